@@ -1,0 +1,30 @@
+# One static library per module folder; the sources of a folder are its *.cpp and *.h files,
+# so adding a class never means editing a shared list.
+
+# velmo_add_module(<target> [DEPENDS <targets...>])
+function(velmo_add_module target)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# velmo_add_test(<target> [DEPENDS <targets...>] [GUI])
+# Builds every *.cpp of the current folder into one GoogleTest program. GUI tests need a
+# display and run under xvfb-run (see scripts/test); they carry the "gui" label.
+function(velmo_add_test target)
+    cmake_parse_arguments(ARG "GUI" "" "DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
+    set(labels unit)
+    if(ARG_GUI)
+        set(labels gui)
+    endif()
+    gtest_discover_tests(${target}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS "${labels}" TIMEOUT 120
+        DISCOVERY_MODE PRE_TEST)
+endfunction()

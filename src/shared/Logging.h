@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+namespace velmo::shared {
+
+/// Sends every Qt message to the file logger: `logFilePath` and standard output, one line
+/// each as "[ hh:mm:ss,mmm ] text", the file emptied when it reaches 1 MiB. Raises
+/// std::runtime_error when called a second time.
+void configureLogging(const QString &logFilePath);
+
+} // namespace velmo::shared

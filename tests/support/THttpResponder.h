@@ -1,0 +1,64 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QUrl>
+#include <QVector>
+class QTcpServer;
+class QTcpSocket;
+namespace velmo::testsupport {
+
+/// One request as the responder received it.
+struct TRecordedRequest
+{
+    QByteArray m_Method;
+    QByteArray m_Path; ///< Path with query, as sent on the request line.
+    QMap<QByteArray, QByteArray> m_Headers; ///< Header names in lower case.
+    QByteArray m_Body;
+};
+
+/// What the responder sends back.
+struct TCannedResponse
+{
+    int m_Status = 200;
+    QByteArray m_Body;
+    QByteArray m_ContentType = "application/json";
+    int m_DelayMs = 0;
+};
+
+/// A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port. It records every request and
+/// answers each with the next queued response, or the default one when the queue is empty.
+class THttpResponder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit THttpResponder(QObject *parent = nullptr);
+    ~THttpResponder() override;
+
+    quint16 port() const;
+    QUrl url(const QString &path = QStringLiteral("/")) const;
+
+    void setDefaultResponse(const TCannedResponse &response);
+    void enqueueResponse(const TCannedResponse &response);
+    const QVector<TRecordedRequest> &requests() const { return m_Requests; }
+    /// Runs the event loop until n requests have been answered or the time-out passes.
+    bool waitForRequests(int count, int timeoutMs = 5000);
+
+Q_SIGNALS:
+    void requestReceived();
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void respond(QTcpSocket *socket, const TCannedResponse &response);
+
+    QTcpServer *m_pServer = nullptr;
+    QMap<QTcpSocket *, QByteArray> m_Pending;
+    QVector<TRecordedRequest> m_Requests;
+    QList<TCannedResponse> m_Queue;
+    TCannedResponse m_Default;
+    int m_Answered = 0;
+};
+
+} // namespace velmo::testsupport
