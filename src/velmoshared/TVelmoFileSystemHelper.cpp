@@ -256,6 +256,8 @@ void TVelmoFileSystemHelper::writeSystemSurvey(const QString &text)
 
 void TVelmoFileSystemHelper::writeClientOptions(const QJsonDocument &document)
 {
+    // A fresh installation has no conf folder; without it the user's options would be lost.
+    m_pFileSystemHelper->createDirectory(m_pFileSystemHelper->joinPath({m_BaseDirectory.path(), filenames::ConfFolder}));
     m_pFileSystemHelper->writeFile(getConfFilePath(filenames::ClientOptionsJson), document.toJson(QJsonDocument::Indented));
 }
 
