@@ -1,0 +1,130 @@
+#include "QtRenderer.h"
+#include <atomic>
+#include <optional>
+#include <stdexcept>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+
+namespace velmo::client {
+namespace {
+
+std::atomic<int> s_ActiveRendererId{0};
+std::optional<bool> s_DesktopOpenGL;
+
+// There is no GL tester or ANGLE here: desktop OpenGL counts as supported when a context can
+// actually be created and made current, which also covers Mesa's software rasteriser.
+bool probeDesktopOpenGL()
+{
+    if (!QCoreApplication::instance() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        return false;
+    }
+    QOpenGLContext context;
+    if (!context.create()) {
+        return false;
+    }
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    const bool current = surface.isValid() && context.makeCurrent(&surface);
+    if (current) {
+        context.doneCurrent();
+    }
+    return current;
+}
+
+bool hasDesktopOpenGL()
+{
+    if (!s_DesktopOpenGL) {
+        s_DesktopOpenGL = probeDesktopOpenGL();
+    }
+    return *s_DesktopOpenGL;
+}
+
+} // namespace
+
+bool isRendererSupported(EQtRenderer renderer)
+{
+    switch (renderer) {
+    case EQtRenderer::Automatic:
+    case EQtRenderer::Software:
+        return true;
+    case EQtRenderer::DesktopOpenGL:
+        return hasDesktopOpenGL();
+    case EQtRenderer::SoftwareOpenGL:
+    case EQtRenderer::AngleV1:
+    case EQtRenderer::AngleCurrent:
+        return false; // no emulated OpenGL or ANGLE libraries on this platform
+    }
+    throw std::invalid_argument("illegal value for EQtRenderer");
+}
+
+EQtRenderer resolveAutomaticRenderer()
+{
+    if (isRendererSupported(EQtRenderer::DesktopOpenGL)) {
+        return EQtRenderer::DesktopOpenGL;
+    }
+    if (isRendererSupported(EQtRenderer::AngleV1)) {
+        return EQtRenderer::AngleV1;
+    }
+    return EQtRenderer::Software;
+}
+
+void applyRendererSelection(EQtRenderer renderer)
+{
+    switch (renderer) {
+    case EQtRenderer::Automatic:
+        break;
+    case EQtRenderer::DesktopOpenGL:
+        QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+        break;
+    case EQtRenderer::SoftwareOpenGL:
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+        break;
+    case EQtRenderer::Software:
+        qputenv("QMLSCENE_DEVICE", "softwarecontext");
+        break;
+    case EQtRenderer::AngleV1:
+    case EQtRenderer::AngleCurrent:
+        // HACK: the ANGLE libraries exist on another platform only; resolve as automatic.
+        qWarning() << "Renderer" << static_cast<int>(renderer)
+                   << "is not available on this platform, choosing automatically";
+        renderer = resolveAutomaticRenderer();
+        applyRendererSelection(renderer);
+        return;
+    }
+    s_ActiveRendererId = static_cast<int>(renderer);
+}
+
+int activeRendererId()
+{
+    return s_ActiveRendererId;
+}
+
+QString rendererName(EQtRenderer renderer)
+{
+    switch (renderer) {
+    case EQtRenderer::Automatic:
+        return QStringLiteral("renderer_auto");
+    case EQtRenderer::DesktopOpenGL:
+        return QStringLiteral("renderer_opengl");
+    case EQtRenderer::SoftwareOpenGL:
+        return QStringLiteral("renderer_opengl_emulator");
+    case EQtRenderer::Software:
+        return QStringLiteral("renderer_software");
+    case EQtRenderer::AngleV1:
+        return QStringLiteral("renderer_anglev1");
+    case EQtRenderer::AngleCurrent:
+        return QStringLiteral("renderer_anglev2");
+    }
+    return QStringLiteral("dummy_unknown");
+}
+
+void setRendererCapabilitiesForTesting(bool desktopOpenGL)
+{
+    s_DesktopOpenGL = desktopOpenGL;
+}
+
+} // namespace velmo::client
