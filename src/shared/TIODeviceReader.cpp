@@ -41,36 +41,33 @@ void TIODeviceReader::close()
     m_pDevice->close();
 }
 
-quint8 TIODeviceReader::readUInt8()
+template <typename T>
+T TIODeviceReader::readValue()
 {
-    requireBytesAvailable(sizeof(quint8));
-    quint8 value = 0;
+    requireBytesAvailable(sizeof(T));
+    T value = 0;
     *m_pStream >> value;
     return value;
+}
+
+quint8 TIODeviceReader::readUInt8()
+{
+    return readValue<quint8>();
 }
 
 quint16 TIODeviceReader::readUInt16()
 {
-    requireBytesAvailable(sizeof(quint16));
-    quint16 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint16>();
 }
 
 quint32 TIODeviceReader::readUInt32()
 {
-    requireBytesAvailable(sizeof(quint32));
-    quint32 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint32>();
 }
 
 quint64 TIODeviceReader::readUInt64()
 {
-    requireBytesAvailable(sizeof(quint64));
-    quint64 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint64>();
 }
 
 QString TIODeviceReader::readStringWithUInt8Length()

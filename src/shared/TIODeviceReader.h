@@ -46,6 +46,9 @@ public:
     virtual void requireBytesAvailable(quint32 count) const;
 
 private:
+    template <typename T>
+    T readValue();
+
     std::shared_ptr<QIODevice> m_pDevice;
     std::shared_ptr<QDataStream> m_pStream;
     bool m_OpenedHere = false;
