@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <QByteArray>
+#include <QtGlobal>
 namespace velmo::shared {
 
 /// The compressed-blob format: an optional run of zero bytes, the marker 0x70, a codec id,
@@ -7,8 +9,34 @@ namespace velmo::shared {
 class TCompressedBlobCodec
 {
 public:
+    /// Codec ids that carry a decoder here. Any other id up to MaxCodecId is a valid header whose
+    /// payload cannot be unpacked.
+    enum ECodec : quint8 {
+        Stored = 0,
+        RawDeflate = 3,
+        Lzip = 4,
+        LzmaAlone = 5,
+        LzmaAloneAlternative = 10,
+    };
+    static constexpr quint8 Marker = 0x70;
+    static constexpr quint8 MaxCodecId = 23;
+    /// Larger unpacked lengths are taken as corrupt headers rather than allocated.
+    static constexpr quint32 MaxUnpackedLength = 256u * 1024u * 1024u;
+
+    struct THeader
+    {
+        quint8 m_Codec = 0;
+        quint32 m_UnpackedLength = 0;
+        quint32 m_PackedLength = 0;
+        int m_PayloadOffset = 0; ///< Index of the first payload byte in the input.
+    };
+
     /// The unpacked bytes, or a copy of the input when it is not packed or does not decode.
     static QByteArray unpack(const QByteArray &input);
+
+    /// The header when the input starts like a packed blob and its lengths can be read; nothing
+    /// otherwise. The lengths are not checked against the payload here.
+    static std::optional<THeader> readHeader(const QByteArray &input);
 };
 
 } // namespace velmo::shared

@@ -1,4 +1,6 @@
+#include <sstream>
 #include <gtest/gtest.h>
+#include <QDebug>
 #include "shared/TCoordinate.h"
 
 using velmo::shared::TCoordinate;
@@ -14,4 +16,14 @@ TEST(TCoordinateTest, arithmeticShouldWorkComponentWise)
     EXPECT_EQ(TCoordinate(1, 5, 7).minimum(TCoordinate(2, 4, 7)), TCoordinate(1, 4, 7));
     EXPECT_EQ(TCoordinate(1, 5, 7).maximum(TCoordinate(2, 4, 7)), TCoordinate(2, 5, 7));
     EXPECT_EQ(TExtent(1, 2, 3) + TExtent(1, 1, 1), TExtent(2, 3, 4));
+}
+
+TEST(TCoordinateTest, streamOutputShouldSeparateComponentsWithCommas)
+{
+    std::ostringstream stream;
+    stream << TCoordinate(1, -2, 7);
+    EXPECT_EQ(stream.str(), "1,-2,7");
+    QString text;
+    QDebug(&text) << TExtent(3, 0, -1);
+    EXPECT_EQ(text.trimmed(), QStringLiteral("3,0,-1"));
 }

@@ -1,0 +1,14 @@
+#pragma once
+#include <QList>
+#include <QRect>
+#include <QRectF>
+#include <QtGlobal>
+namespace velmo::shared {
+
+/// Where a sprite sits in its sprite sheet (sheets are 384 pixels wide). An empty rectangle for
+/// an unknown sprite type or a sprite id below the sheet's first one.
+QRect spriteRectInSpritesheet(quint32 firstSpriteId, int spriteType, quint32 spriteId);
+/// Replaces each rectangle that overlaps the hole by the up to four pieces around it.
+void subtractRectFromRects(QList<QRectF> &rects, const QRectF &hole);
+
+} // namespace velmo::shared

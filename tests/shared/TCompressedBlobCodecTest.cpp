@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <zlib.h>
+#include "shared/TCompressedBlobCodec.h"
+#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/TReadOnlyMemoryBlob.h"
+
+using velmo::shared::TCompressedBlobCodec;
+using velmo::shared::TLZMACompressedReadOnlyMemoryBlob;
+using velmo::shared::TReadOnlyMemoryBlob;
+
+namespace {
+
+QByteArray varint(quint64 value)
+{
+    QByteArray bytes;
+    do {
+        quint8 group = value & 0x7f;
+        value >>= 7;
+        if (value != 0) {
+            group |= 0x80;
+        }
+        bytes.append(static_cast<char>(group));
+    } while (value != 0);
+    return bytes;
+}
+
+QByteArray packed(quint8 codec, quint64 unpackedLength, const QByteArray &payload)
+{
+    return QByteArray(1, TCompressedBlobCodec::Marker) + QByteArray(1, static_cast<char>(codec))
+        + varint(unpackedLength) + varint(static_cast<quint64>(payload.size())) + payload;
+}
+
+/// Text that compresses but is not one repeated byte, so a decoder bug shows in the output.
+QByteArray samplePayload(int size)
+{
+    QByteArray bytes;
+    quint32 state = 12345;
+    while (bytes.size() < size) {
+        state = state * 1103515245u + 12345u;
+        bytes += "word" + QByteArray::number((state >> 16) % 97) + ' ';
+    }
+    return bytes.left(size);
+}
+
+/// The real command-line compressors, so the decoders meet data they did not make themselves.
+QByteArray compressWithTool(const QString &program, const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForStarted()) << program.toStdString() << " is missing (scripts/install-deps)";
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    return process.readAllStandardOutput();
+}
+
+QByteArray rawDeflate(const QByteArray &input)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray output(static_cast<int>(deflateBound(&stream, input.size())), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
+    stream.avail_in = static_cast<uInt>(input.size());
+    stream.next_out = reinterpret_cast<Bytef *>(output.data());
+    stream.avail_out = static_cast<uInt>(output.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    output.resize(static_cast<int>(stream.total_out));
+    deflateEnd(&stream);
+    return output;
+}
+
+const QByteArray Payload = samplePayload(100000);
+
+QByteArray lzmaAlonePayload()
+{
+    static const QByteArray bytes = compressWithTool("xz", {"--format=lzma", "-c"}, Payload);
+    return bytes;
+}
+
+QByteArray lzipPayload()
+{
+    static const QByteArray bytes = compressWithTool("lzip", {"-c"}, Payload);
+    return bytes;
+}
+
+struct TUnpackCase
+{
+    const char *m_Label;
+    std::function<QByteArray()> m_Input;
+    std::function<QByteArray()> m_Expected; ///< Empty function: the input comes back unchanged.
+};
+void PrintTo(const TUnpackCase &unpackCase, std::ostream *os) { *os << unpackCase.m_Label; }
+
+class TCompressedBlobCodecTest : public ::testing::TestWithParam<TUnpackCase> {};
+
+TEST_P(TCompressedBlobCodecTest, unpackShouldDecodeOrReturnInputUnchanged)
+{
+    const QByteArray input = GetParam().m_Input();
+    const QByteArray expected = GetParam().m_Expected ? GetParam().m_Expected() : input;
+    const QByteArray result = TCompressedBlobCodec::unpack(input);
+    EXPECT_EQ(result.size(), expected.size());
+    EXPECT_TRUE(result == expected);
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int value : values) {
+        result.append(static_cast<char>(value));
+    }
+    return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(Decodes, TCompressedBlobCodecTest, ::testing::Values(
+    TUnpackCase{"stored after leading zeros", [] { return bytes({0, 0, 0x70, 0, 3, 3, 'a', 'b', 'c'}); },
+        [] { return QByteArray("abc"); }},
+    TUnpackCase{"two-byte varint 0x80 0x01 is 128",
+        [] { return bytes({0x70, 0, 0x80, 0x01, 0x80, 0x01}) + QByteArray(128, 'x'); },
+        [] { return QByteArray(128, 'x'); }},
+    TUnpackCase{"raw deflate", [] { return packed(3, Payload.size(), rawDeflate(Payload)); }, [] { return Payload; }},
+    TUnpackCase{"lzip member from lzip", [] { return packed(4, Payload.size(), lzipPayload()); }, [] { return Payload; }},
+    TUnpackCase{"lzma from xz, id 5", [] { return packed(5, Payload.size(), lzmaAlonePayload()); }, [] { return Payload; }},
+    TUnpackCase{"lzma from xz, id 10", [] { return packed(10, Payload.size(), lzmaAlonePayload()); }, [] { return Payload; }},
+    TUnpackCase{"lzma stops at the announced length", [] { return packed(5, 1000, lzmaAlonePayload()); },
+        [] { return Payload.left(1000); }},
+    TUnpackCase{"trailing bytes after the payload are ignored",
+        [] { return packed(0, 3, "abc") + QByteArray("rest"); }, [] { return QByteArray("abc"); }}));
+
+INSTANTIATE_TEST_SUITE_P(Unchanged, TCompressedBlobCodecTest, ::testing::Values(
+    TUnpackCase{"empty", [] { return QByteArray(); }, {}},
+    TUnpackCase{"only zero bytes", [] { return QByteArray(4, '\0'); }, {}},
+    TUnpackCase{"marker alone", [] { return bytes({0x70}); }, {}},
+    TUnpackCase{"codec id 24", [] { return bytes({0x70, 24, 3, 3, 'a', 'b', 'c'}); }, {}},
+    TUnpackCase{"codec 7 has no decoder", [] { return packed(7, 3, "abc"); }, {}},
+    TUnpackCase{"ZPAQ, CSC and crush have no decoder here",
+        [] { return packed(6, 3, "abc") + packed(14, 3, "abc") + packed(21, 3, "abc"); }, {}},
+    TUnpackCase{"unpacked length 0", [] { return packed(0, 0, ""); }, {}},
+    TUnpackCase{"empty payload", [] { return packed(5, 100, ""); }, {}},
+    TUnpackCase{"packed length beyond the data", [] { return packed(0, 10, "abc").replace(3, 1, "\x0a"); }, {}},
+    TUnpackCase{"stored with packed and unpacked lengths differing", [] { return packed(0, 2, "abc"); }, {}},
+    TUnpackCase{"unpacked length above the cap",
+        [] { return packed(5, TCompressedBlobCodec::MaxUnpackedLength + 1ull, lzmaAlonePayload()); }, {}},
+    TUnpackCase{"largest 32-bit unpacked length", [] { return packed(0, 0xffffffffull, "abc"); }, {}},
+    TUnpackCase{"varint beyond 32 bits", [] { return packed(0, 0x100000003ull, "abc"); }, {}},
+    TUnpackCase{"varint of six bytes", [] { return bytes({0x70, 0, 0x83, 0x80, 0x80, 0x80, 0x80, 0x00, 3, 'a', 'b', 'c'}); }, {}},
+    TUnpackCase{"varint running past the data", [] { return bytes({0x70, 0, 0x83, 0x80}); }, {}},
+    TUnpackCase{"packed length missing", [] { return bytes({0x70, 0, 3}); }, {}},
+    TUnpackCase{"corrupt lzma data", [] {
+        QByteArray payload = lzmaAlonePayload();
+        for (int i = 20; i < payload.size(); i += 7) {
+            payload[i] = static_cast<char>(payload[i] ^ 0x5a);
+        }
+        return packed(5, Payload.size(), payload); }, {}},
+    TUnpackCase{"lzma cut short", [] { return packed(5, Payload.size(), lzmaAlonePayload().left(200)); }, {}},
+    TUnpackCase{"lzma header without data", [] { return packed(5, Payload.size(), lzmaAlonePayload().left(12)); }, {}},
+    TUnpackCase{"lzip cut short", [] { return packed(4, Payload.size(), lzipPayload().chopped(10)); }, {}},
+    TUnpackCase{"lzip longer than announced", [] { return packed(4, Payload.size() - 1, lzipPayload()); }, {}},
+    TUnpackCase{"lzip with a damaged checksum", [] {
+        QByteArray payload = lzipPayload();
+        payload[payload.size() - 20] = static_cast<char>(payload[payload.size() - 20] ^ 1);
+        return packed(4, Payload.size(), payload); }, {}},
+    TUnpackCase{"deflate garbage", [] { return packed(3, 100, QByteArray(50, '\xff')); }, {}},
+    TUnpackCase{"deflate longer than announced", [] { return packed(3, Payload.size() - 1, rawDeflate(Payload)); }, {}}));
+
+TEST(TCompressedBlobTest, compressedBlobShouldUnpackFileOnEveryCall)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.bmp.lzma");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3, '\0') + packed(5, Payload.size(), lzmaAlonePayload()));
+    file.close();
+
+    TLZMACompressedReadOnlyMemoryBlob blob(path);
+    EXPECT_TRUE(blob.getData() == Payload);
+    EXPECT_TRUE(blob.getData() == Payload);
+}
+
+TEST(TCompressedBlobTest, plainBlobShouldKeepMappedBytesAfterFileIsClosed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("catalog.dat");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Payload);
+    file.close();
+
+    const auto blob = std::make_shared<TReadOnlyMemoryBlob>(path);
+    QFile::remove(path);
+    EXPECT_TRUE(blob->getData() == Payload);
+    EXPECT_TRUE(TReadOnlyMemoryBlob(QByteArray("abc")).getData() == "abc");
+}
+
+TEST(TCompressedBlobTest, missingFileShouldRaiseIoError)
+{
+    QTemporaryDir dir;
+    try {
+        TReadOnlyMemoryBlob blob(dir.filePath("absent"));
+        FAIL() << "no exception";
+    } catch (const std::runtime_error &error) {
+        EXPECT_EQ(std::string(error.what()).rfind("I/O error on file ", 0), 0u) << error.what();
+    }
+}
+
+} // namespace
