@@ -39,7 +39,8 @@ TJsonValueValidator &TJsonValueValidator::isInteger()
     if (m_Valid) {
         const double number = m_Value.toDouble();
         // Range test first: converting an out-of-range double to int is undefined.
-        m_Valid = number >= -2147483648.0 && number <= 2147483647.0 && number == static_cast<double>(static_cast<qint32>(number));
+        m_Valid = number >= -2147483648.0 && number <= 2147483647.0 &&
+                  number == static_cast<double>(static_cast<qint32>(number));
     }
     return *this;
 }
