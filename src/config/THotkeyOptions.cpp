@@ -1,4 +1,5 @@
 #include "THotkeyOptions.h"
+#include <set>
 
 namespace velmo::config {
 
@@ -54,6 +55,29 @@ void THotkeyOptions::setCurrentHotkeySetIndex(int index)
 int THotkeyOptions::getCurrentHotkeySetIndex() const
 {
     return getSortedHotkeySetNames().indexOf(m_CurrentHotkeySetName);
+}
+
+void THotkeyOptions::addMissingBindings(const THotkeySet &shortcuts)
+{
+    for (auto &[name, set] : m_HotkeySets) {
+        for (bool chatModeOn : {false, true}) {
+            // Collected once, before adding: a user's own key, or the user's binding of the same
+            // action to another key, is never overridden.
+            std::set<QKeySequence> boundKeys;
+            std::set<QString> boundActions;
+            for (const THotkeyBinding &binding : set.getBindings(chatModeOn)) {
+                boundKeys.insert(binding.m_KeySequence);
+                boundActions.insert(binding.m_ActionSetting.getActionName());
+            }
+            for (const THotkeyBinding &binding : shortcuts.getBindings(chatModeOn)) {
+                const QString &action = binding.m_ActionSetting.getActionName();
+                if (!action.isEmpty() && boundKeys.count(binding.m_KeySequence) == 0 &&
+                    boundActions.count(action) == 0) {
+                    set.setBinding(chatModeOn, binding.m_KeySequence, binding.m_ActionSetting);
+                }
+            }
+        }
+    }
 }
 
 bool THotkeyOptions::operator==(const THotkeyOptions &other) const

@@ -27,6 +27,9 @@ public:
     void setCurrentHotkeySetIndex(int index);
     /// -1 when no set has the current name.
     int getCurrentHotkeySetIndex() const;
+    /// Adds to every set, per chat mode, each action binding of `shortcuts` whose key is free
+    /// and whose action the set does not bind to another key yet.
+    void addMissingBindings(const THotkeySet &shortcuts);
 
     const QString &getCurrentHotkeySetName() const { return m_CurrentHotkeySetName; }
     void setCurrentHotkeySetName(const QString &name) { m_CurrentHotkeySetName = name; }

@@ -86,16 +86,21 @@ QJsonObject THotkeyOptionsJson::write(const THotkeyOptions &options)
 {
     QJsonObject sets;
     for (const auto &[name, set] : options.getHotkeySets()) {
-        sets.insert(name, QJsonObject{
-                              {ChatOff, writeBindings(set.getBindings(false))},
-                              {ChatOn, writeBindings(set.getBindings(true))},
-                          });
+        sets.insert(name, writeSet(set));
     }
     return QJsonObject{
         {AutoSwitchHotkeyPreset, options.getAutoSwitchHotkeyPreset()},
         {ShowStaticHotkeysFirst, options.getShowStaticHotkeysFirst()},
         {CurrentHotkeySetName, options.getCurrentHotkeySetName()},
         {HotkeySets, sets},
+    };
+}
+
+QJsonObject THotkeyOptionsJson::writeSet(const THotkeySet &set)
+{
+    return QJsonObject{
+        {ChatOff, writeBindings(set.getBindings(false))},
+        {ChatOn, writeBindings(set.getBindings(true))},
     };
 }
 

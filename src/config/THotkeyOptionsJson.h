@@ -14,6 +14,8 @@ public:
     /// one bad hotkey costs neither the user's other hotkeys nor the groups read after them.
     static THotkeyOptions read(const QJsonObject &object, QStringList &problems);
     static QJsonObject write(const THotkeyOptions &options);
+    /// One set as {"chatOff": [...], "chatOn": [...]}, bindings in key-sequence order.
+    static QJsonObject writeSet(const THotkeySet &set);
 
     /// Raises std::runtime_error "Hotkey chat text is too long." beyond 255 characters.
     static THotkeyActionSetting readActionSetting(const QJsonObject &object);
