@@ -34,8 +34,7 @@ bool TOptionValueReader::freshBool(const QJsonObject &object, const QString &key
     return object.value(key).toBool(fallback);
 }
 
-int TOptionValueReader::freshInt(const QJsonObject &object, const QString &key, int fallback, int minimum,
-                                 int maximum)
+int TOptionValueReader::freshInt(const QJsonObject &object, const QString &key, int fallback, int minimum, int maximum)
 {
     const QJsonValue member = object.value(key);
     return std::clamp(member.isDouble() ? member.toInt() : fallback, minimum, maximum);

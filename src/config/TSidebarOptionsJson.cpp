@@ -47,8 +47,9 @@ TNpcTradeOptions TSidebarOptionsJson::readNpcTrade(const QJsonObject &object)
     options.m_IgnoreCapacityWhenBuying = TOptionValueReader::freshBool(object, IgnoreCapacityWhenBuying, false);
     options.m_PurchaseShoppingBagWhenBuying =
         TOptionValueReader::freshBool(object, PurchaseShoppingBagWhenBuying, false);
-    options.m_SortFieldWhenBuying = optionvalues::TradeSortFields.findValue(object.value(SortFieldWhenBuying).toString())
-                                        .value_or(optionvalues::TradeSortFieldName);
+    options.m_SortFieldWhenBuying =
+        optionvalues::TradeSortFields.findValue(object.value(SortFieldWhenBuying).toString())
+            .value_or(optionvalues::TradeSortFieldName);
     options.m_SortFieldWhenSelling =
         optionvalues::TradeSortFields.findValue(object.value(SortFieldWhenSelling).toString())
             .value_or(optionvalues::TradeSortFieldAmount);
