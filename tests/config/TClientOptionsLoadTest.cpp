@@ -133,11 +133,21 @@ TEST_F(TClientOptionsLoadTest, savedFileShouldLoadBackToTheSameOptions)
 
 TEST_F(TClientOptionsLoadTest, failedSaveShouldBeSignalledAndNotEscape)
 {
-    // No conf folder: the file cannot be written.
+    // A file where the conf folder belongs: the options cannot be written.
+    m_Layout.writeFile(QStringLiteral("conf"), "not a folder");
     TClientOptions options(helper());
     QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
     EXPECT_EQ(failed.count(), 1);
+}
+
+TEST_F(TClientOptionsLoadTest, firstSaveShouldCreateTheConfFolder)
+{
+    TClientOptions options(helper());
+    QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+    options.saveToJsonFile();
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_TRUE(m_Layout.readFile(s_OptionsFile).contains("clientOptionsVersion"));
 }
 
 TEST_F(TClientOptionsLoadTest, tutorialModeShouldSaveNothing)
