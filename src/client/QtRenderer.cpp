@@ -78,7 +78,11 @@ void applyRendererSelection(EQtRenderer renderer)
     case EQtRenderer::Automatic:
         break;
     case EQtRenderer::DesktopOpenGL:
-        QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+        // Only the platform that has a choice of GL libraries reads it, and only before the
+        // application object exists; desktop GL is what this platform uses anyway.
+        if (!QCoreApplication::instance()) {
+            QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+        }
         break;
     case EQtRenderer::SoftwareOpenGL:
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);

@@ -1,0 +1,318 @@
+#include "TGameClient.h"
+#include <QCoreApplication>
+#include <QDebug>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include "config/TClientOptions.h"
+#include "config/TVelmoConfig.h"
+#include "game/IGameSession.h"
+#include "shared/TClipboardHelper.h"
+#include "shared/TClockService.h"
+#include "shared/TDownloadPool.h"
+#include "shared/TRandomNumberGenerator.h"
+#include "shared/TRingBufferStopWatch.h"
+#include "velmoshared/ClientFileNames.h"
+#include "velmoshared/ProcessWideInstances.h"
+#include "velmoshared/TCrashReportFlow.h"
+#include "velmoshared/TPerformanceReport.h"
+#include "velmoshared/TVelmoClipboardHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+#include "velmoshared/TVelmoUrlTools.h"
+
+namespace velmo::client {
+namespace {
+
+constexpr int s_FrameWatchdogMs = 500;
+constexpr int s_ReloginWaitMs = 2500;
+constexpr int s_SessiondumpPlaybackMs = 50;
+constexpr int s_RenderStopWatchSamples = 10;
+
+} // namespace
+
+TGameClient::TGameClient(QQmlEngine *engine, QQuickItem *placeholder,
+                         std::shared_ptr<shared::TVelmoFileSystemHelper> fileSystemHelper,
+                         std::shared_ptr<config::TVelmoConfig> config, std::shared_ptr<config::TClientOptions> options,
+                         std::shared_ptr<shared::TDownloadPool> downloadPool, QObject *parent)
+    : QObject(parent),
+      m_pEngine(engine),
+      m_pPlaceholder(placeholder),
+      m_pFileSystemHelper(std::move(fileSystemHelper)),
+      m_pConfig(std::move(config)),
+      m_pClientOptions(std::move(options)),
+      m_pDownloadPool(std::move(downloadPool))
+{
+}
+
+TGameClient::~TGameClient()
+{
+    // The animator slot must not outlive the services it was filled from.
+    if (shared::instances::AnimatorRandomNumberGenerator == m_pRandomNumberGenerator) {
+        shared::instances::AnimatorRandomNumberGenerator.reset();
+    }
+}
+
+void TGameClient::initGameClient()
+{
+    // Minimap storages and their disk I/O take their place here when the minimap module exists.
+    createServices();
+
+    m_FrameLimiterTimer.setSingleShot(true);
+    m_FrameLimiterTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_FrameLimiterTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    m_FrameWatchdogTimer.setSingleShot(true);
+    m_FrameWatchdogTimer.setInterval(s_FrameWatchdogMs);
+    connect(&m_FrameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    m_ReloginWaitTimer.setSingleShot(true);
+    m_ReloginWaitTimer.setInterval(s_ReloginWaitMs);
+}
+
+void TGameClient::createServices()
+{
+    // Services come in the order of their dependencies; those of modules not built yet join
+    // at their place in this list as their modules arrive (router, white/black list, mouse
+    // mapper, chat mode manager, assets, sprite sheets, appearances, FPS history, keyboard
+    // input, movement, premium time, game-action handlers, dialog stack).
+    m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
+    m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
+    m_pVelmoClipboardHelper = std::make_shared<shared::TVelmoClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
+    m_pClockService = std::make_shared<shared::TClockService>();
+    m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
+    m_pRandomNumberGenerator = std::make_shared<shared::TRandomNumberGenerator>();
+    shared::instances::AnimatorRandomNumberGenerator = m_pRandomNumberGenerator;
+}
+
+bool TGameClient::checkForcePatch()
+{
+    const QString marker = shared::TVelmoFileSystemHelper::getDefaultBaseDirectory().filePath(
+        shared::filenames::ForcePatchMarker);
+    if (!QFileInfo::exists(marker)) {
+        return false;
+    }
+    onPatchClient();
+    return true;
+}
+
+void TGameClient::connectAssetManager()
+{
+    // The asset handler and the asset manager's signals are wired here once the asset module exists.
+}
+
+void TGameClient::continueStartUp()
+{
+    try {
+        m_pPerformanceReport = std::make_shared<shared::TPerformanceReport>();
+        m_SessiondumpPlaybackTimer.setInterval(s_SessiondumpPlaybackMs);
+        connect(&m_SessiondumpPlaybackTimer, &QTimer::timeout, this, [this] {
+            if (m_pCurrentGameSession) {
+                m_pCurrentGameSession->advanceSessiondumpPlayback();
+            }
+        });
+        m_SessiondumpPlaybackTimer.start();
+
+        switch (m_StartMode) {
+        case 0:
+        case 2:
+            wireGameWindow();
+            break;
+        case 1:
+            // The benchmark view (map window only) is wired here once it exists.
+            break;
+        default:
+            throw std::logic_error("can't happen");
+        }
+    } catch (const std::exception &error) {
+        showErrorAsPopupAndCriticalLog(QString::fromUtf8(error.what()));
+    }
+}
+
+QQuickWindow *TGameClient::window() const
+{
+    return m_pPlaceholder ? m_pPlaceholder->window() : nullptr;
+}
+
+void TGameClient::wireGameWindow()
+{
+    // The game window controller and its view take their place first, when they exist; the
+    // view lives in the client window, whose frame signals drive the game.
+    if (QQuickWindow *view = window()) {
+        connect(view, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
+                Qt::DirectConnection);
+        connect(view, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
+                Qt::DirectConnection);
+    }
+    offerPendingCrashReport();
+}
+
+void TGameClient::offerPendingCrashReport()
+{
+    m_pCrashReportFlow =
+        std::make_shared<shared::TCrashReportFlow>(m_pFileSystemHelper, m_pConfig->getCrashReportUrl());
+    // The crash report dialog asks for consent once the dialog controllers exist; until then a
+    // pending report simply stays on disk for a later start.
+    m_pCrashReportFlow->offerPendingCrashReport();
+}
+
+void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
+{
+    if (m_pCurrentGameSession) {
+        disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
+        m_pCurrentGameSession->disconnectSession();
+        m_pCurrentGameSession.reset();
+    }
+    m_pCurrentGameSession = std::move(session);
+    if (m_pCurrentGameSession) {
+        game::IGameSession *current = m_pCurrentGameSession.get();
+        connect(current, &game::IGameSession::disconnected, this,
+                [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });
+        connect(current, &game::IGameSession::disconnected, this, &TGameClient::onGameSessionDisconnected,
+                Qt::QueuedConnection);
+        connect(current, &game::IGameSession::connectionError, this, &TGameClient::onGameSessionDisconnected,
+                Qt::QueuedConnection);
+    }
+}
+
+void TGameClient::onGameSessionDisconnected()
+{
+    if (m_pCurrentGameSession) {
+        setCurrentGameSession(nullptr);
+    }
+}
+
+void TGameClient::onBeforeRenderFrameMainThread()
+{
+    try {
+        m_FrameWatchdogTimer.start();
+        if (!m_pCurrentGameSession) {
+            return;
+        }
+        const qint64 frameStart = m_pClockService->getMicroseconds().count();
+        const config::TGraphicsOptions graphics = m_pClientOptions->getGraphicsOptions();
+        if (graphics.m_FrameRateLimitEnabled) {
+            const TFrameLimiter::TDecision decision =
+                m_FrameLimiter.beginFrame(frameStart, graphics.m_FrameRateLimit);
+            if (decision.m_TimerMs > 0) {
+                m_FrameLimiterTimer.start(decision.m_TimerMs);
+                return;
+            }
+            if (decision.m_SleepUs > 0) {
+                QThread::usleep(static_cast<unsigned long>(decision.m_SleepUs));
+            }
+            m_FrameLimiter.alignDeadline(m_pClockService->getMicroseconds().count());
+        }
+
+        shared::TMicroseconds averageRenderTime;
+        {
+            QMutexLocker lock(&m_RenderStopWatchMutex);
+            averageRenderTime = m_pRenderStopWatch->getAverage();
+            m_pRenderStopWatch->start();
+        }
+        // The FPS counters start their frame here once the FPS history exists.
+        m_pCurrentGameSession->onPrepareNextFrameToRender(averageRenderTime);
+        m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
+        wakeUpPlayerMovementIntentHandler();
+        // Per-frame controller updates (cursor, map window, battle list, animated dialogs,
+        // latency indicator, tutorial overlays) join here, in that order, with their controllers.
+        m_WholeFrameStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
+        wakeUpPlayerMovementIntentHandler();
+    } catch (const std::exception &error) {
+        qCritical() << "Frame step failed:" << error.what();
+    }
+}
+
+void TGameClient::onRenderThreadFrameSwapped()
+{
+    {
+        QMutexLocker lock(&m_RenderStopWatchMutex);
+        m_pRenderStopWatch->stop();
+    }
+    if (QThread::currentThread() == thread()) {
+        wakeUpPlayerMovementIntentHandler();
+    } else {
+        // A threaded render loop: the session belongs to the GUI thread.
+        QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::QueuedConnection);
+    }
+}
+
+void TGameClient::wakeUpPlayerMovementIntentHandler()
+{
+    if (m_pCurrentGameSession) {
+        m_pCurrentGameSession->processPlayerMovementIntents();
+    }
+}
+
+void TGameClient::addPerformanceReportEntry()
+{
+    shared::TPerformanceReportEntry entry;
+    entry.m_TimeStamp = QDateTime::currentDateTime();
+    entry.m_SessionTickTimeMinimum = m_SessionTickStatistics.m_Minimum;
+    entry.m_SessionTickTimeMaximum = m_SessionTickStatistics.m_Maximum;
+    entry.m_SessionTickTimeMean = m_SessionTickStatistics.m_Mean;
+    entry.m_FrameTimeMinimum = m_WholeFrameStatistics.m_Minimum;
+    entry.m_FrameTimeMaximum = m_WholeFrameStatistics.m_Maximum;
+    entry.m_FrameTimeMean = m_WholeFrameStatistics.m_Mean;
+    m_SessionTickStatistics.m_Count = 0;
+    m_WholeFrameStatistics.m_Count = 0;
+    m_pPerformanceReport->addEntry(entry);
+}
+
+void TGameClient::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
+{
+    qCritical().noquote() << ErrorMessage;
+    // The error dialog is shown through the game window controller once it exists.
+}
+
+void TGameClient::onExitClientRequested()
+{
+    // With no session (or no exit dialog yet) there is nothing to ask: close at once.
+    saveMinimapAndWait();
+    Q_EMIT clientReadyToClose();
+}
+
+void TGameClient::saveMinimapAndWait()
+{
+    // Saves every changed minimap tile and waits for the disk I/O, once the minimap exists.
+}
+
+bool TGameClient::startPatchingThroughLauncher()
+{
+    const bool started = shared::TVelmoFileSystemHelper::startLauncher(4, QCoreApplication::applicationFilePath());
+    if (!started) {
+        showErrorAsPopupAndCriticalLog(tr("launcher_start_failed"));
+    }
+    return started;
+}
+
+void TGameClient::onPatchClient()
+{
+    startPatchingThroughLauncher();
+    Q_EMIT clientReadyToClose();
+}
+
+void TGameClient::onTryToPatchClient()
+{
+    saveMinimapAndWait();
+    if (startPatchingThroughLauncher()) {
+        Q_EMIT clientReadyToClose();
+    }
+}
+
+void TGameClient::onOpenLauncherRequested()
+{
+    saveMinimapAndWait();
+    if (shared::TVelmoFileSystemHelper::startLauncher(3, QString())) {
+        Q_EMIT clientReadyToClose();
+    } else {
+        showErrorAsPopupAndCriticalLog(tr("launcher_start_failed"));
+    }
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendReport)
+{
+    if (m_pCrashReportFlow) {
+        m_pCrashReportFlow->onSendCrashReportRequested(SendReport);
+    }
+}
+
+} // namespace velmo::client

@@ -1,0 +1,119 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include "client/TFrameLimiter.h"
+#include "client/TSampleStatistics.h"
+#include "shared/TimeUnits.h"
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+namespace velmo::config { class TClientOptions; class TVelmoConfig; }
+namespace velmo::game { class IGameSession; }
+namespace velmo::shared {
+class TClipboardHelper;
+class TClockService;
+class TCrashReportFlow;
+class TDownloadPool;
+class TPerformanceReport;
+class TRandomNumberGenerator;
+class TRingBufferStopWatch;
+class TVelmoClipboardHelper;
+class TVelmoFileSystemHelper;
+class TVelmoUrlTools;
+}
+namespace velmo::client {
+
+/// The composition root of the game services and controllers that live as long as the client
+/// window. Holds the current game session, drives the per-frame work and says when the
+/// process may close.
+class TGameClient : public QObject
+{
+    Q_OBJECT
+public:
+    TGameClient(QQmlEngine *engine, QQuickItem *placeholder,
+                std::shared_ptr<shared::TVelmoFileSystemHelper> fileSystemHelper,
+                std::shared_ptr<config::TVelmoConfig> config, std::shared_ptr<config::TClientOptions> options,
+                std::shared_ptr<shared::TDownloadPool> downloadPool, QObject *parent = nullptr);
+    ~TGameClient() override;
+
+    void setStartMode(int startMode) { m_StartMode = startMode; }
+    int getStartMode() const { return m_StartMode; }
+    void setFpsTransmission(bool enabled) { m_FpsTransmission = enabled; }
+
+    void initGameClient();
+    /// True when "FORCE_PATCH" asked for patching; start-up stops there.
+    bool checkForcePatch();
+    void connectAssetManager();
+    /// One event-loop turn after the first steps.
+    void continueStartUp();
+
+    std::shared_ptr<game::IGameSession> getCurrentGameSession() const { return m_pCurrentGameSession; }
+    void setCurrentGameSession(std::shared_ptr<game::IGameSession> session);
+    const TSampleStatistics &getSessionTickStatistics() const { return m_SessionTickStatistics; }
+    const TSampleStatistics &getWholeFrameStatistics() const { return m_WholeFrameStatistics; }
+    std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
+
+Q_SIGNALS:
+    void clientReadyToClose();
+    void numberOfSidebarsChanged(size_t NewNumber);
+    void currentGamesessionDisconnected(std::shared_ptr<velmo::game::IGameSession> pCurrentGameSession);
+
+public Q_SLOTS:
+    void onBeforeRenderFrameMainThread();
+    void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    void onExitClientRequested();
+
+private Q_SLOTS:
+    void onRenderThreadFrameSwapped();
+    void wakeUpPlayerMovementIntentHandler();
+    void onPatchClient();
+    void onTryToPatchClient();
+    void onOpenLauncherRequested();
+    void onSendCrashReportRequested(bool SendReport);
+    void onGameSessionDisconnected();
+
+private:
+    void createServices();
+    void wireGameWindow();
+    void offerPendingCrashReport();
+    bool startPatchingThroughLauncher();
+    void saveMinimapAndWait();
+    void addPerformanceReportEntry();
+    QQuickWindow *window() const;
+
+    QQmlEngine *m_pEngine;
+    QPointer<QQuickItem> m_pPlaceholder;
+    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<config::TVelmoConfig> m_pConfig;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<shared::TDownloadPool> m_pDownloadPool;
+
+    std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
+
+    std::shared_ptr<shared::TClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
+    std::shared_ptr<shared::TVelmoClipboardHelper> m_pVelmoClipboardHelper;
+    std::shared_ptr<shared::TClockService> m_pClockService;
+    std::shared_ptr<shared::TRingBufferStopWatch> m_pRenderStopWatch;
+    std::shared_ptr<shared::TRandomNumberGenerator> m_pRandomNumberGenerator;
+    std::shared_ptr<shared::TPerformanceReport> m_pPerformanceReport;
+    std::shared_ptr<shared::TCrashReportFlow> m_pCrashReportFlow;
+
+    QTimer m_SessiondumpPlaybackTimer;
+    QTimer m_FrameLimiterTimer;
+    QTimer m_FrameWatchdogTimer;
+    QTimer m_ReloginWaitTimer;
+    QMutex m_RenderStopWatchMutex;
+    TSampleStatistics m_SessionTickStatistics;
+    TSampleStatistics m_WholeFrameStatistics;
+    TFrameLimiter m_FrameLimiter;
+
+    int m_StartMode = 0;
+    bool m_FpsTransmission = true;
+};
+
+} // namespace velmo::client

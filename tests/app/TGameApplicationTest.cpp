@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTimer>
+#include "client/TGameApplication.h"
+#include "config/TClientOptions.h"
+#include "shared/TimeUnits.h"
+#include "support/TEventLoop.h"
+
+using velmo::client::TGameApplication;
+
+namespace {
+
+TGameApplication *s_pApplication = nullptr;
+
+QString s_BaseFolder; // the parent of the test program's folder, as for the client
+
+QString baseFolder()
+{
+    return s_BaseFolder;
+}
+
+// One process, one application: start-up, geometry and shutdown are checked in order.
+TEST(TGameApplicationTest, lifecycleShouldStartRememberGeometryAndCloseInOrder)
+{
+    TGameApplication &application = *s_pApplication;
+    EXPECT_TRUE(QFile::exists(baseFolder() + "/conf/clientoptions.json")) << "options saved at start";
+    EXPECT_TRUE(QFile::exists(baseFolder() + "/log/client.log"));
+    EXPECT_FALSE(qgetenv("QSG_RENDER_LOOP").isEmpty());
+    EXPECT_EQ(application.getStartMode(), 0);
+
+    ASSERT_TRUE(application.loadClientWindow());
+    QQuickWindow *window = application.getClientWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(application.getGameClient(), nullptr);
+    EXPECT_NE(window->findChild<QQuickItem *>("placeholder"), nullptr);
+    // The stored geometry had width 0: it was not applied, Qt placed the window.
+    EXPECT_GT(window->width(), 0);
+
+    // A burst of geometry changes is stored once, after it settles.
+    QSignalSpy optionsChanged(application.getClientOptions().get(), &velmo::config::TClientOptions::clientOptionsChanged);
+    window->setGeometry(110, 120, 900, 700);
+    window->setGeometry(100, 100, 1000, 800);
+    ASSERT_TRUE(velmo::testsupport::waitUntil(
+        [&] { return application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry.width() == 1000; }));
+    velmo::testsupport::processEventsFor(150);
+    EXPECT_LE(optionsChanged.count(), 2);
+
+    // A close request goes through the game client, which agrees at once without a session.
+    QTimer::singleShot(100, window, [window] { window->close(); });
+    QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(3); });
+    EXPECT_EQ(application.exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry.size(), QSize(1000, 800));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleMock(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) {
+        return RUN_ALL_TESTS(); // no application: its log lines would garble the listing
+    }
+    s_BaseFolder = QFileInfo(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath()).absolutePath();
+    // A stored window geometry of width 0 must not be applied.
+    QDir().mkpath(baseFolder() + "/conf");
+    QFile options(baseFolder() + "/conf/clientoptions.json");
+    options.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    options.write(R"({"clientOptionsVersion": 5, "gameWindowOptions": {"clientWindowPositionX": 5,
+        "clientWindowPositionY": 5, "clientWindowWidth": 0, "clientWindowHeight": 500}})");
+    options.close();
+    TGameApplication application(argc, argv);
+    s_pApplication = &application;
+    return RUN_ALL_TESTS();
+}
