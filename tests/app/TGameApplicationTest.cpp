@@ -68,6 +68,9 @@ int main(int argc, char **argv)
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS(); // no application: its log lines would garble the listing
     }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     s_BaseFolder = QFileInfo(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath()).absolutePath();
     // A stored window geometry of width 0 must not be applied.
     QDir().mkpath(baseFolder() + "/conf");
