@@ -1,0 +1,196 @@
+#include <memory>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include "shared/TFileSystemHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+#include "config/TClientOptions.h"
+#include "support/TLogCapture.h"
+#include "support/TTempBaseLayout.h"
+
+using namespace velmo::config;
+using velmo::shared::TFileSystemHelper;
+using velmo::shared::TVelmoFileSystemHelper;
+using velmo::testsupport::TLogCapture;
+using velmo::testsupport::TTempBaseLayout;
+
+namespace {
+
+const QString s_OptionsFile = QStringLiteral("conf/clientoptions.json");
+
+class TClientOptionsLoadTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<TClientOptions> load(const QByteArray &content)
+    {
+        m_Layout.writeFile(s_OptionsFile, content);
+        return std::make_shared<TClientOptions>(helper());
+    }
+    std::shared_ptr<TVelmoFileSystemHelper> helper() const
+    {
+        return std::make_shared<TVelmoFileSystemHelper>(m_Layout.baseDirectory(),
+                                                        std::make_shared<TFileSystemHelper>());
+    }
+    QStringList brokenCopies() const
+    {
+        return QDir(m_Layout.path(QStringLiteral("conf")))
+            .entryList({QStringLiteral("clientoptions.json.broken-*")}, QDir::Files);
+    }
+    QJsonObject savedDocument() const { return QJsonDocument::fromJson(m_Layout.readFile(s_OptionsFile)).object(); }
+
+    TTempBaseLayout m_Layout;
+    TLogCapture m_Log;
+};
+
+QByteArray hotkeysThenChat(const QString &chatText)
+{
+    const QJsonObject root{
+        {QStringLiteral("clientOptionsVersion"), 5},
+        {QStringLiteral("hotkeyOptions"),
+         QJsonObject{{QStringLiteral("hotkeySets"),
+                      QJsonObject{{QStringLiteral("Mine"),
+                                   QJsonObject{{QStringLiteral("chatOff"),
+                                                QJsonArray{QJsonObject{{QStringLiteral("keysequence"), "F1"},
+                                                                       {QStringLiteral("actionsetting"),
+                                                                        QJsonObject{{"chatText", chatText}}}},
+                                                           QJsonObject{{QStringLiteral("keysequence"), "F2"},
+                                                                       {QStringLiteral("actionsetting"),
+                                                                        QJsonObject{{"action", "Copy"}}}}}}}}}}}},
+        {QStringLiteral("chatOptions"), QJsonObject{{QStringLiteral("openChannels"), QJsonArray{7}}}},
+    };
+    return QJsonDocument(root).toJson();
+}
+
+} // namespace
+
+TEST_F(TClientOptionsLoadTest, fileThatIsNotJsonShouldBeKeptAsideAndDefaultsUsed)
+{
+    const QByteArray garbage("{ this is not json");
+    const auto options = load(garbage);
+
+    EXPECT_TRUE(options->loadFailed);
+    EXPECT_EQ(options->getLoadErrorText(), QStringLiteral("Unable to load client options, file might be corrupted"));
+    EXPECT_TRUE(options->getGraphicsOptions() == TGraphicsOptions());
+    ASSERT_EQ(brokenCopies().size(), 1);
+    EXPECT_EQ(m_Layout.readFile(QStringLiteral("conf/") + brokenCopies().first()), garbage);
+
+    // The save that follows replaces the file, but the user's version survives beside it.
+    options->saveToJsonFile();
+    EXPECT_EQ(savedDocument()[QStringLiteral("clientOptionsVersion")].toInt(), 5);
+    EXPECT_EQ(m_Layout.readFile(QStringLiteral("conf/") + brokenCopies().first()), garbage);
+}
+
+TEST_F(TClientOptionsLoadTest, overlongChatTextShouldCostOnlyThatHotkey)
+{
+    const auto options = load(hotkeysThenChat(QString(256, QLatin1Char('x'))));
+
+    EXPECT_TRUE(options->loadFailed);
+    EXPECT_EQ(options->getLoadErrorText(), QStringLiteral("F1: Hotkey chat text is too long."));
+    const THotkeySet mine = options->getHotkeyOptions().getHotkeySet(QStringLiteral("Mine"));
+    EXPECT_EQ(mine.findBinding(false, QKeySequence(Qt::Key_F1)), nullptr);
+    EXPECT_EQ(mine.findBinding(false, QKeySequence(Qt::Key_F2))->getActionName(), QStringLiteral("Copy"));
+    EXPECT_EQ(options->getChatOptions().m_OpenChannels, std::vector<quint16>{7}); // a group after the hotkeys
+    EXPECT_EQ(brokenCopies().size(), 1);
+    EXPECT_TRUE(m_Log.messages().join(QLatin1Char('\n')).contains(QStringLiteral("Hotkey chat text is too long.")));
+}
+
+TEST_F(TClientOptionsLoadTest, readableFileShouldLoadWithoutFailureOrCopy)
+{
+    const auto options = load(hotkeysThenChat(QString(255, QLatin1Char('x'))));
+    EXPECT_FALSE(options->loadFailed);
+    EXPECT_TRUE(options->getLoadErrorText().isEmpty());
+    EXPECT_TRUE(brokenCopies().isEmpty());
+    EXPECT_EQ(options->getHotkeyOptions().getCurrentHotkeySetName(), QStringLiteral("Mine"));
+}
+
+TEST_F(TClientOptionsLoadTest, missingFileShouldGiveDefaultsWithoutFailure)
+{
+    QDir().mkpath(m_Layout.path(QStringLiteral("conf")));
+    const TClientOptions options(helper());
+    EXPECT_FALSE(options.loadFailed);
+    EXPECT_TRUE(options.getHotkeyOptions().getHotkeySets().empty());
+    EXPECT_TRUE(brokenCopies().isEmpty());
+}
+
+TEST_F(TClientOptionsLoadTest, savedFileShouldLoadBackToTheSameOptions)
+{
+    const auto options = load(hotkeysThenChat(QStringLiteral("hi")));
+    TPlayerOptions player;
+    player.m_CombatMode = 3;
+    options->setPlayerOptions(player);
+    options->setConvertedLegacyConfiguration(true);
+    options->saveToJsonFile();
+
+    const TClientOptions reloaded(helper());
+    EXPECT_FALSE(reloaded.loadFailed);
+    EXPECT_TRUE(reloaded.getHotkeyOptions() == options->getHotkeyOptions());
+    EXPECT_TRUE(reloaded.hasConvertedLegacyConfiguration());
+    EXPECT_EQ(reloaded.getPlayerOptions().m_CombatMode, 3);
+}
+
+TEST_F(TClientOptionsLoadTest, failedSaveShouldBeSignalledAndNotEscape)
+{
+    // A file where the conf folder belongs: the options cannot be written.
+    m_Layout.writeFile(QStringLiteral("conf"), "not a folder");
+    TClientOptions options(helper());
+    QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+    options.saveToJsonFile();
+    EXPECT_EQ(failed.count(), 1);
+}
+
+TEST_F(TClientOptionsLoadTest, firstSaveShouldCreateTheConfFolder)
+{
+    TClientOptions options(helper());
+    QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+    options.saveToJsonFile();
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_TRUE(m_Layout.readFile(s_OptionsFile).contains("clientOptionsVersion"));
+}
+
+TEST_F(TClientOptionsLoadTest, tutorialModeShouldSaveNothing)
+{
+    const QByteArray original = hotkeysThenChat(QStringLiteral("hi"));
+    const auto options = load(original);
+    options->setMode(ClientOptionsModeTutorial);
+    EXPECT_TRUE(options->isTutorialMode());
+    options->saveToJsonFile();
+    EXPECT_EQ(m_Layout.readFile(s_OptionsFile), original);
+}
+
+TEST_F(TClientOptionsLoadTest, globalShortcutsShouldNeverOverrideTheUsersKeysOrActions)
+{
+    const auto options = load(R"({"clientOptionsVersion": 5, "hotkeyOptions": {"hotkeySets": {"Mine": {
+        "chatOff": [{"keysequence": "Ctrl+B", "actionsetting": {"action": "Copy"}},
+                    {"keysequence": "F9", "actionsetting": {"action": "Logout"}}],
+        "chatOn": []}}}})");
+    const THotkeySet mine = options->getHotkeyOptions().getHotkeySet(QStringLiteral("Mine"));
+    auto actionOf = [&mine](bool chatModeOn, const char *key) {
+        const THotkeyActionSetting *setting = mine.findBinding(chatModeOn, QKeySequence(QString::fromLatin1(key)));
+        return setting ? setting->getActionName() : QString();
+    };
+    EXPECT_EQ(actionOf(false, "Ctrl+B"), QStringLiteral("Copy"));
+    EXPECT_EQ(actionOf(false, "Ctrl+L"), QString());
+    EXPECT_EQ(actionOf(false, "Ctrl+Q"), QString());
+    EXPECT_EQ(actionOf(false, "Ctrl+U"), QStringLiteral("ShowQuestlog"));
+    // Copy is bound to Ctrl+B, so the global Ctrl+C is not added either.
+    EXPECT_EQ(actionOf(false, "Ctrl+C"), QString());
+    EXPECT_EQ(mine.getBindings(true).size(), 39u);
+}
+
+TEST_F(TClientOptionsLoadTest, versionZeroFileShouldLetTheUsersBindingReplaceTheGlobalOne)
+{
+    const auto options = load(R"({"hotkeyOptions": {"hotkeySets": {"Old": {
+        "F1": {"action": "Logout"}, "Ctrl+B": {"action": "Copy"}}}},
+        "generalOptions": {"classicControl": true}})");
+    EXPECT_FALSE(options->loadFailed);
+    const THotkeySet old = options->getHotkeyOptions().getHotkeySet(QStringLiteral("Old"));
+    for (bool chatModeOn : {false, true}) {
+        EXPECT_EQ(old.findBinding(chatModeOn, QKeySequence(QStringLiteral("Ctrl+B")))->getActionName(),
+                  QStringLiteral("Copy"));
+        EXPECT_EQ(old.findBinding(chatModeOn, QKeySequence(Qt::Key_F1))->getActionName(), QStringLiteral("Logout"));
+    }
+    EXPECT_EQ(options->getGeneralOptions()->getControlScheme(), ControlSchemeClassic);
+}
