@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
-namespace velmo::shared { class TXteaHelper; }
+namespace velmo::shared {
+class TXteaHelper;
+}
 namespace velmo::network {
 
 /// The encryption switches of one game-server connection, as the packet reader and writer

@@ -22,10 +22,8 @@ TEncryptedNetworkPacketReader::TEncryptedNetworkPacketReader(
     std::shared_ptr<shared::TIODeviceReader> socketReader, std::shared_ptr<shared::THashHelper> hashHelper,
     std::shared_ptr<IPacketEncryptionState> encryptionState,
     std::shared_ptr<TUnencryptedRawMessageStream> messageStream)
-    : m_pSocketReader(std::move(socketReader))
-    , m_pHashHelper(std::move(hashHelper))
-    , m_pEncryptionState(std::move(encryptionState))
-    , m_pMessageStream(std::move(messageStream))
+    : m_pSocketReader(std::move(socketReader)), m_pHashHelper(std::move(hashHelper)),
+      m_pEncryptionState(std::move(encryptionState)), m_pMessageStream(std::move(messageStream))
 {
 }
 
@@ -73,9 +71,8 @@ void TEncryptedNetworkPacketReader::readEncryptedPacket()
     if (!m_pHashHelper->verifyAdler32(m_Header.m_Checksum, payload, QDataStream::LittleEndian)) {
         throw TInvalidAdler32ChecksumException();
     }
-    const QByteArray data = m_pEncryptionState->isDecryptionEnabled()
-        ? m_pEncryptionState->getXteaHelper()->decryptXtea(payload)
-        : payload;
+    const QByteArray data =
+        m_pEncryptionState->isDecryptionEnabled() ? m_pEncryptionState->getXteaHelper()->decryptXtea(payload) : payload;
     const quint16 messageLength = data.size() < InnerLengthSize ? 0 : qFromLittleEndian<quint16>(data.constData());
     // Whatever follows the message is padding; a length beyond the data gives what is there.
     m_pMessageStream->appendMessage(data.mid(InnerLengthSize, messageLength));

@@ -32,10 +32,8 @@ TEncryptedNetworkPacketWriter::TEncryptedNetworkPacketWriter(
     std::shared_ptr<shared::TIODeviceWriter> socketWriter, std::shared_ptr<shared::THashHelper> hashHelper,
     std::shared_ptr<IPacketEncryptionState> encryptionState,
     std::shared_ptr<TUnencryptedRawMessageStream> outgoingBuffer)
-    : m_pSocketWriter(std::move(socketWriter))
-    , m_pHashHelper(std::move(hashHelper))
-    , m_pEncryptionState(std::move(encryptionState))
-    , m_pOutgoingBuffer(std::move(outgoingBuffer))
+    : m_pSocketWriter(std::move(socketWriter)), m_pHashHelper(std::move(hashHelper)),
+      m_pEncryptionState(std::move(encryptionState)), m_pOutgoingBuffer(std::move(outgoingBuffer))
 {
 }
 
@@ -52,8 +50,7 @@ void TEncryptedNetworkPacketWriter::writeEncryptedPacket()
     // the server read the rest of this frame as the next one.
     const int frameLength = ChecksumSize + payloadSizeFor(message.size(), encrypted);
     if (frameLength > MaximumFrameLength) {
-        throw std::length_error("message of " + std::to_string(message.size())
-            + " bytes does not fit into one frame");
+        throw std::length_error("message of " + std::to_string(message.size()) + " bytes does not fit into one frame");
     }
 
     QByteArray payload;

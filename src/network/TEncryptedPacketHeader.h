@@ -7,8 +7,8 @@ namespace velmo::network {
 struct TEncryptedPacketHeader
 {
     bool m_HeaderRead = false;
-    quint16 m_Length = 0;        ///< The frame's length field: 4 + payload size.
-    QByteArray m_Checksum;       ///< The 4 checksum bytes as received.
+    quint16 m_Length = 0;  ///< The frame's length field: 4 + payload size.
+    QByteArray m_Checksum; ///< The 4 checksum bytes as received.
     quint16 m_PayloadLength = 0;
 };
 

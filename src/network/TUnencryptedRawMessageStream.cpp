@@ -2,8 +2,7 @@
 
 namespace velmo::network {
 
-TUnencryptedRawMessageStream::TUnencryptedRawMessageStream(QObject *parent)
-    : QBuffer(parent)
+TUnencryptedRawMessageStream::TUnencryptedRawMessageStream(QObject *parent) : QBuffer(parent)
 {
     open(QIODevice::ReadWrite);
 }

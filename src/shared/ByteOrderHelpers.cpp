@@ -5,8 +5,7 @@
 
 namespace velmo::shared {
 
-QByteArray convertByteOrderOf32BitWords(const QByteArray &data, QDataStream::ByteOrder from,
-                                        QDataStream::ByteOrder to)
+QByteArray convertByteOrderOf32BitWords(const QByteArray &data, QDataStream::ByteOrder from, QDataStream::ByteOrder to)
 {
     if (data.size() % 4 != 0) {
         throw std::invalid_argument("size of data to convert is not a multiple of 4 bytes");

@@ -14,8 +14,7 @@ public:
     /// The 32-byte digest.
     virtual QByteArray computeSha256(const QByteArray &data) const;
     /// True when checksum, four bytes stored in byte order, holds the Adler-32 of data.
-    virtual bool verifyAdler32(const QByteArray &checksum, const QByteArray &data,
-                               QDataStream::ByteOrder order) const;
+    virtual bool verifyAdler32(const QByteArray &checksum, const QByteArray &data, QDataStream::ByteOrder order) const;
     virtual bool verifySha256(const QByteArray &digest, const QByteArray &data) const;
 };
 

@@ -17,10 +17,7 @@ struct TRsaHelper::TKey
     bool m_IsSet = false;
 };
 
-TRsaHelper::TRsaHelper()
-    : m_pKey(std::make_unique<TKey>())
-{
-}
+TRsaHelper::TRsaHelper() : m_pKey(std::make_unique<TKey>()) {}
 
 TRsaHelper::~TRsaHelper() = default;
 

@@ -66,10 +66,15 @@ struct TPayloadCase
     const char *m_PayloadHex;
     const char *m_MessageHex;
 };
-void PrintTo(const TPayloadCase &payload, std::ostream *os) { *os << payload.m_Label; }
+void PrintTo(const TPayloadCase &payload, std::ostream *os)
+{
+    *os << payload.m_Label;
+}
 
-class TEncryptedNetworkPacketReaderPayloadTest
-    : public TEncryptedNetworkPacketReaderTest, public ::testing::WithParamInterface<TPayloadCase> {};
+class TEncryptedNetworkPacketReaderPayloadTest : public TEncryptedNetworkPacketReaderTest,
+                                                 public ::testing::WithParamInterface<TPayloadCase>
+{
+};
 
 TEST_P(TEncryptedNetworkPacketReaderPayloadTest, shouldDeliverTheMessageBehindTheInnerLength)
 {
@@ -81,13 +86,13 @@ TEST_P(TEncryptedNetworkPacketReaderPayloadTest, shouldDeliverTheMessageBehindTh
     EXPECT_EQ(m_pSocket->bytesAvailable(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Unencrypted, TEncryptedNetworkPacketReaderPayloadTest, ::testing::Values(
-    TPayloadCase{"trailing_bytes_ignored", "0300aabbccdd", "aabbcc"},
-    TPayloadCase{"exact", "0200aabb", "aabb"},
-    TPayloadCase{"empty_payload_still_signals", "", ""},
-    TPayloadCase{"payload_shorter_than_inner_length_field", "05", ""},
-    TPayloadCase{"inner_length_beyond_data_gives_what_is_there", "0500aabb", "aabb"},
-    TPayloadCase{"zero_inner_length", "0000aa", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Unencrypted, TEncryptedNetworkPacketReaderPayloadTest,
+    ::testing::Values(TPayloadCase{"trailing_bytes_ignored", "0300aabbccdd", "aabbcc"},
+                      TPayloadCase{"exact", "0200aabb", "aabb"}, TPayloadCase{"empty_payload_still_signals", "", ""},
+                      TPayloadCase{"payload_shorter_than_inner_length_field", "05", ""},
+                      TPayloadCase{"inner_length_beyond_data_gives_what_is_there", "0500aabb", "aabb"},
+                      TPayloadCase{"zero_inner_length", "0000aa", ""}));
 
 TEST_F(TEncryptedNetworkPacketReaderTest, shouldDecryptOnceDecryptionIsOn)
 {

@@ -41,10 +41,7 @@ protected:
         return frames;
     }
 
-    QByteArray decryptedPayload(const QByteArray &frame) const
-    {
-        return m_pState->m_pXtea->decryptXtea(frame.mid(6));
-    }
+    QByteArray decryptedPayload(const QByteArray &frame) const { return m_pState->m_pXtea->decryptXtea(frame.mid(6)); }
 
     std::shared_ptr<QBuffer> m_pSocket = std::make_shared<QBuffer>();
     std::shared_ptr<TFakeEncryptionState> m_pState = std::make_shared<TFakeEncryptionState>();
@@ -59,8 +56,8 @@ TEST_F(TEncryptedNetworkPacketWriterTest, anUnencryptedFrameShouldCarryTheMessag
 {
     send("\x69");
     send("abc");
-    EXPECT_EQ(takeFrames(), (QList<QByteArray>{QByteArray::fromHex("05006a006a0069"),
-                                               QByteArray::fromHex("070027014d02616263")}));
+    EXPECT_EQ(takeFrames(),
+              (QList<QByteArray>{QByteArray::fromHex("05006a006a0069"), QByteArray::fromHex("070027014d02616263")}));
     EXPECT_EQ(m_pOutgoing->size(), 0);
     EXPECT_FALSE(m_pState->m_EncryptionEnabled);
 }
@@ -108,10 +105,15 @@ struct TLimitCase
     int m_MessageSize;
     int m_FrameLength; ///< The length field, 0 when the message is refused.
 };
-void PrintTo(const TLimitCase &limit, std::ostream *os) { *os << limit.m_Label; }
+void PrintTo(const TLimitCase &limit, std::ostream *os)
+{
+    *os << limit.m_Label;
+}
 
-class TEncryptedNetworkPacketWriterLimitTest
-    : public TEncryptedNetworkPacketWriterTest, public ::testing::WithParamInterface<TLimitCase> {};
+class TEncryptedNetworkPacketWriterLimitTest : public TEncryptedNetworkPacketWriterTest,
+                                               public ::testing::WithParamInterface<TLimitCase>
+{
+};
 
 TEST_P(TEncryptedNetworkPacketWriterLimitTest, aFrameBeyondTheLengthFieldShouldBeRefusedNotTruncated)
 {
@@ -132,11 +134,11 @@ TEST_P(TEncryptedNetworkPacketWriterLimitTest, aFrameBeyondTheLengthFieldShouldB
     EXPECT_EQ(m_pOutgoing->size(), 0) << "the next message must not be glued to this one";
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameLength, TEncryptedNetworkPacketWriterLimitTest, ::testing::Values(
-    TLimitCase{"clear_largest", false, 65531, 65535},
-    TLimitCase{"clear_one_more", false, 65532, 0},
-    TLimitCase{"encrypted_largest", true, 65526, 65532},
-    TLimitCase{"encrypted_one_more", true, 65527, 0}));
+INSTANTIATE_TEST_SUITE_P(FrameLength, TEncryptedNetworkPacketWriterLimitTest,
+                         ::testing::Values(TLimitCase{"clear_largest", false, 65531, 65535},
+                                           TLimitCase{"clear_one_more", false, 65532, 0},
+                                           TLimitCase{"encrypted_largest", true, 65526, 65532},
+                                           TLimitCase{"encrypted_one_more", true, 65527, 0}));
 
 TEST_F(TEncryptedNetworkPacketWriterTest, encryptedFramesShouldBeReadBackByThePacketReader)
 {

@@ -8,10 +8,7 @@ namespace velmo::network::test {
 class TFakeEncryptionState : public IPacketEncryptionState
 {
 public:
-    TFakeEncryptionState()
-    {
-        m_pXtea->setKey(QByteArray::fromHex("03020100070605040b0a09080f0e0d0c"));
-    }
+    TFakeEncryptionState() { m_pXtea->setKey(QByteArray::fromHex("03020100070605040b0a09080f0e0d0c")); }
     bool isDecryptionEnabled() const override { return m_DecryptionEnabled; }
     bool isEncryptionEnabled() const override { return m_EncryptionEnabled; }
     void setEncryptionEnabled(bool enabled) override { m_EncryptionEnabled = enabled; }
@@ -21,8 +18,7 @@ public:
     bool m_DecryptionEnabled = false;
     bool m_EncryptionEnabled = false;
     bool m_EncryptionArmed = false;
-    std::shared_ptr<shared::TXteaHelper> m_pXtea =
-        std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
+    std::shared_ptr<shared::TXteaHelper> m_pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
 };
 
 } // namespace velmo::network::test

@@ -14,9 +14,14 @@ struct TAdlerCase
     QByteArray m_Data;
     const char *m_Adler32Hex; ///< Most significant byte first.
 };
-void PrintTo(const TAdlerCase &adler, std::ostream *os) { *os << adler.m_Label; }
+void PrintTo(const TAdlerCase &adler, std::ostream *os)
+{
+    *os << adler.m_Label;
+}
 
-class THashHelperAdlerTest : public ::testing::TestWithParam<TAdlerCase> {};
+class THashHelperAdlerTest : public ::testing::TestWithParam<TAdlerCase>
+{
+};
 
 TEST_P(THashHelperAdlerTest, computeAdler32ShouldGiveTheChecksumMostSignificantFirst)
 {
@@ -38,12 +43,12 @@ TEST_P(THashHelperAdlerTest, verifyAdler32ShouldReadTheChecksumInTheGivenOrder)
     EXPECT_FALSE(hash.verifyAdler32(bigEndian, GetParam().m_Data + 'x', QDataStream::BigEndian));
 }
 
-INSTANTIATE_TEST_SUITE_P(Known, THashHelperAdlerTest, ::testing::Values(
-    TAdlerCase{"abc", QByteArray("abc"), "024d0127"},
-    TAdlerCase{"empty", QByteArray(), "00000001"},
-    TAdlerCase{"Wikipedia", QByteArray("Wikipedia"), "11e60398"},
-    // Long enough for both sums to wrap modulo 65521 many times.
-    TAdlerCase{"one_mebibyte_of_ff", QByteArray(1 << 20, '\xff'), "8e88ef11"}));
+INSTANTIATE_TEST_SUITE_P(Known, THashHelperAdlerTest,
+                         ::testing::Values(TAdlerCase{"abc", QByteArray("abc"), "024d0127"},
+                                           TAdlerCase{"empty", QByteArray(), "00000001"},
+                                           TAdlerCase{"Wikipedia", QByteArray("Wikipedia"), "11e60398"},
+                                           // Long enough for both sums to wrap modulo 65521 many times.
+                                           TAdlerCase{"one_mebibyte_of_ff", QByteArray(1 << 20, '\xff'), "8e88ef11"}));
 
 TEST(THashHelperTest, computeSha256ShouldGiveTheKnownDigestAndVerifyIt)
 {
@@ -62,7 +67,8 @@ TEST(ByteOrderHelpersTest, convertByteOrderOf32BitWordsShouldSwapEveryWord)
     EXPECT_EQ(convertByteOrderOf32BitWords(words, QDataStream::LittleEndian, QDataStream::BigEndian).toHex(),
               "0403020108070605");
     EXPECT_EQ(convertByteOrderOf32BitWords(words, QDataStream::BigEndian, QDataStream::BigEndian), words);
-    EXPECT_TRUE(convertByteOrderOf32BitWords(QByteArray(), QDataStream::LittleEndian, QDataStream::BigEndian).isEmpty());
+    EXPECT_TRUE(
+        convertByteOrderOf32BitWords(QByteArray(), QDataStream::LittleEndian, QDataStream::BigEndian).isEmpty());
     EXPECT_THROW(convertByteOrderOf32BitWords(words.left(6), QDataStream::LittleEndian, QDataStream::BigEndian),
                  std::invalid_argument);
 }
