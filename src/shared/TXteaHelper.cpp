@@ -1,4 +1,5 @@
 #include "TXteaHelper.h"
+#include <algorithm>
 #include <stdexcept>
 #include <crypto++/modes.h>
 #include <crypto++/osrng.h>
