@@ -70,11 +70,10 @@ QJsonDocument TAuthenticationJsonDocumentHelper::createLoginRequestDocument(cons
 bool TAuthenticationJsonDocumentHelper::parseWorld(const QJsonObject &world, TWorldListEntry &entry) const
 {
     shared::TJsonObjectValidator validator(world);
-    const bool valid = validator[keys::Id].isInteger().isValid() && validator[keys::Name].isString().isValid() &&
-                       validator[keys::ExternalAddress].isString().isValid() &&
-                       validator[keys::ExternalPort].isInteger().isValid() &&
-                       validator[keys::PreviewState].isInteger().isValid() &&
-                       validator[keys::Location].isString().isValid();
+    const bool valid =
+        validator[keys::Id].isInteger().isValid() && validator[keys::Name].isString().isValid() &&
+        validator[keys::ExternalAddress].isString().isValid() && validator[keys::ExternalPort].isInteger().isValid() &&
+        validator[keys::PreviewState].isInteger().isValid() && validator[keys::Location].isString().isValid();
     if (!valid) {
         return false;
     }

@@ -8,7 +8,7 @@ namespace velmo::authentication {
 /// One character of the login answer.
 struct TCharacterListEntry
 {
-    QString m_Text; ///< Left empty by the login answer.
+    QString m_Text;  ///< Left empty by the login answer.
     int m_Level = 0; ///< Left 0 by the login answer.
     QString m_CharacterName;
     int m_WorldId = 0;

@@ -14,7 +14,10 @@ struct TCharacterLoginData
     bool m_Tutorial = false;
     bool m_IsMale = false;
 
-    auto tie() const { return std::tie(m_CharacterName, m_GameserverAddress, m_Port, m_WorldName, m_Tutorial, m_IsMale); }
+    auto tie() const
+    {
+        return std::tie(m_CharacterName, m_GameserverAddress, m_Port, m_WorldName, m_Tutorial, m_IsMale);
+    }
     bool operator==(const TCharacterLoginData &other) const { return tie() == other.tie(); }
     bool operator!=(const TCharacterLoginData &other) const { return !(*this == other); }
 };

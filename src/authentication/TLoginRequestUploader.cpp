@@ -9,8 +9,7 @@ namespace velmo::authentication {
 TLoginRequestUploader::TLoginRequestUploader(const QUrl &serviceUrl, QObject *parent,
                                              std::shared_ptr<TAuthenticationJsonDocumentHelper> jsonHelper,
                                              std::shared_ptr<shared::TJsonDocumentHttpPostSender> sender)
-    : TJsonDocumentUploaderBase(std::move(sender), parent),
-      m_ServiceUrl(serviceUrl),
+    : TJsonDocumentUploaderBase(std::move(sender), parent), m_ServiceUrl(serviceUrl),
       m_pJsonHelper(std::move(jsonHelper))
 {
     qRegisterMetaType<TCharacterList>();
@@ -29,7 +28,7 @@ void TLoginRequestUploader::uploadCredentials(const TLoginCredentials &credentia
         // Queued, as a real answer would be, so the caller has finished starting the login
         // before it hears of the failure.
         QMetaObject::invokeMethod(
-            this, [this] { Q_EMIT loginFailed(QStringLiteral("The login service address must use https.")); },
+            this, [this] { failLogin(QStringLiteral("The login service address must use https.")); },
             Qt::QueuedConnection);
         return;
     }
@@ -43,6 +42,12 @@ void TLoginRequestUploader::clearTutorialFlag(const QString &characterName)
             entry.m_Tutorial = false;
         }
     }
+}
+
+void TLoginRequestUploader::failLogin(const QString &message)
+{
+    m_LoginErrorMessage = message;
+    Q_EMIT loginFailed(message);
 }
 
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, const QJsonDocument &ReplyFromServerJD)
@@ -64,7 +69,7 @@ void TLoginRequestUploader::onFinished(bool UploadSuccessful, const QJsonDocumen
             Q_EMIT loginFailedDueToMissingTwoFactorToken();
         } else {
             qInfo().noquote() << "Login at the login service failed:" << getLastErrorMessage();
-            Q_EMIT loginFailed(getLastErrorMessage());
+            failLogin(getLastErrorMessage());
         }
     } catch (const std::exception &error) {
         qWarning().noquote() << "Handling the login answer failed:" << error.what();

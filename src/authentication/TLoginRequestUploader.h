@@ -33,10 +33,11 @@ public:
     TWorldList getWorldList() const { return m_WorldList; }
     TPlaySessionData getPlaySessionData() const { return m_PlaySessionData; }
     TSurveyInformation getSurveyInformation() const { return m_SurveyInformation; }
+    /// What the last loginFailed() said.
+    QString getLoginErrorMessage() const { return m_LoginErrorMessage; }
 
 Q_SIGNALS:
-    void loginSuccessful(velmo::authentication::TCharacterList CharacterList,
-                         velmo::authentication::TWorldList Worlds,
+    void loginSuccessful(velmo::authentication::TCharacterList CharacterList, velmo::authentication::TWorldList Worlds,
                          velmo::authentication::TPlaySessionData PlaySessionData);
     void loginSuccessfulWithSurvey(velmo::authentication::TCharacterList CharacterList,
                                    velmo::authentication::TWorldList Worlds,
@@ -49,12 +50,15 @@ private Q_SLOTS:
     void onFinished(bool UploadSuccessful, const QJsonDocument &ReplyFromServerJD);
 
 private:
+    void failLogin(const QString &message);
+
     QUrl m_ServiceUrl;
     std::shared_ptr<TAuthenticationJsonDocumentHelper> m_pJsonHelper;
     TCharacterList m_CharacterList;
     TWorldList m_WorldList;
     TPlaySessionData m_PlaySessionData;
     TSurveyInformation m_SurveyInformation;
+    QString m_LoginErrorMessage;
 };
 
 } // namespace velmo::authentication

@@ -25,8 +25,7 @@ public:
     virtual void send(const QUrl &url, const QJsonDocument &document);
 
 Q_SIGNALS:
-    void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
-                  QByteArray ReplyFromServer);
+    void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
 
 private:
     void onFinished(QNetworkReplyWrapper *reply);

@@ -16,8 +16,7 @@ class TJsonDocumentUploaderBase : public QObject
 {
     Q_OBJECT
 public:
-    explicit TJsonDocumentUploaderBase(std::shared_ptr<TJsonDocumentHttpPostSender> sender,
-                                       QObject *parent = nullptr);
+    explicit TJsonDocumentUploaderBase(std::shared_ptr<TJsonDocumentHttpPostSender> sender, QObject *parent = nullptr);
     ~TJsonDocumentUploaderBase() override;
 
     virtual void upload(const QUrl &url, const QJsonDocument &document);

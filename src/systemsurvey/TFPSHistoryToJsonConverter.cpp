@@ -16,13 +16,9 @@ int roundedFps(double fps)
 
 } // namespace
 
-TFPSHistoryToJsonConverter::TFPSHistoryToJsonConverter() : TFPSHistoryToJsonConverter(shared::hardwareId())
-{
-}
+TFPSHistoryToJsonConverter::TFPSHistoryToJsonConverter() : TFPSHistoryToJsonConverter(shared::hardwareId()) {}
 
-TFPSHistoryToJsonConverter::TFPSHistoryToJsonConverter(QString clientId) : m_ClientId(std::move(clientId))
-{
-}
+TFPSHistoryToJsonConverter::TFPSHistoryToJsonConverter(QString clientId) : m_ClientId(std::move(clientId)) {}
 
 QJsonDocument TFPSHistoryToJsonConverter::convert(const TFPSHistory &history, int rendererId) const
 {

@@ -13,8 +13,7 @@ class TFPSHistoryUploader : public shared::TJsonDocumentUploaderBase
 public:
     /// An empty recipient switches the upload off.
     TFPSHistoryUploader(const QUrl &recipient, std::shared_ptr<shared::TJsonDocumentHttpPostSender> sender,
-                        TFPSHistoryToJsonConverter converter = TFPSHistoryToJsonConverter(),
-                        QObject *parent = nullptr);
+                        TFPSHistoryToJsonConverter converter = TFPSHistoryToJsonConverter(), QObject *parent = nullptr);
 
     virtual void uploadFPSHistory(const TFPSHistory &history, int rendererId);
 

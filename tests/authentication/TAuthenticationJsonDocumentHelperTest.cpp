@@ -51,26 +51,35 @@ TEST_P(TWorldParseTest, worldShouldBeReadOrRefused)
     }
 }
 
-#define WORLD_BASE R"("id": 7, "name": "Aldora", "externaladdress": "10.0.0.1", "externalport": 7172, "previewstate": 1)"
+#define WORLD_BASE                                                                                                     \
+    R"("id": 7, "name": "Aldora", "externaladdress": "10.0.0.1", "externalport": 7172, "previewstate": 1)"
 
 INSTANTIATE_TEST_SUITE_P(
     Worlds, TWorldParseTest,
-    ::testing::Values(
-        TWorldCase{"plainAddressServesBoth", "{" WORLD_BASE R"(, "location": "EUR"})", true,
-                   {7, "Aldora", "10.0.0.1", "10.0.0.1", 7172, TWorldListEntry::LocationEurope, 1}},
-        TWorldCase{"bothSpecialAddresses",
-                   "{" WORLD_BASE R"(, "location": "BRA", "externaladdressprotected": "p.example",
+    ::testing::Values(TWorldCase{"plainAddressServesBoth",
+                                 "{" WORLD_BASE R"(, "location": "EUR"})",
+                                 true,
+                                 {7, "Aldora", "10.0.0.1", "10.0.0.1", 7172, TWorldListEntry::LocationEurope, 1}},
+                      TWorldCase{"bothSpecialAddresses",
+                                 "{" WORLD_BASE R"(, "location": "BRA", "externaladdressprotected": "p.example",
                      "externaladdressunprotected": "u.example"})",
-                   true, {7, "Aldora", "u.example", "p.example", 7172, TWorldListEntry::LocationBrazil, 1}},
-        TWorldCase{"onlyOneSpecialAddress", "{" WORLD_BASE R"(, "location": "USA", "externaladdressprotected": "p"})",
-                   true, {7, "Aldora", "10.0.0.1", "10.0.0.1", 7172, TWorldListEntry::LocationUsa, 1}},
-        TWorldCase{"unknownLocation", "{" WORLD_BASE R"(, "location": "ASIA"})", true,
-                   {7, "Aldora", "10.0.0.1", "10.0.0.1", 7172, TWorldListEntry::LocationOther, 1}},
-        TWorldCase{"missingLocation", "{" WORLD_BASE "}", false, {}},
-        TWorldCase{"portAsText",
-                   R"({"id": 7, "name": "A", "externaladdress": "a", "externalport": "7172", "previewstate": 0,
+                                 true,
+                                 {7, "Aldora", "u.example", "p.example", 7172, TWorldListEntry::LocationBrazil, 1}},
+                      TWorldCase{"onlyOneSpecialAddress",
+                                 "{" WORLD_BASE R"(, "location": "USA", "externaladdressprotected": "p"})",
+                                 true,
+                                 {7, "Aldora", "10.0.0.1", "10.0.0.1", 7172, TWorldListEntry::LocationUsa, 1}},
+                      TWorldCase{"unknownLocation",
+                                 "{" WORLD_BASE R"(, "location": "ASIA"})",
+                                 true,
+                                 {7, "Aldora", "10.0.0.1", "10.0.0.1", 7172, TWorldListEntry::LocationOther, 1}},
+                      TWorldCase{"missingLocation", "{" WORLD_BASE "}", false, {}},
+                      TWorldCase{
+                          "portAsText",
+                          R"({"id": 7, "name": "A", "externaladdress": "a", "externalport": "7172", "previewstate": 0,
                        "location": "EUR"})",
-                   false, {}}),
+                          false,
+                          {}}),
     [](const auto &info) { return std::string(info.param.m_Label); });
 
 TEST(TAuthenticationJsonDocumentHelperTest, playDataShouldKeepValidCharactersInOrderAndWorldsById)
@@ -93,9 +102,8 @@ TEST(TAuthenticationJsonDocumentHelperTest, playDataShouldKeepValidCharactersInO
     TAuthenticationJsonDocumentHelper().parsePlayData(answer, characters, worlds);
 
     // "ismale" counts only beside "tutorial"; the answer's level is not taken.
-    const TCharacterList expected{{"", 0, "Zed", 1, false, false},
-                                  {"", 0, "Ann", 2, true, true},
-                                  {"", 0, "Bea", 2, false, false}};
+    const TCharacterList expected{
+        {"", 0, "Zed", 1, false, false}, {"", 0, "Ann", 2, true, true}, {"", 0, "Bea", 2, false, false}};
     EXPECT_EQ(characters, expected);
     ASSERT_EQ(worlds.keys(), QList<int>({1}));
     EXPECT_EQ(worlds.value(1).m_Name, QStringLiteral("New"));

@@ -165,11 +165,16 @@ TEST_F(TLoginRequestUploaderTest, clearTutorialFlagShouldClearEveryEntryOfThatNa
 TEST(LoginServiceUrlTest, onlyHttpsOrLoopbackHttpShouldCarryCredentials)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"https://login.example.com/service", true}, {"HTTPS://login.example.com/", true},
-        {"http://127.0.0.1:8080/login", true},       {"http://localhost/login", true},
-        {"http://[::1]/login", true},                {"http://127.0.0.5/login", true},
-        {"http://login.example.com/service", false}, {"http://192.168.1.2/login", false},
-        {"ftp://127.0.0.1/login", false},            {"", false},
+        {"https://login.example.com/service", true},
+        {"HTTPS://login.example.com/", true},
+        {"http://127.0.0.1:8080/login", true},
+        {"http://localhost/login", true},
+        {"http://[::1]/login", true},
+        {"http://127.0.0.5/login", true},
+        {"http://login.example.com/service", false},
+        {"http://192.168.1.2/login", false},
+        {"ftp://127.0.0.1/login", false},
+        {"", false},
         {"https:///nohost", false},
     };
     for (const auto &[url, allowed] : cases) {

@@ -92,10 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TAnswerCase{"errorCodeZero", {200, R"({"errorCode": 0, "session": {}})"}, true, true, 0, ""},
         TAnswerCase{"noErrorCode", {200, R"({"anything": true})"}, true, true, 0, ""},
-        TAnswerCase{"refusal", {200, R"({"errorCode": 3, "errorMessage": "Account disabled"})"}, false, true, 3,
+        TAnswerCase{"refusal",
+                    {200, R"({"errorCode": 3, "errorMessage": "Account disabled"})"},
+                    false,
+                    true,
+                    3,
                     "Account disabled"},
-        TAnswerCase{"fractionalCodeIsARefusal", {200, R"({"errorCode": 0.5, "errorMessage": "odd"})"}, false, true,
-                    0, "odd"},
+        TAnswerCase{
+            "fractionalCodeIsARefusal", {200, R"({"errorCode": 0.5, "errorMessage": "odd"})"}, false, true, 0, "odd"},
         TAnswerCase{"notJson", {200, "<html>maintenance</html>", "text/html"}, false, false, 0, nullptr},
         TAnswerCase{"httpError", {503, R"({"errorCode": 0})"}, false, false, 0, nullptr}),
     [](const auto &info) { return std::string(info.param.m_Label); });
