@@ -7,7 +7,17 @@
 #include <QThread>
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "config/TStandAloneClientConfigConverter.h"
 #include "game/IGameSession.h"
+#include "input/MouseBindingTables.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "shared/TJsonDocumentHttpPostSender.h"
+#include "systemsurvey/TFPSCounter.h"
+#include "systemsurvey/TFPSHistory.h"
+#include "systemsurvey/TFPSHistoryController.h"
+#include "systemsurvey/TFPSHistoryUploader.h"
+#include "systemsurvey/TSlidingFPSCounter.h"
+#include "client/QtRenderer.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
 #include "shared/TDownloadPool.h"
@@ -28,6 +38,8 @@ constexpr int s_FrameWatchdogMs = 500;
 constexpr int s_ReloginWaitMs = 2500;
 constexpr int s_SessiondumpPlaybackMs = 50;
 constexpr int s_RenderStopWatchSamples = 10;
+constexpr shared::TMilliseconds s_SlidingFPSWindow{1000};
+constexpr int s_BenchmarkSampleRateMs = 2000;
 
 } // namespace
 
@@ -71,14 +83,33 @@ void TGameClient::initGameClient()
 void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
-    // at their place in this list as their modules arrive (router, white/black list, mouse
-    // mapper, chat mode manager, assets, sprite sheets, appearances, FPS history, keyboard
-    // input, movement, premium time, game-action handlers, dialog stack).
+    // at their place in this list as their modules arrive (router, white/black list, chat mode
+    // manager, assets, sprite sheets, appearances, keyboard input, movement, premium time,
+    // game-action handlers, dialog stack).
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
     m_pVelmoClipboardHelper = std::make_shared<shared::TVelmoClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
+
+    m_pMouseInputMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    m_pMouseInputMapper->addControlScheme(config::ControlSchemeClassic, input::classicMouseBindings());
+    m_pMouseInputMapper->addControlScheme(config::ControlSchemeLegacy, input::legacyMouseBindings());
+    m_pMouseInputMapper->addControlScheme(config::ControlSchemeLeftSmartClick,
+                                          input::leftSmartClickMouseBindings());
+    connect(m_pClientOptions.get(), &config::TClientOptions::generalOptionsChanged, this,
+            &TGameClient::onGeneralOptionsChanged);
+    onGeneralOptionsChanged();
+
     m_pClockService = std::make_shared<shared::TClockService>();
     m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
+
+    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(s_SlidingFPSWindow, m_pClockService);
+    m_pFPSCounter = std::make_shared<systemsurvey::TFPSCounter>(m_pClockService);
+    m_pFPSHistory = std::make_shared<systemsurvey::TFPSHistory>(m_pFPSCounter, m_pClockService);
+    m_pFPSHistoryPostSender = std::make_shared<shared::TJsonDocumentHttpPostSender>();
+    m_pFPSHistoryUploader = std::make_shared<systemsurvey::TFPSHistoryUploader>(m_pConfig->getFpsHistoryRecipient(),
+                                                                                m_pFPSHistoryPostSender);
+    m_pFPSHistoryController = std::make_shared<systemsurvey::TFPSHistoryController>(
+        m_pFPSHistoryUploader, m_pFPSHistory, activeRendererId());
     m_pRandomNumberGenerator = std::make_shared<shared::TRandomNumberGenerator>();
     shared::instances::AnimatorRandomNumberGenerator = m_pRandomNumberGenerator;
 }
@@ -111,13 +142,18 @@ void TGameClient::continueStartUp()
         });
         m_SessiondumpPlaybackTimer.start();
 
+        if (m_StartMode == 0) {
+            importOlderClientConfiguration();
+        }
         switch (m_StartMode) {
         case 0:
         case 2:
             wireGameWindow();
             break;
         case 1:
-            // The benchmark view (map window only) is wired here once it exists.
+            // The benchmark view (map window only) is created here once it exists.
+            startFpsHistory(shared::TMilliseconds(s_BenchmarkSampleRateMs), m_pConfig->getFpsHistoryUploadRate());
+            connect(&m_FpsSampleTimer, &QTimer::timeout, this, &TGameClient::addPerformanceReportEntry);
             break;
         default:
             throw std::logic_error("can't happen");
@@ -142,7 +178,48 @@ void TGameClient::wireGameWindow()
         connect(view, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
                 Qt::DirectConnection);
     }
+    if (m_FpsTransmission) {
+        startFpsHistory(m_pConfig->getFpsHistorySampleRate(), m_pConfig->getFpsHistoryUploadRate());
+    }
     offerPendingCrashReport();
+}
+
+void TGameClient::startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate)
+{
+    m_FpsSampleTimer.setInterval(static_cast<int>(sampleRate.count()));
+    connect(&m_FpsSampleTimer, &QTimer::timeout, m_pFPSHistory.get(),
+            &systemsurvey::TFPSHistory::sampleCurrentFPSInformationAndClearFPSCounter, Qt::UniqueConnection);
+    m_FpsSampleTimer.start();
+    m_FpsUploadTimer.setInterval(static_cast<int>(std::chrono::duration_cast<shared::TMilliseconds>(uploadRate).count()));
+    connect(&m_FpsUploadTimer, &QTimer::timeout, m_pFPSHistoryController.get(),
+            &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt, Qt::UniqueConnection);
+    m_FpsUploadTimer.start();
+}
+
+void TGameClient::importOlderClientConfiguration()
+{
+    if (m_pClientOptions->hasConvertedLegacyConfiguration()) {
+        return;
+    }
+    const QString legacyConfig = m_pFileSystemHelper->getLegacyConfigFile();
+    if (!legacyConfig.isEmpty()) {
+        // Object flags come from the appearance catalogue once it exists; until then no object
+        // counts as multi-use or liquid.
+        config::TStandAloneClientConfigConverter converter([](quint16) { return config::TObjectTypeFlags{}; });
+        converter.convert(legacyConfig, *m_pClientOptions);
+    }
+    // The older client's automap goes into the minimap storages here once they exist.
+    m_pClientOptions->setConvertedLegacyConfiguration(true);
+}
+
+void TGameClient::onGeneralOptionsChanged()
+{
+    try {
+        m_pMouseInputMapper->selectControlScheme(
+            static_cast<int>(m_pClientOptions->getGeneralOptions()->getControlScheme()));
+    } catch (const std::exception &error) {
+        qWarning() << "Cannot select the control scheme:" << error.what();
+    }
 }
 
 void TGameClient::offerPendingCrashReport()
@@ -208,7 +285,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
             averageRenderTime = m_pRenderStopWatch->getAverage();
             m_pRenderStopWatch->start();
         }
-        // The FPS counters start their frame here once the FPS history exists.
+        m_pFPSCounter->startNewFrame();
+        m_pSlidingFPSCounter->startNewFrame();
         m_pCurrentGameSession->onPrepareNextFrameToRender(averageRenderTime);
         m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
