@@ -7,8 +7,11 @@
 #include <QThread>
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "config/TClientOptionsModeSwitcher.h"
 #include "config/TStandAloneClientConfigConverter.h"
 #include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "input/TGameActionSwitchClientOptions.h"
 #include "input/MouseBindingTables.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TJsonDocumentHttpPostSender.h"
@@ -83,9 +86,10 @@ void TGameClient::initGameClient()
 void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
-    // at their place in this list as their modules arrive (router, white/black list, chat mode
+    // at their place in this list as their modules arrive (white/black list, chat mode
     // manager, assets, sprite sheets, appearances, keyboard input, movement, premium time,
     // game-action handlers, dialog stack).
+    m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
     m_pVelmoClipboardHelper = std::make_shared<shared::TVelmoClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
@@ -181,6 +185,10 @@ void TGameClient::wireGameWindow()
     if (m_FpsTransmission) {
         startFpsHistory(m_pConfig->getFpsHistorySampleRate(), m_pConfig->getFpsHistoryUploadRate());
     }
+    // Game window, sidebars, containers, authentication, dialogs and the store take their
+    // places here, in that order, as their modules arrive.
+    m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
+    wireGameActionRouting();
     offerPendingCrashReport();
 }
 
@@ -220,6 +228,21 @@ void TGameClient::onGeneralOptionsChanged()
     } catch (const std::exception &error) {
         qWarning() << "Cannot select the control scheme:" << error.what();
     }
+}
+
+void TGameClient::wireGameActionRouting()
+{
+    game::TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
+    // Publishers: every controller that publishes joins here as it is created; the client too.
+    connect(this, &TGameClient::publishGameAction, router, &game::TInternalGameActionRouter::handleGameActionInternal);
+    // Subscribers.
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
+            [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {
+                if (action && action->getType() == input::GameActionTypeSwitchClientOptions) {
+                    const auto &switchAction = static_cast<const input::TGameActionSwitchClientOptions &>(*action);
+                    switcher->switchMode(switchAction.getTargetMode());
+                }
+            });
 }
 
 void TGameClient::offerPendingCrashReport()

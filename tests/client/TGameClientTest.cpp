@@ -6,6 +6,7 @@
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
 #include "game/IGameSession.h"
+#include "input/TGameActionSwitchClientOptions.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
 #include "shared/TFileSystemHelper.h"
@@ -106,6 +107,17 @@ TEST_F(TGameClientTest, frameStepShouldTickOnlyACurrentSession)
 
     client->setCurrentGameSession(nullptr);
     EXPECT_EQ(session->m_Disconnects, 1);
+}
+
+TEST_F(TGameClientTest, switchClientOptionsActionShouldReachTheModeSwitcher)
+{
+    auto client = makeClient(2);
+    client->continueStartUp();
+    Q_EMIT client->publishGameAction(
+        std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeTutorial));
+    EXPECT_TRUE(m_pOptions->isTutorialMode());
+    Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeNormal));
+    EXPECT_FALSE(m_pOptions->isTutorialMode());
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
