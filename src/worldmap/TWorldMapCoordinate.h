@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <QMetaType>
 #include "shared/TCoordinate.h"
 #include "worldmap/TWorldMapExtent.h"
 namespace velmo::worldmap {
@@ -42,3 +43,5 @@ struct TWorldMapCoordinateHashFunctor
 };
 
 } // namespace velmo::worldmap
+
+Q_DECLARE_METATYPE(velmo::worldmap::TWorldMapCoordinate)
