@@ -1,5 +1,4 @@
 #include "TWorldMapCoordinate.h"
-#include <tuple>
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
 #include "worldmap/TWorldMapSubfieldExtent.h"
 #include "worldmap/WorldMapConstants.h"
@@ -31,11 +30,6 @@ TWorldMapCoordinate TWorldMapCoordinate::maximum(const TWorldMapCoordinate &othe
 {
     const TCoordinate result = TCoordinate::maximum(other);
     return {result.getX(), result.getY(), result.getZ()};
-}
-
-bool TWorldMapCoordinate::operator<(const TWorldMapCoordinate &other) const
-{
-    return std::make_tuple(getX(), getY(), getZ()) < std::make_tuple(other.getX(), other.getY(), other.getZ());
 }
 
 TWorldMapCoordinate TWorldMapCoordinate::projectedFromFloor(qint32 Floor) const

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <QMetaType>
 #include "shared/TCoordinate.h"
 #include "worldmap/TWorldMapExtent.h"
 namespace velmo::worldmap {
@@ -25,7 +26,15 @@ public:
     bool operator==(const TWorldMapCoordinate &other) const { return TCoordinate::operator==(other); }
     bool operator!=(const TWorldMapCoordinate &other) const { return !(*this == other); }
     /// By x, then y, then z: the order of every map keyed by coordinate.
-    bool operator<(const TWorldMapCoordinate &other) const;
+    /// Inline: every lookup in the field map runs it a dozen times.
+    bool operator<(const TWorldMapCoordinate &other) const
+    {
+        if (getX() != other.getX())
+            return getX() < other.getX();
+        if (getY() != other.getY())
+            return getY() < other.getY();
+        return getZ() < other.getZ();
+    }
 
     /// x and y given in the grid of floor `Floor`, expressed in this coordinate's own floor.
     TWorldMapCoordinate projectedFromFloor(qint32 Floor) const;
@@ -42,3 +51,5 @@ struct TWorldMapCoordinateHashFunctor
 };
 
 } // namespace velmo::worldmap
+
+Q_DECLARE_METATYPE(velmo::worldmap::TWorldMapCoordinate)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaType>
 #include "worldmap/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapExtent.h"
 namespace velmo::worldmap {
@@ -39,3 +40,5 @@ private:
 };
 
 } // namespace velmo::worldmap
+
+Q_DECLARE_METATYPE(velmo::worldmap::TWorldMapCuboid)
