@@ -20,12 +20,19 @@ namespace {
 class TCountingSession : public game::IGameSession
 {
 public:
+    void initializeWithMetaInfo(std::shared_ptr<game::TGameSessionMetaInfo>) override {}
     void connectSession() override {}
     void disconnectSession() override { ++m_Disconnects; }
     bool canChangePvPFrameSetting() const override { return true; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
     void advanceSessiondumpPlayback() override { ++m_PlaybackSteps; }
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
+    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
+    shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
     int getPreparedFrameCount() const override { return m_Frames; }
+    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
     void processPlayerMovementIntents() override { ++m_MovementWakeUps; }
     std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
     void onPrepareNextFrameToRender(const shared::TMicroseconds &) override { ++m_Frames; }
