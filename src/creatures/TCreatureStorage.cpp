@@ -53,7 +53,7 @@ TCreatureStorage::getCreaturesOnMapInVolume(const worldmap::TWorldMapCuboid &vol
     for (const auto &[id, pCreature] : m_Creatures) {
         if (id != m_PlayerCreatureId && pCreature->isOnMap() && !pCreature->isDead() &&
             volume.contains(pCreature->getPosition())) {
-            found.emplace_hint(found.end(), id, pCreature);
+            found.emplace(id, pCreature);
         }
     }
     return found;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <QObject>
 #include "worldmap/TWorldMapCuboid.h"
@@ -56,7 +57,10 @@ private:
                    const QColor &highlightColor);
 
     std::shared_ptr<ICreatureAppearancePartsFactory> m_pPartsFactory;
-    std::map<quint32, std::shared_ptr<TCreature>> m_Creatures;
+    // Hashed: lookups by id come with nearly every creature message, and with a long session's
+    // creatures an ordered map costs a cache miss per tree level. Only the volume query needs
+    // id order, and it sorts its own result.
+    std::unordered_map<quint32, std::shared_ptr<TCreature>> m_Creatures;
     quint32 m_PlayerCreatureId = 0;
     quint32 m_HighlightedCreatureId = 0;
     quint32 m_FollowTargetId = 0;
