@@ -8,6 +8,7 @@
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
 #include "config/TStandAloneClientConfigConverter.h"
+#include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
 #include "input/MouseBindingTables.h"
 #include "input/TMouseInputToGameActionMapper.h"
@@ -24,6 +25,7 @@
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "velmoshared/ClientFileNames.h"
+#include "velmoshared/ConfigKeys.h"
 #include "velmoshared/ProcessWideInstances.h"
 #include "velmoshared/TCrashReportFlow.h"
 #include "velmoshared/TPerformanceReport.h"
@@ -98,6 +100,19 @@ void TGameClient::createServices()
     connect(m_pClientOptions.get(), &config::TClientOptions::generalOptionsChanged, this,
             &TGameClient::onGeneralOptionsChanged);
     onGeneralOptionsChanged();
+
+    creatures::instances::TemporaryMarkDisplayDurationMs = m_pConfig->getInt64(
+        shared::configkeys::SectionGraphics, shared::configkeys::TemporaryMarkDisplayDurationMsec, 1000);
+    // The options dialog writes the option records' properties directly; their own change
+    // signals cover that, the client options' signal covers a whole group replaced.
+    connect(m_pClientOptions.get(), &config::TClientOptions::clientOptionsChanged, this,
+            &TGameClient::onCreatureMarkOptionsChanged);
+    for (config::TOptionsRecordBase *record :
+         {static_cast<config::TOptionsRecordBase *>(m_pClientOptions->getStatusOptions()),
+          static_cast<config::TOptionsRecordBase *>(m_pClientOptions->getGeneralOptions())}) {
+        connect(record, &config::TOptionsRecordBase::changed, this, &TGameClient::onCreatureMarkOptionsChanged);
+    }
+    onCreatureMarkOptionsChanged();
 
     m_pClockService = std::make_shared<shared::TClockService>();
     m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
@@ -220,6 +235,13 @@ void TGameClient::onGeneralOptionsChanged()
     } catch (const std::exception &error) {
         qWarning() << "Cannot select the control scheme:" << error.what();
     }
+}
+
+void TGameClient::onCreatureMarkOptionsChanged()
+{
+    creatures::instances::ShowFrames = m_pClientOptions->getStatusOptions()->showFrames();
+    creatures::instances::ShowFramesPvp = m_pClientOptions->getStatusOptions()->showFramesPvp();
+    creatures::instances::HighlightMouseTarget = m_pClientOptions->getGeneralOptions()->highlightMouseTarget();
 }
 
 void TGameClient::offerPendingCrashReport()

@@ -5,6 +5,7 @@
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
@@ -113,6 +114,26 @@ TEST_F(TGameClientTest, frameStepShouldTickOnlyACurrentSession)
 
     client->setCurrentGameSession(nullptr);
     EXPECT_EQ(session->m_Disconnects, 1);
+}
+
+TEST_F(TGameClientTest, creatureMarkSwitchesShouldFollowTheOptions)
+{
+    auto client = makeClient(0);
+    EXPECT_TRUE(creatures::instances::ShowFrames);
+    EXPECT_EQ(creatures::instances::TemporaryMarkDisplayDurationMs, 1000) << "the built-in config.ini";
+
+    m_pOptions->getStatusOptions()->setShowFrames(false);
+    m_pOptions->getStatusOptions()->setShowFramesPvp(false);
+    m_pOptions->getGeneralOptions()->setHighlightMouseTarget(false);
+    EXPECT_FALSE(creatures::instances::ShowFrames);
+    EXPECT_FALSE(creatures::instances::ShowFramesPvp);
+    EXPECT_FALSE(creatures::instances::HighlightMouseTarget);
+
+    config::TStatusOptions shown;
+    m_pOptions->setStatusOptions(shown);
+    EXPECT_TRUE(creatures::instances::ShowFrames) << "a whole group replaced";
+    EXPECT_TRUE(creatures::instances::ShowFramesPvp);
+    m_pOptions->getGeneralOptions()->setHighlightMouseTarget(true);
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
