@@ -7,9 +7,12 @@
 #include <QThread>
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "config/TClientOptionsModeSwitcher.h"
 #include "config/TStandAloneClientConfigConverter.h"
 #include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "input/TGameActionSwitchClientOptions.h"
 #include "input/MouseBindingTables.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TJsonDocumentHttpPostSender.h"
@@ -85,9 +88,10 @@ void TGameClient::initGameClient()
 void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
-    // at their place in this list as their modules arrive (router, white/black list, chat mode
+    // at their place in this list as their modules arrive (white/black list, chat mode
     // manager, assets, sprite sheets, appearances, keyboard input, movement, premium time,
     // game-action handlers, dialog stack).
+    m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
     m_pVelmoClipboardHelper = std::make_shared<shared::TVelmoClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
@@ -196,6 +200,10 @@ void TGameClient::wireGameWindow()
     if (m_FpsTransmission) {
         startFpsHistory(m_pConfig->getFpsHistorySampleRate(), m_pConfig->getFpsHistoryUploadRate());
     }
+    // Game window, sidebars, containers, authentication, dialogs and the store take their
+    // places here, in that order, as their modules arrive.
+    m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
+    wireGameActionRouting();
     offerPendingCrashReport();
 }
 
@@ -242,6 +250,21 @@ void TGameClient::onCreatureMarkOptionsChanged()
     creatures::instances::ShowFrames = m_pClientOptions->getStatusOptions()->showFrames();
     creatures::instances::ShowFramesPvp = m_pClientOptions->getStatusOptions()->showFramesPvp();
     creatures::instances::HighlightMouseTarget = m_pClientOptions->getGeneralOptions()->highlightMouseTarget();
+}
+
+void TGameClient::wireGameActionRouting()
+{
+    game::TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
+    // Publishers: every controller that publishes joins here as it is created; the client too.
+    connect(this, &TGameClient::publishGameAction, router, &game::TInternalGameActionRouter::handleGameActionInternal);
+    // Subscribers.
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
+            [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {
+                if (action && action->getType() == input::GameActionTypeSwitchClientOptions) {
+                    const auto &switchAction = static_cast<const input::TGameActionSwitchClientOptions &>(*action);
+                    switcher->switchMode(switchAction.getTargetMode());
+                }
+            });
 }
 
 void TGameClient::offerPendingCrashReport()

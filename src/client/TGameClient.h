@@ -11,8 +11,9 @@
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
-namespace velmo::config { class TClientOptions; class TVelmoConfig; }
-namespace velmo::game { class IGameSession; }
+namespace velmo::config { class TClientOptions; class TClientOptionsModeSwitcher; class TVelmoConfig; }
+namespace velmo::game { class IGameSession; class TGameActionRouter; }
+namespace velmo::input { class IGameAction; }
 namespace velmo::input { class TMouseInputToGameActionMapper; }
 namespace velmo::systemsurvey {
 class TFPSCounter;
@@ -65,11 +66,13 @@ public:
     const TSampleStatistics &getSessionTickStatistics() const { return m_SessionTickStatistics; }
     const TSampleStatistics &getWholeFrameStatistics() const { return m_WholeFrameStatistics; }
     std::shared_ptr<input::TMouseInputToGameActionMapper> getMouseInputMapper() const { return m_pMouseInputMapper; }
+    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const { return m_pGameActionRouter; }
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
 
 Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
     void clientReadyToClose();
     void numberOfSidebarsChanged(size_t NewNumber);
     void currentGamesessionDisconnected(std::shared_ptr<velmo::game::IGameSession> pCurrentGameSession);
@@ -93,6 +96,7 @@ private Q_SLOTS:
 private:
     void createServices();
     void wireGameWindow();
+    void wireGameActionRouting();
     void offerPendingCrashReport();
     bool startPatchingThroughLauncher();
     void saveMinimapAndWait();
@@ -108,6 +112,7 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<shared::TDownloadPool> m_pDownloadPool;
 
+    std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
 
     std::shared_ptr<shared::TClipboardHelper> m_pClipboardHelper;
@@ -125,6 +130,7 @@ private:
     std::shared_ptr<shared::TRandomNumberGenerator> m_pRandomNumberGenerator;
     std::shared_ptr<shared::TPerformanceReport> m_pPerformanceReport;
     std::shared_ptr<shared::TCrashReportFlow> m_pCrashReportFlow;
+    std::shared_ptr<config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
 
     QTimer m_FpsSampleTimer;
     QTimer m_FpsUploadTimer;

@@ -7,6 +7,7 @@
 #include "config/TVelmoConfig.h"
 #include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
+#include "input/TGameActionSwitchClientOptions.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
 #include "shared/TFileSystemHelper.h"
@@ -134,6 +135,17 @@ TEST_F(TGameClientTest, creatureMarkSwitchesShouldFollowTheOptions)
     EXPECT_TRUE(creatures::instances::ShowFrames) << "a whole group replaced";
     EXPECT_TRUE(creatures::instances::ShowFramesPvp);
     m_pOptions->getGeneralOptions()->setHighlightMouseTarget(true);
+}
+
+TEST_F(TGameClientTest, switchClientOptionsActionShouldReachTheModeSwitcher)
+{
+    auto client = makeClient(2);
+    client->continueStartUp();
+    Q_EMIT client->publishGameAction(
+        std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeTutorial));
+    EXPECT_TRUE(m_pOptions->isTutorialMode());
+    Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeNormal));
+    EXPECT_FALSE(m_pOptions->isTutorialMode());
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
