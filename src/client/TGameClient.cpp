@@ -279,6 +279,9 @@ void TGameClient::offerPendingCrashReport()
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
 {
     if (m_pCurrentGameSession) {
+        if (const auto pSessionRouter = m_pCurrentGameSession->getGameActionRouter()) {
+            m_pGameActionRouter->unlinkFromRouter(pSessionRouter);
+        }
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
         m_pCurrentGameSession->disconnectSession();
         m_pCurrentGameSession.reset();
@@ -286,6 +289,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
     m_pCurrentGameSession = std::move(session);
     if (m_pCurrentGameSession) {
         game::IGameSession *current = m_pCurrentGameSession.get();
+        // The controllers take the session here (connectToGameSession) as they arrive, before the link.
+        if (const auto pSessionRouter = current->getGameActionRouter()) {
+            m_pGameActionRouter->linkWithRouter(pSessionRouter);
+        }
         connect(current, &game::IGameSession::disconnected, this,
                 [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });
         connect(current, &game::IGameSession::disconnected, this, &TGameClient::onGameSessionDisconnected,

@@ -7,6 +7,8 @@
 #include "config/TVelmoConfig.h"
 #include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "input/TGameActionSimple.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
@@ -34,12 +36,13 @@ public:
     std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
     shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
     int getPreparedFrameCount() const override { return m_Frames; }
-    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
+    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return m_pRouter; }
     void processPlayerMovementIntents() override { ++m_MovementWakeUps; }
     std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
     void onPrepareNextFrameToRender(const shared::TMicroseconds &) override { ++m_Frames; }
 
     std::shared_ptr<shared::IClockService> m_pClock = std::make_shared<shared::TClockService>();
+    std::shared_ptr<game::TGameActionRouter> m_pRouter = std::make_shared<game::TGameActionRouter>();
     int m_Frames = 0;
     int m_PlaybackSteps = 0;
     int m_MovementWakeUps = 0;
@@ -146,6 +149,32 @@ TEST_F(TGameClientTest, switchClientOptionsActionShouldReachTheModeSwitcher)
     EXPECT_TRUE(m_pOptions->isTutorialMode());
     Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeNormal));
     EXPECT_FALSE(m_pOptions->isTutorialMode());
+}
+
+TEST_F(TGameClientTest, actionsShouldReachOnlyTheCurrentSessionsRouter)
+{
+    auto client = makeClient(2);
+    client->continueStartUp();
+    auto first = std::make_shared<TCountingSession>();
+    auto second = std::make_shared<TCountingSession>();
+    std::vector<TCountingSession *> reached;
+    QObject context;
+    for (TCountingSession *session : {first.get(), second.get()}) {
+        QObject::connect(session->m_pRouter->getInternalRouter().get(),
+                         &game::TInternalGameActionRouter::publishGameActionInternal, &context,
+                         [&reached, session](std::shared_ptr<input::IGameAction>) { reached.push_back(session); });
+    }
+    const auto publish = [&client] {
+        Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSimple>(26));
+    };
+
+    client->setCurrentGameSession(first);
+    publish();
+    client->setCurrentGameSession(second);
+    publish();
+    client->setCurrentGameSession(nullptr);
+    publish();
+    EXPECT_EQ(reached, (std::vector<TCountingSession *>{first.get(), second.get()}));
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
