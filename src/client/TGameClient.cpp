@@ -9,6 +9,7 @@
 #include "config/TVelmoConfig.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "config/TStandAloneClientConfigConverter.h"
+#include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "input/TGameActionSwitchClientOptions.h"
@@ -27,6 +28,7 @@
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "velmoshared/ClientFileNames.h"
+#include "velmoshared/ConfigKeys.h"
 #include "velmoshared/ProcessWideInstances.h"
 #include "velmoshared/TCrashReportFlow.h"
 #include "velmoshared/TPerformanceReport.h"
@@ -102,6 +104,19 @@ void TGameClient::createServices()
     connect(m_pClientOptions.get(), &config::TClientOptions::generalOptionsChanged, this,
             &TGameClient::onGeneralOptionsChanged);
     onGeneralOptionsChanged();
+
+    creatures::instances::TemporaryMarkDisplayDurationMs = m_pConfig->getInt64(
+        shared::configkeys::SectionGraphics, shared::configkeys::TemporaryMarkDisplayDurationMsec, 1000);
+    // The options dialog writes the option records' properties directly; their own change
+    // signals cover that, the client options' signal covers a whole group replaced.
+    connect(m_pClientOptions.get(), &config::TClientOptions::clientOptionsChanged, this,
+            &TGameClient::onCreatureMarkOptionsChanged);
+    for (config::TOptionsRecordBase *record :
+         {static_cast<config::TOptionsRecordBase *>(m_pClientOptions->getStatusOptions()),
+          static_cast<config::TOptionsRecordBase *>(m_pClientOptions->getGeneralOptions())}) {
+        connect(record, &config::TOptionsRecordBase::changed, this, &TGameClient::onCreatureMarkOptionsChanged);
+    }
+    onCreatureMarkOptionsChanged();
 
     m_pClockService = std::make_shared<shared::TClockService>();
     m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
@@ -230,6 +245,13 @@ void TGameClient::onGeneralOptionsChanged()
     }
 }
 
+void TGameClient::onCreatureMarkOptionsChanged()
+{
+    creatures::instances::ShowFrames = m_pClientOptions->getStatusOptions()->showFrames();
+    creatures::instances::ShowFramesPvp = m_pClientOptions->getStatusOptions()->showFramesPvp();
+    creatures::instances::HighlightMouseTarget = m_pClientOptions->getGeneralOptions()->highlightMouseTarget();
+}
+
 void TGameClient::wireGameActionRouting()
 {
     game::TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
@@ -257,6 +279,9 @@ void TGameClient::offerPendingCrashReport()
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
 {
     if (m_pCurrentGameSession) {
+        if (const auto pSessionRouter = m_pCurrentGameSession->getGameActionRouter()) {
+            m_pGameActionRouter->unlinkFromRouter(pSessionRouter);
+        }
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
         m_pCurrentGameSession->disconnectSession();
         m_pCurrentGameSession.reset();
@@ -264,6 +289,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
     m_pCurrentGameSession = std::move(session);
     if (m_pCurrentGameSession) {
         game::IGameSession *current = m_pCurrentGameSession.get();
+        // The controllers take the session here (connectToGameSession) as they arrive, before the link.
+        if (const auto pSessionRouter = current->getGameActionRouter()) {
+            m_pGameActionRouter->linkWithRouter(pSessionRouter);
+        }
         connect(current, &game::IGameSession::disconnected, this,
                 [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });
         connect(current, &game::IGameSession::disconnected, this, &TGameClient::onGameSessionDisconnected,

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void onSendCrashReportRequested(bool SendReport);
     void onGameSessionDisconnected();
     void onGeneralOptionsChanged();
+    void onCreatureMarkOptionsChanged();
 
 private:
     void createServices();

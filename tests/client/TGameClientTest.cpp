@@ -5,7 +5,10 @@
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "input/TGameActionSimple.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
@@ -21,17 +24,25 @@ namespace {
 class TCountingSession : public game::IGameSession
 {
 public:
+    void initializeWithMetaInfo(std::shared_ptr<game::TGameSessionMetaInfo>) override {}
     void connectSession() override {}
     void disconnectSession() override { ++m_Disconnects; }
     bool canChangePvPFrameSetting() const override { return true; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
     void advanceSessiondumpPlayback() override { ++m_PlaybackSteps; }
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
+    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
+    shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
     int getPreparedFrameCount() const override { return m_Frames; }
+    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return m_pRouter; }
     void processPlayerMovementIntents() override { ++m_MovementWakeUps; }
     std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
     void onPrepareNextFrameToRender(const shared::TMicroseconds &) override { ++m_Frames; }
 
     std::shared_ptr<shared::IClockService> m_pClock = std::make_shared<shared::TClockService>();
+    std::shared_ptr<game::TGameActionRouter> m_pRouter = std::make_shared<game::TGameActionRouter>();
     int m_Frames = 0;
     int m_PlaybackSteps = 0;
     int m_MovementWakeUps = 0;
@@ -109,6 +120,26 @@ TEST_F(TGameClientTest, frameStepShouldTickOnlyACurrentSession)
     EXPECT_EQ(session->m_Disconnects, 1);
 }
 
+TEST_F(TGameClientTest, creatureMarkSwitchesShouldFollowTheOptions)
+{
+    auto client = makeClient(0);
+    EXPECT_TRUE(creatures::instances::ShowFrames);
+    EXPECT_EQ(creatures::instances::TemporaryMarkDisplayDurationMs, 1000) << "the built-in config.ini";
+
+    m_pOptions->getStatusOptions()->setShowFrames(false);
+    m_pOptions->getStatusOptions()->setShowFramesPvp(false);
+    m_pOptions->getGeneralOptions()->setHighlightMouseTarget(false);
+    EXPECT_FALSE(creatures::instances::ShowFrames);
+    EXPECT_FALSE(creatures::instances::ShowFramesPvp);
+    EXPECT_FALSE(creatures::instances::HighlightMouseTarget);
+
+    config::TStatusOptions shown;
+    m_pOptions->setStatusOptions(shown);
+    EXPECT_TRUE(creatures::instances::ShowFrames) << "a whole group replaced";
+    EXPECT_TRUE(creatures::instances::ShowFramesPvp);
+    m_pOptions->getGeneralOptions()->setHighlightMouseTarget(true);
+}
+
 TEST_F(TGameClientTest, switchClientOptionsActionShouldReachTheModeSwitcher)
 {
     auto client = makeClient(2);
@@ -118,6 +149,32 @@ TEST_F(TGameClientTest, switchClientOptionsActionShouldReachTheModeSwitcher)
     EXPECT_TRUE(m_pOptions->isTutorialMode());
     Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeNormal));
     EXPECT_FALSE(m_pOptions->isTutorialMode());
+}
+
+TEST_F(TGameClientTest, actionsShouldReachOnlyTheCurrentSessionsRouter)
+{
+    auto client = makeClient(2);
+    client->continueStartUp();
+    auto first = std::make_shared<TCountingSession>();
+    auto second = std::make_shared<TCountingSession>();
+    std::vector<TCountingSession *> reached;
+    QObject context;
+    for (TCountingSession *session : {first.get(), second.get()}) {
+        QObject::connect(session->m_pRouter->getInternalRouter().get(),
+                         &game::TInternalGameActionRouter::publishGameActionInternal, &context,
+                         [&reached, session](std::shared_ptr<input::IGameAction>) { reached.push_back(session); });
+    }
+    const auto publish = [&client] {
+        Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSimple>(26));
+    };
+
+    client->setCurrentGameSession(first);
+    publish();
+    client->setCurrentGameSession(second);
+    publish();
+    client->setCurrentGameSession(nullptr);
+    publish();
+    EXPECT_EQ(reached, (std::vector<TCountingSession *>{first.get(), second.get()}));
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
