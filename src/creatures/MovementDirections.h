@@ -1,5 +1,7 @@
 #pragma once
 #include <QtGlobal>
+#include "shared/GameFormulas.h"
+#include "worldmap/MovementDirections.h"
 #include "worldmap/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapExtent.h"
 namespace velmo::creatures {
@@ -25,11 +27,9 @@ enum EMovementDirection : qint32 {
 /// Facing directions of a creature.
 enum ELookDirection : quint8 { LookNorth = 0, LookEast = 1, LookSouth = 2, LookWest = 3 };
 
-/// A step (0 to 7) between neighbouring fields of one floor, else one of the far codes, or
-/// none when the two are the same field.
-qint32 movementDirectionBetween(const worldmap::TWorldMapCoordinate &from, const worldmap::TWorldMapCoordinate &to);
-/// Diagonal steps face east or west; a code that is no direction keeps `previous`.
-quint8 lookDirectionFromMovementDirection(quint8 previous, qint32 movementDirection);
+// The codes are shared with the world map, which computes them; the facing rule is shared too.
+using worldmap::movementDirectionBetween;
+using shared::lookDirectionFromMovementDirection;
 /// The unit step of a code from 0 to 7; (0, 0, 0) for any other code.
 worldmap::TWorldMapExtent stepOfMovementDirection(qint32 movementDirection);
 

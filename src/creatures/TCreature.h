@@ -6,6 +6,7 @@
 #include <QString>
 #include "creatures/TCreatureMarks.h"
 #include "creatures/TCreatureMovement.h"
+#include "worldmap/IWorldMapCreature.h"
 #include "worldmap/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
 #include "worldmap/TWorldMapSubfieldExtent.h"
@@ -25,7 +26,7 @@ struct TCreatureLight
 /// One creature the client knows of: another player, a monster, a non-player character or
 /// the own character. Holds what the server told about it, the instances that draw it, its
 /// step animation and its frame colours. Always owned through std::shared_ptr.
-class TCreature : public QObject, public std::enable_shared_from_this<TCreature>
+class TCreature : public QObject, public worldmap::IWorldMapCreature, public std::enable_shared_from_this<TCreature>
 {
     Q_OBJECT
 public:
@@ -41,18 +42,18 @@ public:
     void setId(quint32 id) { m_Id = id; }
 
     virtual quint32 getId() const { return m_Id; }
-    virtual bool isOwnPlayer() const { return m_OwnPlayer; }
+    bool isOwnPlayer() const override { return m_OwnPlayer; }
     /// Players keep their name as received; everyone else's is shown capitalised.
     virtual QString getName() const;
     virtual void setName(const QString &name);
     virtual worldmap::TWorldMapCoordinate getPosition() const { return m_Position; }
-    virtual void setPosition(const worldmap::TWorldMapCoordinate &position);
+    void setPosition(const worldmap::TWorldMapCoordinate &position) override;
     /// Where the creature is drawn during a step.
     virtual worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const;
     /// getSubfieldPosition() moved up and left by the placeholder's displacement.
     virtual worldmap::TWorldMapSubfieldCoordinate getDrawingSubfieldPosition() const;
     /// 0 is a player.
-    virtual quint8 getCreatureType() const { return m_CreatureType; }
+    quint8 getCreatureType() const override { return m_CreatureType; }
     virtual bool isPlayer() const { return m_CreatureType == 0; }
     virtual void setCreatureType(quint8 type) { m_CreatureType = type; }
     virtual quint8 getGuildFlag() const { return m_GuildFlag; }
@@ -63,14 +64,14 @@ public:
     virtual void setInspectionState(const quint8 &state);
     virtual quint8 getSkull() const { return m_Skull; }
     virtual void setSkull(quint8 skull);
-    virtual bool isUnpassable() const { return m_Unpassable; }
+    bool isUnpassable() const override { return m_Unpassable; }
     virtual void setUnpassable(bool unpassable) { m_Unpassable = unpassable; }
     virtual const TCreatureLight &getLight() const { return m_Light; }
     virtual void setLight(const TCreatureLight &light) { m_Light = light; }
     /// 0 north, 1 east, 2 south, 3 west.
-    virtual quint8 getDirection() const { return m_Direction; }
+    quint8 getDirection() const override { return m_Direction; }
     virtual quint8 getAnimationDirection() const { return m_AnimationDirection; }
-    virtual void setDirection(quint8 direction);
+    void setDirection(quint8 direction) override;
     virtual void setAnimationDirection(quint8 direction);
     virtual bool isMounted() const { return m_Mounted; }
     virtual void setMounted(bool mounted);
@@ -85,7 +86,7 @@ public:
     virtual bool isMovementFinished() const;
     virtual qint64 getMovementEndTime() const;
     /// A fresh step animation at rest; tells the placeholder and refreshes the outfit.
-    virtual void resetMovement();
+    void resetMovement() override;
     virtual quint16 getSpeed() const { return m_Speed; }
     virtual void setSpeed(quint16 speed) { m_Speed = speed; }
     /// Once a frame, through the placeholder while the creature stands on the stored map.
@@ -100,6 +101,14 @@ public:
     virtual std::shared_ptr<IOutfitAppearanceInstance> getMountInstance() const { return m_pMountInstance; }
     virtual void setMountInstance(std::shared_ptr<IOutfitAppearanceInstance> pInstance);
     virtual void startMovement(const TCreatureMovement &movement);
+    /// The world map's step: the same as startMovement.
+    void startMovementStep(shared::TMilliseconds StartTime, shared::TMilliseconds EndTime,
+                           const worldmap::TWorldMapCoordinate &Origin, qint32 Direction, qint32 OriginElevation,
+                           qint32 DestinationElevation) override
+    {
+        startMovement(TCreatureMovement{StartTime.count(), EndTime.count(), Origin, Direction, OriginElevation,
+                                        DestinationElevation});
+    }
     virtual std::shared_ptr<ICreatureMovementTween> getMovementTween() const { return m_pMovementTween; }
     virtual void setFrameColor(const QColor &color) { m_Marks.m_FrameColor = color; }
     virtual void clearFrameColor() { m_Marks.m_FrameColor.setAlpha(0); }
@@ -112,8 +121,8 @@ public:
     virtual QList<QColor> getFrameColorsExceptHighlight() const { return m_Marks.getFrameColorsExceptHighlight(); }
     virtual bool isDead() const { return m_HealthPercent == 0; }
     virtual bool isOnMap() const { return m_OnMap; }
-    virtual void setOnMap() { m_OnMap = true; }
-    virtual void clearOnMap() { m_OnMap = false; }
+    void setOnMap() override { m_OnMap = true; }
+    void clearOnMap() override { m_OnMap = false; }
     virtual qint32 getSequenceNumber() const { return m_SequenceNumber; }
     /// Takes the process-wide counter's value and advances the counter; returns its new value.
     virtual qint32 assignSequenceNumber();

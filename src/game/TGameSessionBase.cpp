@@ -3,6 +3,7 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "shared/TClockService.h"
 #include "velmoshared/TVelmoClipboardHelper.h"
@@ -61,11 +62,12 @@ shared::TMilliseconds TGameSessionBase::getCurrentTime() const
 
 void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
 {
-    Q_UNUSED(pMetaInfo)
-    // 1. The world-map storage (movement speed calculator, clock) with zero margins.
+    // 1. The world-map storage (movement speed calculator, clock) with zero margins; it comes
+    //    with the movement speed calculator.
     // 2. The ambient-light storage, then:
     m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
-    //    then the effect storage (pMetaInfo->m_MaximumNumberOfEffects) and the text storage (clock).
+    m_pEffectStorage = std::make_shared<effects::TEffectStorage>(static_cast<int>(pMetaInfo->m_MaximumNumberOfEffects));
+    //    then the text storage (clock).
     // 3. The chat entry factory (clock) and the chat channel storage (pMetaInfo->m_MaximumChatBacklogLength).
     // 4. Containers, item counts, VIP, spells, unjustified points, prey.
     // 5. The market appearance storage, filled with the appearances manager's market data, and

@@ -2,6 +2,7 @@
 #include <memory>
 #include "game/IGameSession.h"
 namespace velmo::config { class TClientOptions; }
+namespace velmo::effects { class TEffectStorage; }
 namespace velmo::protocol { class TProtocolMessageQueue; }
 namespace velmo::shared {
 class TVelmoClipboardHelper;
@@ -36,6 +37,8 @@ public:
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
     std::shared_ptr<TPlayerData> getPlayerData() const override { return m_pPlayerData; }
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
+    /// Not part of the session interface: only the session's handlers and providers use it.
+    std::shared_ptr<effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
     std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const override
     {
         return m_pExperienceCalculator;
@@ -98,6 +101,7 @@ protected:
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
     // unjustified points, prey, imbuing. Only the creature storage exists so far.
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     // The protocol message handlers are kept here: effects, chat, creatures, VIP, game, player,
     // world map, container, market, NPC trade, player trade, quest log, minimap, server modal

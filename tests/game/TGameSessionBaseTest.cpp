@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include "../creatures/CreatureTestDoubles.h"
-#include "../systemsurvey/TManualClock.h"
+#include "support/TManualClock.h"
 #include "support/TTempBaseLayout.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
@@ -12,6 +12,7 @@
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "game/TExperienceCalculator.h"
 #include "game/TGameActionRouter.h"
+#include "effects/TEffectStorage.h"
 #include "game/TGameSessionBase.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TPlayerData.h"
@@ -47,7 +48,7 @@ public:
     void processPlayerMovementIntents() override { ++m_MovementSteps; }
     std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
 
-    std::shared_ptr<systemsurvey::TManualClock> m_pClock = std::make_shared<systemsurvey::TManualClock>();
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     int m_MovementSteps = 0;
 };
 
@@ -103,9 +104,12 @@ TEST_F(TGameSessionBaseTest, initializationShouldBuildWhatConstructionLeftEmpty)
 
     auto pMetaInfo = std::make_shared<TSessiondumpGameSessionMetaInfo>();
     pMetaInfo->m_pQueueConfiguration = std::make_shared<protocol::TProtocolMessageQueueConfiguration>();
+    pMetaInfo->m_MaximumNumberOfEffects = 123;
     pSession->initializeWithMetaInfo(pMetaInfo);
     EXPECT_NE(pSession->getProtocolMessageQueue(), nullptr);
     EXPECT_NE(pSession->getCreatureStorage(), nullptr);
+    ASSERT_NE(pSession->getEffectStorage(), nullptr);
+    EXPECT_EQ(pSession->getEffectStorage()->getMaximumNumberOfEffects(), 123) << "from the meta info";
 
     pSession->m_pClock->setMilliseconds(123456);
     EXPECT_EQ(pSession->getCurrentTime().count(), 123456) << "read from the session's clock";

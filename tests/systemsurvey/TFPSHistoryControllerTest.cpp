@@ -10,7 +10,7 @@
 #include "systemsurvey/TFPSCounter.h"
 #include "systemsurvey/TFPSHistory.h"
 #include "systemsurvey/TFPSHistoryUploader.h"
-#include "TManualClock.h"
+#include "support/TManualClock.h"
 
 namespace velmo::systemsurvey {
 namespace {
@@ -35,7 +35,7 @@ protected:
     }
 
     THttpResponder m_Responder;
-    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     std::shared_ptr<TFPSHistory> m_pHistory =
         std::make_shared<TFPSHistory>(std::make_shared<TFPSCounter>(m_pClock), m_pClock);
 };

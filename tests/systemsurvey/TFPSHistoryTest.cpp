@@ -5,7 +5,7 @@
 #include "velmoshared/HardwareIdentity.h"
 #include "systemsurvey/TFPSCounter.h"
 #include "systemsurvey/TFPSHistoryToJsonConverter.h"
-#include "TManualClock.h"
+#include "support/TManualClock.h"
 
 namespace velmo::systemsurvey {
 namespace {
@@ -41,7 +41,7 @@ protected:
         return TFPSHistoryToJsonConverter(QStringLiteral("c0ffee")).convert(m_History, rendererId).object();
     }
 
-    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     std::shared_ptr<TFPSCounter> m_pCounter = std::make_shared<TFPSCounter>(m_pClock);
     TFPSHistory m_History{m_pCounter, m_pClock};
 };

@@ -1,6 +1,6 @@
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include <gtest/gtest.h>
-#include "TManualClock.h"
+#include "support/TManualClock.h"
 
 namespace velmo::systemsurvey {
 namespace {
@@ -14,7 +14,7 @@ protected:
         m_Counter.startNewFrame();
     }
 
-    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     TSlidingFPSCounter m_Counter{shared::TMilliseconds(1000), m_pClock};
 };
 

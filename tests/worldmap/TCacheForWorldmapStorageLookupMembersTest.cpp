@@ -1,7 +1,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include "WorldMapTestDoubles.h"
-#include "systemsurvey/TManualClock.h"
+#include "support/TManualClock.h"
 #include "worldmap/TCacheForWorldmapStorageLookupMembers.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -32,7 +32,7 @@ protected:
     }
 
     std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
-        std::make_shared<TFakeStepDurationCalculator>(), std::make_shared<systemsurvey::TManualClock>());
+        std::make_shared<TFakeStepDurationCalculator>(), std::make_shared<testsupport::TManualClock>());
     std::unique_ptr<TCacheForWorldmapStorageLookupMembers> m_pCache;
     int m_Queries = 0;
 };

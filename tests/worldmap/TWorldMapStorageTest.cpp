@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include "WorldMapTestDoubles.h"
-#include "systemsurvey/TManualClock.h"
+#include "support/TManualClock.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 
@@ -63,7 +63,7 @@ protected:
     }
 
     std::shared_ptr<TFakeStepDurationCalculator> m_pCalculator = std::make_shared<TFakeStepDurationCalculator>();
-    std::shared_ptr<systemsurvey::TManualClock> m_pClock = std::make_shared<systemsurvey::TManualClock>();
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(m_pCalculator, m_pClock);
     std::vector<std::string> m_Signals;
 };

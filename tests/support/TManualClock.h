@@ -1,7 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include "shared/IClockService.h"
-namespace velmo::systemsurvey {
+namespace velmo::testsupport {
 
 /// A clock that only moves when the test says so.
 class TManualClock : public shared::IClockService
@@ -16,4 +16,4 @@ public:
     QDateTime m_DateTime;
 };
 
-} // namespace velmo::systemsurvey
+} // namespace velmo::testsupport
