@@ -1,0 +1,134 @@
+#include "TMapAreaVolume.h"
+#include <algorithm>
+
+namespace velmo::protocol {
+namespace {
+
+constexpr qint32 VisibleWidth = 18;
+constexpr qint32 VisibleHeight = 14;
+constexpr qint32 SurfaceFloor = 7;
+constexpr qint32 DeepestFloor = 15;
+
+bool isUnderground(const TWorldMapCoordinate &centre)
+{
+    return centre.getZ() > SurfaceFloor;
+}
+
+qint32 visibleFloorCount(const TWorldMapCoordinate &centre)
+{
+    if (!isUnderground(centre)) {
+        return SurfaceFloor + 1;
+    }
+    return std::min(DeepestFloor - centre.getZ(), 2) + 3;
+}
+
+TWorldMapCoordinate visibleOrigin(const TWorldMapCoordinate &centre)
+{
+    const qint32 originFloor = isUnderground(centre) ? centre.getZ() - 2 : 0;
+    const qint32 floorsAbove = centre.getZ() - originFloor;
+    return TWorldMapCoordinate(centre.getX() - 8 + floorsAbove, centre.getY() - 6 + floorsAbove, originFloor);
+}
+
+TMapAreaVolume areaFrom(const TWorldMapCoordinate &centre, const TWorldMapCoordinate &origin,
+                        qint32 width, qint32 height, qint32 floors)
+{
+    return TMapAreaVolume(origin, shared::TExtent(width, height, floors), isUnderground(centre));
+}
+
+} // namespace
+
+TMapAreaVolume::TMapAreaVolume(const TWorldMapCoordinate &origin, const shared::TExtent &extent,
+                               bool topFloorFirst)
+    : m_Origin(origin), m_Extent(extent), m_TopFloorFirst(topFloorFirst)
+{
+}
+
+quint32 TMapAreaVolume::getFieldCount() const
+{
+    if (m_Extent.getX() <= 0 || m_Extent.getY() <= 0 || m_Extent.getZ() <= 0) {
+        return 0;
+    }
+    return static_cast<quint32>(m_Extent.getX()) * static_cast<quint32>(m_Extent.getY())
+           * static_cast<quint32>(m_Extent.getZ());
+}
+
+TWorldMapCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
+{
+    const auto width = static_cast<quint32>(m_Extent.getX());
+    const auto height = static_cast<quint32>(m_Extent.getY());
+    const auto floors = static_cast<quint32>(m_Extent.getZ());
+    const auto floorStep = static_cast<qint32>((index / (width * height)) % floors);
+    const auto column = static_cast<qint32>((index / height) % width);
+    const auto row = static_cast<qint32>(index % height);
+    const qint32 depth = m_TopFloorFirst ? floorStep : m_Extent.getZ() - 1 - floorStep;
+    return TWorldMapCoordinate(m_Origin.getX() + column - depth, m_Origin.getY() + row - depth,
+                               m_Origin.getZ() + depth);
+}
+
+TMapAreaVolume TMapAreaVolume::visibleArea(const TWorldMapCoordinate &centre)
+{
+    return areaFrom(centre, visibleOrigin(centre), VisibleWidth, VisibleHeight, visibleFloorCount(centre));
+}
+
+TMapAreaVolume TMapAreaVolume::topRow(const TWorldMapCoordinate &centre)
+{
+    return areaFrom(centre, visibleOrigin(centre), VisibleWidth, 1, visibleFloorCount(centre));
+}
+
+TMapAreaVolume TMapAreaVolume::bottomRow(const TWorldMapCoordinate &centre)
+{
+    const TWorldMapCoordinate origin = visibleOrigin(centre);
+    return areaFrom(centre, TWorldMapCoordinate(origin.getX(), origin.getY() + VisibleHeight - 1, origin.getZ()),
+                    VisibleWidth, 1, visibleFloorCount(centre));
+}
+
+TMapAreaVolume TMapAreaVolume::leftColumn(const TWorldMapCoordinate &centre)
+{
+    return areaFrom(centre, visibleOrigin(centre), 1, VisibleHeight, visibleFloorCount(centre));
+}
+
+TMapAreaVolume TMapAreaVolume::rightColumn(const TWorldMapCoordinate &centre)
+{
+    const TWorldMapCoordinate origin = visibleOrigin(centre);
+    return areaFrom(centre, TWorldMapCoordinate(origin.getX() + VisibleWidth - 1, origin.getY(), origin.getZ()),
+                    1, VisibleHeight, visibleFloorCount(centre));
+}
+
+TMapAreaVolume TMapAreaVolume::topFloor(const TWorldMapCoordinate &centre)
+{
+    const TWorldMapCoordinate origin = visibleOrigin(centre);
+    if (centre.getZ() > SurfaceFloor) {
+        return areaFrom(centre, origin, VisibleWidth, VisibleHeight, 1);
+    }
+    if (centre.getZ() == SurfaceFloor) {
+        // Coming up to the surface uncovers every floor above it but the two that were
+        // already in view underground.
+        return areaFrom(centre, origin, VisibleWidth, VisibleHeight, SurfaceFloor - 1);
+    }
+    return areaFrom(centre, origin, 0, 0, 0);
+}
+
+TMapAreaVolume TMapAreaVolume::bottomFloor(const TWorldMapCoordinate &centre)
+{
+    const TWorldMapCoordinate origin = visibleOrigin(centre);
+    const qint32 z = centre.getZ();
+    if (z == SurfaceFloor + 1) {
+        // Going underground uncovers the floors 8 to 10 below the two still in view.
+        return areaFrom(centre, TWorldMapCoordinate(origin.getX() - 2, origin.getY() - 2, origin.getZ() + 2),
+                        VisibleWidth, VisibleHeight, 3);
+    }
+    if (z > SurfaceFloor + 1 && z <= DeepestFloor - 2) {
+        const qint32 deepest = visibleFloorCount(centre) - 1;
+        return areaFrom(centre,
+                        TWorldMapCoordinate(origin.getX() - deepest, origin.getY() - deepest, origin.getZ() + deepest),
+                        VisibleWidth, VisibleHeight, 1);
+    }
+    return areaFrom(centre, origin, 0, 0, 0);
+}
+
+TMapAreaVolume TMapAreaVolume::singleField(const TWorldMapCoordinate &field)
+{
+    return TMapAreaVolume(field, shared::TExtent(1, 1, 1), false);
+}
+
+} // namespace velmo::protocol

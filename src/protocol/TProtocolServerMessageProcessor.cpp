@@ -1,0 +1,36 @@
+#include "TProtocolServerMessageProcessor.h"
+#include <stdexcept>
+#include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TUnknownGameserverException.h"
+#include "velmoprotobuf/server-messages.pb.h"
+
+namespace velmo::protocol {
+namespace proto = velmo::protobuf::protocol;
+
+TProtocolServerMessageProcessor::TProtocolServerMessageProcessor(
+    std::shared_ptr<TProtobufServerMessageTranslator> translator, TGameserverMessageSink sink,
+    bool throwOnUnknownMessage)
+    : m_pTranslator(std::move(translator)), m_Sink(std::move(sink)), m_ThrowOnUnknownMessage(throwOnUnknownMessage)
+{
+    if (!m_pTranslator || !m_Sink) {
+        throw std::invalid_argument("the server message processor needs a translator and a message sink");
+    }
+}
+
+TProtocolServerMessageProcessor::~TProtocolServerMessageProcessor() = default;
+
+void TProtocolServerMessageProcessor::processGameserverMessage(quint64 extraValue)
+{
+    auto message = std::make_shared<proto::GameserverMessage>();
+    m_pTranslator->translateGameserverMessage(*message);
+    // The wire value is unsigned; the field keeps its bit pattern.
+    message->MutableExtension(proto::GameserverMessageExtraData::payload)
+        ->set_receive_time(static_cast<qint64>(extraValue));
+    if (m_ThrowOnUnknownMessage && message->HasExtension(proto::GameserverMessageUnknown::payload)) {
+        throw TUnknownGameserverException(
+            static_cast<quint8>(message->GetExtension(proto::GameserverMessageUnknown::payload).type()));
+    }
+    m_Sink(std::move(message));
+}
+
+} // namespace velmo::protocol
