@@ -122,15 +122,19 @@ std::string payloadText(const protobuf::protocol::GameserverMessage &message, in
 
 std::string canonicalPayloadText(int extensionNumber, const std::string &text)
 {
-    const gp::FieldDescriptor *extension = schema().envelopeExtension(extensionNumber);
-    const std::unique_ptr<gp::Message> payload = schema().create(extension->message_type()->full_name());
+    return canonicalText(schema().envelopeExtension(extensionNumber)->message_type()->full_name(), text);
+}
+
+std::string canonicalText(const std::string &typeName, const std::string &text)
+{
+    const std::unique_ptr<gp::Message> message = schema().create(typeName);
     std::string fullText = text;
     replaceAll(fullText, "[", "[" + Package);
-    if (!gp::TextFormat::ParseFromString(fullText, payload.get())) {
-        ADD_FAILURE() << "expected text does not parse as " << extension->message_type()->full_name() << ": " << text;
+    if (!gp::TextFormat::ParseFromString(fullText, message.get())) {
+        ADD_FAILURE() << "expected text does not parse as " << typeName << ": " << text;
         return "<unparsable>";
     }
-    return oneLine(*payload);
+    return oneLine(*message);
 }
 
 std::string messageText(const google::protobuf::MessageLite &message)

@@ -14,6 +14,8 @@ std::string payloadText(const protobuf::protocol::GameserverMessage &message, in
 /// Expected payload text as written in a test, parsed and printed back in the form of
 /// payloadText; a text that does not parse fails the calling test.
 std::string canonicalPayloadText(int extensionNumber, const std::string &text);
+/// The same for any message of the schema, by its full type name.
+std::string canonicalText(const std::string &typeName, const std::string &text);
 /// One-line text of any message of the schema, by its full type name.
 std::string messageText(const google::protobuf::MessageLite &message);
 
