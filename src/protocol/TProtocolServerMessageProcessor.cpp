@@ -1,11 +1,27 @@
 #include "TProtocolServerMessageProcessor.h"
 #include <stdexcept>
+#include <google/protobuf/arena.h>
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TUnknownGameserverException.h"
 #include "velmoprotobuf/server-messages.pb.h"
 
 namespace velmo::protocol {
 namespace proto = velmo::protobuf::protocol;
+namespace {
+
+/// A full map holds thousands of small messages. They live on an arena that the envelope's
+/// owners share, so building them costs no allocation each and freeing them one release.
+std::shared_ptr<proto::GameserverMessage> createEnvelope()
+{
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 1024;
+    options.max_block_size = 64 * 1024;
+    auto arena = std::make_shared<google::protobuf::Arena>(options);
+    proto::GameserverMessage *message = google::protobuf::Arena::CreateMessage<proto::GameserverMessage>(arena.get());
+    return std::shared_ptr<proto::GameserverMessage>(std::move(arena), message);
+}
+
+} // namespace
 
 TProtocolServerMessageProcessor::TProtocolServerMessageProcessor(
     std::shared_ptr<TProtobufServerMessageTranslator> translator, TGameserverMessageSink sink,
@@ -21,7 +37,7 @@ TProtocolServerMessageProcessor::~TProtocolServerMessageProcessor() = default;
 
 void TProtocolServerMessageProcessor::processGameserverMessage(quint64 extraValue)
 {
-    auto message = std::make_shared<proto::GameserverMessage>();
+    std::shared_ptr<proto::GameserverMessage> message = createEnvelope();
     m_pTranslator->translateGameserverMessage(*message);
     // The wire value is unsigned; the field keeps its bit pattern.
     message->MutableExtension(proto::GameserverMessageExtraData::payload)
