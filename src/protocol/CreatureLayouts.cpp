@@ -2,7 +2,7 @@
 #include "protocol/ProtobufCoordinates.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
-#include "shared/TIODeviceReader.h"
+#include "protocol/TWireReader.h"
 
 namespace velmo::protocol {
 namespace proto = velmo::protobuf::protocol;

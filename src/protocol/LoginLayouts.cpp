@@ -1,6 +1,6 @@
 #include "LoginLayouts.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
-#include "shared/TIODeviceReader.h"
+#include "protocol/TWireReader.h"
 
 namespace velmo::protocol {
 namespace proto = velmo::protobuf::protocol;
@@ -25,7 +25,7 @@ void readLoginWait(TTranslator &translator, proto::GameserverMessageLoginWait &m
 
 void readLoginSuccess(TTranslator &translator, proto::GameserverMessageLoginSuccess &message)
 {
-    shared::TIODeviceReader &reader = translator.getReader();
+    TWireReader &reader = translator.getReader();
     message.set_player_creature_id(reader.readUInt32());
     message.set_beat_duration(reader.readUInt16());
     // The byte reader's scaled double keeps the offset difference exact over the whole

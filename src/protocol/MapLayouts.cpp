@@ -3,7 +3,7 @@
 #include "protocol/TMapAreaVolume.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
-#include "shared/TIODeviceReader.h"
+#include "protocol/TWireReader.h"
 
 namespace velmo::protocol {
 namespace proto = velmo::protobuf::protocol;

@@ -1,6 +1,6 @@
 #include "PlayerLayouts.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
-#include "shared/TIODeviceReader.h"
+#include "protocol/TWireReader.h"
 
 namespace velmo::protocol {
 namespace proto = velmo::protobuf::protocol;
@@ -36,7 +36,7 @@ void readPremiumTrigger(TTranslator &translator, proto::GameserverMessagePremium
 
 void readPlayerDataBasic(TTranslator &translator, proto::GameserverMessagePlayerDataBasic &message)
 {
-    shared::TIODeviceReader &reader = translator.getReader();
+    TWireReader &reader = translator.getReader();
     message.set_is_premium(reader.readBool());
     message.set_premium_until(reader.readUInt32());
     message.set_vocation(static_cast<proto::EVocation>(reader.readUInt8()));
@@ -49,7 +49,7 @@ void readPlayerDataBasic(TTranslator &translator, proto::GameserverMessagePlayer
 
 void readPlayerDataCurrent(TTranslator &translator, proto::GameserverMessagePlayerDataCurrent &message)
 {
-    shared::TIODeviceReader &reader = translator.getReader();
+    TWireReader &reader = translator.getReader();
     message.set_health(reader.readUInt16());
     message.set_max_health(reader.readUInt16());
     message.set_free_capacity(reader.readUInt32());
@@ -76,7 +76,7 @@ void readPlayerDataCurrent(TTranslator &translator, proto::GameserverMessagePlay
     message.set_can_buy_experience_boost(reader.readBool());
 }
 
-void readSkill(shared::TIODeviceReader &reader, proto::SkillInfo &skill, bool hasProgress)
+void readSkill(TWireReader &reader, proto::SkillInfo &skill, bool hasProgress)
 {
     skill.set_value(reader.readUInt16());
     skill.set_base_value(reader.readUInt16());
@@ -86,7 +86,7 @@ void readSkill(shared::TIODeviceReader &reader, proto::SkillInfo &skill, bool ha
 
 void readPlayerSkills(TTranslator &translator, proto::GameserverMessagePlayerSkills &message)
 {
-    shared::TIODeviceReader &reader = translator.getReader();
+    TWireReader &reader = translator.getReader();
     for (proto::SkillInfo *skill :
          {message.mutable_fist_fighting(), message.mutable_club_fighting(), message.mutable_sword_fighting(),
           message.mutable_axe_fighting(), message.mutable_distance_fighting(), message.mutable_shielding(),
@@ -135,7 +135,7 @@ void readMultiUseDelay(TTranslator &translator, proto::GameserverMessageMultiUse
 
 void readSetTactics(TTranslator &translator, proto::GameserverMessageSetTactics &message)
 {
-    shared::TIODeviceReader &reader = translator.getReader();
+    TWireReader &reader = translator.getReader();
     message.set_combat_mode(static_cast<proto::ECombatMode>(reader.readUInt8()));
     message.set_chase_enabled(reader.readBool());
     message.set_secure_mode_enabled(reader.readBool());
@@ -159,7 +159,7 @@ void readWait(TTranslator &translator, proto::GameserverMessageWait &message)
 
 void readUnjustifiedPoints(TTranslator &translator, proto::GameserverMessageUnjustifiedPoints &message)
 {
-    shared::TIODeviceReader &reader = translator.getReader();
+    TWireReader &reader = translator.getReader();
     for (proto::UnjustifiedPointsInfo *points :
          {message.mutable_points_day(), message.mutable_points_week(), message.mutable_points_month()}) {
         points->set_progress(reader.readUInt8());
@@ -175,7 +175,7 @@ void readPvpSituations(TTranslator &translator, proto::GameserverMessagePvpSitua
 
 void readOutfitDialog(TTranslator &translator, proto::GameserverMessageOutfit &message)
 {
-    shared::TIODeviceReader &reader = translator.getReader();
+    TWireReader &reader = translator.getReader();
     translator.readOutfit(*message.mutable_outfit());
     message.set_mount(reader.readUInt16());
     const quint8 outfitCount = reader.readUInt8();

@@ -54,13 +54,13 @@ quint32 TMapAreaVolume::getFieldCount() const
 
 TWorldMapCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
 {
-    const auto width = static_cast<quint32>(m_Extent.getX());
     const auto height = static_cast<quint32>(m_Extent.getY());
-    const auto floors = static_cast<quint32>(m_Extent.getZ());
-    const auto floorStep = static_cast<qint32>((index / (width * height)) % floors);
-    const auto column = static_cast<qint32>((index / height) % width);
-    const auto row = static_cast<qint32>(index % height);
-    const qint32 depth = m_TopFloorFirst ? floorStep : m_Extent.getZ() - 1 - floorStep;
+    const quint32 fieldsPerFloor = static_cast<quint32>(m_Extent.getX()) * height;
+    const quint32 floorStep = (index / fieldsPerFloor) % static_cast<quint32>(m_Extent.getZ());
+    const quint32 indexOnFloor = index % fieldsPerFloor;
+    const auto column = static_cast<qint32>(indexOnFloor / height);
+    const auto row = static_cast<qint32>(indexOnFloor % height);
+    const qint32 depth = m_TopFloorFirst ? static_cast<qint32>(floorStep) : m_Extent.getZ() - 1 - static_cast<qint32>(floorStep);
     return TWorldMapCoordinate(m_Origin.getX() + column - depth, m_Origin.getY() + row - depth,
                                m_Origin.getZ() + depth);
 }

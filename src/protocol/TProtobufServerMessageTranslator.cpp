@@ -6,7 +6,7 @@
 #include "protocol/ServerLayoutAreas.h"
 #include "protocol/TMapAreaVolume.h"
 #include "protocol/TProtocolReader.h"
-#include "shared/TIODeviceReader.h"
+#include "protocol/TWireReader.h"
 
 namespace velmo::protocol {
 namespace proto = velmo::protobuf::protocol;
@@ -33,7 +33,7 @@ TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
     if (!m_pSpecialAppearances || !m_pProtocolReader) {
         throw std::invalid_argument("the server message translator needs special appearances and a protocol reader");
     }
-    m_pReader = m_pProtocolReader->getReader();
+    m_pReader = &m_pProtocolReader->getWireReader();
     registerServerLayouts(m_Layouts);
 }
 
@@ -41,6 +41,7 @@ TProtobufServerMessageTranslator::~TProtobufServerMessageTranslator() = default;
 
 void TProtobufServerMessageTranslator::translateGameserverMessage(proto::GameserverMessage &message)
 {
+    const TWireReader::TMessageScope scope(*m_pReader);
     const quint8 code = m_pReader->readUInt8();
     const quint8 validCode = isValidGameserverMessageType(code);
     message.set_type(static_cast<proto::EGameserverMessageType>(validCode));
@@ -84,7 +85,7 @@ void TProtobufServerMessageTranslator::readObjectExtensions(proto::AppearanceIns
 
 std::string TProtobufServerMessageTranslator::readString()
 {
-    return m_pReader->readStringWithUInt16Length().toStdString();
+    return m_pReader->readString();
 }
 
 void TProtobufServerMessageTranslator::readObjectIdentifier(proto::ObjectIdentifier &identifier)

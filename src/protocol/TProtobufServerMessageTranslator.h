@@ -5,11 +5,11 @@
 #include "protocol/TServerMessageLayouts.h"
 #include "protocol/WorldMapCoordinate.h"
 #include "velmoprotobuf/server-messages.pb.h"
-namespace velmo::shared { class TIODeviceReader; }
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
 class TMapAreaVolume;
 class TProtocolReader;
+class TWireReader;
 
 /// Turns the bytes of one game-server message, read from the protocol reader's stream, into
 /// one GameserverMessage whose payload extension matches the message code. Keeps the centre of
@@ -45,7 +45,8 @@ public:
 
     /// A uint16 length and that many Latin-1 bytes, as UTF-8.
     std::string readString();
-    shared::TIODeviceReader &getReader() const { return *m_pReader; }
+    /// The primitive values of the message being translated.
+    TWireReader &getReader() const { return *m_pReader; }
     TProtocolReader &getProtocolReader() const { return *m_pProtocolReader; }
 
 private:
@@ -53,7 +54,7 @@ private:
 
     std::shared_ptr<const ISpecialAppearancesForProtocolParsing> m_pSpecialAppearances;
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
-    std::shared_ptr<shared::TIODeviceReader> m_pReader;
+    TWireReader *m_pReader = nullptr;
     TWorldMapCoordinate m_CurrentPosition{10, 8, 7};
     TServerMessageLayouts m_Layouts;
 };

@@ -1,5 +1,6 @@
 #include "TProtocolReader.h"
 #include <stdexcept>
+#include "protocol/TWireReader.h"
 #include "shared/TIODeviceReader.h"
 
 namespace velmo::protocol {
@@ -10,6 +11,7 @@ TProtocolReader::TProtocolReader(std::shared_ptr<shared::TIODeviceReader> reader
     if (!m_pReader) {
         throw std::invalid_argument("TProtocolReader needs a byte reader");
     }
+    m_pWireReader = std::make_unique<TWireReader>(m_pReader);
 }
 
 TProtocolReader::~TProtocolReader() = default;
@@ -22,10 +24,10 @@ std::shared_ptr<shared::TIODeviceReader> TProtocolReader::getReader() const
 TWorldMapCoordinate TProtocolReader::readCoordinate(quint16 x)
 {
     if (x == NoX) {
-        x = m_pReader->readUInt16();
+        x = m_pWireReader->readUInt16();
     }
-    const quint16 y = m_pReader->readUInt16();
-    const quint8 z = m_pReader->readUInt8();
+    const quint16 y = m_pWireReader->readUInt16();
+    const quint8 z = m_pWireReader->readUInt8();
     return TWorldMapCoordinate(x, y, z);
 }
 

@@ -4,6 +4,7 @@
 #include "protocol/WorldMapCoordinate.h"
 namespace velmo::shared { class TIODeviceReader; }
 namespace velmo::protocol {
+class TWireReader;
 
 /// Reads protocol-level values on top of the typed byte reader of one message stream.
 class TProtocolReader
@@ -13,6 +14,8 @@ public:
     virtual ~TProtocolReader();
 
     virtual std::shared_ptr<shared::TIODeviceReader> getReader() const;
+    /// Reads the values of a message over the byte reader; see TWireReader.
+    TWireReader &getWireReader() const { return *m_pWireReader; }
     /// uint16 x (unless given: some messages read x first to test it for a marker), uint16 y,
     /// uint8 z.
     virtual TWorldMapCoordinate readCoordinate(quint16 x = NoX);
@@ -21,6 +24,7 @@ public:
 
 private:
     std::shared_ptr<shared::TIODeviceReader> m_pReader;
+    std::unique_ptr<TWireReader> m_pWireReader;
 };
 
 } // namespace velmo::protocol

@@ -1,4 +1,5 @@
 #include "TProtocolServerMessageProcessor.h"
+#include <cstddef>
 #include <stdexcept>
 #include <google/protobuf/arena.h>
 #include "protocol/TProtobufServerMessageTranslator.h"
@@ -10,14 +11,36 @@ namespace proto = velmo::protobuf::protocol;
 namespace {
 
 /// A full map holds thousands of small messages. They live on an arena that the envelope's
-/// owners share, so building them costs no allocation each and freeing them one release.
+/// owners share, so building them costs no allocation each and freeing them one release. The
+/// arena's first block comes with it, which is all that most messages need.
+class TEnvelopeArena
+{
+public:
+    TEnvelopeArena() : m_Arena(options(m_FirstBlock, sizeof(m_FirstBlock))) {}
+    proto::GameserverMessage *createEnvelope()
+    {
+        return google::protobuf::Arena::CreateMessage<proto::GameserverMessage>(&m_Arena);
+    }
+
+private:
+    static google::protobuf::ArenaOptions options(char *firstBlock, std::size_t size)
+    {
+        google::protobuf::ArenaOptions options;
+        options.initial_block = firstBlock;
+        options.initial_block_size = size;
+        options.start_block_size = 4 * 1024;
+        options.max_block_size = 64 * 1024;
+        return options;
+    }
+
+    alignas(std::max_align_t) char m_FirstBlock[1024];
+    google::protobuf::Arena m_Arena;
+};
+
 std::shared_ptr<proto::GameserverMessage> createEnvelope()
 {
-    google::protobuf::ArenaOptions options;
-    options.start_block_size = 1024;
-    options.max_block_size = 64 * 1024;
-    auto arena = std::make_shared<google::protobuf::Arena>(options);
-    proto::GameserverMessage *message = google::protobuf::Arena::CreateMessage<proto::GameserverMessage>(arena.get());
+    auto arena = std::make_shared<TEnvelopeArena>();
+    proto::GameserverMessage *message = arena->createEnvelope();
     return std::shared_ptr<proto::GameserverMessage>(std::move(arena), message);
 }
 

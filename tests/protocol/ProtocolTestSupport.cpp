@@ -1,4 +1,6 @@
 #include "ProtocolTestSupport.h"
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
@@ -46,11 +48,26 @@ TWire &TWire::put(std::uint64_t value, int size)
     return *this;
 }
 
-TTranslatorHarness::TTranslatorHarness(std::shared_ptr<ISpecialAppearancesForProtocolParsing> specialAppearances)
-    : m_pBuffer(std::make_shared<QBuffer>())
+qint64 TPlainMemoryDevice::readData(char *data, qint64 maxSize)
 {
-    m_pReader = std::make_shared<shared::TIODeviceReader>(m_pBuffer, QDataStream::LittleEndian);
-    m_pReader->open(QIODevice::ReadWrite);
+    const qint64 count = std::min(maxSize, m_Bytes.size() - pos());
+    std::memcpy(data, m_Bytes.constData() + pos(), static_cast<std::size_t>(count));
+    return count;
+}
+
+TTranslatorHarness::TTranslatorHarness(std::shared_ptr<ISpecialAppearancesForProtocolParsing> specialAppearances,
+                                       EStreamDevice device)
+{
+    std::shared_ptr<QIODevice> stream;
+    if (device == EStreamDevice::Buffer) {
+        m_pBuffer = std::make_shared<QBuffer>();
+        stream = m_pBuffer;
+    } else {
+        m_pPlainDevice = std::make_shared<TPlainMemoryDevice>();
+        stream = m_pPlainDevice;
+    }
+    m_pReader = std::make_shared<shared::TIODeviceReader>(stream, QDataStream::LittleEndian);
+    m_pReader->open(device == EStreamDevice::Buffer ? QIODevice::ReadWrite : QIODevice::ReadOnly);
     m_pTranslator = std::make_shared<TProtobufServerMessageTranslator>(
         std::move(specialAppearances), std::make_shared<TProtocolReader>(m_pReader));
 }
@@ -59,8 +76,21 @@ TTranslatorHarness::~TTranslatorHarness() = default;
 
 void TTranslatorHarness::setBytes(const QByteArray &bytes)
 {
-    m_pBuffer->buffer() = bytes;
-    m_pBuffer->seek(0);
+    if (m_pBuffer) {
+        m_pBuffer->buffer() = bytes;
+    } else {
+        m_pPlainDevice->m_Bytes = bytes;
+    }
+    m_pReader->seek(0);
+}
+
+void TTranslatorHarness::appendBytes(const QByteArray &bytes)
+{
+    if (m_pBuffer) {
+        m_pBuffer->buffer().append(bytes);
+    } else {
+        m_pPlainDevice->m_Bytes.append(bytes);
+    }
 }
 
 std::shared_ptr<protobuf::protocol::GameserverMessage> TTranslatorHarness::translate()

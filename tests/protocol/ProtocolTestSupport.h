@@ -55,16 +55,39 @@ private:
     QByteArray m_Bytes;
 };
 
+/// A random-access device over bytes that is not a QBuffer, so that the translator reads it
+/// through the byte reader instead of in place.
+class TPlainMemoryDevice : public QIODevice
+{
+public:
+    QByteArray m_Bytes;
+    qint64 size() const override { return m_Bytes.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+enum class EStreamDevice
+{
+    Buffer,
+    PlainDevice,
+};
+
 /// A translator over an in-memory stream, as the connection sets it up.
 class TTranslatorHarness
 {
 public:
     explicit TTranslatorHarness(std::shared_ptr<ISpecialAppearancesForProtocolParsing> specialAppearances =
-                                    standardSpecialAppearances());
+                                    standardSpecialAppearances(),
+                                EStreamDevice device = EStreamDevice::Buffer);
+    explicit TTranslatorHarness(EStreamDevice device) : TTranslatorHarness(standardSpecialAppearances(), device) {}
     ~TTranslatorHarness();
 
     /// Replaces the stream's content and rewinds it.
     void setBytes(const QByteArray &bytes);
+    /// Adds bytes behind the stream's end, as the connection does when a frame arrives.
+    void appendBytes(const QByteArray &bytes);
     /// Translates the next message of the stream into a new envelope.
     std::shared_ptr<protobuf::protocol::GameserverMessage> translate();
     /// Translates bytes from the start; the text of an exception, or "" when none was thrown.
@@ -76,6 +99,7 @@ public:
 
 private:
     std::shared_ptr<QBuffer> m_pBuffer;
+    std::shared_ptr<TPlainMemoryDevice> m_pPlainDevice;
     std::shared_ptr<shared::TIODeviceReader> m_pReader;
     std::shared_ptr<TProtobufServerMessageTranslator> m_pTranslator;
 };

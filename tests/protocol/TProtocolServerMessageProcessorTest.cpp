@@ -8,7 +8,7 @@
 #include "protocol/TProtocolServerMessageProcessor.h"
 #include "protocol/TServerMessageLayouts.h"
 #include "protocol/TUnknownGameserverException.h"
-#include "shared/TIODeviceReader.h"
+#include "protocol/TWireReader.h"
 
 namespace velmo::protocol::test {
 namespace proto = velmo::protobuf::protocol;

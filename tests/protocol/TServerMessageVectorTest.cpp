@@ -14,34 +14,46 @@ int codeOf(const TServerMessageVector &vector)
     return static_cast<quint8>(vector.m_Bytes.at(0));
 }
 
+const EStreamDevice Devices[] = {EStreamDevice::Buffer, EStreamDevice::PlainDevice};
+
+const char *deviceName(EStreamDevice device)
+{
+    return device == EStreamDevice::Buffer ? "read in place from a buffer" : "read through the byte reader";
+}
+
 class TServerMessageVectorTest : public ::testing::TestWithParam<TServerMessageVector>
 {
-protected:
-    TTranslatorHarness m_Harness;
 };
 
 TEST_P(TServerMessageVectorTest, translationShouldFillThePayloadOfTheCodeAndReadTheWholeMessage)
 {
     const TServerMessageVector &vector = GetParam();
     const int extension = vector.m_Extension != 0 ? vector.m_Extension : codeOf(vector);
-    m_Harness.setBytes(vector.m_Bytes);
+    for (EStreamDevice device : Devices) {
+        SCOPED_TRACE(deviceName(device));
+        TTranslatorHarness harness(device);
+        harness.setBytes(vector.m_Bytes);
 
-    const auto message = m_Harness.translate();
+        const auto message = harness.translate();
 
-    EXPECT_EQ(message->type(), codeOf(vector));
-    EXPECT_EQ(extensionNumbers(*message), std::vector<int>{extension});
-    EXPECT_EQ(payloadText(*message, extension), canonicalPayloadText(extension, vector.m_Payload));
-    EXPECT_EQ(m_Harness.position(), vector.m_Bytes.size());
+        EXPECT_EQ(message->type(), codeOf(vector));
+        EXPECT_EQ(extensionNumbers(*message), std::vector<int>{extension});
+        EXPECT_EQ(payloadText(*message, extension), canonicalPayloadText(extension, vector.m_Payload));
+        EXPECT_EQ(harness.position(), vector.m_Bytes.size());
+    }
 }
 
 TEST_P(TServerMessageVectorTest, everyShortenedMessageShouldFailWithoutReadingPastItsEnd)
 {
     const QByteArray &bytes = GetParam().m_Bytes;
-    for (int size = 1; size < bytes.size(); ++size) {
-        // A fresh translator each time: the map messages move its centre.
-        TTranslatorHarness harness;
-        EXPECT_EQ(harness.translationError(bytes.left(size)), "not enough bytes available") << size << " bytes";
-        EXPECT_LE(harness.position(), size);
+    for (EStreamDevice device : Devices) {
+        SCOPED_TRACE(deviceName(device));
+        for (int size = 1; size < bytes.size(); ++size) {
+            // A fresh translator each time: the map messages move its centre.
+            TTranslatorHarness harness(device);
+            EXPECT_EQ(harness.translationError(bytes.left(size)), "not enough bytes available") << size << " bytes";
+            EXPECT_LE(harness.position(), size);
+        }
     }
 }
 
