@@ -15,8 +15,7 @@ constexpr quint32 PlayerInspection = 1;
 
 /// A creature update names its creature by one id, stored in both id fields so that the
 /// creature handler can apply any update as a partial creature description.
-template <typename TPayload>
-proto::CreatureData &readCreatureIds(TTranslator &translator, TPayload &message)
+template <typename TPayload> proto::CreatureData &readCreatureIds(TTranslator &translator, TPayload &message)
 {
     proto::CreatureData &creature = *message.mutable_creature();
     const quint32 creatureId = translator.getReader().readUInt32();
@@ -34,9 +33,9 @@ void readCreatureData(TTranslator &translator, proto::GameserverMessageCreatureD
 void readGraphicalEffect(TTranslator &translator, proto::GameserverMessageGraphicalEffect &message)
 {
     proto::AppearanceInstance &effect = *message.mutable_effect();
-    setProtobufCoordinate(*effect.MutableExtension(proto::GraphicalEffectAppearanceInstance::graphical_effect)
-                               ->mutable_position(),
-                          translator.getProtocolReader().readCoordinate());
+    setProtobufCoordinate(
+        *effect.MutableExtension(proto::GraphicalEffectAppearanceInstance::graphical_effect)->mutable_position(),
+        translator.getProtocolReader().readCoordinate());
     effect.set_type_id(translator.getReader().readUInt8());
 }
 

@@ -11,8 +11,7 @@ using TTranslator = TProtobufServerMessageTranslator;
 constexpr quint8 RegularDeath = 0;
 
 /// Messages that carry one text in their field "message".
-template <typename TPayload>
-void readMessageText(TTranslator &translator, TPayload &message)
+template <typename TPayload> void readMessageText(TTranslator &translator, TPayload &message)
 {
     message.set_message(translator.readString());
 }

@@ -98,8 +98,9 @@ void registerMapLayouts(TServerMessageLayouts &layouts)
 {
     using namespace proto;
     layouts.add<GameserverMessageFullMap, &readFullMap>(100);
-    layouts.add<GameserverMessageTopRow,
-                &readAreaAfterStep<GameserverMessageTopRow, 0, -1, 0, &TMapAreaVolume::topRow>>(101);
+    layouts
+        .add<GameserverMessageTopRow, &readAreaAfterStep<GameserverMessageTopRow, 0, -1, 0, &TMapAreaVolume::topRow>>(
+            101);
     layouts.add<GameserverMessageRightColumn,
                 &readAreaAfterStep<GameserverMessageRightColumn, 1, 0, 0, &TMapAreaVolume::rightColumn>>(102);
     layouts.add<GameserverMessageBottomRow,

@@ -1,6 +1,8 @@
 #pragma once
 #include "protocol/WorldMapCoordinate.h"
-namespace velmo::protobuf::protocol { class Coordinate; }
+namespace velmo::protobuf::protocol {
+class Coordinate;
+}
 namespace velmo::protocol {
 
 TWorldMapCoordinate fromProtobufCoordinate(const protobuf::protocol::Coordinate &coordinate);

@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <google/protobuf/repeated_ptr_field.h>
-namespace google::protobuf { class MessageLite; }
+namespace google::protobuf {
+class MessageLite;
+}
 namespace velmo::protobuf::protocol {
 class ChatChannelParticipants;
 class ObjectIdentifier;

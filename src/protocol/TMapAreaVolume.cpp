@@ -29,16 +29,15 @@ TWorldMapCoordinate visibleOrigin(const TWorldMapCoordinate &centre)
     return TWorldMapCoordinate(centre.getX() - 8 + floorsAbove, centre.getY() - 6 + floorsAbove, originFloor);
 }
 
-TMapAreaVolume areaFrom(const TWorldMapCoordinate &centre, const TWorldMapCoordinate &origin,
-                        qint32 width, qint32 height, qint32 floors)
+TMapAreaVolume areaFrom(const TWorldMapCoordinate &centre, const TWorldMapCoordinate &origin, qint32 width,
+                        qint32 height, qint32 floors)
 {
     return TMapAreaVolume(origin, shared::TExtent(width, height, floors), isUnderground(centre));
 }
 
 } // namespace
 
-TMapAreaVolume::TMapAreaVolume(const TWorldMapCoordinate &origin, const shared::TExtent &extent,
-                               bool topFloorFirst)
+TMapAreaVolume::TMapAreaVolume(const TWorldMapCoordinate &origin, const shared::TExtent &extent, bool topFloorFirst)
     : m_Origin(origin), m_Extent(extent), m_TopFloorFirst(topFloorFirst)
 {
 }
@@ -48,8 +47,8 @@ quint32 TMapAreaVolume::getFieldCount() const
     if (m_Extent.getX() <= 0 || m_Extent.getY() <= 0 || m_Extent.getZ() <= 0) {
         return 0;
     }
-    return static_cast<quint32>(m_Extent.getX()) * static_cast<quint32>(m_Extent.getY())
-           * static_cast<quint32>(m_Extent.getZ());
+    return static_cast<quint32>(m_Extent.getX()) * static_cast<quint32>(m_Extent.getY()) *
+           static_cast<quint32>(m_Extent.getZ());
 }
 
 TWorldMapCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
@@ -60,7 +59,8 @@ TWorldMapCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
     const quint32 indexOnFloor = index % fieldsPerFloor;
     const auto column = static_cast<qint32>(indexOnFloor / height);
     const auto row = static_cast<qint32>(indexOnFloor % height);
-    const qint32 depth = m_TopFloorFirst ? static_cast<qint32>(floorStep) : m_Extent.getZ() - 1 - static_cast<qint32>(floorStep);
+    const qint32 depth =
+        m_TopFloorFirst ? static_cast<qint32>(floorStep) : m_Extent.getZ() - 1 - static_cast<qint32>(floorStep);
     return TWorldMapCoordinate(m_Origin.getX() + column - depth, m_Origin.getY() + row - depth,
                                m_Origin.getZ() + depth);
 }
@@ -90,8 +90,8 @@ TMapAreaVolume TMapAreaVolume::leftColumn(const TWorldMapCoordinate &centre)
 TMapAreaVolume TMapAreaVolume::rightColumn(const TWorldMapCoordinate &centre)
 {
     const TWorldMapCoordinate origin = visibleOrigin(centre);
-    return areaFrom(centre, TWorldMapCoordinate(origin.getX() + VisibleWidth - 1, origin.getY(), origin.getZ()),
-                    1, VisibleHeight, visibleFloorCount(centre));
+    return areaFrom(centre, TWorldMapCoordinate(origin.getX() + VisibleWidth - 1, origin.getY(), origin.getZ()), 1,
+                    VisibleHeight, visibleFloorCount(centre));
 }
 
 TMapAreaVolume TMapAreaVolume::topFloor(const TWorldMapCoordinate &centre)

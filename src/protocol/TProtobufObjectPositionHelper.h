@@ -1,6 +1,8 @@
 #pragma once
 #include "protocol/WorldMapCoordinate.h"
-namespace velmo::protobuf::protocol { class ObjectPosition; }
+namespace velmo::protobuf::protocol {
+class ObjectPosition;
+}
 namespace velmo::protocol {
 
 /// Puts any object position into the coordinate form of client messages: inventory and

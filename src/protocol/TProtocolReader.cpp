@@ -5,8 +5,7 @@
 
 namespace velmo::protocol {
 
-TProtocolReader::TProtocolReader(std::shared_ptr<shared::TIODeviceReader> reader)
-    : m_pReader(std::move(reader))
+TProtocolReader::TProtocolReader(std::shared_ptr<shared::TIODeviceReader> reader) : m_pReader(std::move(reader))
 {
     if (!m_pReader) {
         throw std::invalid_argument("TProtocolReader needs a byte reader");

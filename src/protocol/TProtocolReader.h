@@ -2,7 +2,9 @@
 #include <memory>
 #include <QtGlobal>
 #include "protocol/WorldMapCoordinate.h"
-namespace velmo::shared { class TIODeviceReader; }
+namespace velmo::shared {
+class TIODeviceReader;
+}
 namespace velmo::protocol {
 class TWireReader;
 

@@ -2,7 +2,9 @@
 #include <functional>
 #include <memory>
 #include <QtGlobal>
-namespace velmo::protobuf::protocol { class GameserverMessage; }
+namespace velmo::protobuf::protocol {
+class GameserverMessage;
+}
 namespace velmo::protocol {
 class TProtobufServerMessageTranslator;
 

@@ -11,25 +11,18 @@ class TProtobufServerMessageTranslator;
 class TServerMessageLayouts
 {
 public:
-    using TEnvelopeReader = void (*)(TProtobufServerMessageTranslator &,
-                                     protobuf::protocol::GameserverMessage &);
-    template <typename TPayload>
-    using TPayloadReader = void (*)(TProtobufServerMessageTranslator &, TPayload &);
+    using TEnvelopeReader = void (*)(TProtobufServerMessageTranslator &, protobuf::protocol::GameserverMessage &);
+    template <typename TPayload> using TPayloadReader = void (*)(TProtobufServerMessageTranslator &, TPayload &);
 
     /// Creates the payload extension of TPayload on the envelope, then lets Read fill it
     /// from the stream. Registering one code twice is a programming error and throws.
-    template <typename TPayload, TPayloadReader<TPayload> Read>
-    void add(quint8 code)
+    template <typename TPayload, TPayloadReader<TPayload> Read> void add(quint8 code)
     {
         addEnvelopeReader(code, &readPayload<TPayload, Read>);
     }
 
     /// A message without fields: only its extension is created.
-    template <typename TPayload>
-    void addEmpty(quint8 code)
-    {
-        addEnvelopeReader(code, &createPayload<TPayload>);
-    }
+    template <typename TPayload> void addEmpty(quint8 code) { addEnvelopeReader(code, &createPayload<TPayload>); }
 
     /// Empty when the code has no layout.
     TEnvelopeReader find(quint8 code) const { return m_Readers[code]; }
@@ -45,8 +38,7 @@ private:
     }
 
     template <typename TPayload>
-    static void createPayload(TProtobufServerMessageTranslator &,
-                              protobuf::protocol::GameserverMessage &message)
+    static void createPayload(TProtobufServerMessageTranslator &, protobuf::protocol::GameserverMessage &message)
     {
         message.MutableExtension(TPayload::payload);
     }

@@ -5,7 +5,9 @@
 #include <QtEndian>
 #include <QtGlobal>
 class QBuffer;
-namespace velmo::shared { class TIODeviceReader; }
+namespace velmo::shared {
+class TIODeviceReader;
+}
 namespace velmo::protocol {
 
 /// Reads the little-endian values of one server message. When the byte reader's device is an
@@ -45,6 +47,7 @@ public:
     std::string readString();
     /// uint8 precision p, uint32 raw r: (r - 2147483647) / 10^p with the difference exact.
     double readScaledDouble();
+
 private:
     void beginMessage();
     void endMessage();
@@ -60,8 +63,7 @@ private:
     quint32 readUInt32FromDevice();
     quint64 readUInt64FromDevice();
 
-    template <typename T>
-    T take()
+    template <typename T> T take()
     {
         require(sizeof(T));
         T value;
