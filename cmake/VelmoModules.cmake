@@ -23,11 +23,13 @@ function(velmo_add_test target)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
     set(labels unit)
+    set(environment "")
     if(ARG_GUI)
         set(labels gui)
+        set(environment "VELMO_TEST_USE_DISPLAY=1")
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${labels}" TIMEOUT 120
+        PROPERTIES LABELS "${labels}" TIMEOUT 120 ENVIRONMENT "${environment}"
         DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -7,13 +7,28 @@
 #include <QThread>
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "config/TClientOptionsModeSwitcher.h"
+#include "config/TStandAloneClientConfigConverter.h"
+#include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "input/TGameActionSwitchClientOptions.h"
+#include "input/MouseBindingTables.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "shared/TJsonDocumentHttpPostSender.h"
+#include "systemsurvey/TFPSCounter.h"
+#include "systemsurvey/TFPSHistory.h"
+#include "systemsurvey/TFPSHistoryController.h"
+#include "systemsurvey/TFPSHistoryUploader.h"
+#include "systemsurvey/TSlidingFPSCounter.h"
+#include "client/QtRenderer.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
 #include "shared/TDownloadPool.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "velmoshared/ClientFileNames.h"
+#include "velmoshared/ConfigKeys.h"
 #include "velmoshared/ProcessWideInstances.h"
 #include "velmoshared/TCrashReportFlow.h"
 #include "velmoshared/TPerformanceReport.h"
@@ -28,6 +43,8 @@ constexpr int s_FrameWatchdogMs = 500;
 constexpr int s_ReloginWaitMs = 2500;
 constexpr int s_SessiondumpPlaybackMs = 50;
 constexpr int s_RenderStopWatchSamples = 10;
+constexpr shared::TMilliseconds s_SlidingFPSWindow{1000};
+constexpr int s_BenchmarkSampleRateMs = 2000;
 
 } // namespace
 
@@ -71,14 +88,47 @@ void TGameClient::initGameClient()
 void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
-    // at their place in this list as their modules arrive (router, white/black list, mouse
-    // mapper, chat mode manager, assets, sprite sheets, appearances, FPS history, keyboard
-    // input, movement, premium time, game-action handlers, dialog stack).
+    // at their place in this list as their modules arrive (white/black list, chat mode
+    // manager, assets, sprite sheets, appearances, keyboard input, movement, premium time,
+    // game-action handlers, dialog stack).
+    m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
     m_pVelmoClipboardHelper = std::make_shared<shared::TVelmoClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
+
+    m_pMouseInputMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    m_pMouseInputMapper->addControlScheme(config::ControlSchemeClassic, input::classicMouseBindings());
+    m_pMouseInputMapper->addControlScheme(config::ControlSchemeLegacy, input::legacyMouseBindings());
+    m_pMouseInputMapper->addControlScheme(config::ControlSchemeLeftSmartClick,
+                                          input::leftSmartClickMouseBindings());
+    connect(m_pClientOptions.get(), &config::TClientOptions::generalOptionsChanged, this,
+            &TGameClient::onGeneralOptionsChanged);
+    onGeneralOptionsChanged();
+
+    creatures::instances::TemporaryMarkDisplayDurationMs = m_pConfig->getInt64(
+        shared::configkeys::SectionGraphics, shared::configkeys::TemporaryMarkDisplayDurationMsec, 1000);
+    // The options dialog writes the option records' properties directly; their own change
+    // signals cover that, the client options' signal covers a whole group replaced.
+    connect(m_pClientOptions.get(), &config::TClientOptions::clientOptionsChanged, this,
+            &TGameClient::onCreatureMarkOptionsChanged);
+    for (config::TOptionsRecordBase *record :
+         {static_cast<config::TOptionsRecordBase *>(m_pClientOptions->getStatusOptions()),
+          static_cast<config::TOptionsRecordBase *>(m_pClientOptions->getGeneralOptions())}) {
+        connect(record, &config::TOptionsRecordBase::changed, this, &TGameClient::onCreatureMarkOptionsChanged);
+    }
+    onCreatureMarkOptionsChanged();
+
     m_pClockService = std::make_shared<shared::TClockService>();
     m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
+
+    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(s_SlidingFPSWindow, m_pClockService);
+    m_pFPSCounter = std::make_shared<systemsurvey::TFPSCounter>(m_pClockService);
+    m_pFPSHistory = std::make_shared<systemsurvey::TFPSHistory>(m_pFPSCounter, m_pClockService);
+    m_pFPSHistoryPostSender = std::make_shared<shared::TJsonDocumentHttpPostSender>();
+    m_pFPSHistoryUploader = std::make_shared<systemsurvey::TFPSHistoryUploader>(m_pConfig->getFpsHistoryRecipient(),
+                                                                                m_pFPSHistoryPostSender);
+    m_pFPSHistoryController = std::make_shared<systemsurvey::TFPSHistoryController>(
+        m_pFPSHistoryUploader, m_pFPSHistory, activeRendererId());
     m_pRandomNumberGenerator = std::make_shared<shared::TRandomNumberGenerator>();
     shared::instances::AnimatorRandomNumberGenerator = m_pRandomNumberGenerator;
 }
@@ -111,13 +161,18 @@ void TGameClient::continueStartUp()
         });
         m_SessiondumpPlaybackTimer.start();
 
+        if (m_StartMode == 0) {
+            importOlderClientConfiguration();
+        }
         switch (m_StartMode) {
         case 0:
         case 2:
             wireGameWindow();
             break;
         case 1:
-            // The benchmark view (map window only) is wired here once it exists.
+            // The benchmark view (map window only) is created here once it exists.
+            startFpsHistory(shared::TMilliseconds(s_BenchmarkSampleRateMs), m_pConfig->getFpsHistoryUploadRate());
+            connect(&m_FpsSampleTimer, &QTimer::timeout, this, &TGameClient::addPerformanceReportEntry);
             break;
         default:
             throw std::logic_error("can't happen");
@@ -142,7 +197,74 @@ void TGameClient::wireGameWindow()
         connect(view, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
                 Qt::DirectConnection);
     }
+    if (m_FpsTransmission) {
+        startFpsHistory(m_pConfig->getFpsHistorySampleRate(), m_pConfig->getFpsHistoryUploadRate());
+    }
+    // Game window, sidebars, containers, authentication, dialogs and the store take their
+    // places here, in that order, as their modules arrive.
+    m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
+    wireGameActionRouting();
     offerPendingCrashReport();
+}
+
+void TGameClient::startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate)
+{
+    m_FpsSampleTimer.setInterval(static_cast<int>(sampleRate.count()));
+    connect(&m_FpsSampleTimer, &QTimer::timeout, m_pFPSHistory.get(),
+            &systemsurvey::TFPSHistory::sampleCurrentFPSInformationAndClearFPSCounter, Qt::UniqueConnection);
+    m_FpsSampleTimer.start();
+    m_FpsUploadTimer.setInterval(static_cast<int>(std::chrono::duration_cast<shared::TMilliseconds>(uploadRate).count()));
+    connect(&m_FpsUploadTimer, &QTimer::timeout, m_pFPSHistoryController.get(),
+            &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt, Qt::UniqueConnection);
+    m_FpsUploadTimer.start();
+}
+
+void TGameClient::importOlderClientConfiguration()
+{
+    if (m_pClientOptions->hasConvertedLegacyConfiguration()) {
+        return;
+    }
+    const QString legacyConfig = m_pFileSystemHelper->getLegacyConfigFile();
+    if (!legacyConfig.isEmpty()) {
+        // Object flags come from the appearance catalogue once it exists; until then no object
+        // counts as multi-use or liquid.
+        config::TStandAloneClientConfigConverter converter([](quint16) { return config::TObjectTypeFlags{}; });
+        converter.convert(legacyConfig, *m_pClientOptions);
+    }
+    // The older client's automap goes into the minimap storages here once they exist.
+    m_pClientOptions->setConvertedLegacyConfiguration(true);
+}
+
+void TGameClient::onGeneralOptionsChanged()
+{
+    try {
+        m_pMouseInputMapper->selectControlScheme(
+            static_cast<int>(m_pClientOptions->getGeneralOptions()->getControlScheme()));
+    } catch (const std::exception &error) {
+        qWarning() << "Cannot select the control scheme:" << error.what();
+    }
+}
+
+void TGameClient::onCreatureMarkOptionsChanged()
+{
+    creatures::instances::ShowFrames = m_pClientOptions->getStatusOptions()->showFrames();
+    creatures::instances::ShowFramesPvp = m_pClientOptions->getStatusOptions()->showFramesPvp();
+    creatures::instances::HighlightMouseTarget = m_pClientOptions->getGeneralOptions()->highlightMouseTarget();
+}
+
+void TGameClient::wireGameActionRouting()
+{
+    game::TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
+    // Publishers: every controller that publishes joins here as it is created; the client too.
+    connect(this, &TGameClient::publishGameAction, router, &game::TInternalGameActionRouter::handleGameActionInternal);
+    // Subscribers.
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
+            [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {
+                if (action && action->getType() == input::GameActionTypeSwitchClientOptions) {
+                    const auto &switchAction = static_cast<const input::TGameActionSwitchClientOptions &>(*action);
+                    switcher->switchMode(switchAction.getTargetMode());
+                }
+            });
 }
 
 void TGameClient::offerPendingCrashReport()
@@ -157,6 +279,9 @@ void TGameClient::offerPendingCrashReport()
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
 {
     if (m_pCurrentGameSession) {
+        if (const auto pSessionRouter = m_pCurrentGameSession->getGameActionRouter()) {
+            m_pGameActionRouter->unlinkFromRouter(pSessionRouter);
+        }
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
         m_pCurrentGameSession->disconnectSession();
         m_pCurrentGameSession.reset();
@@ -164,6 +289,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
     m_pCurrentGameSession = std::move(session);
     if (m_pCurrentGameSession) {
         game::IGameSession *current = m_pCurrentGameSession.get();
+        // The controllers take the session here (connectToGameSession) as they arrive, before the link.
+        if (const auto pSessionRouter = current->getGameActionRouter()) {
+            m_pGameActionRouter->linkWithRouter(pSessionRouter);
+        }
         connect(current, &game::IGameSession::disconnected, this,
                 [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });
         connect(current, &game::IGameSession::disconnected, this, &TGameClient::onGameSessionDisconnected,
@@ -208,7 +337,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
             averageRenderTime = m_pRenderStopWatch->getAverage();
             m_pRenderStopWatch->start();
         }
-        // The FPS counters start their frame here once the FPS history exists.
+        m_pFPSCounter->startNewFrame();
+        m_pSlidingFPSCounter->startNewFrame();
         m_pCurrentGameSession->onPrepareNextFrameToRender(averageRenderTime);
         m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();

@@ -11,12 +11,22 @@
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
-namespace velmo::config { class TClientOptions; class TVelmoConfig; }
-namespace velmo::game { class IGameSession; }
+namespace velmo::config { class TClientOptions; class TClientOptionsModeSwitcher; class TVelmoConfig; }
+namespace velmo::game { class IGameSession; class TGameActionRouter; }
+namespace velmo::input { class IGameAction; }
+namespace velmo::input { class TMouseInputToGameActionMapper; }
+namespace velmo::systemsurvey {
+class TFPSCounter;
+class TFPSHistory;
+class TFPSHistoryController;
+class TFPSHistoryUploader;
+class TSlidingFPSCounter;
+}
 namespace velmo::shared {
 class TClipboardHelper;
 class TClockService;
 class TCrashReportFlow;
+class TJsonDocumentHttpPostSender;
 class TDownloadPool;
 class TPerformanceReport;
 class TRandomNumberGenerator;
@@ -55,9 +65,14 @@ public:
     void setCurrentGameSession(std::shared_ptr<game::IGameSession> session);
     const TSampleStatistics &getSessionTickStatistics() const { return m_SessionTickStatistics; }
     const TSampleStatistics &getWholeFrameStatistics() const { return m_WholeFrameStatistics; }
+    std::shared_ptr<input::TMouseInputToGameActionMapper> getMouseInputMapper() const { return m_pMouseInputMapper; }
+    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const { return m_pGameActionRouter; }
+    std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
+    bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
 
 Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
     void clientReadyToClose();
     void numberOfSidebarsChanged(size_t NewNumber);
     void currentGamesessionDisconnected(std::shared_ptr<velmo::game::IGameSession> pCurrentGameSession);
@@ -75,14 +90,19 @@ private Q_SLOTS:
     void onOpenLauncherRequested();
     void onSendCrashReportRequested(bool SendReport);
     void onGameSessionDisconnected();
+    void onGeneralOptionsChanged();
+    void onCreatureMarkOptionsChanged();
 
 private:
     void createServices();
     void wireGameWindow();
+    void wireGameActionRouting();
     void offerPendingCrashReport();
     bool startPatchingThroughLauncher();
     void saveMinimapAndWait();
     void addPerformanceReportEntry();
+    void importOlderClientConfiguration();
+    void startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate);
     QQuickWindow *window() const;
 
     QQmlEngine *m_pEngine;
@@ -92,17 +112,28 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<shared::TDownloadPool> m_pDownloadPool;
 
+    std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
 
     std::shared_ptr<shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pVelmoClipboardHelper;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
     std::shared_ptr<shared::TClockService> m_pClockService;
     std::shared_ptr<shared::TRingBufferStopWatch> m_pRenderStopWatch;
+    std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
+    std::shared_ptr<systemsurvey::TFPSCounter> m_pFPSCounter;
+    std::shared_ptr<systemsurvey::TFPSHistory> m_pFPSHistory;
+    std::shared_ptr<shared::TJsonDocumentHttpPostSender> m_pFPSHistoryPostSender;
+    std::shared_ptr<systemsurvey::TFPSHistoryUploader> m_pFPSHistoryUploader;
+    std::shared_ptr<systemsurvey::TFPSHistoryController> m_pFPSHistoryController;
     std::shared_ptr<shared::TRandomNumberGenerator> m_pRandomNumberGenerator;
     std::shared_ptr<shared::TPerformanceReport> m_pPerformanceReport;
     std::shared_ptr<shared::TCrashReportFlow> m_pCrashReportFlow;
+    std::shared_ptr<config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
 
+    QTimer m_FpsSampleTimer;
+    QTimer m_FpsUploadTimer;
     QTimer m_SessiondumpPlaybackTimer;
     QTimer m_FrameLimiterTimer;
     QTimer m_FrameWatchdogTimer;

@@ -3,14 +3,22 @@
 #include <QObject>
 #include <QString>
 #include "shared/TimeUnits.h"
+namespace velmo::creatures { class TCreature; class TCreatureStorage; }
+namespace velmo::input { class TGameActionMoveObject; }
 namespace velmo::shared { class IClockService; }
 namespace velmo::game {
+class TExperienceCalculator;
+class TGameActionRouter;
+class TGameSessionMetaInfo;
+class TPlayerData;
 
 /// One game connection or replay: the composition root of its protocol queue, world state,
-/// handlers and providers. Owned through std::shared_ptr; the client ticks it once a frame.
+/// handlers and providers. Owned through std::shared_ptr; the client ticks it once a frame,
+/// and everything outside the session reaches its components only through these getters.
 ///
-/// Components of later modules (storages, handlers, render and game-action providers) get
-/// their getters here as those modules are built.
+/// Components of modules not built yet (minimap, chat, premium, world map, effects, rendering,
+/// containers, trade, store, prey, imbuing, quests, ...) get their setters and getters here,
+/// at the place of their comment, as those modules arrive.
 class IGameSession : public QObject, public std::enable_shared_from_this<IGameSession>
 {
     Q_OBJECT
@@ -18,14 +26,39 @@ public:
     explicit IGameSession(QObject *parent = nullptr) : QObject(parent) {}
     ~IGameSession() override = default;
 
+    /// Once, right after construction; builds everything. A meta info of the wrong class
+    /// raises std::invalid_argument.
+    virtual void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) = 0;
+    // setMinimapStorages, setWhiteBlacklist and setPremiumTimeStorage join here.
     virtual void connectSession() = 0;
     virtual void disconnectSession() = 0;
+    /// True until the server's setting hint says otherwise.
     virtual bool canChangePvPFrameSetting() const = 0;
+    /// 0 for every session but the live one.
     virtual shared::TMilliseconds getLatency() const = 0;
+    // The viewport, render volume, camera, world-map, ambient-light, picker, render-provider,
+    // text and chat-channel getters join here.
+    /// Empty until the creature storage has reported the player; expired once it is gone.
+    virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;
+    virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
+    // The movement speed calculator, player protocol handler, container, generic game-action
+    // and world-map game-action getters join here.
     /// Every 50 ms, frames or not; live sessions ignore it.
     virtual void advanceSessiondumpPlayback() = 0;
+    // The container, chat, market, NPC-trade, player-trade, battle-list, chat game-action and
+    // temporary appearance getters join here.
+    virtual std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const = 0;
+    // The VIP getters join here.
+    virtual std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const = 0;
+    /// The session clock's milliseconds.
+    virtual shared::TMilliseconds getCurrentTime() const = 0;
+    // The spell, quest-log, dialog, report, edit-text, game, unjustified-points, store,
+    // premium, tutorial, prey and imbuing getters join here.
     virtual int getPreparedFrameCount() const = 0;
+    virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
+    /// The live session's per-frame walking step; nothing in a replay.
     virtual void processPlayerMovementIntents() = 0;
+    /// Replays hand out their replay clock, so every component of a replay runs on recorded time.
     virtual std::shared_ptr<shared::IClockService> getClockService() const = 0;
 
 public Q_SLOTS:
@@ -33,6 +66,7 @@ public Q_SLOTS:
     virtual void onPrepareNextFrameToRender(const velmo::shared::TMicroseconds &CurrentAverageFramePrepareTime) = 0;
 
 Q_SIGNALS:
+    void playerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
     void connected();
     void disconnected();
     void connectionError(QString ErrorDescription);
@@ -44,6 +78,7 @@ Q_SIGNALS:
     void pingTimeout();
     void pingTimeoutRecovered();
     void expectDisconnect(bool DisconnectWasExpected);
+    void showSplitStackDialog(std::shared_ptr<velmo::input::TGameActionMoveObject> pMoveObjectGameAction);
     void showCharacterSelectionDialog();
     void startTargetSelection();
 };

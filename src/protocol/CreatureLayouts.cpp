@@ -1,5 +1,5 @@
 #include "CreatureLayouts.h"
-#include "protocol/ProtobufCoordinates.h"
+#include "protocol/ProtobufPositionHelpers.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
 #include "protocol/TWireReader.h"

@@ -1,5 +1,5 @@
 #include "MapLayouts.h"
-#include "protocol/ProtobufCoordinates.h"
+#include "protocol/ProtobufPositionHelpers.h"
 #include "protocol/TMapAreaVolume.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
@@ -10,14 +10,14 @@ namespace proto = velmo::protobuf::protocol;
 namespace {
 
 using TTranslator = TProtobufServerMessageTranslator;
-using TAreaOfCentre = TMapAreaVolume (*)(const TWorldMapCoordinate &);
+using TAreaOfCentre = TMapAreaVolume (*)(const shared::TCoordinate &);
 
 /// Instead of the x of a position, this announces a creature id.
 constexpr quint16 CreatureIdMarker = 65535;
 
 void readFullMap(TTranslator &translator, proto::GameserverMessageFullMap &message)
 {
-    const TWorldMapCoordinate centre = translator.getProtocolReader().readCoordinate();
+    const shared::TCoordinate centre = translator.getProtocolReader().readCoordinate();
     translator.setCurrentPosition(centre);
     setProtobufCoordinate(*message.mutable_position(), centre);
     translator.readMapArea(*message.mutable_map_area(), TMapAreaVolume::visibleArea(centre));
@@ -27,15 +27,15 @@ void readFullMap(TTranslator &translator, proto::GameserverMessageFullMap &messa
 template <typename TPayload, int StepX, int StepY, int StepZ, TAreaOfCentre Area>
 void readAreaAfterStep(TTranslator &translator, TPayload &message)
 {
-    const TWorldMapCoordinate previous = translator.getCurrentPosition();
-    const TWorldMapCoordinate centre(previous.getX() + StepX, previous.getY() + StepY, previous.getZ() + StepZ);
+    const shared::TCoordinate previous = translator.getCurrentPosition();
+    const shared::TCoordinate centre(previous.getX() + StepX, previous.getY() + StepY, previous.getZ() + StepZ);
     translator.setCurrentPosition(centre);
     translator.readMapArea(*message.mutable_map_area(), Area(centre));
 }
 
 void readFieldData(TTranslator &translator, proto::GameserverMessageFieldData &message)
 {
-    const TWorldMapCoordinate field = translator.getProtocolReader().readCoordinate();
+    const shared::TCoordinate field = translator.getProtocolReader().readCoordinate();
     setProtobufCoordinate(*message.mutable_position(), field);
     translator.readMapArea(*message.mutable_map_area(), TMapAreaVolume::singleField(field));
 }

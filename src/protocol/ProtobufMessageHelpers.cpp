@@ -29,28 +29,4 @@ bool serializedMessagesEqual(const google::protobuf::MessageLite &first, const g
     return first.SerializeAsString() == second.SerializeAsString();
 }
 
-std::optional<quint32> getObjectPositionIndex(const proto::ObjectPosition &position,
-                                              const proto::ObjectIdentifier &identifier)
-{
-    switch (position.position_case()) {
-    case proto::ObjectPosition::kWorldmapObjectPosition:
-        return position.worldmap_object_position().stack_position();
-    case proto::ObjectPosition::kInventoryObjectPosition:
-        return static_cast<quint32>(position.inventory_object_position().inventory_slot());
-    case proto::ObjectPosition::kContainerObjectPosition:
-        if (position.container_object_position().slot_case() == proto::ContainerObjectPosition::kSlotIndex) {
-            return position.container_object_position().slot_index();
-        }
-        return std::nullopt;
-    case proto::ObjectPosition::kUnknownPosition:
-        if (position.unknown_position() && identifier.has_data()) {
-            return identifier.data();
-        }
-        return std::nullopt;
-    case proto::ObjectPosition::POSITION_NOT_SET:
-        break;
-    }
-    return std::nullopt;
-}
-
 } // namespace velmo::protocol

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <QStringList>
 #include <QtGlobal>
@@ -9,8 +8,6 @@ class MessageLite;
 }
 namespace velmo::protobuf::protocol {
 class ChatChannelParticipants;
-class ObjectIdentifier;
-class ObjectPosition;
 } // namespace velmo::protobuf::protocol
 namespace velmo::protocol {
 
@@ -21,11 +18,5 @@ QStringList convertChannelInviteesToQStringList(const protobuf::protocol::ChatCh
 
 /// True when both serialise to the same bytes.
 bool serializedMessagesEqual(const google::protobuf::MessageLite &first, const google::protobuf::MessageLite &second);
-
-/// The small number that a client message writes after a position: the stack position on the
-/// map, the inventory slot, the slot index in a container (when given), or, for an unknown
-/// position, the object's data (when given).
-std::optional<quint32> getObjectPositionIndex(const protobuf::protocol::ObjectPosition &position,
-                                              const protobuf::protocol::ObjectIdentifier &identifier);
 
 } // namespace velmo::protocol

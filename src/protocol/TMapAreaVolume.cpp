@@ -9,12 +9,12 @@ constexpr qint32 VisibleHeight = 14;
 constexpr qint32 SurfaceFloor = 7;
 constexpr qint32 DeepestFloor = 15;
 
-bool isUnderground(const TWorldMapCoordinate &centre)
+bool isUnderground(const shared::TCoordinate &centre)
 {
     return centre.getZ() > SurfaceFloor;
 }
 
-qint32 visibleFloorCount(const TWorldMapCoordinate &centre)
+qint32 visibleFloorCount(const shared::TCoordinate &centre)
 {
     if (!isUnderground(centre)) {
         return SurfaceFloor + 1;
@@ -22,14 +22,14 @@ qint32 visibleFloorCount(const TWorldMapCoordinate &centre)
     return std::min(DeepestFloor - centre.getZ(), 2) + 3;
 }
 
-TWorldMapCoordinate visibleOrigin(const TWorldMapCoordinate &centre)
+shared::TCoordinate visibleOrigin(const shared::TCoordinate &centre)
 {
     const qint32 originFloor = isUnderground(centre) ? centre.getZ() - 2 : 0;
     const qint32 floorsAbove = centre.getZ() - originFloor;
-    return TWorldMapCoordinate(centre.getX() - 8 + floorsAbove, centre.getY() - 6 + floorsAbove, originFloor);
+    return shared::TCoordinate(centre.getX() - 8 + floorsAbove, centre.getY() - 6 + floorsAbove, originFloor);
 }
 
-TMapAreaVolume areaFrom(const TWorldMapCoordinate &centre, const TWorldMapCoordinate &origin, qint32 width,
+TMapAreaVolume areaFrom(const shared::TCoordinate &centre, const shared::TCoordinate &origin, qint32 width,
                         qint32 height, qint32 floors)
 {
     return TMapAreaVolume(origin, shared::TExtent(width, height, floors), isUnderground(centre));
@@ -37,7 +37,7 @@ TMapAreaVolume areaFrom(const TWorldMapCoordinate &centre, const TWorldMapCoordi
 
 } // namespace
 
-TMapAreaVolume::TMapAreaVolume(const TWorldMapCoordinate &origin, const shared::TExtent &extent, bool topFloorFirst)
+TMapAreaVolume::TMapAreaVolume(const shared::TCoordinate &origin, const shared::TExtent &extent, bool topFloorFirst)
     : m_Origin(origin), m_Extent(extent), m_TopFloorFirst(topFloorFirst)
 {
 }
@@ -51,7 +51,7 @@ quint32 TMapAreaVolume::getFieldCount() const
            static_cast<quint32>(m_Extent.getZ());
 }
 
-TWorldMapCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
+shared::TCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
 {
     const auto height = static_cast<quint32>(m_Extent.getY());
     const quint32 fieldsPerFloor = static_cast<quint32>(m_Extent.getX()) * height;
@@ -61,42 +61,42 @@ TWorldMapCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
     const auto row = static_cast<qint32>(indexOnFloor % height);
     const qint32 depth =
         m_TopFloorFirst ? static_cast<qint32>(floorStep) : m_Extent.getZ() - 1 - static_cast<qint32>(floorStep);
-    return TWorldMapCoordinate(m_Origin.getX() + column - depth, m_Origin.getY() + row - depth,
+    return shared::TCoordinate(m_Origin.getX() + column - depth, m_Origin.getY() + row - depth,
                                m_Origin.getZ() + depth);
 }
 
-TMapAreaVolume TMapAreaVolume::visibleArea(const TWorldMapCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::visibleArea(const shared::TCoordinate &centre)
 {
     return areaFrom(centre, visibleOrigin(centre), VisibleWidth, VisibleHeight, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::topRow(const TWorldMapCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::topRow(const shared::TCoordinate &centre)
 {
     return areaFrom(centre, visibleOrigin(centre), VisibleWidth, 1, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::bottomRow(const TWorldMapCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::bottomRow(const shared::TCoordinate &centre)
 {
-    const TWorldMapCoordinate origin = visibleOrigin(centre);
-    return areaFrom(centre, TWorldMapCoordinate(origin.getX(), origin.getY() + VisibleHeight - 1, origin.getZ()),
+    const shared::TCoordinate origin = visibleOrigin(centre);
+    return areaFrom(centre, shared::TCoordinate(origin.getX(), origin.getY() + VisibleHeight - 1, origin.getZ()),
                     VisibleWidth, 1, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::leftColumn(const TWorldMapCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::leftColumn(const shared::TCoordinate &centre)
 {
     return areaFrom(centre, visibleOrigin(centre), 1, VisibleHeight, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::rightColumn(const TWorldMapCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::rightColumn(const shared::TCoordinate &centre)
 {
-    const TWorldMapCoordinate origin = visibleOrigin(centre);
-    return areaFrom(centre, TWorldMapCoordinate(origin.getX() + VisibleWidth - 1, origin.getY(), origin.getZ()), 1,
+    const shared::TCoordinate origin = visibleOrigin(centre);
+    return areaFrom(centre, shared::TCoordinate(origin.getX() + VisibleWidth - 1, origin.getY(), origin.getZ()), 1,
                     VisibleHeight, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::topFloor(const TWorldMapCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::topFloor(const shared::TCoordinate &centre)
 {
-    const TWorldMapCoordinate origin = visibleOrigin(centre);
+    const shared::TCoordinate origin = visibleOrigin(centre);
     if (centre.getZ() > SurfaceFloor) {
         return areaFrom(centre, origin, VisibleWidth, VisibleHeight, 1);
     }
@@ -108,25 +108,25 @@ TMapAreaVolume TMapAreaVolume::topFloor(const TWorldMapCoordinate &centre)
     return areaFrom(centre, origin, 0, 0, 0);
 }
 
-TMapAreaVolume TMapAreaVolume::bottomFloor(const TWorldMapCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::bottomFloor(const shared::TCoordinate &centre)
 {
-    const TWorldMapCoordinate origin = visibleOrigin(centre);
+    const shared::TCoordinate origin = visibleOrigin(centre);
     const qint32 z = centre.getZ();
     if (z == SurfaceFloor + 1) {
         // Going underground uncovers the floors 8 to 10 below the two still in view.
-        return areaFrom(centre, TWorldMapCoordinate(origin.getX() - 2, origin.getY() - 2, origin.getZ() + 2),
+        return areaFrom(centre, shared::TCoordinate(origin.getX() - 2, origin.getY() - 2, origin.getZ() + 2),
                         VisibleWidth, VisibleHeight, 3);
     }
     if (z > SurfaceFloor + 1 && z <= DeepestFloor - 2) {
         const qint32 deepest = visibleFloorCount(centre) - 1;
         return areaFrom(centre,
-                        TWorldMapCoordinate(origin.getX() - deepest, origin.getY() - deepest, origin.getZ() + deepest),
+                        shared::TCoordinate(origin.getX() - deepest, origin.getY() - deepest, origin.getZ() + deepest),
                         VisibleWidth, VisibleHeight, 1);
     }
     return areaFrom(centre, origin, 0, 0, 0);
 }
 
-TMapAreaVolume TMapAreaVolume::singleField(const TWorldMapCoordinate &field)
+TMapAreaVolume TMapAreaVolume::singleField(const shared::TCoordinate &field)
 {
     return TMapAreaVolume(field, shared::TExtent(1, 1, 1), false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <QtGlobal>
-#include "protocol/WorldMapCoordinate.h"
+#include "shared/TCoordinate.h"
 #include "shared/TCoordinate.h"
 namespace velmo::protocol {
 
@@ -11,33 +11,33 @@ class TMapAreaVolume
 {
 public:
     TMapAreaVolume() = default;
-    TMapAreaVolume(const TWorldMapCoordinate &origin, const shared::TExtent &extent, bool topFloorFirst);
+    TMapAreaVolume(const shared::TCoordinate &origin, const shared::TExtent &extent, bool topFloorFirst);
 
-    const TWorldMapCoordinate &getOrigin() const { return m_Origin; }
+    const shared::TCoordinate &getOrigin() const { return m_Origin; }
     const shared::TExtent &getExtent() const { return m_Extent; }
     bool isTopFloorFirst() const { return m_TopFloorFirst; }
 
     /// 0 when any side of the box is empty (or, for a nonsensical centre, negative).
     quint32 getFieldCount() const;
     /// The field read in place index: y varies fastest, then x, then the floor.
-    TWorldMapCoordinate fieldCoordinate(quint32 index) const;
+    shared::TCoordinate fieldCoordinate(quint32 index) const;
 
     /// The 18 x 14 fields around a centre, over floors 0 to 7 above ground and centre - 2 to
     /// centre + 2 (at most floor 15) below. The server sends floors deepest first above
     /// ground, top first below.
-    static TMapAreaVolume visibleArea(const TWorldMapCoordinate &centre);
-    static TMapAreaVolume topRow(const TWorldMapCoordinate &centre);
-    static TMapAreaVolume bottomRow(const TWorldMapCoordinate &centre);
-    static TMapAreaVolume leftColumn(const TWorldMapCoordinate &centre);
-    static TMapAreaVolume rightColumn(const TWorldMapCoordinate &centre);
+    static TMapAreaVolume visibleArea(const shared::TCoordinate &centre);
+    static TMapAreaVolume topRow(const shared::TCoordinate &centre);
+    static TMapAreaVolume bottomRow(const shared::TCoordinate &centre);
+    static TMapAreaVolume leftColumn(const shared::TCoordinate &centre);
+    static TMapAreaVolume rightColumn(const shared::TCoordinate &centre);
     /// The floors that come into view when the centre has gone one floor up.
-    static TMapAreaVolume topFloor(const TWorldMapCoordinate &centre);
+    static TMapAreaVolume topFloor(const shared::TCoordinate &centre);
     /// The floors that come into view when the centre has gone one floor down.
-    static TMapAreaVolume bottomFloor(const TWorldMapCoordinate &centre);
-    static TMapAreaVolume singleField(const TWorldMapCoordinate &field);
+    static TMapAreaVolume bottomFloor(const shared::TCoordinate &centre);
+    static TMapAreaVolume singleField(const shared::TCoordinate &field);
 
 private:
-    TWorldMapCoordinate m_Origin;
+    shared::TCoordinate m_Origin;
     shared::TExtent m_Extent;
     bool m_TopFloorFirst = false;
 };

@@ -1,17 +1,18 @@
 #pragma once
-#include "protocol/WorldMapCoordinate.h"
+#include "shared/TCoordinate.h"
 namespace velmo::protobuf::protocol {
 class ObjectPosition;
 }
 namespace velmo::protocol {
 
-/// Puts any object position into the coordinate form of client messages: inventory and
-/// container places get x 65535 and carry slot and container in y and z.
+/// Turns an object position into the coordinate that client messages carry: positions off the
+/// map get x = 65535, with the inventory slot or the container (plus 64) and its slot in y and z.
 class TProtobufObjectPositionHelper
 {
 public:
     virtual ~TProtobufObjectPositionHelper() = default;
-    virtual TWorldMapCoordinate toWorldMapCoordinate(const protobuf::protocol::ObjectPosition &position) const;
+
+    virtual shared::TCoordinate toWorldMapCoordinate(const protobuf::protocol::ObjectPosition &position) const;
 };
 
 } // namespace velmo::protocol

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include "protocol/GameserverMessageCodes.h"
 #include "protocol/ISpecialAppearancesForProtocolParsing.h"
-#include "protocol/ProtobufCoordinates.h"
+#include "protocol/ProtobufPositionHelpers.h"
 #include "protocol/ServerLayoutAreas.h"
 #include "protocol/TMapAreaVolume.h"
 #include "protocol/TProtocolReader.h"
@@ -219,12 +219,12 @@ void TProtobufServerMessageTranslator::readMapField(proto::MapField &field)
     }
 }
 
-TWorldMapCoordinate TProtobufServerMessageTranslator::getCurrentPosition() const
+shared::TCoordinate TProtobufServerMessageTranslator::getCurrentPosition() const
 {
     return m_CurrentPosition;
 }
 
-void TProtobufServerMessageTranslator::setCurrentPosition(const TWorldMapCoordinate &position)
+void TProtobufServerMessageTranslator::setCurrentPosition(const shared::TCoordinate &position)
 {
     m_CurrentPosition = position;
 }

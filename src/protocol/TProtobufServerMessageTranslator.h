@@ -3,7 +3,7 @@
 #include <string>
 #include <QtGlobal>
 #include "protocol/TServerMessageLayouts.h"
-#include "protocol/WorldMapCoordinate.h"
+#include "shared/TCoordinate.h"
 #include "velmoprotobuf/server-messages.pb.h"
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
@@ -39,9 +39,9 @@ public:
     virtual void readMapArea(protobuf::protocol::MapArea &area, const TMapAreaVolume &volume);
     virtual void readMapField(protobuf::protocol::MapField &field);
 
-    virtual TWorldMapCoordinate getCurrentPosition() const;
+    virtual shared::TCoordinate getCurrentPosition() const;
     /// Only the map messages move the centre.
-    virtual void setCurrentPosition(const TWorldMapCoordinate &position);
+    virtual void setCurrentPosition(const shared::TCoordinate &position);
 
     /// A uint16 length and that many Latin-1 bytes, as UTF-8.
     std::string readString();
@@ -55,7 +55,7 @@ private:
     std::shared_ptr<const ISpecialAppearancesForProtocolParsing> m_pSpecialAppearances;
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
     TWireReader *m_pReader = nullptr;
-    TWorldMapCoordinate m_CurrentPosition{10, 8, 7};
+    shared::TCoordinate m_CurrentPosition{10, 8, 7};
     TServerMessageLayouts m_Layouts;
 };
 

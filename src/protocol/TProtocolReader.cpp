@@ -20,14 +20,14 @@ std::shared_ptr<shared::TIODeviceReader> TProtocolReader::getReader() const
     return m_pReader;
 }
 
-TWorldMapCoordinate TProtocolReader::readCoordinate(quint16 x)
+shared::TCoordinate TProtocolReader::readCoordinate(quint16 x)
 {
     if (x == NoX) {
         x = m_pWireReader->readUInt16();
     }
     const quint16 y = m_pWireReader->readUInt16();
     const quint8 z = m_pWireReader->readUInt8();
-    return TWorldMapCoordinate(x, y, z);
+    return shared::TCoordinate(x, y, z);
 }
 
 } // namespace velmo::protocol

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 #include <QtGlobal>
-#include "protocol/WorldMapCoordinate.h"
+#include "shared/TCoordinate.h"
 namespace velmo::shared {
 class TIODeviceReader;
 }
@@ -20,7 +20,7 @@ public:
     TWireReader &getWireReader() const { return *m_pWireReader; }
     /// uint16 x (unless given: some messages read x first to test it for a marker), uint16 y,
     /// uint8 z.
-    virtual TWorldMapCoordinate readCoordinate(quint16 x = NoX);
+    virtual shared::TCoordinate readCoordinate(quint16 x = NoX);
 
     static constexpr quint16 NoX = 65535;
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <google/protobuf/arena.h>
 #include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TProtocolMessageQueue.h"
 #include "protocol/TUnknownGameserverException.h"
 #include "velmoprotobuf/server-messages.pb.h"
 
@@ -44,6 +45,16 @@ std::shared_ptr<proto::GameserverMessage> createEnvelope()
     return std::shared_ptr<proto::GameserverMessage>(std::move(arena), message);
 }
 
+TGameserverMessageSink queueSink(std::shared_ptr<TProtocolMessageQueue> queue)
+{
+    if (!queue) {
+        return nullptr;
+    }
+    return [queue = std::move(queue)](std::shared_ptr<proto::GameserverMessage> message) {
+        queue->enqueueGameserverMessage(std::move(message));
+    };
+}
+
 } // namespace
 
 TProtocolServerMessageProcessor::TProtocolServerMessageProcessor(
@@ -54,6 +65,13 @@ TProtocolServerMessageProcessor::TProtocolServerMessageProcessor(
     if (!m_pTranslator || !m_Sink) {
         throw std::invalid_argument("the server message processor needs a translator and a message sink");
     }
+}
+
+TProtocolServerMessageProcessor::TProtocolServerMessageProcessor(
+    std::shared_ptr<TProtobufServerMessageTranslator> translator, std::shared_ptr<TProtocolMessageQueue> queue,
+    bool throwOnUnknownMessage)
+    : TProtocolServerMessageProcessor(std::move(translator), queueSink(std::move(queue)), throwOnUnknownMessage)
+{
 }
 
 TProtocolServerMessageProcessor::~TProtocolServerMessageProcessor() = default;

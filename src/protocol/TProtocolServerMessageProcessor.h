@@ -7,6 +7,7 @@ class GameserverMessage;
 }
 namespace velmo::protocol {
 class TProtobufServerMessageTranslator;
+class TProtocolMessageQueue;
 
 /// Takes each finished server message; the session connects the protocol message queue's
 /// enqueueGameserverMessage here.
@@ -19,6 +20,9 @@ class TProtocolServerMessageProcessor
 public:
     TProtocolServerMessageProcessor(std::shared_ptr<TProtobufServerMessageTranslator> translator,
                                     TGameserverMessageSink sink, bool throwOnUnknownMessage);
+    /// Hands each message to the queue's enqueueGameserverMessage.
+    TProtocolServerMessageProcessor(std::shared_ptr<TProtobufServerMessageTranslator> translator,
+                                    std::shared_ptr<TProtocolMessageQueue> queue, bool throwOnUnknownMessage);
     virtual ~TProtocolServerMessageProcessor();
 
     /// extraValue goes into GameserverMessageExtraData field 1. A translation error, or an

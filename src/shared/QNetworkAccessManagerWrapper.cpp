@@ -14,6 +14,11 @@ QNetworkReplyWrapper *QNetworkAccessManagerWrapper::get(const QNetworkRequest &r
     return new QNetworkReplyWrapper(m_pManager->get(request));
 }
 
+QNetworkReplyWrapper *QNetworkAccessManagerWrapper::post(const QNetworkRequest &request, const QByteArray &body)
+{
+    return new QNetworkReplyWrapper(m_pManager->post(request, body));
+}
+
 void QNetworkAccessManagerWrapper::setCache(QAbstractNetworkCache *cache)
 {
     m_pManager->setCache(cache);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <QObject>
 class QAbstractNetworkCache;
+class QByteArray;
 class QNetworkAccessManager;
 class QNetworkRequest;
 namespace velmo::shared {
@@ -16,6 +17,8 @@ public:
 
     /// A GET; the returned wrapper is owned by its reply.
     virtual QNetworkReplyWrapper *get(const QNetworkRequest &request);
+    /// A POST of the body; the returned wrapper is owned by its reply.
+    virtual QNetworkReplyWrapper *post(const QNetworkRequest &request, const QByteArray &body);
     /// The manager takes ownership of the cache.
     virtual void setCache(QAbstractNetworkCache *cache);
 

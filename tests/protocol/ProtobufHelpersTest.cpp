@@ -1,7 +1,7 @@
 #include <optional>
 #include <gtest/gtest.h>
-#include "protocol/ProtobufCoordinates.h"
 #include "protocol/ProtobufMessageHelpers.h"
+#include "protocol/ProtobufPositionHelpers.h"
 #include "protocol/TProtobufObjectPositionHelper.h"
 #include "velmoprotobuf/messages-common.pb.h"
 
@@ -13,7 +13,7 @@ proto::ObjectPosition worldmapPosition(quint32 x, quint32 y, quint32 z, quint32 
 {
     proto::ObjectPosition position;
     proto::WorldmapObjectPosition &onMap = *position.mutable_worldmap_object_position();
-    setProtobufCoordinate(*onMap.mutable_position(), TWorldMapCoordinate(x, y, z));
+    setProtobufCoordinate(*onMap.mutable_position(), shared::TCoordinate(x, y, z));
     onMap.set_stack_position(stackPosition);
     return position;
 }
@@ -52,7 +52,7 @@ struct TPositionCase
 {
     const char *m_Label;
     proto::ObjectPosition m_Position;
-    TWorldMapCoordinate m_Coordinate;
+    shared::TCoordinate m_Coordinate;
     std::optional<quint32> m_IndexWithData;
 };
 
@@ -77,19 +77,19 @@ TEST_P(TObjectPositionTest, positionShouldGiveItsCoordinateFormAndIndex)
 INSTANTIATE_TEST_SUITE_P(
     Positions, TObjectPositionTest,
     ::testing::Values(
-        TPositionCase{"on the map", worldmapPosition(100, 200, 7, 2), TWorldMapCoordinate(100, 200, 7), 2},
+        TPositionCase{"on the map", worldmapPosition(100, 200, 7, 2), shared::TCoordinate(100, 200, 7), 2},
         TPositionCase{"in the inventory", inventoryPosition(proto::EInventorySlot_Feet),
-                      TWorldMapCoordinate(65535, 8, 0), 8},
-        TPositionCase{"in a container slot", containerPosition(2, 3), TWorldMapCoordinate(65535, 66, 3), 3},
-        TPositionCase{"in a container without a slot", containerPosition(2, -1), TWorldMapCoordinate(65535, 66, 0),
+                      shared::TCoordinate(65535, 8, 0), 8},
+        TPositionCase{"in a container slot", containerPosition(2, 3), shared::TCoordinate(65535, 66, 3), 3},
+        TPositionCase{"in a container without a slot", containerPosition(2, -1), shared::TCoordinate(65535, 66, 0),
                       std::nullopt},
-        TPositionCase{"in special container slot 254", containerPosition(0, 254), TWorldMapCoordinate(65535, 64, 254),
+        TPositionCase{"in special container slot 254", containerPosition(0, 254), shared::TCoordinate(65535, 64, 254),
                       std::nullopt},
         TPositionCase{"in special container slot 255", containerPosition(15, 255),
-                      TWorldMapCoordinate(65535, 79, 255), std::nullopt},
-        TPositionCase{"unknown", unknownPosition(true), TWorldMapCoordinate(65535, 0, 0), 9},
-        TPositionCase{"unknown set false", unknownPosition(false), TWorldMapCoordinate(0, 0, 0), std::nullopt},
-        TPositionCase{"nothing", proto::ObjectPosition(), TWorldMapCoordinate(0, 0, 0), std::nullopt}));
+                      shared::TCoordinate(65535, 79, 255), std::nullopt},
+        TPositionCase{"unknown", unknownPosition(true), shared::TCoordinate(65535, 0, 0), 9},
+        TPositionCase{"unknown set false", unknownPosition(false), shared::TCoordinate(0, 0, 0), std::nullopt},
+        TPositionCase{"nothing", proto::ObjectPosition(), shared::TCoordinate(0, 0, 0), std::nullopt}));
 
 TEST(ProtobufMessageHelpersTest, unknownPositionWithoutDataShouldHaveNoIndex)
 {
@@ -99,9 +99,9 @@ TEST(ProtobufMessageHelpersTest, unknownPositionWithoutDataShouldHaveNoIndex)
 TEST(ProtobufMessageHelpersTest, coordinateShouldSurviveTheRoundTripWithAllComponentsPresent)
 {
     proto::Coordinate coordinate;
-    setProtobufCoordinate(coordinate, TWorldMapCoordinate(65535, 0, 15));
+    setProtobufCoordinate(coordinate, shared::TCoordinate(65535, 0, 15));
     EXPECT_TRUE(coordinate.has_x() && coordinate.has_y() && coordinate.has_z());
-    EXPECT_EQ(fromProtobufCoordinate(coordinate), TWorldMapCoordinate(65535, 0, 15));
+    EXPECT_EQ(fromProtobufCoordinate(coordinate), shared::TCoordinate(65535, 0, 15));
 }
 
 TEST(ProtobufMessageHelpersTest, channelNamesShouldBeReadAsUtf8)

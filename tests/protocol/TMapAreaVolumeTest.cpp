@@ -6,7 +6,7 @@
 namespace velmo::protocol::test {
 namespace {
 
-using TIndexedField = std::pair<quint32, TWorldMapCoordinate>;
+using TIndexedField = std::pair<quint32, shared::TCoordinate>;
 
 struct TAreaCase
 {
@@ -34,7 +34,7 @@ TEST_P(TMapAreaVolumeTest, areaShouldHoldItsFieldsInReadingOrder)
     }
 }
 
-using C = TWorldMapCoordinate;
+using C = shared::TCoordinate;
 
 // Floors above the centre's are shifted one field right and down per floor; above ground
 // the deepest floor comes first, underground the top floor.

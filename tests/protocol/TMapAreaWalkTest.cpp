@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 #include "ProtobufText.h"
 #include "ProtocolTestSupport.h"
-#include "protocol/ProtobufCoordinates.h"
+#include "protocol/ProtobufPositionHelpers.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 
 namespace velmo::protocol::test {
 namespace proto = velmo::protobuf::protocol;
 namespace {
 
-using C = TWorldMapCoordinate;
+using C = shared::TCoordinate;
 
 /// Fields that cover count fields of an area by skipping, as few as the skip limit allows.
 QByteArray skippedFields(int count)

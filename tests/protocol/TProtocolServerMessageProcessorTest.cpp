@@ -5,6 +5,8 @@
 #include "ProtocolTestSupport.h"
 #include "protocol/GameserverMessageCodes.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "protocol/TProtocolServerMessageProcessor.h"
 #include "protocol/TServerMessageLayouts.h"
 #include "protocol/TUnknownGameserverException.h"
@@ -89,9 +91,26 @@ TEST_F(TProtocolServerMessageProcessorTest, failedTranslationShouldHandOnNothing
     EXPECT_TRUE(m_Received.empty());
 }
 
+TEST_F(TProtocolServerMessageProcessorTest, queueShouldDeliverWhatTheProcessorHandsOn)
+{
+    auto queue = std::make_shared<TProtocolMessageQueue>(std::make_shared<TProtocolMessageQueueConfiguration>());
+    int pings = 0;
+    QObject::connect(queue.get(), &TProtocolMessageQueue::receivedPingMessage, queue.get(),
+                     [&pings](const proto::GameserverMessagePing &) { ++pings; });
+    m_Harness.setBytes(TWire{29});
+
+    TProtocolServerMessageProcessor(m_Harness.sharedTranslator(), queue, true).processGameserverMessage(5);
+
+    EXPECT_EQ(pings, 1);
+}
+
 TEST_F(TProtocolServerMessageProcessorTest, processorShouldRefuseAMissingSink)
 {
-    EXPECT_THROW(TProtocolServerMessageProcessor(m_Harness.sharedTranslator(), nullptr, true), std::invalid_argument);
+    EXPECT_THROW(TProtocolServerMessageProcessor(m_Harness.sharedTranslator(), TGameserverMessageSink(), true),
+                 std::invalid_argument);
+    EXPECT_THROW(TProtocolServerMessageProcessor(m_Harness.sharedTranslator(), std::shared_ptr<TProtocolMessageQueue>(),
+                                                 true),
+                 std::invalid_argument);
 }
 
 void readBuddyGroupValue(TProtobufServerMessageTranslator &translator, proto::GameserverMessageBuddyGroupData &message)

@@ -1,12 +1,13 @@
 #include <QGuiApplication>
 #include <gmock/gmock.h>
 
-// Every test program gets a QGuiApplication: Qt objects need an application instance, and
-// GUI tests need the GUI one. Programs run without a display use the "offscreen" platform,
-// those that draw with OpenGL run under xvfb-run.
+// Every test program gets a QGuiApplication: Qt objects need an application instance. Only
+// the GUI test programs (VELMO_TEST_USE_DISPLAY, set by CTest) draw on the X display that
+// scripts/test provides; every other one uses the "offscreen" platform and needs no display.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const bool useDisplay = !qEnvironmentVariableIsEmpty("VELMO_TEST_USE_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!useDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleMock(&argc, argv);

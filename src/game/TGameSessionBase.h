@@ -1,0 +1,117 @@
+#pragma once
+#include <memory>
+#include "game/IGameSession.h"
+namespace velmo::config { class TClientOptions; }
+namespace velmo::protocol { class TProtocolMessageQueue; }
+namespace velmo::shared {
+class TVelmoClipboardHelper;
+class TVelmoFileSystemHelper;
+class TVelmoUrlTools;
+}
+namespace velmo::game {
+
+/// What the live and the replay sessions share: the services handed in by the client, the
+/// members every session has from construction on, the build steps that the derived sessions
+/// run in their own order after initializeWithMetaInfo, and the frame step.
+///
+/// Members are declared in the order in which they are released in reverse; the place of
+/// each component of a module not built yet is marked where it is to be declared and made.
+class TGameSessionBase : public IGameSession
+{
+    Q_OBJECT
+public:
+    // The appearances manager and the appearance instance factory join the arguments as the
+    // second and third, after the file-system helper, when the appearance module exists.
+    TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+                     const std::shared_ptr<config::TClientOptions> &pClientOptions,
+                     const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
+                     const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);
+    ~TGameSessionBase() override;
+
+    /// The base part: the protocol message queue. Derived sessions then check the meta info's
+    /// class and run the build steps.
+    void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
+    shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
+    std::shared_ptr<TPlayerData> getPlayerData() const override { return m_pPlayerData; }
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
+    std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const override
+    {
+        return m_pExperienceCalculator;
+    }
+    shared::TMilliseconds getCurrentTime() const override;
+    int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
+    std::shared_ptr<TGameActionRouter> getGameActionRouter() const override { return m_pGameActionRouter; }
+    void processPlayerMovementIntents() override {}
+    std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClockService; }
+
+public Q_SLOTS:
+    void onPrepareNextFrameToRender(const velmo::shared::TMicroseconds &CurrentAverageFramePrepareTime) override;
+
+protected Q_SLOTS:
+    void onGameLoginSuccess();
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
+    // onNPCTradeOptionsModified joins here with the NPC-trade storage.
+    void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
+    // onCanReportBugsSettingReceived joins here with the chat and world-map game-action providers.
+
+protected:
+    /// The meta info as the class a derived session needs; std::invalid_argument otherwise.
+    template <typename TMetaInfo>
+    static std::shared_ptr<TMetaInfo> requireMetaInfo(const std::shared_ptr<TGameSessionMetaInfo> &pMetaInfo)
+    {
+        auto pRequired = std::dynamic_pointer_cast<TMetaInfo>(pMetaInfo);
+        if (!pRequired) {
+            throwWrongMetaInfo();
+        }
+        return pRequired;
+    }
+    [[noreturn]] static void throwWrongMetaInfo();
+
+    virtual void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo);
+    virtual void createProtocolMessageHandlers();
+    virtual void createRenderProviders();
+    virtual void createGameActionProvidersAndHandlers();
+    virtual void connectProtocolMessageHandlers();
+    virtual void connectGameActionRouting();
+
+    std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const
+    {
+        return m_pProtocolMessageQueue;
+    }
+
+    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
+    // The appearances manager and the appearance instance factory are kept here.
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
+    std::shared_ptr<shared::IClockService> m_pClockService;
+    // The viewport, the creature movement speed calculator and the camera are kept here.
+    std::shared_ptr<TPlayerData> m_pPlayerData;
+    std::shared_ptr<TExperienceCalculator> m_pExperienceCalculator;
+    // The spell storage and the store storage are kept here.
+    bool m_CanChangePvPFrameSetting = true;
+    // The twelve game-action handlers are kept here: generic, creatures, container, world map,
+    // use-with, chat, player, VIP, player trade, store, prey, battle list.
+    // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
+    // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
+    // unjustified points, prey, imbuing. Only the creature storage exists so far.
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
+    std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
+    // The protocol message handlers are kept here: effects, chat, creatures, VIP, game, player,
+    // world map, container, market, NPC trade, player trade, quest log, minimap, server modal
+    // dialog, rule violation, bug report, edit text, unjustified points, store, premium,
+    // tutorial, prey, imbuing.
+    // The render providers are kept here: world map, picker, creature HUD, text overlay, render
+    // volume, numerical effect, container, battle list; then the next-frame timestamp
+    // predictor and the next-frame updater.
+    int m_PreparedFrameCount = 0;
+    // The game-action providers are kept here: generic object, generic chat, container, world
+    // map, battle list, chat, party, inspect player, VIP widget.
+    std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;
+    // The temporary appearance instance holder is kept here.
+    std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
+};
+
+} // namespace velmo::game

@@ -1,0 +1,22 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include "input/EGameActionType.h"
+#include "input/IGameAction.h"
+namespace velmo::input {
+
+/// Shows a text in the status line of the map window.
+class TGameActionSetStatusLine : public IGameAction
+{
+public:
+    TGameActionSetStatusLine(const QString &text, const QColor &color) : m_Text(text), m_Color(color) {}
+    int getType() const override { return GameActionTypeSetStatusLine; }
+    QString getText() const { return m_Text; }
+    QColor getColor() const { return m_Color; }
+
+private:
+    QString m_Text;
+    QColor m_Color;
+};
+
+} // namespace velmo::input

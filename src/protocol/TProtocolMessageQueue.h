@@ -1,0 +1,67 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <QObject>
+#include <QTimer>
+#include "protocol/ProtocolMessageTables.h"
+#include "protocol/ProtocolMetaTypes.h"
+#include "protocol/TProtocolMessageQueueConfiguration.h"
+namespace velmo::protocol {
+
+/// The hub of one game session's protocol traffic. Translated server messages leave it as one
+/// typed signal per payload; client payloads come in through the send slots and leave it as
+/// envelopes. Either direction can be held back by a simulated lag; without one, a message is
+/// delivered inside the call that enqueued it. Lives on the GUI thread.
+///
+/// A slot that throws while a message is delivered loses that one message: the queue logs it
+/// and goes on with the next, so nothing reaches the event loop.
+class TProtocolMessageQueue : public QObject
+{
+    Q_OBJECT
+public:
+    /// A null configuration means no lag in either direction.
+    explicit TProtocolMessageQueue(std::shared_ptr<TProtocolMessageQueueConfiguration> configuration);
+    ~TProtocolMessageQueue() override;
+
+    virtual void
+    enqueueGameserverMessage(std::shared_ptr<velmo::protobuf::protocol::GameserverMessage> pGameserverMessage);
+    /// The envelope's type is already set.
+    virtual void
+    enqueueGameclientMessage(std::shared_ptr<velmo::protobuf::protocol::GameclientMessage> pGameclientMessage);
+
+Q_SIGNALS:
+    /// Every delivered server message, before its typed signal.
+    void receivedMessage(std::shared_ptr<velmo::protobuf::protocol::GameserverMessage> pGameserverMessage);
+    // The payload references point into the envelope, which lives for the whole emission.
+#define VELMO_DECLARE_RECEIVED_SIGNAL(Order, Payload, Parameter, Registration)                                         \
+    void received##Payload##Message(const velmo::protobuf::protocol::GameserverMessage##Payload &Parameter);
+    VELMO_GAMESERVER_PAYLOADS(VELMO_DECLARE_RECEIVED_SIGNAL)
+#undef VELMO_DECLARE_RECEIVED_SIGNAL
+    /// One per client message, in enqueue order; the live session writes it to the socket.
+    void clientMessageReadyToProcess(std::shared_ptr<velmo::protobuf::protocol::GameclientMessage> pClientMessage);
+
+private Q_SLOTS:
+    void fireEmitSignalForNewProtocolMessage();
+    void fireEmitSignalForNewClientProtocolMessage();
+    void
+    prepareAndEnqueueGameclientMessage(std::shared_ptr<velmo::protobuf::protocol::GameclientMessage> pGameclientMessage,
+                                       velmo::protobuf::protocol::EGameclientMessageType GameclientMessageType);
+
+public Q_SLOTS:
+    // Each wraps a copy of its payload into a new envelope typed with the payload's extension number.
+#define VELMO_DECLARE_SEND_SLOT(Slot, Payload, Parameter, Registration)                                                \
+    void send##Slot(const velmo::protobuf::protocol::GameclientMessage##Payload &Parameter);
+    VELMO_GAMECLIENT_PAYLOADS(VELMO_DECLARE_SEND_SLOT)
+#undef VELMO_DECLARE_SEND_SLOT
+
+private:
+    template <typename TPayload> void wrapAndEnqueue(const TPayload &payload);
+    void emitTypedSignal(const protobuf::protocol::GameserverMessage &message);
+
+    std::deque<std::shared_ptr<protobuf::protocol::GameserverMessage>> m_GameserverMessageQueue;
+    std::deque<std::shared_ptr<protobuf::protocol::GameclientMessage>> m_GameclientMessageQueue;
+    QTimer m_GameserverMessageTimer{this};
+    QTimer m_GameclientMessageTimer{this};
+};
+
+} // namespace velmo::protocol

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "config/TVelmoConfig.h"
+#include "creatures/CreatureMarkSettings.h"
+#include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "input/TGameActionSimple.h"
+#include "input/TGameActionSwitchClientOptions.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "shared/TClockService.h"
+#include "shared/TFileSystemHelper.h"
+#include "support/TTempBaseLayout.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+
+using namespace velmo;
+
+namespace {
+
+// A session that only counts what the client asks of it.
+class TCountingSession : public game::IGameSession
+{
+public:
+    void initializeWithMetaInfo(std::shared_ptr<game::TGameSessionMetaInfo>) override {}
+    void connectSession() override {}
+    void disconnectSession() override { ++m_Disconnects; }
+    bool canChangePvPFrameSetting() const override { return true; }
+    shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
+    void advanceSessiondumpPlayback() override { ++m_PlaybackSteps; }
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
+    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
+    shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
+    int getPreparedFrameCount() const override { return m_Frames; }
+    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return m_pRouter; }
+    void processPlayerMovementIntents() override { ++m_MovementWakeUps; }
+    std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
+    void onPrepareNextFrameToRender(const shared::TMicroseconds &) override { ++m_Frames; }
+
+    std::shared_ptr<shared::IClockService> m_pClock = std::make_shared<shared::TClockService>();
+    std::shared_ptr<game::TGameActionRouter> m_pRouter = std::make_shared<game::TGameActionRouter>();
+    int m_Frames = 0;
+    int m_PlaybackSteps = 0;
+    int m_MovementWakeUps = 0;
+    int m_Disconnects = 0;
+};
+
+class TGameClientTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<client::TGameClient> makeClient(int startMode, bool fps = true)
+    {
+        auto client = std::make_unique<client::TGameClient>(&m_Engine, &m_Placeholder, m_pFiles, m_pConfig, m_pOptions,
+                                                            nullptr);
+        client->setStartMode(startMode);
+        client->setFpsTransmission(fps);
+        client->initGameClient();
+        return client;
+    }
+
+    testsupport::TTempBaseLayout m_Layout;
+    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
+        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    std::shared_ptr<config::TVelmoConfig> m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
+    QQmlEngine m_Engine;
+    QQuickItem m_Placeholder;
+};
+
+TEST_F(TGameClientTest, controlSchemeShouldFollowTheGeneralOptions)
+{
+    auto client = makeClient(0);
+    const auto mapper = client->getMouseInputMapper();
+    EXPECT_EQ(mapper->getControlScheme(), static_cast<int>(m_pOptions->getGeneralOptions()->getControlScheme()));
+    for (uint index : {0u, 2u, 1u}) {
+        config::TGeneralOptions general;
+        general.assign(*m_pOptions->getGeneralOptions());
+        general.setControlSchemeIndex(index);
+        m_pOptions->setGeneralOptions(general);
+        EXPECT_EQ(mapper->getControlScheme(), static_cast<int>(m_pOptions->getGeneralOptions()->getControlScheme()));
+    }
+}
+
+TEST_F(TGameClientTest, startModesShouldDecideImportAndFpsHistory)
+{
+    {
+        auto client = makeClient(2, true);
+        client->continueStartUp();
+        EXPECT_FALSE(m_pOptions->hasConvertedLegacyConfiguration()) << "mode 2 never imports";
+        EXPECT_TRUE(client->isFpsHistoryRunning());
+    }
+    {
+        auto client = makeClient(0, false);
+        client->continueStartUp();
+        EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration()) << "the import is tried once";
+        EXPECT_FALSE(client->isFpsHistoryRunning()) << "disable-fps-transmission";
+    }
+}
+
+TEST_F(TGameClientTest, frameStepShouldTickOnlyACurrentSession)
+{
+    auto client = makeClient(0);
+    client->onBeforeRenderFrameMainThread(); // no session: nothing to do
+
+    auto session = std::make_shared<TCountingSession>();
+    client->setCurrentGameSession(session);
+    for (int i = 0; i < 3; ++i) {
+        client->onBeforeRenderFrameMainThread();
+    }
+    EXPECT_EQ(session->m_Frames, 3);
+    EXPECT_EQ(session->m_MovementWakeUps, 6) << "woken after the tick and after the controllers";
+    EXPECT_EQ(client->getSessionTickStatistics().m_Count, 3u);
+    EXPECT_EQ(client->getWholeFrameStatistics().m_Count, 3u);
+
+    client->setCurrentGameSession(nullptr);
+    EXPECT_EQ(session->m_Disconnects, 1);
+}
+
+TEST_F(TGameClientTest, creatureMarkSwitchesShouldFollowTheOptions)
+{
+    auto client = makeClient(0);
+    EXPECT_TRUE(creatures::instances::ShowFrames);
+    EXPECT_EQ(creatures::instances::TemporaryMarkDisplayDurationMs, 1000) << "the built-in config.ini";
+
+    m_pOptions->getStatusOptions()->setShowFrames(false);
+    m_pOptions->getStatusOptions()->setShowFramesPvp(false);
+    m_pOptions->getGeneralOptions()->setHighlightMouseTarget(false);
+    EXPECT_FALSE(creatures::instances::ShowFrames);
+    EXPECT_FALSE(creatures::instances::ShowFramesPvp);
+    EXPECT_FALSE(creatures::instances::HighlightMouseTarget);
+
+    config::TStatusOptions shown;
+    m_pOptions->setStatusOptions(shown);
+    EXPECT_TRUE(creatures::instances::ShowFrames) << "a whole group replaced";
+    EXPECT_TRUE(creatures::instances::ShowFramesPvp);
+    m_pOptions->getGeneralOptions()->setHighlightMouseTarget(true);
+}
+
+TEST_F(TGameClientTest, switchClientOptionsActionShouldReachTheModeSwitcher)
+{
+    auto client = makeClient(2);
+    client->continueStartUp();
+    Q_EMIT client->publishGameAction(
+        std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeTutorial));
+    EXPECT_TRUE(m_pOptions->isTutorialMode());
+    Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeNormal));
+    EXPECT_FALSE(m_pOptions->isTutorialMode());
+}
+
+TEST_F(TGameClientTest, actionsShouldReachOnlyTheCurrentSessionsRouter)
+{
+    auto client = makeClient(2);
+    client->continueStartUp();
+    auto first = std::make_shared<TCountingSession>();
+    auto second = std::make_shared<TCountingSession>();
+    std::vector<TCountingSession *> reached;
+    QObject context;
+    for (TCountingSession *session : {first.get(), second.get()}) {
+        QObject::connect(session->m_pRouter->getInternalRouter().get(),
+                         &game::TInternalGameActionRouter::publishGameActionInternal, &context,
+                         [&reached, session](std::shared_ptr<input::IGameAction>) { reached.push_back(session); });
+    }
+    const auto publish = [&client] {
+        Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSimple>(26));
+    };
+
+    client->setCurrentGameSession(first);
+    publish();
+    client->setCurrentGameSession(second);
+    publish();
+    client->setCurrentGameSession(nullptr);
+    publish();
+    EXPECT_EQ(reached, (std::vector<TCountingSession *>{first.get(), second.get()}));
+}
+
+TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
+{
+    auto client = makeClient(0);
+    QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
+    client->onExitClientRequested();
+    EXPECT_EQ(ready.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include <stdexcept>
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include "../creatures/CreatureTestDoubles.h"
+#include "../systemsurvey/TManualClock.h"
+#include "support/TTempBaseLayout.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "shared/TFileSystemHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+#include "game/TExperienceCalculator.h"
+#include "game/TGameActionRouter.h"
+#include "game/TGameSessionBase.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
+#include "game/TPlayerData.h"
+#include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+
+namespace velmo::game {
+namespace {
+
+/// A replay-like session on a clock the test moves, counting its movement steps.
+class TTestSession : public TGameSessionBase
+{
+public:
+    using TGameSessionBase::getProtocolMessageQueue;
+    using TGameSessionBase::onGameLoginSuccess;
+    using TGameSessionBase::onSettingHintsFromServerChanged;
+    using TGameSessionBase::TGameSessionBase;
+
+    void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override
+    {
+        TGameSessionBase::initializeWithMetaInfo(pMetaInfo);
+        auto pReplay = requireMetaInfo<TSessiondumpGameSessionMetaInfo>(pMetaInfo);
+        createStorages(pReplay);
+        createProtocolMessageHandlers();
+        createRenderProviders();
+        createGameActionProvidersAndHandlers();
+        connectProtocolMessageHandlers();
+        connectGameActionRouting();
+    }
+    void connectSession() override {}
+    void disconnectSession() override {}
+    void advanceSessiondumpPlayback() override {}
+    void processPlayerMovementIntents() override { ++m_MovementSteps; }
+    std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
+
+    std::shared_ptr<systemsurvey::TManualClock> m_pClock = std::make_shared<systemsurvey::TManualClock>();
+    int m_MovementSteps = 0;
+};
+
+class TGameSessionBaseTest : public ::testing::Test
+{
+protected:
+    TGameSessionBaseTest()
+    {
+        config::TPlayerOptions tactics;
+        tactics.m_CombatMode = 3;
+        tactics.m_ChaseModeEnabled = false;
+        m_pOptions->setPlayerOptions(tactics);
+    }
+    std::shared_ptr<TTestSession> makeSession()
+    {
+        return std::make_shared<TTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+    }
+    std::shared_ptr<TTestSession> makeInitializedSession()
+    {
+        auto pSession = makeSession();
+        pSession->initializeWithMetaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>());
+        return pSession;
+    }
+    /// The player as the creature protocol handler announces it after the login.
+    std::shared_ptr<creatures::TCreature> addPlayer(TTestSession &session, quint32 id)
+    {
+        auto pStorage = session.getCreatureStorage();
+        pStorage->setPlayerCreatureId(id);
+        auto pPlayer = pStorage->createCreature(id);
+        pStorage->notifyPlayerAdded(pPlayer);
+        return pPlayer;
+    }
+
+    testsupport::TTempBaseLayout m_Layout;
+    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
+        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
+};
+
+TEST_F(TGameSessionBaseTest, initializationShouldBuildWhatConstructionLeftEmpty)
+{
+    auto pSession = makeSession();
+    EXPECT_EQ(pSession->getProtocolMessageQueue(), nullptr);
+    EXPECT_EQ(pSession->getCreatureStorage(), nullptr);
+    ASSERT_NE(pSession->getPlayerData(), nullptr);
+    EXPECT_EQ(pSession->getPlayerData()->getCombatMode(), 3) << "tactics come from the options";
+    EXPECT_FALSE(pSession->getPlayerData()->isChaseEnabled());
+    EXPECT_NE(pSession->getExperienceCalculator(), nullptr);
+    EXPECT_NE(pSession->getGameActionRouter(), nullptr);
+    EXPECT_TRUE(pSession->canChangePvPFrameSetting());
+    EXPECT_EQ(pSession->getLatency().count(), 0);
+    EXPECT_TRUE(pSession->getPlayerCreature().expired());
+
+    auto pMetaInfo = std::make_shared<TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->m_pQueueConfiguration = std::make_shared<protocol::TProtocolMessageQueueConfiguration>();
+    pSession->initializeWithMetaInfo(pMetaInfo);
+    EXPECT_NE(pSession->getProtocolMessageQueue(), nullptr);
+    EXPECT_NE(pSession->getCreatureStorage(), nullptr);
+
+    pSession->m_pClock->setMilliseconds(123456);
+    EXPECT_EQ(pSession->getCurrentTime().count(), 123456) << "read from the session's clock";
+}
+
+TEST_F(TGameSessionBaseTest, wrongMetaInfoShouldBeRefusedBeforeAnythingIsBuilt)
+{
+    const std::shared_ptr<TGameSessionMetaInfo> wrongOnes[] = {std::make_shared<TGameserverGameSessionMetaInfo>(),
+                                                               nullptr};
+    for (const auto &pMetaInfo : wrongOnes) {
+        auto pSession = makeSession();
+        try {
+            pSession->initializeWithMetaInfo(pMetaInfo);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument &error) {
+            EXPECT_STREQ(error.what(), "wrong type of TGameSessionMetaInfo submitted");
+        }
+        EXPECT_EQ(pSession->getCreatureStorage(), nullptr);
+    }
+    auto pTutorial = makeSession();
+    pTutorial->initializeWithMetaInfo(std::make_shared<TTutorialSessiondumpGameSessionMetaInfo>());
+    EXPECT_NE(pTutorial->getCreatureStorage(), nullptr) << "the tutorial is a session dump too";
+}
+
+TEST_F(TGameSessionBaseTest, playerShouldBeKnownOnceTheStorageReportsIt)
+{
+    auto pSession = makeInitializedSession();
+    std::vector<std::shared_ptr<creatures::TCreature>> announced;
+    QObject context;
+    QObject::connect(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage, &context,
+                     [&announced](std::weak_ptr<creatures::TCreature> pPlayer) { announced.push_back(pPlayer.lock()); });
+
+    auto pPlayer = addPlayer(*pSession, 9);
+    EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(announced, std::vector<std::shared_ptr<creatures::TCreature>>{pPlayer});
+}
+
+TEST_F(TGameSessionBaseTest, frameStepShouldCountAndAnimateThePlayerToTheNextFrameTime)
+{
+    auto pSession = makeInitializedSession();
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    EXPECT_EQ(pSession->getPreparedFrameCount(), 1) << "frames count without a player";
+    EXPECT_EQ(pSession->m_MovementSteps, 1);
+
+    auto pOutfit = std::make_shared<creatures::testing::TFakeOutfit>();
+    addPlayer(*pSession, 9)->setOutfitInstance(pOutfit);
+    pSession->m_pClock->m_Nanoseconds = 5'000'400'000; // 5,000,400 microseconds
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(16'700));
+    EXPECT_EQ(pOutfit->m_AnimationTimes, std::vector<qint64>{5017}) << "(5,000,400 + 16,700) / 1,000";
+
+    // A player object replaced in the storage is released, and frames go on without it.
+    pSession->getCreatureStorage()->createCreature(9);
+    EXPECT_TRUE(pSession->getPlayerCreature().expired());
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    EXPECT_EQ(pSession->getPreparedFrameCount(), 3);
+    EXPECT_EQ(pSession->m_MovementSteps, 3);
+}
+
+TEST_F(TGameSessionBaseTest, experienceGainsShouldBeSampledByTheSessionsMinute)
+{
+    auto pSession = makeInitializedSession();
+    auto pPlayerData = pSession->getPlayerData();
+    pSession->m_pClock->setMilliseconds(100 * 60000);
+    pPlayerData->setExperience(1000);
+    pPlayerData->setExperience(1300);
+    pSession->m_pClock->setMilliseconds(101 * 60000);
+    pPlayerData->setExperience(1900);
+
+    auto pCalculator = pSession->getExperienceCalculator();
+    EXPECT_EQ(pCalculator->getExperiencePerMinute(114 * 60000), 60u) << "(300 + 600) / 15";
+    EXPECT_EQ(pCalculator->getExperiencePerMinute(115 * 60000), 40u) << "minute 100 has left the window";
+}
+
+TEST_F(TGameSessionBaseTest, serverHintsAndLoginShouldReachTheSession)
+{
+    auto pSession = makeInitializedSession();
+    QSignalSpy logins(pSession.get(), &IGameSession::gameLoginSuccessful);
+    pSession->onGameLoginSuccess();
+    EXPECT_EQ(logins.count(), 1);
+    pSession->onSettingHintsFromServerChanged(false);
+    EXPECT_FALSE(pSession->canChangePvPFrameSetting());
+}
+
+} // namespace
+} // namespace velmo::game
