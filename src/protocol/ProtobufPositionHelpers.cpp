@@ -11,6 +11,13 @@ shared::TCoordinate fromProtobufCoordinate(const Coordinate &coordinate)
                                static_cast<qint32>(coordinate.z()));
 }
 
+void setProtobufCoordinate(Coordinate &coordinate, const shared::TCoordinate &position)
+{
+    coordinate.set_x(static_cast<quint32>(position.getX()));
+    coordinate.set_y(static_cast<quint32>(position.getY()));
+    coordinate.set_z(static_cast<quint32>(position.getZ()));
+}
+
 std::optional<quint32> getObjectPositionIndex(const ObjectPosition &position, const ObjectIdentifier &identifier)
 {
     switch (position.position_case()) {

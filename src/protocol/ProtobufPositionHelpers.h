@@ -11,6 +11,8 @@ namespace velmo::protocol {
 
 /// The map coordinate (x, y, z) of a protobuf coordinate.
 shared::TCoordinate fromProtobufCoordinate(const protobuf::protocol::Coordinate &coordinate);
+/// Sets x, y and z, so all three are present afterwards.
+void setProtobufCoordinate(protobuf::protocol::Coordinate &coordinate, const shared::TCoordinate &position);
 
 /// The number a client message carries after an object's position: the stack position on the
 /// map, the inventory slot, the container slot index, or the object's data for an unknown

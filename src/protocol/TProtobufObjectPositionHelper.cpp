@@ -37,7 +37,9 @@ TProtobufObjectPositionHelper::toWorldMapCoordinate(const protobuf::protocol::Ob
         return {OffMapX, static_cast<qint32>(position.inventory_object_position().inventory_slot()), 0};
     case ObjectPosition::kContainerObjectPosition: {
         const auto &container = position.container_object_position();
-        return {OffMapX, static_cast<qint32>(container.container_id()) + ContainerIdOffset, containerSlotOf(container)};
+        // Added unsigned: an id near the top of the range must wrap, not overflow.
+        return {OffMapX, static_cast<qint32>(container.container_id() + static_cast<quint32>(ContainerIdOffset)),
+                containerSlotOf(container)};
     }
     case ObjectPosition::kUnknownPosition:
         if (position.unknown_position()) {

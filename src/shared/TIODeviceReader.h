@@ -44,6 +44,8 @@ public:
     virtual qint64 getPosition() const;
     virtual qint64 getSize() const;
     virtual void requireBytesAvailable(quint32 count) const;
+    /// The device read from, for readers that take bytes in place from an in-memory device.
+    std::shared_ptr<QIODevice> getDevice() const { return m_pDevice; }
 
 private:
     template <typename T>
