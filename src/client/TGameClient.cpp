@@ -12,6 +12,7 @@
 #include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
+#include "game/TPremiumTimeStorage.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/MouseBindingTables.h"
 #include "input/TMouseInputToGameActionMapper.h"
@@ -89,8 +90,8 @@ void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
     // at their place in this list as their modules arrive (white/black list, chat mode
-    // manager, assets, sprite sheets, appearances, keyboard input, movement, premium time,
-    // game-action handlers, dialog stack).
+    // manager, assets, sprite sheets, appearances, keyboard input, movement, game-action
+    // handlers, dialog stack).
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
@@ -129,6 +130,7 @@ void TGameClient::createServices()
                                                                                 m_pFPSHistoryPostSender);
     m_pFPSHistoryController = std::make_shared<systemsurvey::TFPSHistoryController>(
         m_pFPSHistoryUploader, m_pFPSHistory, activeRendererId());
+    m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClockService);
     m_pRandomNumberGenerator = std::make_shared<shared::TRandomNumberGenerator>();
     shared::instances::AnimatorRandomNumberGenerator = m_pRandomNumberGenerator;
 }
@@ -284,6 +286,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
         }
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
         m_pCurrentGameSession->disconnectSession();
+        m_pCurrentGameSession->setPremiumTimeStorage(nullptr);
         m_pCurrentGameSession.reset();
     }
     m_pCurrentGameSession = std::move(session);
@@ -293,6 +296,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
         if (const auto pSessionRouter = current->getGameActionRouter()) {
             m_pGameActionRouter->linkWithRouter(pSessionRouter);
         }
+        current->setPremiumTimeStorage(m_pPremiumTimeStorage);
         connect(current, &game::IGameSession::disconnected, this,
                 [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });
         connect(current, &game::IGameSession::disconnected, this, &TGameClient::onGameSessionDisconnected,

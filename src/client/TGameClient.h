@@ -12,7 +12,7 @@ class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 namespace velmo::config { class TClientOptions; class TClientOptionsModeSwitcher; class TVelmoConfig; }
-namespace velmo::game { class IGameSession; class TGameActionRouter; }
+namespace velmo::game { class IGameSession; class TGameActionRouter; class TPremiumTimeStorage; }
 namespace velmo::input { class IGameAction; }
 namespace velmo::input { class TMouseInputToGameActionMapper; }
 namespace velmo::systemsurvey {
@@ -70,6 +70,7 @@ public:
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
+    std::shared_ptr<game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
@@ -131,6 +132,7 @@ private:
     std::shared_ptr<shared::TPerformanceReport> m_pPerformanceReport;
     std::shared_ptr<shared::TCrashReportFlow> m_pCrashReportFlow;
     std::shared_ptr<config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
 
     QTimer m_FpsSampleTimer;
     QTimer m_FpsUploadTimer;

@@ -9,8 +9,14 @@ namespace velmo::shared { class IClockService; }
 namespace velmo::game {
 class TExperienceCalculator;
 class TGameActionRouter;
+class TGameProtocolMessageHandler;
 class TGameSessionMetaInfo;
 class TPlayerData;
+class TPlayerProtocolMessageHandler;
+class TPremiumProtocolMessageHandler;
+class TPremiumTimeStorage;
+class TSpellStorage;
+class TTemporaryAppearanceInstanceHolder;
 
 /// One game connection or replay: the composition root of its protocol queue, world state,
 /// handlers and providers. Owned through std::shared_ptr; the client ticks it once a frame,
@@ -30,6 +36,8 @@ public:
     /// raises std::invalid_argument.
     virtual void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) = 0;
     // setMinimapStorages, setWhiteBlacklist and setPremiumTimeStorage join here.
+    /// The client's storage while the session is current, null when it is released.
+    virtual void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) = 0;
     virtual void connectSession() = 0;
     virtual void disconnectSession() = 0;
     /// True until the server's setting hint says otherwise.
@@ -43,10 +51,12 @@ public:
     virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
     // The movement speed calculator, player protocol handler, container, generic game-action
     // and world-map game-action getters join here.
+    virtual std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
     /// Every 50 ms, frames or not; live sessions ignore it.
     virtual void advanceSessiondumpPlayback() = 0;
     // The container, chat, market, NPC-trade, player-trade, battle-list, chat game-action and
     // temporary appearance getters join here.
+    virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;
     virtual std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const = 0;
     // The VIP getters join here.
     virtual std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const = 0;
@@ -54,6 +64,9 @@ public:
     virtual shared::TMilliseconds getCurrentTime() const = 0;
     // The spell, quest-log, dialog, report, edit-text, game, unjustified-points, store,
     // premium, tutorial, prey and imbuing getters join here.
+    virtual std::shared_ptr<TSpellStorage> getSpellStorage() const = 0;
+    virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
     virtual int getPreparedFrameCount() const = 0;
     virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
     /// The live session's per-frame walking step; nothing in a replay.

@@ -11,8 +11,14 @@
 #include "velmoshared/TVelmoUrlTools.h"
 #include "game/TExperienceCalculator.h"
 #include "game/TGameActionRouter.h"
+#include "game/TGameProtocolMessageHandler.h"
 #include "game/TGameSessionMetaInfo.h"
 #include "game/TPlayerData.h"
+#include "game/TPlayerGameActionHandler.h"
+#include "game/TPlayerProtocolMessageHandler.h"
+#include "game/TPremiumProtocolMessageHandler.h"
+#include "game/TSpellStorage.h"
+#include "game/TTemporaryAppearanceInstanceHolder.h"
 
 namespace velmo::game {
 
@@ -50,6 +56,14 @@ void TGameSessionBase::initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaIn
     m_pProtocolMessageQueue = std::make_shared<protocol::TProtocolMessageQueue>(pMetaInfo->m_pQueueConfiguration);
 }
 
+void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    // The VIP widget game-action provider takes the storage here too once it exists.
+    if (m_pPremiumProtocolMessageHandler) {
+        m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    }
+}
+
 void TGameSessionBase::throwWrongMetaInfo()
 {
     throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
@@ -70,6 +84,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     //    then the text storage (clock).
     // 3. The chat entry factory (clock) and the chat channel storage (pMetaInfo->m_MaximumChatBacklogLength).
     // 4. Containers, item counts, VIP, spells, unjustified points, prey.
+    m_pSpellStorage = std::make_shared<TSpellStorage>();
     // 5. The market appearance storage, filled with the appearances manager's market data, and
     //    the market storage (market appearances, player data).
     // 6. NPC trade (player data, inventory container, NPC-trade options), player trade, quest
@@ -80,6 +95,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     //    then the session's playerCreatureAddedToCreatureStorage to the text storage, and the
     //    NPC-trade storage's tradeOptionsModified to onNPCTradeOptionsModified.
     // 8. The temporary appearance instance holder.
+    //    It gets the appearance instance factory once the session is given one.
+    m_pTemporaryAppearanceInstanceHolder = std::make_shared<TTemporaryAppearanceInstanceHolder>(nullptr);
 }
 
 void TGameSessionBase::createProtocolMessageHandlers()
@@ -88,6 +105,18 @@ void TGameSessionBase::createProtocolMessageHandlers()
     // setting-hint and can-report-bugs connections), container, market, NPC trade, player
     // trade, VIP, quest log, server modal dialog, rule violation, bug report, edit text,
     // unjustified points, store, premium, tutorial, prey, imbuing.
+    m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
+        m_pPlayerData, m_pCreatureStorage, m_pSpellStorage, getClockService(), m_pClientOptions->getPlayerOptions(),
+        m_pClientOptions->getGeneralOptions()->allowAllToInspectPlayer());
+    // Without the movement speed calculator and the appearance instance factory, which come with
+    // the appearance module, the login's timing constants are dropped and inspected entries
+    // have no picture.
+    m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(nullptr, nullptr, getClockService());
+    connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::loginSuccess, this,
+            &TGameSessionBase::onGameLoginSuccess);
+    connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
+            &TGameSessionBase::onSettingHintsFromServerChanged);
+    m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -101,18 +130,71 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
 {
     // The providers (generic chat, party, inspect player, generic object, battle list, world
     // map, container, chat, VIP widget), one context helper, then the twelve handlers.
+    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
 {
     // Each handler's slots to the queue's received signals, and the player protocol handler's
     // movement signals to the queue's send slots, join here with their handlers.
+    using Queue = protocol::TProtocolMessageQueue;
+    Queue *queue = m_pProtocolMessageQueue.get();
+    using Player = TPlayerProtocolMessageHandler;
+    Player *player = m_pPlayerProtocolMessageHandler.get();
+    connect(queue, &Queue::receivedPlayerDataBasicMessage, player, &Player::handlePlayerDataBasicMessage);
+    connect(queue, &Queue::receivedPlayerDataCurrentMessage, player, &Player::handlePlayerDataCurrentMessage);
+    connect(queue, &Queue::receivedPlayerSkillsMessage, player, &Player::handlePlayerSkillsMessage);
+    connect(queue, &Queue::receivedPlayerStateMessage, player, &Player::handlePlayerStateMessage);
+    connect(queue, &Queue::receivedCreatureSpeedMessage, player, &Player::handleCreatureSpeedMessage);
+    connect(queue, &Queue::receivedSnapBackMessage, player, &Player::handleSnapBackMessage);
+    connect(queue, &Queue::receivedSetTacticsMessage, player, &Player::handleSetTacticsMessage);
+    connect(queue, &Queue::receivedOutfitMessage, player, &Player::handleOutfitMessage);
+    connect(queue, &Queue::receivedSpellDelayMessage, player, &Player::handleSpellDelayMessage);
+    connect(queue, &Queue::receivedSpellGroupDelayMessage, player, &Player::handleSpellGroupDelayMessage);
+    connect(queue, &Queue::receivedBlessingsMessage, player, &Player::handleBlessingsMessage);
+    connect(queue, &Queue::receivedSwitchPresetMessage, player, &Player::handleSwitchPresetMessage);
+    connect(queue, &Queue::receivedLoginSuccessMessage, player, &Player::handleLoginSuccessMessage);
+    connect(queue, &Queue::receivedResourceBalanceMessage, player, &Player::handleResourceBalanceMessage);
+    // Replays send only these: the player's own movement.
+    connect(player, &Player::sendGoNorth, queue, &Queue::sendGoNorth);
+    connect(player, &Player::sendGoEast, queue, &Queue::sendGoEast);
+    connect(player, &Player::sendGoSouth, queue, &Queue::sendGoSouth);
+    connect(player, &Player::sendGoWest, queue, &Queue::sendGoWest);
+    connect(player, &Player::sendStop, queue, &Queue::sendStop);
+    connect(player, &Player::sendCancel, queue, &Queue::sendCancel);
+    connect(player, &Player::sendGoNorthEast, queue, &Queue::sendGoNorthEast);
+    connect(player, &Player::sendGoSouthEast, queue, &Queue::sendGoSouthEast);
+    connect(player, &Player::sendGoSouthWest, queue, &Queue::sendGoSouthWest);
+    connect(player, &Player::sendGoNorthWest, queue, &Queue::sendGoNorthWest);
+    connect(player, qOverload<const protobuf::protocol::GameclientMessageGoPath &>(&Player::sendGoPath), queue,
+            &Queue::sendGoPath);
+    connect(player, &Player::sendRotateNorth, queue, &Queue::sendRotateNorth);
+    connect(player, &Player::sendRotateEast, queue, &Queue::sendRotateEast);
+    connect(player, &Player::sendRotateSouth, queue, &Queue::sendRotateSouth);
+    connect(player, &Player::sendRotateWest, queue, &Queue::sendRotateWest);
+
+    using Game = TGameProtocolMessageHandler;
+    Game *game = m_pGameProtocolMessageHandler.get();
+    connect(queue, &Queue::receivedLoginSuccessMessage, game, &Game::handleLoginSuccessMessage);
+    connect(queue, &Queue::receivedInspectionListMessage, game, &Game::handleInspectionListMessage);
+
+    using Premium = TPremiumProtocolMessageHandler;
+    Premium *premium = m_pPremiumProtocolMessageHandler.get();
+    connect(queue, &Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
+    connect(queue, &Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
 }
 
 void TGameSessionBase::connectGameActionRouting()
 {
     // The handlers' handleGameAction to the router's publishGameActionInternal, and the
     // publishers' publishGameAction to its handleGameActionInternal, join here with them.
+    TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
+    connect(router, &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
+            &TPlayerGameActionHandler::handleGameAction);
+    connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, router,
+            &TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, router,
+            &TInternalGameActionRouter::handleGameActionInternal);
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)

@@ -10,6 +10,12 @@ class TVelmoFileSystemHelper;
 class TVelmoUrlTools;
 }
 namespace velmo::game {
+class TGameProtocolMessageHandler;
+class TPlayerGameActionHandler;
+class TPlayerProtocolMessageHandler;
+class TPremiumProtocolMessageHandler;
+class TSpellStorage;
+class TTemporaryAppearanceInstanceHolder;
 
 /// What the live and the replay sessions share: the services handed in by the client, the
 /// members every session has from construction on, the build steps that the derived sessions
@@ -32,10 +38,19 @@ public:
     /// The base part: the protocol message queue. Derived sessions then check the meta info's
     /// class and run the build steps.
     void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
     std::shared_ptr<TPlayerData> getPlayerData() const override { return m_pPlayerData; }
+    std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
+    {
+        return m_pPlayerProtocolMessageHandler;
+    }
+    std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const override
+    {
+        return m_pTemporaryAppearanceInstanceHolder;
+    }
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     /// Not part of the session interface: only the session's handlers and providers use it.
     std::shared_ptr<effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
@@ -44,6 +59,15 @@ public:
         return m_pExperienceCalculator;
     }
     shared::TMilliseconds getCurrentTime() const override;
+    std::shared_ptr<TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
+    std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
+    {
+        return m_pGameProtocolMessageHandler;
+    }
+    std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
+    {
+        return m_pPremiumProtocolMessageHandler;
+    }
     int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override { return m_pGameActionRouter; }
     void processPlayerMovementIntents() override {}
@@ -94,9 +118,11 @@ protected:
     std::shared_ptr<TPlayerData> m_pPlayerData;
     std::shared_ptr<TExperienceCalculator> m_pExperienceCalculator;
     // The spell storage and the store storage are kept here.
+    std::shared_ptr<TSpellStorage> m_pSpellStorage;
     bool m_CanChangePvPFrameSetting = true;
     // The twelve game-action handlers are kept here: generic, creatures, container, world map,
     // use-with, chat, player, VIP, player trade, store, prey, battle list.
+    std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
     // unjustified points, prey, imbuing. Only the creature storage exists so far.
@@ -107,6 +133,9 @@ protected:
     // world map, container, market, NPC trade, player trade, quest log, minimap, server modal
     // dialog, rule violation, bug report, edit text, unjustified points, store, premium,
     // tutorial, prey, imbuing.
+    std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
+    std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
@@ -115,6 +144,7 @@ protected:
     // map, battle list, chat, party, inspect player, VIP widget.
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;
     // The temporary appearance instance holder is kept here.
+    std::shared_ptr<TTemporaryAppearanceInstanceHolder> m_pTemporaryAppearanceInstanceHolder;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
 };
 

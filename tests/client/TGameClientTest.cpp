@@ -8,6 +8,7 @@
 #include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
+#include "game/TPremiumTimeStorage.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TMouseInputToGameActionMapper.h"
@@ -40,6 +41,27 @@ public:
     void processPlayerMovementIntents() override { ++m_MovementWakeUps; }
     std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
     void onPrepareNextFrameToRender(const shared::TMicroseconds &) override { ++m_Frames; }
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage) override
+    {
+        m_pPremiumTimeStorage = pStorage;
+    }
+    std::shared_ptr<game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return nullptr; }
+    std::shared_ptr<game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
 
     std::shared_ptr<shared::IClockService> m_pClock = std::make_shared<shared::TClockService>();
     std::shared_ptr<game::TGameActionRouter> m_pRouter = std::make_shared<game::TGameActionRouter>();
@@ -47,6 +69,7 @@ public:
     int m_PlaybackSteps = 0;
     int m_MovementWakeUps = 0;
     int m_Disconnects = 0;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
 };
 
 class TGameClientTest : public ::testing::Test
@@ -175,6 +198,21 @@ TEST_F(TGameClientTest, actionsShouldReachOnlyTheCurrentSessionsRouter)
     client->setCurrentGameSession(nullptr);
     publish();
     EXPECT_EQ(reached, (std::vector<TCountingSession *>{first.get(), second.get()}));
+}
+
+TEST_F(TGameClientTest, premiumTimeStorageShouldBeLentToTheCurrentSessionOnly)
+{
+    auto client = makeClient(0);
+    const auto pStorage = client->getPremiumTimeStorage();
+    ASSERT_NE(pStorage, nullptr);
+    auto first = std::make_shared<TCountingSession>();
+    auto second = std::make_shared<TCountingSession>();
+
+    client->setCurrentGameSession(first);
+    EXPECT_EQ(first->m_pPremiumTimeStorage, pStorage);
+    client->setCurrentGameSession(second);
+    EXPECT_EQ(first->m_pPremiumTimeStorage, nullptr) << "taken back from the released session";
+    EXPECT_EQ(second->m_pPremiumTimeStorage, pStorage) << "the same storage outlives the sessions";
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)

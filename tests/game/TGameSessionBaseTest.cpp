@@ -12,6 +12,13 @@
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "game/TExperienceCalculator.h"
 #include "game/TGameActionRouter.h"
+#include "game/TGameProtocolMessageHandler.h"
+#include "game/TPlayerProtocolMessageHandler.h"
+#include "game/TPremiumProtocolMessageHandler.h"
+#include "game/TPremiumTimeStorage.h"
+#include "game/TSpellStorage.h"
+#include "game/TTemporaryAppearanceInstanceHolder.h"
+#include "input/TGameActionToggleMounted.h"
 #include "effects/TEffectStorage.h"
 #include "game/TGameSessionBase.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
@@ -21,6 +28,18 @@
 
 namespace velmo::game {
 namespace {
+
+namespace proto = protobuf::protocol;
+
+/// A server message as the translator hands it to the queue.
+template <typename TPayload>
+std::shared_ptr<proto::GameserverMessage> envelope(proto::EGameserverMessageType type, const TPayload &payload)
+{
+    auto pMessage = std::make_shared<proto::GameserverMessage>();
+    pMessage->set_type(type);
+    *pMessage->MutableExtension(TPayload::payload) = payload;
+    return pMessage;
+}
 
 /// A replay-like session on a clock the test moves, counting its movement steps.
 class TTestSession : public TGameSessionBase
@@ -191,6 +210,102 @@ TEST_F(TGameSessionBaseTest, serverHintsAndLoginShouldReachTheSession)
     EXPECT_EQ(logins.count(), 1);
     pSession->onSettingHintsFromServerChanged(false);
     EXPECT_FALSE(pSession->canChangePvPFrameSetting());
+}
+
+TEST_F(TGameSessionBaseTest, playerGameAndPremiumHandlersShouldBeBuiltAndHearTheirMessages)
+{
+    auto pUninitialized = makeSession();
+    EXPECT_EQ(pUninitialized->getSpellStorage(), nullptr);
+    EXPECT_EQ(pUninitialized->getPremiumProtocolMessageHandler(), nullptr);
+    pUninitialized->setPremiumTimeStorage(nullptr); // before the handler exists: nothing to hand it to
+
+    auto pSession = makeInitializedSession();
+    ASSERT_NE(pSession->getSpellStorage(), nullptr);
+    ASSERT_NE(pSession->getPlayerProtocolMessageHandler(), nullptr);
+    ASSERT_NE(pSession->getGameProtocolMessageHandler(), nullptr);
+    ASSERT_NE(pSession->getPremiumProtocolMessageHandler(), nullptr);
+    ASSERT_NE(pSession->getTemporaryAppearanceInstanceHolder(), nullptr);
+    auto pQueue = pSession->getProtocolMessageQueue();
+    auto pPremium = std::make_shared<TPremiumTimeStorage>(pSession->m_pClock);
+    pSession->m_pClock->m_DateTime = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+    pSession->setPremiumTimeStorage(pPremium);
+    QSignalSpy logins(pSession.get(), &IGameSession::gameLoginSuccessful);
+
+    proto::GameserverMessagePlayerDataBasic basic;
+    basic.set_vocation(proto::EVocation_Paladin);
+    basic.set_is_premium(true);
+    basic.set_premium_until(1700000000 + 2 * 86400);
+    pQueue->enqueueGameserverMessage(envelope(proto::EGameserverMessageType_PlayerDataBasic, basic));
+    EXPECT_EQ(pSession->getPlayerData()->getVocation(), 2) << "the player handler";
+    EXPECT_EQ(pPremium->getRemainingPremiumDays(), 2) << "then the premium handler";
+
+    proto::GameserverMessageLoginSuccess login;
+    login.set_can_change_pvp_frame_setting(false);
+    login.set_export_mode_button_enabled(true);
+    pQueue->enqueueGameserverMessage(envelope(proto::EGameserverMessageType_LoginSuccess, login));
+    EXPECT_TRUE(pSession->getPlayerData()->getPlayerOptionFlag());
+    EXPECT_FALSE(pSession->canChangePvPFrameSetting());
+    EXPECT_EQ(logins.count(), 1);
+
+    pSession->m_pClock->setMilliseconds(1000);
+    proto::GameserverMessageSpellDelay delay;
+    delay.set_spell_id(1);
+    delay.set_delay(500);
+    pQueue->enqueueGameserverMessage(envelope(proto::EGameserverMessageType_SpellDelay, delay));
+    EXPECT_EQ(pSession->getSpellStorage()->getRunningSpellCooldowns(1000).size(), 1u) << "on the session's clock";
+
+    pSession->setPremiumTimeStorage(nullptr);
+    basic.set_is_premium(false);
+    pQueue->enqueueGameserverMessage(envelope(proto::EGameserverMessageType_PlayerDataBasic, basic));
+    EXPECT_TRUE(pPremium->isPremium()) << "taken back from the session";
+}
+
+TEST_F(TGameSessionBaseTest, badServerDataShouldCostOnlyItsOwnMessage)
+{
+    auto pSession = makeInitializedSession();
+    auto pQueue = pSession->getProtocolMessageQueue();
+    proto::GameserverMessageSetTactics bad;
+    bad.set_combat_mode(static_cast<proto::ECombatMode>(7));
+    bad.set_pvp_mode(proto::EPvPMode_RedFist);
+    EXPECT_NO_THROW(pQueue->enqueueGameserverMessage(envelope(proto::EGameserverMessageType_SetTactics, bad)));
+    EXPECT_EQ(pSession->getPlayerData()->getPvPMode(), 0) << "nothing of it stored";
+
+    proto::GameserverMessageSetTactics good;
+    good.set_combat_mode(proto::ECombatMode_Offensive);
+    good.set_pvp_mode(proto::EPvPMode_YellowHand);
+    pQueue->enqueueGameserverMessage(envelope(proto::EGameserverMessageType_SetTactics, good));
+    EXPECT_EQ(pSession->getPlayerData()->getPvPMode(), 2);
+}
+
+TEST_F(TGameSessionBaseTest, playerActionsAndMovementShouldTravelTheSessionsRouterAndQueue)
+{
+    auto pSession = makeInitializedSession();
+    std::vector<int> seen;
+    QObject context;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+                     &TInternalGameActionRouter::publishGameActionInternal, &context,
+                     [&seen](std::shared_ptr<input::IGameAction> pAction) { seen.push_back(pAction->getType()); });
+    std::vector<int> clientMessages;
+    QObject::connect(pSession->getProtocolMessageQueue().get(),
+                     &protocol::TProtocolMessageQueue::clientMessageReadyToProcess, &context,
+                     [&clientMessages](std::shared_ptr<proto::GameclientMessage> pMessage) {
+                         clientMessages.push_back(pMessage->type());
+                     });
+
+    addPlayer(*pSession, 9);
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionToggleMounted>());
+    proto::GameserverMessageSwitchPreset preset;
+    preset.set_vocation(proto::EVocation_Knight);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(
+        envelope(proto::EGameserverMessageType_SwitchPreset, preset));
+    EXPECT_EQ(seen, (std::vector<int>{52, 54, 158})) << "the player handlers publish on the session's router";
+
+    auto pPlayerHandler = pSession->getPlayerProtocolMessageHandler();
+    pPlayerHandler->sendGoPath({creatures::MovementEast});
+    pPlayerHandler->sendRotateWestMessage();
+    pPlayerHandler->onCancelMovement();
+    EXPECT_EQ(clientMessages, (std::vector<int>{100, 114, 190})) << "movement reaches the queue in every session";
 }
 
 } // namespace

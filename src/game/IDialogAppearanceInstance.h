@@ -1,0 +1,15 @@
+#pragma once
+#include <QtGlobal>
+namespace velmo::game {
+
+/// What the session's handlers need of an appearance instance that a dialog shows (an
+/// inspected object or outfit, an object in a purchase dialog).
+class IDialogAppearanceInstance
+{
+public:
+    virtual ~IDialogAppearanceInstance() = default;
+    /// The count of a stackable object; 0 for any other instance.
+    virtual quint32 getCumulativeCount() const = 0;
+};
+
+} // namespace velmo::game
