@@ -1,5 +1,6 @@
 #include "TGameProtocolMessageHandler.h"
 #include <stdexcept>
+#include "protocol/ProtocolEnumConverters.h"
 #include "creatures/ICreatureMovementSpeedSettings.h"
 #include "shared/IClockService.h"
 #include "game/IDialogAppearanceInstance.h"
@@ -12,15 +13,6 @@ namespace proto = protobuf::protocol;
 
 constexpr quint8 s_FacingSouth = 2;
 constexpr quint32 s_FairFightFactorLimit = 100;
-
-/// Slots 1 to 13 keep their numbers.
-int convertInventorySlot(int slot)
-{
-    if (slot < proto::EInventorySlot_Head || slot > proto::EInventorySlot_13) {
-        throw std::runtime_error("unhandled enum value");
-    }
-    return slot;
-}
 
 } // namespace
 
@@ -124,7 +116,7 @@ TGameProtocolMessageHandler::makeInspectObjectData(const proto::InspectObjectInf
         data.m_CountText = QString::number(data.m_pAppearanceInstance->getCumulativeCount());
     }
     if (Information.has_inventory_slot()) {
-        data.m_InventorySlot = convertInventorySlot(Information.inventory_slot());
+        data.m_InventorySlot = protocol::convertInventorySlotFromProtobuf(Information.inventory_slot());
     }
     data.m_ImbuementIconIds.assign(Information.imbuement_icon_ids().begin(), Information.imbuement_icon_ids().end());
     for (const proto::KeyValuePair &detail : Information.details()) {

@@ -1,23 +1,8 @@
 #include "TPremiumProtocolMessageHandler.h"
-#include <stdexcept>
-#include <string>
 #include "game/TPremiumTimeStorage.h"
+#include "protocol/ProtocolEnumConverters.h"
 
 namespace velmo::game {
-namespace {
-
-constexpr int s_LastPremiumTrigger = 15;
-
-EPremiumTrigger convertPremiumTrigger(int trigger)
-{
-    if (trigger < 0 || trigger > s_LastPremiumTrigger) {
-        throw std::runtime_error("EPremiumTrigger " + std::to_string(trigger) + " couldn't be converted");
-    }
-    return static_cast<EPremiumTrigger>(trigger);
-}
-
-} // namespace
-
 TPremiumProtocolMessageHandler::TPremiumProtocolMessageHandler() = default;
 
 TPremiumProtocolMessageHandler::~TPremiumProtocolMessageHandler() = default;
@@ -33,7 +18,7 @@ void TPremiumProtocolMessageHandler::handlePremiumTriggerMessage(
     std::vector<EPremiumTrigger> triggers;
     triggers.reserve(static_cast<std::size_t>(Message.triggers_size()));
     for (const int trigger : Message.triggers()) {
-        triggers.push_back(convertPremiumTrigger(trigger));
+        triggers.push_back(protocol::convertPremiumTriggerFromProtobuf(trigger));
     }
     Q_EMIT newPremiumFeatureList(triggers);
 }
