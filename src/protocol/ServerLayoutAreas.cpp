@@ -1,8 +1,14 @@
 #include "ServerLayoutAreas.h"
+#include "protocol/ChatLayouts.h"
 #include "protocol/CreatureLayouts.h"
+#include "protocol/DialogLayouts.h"
+#include "protocol/ItemLayouts.h"
 #include "protocol/LoginLayouts.h"
 #include "protocol/MapLayouts.h"
+#include "protocol/MarketLayouts.h"
 #include "protocol/PlayerLayouts.h"
+#include "protocol/ServiceLayouts.h"
+#include "protocol/StoreLayouts.h"
 
 namespace velmo::protocol {
 
@@ -13,6 +19,12 @@ void registerServerLayouts(TServerMessageLayouts &layouts)
     registerMapLayouts(layouts);
     registerCreatureLayouts(layouts);
     registerPlayerLayouts(layouts);
+    registerChatLayouts(layouts);
+    registerItemLayouts(layouts);
+    registerMarketLayouts(layouts);
+    registerStoreLayouts(layouts);
+    registerServiceLayouts(layouts);
+    registerDialogLayouts(layouts);
 }
 
 } // namespace velmo::protocol

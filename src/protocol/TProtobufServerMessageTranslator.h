@@ -48,6 +48,8 @@ public:
     /// The primitive values of the message being translated.
     TWireReader &getReader() const { return *m_pReader; }
     TProtocolReader &getProtocolReader() const { return *m_pProtocolReader; }
+    /// Which object types carry a count, a liquid type or an animation phase on the wire.
+    const ISpecialAppearancesForProtocolParsing &getSpecialAppearances() const { return *m_pSpecialAppearances; }
 
 private:
     void readObjectExtensions(protobuf::protocol::AppearanceInstance &object, quint16 typeId);

@@ -6,7 +6,9 @@ std::vector<TServerMessageVector> allServerMessageVectors()
 {
     std::vector<TServerMessageVector> all;
     for (const auto &table : {loginMessageVectors(), mapMessageVectors(), creatureMessageVectors(),
-                              playerMessageVectors()}) {
+                              playerMessageVectors(), chatMessageVectors(), itemMessageVectors(),
+                              marketMessageVectors(), storeMessageVectors(), serviceMessageVectors(),
+                              dialogMessageVectors()}) {
         all.insert(all.end(), table.begin(), table.end());
     }
     return all;

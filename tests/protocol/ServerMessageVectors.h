@@ -26,6 +26,12 @@ std::vector<TServerMessageVector> loginMessageVectors();
 std::vector<TServerMessageVector> mapMessageVectors();
 std::vector<TServerMessageVector> creatureMessageVectors();
 std::vector<TServerMessageVector> playerMessageVectors();
+std::vector<TServerMessageVector> chatMessageVectors();
+std::vector<TServerMessageVector> itemMessageVectors();
+std::vector<TServerMessageVector> marketMessageVectors();
+std::vector<TServerMessageVector> storeMessageVectors();
+std::vector<TServerMessageVector> serviceMessageVectors();
+std::vector<TServerMessageVector> dialogMessageVectors();
 
 /// Every table above, for the tests that run over all of them.
 std::vector<TServerMessageVector> allServerMessageVectors();

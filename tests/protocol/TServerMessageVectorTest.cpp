@@ -3,6 +3,7 @@
 #include "ProtobufText.h"
 #include "ProtocolTestSupport.h"
 #include "ServerMessageVectors.h"
+#include "protocol/GameserverMessageCodes.h"
 
 namespace velmo::protocol::test {
 namespace {
@@ -61,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(Login, TServerMessageVectorTest, ::testing::ValuesIn(lo
 INSTANTIATE_TEST_SUITE_P(Map, TServerMessageVectorTest, ::testing::ValuesIn(mapMessageVectors()));
 INSTANTIATE_TEST_SUITE_P(Creature, TServerMessageVectorTest, ::testing::ValuesIn(creatureMessageVectors()));
 INSTANTIATE_TEST_SUITE_P(Player, TServerMessageVectorTest, ::testing::ValuesIn(playerMessageVectors()));
+INSTANTIATE_TEST_SUITE_P(Chat, TServerMessageVectorTest, ::testing::ValuesIn(chatMessageVectors()));
+INSTANTIATE_TEST_SUITE_P(Item, TServerMessageVectorTest, ::testing::ValuesIn(itemMessageVectors()));
+INSTANTIATE_TEST_SUITE_P(Market, TServerMessageVectorTest, ::testing::ValuesIn(marketMessageVectors()));
+INSTANTIATE_TEST_SUITE_P(Store, TServerMessageVectorTest, ::testing::ValuesIn(storeMessageVectors()));
+INSTANTIATE_TEST_SUITE_P(Service, TServerMessageVectorTest, ::testing::ValuesIn(serviceMessageVectors()));
+INSTANTIATE_TEST_SUITE_P(Dialog, TServerMessageVectorTest, ::testing::ValuesIn(dialogMessageVectors()));
 
 TEST(TServerMessageLayoutCoverageTest, everyCodeWithALayoutShouldHaveAVectorAndEveryOtherCodeShouldPassAsUnknown)
 {
@@ -77,6 +84,21 @@ TEST(TServerMessageLayoutCoverageTest, everyCodeWithALayoutShouldHaveAVectorAndE
         const auto message = harness.translate();
         EXPECT_EQ(extensionNumbers(*message), std::vector<int>{UnknownExtension}) << "code " << code;
         EXPECT_EQ(harness.position(), 1) << "code " << code;
+    }
+}
+
+// Valid codes that no message type stands for.
+TEST(TServerMessageLayoutCoverageTest, everyValidCodeWithAMessageTypeShouldHaveAVector)
+{
+    std::set<int> codesWithVectors;
+    for (const TServerMessageVector &vector : allServerMessageVectors()) {
+        codesWithVectors.insert(codeOf(vector));
+    }
+    const std::set<int> codesWithoutType = {1, 2, 135};
+    for (int code = 1; code < 256; ++code) {
+        if (isValidGameserverMessageType(static_cast<quint8>(code)) != 0 && codesWithoutType.count(code) == 0) {
+            EXPECT_EQ(codesWithVectors.count(code), 1u) << "code " << code;
+        }
     }
 }
 
