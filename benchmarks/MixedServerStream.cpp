@@ -1,5 +1,13 @@
 #include "MixedServerStream.h"
 #include <algorithm>
+#include <memory>
+#include <benchmark/benchmark.h>
+#include <QBuffer>
+#include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TProtocolReader.h"
+#include "protocol/TProtocolServerMessageProcessor.h"
+#include "shared/TIODeviceReader.h"
+#include "velmoprotobuf/server-messages.pb.h"
 
 namespace velmo::benchmarks {
 namespace {
@@ -107,6 +115,31 @@ void writeMixedPattern(TStreamWriter &stream, quint32 creatureBase)
     for (int line = 0; line < 20; ++line) {
         stream.message(21).text("The server will be saved in five minutes. Please find a safe place.");
     }
+}
+
+void translateStream(benchmark::State &state, const QByteArray &stream, int messages)
+{
+    auto buffer = std::make_shared<QBuffer>();
+    buffer->setData(stream);
+    auto reader = std::make_shared<shared::TIODeviceReader>(buffer, QDataStream::LittleEndian);
+    reader->open(QIODevice::ReadOnly);
+    auto translator = std::make_shared<protocol::TProtobufServerMessageTranslator>(
+        std::make_shared<TMixedStreamAppearances>(), std::make_shared<protocol::TProtocolReader>(reader));
+    qint64 received = 0;
+    protocol::TProtocolServerMessageProcessor processor(
+        translator, [&received](std::shared_ptr<protobuf::protocol::GameserverMessage>) { ++received; }, true);
+
+    const qint64 size = stream.size();
+    for (auto _ : state) {
+        buffer->seek(0);
+        while (reader->getPosition() < size) {
+            processor.processGameserverMessage(0);
+        }
+    }
+    benchmark::DoNotOptimize(received);
+    state.SetBytesProcessed(state.iterations() * size);
+    state.SetItemsProcessed(state.iterations() * messages);
+    state.counters["messages"] = messages;
 }
 
 } // namespace velmo::benchmarks

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include "protocol/ISpecialAppearancesForProtocolParsing.h"
+namespace benchmark { class State; }
 namespace velmo::benchmarks {
 
 /// The object types of the mixed stream that carry an extra byte.
@@ -44,5 +45,9 @@ private:
 /// One full map (the surface floor filled, the floors above it empty, as in a town) and a
 /// minute's worth of what follows it: map rows, creature moves and updates, and texts.
 void writeMixedPattern(TStreamWriter &stream, quint32 creatureBase);
+
+/// Times the translation of the whole stream, as the live connection runs it, each iteration
+/// from its start; reports bytes and messages per second.
+void translateStream(benchmark::State &state, const QByteArray &stream, int messages);
 
 } // namespace velmo::benchmarks

@@ -115,25 +115,7 @@ void BM_ReplayDumpSkippedToTheEnd(benchmark::State &state)
 void BM_TranslateTheSameMessages(benchmark::State &state)
 {
     const TRecording &recorded = recording();
-    auto buffer = std::make_shared<QBuffer>();
-    buffer->setData(recorded.m_Stream);
-    auto reader = std::make_shared<shared::TIODeviceReader>(buffer, QDataStream::LittleEndian);
-    reader->open(QIODevice::ReadOnly);
-    qint64 received = 0;
-    protocol::TProtocolServerMessageProcessor processor(
-        translatorOver(reader), [&received](std::shared_ptr<protobuf::protocol::GameserverMessage>) { ++received; },
-        false);
-    const qint64 size = recorded.m_Stream.size();
-    for (auto _ : state) {
-        buffer->seek(0);
-        while (reader->getPosition() < size) {
-            processor.processGameserverMessage(0);
-        }
-    }
-    benchmark::DoNotOptimize(received);
-    state.SetBytesProcessed(state.iterations() * size);
-    state.SetItemsProcessed(state.iterations() * recorded.m_Messages);
-    state.counters["messages"] = recorded.m_Messages;
+    benchmarks::translateStream(state, recorded.m_Stream, recorded.m_Messages);
 }
 
 } // namespace
