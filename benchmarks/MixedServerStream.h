@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include "protocol/ISpecialAppearancesForProtocolParsing.h"
-namespace benchmark { class State; }
+namespace benchmark {
+class State;
+}
 namespace velmo::benchmarks {
 
 /// The object types of the mixed stream that carry an extra byte.

@@ -50,7 +50,8 @@ const TRecording &recording()
             benchmarks::writeMixedPattern(stream, 0x10000000u + pattern++ * 1000);
             for (int message = 0; message < stream.messages(); ++message) {
                 if (result.m_Messages % MessagesPerPacket == 0) {
-                    result.m_LastTimestamp = static_cast<quint32>(result.m_Messages / MessagesPerPacket) * PacketInterval;
+                    result.m_LastTimestamp =
+                        static_cast<quint32>(result.m_Messages / MessagesPerPacket) * PacketInterval;
                     dump.packet(result.m_LastTimestamp);
                 }
                 dump.serverMessage(stream.messageBytes(message));
@@ -89,7 +90,8 @@ void BM_ReplayDumpSkippedToTheEnd(benchmark::State &state)
             QObject::connect(
                 queue.get(), &protocol::TProtocolMessageQueue::receivedMessage, queue.get(),
                 [&delivered](const std::shared_ptr<protobuf::protocol::GameserverMessage> &) { ++delivered; });
-            consumer = std::make_shared<protocol::TProtocolServerMessageProcessor>(translatorOver(reader), queue, false);
+            consumer =
+                std::make_shared<protocol::TProtocolServerMessageProcessor>(translatorOver(reader), queue, false);
         } else {
             consumer = std::make_shared<protocol::TProtocolServerMessageProcessor>(
                 translatorOver(reader),

@@ -1,7 +1,11 @@
 #pragma once
 #include <memory>
-namespace velmo::shared { class TIODeviceReader; }
-namespace velmo::protocol { class TProtocolServerMessageProcessor; }
+namespace velmo::shared {
+class TIODeviceReader;
+}
+namespace velmo::protocol {
+class TProtocolServerMessageProcessor;
+}
 namespace velmo::sessiondump {
 class TSessiondumpMessageProcessor;
 class TSessiondumpMessageReader;
@@ -20,7 +24,8 @@ public:
 
     virtual std::shared_ptr<TSessiondumpMetadataReader>
     createMetadataReader(std::shared_ptr<shared::TIODeviceReader> device);
-    virtual std::shared_ptr<TSessiondumpPacketReader> createPacketReader(std::shared_ptr<shared::TIODeviceReader> device);
+    virtual std::shared_ptr<TSessiondumpPacketReader>
+    createPacketReader(std::shared_ptr<shared::TIODeviceReader> device);
     virtual std::shared_ptr<TSessiondumpMessageReader>
     createMessageReader(std::shared_ptr<shared::TIODeviceReader> device);
     virtual std::shared_ptr<TSessiondumpReader> createReader(std::shared_ptr<shared::TIODeviceReader> device);

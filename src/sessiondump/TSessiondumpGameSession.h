@@ -1,12 +1,16 @@
 #pragma once
 #include <memory>
 #include "game/TGameSessionBase.h"
-namespace velmo::game { class TSessiondumpGameSessionMetaInfo; }
-namespace velmo::protocol { class ISpecialAppearancesForProtocolParsing; }
+namespace velmo::game {
+class TSessiondumpGameSessionMetaInfo;
+}
+namespace velmo::protocol {
+class ISpecialAppearancesForProtocolParsing;
+}
 namespace velmo::shared {
 class TIODeviceReader;
 class TTimeLapseClockService;
-}
+} // namespace velmo::shared
 namespace velmo::sessiondump {
 class TSessiondumpPlayer;
 

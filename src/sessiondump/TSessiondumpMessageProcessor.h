@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include "sessiondump/TSessiondumpPacketHeader.h"
-namespace velmo::protocol { class TProtocolServerMessageProcessor; }
+namespace velmo::protocol {
+class TProtocolServerMessageProcessor;
+}
 namespace velmo::sessiondump {
 class TSessiondumpMessageReader;
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include "sessiondump/TSessiondumpMessageHeader.h"
-namespace velmo::shared { class TIODeviceReader; }
+namespace velmo::shared {
+class TIODeviceReader;
+}
 namespace velmo::sessiondump {
 
 /// Reads the header of the message at the device's position and leaves the device at the

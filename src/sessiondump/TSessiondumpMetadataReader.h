@@ -2,7 +2,9 @@
 #include <memory>
 #include <QtGlobal>
 #include "sessiondump/TSessiondumpMetadata.h"
-namespace velmo::shared { class TIODeviceReader; }
+namespace velmo::shared {
+class TIODeviceReader;
+}
 namespace velmo::sessiondump {
 
 /// Reads the magic bytes, the header length and the metadata block at the start of a dump.

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include "sessiondump/TSessiondumpPacketHeader.h"
-namespace velmo::shared { class TIODeviceReader; }
+namespace velmo::shared {
+class TIODeviceReader;
+}
 namespace velmo::sessiondump {
 
 /// Reads the header of the packet at the device's position and knows where that packet ends.

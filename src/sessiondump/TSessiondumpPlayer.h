@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QObject>
 #include "input/IGameAction.h"
-namespace velmo::shared { class TTimeLapseClockService; }
+namespace velmo::shared {
+class TTimeLapseClockService;
+}
 namespace velmo::sessiondump {
 class TSessiondumpProcessor;
 

@@ -20,7 +20,8 @@ void TSessiondumpProcessor::startProcessingOfSessiondump()
     m_pReader->open();
     m_Metadata = m_pReader->readMetadata();
     const QLocale locale = QLocale::system();
-    qCDebug(lcSessiondump).noquote() << QStringLiteral("Sessiondump read:\nWorldName: %1\nTimestamp:%2\nHeader length:%3")
+    qCDebug(lcSessiondump).noquote() << QStringLiteral(
+                                            "Sessiondump read:\nWorldName: %1\nTimestamp:%2\nHeader length:%3")
                                             .arg(m_Metadata.m_WorldName,
                                                  locale.toString(m_Metadata.m_Timestamp.toLocalTime(),
                                                                  locale.dateFormat(QLocale::ShortFormat)))

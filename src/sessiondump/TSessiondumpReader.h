@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include "sessiondump/TSessiondumpMetadata.h"
-namespace velmo::shared { class TIODeviceReader; }
+namespace velmo::shared {
+class TIODeviceReader;
+}
 namespace velmo::sessiondump {
 class TSessiondumpFactory;
 class TSessiondumpMessageReader;
@@ -12,7 +14,12 @@ class TSessiondumpPacketReader;
 class TSessiondumpReader
 {
 public:
-    enum EState { Closed = 0, Open = 1, MetadataRead = 2 };
+    enum EState
+    {
+        Closed = 0,
+        Open = 1,
+        MetadataRead = 2
+    };
 
     /// Asks the factory for its readers.
     TSessiondumpReader(std::shared_ptr<shared::TIODeviceReader> device, std::weak_ptr<TSessiondumpFactory> factory);

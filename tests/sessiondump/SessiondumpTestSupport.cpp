@@ -63,8 +63,8 @@ TReplayChain::TReplayChain(const QByteArray &dump)
     auto translator = std::make_shared<protocol::TProtobufServerMessageTranslator>(
         std::make_shared<TPlainAppearances>(), std::make_shared<protocol::TProtocolReader>(m_pReader));
     auto consumer = std::make_shared<protocol::TProtocolServerMessageProcessor>(
-        translator, [this](std::shared_ptr<proto::GameserverMessage> message) { m_Messages.push_back(record(*message)); },
-        false);
+        translator,
+        [this](std::shared_ptr<proto::GameserverMessage> message) { m_Messages.push_back(record(*message)); }, false);
     m_pProcessor = std::make_shared<TSessiondumpFactory>()->createProcessor(m_pReader, consumer);
 }
 

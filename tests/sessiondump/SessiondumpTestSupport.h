@@ -5,8 +5,12 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QtGlobal>
-namespace velmo::protobuf::protocol { class GameserverMessage; }
-namespace velmo::shared { class TIODeviceReader; }
+namespace velmo::protobuf::protocol {
+class GameserverMessage;
+}
+namespace velmo::shared {
+class TIODeviceReader;
+}
 namespace velmo::sessiondump {
 class TSessiondumpProcessor;
 

@@ -24,7 +24,8 @@ QByteArray withByte(QByteArray bytes, int offset, char value)
 /// A dump with one packet holding one message, written by hand around the given message bytes.
 QByteArray oneMessageDump(char kind, const QByteArray &message)
 {
-    return test::dumpHeader() + TSessiondumpWriter::encodePacket(100, 1, TSessiondumpWriter::encodeMessage(kind, message));
+    return test::dumpHeader() +
+           TSessiondumpWriter::encodePacket(100, 1, TSessiondumpWriter::encodeMessage(kind, message));
 }
 
 TEST(TSessiondumpMetadataTest, readsTheHeaderAsWritten)
@@ -78,7 +79,8 @@ TEST(TSessiondumpMetadataTest, outOfRangeValuesReadAsUnknown)
 
 TEST(TSessiondumpMetadataTest, zeroHeaderLengthLeavesTheMetadataUnreadAndPlaysNothing)
 {
-    const QByteArray packets = TSessiondumpWriter::encodePacket(0, 1, TSessiondumpWriter::encodeMessage('m', creatureHealth(1)));
+    const QByteArray packets =
+        TSessiondumpWriter::encodePacket(0, 1, TSessiondumpWriter::encodeMessage('m', creatureHealth(1)));
     TReplayChain chain(QByteArrayLiteral("dmp\0\0") + packets);
 
     EXPECT_EQ(chain.playAll(), "");
@@ -115,7 +117,8 @@ TEST_P(TSessiondumpFormatErrorTest, stopsWithItsText)
 std::vector<TFormatErrorCase> formatErrorCases()
 {
     const QByteArray header = test::dumpHeader();
-    const QByteArray good = TSessiondumpWriter::encodePacket(10, 1, TSessiondumpWriter::encodeMessage('m', creatureHealth(1)));
+    const QByteArray good =
+        TSessiondumpWriter::encodePacket(10, 1, TSessiondumpWriter::encodeMessage('m', creatureHealth(1)));
     // Offsets inside a packet: magic 0, length 1-2, type 3, timestamp 4-7, first message 8.
     // The header's length field is at 3-4; the block holds the world name "Velmora".
     const auto headerLength = static_cast<quint8>(header.at(3));
@@ -192,7 +195,8 @@ TEST(TSessiondumpProcessorTest, passesAMessageOfUnknownCodeWithOnlyItsCodeRead)
 TEST(TSessiondumpProcessorTest, partialDataAtTheEndIsNoError)
 {
     const QByteArray dump = TSessiondumpWriter().packet(5).serverMessage(creatureHealth(2)).data();
-    const QByteArray nextPacket = TSessiondumpWriter::encodePacket(9, 1, TSessiondumpWriter::encodeMessage('m', creatureHealth(3)));
+    const QByteArray nextPacket =
+        TSessiondumpWriter::encodePacket(9, 1, TSessiondumpWriter::encodeMessage('m', creatureHealth(3)));
     for (const QByteArray &tail : {nextPacket.left(7), nextPacket.left(nextPacket.size() - 1)}) {
         TReplayChain chain(dump + tail);
         EXPECT_EQ(chain.playAll(), "") << tail.size() << " bytes after the last packet";

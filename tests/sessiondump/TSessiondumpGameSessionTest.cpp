@@ -101,8 +101,8 @@ protected:
     }
 
     testsupport::TTempBaseLayout m_Layout;
-    std::shared_ptr<TFakeTutorialResources> m_pFiles =
-        std::make_shared<TFakeTutorialResources>(m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    std::shared_ptr<TFakeTutorialResources> m_pFiles = std::make_shared<TFakeTutorialResources>(
+        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
     std::vector<qint64> m_ReceiveTimes;
     std::vector<quint32> m_CreatureIds;

@@ -184,7 +184,8 @@ TEST_F(TSessiondumpPlayerTest, formatErrorEndsThePlaybackAfterThePacketsBeforeIt
 {
     QByteArray dump = twoPacketDump();
     dump.append(TSessiondumpWriter::encodePacket(7000, 3, {}));
-    dump.append(TSessiondumpWriter::encodePacket(8000, 1, TSessiondumpWriter::encodeMessage('m', creatureHealth(8000))));
+    dump.append(
+        TSessiondumpWriter::encodePacket(8000, 1, TSessiondumpWriter::encodeMessage('m', creatureHealth(8000))));
     start(dump);
 
     advanceAfter(10000);

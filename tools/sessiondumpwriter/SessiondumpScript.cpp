@@ -110,7 +110,8 @@ void addMessage(TSessiondumpWriter &writer, const QJsonObject &message, const QS
 quint32 addPacket(TSessiondumpWriter &writer, const QJsonObject &packet, const QString &where)
 {
     requireKnownKeys(packet, {QStringLiteral("timestamp"), QStringLiteral("type"), QStringLiteral("messages")}, where);
-    const auto timestamp = static_cast<quint32>(unsignedValue(packet, QStringLiteral("timestamp"), 0, 0xFFFFFFFF, where));
+    const auto timestamp =
+        static_cast<quint32>(unsignedValue(packet, QStringLiteral("timestamp"), 0, 0xFFFFFFFF, where));
     const auto type = static_cast<quint8>(unsignedValue(packet, QStringLiteral("type"), 1, 0xFF, where));
     if (type != 1 && type != 2) {
         fail(where, QStringLiteral("\"type\" must be 1 or 2"));
@@ -139,7 +140,8 @@ QByteArray writeSessiondumpScript(const QJsonDocument &script)
     const QJsonObject root = script.object();
     requireKnownKeys(root, {QStringLiteral("metadata"), QStringLiteral("packets")}, where);
     const QJsonValue metadata = root.value(QStringLiteral("metadata"));
-    TSessiondumpWriter writer(readMetadata(metadata.isUndefined() ? QJsonObject() : objectAt(metadata, QStringLiteral("metadata"))));
+    TSessiondumpWriter writer(
+        readMetadata(metadata.isUndefined() ? QJsonObject() : objectAt(metadata, QStringLiteral("metadata"))));
     const QJsonValue packets = root.value(QStringLiteral("packets"));
     if (!packets.isUndefined() && !packets.isArray()) {
         fail(where, QStringLiteral("\"packets\" must be a list"));
