@@ -61,6 +61,11 @@ void TSessiondumpGameSession::initializeWithMetaInfo(std::shared_ptr<game::TGame
 
 void TSessiondumpGameSession::connectSession()
 {
+    if (!m_pSessiondumpPlayer) {
+        qCWarning(lcSessiondump) << "sessiondump game session connected before it was initialized";
+        Q_EMIT disconnected();
+        return;
+    }
     m_pSessiondumpPlayer->startPlayback();
     // A broken header has already ended the replay through finished(), that is disconnected().
     if (!m_pSessiondumpPlayer->hasFailed()) {

@@ -120,9 +120,15 @@ TEST_F(TSessiondumpGameSessionTest, rejectsTheMetaInfoOfAnotherSession)
     EXPECT_FALSE(session.getSessiondumpPlayer());
 }
 
-TEST_F(TSessiondumpGameSessionTest, aMissingDumpFailsTheInitialization)
+TEST_F(TSessiondumpGameSessionTest, aMissingDumpFailsTheInitializationAndTheSessionCannotConnect)
 {
     EXPECT_ANY_THROW(makeSession(QStringLiteral("no-such-dump.dmp")));
+
+    TTestSession session(m_pFiles, m_pOptions, nullptr, nullptr);
+    QSignalSpy disconnectedSpy(&session, &game::IGameSession::disconnected);
+    session.connectSession();
+    session.advanceSessiondumpPlayback();
+    EXPECT_EQ(disconnectedSpy.count(), 1);
 }
 
 TEST_F(TSessiondumpGameSessionTest, replaysTheRecordedMessagesThroughTheQueueAndEndsDisconnected)
