@@ -1,0 +1,3 @@
+#include "SessiondumpLogging.h"
+
+Q_LOGGING_CATEGORY(lcSessiondump, "velmo.sessiondump")
