@@ -98,6 +98,38 @@ TStreamWriter &TStreamWriter::put(quint32 value, int size)
     return *this;
 }
 
+namespace {
+
+/// Said nearby (with the speaker's position), in a channel (with its id), privately (neither),
+/// and a damage text at a position with two values.
+void writeChatText(TStreamWriter &stream, int line, quint32 creatureBase)
+{
+    constexpr quint32 SayMode = 1;
+    constexpr quint32 PrivateMode = 4;
+    constexpr quint32 ChannelMode = 7;
+    constexpr quint32 TwoDamagesMode = 23;
+    const quint32 statementId = creatureBase + static_cast<quint32>(line);
+    switch (line % 4) {
+    case 0:
+        stream.message(170).u32(statementId).text("Ann").u16(25).u8(SayMode).coordinate(1000, 1000, 7);
+        stream.text("Hi! Does anyone know where to find the blacksmith?");
+        break;
+    case 1:
+        stream.message(170).u32(statementId).text("Bob").u16(118).u8(ChannelMode).u16(5);
+        stream.text("Selling a dwarven shield and two great health potions, pm me.");
+        break;
+    case 2:
+        stream.message(170).u32(statementId).text("Cid").u16(61).u8(PrivateMode).text("Meet me at the depot.");
+        break;
+    default:
+        stream.message(180).u8(TwoDamagesMode).coordinate(1001, 1000, 7).u32(153).u8(180).u32(42).u8(35);
+        stream.text("A dragon loses 195 hitpoints due to your attack.");
+        break;
+    }
+}
+
+} // namespace
+
 void writeMixedPattern(TStreamWriter &stream, quint32 creatureBase)
 {
     writeFullMap(stream, creatureBase);
@@ -113,7 +145,7 @@ void writeMixedPattern(TStreamWriter &stream, quint32 creatureBase)
         stream.message(140).u32(creatureBase + static_cast<quint32>(move)).u8(90);
     }
     for (int line = 0; line < 20; ++line) {
-        stream.message(21).text("The server will be saved in five minutes. Please find a safe place.");
+        writeChatText(stream, line, creatureBase);
     }
 }
 
