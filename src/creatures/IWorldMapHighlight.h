@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
+namespace velmo::worldmap { class IWorldMapAppearanceInstance; }
 namespace velmo::creatures {
-class ICreaturePlaceholderAppearanceInstance;
 
 /// The map's mouse highlight. Implemented by the world-map render provider.
 class IWorldMapHighlight
@@ -9,7 +9,7 @@ class IWorldMapHighlight
 public:
     virtual ~IWorldMapHighlight() = default;
     /// Empty clears the highlight.
-    virtual void setHighlightedAppearanceInstance(std::shared_ptr<ICreaturePlaceholderAppearanceInstance> pInstance) = 0;
+    virtual void setHighlightedAppearanceInstance(std::shared_ptr<worldmap::IWorldMapAppearanceInstance> pInstance) = 0;
 };
 
 } // namespace velmo::creatures

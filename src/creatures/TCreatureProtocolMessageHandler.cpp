@@ -6,7 +6,6 @@
 #include "velmoprotobuf/messages-common.pb.h"
 #include "velmoprotobuf/server-messages.pb.h"
 #include "worldmap/IMinimapTileStorage.h"
-#include "worldmap/IWorldMapCreatureInstance.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/ProtobufWorldMapCoordinate.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -26,12 +25,6 @@ constexpr quint8 NotOnField = 255;
 QColor colorOf(quint32 value)
 {
     return shared::creatures::eightBitColorToQColor(static_cast<quint8>(value));
-}
-
-/// The appearance code's placeholder is also what stands for the creature in a field's stack.
-std::shared_ptr<worldmap::IWorldMapCreatureInstance> mapInstanceOf(const TCreature &Creature)
-{
-    return std::dynamic_pointer_cast<worldmap::IWorldMapCreatureInstance>(Creature.getPlaceholderInstance());
 }
 
 } // namespace
@@ -130,7 +123,7 @@ void TCreatureProtocolMessageHandler::handleMoveCreatureMessage(const Gameserver
     const auto pCreature = m_pCreatureStorage->getCreature(Message.creature_id());
     if (!pCreature)
         throw std::runtime_error(QStringLiteral("no creature with id %1 found").arg(Message.creature_id()).toStdString());
-    const auto pInstance = mapInstanceOf(*pCreature);
+    const auto pInstance = pCreature->getPlaceholderInstance();
     if (!pInstance)
         throw std::runtime_error("creature has no CreaturePlaceholderAppearanceInstance");
     if (!m_pWorldMapStorage->hasField(to))
@@ -252,7 +245,7 @@ TCreatureProtocolMessageHandler::placeCreatureFromProtobuf(const CreatureData &D
     if (!pCreature)
         return nullptr;
     pCreature->setPosition(Coordinate);
-    return mapInstanceOf(*pCreature);
+    return pCreature->getPlaceholderInstance();
 }
 
 std::shared_ptr<TCreature> TCreatureProtocolMessageHandler::applyCreatureDescription(const CreatureData &Data)
