@@ -1,17 +1,28 @@
 #include "TGameSessionBase.h"
 #include <stdexcept>
 #include "config/TClientOptions.h"
+#include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
+#include "creatures/TCreaturesGameActionHandler.h"
+#include "creatures/TInspectPlayerGameActionProvider.h"
+#include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
+#include "creatures/TUnjustifiedPointsStorage.h"
+#include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "shared/TClockService.h"
 #include "velmoshared/TVelmoClipboardHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/TVelmoUrlTools.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldmapProtocolMessageHandler.h"
 #include "game/TExperienceCalculator.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameSessionMetaInfo.h"
+#include "game/TPartyGameActionProvider.h"
 #include "game/TPlayerData.h"
 
 namespace velmo::game {
@@ -26,7 +37,9 @@ TGameSessionBase::TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSyste
       m_pClockService(std::make_shared<shared::TClockService>()),
       m_pClipboardHelper(pClipboardHelper)
 {
-    // The viewport, the creature movement speed calculator and the camera are made here.
+    // The viewport is made here.
+    m_pCreatureMovementSpeedCalculator = std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+    // The camera is made here.
     const config::TPlayerOptions &playerOptions = m_pClientOptions->getPlayerOptions();
     m_pPlayerData = std::make_shared<TPlayerData>(playerOptions.m_CombatMode, playerOptions.m_ChaseModeEnabled);
     m_pExperienceCalculator = std::make_shared<TExperienceCalculator>();
@@ -62,14 +75,18 @@ shared::TMilliseconds TGameSessionBase::getCurrentTime() const
 
 void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
 {
-    // 1. The world-map storage (movement speed calculator, clock) with zero margins; it comes
-    //    with the movement speed calculator.
-    // 2. The ambient-light storage, then:
+    // The map handler stores exactly the volume the server describes.
+    m_pWorldMapStorage = std::make_shared<worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, getClockService());
+    m_pWorldMapStorage->setHorizontalMargins(0, 0);
+    m_pWorldMapStorage->setVerticalMargins(0, 0);
+    // The ambient-light storage is made here, then:
     m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(static_cast<int>(pMetaInfo->m_MaximumNumberOfEffects));
     //    then the text storage (clock).
     // 3. The chat entry factory (clock) and the chat channel storage (pMetaInfo->m_MaximumChatBacklogLength).
-    // 4. Containers, item counts, VIP, spells, unjustified points, prey.
+    // Containers, item counts, VIP and spells are made here, then:
+    m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
+    //    then prey.
     // 5. The market appearance storage, filled with the appearances manager's market data, and
     //    the market storage (market appearances, player data).
     // 6. NPC trade (player data, inventory container, NPC-trade options), player trade, quest
@@ -84,10 +101,22 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
-    // In this order: creatures, world map, effects, chat, player, game (with its login,
-    // setting-hint and can-report-bugs connections), container, market, NPC trade, player
-    // trade, VIP, quest log, server modal dialog, rule violation, bug report, edit text,
-    // unjustified points, store, premium, tutorial, prey, imbuing.
+    // The appearance instance factory, the ambient-light storage and the viewport join the
+    // arguments here when the rendering module provides them; until then the handlers place
+    // only creatures on the map, and make no outfits and no effects.
+    m_pCreatureProtocolMessageHandler = std::make_shared<creatures::TCreatureProtocolMessageHandler>(
+        m_pWorldMapStorage, m_pCreatureStorage, nullptr, getClockService());
+    m_pWorldmapProtocolMessageHandler = std::make_shared<worldmap::TWorldmapProtocolMessageHandler>(
+        m_pWorldMapStorage, nullptr, m_pCreatureStorage, m_pEffectStorage, nullptr, getClockService(), nullptr,
+        m_pCreatureProtocolMessageHandler);
+    m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
+        m_pEffectStorage, m_pWorldMapStorage, nullptr, getClockService());
+    // Then chat, player, game (with its login, setting-hint and can-report-bugs connections),
+    // container, market, NPC trade, player trade, VIP, quest log, server modal dialog, rule
+    // violation, bug report and edit text, then:
+    m_pUnjustifiedPointsProtocolMessageHandler =
+        std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
+    // then store, premium, tutorial, prey, imbuing.
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -99,20 +128,95 @@ void TGameSessionBase::createRenderProviders()
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
 {
-    // The providers (generic chat, party, inspect player, generic object, battle list, world
-    // map, container, chat, VIP widget), one context helper, then the twelve handlers.
+    // The generic chat provider is made here, then:
+    m_pPartyGameActionProvider = std::make_shared<TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
+    m_pInspectPlayerGameActionProvider =
+        std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
+    // The generic object provider (creature storage, generic chat, party, inspect player) is made
+    // here and goes to the battle list, which until then offers only the context menu.
+    m_pBattleListGameActionProvider = std::make_shared<creatures::TBattleListGameActionProvider>(nullptr);
+    // Then the world-map, container, chat and VIP-widget providers, one context helper, and the
+    // generic handler, then:
+    // The world-map render provider joins the arguments when the rendering module provides it.
+    m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
+        m_pCreatureStorage, m_pClipboardHelper, nullptr, m_pClientOptions);
+    // then player, container, world map, use-with, chat, VIP, player trade, store, prey and
+    // battle list.
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
 {
-    // Each handler's slots to the queue's received signals, and the player protocol handler's
-    // movement signals to the queue's send slots, join here with their handlers.
+    // Each handler's slots to the queue's received signals, in this order; one message reaching
+    // several handlers reaches them in it. The handlers of modules not built yet, and the player
+    // protocol handler's movement signals to the queue's send slots, join at their places.
+    using Queue = protocol::TProtocolMessageQueue;
+    const Queue *pQueue = m_pProtocolMessageQueue.get();
+    {
+        using Handler = effects::TEffectProtocolMessageHandler;
+        const Handler *pHandler = m_pEffectProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedGraphicalEffectMessage, pHandler, &Handler::handleGraphicalEffectMessage);
+        connect(pQueue, &Queue::receivedMissileEffectMessage, pHandler, &Handler::handleMissileEffectMessage);
+    }
+    // The chat handler joins here.
+    {
+        using Handler = worldmap::TWorldmapProtocolMessageHandler;
+        const Handler *pHandler = m_pWorldmapProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedCreateOnMapMessage, pHandler, &Handler::handleCreateOnMapMessage);
+        connect(pQueue, &Queue::receivedChangeOnMapMessage, pHandler, &Handler::handleChangeOnMapMessage);
+        connect(pQueue, &Queue::receivedDeleteOnMapMessage, pHandler, &Handler::handleDeleteOnMapMessage);
+        connect(pQueue, &Queue::receivedFullMapMessage, pHandler, &Handler::handleFullMapMessage);
+        connect(pQueue, &Queue::receivedLeftColumnMessage, pHandler, &Handler::handleLeftColumnMessage);
+        connect(pQueue, &Queue::receivedRightColumnMessage, pHandler, &Handler::handleRightColumnMessage);
+        connect(pQueue, &Queue::receivedTopRowMessage, pHandler, &Handler::handleTopRowMessage);
+        connect(pQueue, &Queue::receivedBottomRowMessage, pHandler, &Handler::handleBottomRowMessage);
+        connect(pQueue, &Queue::receivedTopFloorMessage, pHandler, &Handler::handleTopFloorMessage);
+        connect(pQueue, &Queue::receivedBottomFloorMessage, pHandler, &Handler::handleBottomFloorMessage);
+        connect(pQueue, &Queue::receivedFieldDataMessage, pHandler, &Handler::handleFieldDataMessage);
+        connect(pQueue, &Queue::receivedAmbientLightMessage, pHandler, &Handler::handleAmbientLightMessage);
+    }
+    {
+        using Handler = creatures::TCreatureProtocolMessageHandler;
+        Handler *pHandler = m_pCreatureProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedMoveCreatureMessage, pHandler, &Handler::handleMoveCreatureMessage);
+        connect(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage);
+        connect(pQueue, &Queue::receivedCreatureOutfitMessage, pHandler, &Handler::handleCreatureOutfitMessage);
+        connect(pQueue, &Queue::receivedCreatureHealthMessage, pHandler, &Handler::handleCreatureHealthMessage);
+        connect(pQueue, &Queue::receivedCreatureSpeedMessage, pHandler, &Handler::handleCreatureSpeedMessage);
+        connect(pQueue, &Queue::receivedCreatureSkullMessage, pHandler, &Handler::handleCreatureSkullMessage);
+        connect(pQueue, &Queue::receivedCreaturePartyMessage, pHandler, &Handler::handleCreaturePartyMessage);
+        connect(pQueue, &Queue::receivedInspectionStateMessage, pHandler, &Handler::handleInspectionStateMessage);
+        connect(pQueue, &Queue::receivedCreatureUnpassMessage, pHandler, &Handler::handleCreatureUnpassMessage);
+        connect(pQueue, &Queue::receivedCreatureMarksMessage, pHandler, &Handler::handleCreatureMarksMessage);
+        connect(pQueue, &Queue::receivedCreatureDataMessage, pHandler, &Handler::handleCreatureDataMessage);
+        connect(pQueue, &Queue::receivedCreatureLightMessage, pHandler, &Handler::handleCreatureLightMessage);
+        connect(pQueue, &Queue::receivedClearTargetMessage, pHandler, &Handler::handleClearTargetMessage);
+        connect(pQueue, &Queue::receivedCreaturePvPHelpersMessage, pHandler, &Handler::handleCreaturePvPHelpersMessage);
+    }
+    // The VIP handler joins here.
+    {
+        using Handler = creatures::TUnjustifiedPointsProtocolMessageHandler;
+        const Handler *pHandler = m_pUnjustifiedPointsProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedUnjustifiedPointsMessage, pHandler, &Handler::handleUnjustifiedPoints);
+        connect(pQueue, &Queue::receivedPvpSituationsMessage, pHandler, &Handler::handlePvpSituations);
+    }
+    // The player handler, its movement signals, and the game, container, market, NPC-trade,
+    // player-trade, quest-log, server-modal-dialog, rule-violation, edit-text, store, premium,
+    // tutorial, prey and imbuing handlers join here.
 }
 
 void TGameSessionBase::connectGameActionRouting()
 {
-    // The handlers' handleGameAction to the router's publishGameActionInternal, and the
-    // publishers' publishGameAction to its handleGameActionInternal, join here with them.
+    // The handlers hear the router in this order: creatures, then player, generic, container,
+    // world map, use-with, chat, VIP, player trade, store, prey and battle list as they join.
+    const auto pRouter = m_pGameActionRouter->getInternalRouter();
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pCreaturesGameActionHandler.get(),
+            &creatures::TCreaturesGameActionHandler::handleGameAction);
+    // The publishers reach the router in this order: generic handler, use-with handler, player
+    // handler, then:
+    connect(m_pCreaturesGameActionHandler.get(), &creatures::TCreaturesGameActionHandler::publishGameAction,
+            pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
+    // then VIP storage, player trade handler, player protocol handler, tutorial protocol
+    // handler, chat handler and battle list handler.
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)
