@@ -20,6 +20,9 @@
 namespace velmo::creatures {
 namespace {
 
+using worldmap::testdoubles::expectRuntimeError;
+using worldmap::testdoubles::setProtobufCoordinate;
+
 using namespace protobuf::protocol;
 using testing::TFakeOutfit;
 using testing::TFakePartsFactory;
@@ -67,13 +70,6 @@ CreatureData introduced(quint32 id)
     return data;
 }
 
-void setCoordinate(Coordinate &Target, const TWorldMapCoordinate &Source)
-{
-    Target.set_x(static_cast<quint32>(Source.getX()));
-    Target.set_y(static_cast<quint32>(Source.getY()));
-    Target.set_z(static_cast<quint32>(Source.getZ()));
-}
-
 /// Sends a message of the slot's type whose creature 5 reports the given health.
 template <typename TMessage>
 std::function<void(TCreatureProtocolMessageHandler &, quint32)>
@@ -85,16 +81,6 @@ forwarding(void (TCreatureProtocolMessageHandler::*Slot)(const TMessage &))
         message.mutable_creature()->set_health_percent(Health);
         (Handler.*Slot)(message);
     };
-}
-
-void expectRuntimeError(const std::function<void()> &Operation, const std::string &Expected)
-{
-    try {
-        Operation();
-        ADD_FAILURE() << "no exception, expected: " << Expected;
-    } catch (const std::runtime_error &error) {
-        EXPECT_EQ(error.what(), Expected);
-    }
 }
 
 /// A map of 10 x 10 ground fields on floor 7 from (95, 95), a creature storage with fake parts.
@@ -281,7 +267,7 @@ TEST_F(TCreatureProtocolMessageHandlerTest, moveByIdShouldTakeTheCreatureToItsNe
     const auto pCreature = placeAt(5, {100, 100, 7});
     GameserverMessageMoveCreature move;
     move.set_creature_id(5);
-    setCoordinate(*move.mutable_to_position(), {101, 100, 7});
+    setProtobufCoordinate(*move.mutable_to_position(), {101, 100, 7});
     m_pClock->setMilliseconds(500);
     m_Handler.handleMoveCreatureMessage(move);
 
@@ -298,11 +284,11 @@ TEST_F(TCreatureProtocolMessageHandlerTest, moveByIdShouldFailWithoutChangingAny
 {
     GameserverMessageMoveCreature move;
     move.set_creature_id(9);
-    setCoordinate(*move.mutable_to_position(), {101, 100, 7});
+    setProtobufCoordinate(*move.mutable_to_position(), {101, 100, 7});
     expectRuntimeError([&] { m_Handler.handleMoveCreatureMessage(move); }, "no creature with id 9 found");
 
     const auto pCreature = placeAt(9, {100, 100, 7});
-    setCoordinate(*move.mutable_to_position(), {300, 100, 7});
+    setProtobufCoordinate(*move.mutable_to_position(), {300, 100, 7});
     expectRuntimeError([&] { m_Handler.handleMoveCreatureMessage(move); }, "target field not existing");
     EXPECT_TRUE(fieldHolds({100, 100, 7}, pCreature));
     EXPECT_EQ(pCreature->getPosition(), TWorldMapCoordinate(100, 100, 7));
@@ -320,9 +306,9 @@ TEST_F(TCreatureProtocolMessageHandlerTest, moveByPlaceShouldMoveWhatStandsThere
 {
     const auto pCreature = placeAt(5, {100, 100, 7});
     GameserverMessageMoveCreature move;
-    setCoordinate(*move.mutable_from_position(), {100, 100, 7});
+    setProtobufCoordinate(*move.mutable_from_position(), {100, 100, 7});
     move.set_from_stack_position(1);
-    setCoordinate(*move.mutable_to_position(), {100, 101, 7});
+    setProtobufCoordinate(*move.mutable_to_position(), {100, 101, 7});
     m_Handler.handleMoveCreatureMessage(move);
 
     EXPECT_EQ(pCreature->getPosition(), TWorldMapCoordinate(100, 101, 7));

@@ -21,6 +21,8 @@
 namespace velmo::effects {
 namespace {
 
+using worldmap::testdoubles::setProtobufCoordinate;
+
 using namespace protobuf::protocol;
 using worldmap::TWorldMapCoordinate;
 
@@ -88,13 +90,6 @@ std::vector<std::string> descriptionsOf(const TEffectStorage &Storage)
     return descriptions;
 }
 
-void setCoordinate(Coordinate &Target, const TWorldMapCoordinate &Source)
-{
-    Target.set_x(static_cast<quint32>(Source.getX()));
-    Target.set_y(static_cast<quint32>(Source.getY()));
-    Target.set_z(static_cast<quint32>(Source.getZ()));
-}
-
 class TEffectHandlersTest : public ::testing::Test
 {
 protected:
@@ -123,16 +118,16 @@ TEST_F(TEffectHandlersTest, effectsShouldStartOnTopOfThePilesOfTheirFields)
     GameserverMessageGraphicalEffect effect;
     effect.mutable_effect()->set_type_id(7);
     auto *position = effect.mutable_effect()->MutableExtension(GraphicalEffectAppearanceInstance::graphical_effect);
-    setCoordinate(*position->mutable_position(), {100, 100, 7});
+    setProtobufCoordinate(*position->mutable_position(), {100, 100, 7});
     m_ProtocolHandler.handleGraphicalEffectMessage(effect);
-    setCoordinate(*position->mutable_position(), {300, 300, 7});
+    setProtobufCoordinate(*position->mutable_position(), {300, 300, 7});
     m_ProtocolHandler.handleGraphicalEffectMessage(effect);
 
     GameserverMessageMissileEffect missile;
     missile.mutable_effect()->set_type_id(3);
     auto *flight = missile.mutable_effect()->MutableExtension(MissileEffectAppearanceInstance::missile_effect);
-    setCoordinate(*flight->mutable_from_position(), {101, 100, 7});
-    setCoordinate(*flight->mutable_to_position(), {100, 100, 7});
+    setProtobufCoordinate(*flight->mutable_from_position(), {101, 100, 7});
+    setProtobufCoordinate(*flight->mutable_to_position(), {100, 100, 7});
     m_ProtocolHandler.handleMissileEffectMessage(missile);
 
     EXPECT_EQ(descriptionsOf(*m_pEffects),

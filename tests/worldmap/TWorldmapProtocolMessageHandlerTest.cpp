@@ -86,13 +86,6 @@ public:
     std::vector<int> m_Floors;
 };
 
-void setCoordinate(Coordinate &Target, const TWorldMapCoordinate &Source)
-{
-    Target.set_x(static_cast<quint32>(Source.getX()));
-    Target.set_y(static_cast<quint32>(Source.getY()));
-    Target.set_z(static_cast<quint32>(Source.getZ()));
-}
-
 /// A map area of `Slots` field slots told as one field with a skip count.
 MapArea skippedArea(quint64 Slots)
 {
@@ -114,7 +107,7 @@ MapArea areaOfObjects(quint32 FirstType, quint32 Count)
 GameserverMessageFullMap fullMap(const TWorldMapCoordinate &Centre, const MapArea &Area)
 {
     GameserverMessageFullMap message;
-    setCoordinate(*message.mutable_position(), Centre);
+    setProtobufCoordinate(*message.mutable_position(), Centre);
     *message.mutable_map_area() = Area;
     return message;
 }
@@ -131,16 +124,6 @@ std::string namesAt(const TWorldMapStorage &Storage, const TWorldMapCoordinate &
 {
     const auto field = Storage.getField(Coordinate);
     return field ? namesOf(field->getAppearanceInstances()) : "(no field)";
-}
-
-void expectRuntimeError(const std::function<void()> &Operation, const std::string &Expected)
-{
-    try {
-        Operation();
-        ADD_FAILURE() << "no exception, expected: " << Expected;
-    } catch (const std::runtime_error &error) {
-        EXPECT_EQ(error.what(), Expected);
-    }
 }
 
 class TWorldmapProtocolMessageHandlerTest : public ::testing::Test
@@ -321,19 +304,19 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, fieldDataShouldWriteOneFieldAndKeepT
 {
     enterAt({100, 100, 7});
     GameserverMessageFieldData message;
-    setCoordinate(*message.mutable_position(), {95, 96, 7});
+    setProtobufCoordinate(*message.mutable_position(), {95, 96, 7});
     *message.mutable_map_area() = areaOfObjects(GroundType, 1);
     m_Handler.handleFieldDataMessage(message);
     EXPECT_EQ(namesAt(*m_pStorage, {95, 96, 7}), "1");
     EXPECT_EQ(m_Handler.getCentre(), TWorldMapCoordinate(100, 100, 7));
 
     // Outside the stored map the field is counted but not written.
-    setCoordinate(*message.mutable_position(), {300, 300, 7});
+    setProtobufCoordinate(*message.mutable_position(), {300, 300, 7});
     m_Handler.handleFieldDataMessage(message);
     EXPECT_FALSE(m_pStorage->hasField({300, 300, 7}));
 
     // A second field would be numbered round onto the first; it is not written over it.
-    setCoordinate(*message.mutable_position(), {95, 96, 7});
+    setProtobufCoordinate(*message.mutable_position(), {95, 96, 7});
     *message.mutable_map_area() = areaOfObjects(5, 2);
     expectRuntimeError([&] { m_Handler.handleFieldDataMessage(message); },
                        "Number of processed fields (2) doesn't fit the number of fields in the area to read (1)");
@@ -362,7 +345,7 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, createOnMapShouldInsertByTheStacking
     for (const quint32 stackPosition : {255u, 1u}) {
         fieldWith({95, 96, 7}, {makeGround("ground"), makeObject("A")});
         GameserverMessageCreateOnMap message;
-        setCoordinate(*message.mutable_position(), {95, 96, 7});
+        setProtobufCoordinate(*message.mutable_position(), {95, 96, 7});
         message.set_stack_position(stackPosition);
         message.mutable_object()->set_type_id(8);
         m_Handler.handleCreateOnMapMessage(message);
@@ -371,7 +354,7 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, createOnMapShouldInsertByTheStacking
     EXPECT_EQ(m_pRecorder->m_Refreshed.back(), TWorldMapCoordinate(95, 96, 7));
 
     GameserverMessageCreateOnMap creature;
-    setCoordinate(*creature.mutable_position(), {95, 96, 7});
+    setProtobufCoordinate(*creature.mutable_position(), {95, 96, 7});
     creature.set_stack_position(255);
     *creature.mutable_object() = creatureObject(42);
     m_Handler.handleCreateOnMapMessage(creature);
@@ -384,7 +367,7 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, changeOnMapShouldReplaceAtThePositio
     enterAt({100, 100, 7});
     fieldWith({95, 96, 7}, {makeGround("ground"), makeObject("A")});
     GameserverMessageChangeOnMap message;
-    setCoordinate(*message.mutable_position(), {95, 96, 7});
+    setProtobufCoordinate(*message.mutable_position(), {95, 96, 7});
     message.set_stack_position(1);
     message.mutable_object()->set_type_id(8);
     m_Handler.handleChangeOnMapMessage(message);
@@ -410,7 +393,7 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, deleteOnMapShouldRemoveAtThePosition
     EXPECT_EQ(namesAt(*m_pStorage, {95, 96, 7}), "ground A");
 
     GameserverMessageDeleteOnMap byPlace;
-    setCoordinate(*byPlace.mutable_object_position()->mutable_position(), {95, 96, 7});
+    setProtobufCoordinate(*byPlace.mutable_object_position()->mutable_position(), {95, 96, 7});
     byPlace.mutable_object_position()->set_stack_position(1);
     m_Handler.handleDeleteOnMapMessage(byPlace);
     EXPECT_EQ(namesAt(*m_pStorage, {95, 96, 7}), "ground");
@@ -422,14 +405,14 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, objectMessagesOutsideTheStoredMapSho
     const TWorldMapCoordinate outside{300, 300, 7};
     testsupport::TLogCapture log;
     GameserverMessageCreateOnMap create;
-    setCoordinate(*create.mutable_position(), outside);
+    setProtobufCoordinate(*create.mutable_position(), outside);
     create.set_stack_position(255);
     *create.mutable_object() = creatureObject(42);
     GameserverMessageChangeOnMap change;
-    setCoordinate(*change.mutable_position(), outside);
+    setProtobufCoordinate(*change.mutable_position(), outside);
     change.mutable_object()->set_type_id(8);
     GameserverMessageDeleteOnMap remove;
-    setCoordinate(*remove.mutable_object_position()->mutable_position(), outside);
+    setProtobufCoordinate(*remove.mutable_object_position()->mutable_position(), outside);
 
     m_Handler.handleCreateOnMapMessage(create);
     m_Handler.handleChangeOnMapMessage(change);
