@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <memory>
 #include <QObject>
+#include "worldmap/IWorldMapCreatureRegistry.h"
 #include "worldmap/TWorldMapCuboid.h"
 namespace velmo::creatures {
 class ICreatureAppearancePartsFactory;
@@ -13,7 +14,7 @@ class TCreature;
 ///
 /// Creatures are never removed: the server may refer to any id it has announced until the
 /// session ends, so each stays (and keeps its id) until the storage is destroyed.
-class TCreatureStorage : public QObject
+class TCreatureStorage : public QObject, public worldmap::IWorldMapCreatureRegistry
 {
     Q_OBJECT
 public:
@@ -44,8 +45,8 @@ public:
     virtual void setAttackTargetId(quint32 id);
     virtual quint32 getAttackTargetId() const { return m_AttackTargetId; }
     virtual void markCreatureOnMap(quint32 id);
-    virtual void unmarkCreatureOnMap(quint32 id);
-    virtual void unmarkAllCreaturesOnMap();
+    void unmarkCreatureOnMap(quint32 id) override;
+    void unmarkAllCreaturesOnMap() override;
     virtual void notifyPlayerAdded(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 #include "shared/TimeUnits.h"
+#include "worldmap/IStoredVolumeFollower.h"
 #include "worldmap/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapCuboid.h"
 namespace velmo::effects {
@@ -19,11 +20,11 @@ using TNumericalEffectQueue = std::deque<std::shared_ptr<INumericalEffect>>;
 /// maximum; what would exceed it is dropped, nothing stored is evicted. Numbers of the same
 /// colour that arrive on a field almost together merge into one. Every frame the effects advance
 /// and the finished ones go.
-class TEffectStorage
+class TEffectStorage : public worldmap::IStoredVolumeFollower
 {
 public:
     explicit TEffectStorage(int MaximumNumberOfEffects);
-    virtual ~TEffectStorage() = default;
+    ~TEffectStorage() override = default;
 
     virtual int currentNumberOfGraphicalEffects() const;
     /// Dropped without notice at the maximum.
@@ -52,7 +53,7 @@ public:
     virtual void updateForNextFrame(shared::TMilliseconds FrameTime);
     virtual void removeFinishedEffects();
     /// Drops the graphical effects outside the volume; numbers and the persistent list stay.
-    virtual void setStoredVolume(const worldmap::TWorldMapCuboid &Volume);
+    void setStoredVolume(const worldmap::TWorldMapCuboid &Volume) override;
     virtual int getMaximumNumberOfEffects() const;
     virtual void updateGraphicalEffects(shared::TMilliseconds FrameTime);
     virtual void updateNumericalEffects(shared::TMilliseconds FrameTime);

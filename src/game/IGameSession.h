@@ -3,9 +3,16 @@
 #include <QObject>
 #include <QString>
 #include "shared/TimeUnits.h"
-namespace velmo::creatures { class TCreature; class TCreatureStorage; }
+namespace velmo::creatures {
+class TBattleListGameActionProvider;
+class TCreature;
+class TCreatureMovementSpeedCalculator;
+class TCreatureStorage;
+class TUnjustifiedPointsStorage;
+} // namespace velmo::creatures
 namespace velmo::input { class TGameActionMoveObject; }
 namespace velmo::shared { class IClockService; }
+namespace velmo::worldmap { class TWorldMapStorage; }
 namespace velmo::game {
 class TExperienceCalculator;
 class TGameActionRouter;
@@ -44,29 +51,33 @@ public:
     virtual bool canChangePvPFrameSetting() const = 0;
     /// 0 for every session but the live one.
     virtual shared::TMilliseconds getLatency() const = 0;
-    // The viewport, render volume, camera, world-map, ambient-light, picker, render-provider,
-    // text and chat-channel getters join here.
+    // The viewport, render volume and camera getters join here.
+    virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
+    // The ambient-light, picker, render-provider, text and chat-channel getters join here.
     /// Empty until the creature storage has reported the player; expired once it is gone.
     virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;
     virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
-    // The movement speed calculator, player protocol handler, container, generic game-action
-    // and world-map game-action getters join here.
+    virtual std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const = 0;
     virtual std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
+    // The container, generic game-action and world-map game-action getters join here.
     /// Every 50 ms, frames or not; live sessions ignore it.
     virtual void advanceSessiondumpPlayback() = 0;
-    // The container, chat, market, NPC-trade, player-trade, battle-list, chat game-action and
-    // temporary appearance getters join here.
+    // The container, chat, market, NPC-trade, player-trade and battle-list render getters join here.
+    virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
+    // The chat game-action getter joins here.
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;
     virtual std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const = 0;
     // The VIP getters join here.
     virtual std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const = 0;
     /// The session clock's milliseconds.
     virtual shared::TMilliseconds getCurrentTime() const = 0;
-    // The spell, quest-log, dialog, report, edit-text, game, unjustified-points, store,
-    // premium, tutorial, prey and imbuing getters join here.
     virtual std::shared_ptr<TSpellStorage> getSpellStorage() const = 0;
+    // The quest-log, dialog, report and edit-text getters join here.
     virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
+    // The store getters join here.
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
+    // The tutorial, prey and imbuing getters join here.
     virtual int getPreparedFrameCount() const = 0;
     virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
     /// The live session's per-frame walking step; nothing in a replay.

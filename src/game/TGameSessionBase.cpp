@@ -1,18 +1,29 @@
 #include "TGameSessionBase.h"
 #include <stdexcept>
 #include "config/TClientOptions.h"
+#include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
+#include "creatures/TCreaturesGameActionHandler.h"
+#include "creatures/TInspectPlayerGameActionProvider.h"
+#include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
+#include "creatures/TUnjustifiedPointsStorage.h"
+#include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "shared/TClockService.h"
 #include "velmoshared/TVelmoClipboardHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/TVelmoUrlTools.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldmapProtocolMessageHandler.h"
 #include "game/TExperienceCalculator.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TGameSessionMetaInfo.h"
+#include "game/TPartyGameActionProvider.h"
 #include "game/TPlayerData.h"
 #include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
@@ -32,7 +43,9 @@ TGameSessionBase::TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSyste
       m_pClockService(std::make_shared<shared::TClockService>()),
       m_pClipboardHelper(pClipboardHelper)
 {
-    // The viewport, the creature movement speed calculator and the camera are made here.
+    // The viewport is made here.
+    m_pCreatureMovementSpeedCalculator = std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+    // The camera is made here.
     const config::TPlayerOptions &playerOptions = m_pClientOptions->getPlayerOptions();
     m_pPlayerData = std::make_shared<TPlayerData>(playerOptions.m_CombatMode, playerOptions.m_ChaseModeEnabled);
     m_pExperienceCalculator = std::make_shared<TExperienceCalculator>();
@@ -76,15 +89,19 @@ shared::TMilliseconds TGameSessionBase::getCurrentTime() const
 
 void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
 {
-    // 1. The world-map storage (movement speed calculator, clock) with zero margins; it comes
-    //    with the movement speed calculator.
-    // 2. The ambient-light storage, then:
+    // The map handler stores exactly the volume the server describes.
+    m_pWorldMapStorage = std::make_shared<worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, getClockService());
+    m_pWorldMapStorage->setHorizontalMargins(0, 0);
+    m_pWorldMapStorage->setVerticalMargins(0, 0);
+    // The ambient-light storage is made here, then:
     m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(static_cast<int>(pMetaInfo->m_MaximumNumberOfEffects));
     //    then the text storage (clock).
     // 3. The chat entry factory (clock) and the chat channel storage (pMetaInfo->m_MaximumChatBacklogLength).
-    // 4. Containers, item counts, VIP, spells, unjustified points, prey.
+    // 4. Containers, item counts and VIP are made here, then spells and unjustified points:
     m_pSpellStorage = std::make_shared<TSpellStorage>();
+    m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
+    //    then prey.
     // 5. The market appearance storage, filled with the appearances manager's market data, and
     //    the market storage (market appearances, player data).
     // 6. NPC trade (player data, inventory container, NPC-trade options), player trade, quest
@@ -101,22 +118,35 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
-    // In this order: creatures, world map, effects, chat, player, game (with its login,
-    // setting-hint and can-report-bugs connections), container, market, NPC trade, player
-    // trade, VIP, quest log, server modal dialog, rule violation, bug report, edit text,
-    // unjustified points, store, premium, tutorial, prey, imbuing.
+    // The appearance instance factory, the ambient-light storage and the viewport join the
+    // arguments here when the rendering module provides them; until then the handlers place
+    // only creatures on the map, and make no outfits and no effects.
+    m_pCreatureProtocolMessageHandler = std::make_shared<creatures::TCreatureProtocolMessageHandler>(
+        m_pWorldMapStorage, m_pCreatureStorage, nullptr, getClockService());
+    m_pWorldmapProtocolMessageHandler = std::make_shared<worldmap::TWorldmapProtocolMessageHandler>(
+        m_pWorldMapStorage, nullptr, m_pCreatureStorage, m_pEffectStorage, nullptr, getClockService(), nullptr,
+        m_pCreatureProtocolMessageHandler);
+    m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
+        m_pEffectStorage, m_pWorldMapStorage, nullptr, getClockService());
+    // The chat handler joins here.
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
         m_pPlayerData, m_pCreatureStorage, m_pSpellStorage, getClockService(), m_pClientOptions->getPlayerOptions(),
         m_pClientOptions->getGeneralOptions()->allowAllToInspectPlayer());
-    // Without the movement speed calculator and the appearance instance factory, which come with
-    // the appearance module, the login's timing constants are dropped and inspected entries
-    // have no picture.
-    m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(nullptr, nullptr, getClockService());
+    // Without the appearance instance factory, which comes with the appearance module,
+    // inspected entries have no picture.
+    m_pGameProtocolMessageHandler =
+        std::make_shared<TGameProtocolMessageHandler>(m_pCreatureMovementSpeedCalculator, nullptr, getClockService());
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::loginSuccess, this,
             &TGameSessionBase::onGameLoginSuccess);
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
             &TGameSessionBase::onSettingHintsFromServerChanged);
+    // Then container, market, NPC trade, player trade, VIP, quest log, server modal dialog, rule
+    // violation, bug report and edit text, then:
+    m_pUnjustifiedPointsProtocolMessageHandler =
+        std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
+    // The store handler joins here, then:
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+    // then tutorial, prey, imbuing.
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -128,73 +158,145 @@ void TGameSessionBase::createRenderProviders()
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
 {
-    // The providers (generic chat, party, inspect player, generic object, battle list, world
-    // map, container, chat, VIP widget), one context helper, then the twelve handlers.
+    // The generic chat provider is made here, then:
+    m_pPartyGameActionProvider = std::make_shared<TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
+    m_pInspectPlayerGameActionProvider =
+        std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
+    // The generic object provider (creature storage, generic chat, party, inspect player) is made
+    // here and goes to the battle list, which until then offers only the context menu.
+    m_pBattleListGameActionProvider = std::make_shared<creatures::TBattleListGameActionProvider>(nullptr);
+    // Then the world-map, container, chat and VIP-widget providers, one context helper, and the
+    // generic handler, then:
+    // The world-map render provider joins the arguments when the rendering module provides it.
+    m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
+        m_pCreatureStorage, m_pClipboardHelper, nullptr, m_pClientOptions);
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+    // then container, world map, use-with, chat, VIP, player trade, store, prey and battle list.
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
 {
-    // Each handler's slots to the queue's received signals, and the player protocol handler's
-    // movement signals to the queue's send slots, join here with their handlers.
+    // Each handler's slots to the queue's received signals, in this order; one message reaching
+    // several handlers reaches them in it. The handlers of modules not built yet, and the player
+    // protocol handler's movement signals to the queue's send slots, join at their places.
     using Queue = protocol::TProtocolMessageQueue;
-    Queue *queue = m_pProtocolMessageQueue.get();
-    using Player = TPlayerProtocolMessageHandler;
-    Player *player = m_pPlayerProtocolMessageHandler.get();
-    connect(queue, &Queue::receivedPlayerDataBasicMessage, player, &Player::handlePlayerDataBasicMessage);
-    connect(queue, &Queue::receivedPlayerDataCurrentMessage, player, &Player::handlePlayerDataCurrentMessage);
-    connect(queue, &Queue::receivedPlayerSkillsMessage, player, &Player::handlePlayerSkillsMessage);
-    connect(queue, &Queue::receivedPlayerStateMessage, player, &Player::handlePlayerStateMessage);
-    connect(queue, &Queue::receivedCreatureSpeedMessage, player, &Player::handleCreatureSpeedMessage);
-    connect(queue, &Queue::receivedSnapBackMessage, player, &Player::handleSnapBackMessage);
-    connect(queue, &Queue::receivedSetTacticsMessage, player, &Player::handleSetTacticsMessage);
-    connect(queue, &Queue::receivedOutfitMessage, player, &Player::handleOutfitMessage);
-    connect(queue, &Queue::receivedSpellDelayMessage, player, &Player::handleSpellDelayMessage);
-    connect(queue, &Queue::receivedSpellGroupDelayMessage, player, &Player::handleSpellGroupDelayMessage);
-    connect(queue, &Queue::receivedBlessingsMessage, player, &Player::handleBlessingsMessage);
-    connect(queue, &Queue::receivedSwitchPresetMessage, player, &Player::handleSwitchPresetMessage);
-    connect(queue, &Queue::receivedLoginSuccessMessage, player, &Player::handleLoginSuccessMessage);
-    connect(queue, &Queue::receivedResourceBalanceMessage, player, &Player::handleResourceBalanceMessage);
-    // Replays send only these: the player's own movement.
-    connect(player, &Player::sendGoNorth, queue, &Queue::sendGoNorth);
-    connect(player, &Player::sendGoEast, queue, &Queue::sendGoEast);
-    connect(player, &Player::sendGoSouth, queue, &Queue::sendGoSouth);
-    connect(player, &Player::sendGoWest, queue, &Queue::sendGoWest);
-    connect(player, &Player::sendStop, queue, &Queue::sendStop);
-    connect(player, &Player::sendCancel, queue, &Queue::sendCancel);
-    connect(player, &Player::sendGoNorthEast, queue, &Queue::sendGoNorthEast);
-    connect(player, &Player::sendGoSouthEast, queue, &Queue::sendGoSouthEast);
-    connect(player, &Player::sendGoSouthWest, queue, &Queue::sendGoSouthWest);
-    connect(player, &Player::sendGoNorthWest, queue, &Queue::sendGoNorthWest);
-    connect(player, qOverload<const protobuf::protocol::GameclientMessageGoPath &>(&Player::sendGoPath), queue,
-            &Queue::sendGoPath);
-    connect(player, &Player::sendRotateNorth, queue, &Queue::sendRotateNorth);
-    connect(player, &Player::sendRotateEast, queue, &Queue::sendRotateEast);
-    connect(player, &Player::sendRotateSouth, queue, &Queue::sendRotateSouth);
-    connect(player, &Player::sendRotateWest, queue, &Queue::sendRotateWest);
+    const Queue *pQueue = m_pProtocolMessageQueue.get();
+    {
+        using Handler = effects::TEffectProtocolMessageHandler;
+        const Handler *pHandler = m_pEffectProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedGraphicalEffectMessage, pHandler, &Handler::handleGraphicalEffectMessage);
+        connect(pQueue, &Queue::receivedMissileEffectMessage, pHandler, &Handler::handleMissileEffectMessage);
+    }
+    // The chat handler joins here.
+    {
+        using Handler = worldmap::TWorldmapProtocolMessageHandler;
+        const Handler *pHandler = m_pWorldmapProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedCreateOnMapMessage, pHandler, &Handler::handleCreateOnMapMessage);
+        connect(pQueue, &Queue::receivedChangeOnMapMessage, pHandler, &Handler::handleChangeOnMapMessage);
+        connect(pQueue, &Queue::receivedDeleteOnMapMessage, pHandler, &Handler::handleDeleteOnMapMessage);
+        connect(pQueue, &Queue::receivedFullMapMessage, pHandler, &Handler::handleFullMapMessage);
+        connect(pQueue, &Queue::receivedLeftColumnMessage, pHandler, &Handler::handleLeftColumnMessage);
+        connect(pQueue, &Queue::receivedRightColumnMessage, pHandler, &Handler::handleRightColumnMessage);
+        connect(pQueue, &Queue::receivedTopRowMessage, pHandler, &Handler::handleTopRowMessage);
+        connect(pQueue, &Queue::receivedBottomRowMessage, pHandler, &Handler::handleBottomRowMessage);
+        connect(pQueue, &Queue::receivedTopFloorMessage, pHandler, &Handler::handleTopFloorMessage);
+        connect(pQueue, &Queue::receivedBottomFloorMessage, pHandler, &Handler::handleBottomFloorMessage);
+        connect(pQueue, &Queue::receivedFieldDataMessage, pHandler, &Handler::handleFieldDataMessage);
+        connect(pQueue, &Queue::receivedAmbientLightMessage, pHandler, &Handler::handleAmbientLightMessage);
+    }
+    {
+        using Handler = creatures::TCreatureProtocolMessageHandler;
+        Handler *pHandler = m_pCreatureProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedMoveCreatureMessage, pHandler, &Handler::handleMoveCreatureMessage);
+        connect(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage);
+        connect(pQueue, &Queue::receivedCreatureOutfitMessage, pHandler, &Handler::handleCreatureOutfitMessage);
+        connect(pQueue, &Queue::receivedCreatureHealthMessage, pHandler, &Handler::handleCreatureHealthMessage);
+        connect(pQueue, &Queue::receivedCreatureSpeedMessage, pHandler, &Handler::handleCreatureSpeedMessage);
+        connect(pQueue, &Queue::receivedCreatureSkullMessage, pHandler, &Handler::handleCreatureSkullMessage);
+        connect(pQueue, &Queue::receivedCreaturePartyMessage, pHandler, &Handler::handleCreaturePartyMessage);
+        connect(pQueue, &Queue::receivedInspectionStateMessage, pHandler, &Handler::handleInspectionStateMessage);
+        connect(pQueue, &Queue::receivedCreatureUnpassMessage, pHandler, &Handler::handleCreatureUnpassMessage);
+        connect(pQueue, &Queue::receivedCreatureMarksMessage, pHandler, &Handler::handleCreatureMarksMessage);
+        connect(pQueue, &Queue::receivedCreatureDataMessage, pHandler, &Handler::handleCreatureDataMessage);
+        connect(pQueue, &Queue::receivedCreatureLightMessage, pHandler, &Handler::handleCreatureLightMessage);
+        connect(pQueue, &Queue::receivedClearTargetMessage, pHandler, &Handler::handleClearTargetMessage);
+        connect(pQueue, &Queue::receivedCreaturePvPHelpersMessage, pHandler, &Handler::handleCreaturePvPHelpersMessage);
+    }
+    // The VIP handler joins here.
+    {
+        using Handler = creatures::TUnjustifiedPointsProtocolMessageHandler;
+        const Handler *pHandler = m_pUnjustifiedPointsProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedUnjustifiedPointsMessage, pHandler, &Handler::handleUnjustifiedPoints);
+        connect(pQueue, &Queue::receivedPvpSituationsMessage, pHandler, &Handler::handlePvpSituations);
+    }
+    {
+        using Player = TPlayerProtocolMessageHandler;
+        Player *player = m_pPlayerProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedPlayerDataBasicMessage, player, &Player::handlePlayerDataBasicMessage);
+        connect(pQueue, &Queue::receivedPlayerDataCurrentMessage, player, &Player::handlePlayerDataCurrentMessage);
+        connect(pQueue, &Queue::receivedPlayerSkillsMessage, player, &Player::handlePlayerSkillsMessage);
+        connect(pQueue, &Queue::receivedPlayerStateMessage, player, &Player::handlePlayerStateMessage);
+        connect(pQueue, &Queue::receivedCreatureSpeedMessage, player, &Player::handleCreatureSpeedMessage);
+        connect(pQueue, &Queue::receivedSnapBackMessage, player, &Player::handleSnapBackMessage);
+        connect(pQueue, &Queue::receivedSetTacticsMessage, player, &Player::handleSetTacticsMessage);
+        connect(pQueue, &Queue::receivedOutfitMessage, player, &Player::handleOutfitMessage);
+        connect(pQueue, &Queue::receivedSpellDelayMessage, player, &Player::handleSpellDelayMessage);
+        connect(pQueue, &Queue::receivedSpellGroupDelayMessage, player, &Player::handleSpellGroupDelayMessage);
+        connect(pQueue, &Queue::receivedBlessingsMessage, player, &Player::handleBlessingsMessage);
+        connect(pQueue, &Queue::receivedSwitchPresetMessage, player, &Player::handleSwitchPresetMessage);
+        connect(pQueue, &Queue::receivedLoginSuccessMessage, player, &Player::handleLoginSuccessMessage);
+        connect(pQueue, &Queue::receivedResourceBalanceMessage, player, &Player::handleResourceBalanceMessage);
+        // Replays send only these: the player's own movement.
+        connect(player, &Player::sendGoNorth, pQueue, &Queue::sendGoNorth);
+        connect(player, &Player::sendGoEast, pQueue, &Queue::sendGoEast);
+        connect(player, &Player::sendGoSouth, pQueue, &Queue::sendGoSouth);
+        connect(player, &Player::sendGoWest, pQueue, &Queue::sendGoWest);
+        connect(player, &Player::sendStop, pQueue, &Queue::sendStop);
+        connect(player, &Player::sendCancel, pQueue, &Queue::sendCancel);
+        connect(player, &Player::sendGoNorthEast, pQueue, &Queue::sendGoNorthEast);
+        connect(player, &Player::sendGoSouthEast, pQueue, &Queue::sendGoSouthEast);
+        connect(player, &Player::sendGoSouthWest, pQueue, &Queue::sendGoSouthWest);
+        connect(player, &Player::sendGoNorthWest, pQueue, &Queue::sendGoNorthWest);
+        connect(player, qOverload<const protobuf::protocol::GameclientMessageGoPath &>(&Player::sendGoPath), pQueue,
+                &Queue::sendGoPath);
+        connect(player, &Player::sendRotateNorth, pQueue, &Queue::sendRotateNorth);
+        connect(player, &Player::sendRotateEast, pQueue, &Queue::sendRotateEast);
+        connect(player, &Player::sendRotateSouth, pQueue, &Queue::sendRotateSouth);
+        connect(player, &Player::sendRotateWest, pQueue, &Queue::sendRotateWest);
 
-    using Game = TGameProtocolMessageHandler;
-    Game *game = m_pGameProtocolMessageHandler.get();
-    connect(queue, &Queue::receivedLoginSuccessMessage, game, &Game::handleLoginSuccessMessage);
-    connect(queue, &Queue::receivedInspectionListMessage, game, &Game::handleInspectionListMessage);
+        using Game = TGameProtocolMessageHandler;
+        Game *game = m_pGameProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedLoginSuccessMessage, game, &Game::handleLoginSuccessMessage);
+        connect(pQueue, &Queue::receivedInspectionListMessage, game, &Game::handleInspectionListMessage);
 
-    using Premium = TPremiumProtocolMessageHandler;
-    Premium *premium = m_pPremiumProtocolMessageHandler.get();
-    connect(queue, &Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
-    connect(queue, &Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
+        using Premium = TPremiumProtocolMessageHandler;
+        Premium *premium = m_pPremiumProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
+        connect(pQueue, &Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
+    }
+    // The container, market, NPC-trade, player-trade, quest-log, server-modal-dialog,
+    // rule-violation, edit-text, store, tutorial, prey and imbuing handlers join here.
 }
 
 void TGameSessionBase::connectGameActionRouting()
 {
-    // The handlers' handleGameAction to the router's publishGameActionInternal, and the
-    // publishers' publishGameAction to its handleGameActionInternal, join here with them.
-    TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
-    connect(router, &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
+    // The handlers hear the router in this order: creatures, then player, generic, container,
+    // world map, use-with, chat, VIP, player trade, store, prey and battle list as they join.
+    const auto pRouter = m_pGameActionRouter->getInternalRouter();
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pCreaturesGameActionHandler.get(),
+            &creatures::TCreaturesGameActionHandler::handleGameAction);
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
             &TPlayerGameActionHandler::handleGameAction);
-    connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, router,
+    // The publishers reach the router in this order: generic handler, use-with handler, player
+    // handler, then:
+    connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, router,
+    connect(m_pCreaturesGameActionHandler.get(), &creatures::TCreaturesGameActionHandler::publishGameAction,
+            pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
+    // then VIP storage and player trade handler, then:
+    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
+    // then tutorial protocol handler, chat handler and battle list handler.
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)

@@ -2,13 +2,23 @@
 #include <memory>
 #include "game/IGameSession.h"
 namespace velmo::config { class TClientOptions; }
-namespace velmo::effects { class TEffectStorage; }
+namespace velmo::creatures {
+class TCreatureProtocolMessageHandler;
+class TCreaturesGameActionHandler;
+class TInspectPlayerGameActionProvider;
+class TUnjustifiedPointsProtocolMessageHandler;
+} // namespace velmo::creatures
+namespace velmo::effects {
+class TEffectProtocolMessageHandler;
+class TEffectStorage;
+} // namespace velmo::effects
 namespace velmo::protocol { class TProtocolMessageQueue; }
 namespace velmo::shared {
 class TVelmoClipboardHelper;
 class TVelmoFileSystemHelper;
 class TVelmoUrlTools;
 }
+namespace velmo::worldmap { class TWorldmapProtocolMessageHandler; }
 namespace velmo::game {
 class TGameProtocolMessageHandler;
 class TPlayerGameActionHandler;
@@ -16,6 +26,7 @@ class TPlayerProtocolMessageHandler;
 class TPremiumProtocolMessageHandler;
 class TSpellStorage;
 class TTemporaryAppearanceInstanceHolder;
+class TPartyGameActionProvider;
 
 /// What the live and the replay sessions share: the services handed in by the client, the
 /// members every session has from construction on, the build steps that the derived sessions
@@ -41,6 +52,7 @@ public:
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
+    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return m_pWorldMapStorage; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
     std::shared_ptr<TPlayerData> getPlayerData() const override { return m_pPlayerData; }
     std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
@@ -51,12 +63,24 @@ public:
     {
         return m_pTemporaryAppearanceInstanceHolder;
     }
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
+    {
+        return m_pCreatureMovementSpeedCalculator;
+    }
+    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
+    {
+        return m_pBattleListGameActionProvider;
+    }
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     /// Not part of the session interface: only the session's handlers and providers use it.
     std::shared_ptr<effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
     std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const override
     {
         return m_pExperienceCalculator;
+    }
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
+    {
+        return m_pUnjustifiedPointsStorage;
     }
     shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
@@ -114,7 +138,9 @@ protected:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
     std::shared_ptr<shared::IClockService> m_pClockService;
-    // The viewport, the creature movement speed calculator and the camera are kept here.
+    // The viewport is kept here.
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
+    // The camera is kept here.
     std::shared_ptr<TPlayerData> m_pPlayerData;
     std::shared_ptr<TExperienceCalculator> m_pExperienceCalculator;
     // The spell storage and the store storage are kept here.
@@ -123,16 +149,23 @@ protected:
     // The twelve game-action handlers are kept here: generic, creatures, container, world map,
     // use-with, chat, player, VIP, player trade, store, prey, battle list.
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
+    std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
     // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
-    // unjustified points, prey, imbuing. Only the creature storage exists so far.
+    // unjustified points, prey, imbuing; those of modules not built yet join at their places.
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     // The protocol message handlers are kept here: effects, chat, creatures, VIP, game, player,
     // world map, container, market, NPC trade, player trade, quest log, minimap, server modal
     // dialog, rule violation, bug report, edit text, unjustified points, store, premium,
-    // tutorial, prey, imbuing.
+    // tutorial, prey, imbuing; those of modules not built yet join at their places.
+    std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
+    std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
@@ -141,7 +174,11 @@ protected:
     // predictor and the next-frame updater.
     int m_PreparedFrameCount = 0;
     // The game-action providers are kept here: generic object, generic chat, container, world
-    // map, battle list, chat, party, inspect player, VIP widget.
+    // map, battle list, chat, party, inspect player, VIP widget; those of modules not built yet
+    // join at their places.
+    std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
+    std::shared_ptr<TPartyGameActionProvider> m_pPartyGameActionProvider;
+    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;
     // The temporary appearance instance holder is kept here.
     std::shared_ptr<TTemporaryAppearanceInstanceHolder> m_pTemporaryAppearanceInstanceHolder;

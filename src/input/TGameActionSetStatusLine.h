@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <QColor>
 #include <QString>
+#include "velmoshared/ClientColors.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 namespace velmo::input {
@@ -18,5 +20,11 @@ private:
     QString m_Text;
     QColor m_Color;
 };
+
+/// A status-line text in the default text colour.
+inline std::shared_ptr<TGameActionSetStatusLine> createSetStatusLineGameAction(const QString &text)
+{
+    return std::make_shared<TGameActionSetStatusLine>(text, shared::colors::DefaultText);
+}
 
 } // namespace velmo::input

@@ -31,9 +31,19 @@ public:
     bool canChangePvPFrameSetting() const override { return true; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
     void advanceSessiondumpPlayback() override { ++m_PlaybackSteps; }
+    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
     std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override { return nullptr; }
     std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
     shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
     int getPreparedFrameCount() const override { return m_Frames; }

@@ -7,6 +7,7 @@
 #include "creatures/IOutfitAppearanceInstance.h"
 #include "creatures/MovementDirections.h"
 #include "creatures/TCreature.h"
+#include "worldmap/TAppearanceTypeFlags.h"
 
 namespace velmo::creatures::testing {
 
@@ -59,12 +60,17 @@ class TFakePlaceholder : public ICreaturePlaceholderAppearanceInstance
 {
 public:
     explicit TFakePlaceholder(std::weak_ptr<TCreature> pCreature) : m_pCreature(std::move(pCreature)) {}
-    std::shared_ptr<TCreature> getCreature() const override { return m_pCreature.lock(); }
+    std::shared_ptr<worldmap::IWorldMapCreature> getCreature() const override { return m_pCreature.lock(); }
+    const worldmap::TAppearanceTypeFlags &getAppearanceTypeFlags() const override { return m_Flags; }
+    void updateAnimation(shared::TMilliseconds) override {}
+    quint8 getElevation() const override { return static_cast<quint8>(m_Elevation); }
     void setElevation(quint8 elevation) override { m_Elevation = elevation; }
+    bool isCreatureInstance() const override { return true; }
     worldmap::TWorldMapSubfieldExtent getDisplacement() const override { return m_Displacement; }
     void setResetFlag(int flag) override { m_ResetFlags.push_back(flag); }
 
     std::weak_ptr<TCreature> m_pCreature;
+    worldmap::TAppearanceTypeFlags m_Flags;
     int m_Elevation = -1;
     worldmap::TWorldMapSubfieldExtent m_Displacement;
     std::vector<int> m_ResetFlags;

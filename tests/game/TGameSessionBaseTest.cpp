@@ -25,6 +25,14 @@
 #include "game/TPlayerData.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "creatures/TBattleListGameActionProvider.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TUnjustifiedPointsStorage.h"
+#include "input/EGameActionType.h"
+#include "input/TGameActionCreature.h"
+#include "support/TLogCapture.h"
+#include "velmoprotobuf/server-messages.pb.h"
+#include "worldmap/TWorldMapStorage.h"
 
 namespace velmo::game {
 namespace {
@@ -306,6 +314,70 @@ TEST_F(TGameSessionBaseTest, playerActionsAndMovementShouldTravelTheSessionsRout
     pPlayerHandler->sendRotateWestMessage();
     pPlayerHandler->onCancelMovement();
     EXPECT_EQ(clientMessages, (std::vector<int>{100, 114, 190})) << "movement reaches the queue in every session";
+}
+
+/// An envelope carrying one payload, filled by the given function.
+template <typename TPayload, typename TFill>
+std::shared_ptr<protobuf::protocol::GameserverMessage> envelope(TFill fill)
+{
+    auto pMessage = std::make_shared<protobuf::protocol::GameserverMessage>();
+    fill(*pMessage->MutableExtension(TPayload::payload));
+    return pMessage;
+}
+
+TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachTheirStorages)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeSession();
+    EXPECT_EQ(pSession->getWorldMapStorage(), nullptr);
+    EXPECT_EQ(pSession->getUnjustifiedPointsStorage(), nullptr);
+    EXPECT_NE(pSession->getCreatureMovementSpeedCalculator(), nullptr) << "made with the session";
+    pSession->initializeWithMetaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>());
+    ASSERT_NE(pSession->getWorldMapStorage(), nullptr);
+    ASSERT_NE(pSession->getUnjustifiedPointsStorage(), nullptr);
+    EXPECT_NE(pSession->getBattleListGameActionProvider(), nullptr);
+    auto pQueue = pSession->getProtocolMessageQueue();
+
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageLoginSuccess>(
+        [](GameserverMessageLoginSuccess &login) { login.set_player_creature_id(9); }));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageFullMap>([](GameserverMessageFullMap &map) {
+        map.mutable_position()->set_x(100);
+        map.mutable_position()->set_y(100);
+        map.mutable_position()->set_z(7);
+        MapField *pField = map.mutable_map_area()->add_fields();
+        pField->add_objects()->MutableExtension(CreatureData::creature_data)->set_creature_id(9);
+        pField->set_skip_count(2015);
+    }));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageUnjustifiedPoints>(
+        [](GameserverMessageUnjustifiedPoints &points) { points.mutable_points_week()->set_progress(300); }));
+
+    EXPECT_EQ(pSession->getWorldMapStorage()->getStoredVolume().getOrigin(), worldmap::TWorldMapCoordinate(99, 101, 0));
+    EXPECT_TRUE(pSession->getWorldMapStorage()->hasField({92, 94, 7}));
+    const auto pPlayer = pSession->getPlayerCreature().lock();
+    ASSERT_NE(pPlayer, nullptr) << "the player described in the map was announced";
+    EXPECT_EQ(pPlayer->getPosition(), worldmap::TWorldMapCoordinate(92, 94, 7));
+    EXPECT_EQ(pSession->getUnjustifiedPointsStorage()->getWeekProgress(), 44);
+
+    // A message whose handler fails is dropped; the next one is handled.
+    testsupport::TLogCapture log;
+    pQueue->enqueueGameserverMessage(
+        envelope<GameserverMessageMoveCreature>([](GameserverMessageMoveCreature &move) { move.set_creature_id(5); }));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageCreatureHealth>([](GameserverMessageCreatureHealth &health) {
+        health.mutable_creature()->set_previous_creature_id(9);
+        health.mutable_creature()->set_creature_id(9);
+        health.mutable_creature()->set_health_percent(40);
+    }));
+    EXPECT_EQ(pPlayer->getHealthPercent(), 40);
+    EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("no creature with id 5 found")));
+}
+
+TEST_F(TGameSessionBaseTest, creatureActionsShouldBeHeardOnTheSessionsRouter)
+{
+    auto pSession = makeInitializedSession();
+    pSession->getCreatureStorage()->createCreature(7);
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionCreature>(input::GameActionTypeAttack, 7));
+    EXPECT_EQ(pSession->getCreatureStorage()->getAttackTargetId(), 7u);
 }
 
 } // namespace

@@ -20,16 +20,6 @@ std::string text(const TWorldMapCoordinate &Coordinate)
            std::to_string(Coordinate.getZ());
 }
 
-void expectRuntimeError(const std::function<void()> &Operation, const std::string &Expected)
-{
-    try {
-        Operation();
-        ADD_FAILURE() << "no exception, expected: " << Expected;
-    } catch (const std::runtime_error &error) {
-        EXPECT_EQ(error.what(), Expected);
-    }
-}
-
 std::shared_ptr<TFakeInstance> raisedBy(quint8 Height)
 {
     Flags flags;

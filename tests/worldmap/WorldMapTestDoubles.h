@@ -1,8 +1,12 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
+#include <gtest/gtest.h>
 #include "shared/TimeUnits.h"
+#include "velmoprotobuf/messages-common.pb.h"
 #include "worldmap/ICreatureStepDurationCalculator.h"
 #include "worldmap/IWorldMapCreature.h"
 #include "worldmap/IWorldMapCreatureInstance.h"
@@ -126,6 +130,24 @@ inline std::shared_ptr<TFakeCreatureInstance> makeCreature(const std::string &Na
                                                            std::shared_ptr<TFakeCreature> pCreature = nullptr)
 {
     return std::make_shared<TFakeCreatureInstance>(Name, pCreature ? pCreature : std::make_shared<TFakeCreature>());
+}
+
+/// Fills a protocol coordinate with a map coordinate.
+inline void setProtobufCoordinate(protobuf::protocol::Coordinate &Target, const TWorldMapCoordinate &Source)
+{
+    Target.set_x(static_cast<quint32>(Source.getX()));
+    Target.set_y(static_cast<quint32>(Source.getY()));
+    Target.set_z(static_cast<quint32>(Source.getZ()));
+}
+
+inline void expectRuntimeError(const std::function<void()> &Operation, const std::string &Expected)
+{
+    try {
+        Operation();
+        ADD_FAILURE() << "no exception, expected: " << Expected;
+    } catch (const std::runtime_error &error) {
+        EXPECT_EQ(error.what(), Expected);
+    }
 }
 
 /// The names of the instances, in order, as one text ("ground wall A").

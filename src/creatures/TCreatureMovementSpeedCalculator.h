@@ -1,0 +1,34 @@
+#pragma once
+#include <QtGlobal>
+#include "creatures/ICreatureMovementSpeedSettings.h"
+#include "shared/TimeUnits.h"
+#include "worldmap/ICreatureStepDurationCalculator.h"
+namespace velmo::creatures {
+class TCreature;
+
+/// How long a creature takes for one step: from its speed through the server's speed formula,
+/// the ground's walking cost and the server's beat, to which every step is rounded up. The
+/// login answer sets the formula and the beat; before it, every step takes no time.
+class TCreatureMovementSpeedCalculator : public worldmap::ICreatureStepDurationCalculator,
+                                          public ICreatureMovementSpeedSettings
+{
+public:
+    /// trunc(A ln(speed + B) + C + 0.5), kept within 16 bits; 0 where the formula has no value.
+    virtual quint16 getEffectiveSpeed(quint16 Speed) const;
+    void setSpeedFormula(double A, double B, double C) override;
+    void setBeatDuration(quint16 BeatDuration) override;
+    /// Step is a unit step; GroundWaypoints the destination ground's walking cost.
+    virtual shared::TMilliseconds getStepDuration(const TCreature &Creature, const worldmap::TWorldMapExtent &Step,
+                                                  quint16 GroundWaypoints) const;
+    /// The world map asks for its creatures, which are always TCreature objects.
+    shared::TMilliseconds getStepDuration(const worldmap::IWorldMapCreature &Creature,
+                                          const worldmap::TWorldMapExtent &Step, quint16 GroundWaypoints) const override;
+
+private:
+    double m_FormulaA = 0.0;
+    double m_FormulaB = 0.0;
+    double m_FormulaC = 0.0;
+    quint16 m_BeatDuration = 1;
+};
+
+} // namespace velmo::creatures

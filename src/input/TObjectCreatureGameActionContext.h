@@ -1,0 +1,18 @@
+#pragma once
+#include <QtGlobal>
+#include "input/IGameActionContext.h"
+namespace velmo::input {
+
+/// A creature, by its id.
+class TObjectCreatureGameActionContext : public IGameActionContext
+{
+public:
+    explicit TObjectCreatureGameActionContext(quint32 creatureId) : m_CreatureId(creatureId) {}
+    int getType() const override { return GameActionContextObjectCreature; }
+    quint32 getCreatureId() const { return m_CreatureId; }
+
+private:
+    quint32 m_CreatureId;
+};
+
+} // namespace velmo::input

@@ -1,0 +1,15 @@
+#pragma once
+namespace velmo::worldmap {
+class TWorldMapCoordinate;
+
+/// What the map handlers tell the minimap: which field changed and which floor the player is on.
+class IMinimapTileStorage
+{
+public:
+    virtual ~IMinimapTileStorage() = default;
+    /// Redraws the field's pixel from the world-map storage when it lies on the shown floor.
+    virtual void refreshField(const TWorldMapCoordinate &Coordinate) = 0;
+    virtual void setCurrentFloor(int Floor) = 0;
+};
+
+} // namespace velmo::worldmap

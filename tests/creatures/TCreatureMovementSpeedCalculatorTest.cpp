@@ -1,0 +1,53 @@
+#include <memory>
+#include <gtest/gtest.h>
+#include "worldmap/IWorldMapCreature.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+
+namespace velmo::creatures {
+namespace {
+
+class TCreatureMovementSpeedCalculatorTest : public ::testing::Test
+{
+protected:
+    TCreatureMovementSpeedCalculatorTest() { m_pCreature->setSpeed(220); }
+    qint64 stepOnto(quint16 Waypoints) const
+    {
+        const worldmap::IWorldMapCreature &onMap = *m_pCreature;
+        return m_Calculator.getStepDuration(onMap, {1, 0, 0}, Waypoints).count();
+    }
+
+    std::shared_ptr<TCreature> m_pCreature = std::make_shared<TCreature>();
+    TCreatureMovementSpeedCalculator m_Calculator;
+};
+
+TEST_F(TCreatureMovementSpeedCalculatorTest, stepsShouldBeRoundedUpToTheBeat)
+{
+    // A formula that leaves the speed as it is (A = 0, C = speed - 0.4).
+    m_Calculator.setSpeedFormula(0.0, 1.0, 219.6);
+    m_Calculator.setBeatDuration(50);
+    EXPECT_EQ(m_Calculator.getEffectiveSpeed(220), 220);
+    EXPECT_EQ(stepOnto(150), 700) << "floor(150000 / 220) = 681, up to 14 beats";
+    EXPECT_EQ(stepOnto(110), 500) << "exactly 10 beats stay 10";
+}
+
+TEST_F(TCreatureMovementSpeedCalculatorTest, effectiveSpeedShouldFollowTheLogarithmicFormula)
+{
+    m_Calculator.setSpeedFormula(2.0, 0.0, 1.0);
+    EXPECT_EQ(m_Calculator.getEffectiveSpeed(100), 10) << "trunc(2 ln 100 + 1.5) = trunc(10.71)";
+    EXPECT_EQ(m_Calculator.getEffectiveSpeed(0), 0) << "the logarithm of 0 has no value";
+    m_Calculator.setSpeedFormula(1.0e9, 1.0, 0.0);
+    EXPECT_EQ(m_Calculator.getEffectiveSpeed(100), 65535) << "kept within 16 bits";
+}
+
+TEST_F(TCreatureMovementSpeedCalculatorTest, stepsBeforeTheLoginShouldTakeNoTime)
+{
+    EXPECT_EQ(m_Calculator.getEffectiveSpeed(220), 0);
+    EXPECT_EQ(stepOnto(150), 0);
+    m_Calculator.setSpeedFormula(0.0, 1.0, 219.6);
+    m_Calculator.setBeatDuration(0);
+    EXPECT_EQ(stepOnto(150), 0);
+}
+
+} // namespace
+} // namespace velmo::creatures
