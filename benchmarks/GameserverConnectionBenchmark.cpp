@@ -80,7 +80,7 @@ QByteArray fullMapMessage()
 
 struct TLoad
 {
-    QByteArray m_Messages;   ///< Each entry of the frame list holds this many bytes of messages.
+    QByteArray m_Messages; ///< Each entry of the frame list holds this many bytes of messages.
     int m_MessagesPerFrame;
     int m_MessageCount;
 };

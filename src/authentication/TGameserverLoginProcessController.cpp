@@ -44,8 +44,8 @@ QUrl TGameserverLoginProcessController::gameserverUrl(const TCharacterLoginData 
     // (a path, a query, user data) means the text changed how it is read, and a missing port
     // would become port 65535 on its way to the socket.
     const bool justHostAndPort = url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty() &&
-                                 url.path().isEmpty() && !url.hasQuery() && !url.hasFragment() &&
-                                 url.port() >= 1 && url.port() <= HighestPort;
+                                 url.path().isEmpty() && !url.hasQuery() && !url.hasFragment() && url.port() >= 1 &&
+                                 url.port() <= HighestPort;
     return justHostAndPort ? url : QUrl();
 }
 

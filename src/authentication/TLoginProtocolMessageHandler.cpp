@@ -30,7 +30,8 @@ bool TLoginProtocolMessageHandler::isLoggedIn() const
     return m_LoggedIn;
 }
 
-proto::EClientOperatingSystem TLoginProtocolMessageHandler::clientOperatingSystemFor(shared::EOperatingSystemType system)
+proto::EClientOperatingSystem
+TLoginProtocolMessageHandler::clientOperatingSystemFor(shared::EOperatingSystemType system)
 {
     switch (system) {
     case shared::EOperatingSystemType::MacOs:

@@ -128,9 +128,8 @@ TEST_F(TLiveConnectionTest, messagesOfOneFrameShouldAllBeHandledAtOnceUpToAOneBy
     logInAndSucceed();
     QStringList advices;
     QObject::connect(m_Client.m_pQueue.get(), &TProtocolMessageQueue::receivedLoginAdviceMessage,
-                     m_Client.m_pQueue.get(), [&](const auto &advice) {
-                         advices << QString::fromStdString(advice.message());
-                     });
+                     m_Client.m_pQueue.get(),
+                     [&](const auto &advice) { advices << QString::fromStdString(advice.message()); });
     m_Server.sendMessages(TWire{21}.str("one").u8(21).str("two").u8(29));
     ASSERT_TRUE(m_Server.waitForClientMessages(1));
     EXPECT_EQ(advices, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
@@ -173,17 +172,24 @@ TEST_P(TLiveConnectionFaultTest, aBrokenServerShouldEndInAConnectionErrorAndADis
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, TLiveConnectionFaultTest,
-    ::testing::Values(
-        TFaultCase{"bad checksum", [](TTestGameServer &s) { s.sendFault(TTestGameServer::EFault::BadChecksum); },
-                   QStringLiteral("Invalid Adler32 Checksum")},
-        TFaultCase{"length too short", [](TTestGameServer &s) { s.sendFault(TTestGameServer::EFault::ShortLength); },
-                   QStringLiteral("Invalid packet length 2")},
-        TFaultCase{"unknown code", [](TTestGameServer &s) { s.sendMessages(TWire{7, 29}); },
-                   QStringLiteral("Unknown Gameserver Message: 7")},
-        TFaultCase{"truncated message", [](TTestGameServer &s) { s.sendMessages(TWire{21, 10, 0, 'a'}); },
-                   QStringLiteral("not enough bytes available")},
-        TFaultCase{"closed in the middle of a frame",
-                   [](TTestGameServer &s) { s.sendFault(TTestGameServer::EFault::CloseMidFrame); },
-                   QStringLiteral("The remote host closed the connection")}));
+    ::testing::Values(TFaultCase{"bad checksum",
+                                 [](TTestGameServer &s) { s.sendFault(TTestGameServer::EFault::BadChecksum); },
+                                 QStringLiteral("Invalid Adler32 Checksum")},
+                      TFaultCase{"length too short",
+                                 [](TTestGameServer &s) { s.sendFault(TTestGameServer::EFault::ShortLength); },
+                                 QStringLiteral("Invalid packet length 2")},
+                      TFaultCase{"unknown code",
+                                 [](TTestGameServer &s) {
+                                     s.sendMessages(TWire{7, 29});
+                                 },
+                                 QStringLiteral("Unknown Gameserver Message: 7")},
+                      TFaultCase{"truncated message",
+                                 [](TTestGameServer &s) {
+                                     s.sendMessages(TWire{21, 10, 0, 'a'});
+                                 },
+                                 QStringLiteral("not enough bytes available")},
+                      TFaultCase{"closed in the middle of a frame",
+                                 [](TTestGameServer &s) { s.sendFault(TTestGameServer::EFault::CloseMidFrame); },
+                                 QStringLiteral("The remote host closed the connection")}));
 
 } // namespace

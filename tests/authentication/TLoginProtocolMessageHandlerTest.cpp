@@ -113,8 +113,7 @@ TEST(TLoginClientOperatingSystemTest, shouldNameMacOsAndLinuxAndTakeEverythingEl
         {EOperatingSystemType::Unknown, proto::EClientOperatingSystem_Windows},
     };
     for (const auto &[system, expected] : cases) {
-        EXPECT_EQ(TLoginProtocolMessageHandler::clientOperatingSystemFor(system), expected)
-            << static_cast<int>(system);
+        EXPECT_EQ(TLoginProtocolMessageHandler::clientOperatingSystemFor(system), expected) << static_cast<int>(system);
     }
 }
 

@@ -98,11 +98,11 @@ QByteArray withWrongChecksum(QByteArray frame)
     return frame;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, TPumpBadFrameTest,
-    ::testing::Values(TBadFrameCase{"checksum", withWrongChecksum(frameOf(clearPayload("x"))),
-                                    QStringLiteral("Invalid Adler32 Checksum")},
-                      TBadFrameCase{"length below the checksum size", QByteArray::fromHex("020001000000"),
-                                    QStringLiteral("Invalid packet length 2")}));
+INSTANTIATE_TEST_SUITE_P(Frames, TPumpBadFrameTest,
+                         ::testing::Values(TBadFrameCase{"checksum", withWrongChecksum(frameOf(clearPayload("x"))),
+                                                         QStringLiteral("Invalid Adler32 Checksum")},
+                                           TBadFrameCase{"length below the checksum size",
+                                                         QByteArray::fromHex("020001000000"),
+                                                         QStringLiteral("Invalid packet length 2")}));
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 enum class EEvent
 {
     LoginSuccess,
-    Frame,       ///< The session's per-frame check.
+    Frame, ///< The session's per-frame check.
     ServerPing,
     PingBack,
     GameMessage, ///< Any other server message.
@@ -82,7 +82,8 @@ protected:
         m_pClock->setMilliseconds(step.m_Time);
         switch (step.m_Event) {
         case EEvent::LoginSuccess:
-            deliver<proto::GameserverMessageLoginSuccess>(&TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage);
+            deliver<proto::GameserverMessageLoginSuccess>(
+                &TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage);
             break;
         case EEvent::Frame:
             m_Handler.checkPingTimeout();
@@ -110,8 +111,7 @@ TEST_P(TNetworkQualityScenarioTest, shouldPingAndReportAsScheduled)
     for (const std::vector<TStep> &part : GetParam().m_Steps) {
         steps.insert(steps.end(), part.begin(), part.end());
     }
-    std::stable_sort(steps.begin(), steps.end(),
-                     [](const TStep &a, const TStep &b) { return a.m_Time < b.m_Time; });
+    std::stable_sort(steps.begin(), steps.end(), [](const TStep &a, const TStep &b) { return a.m_Time < b.m_Time; });
     for (const TStep &step : steps) {
         run(step);
     }
@@ -121,44 +121,43 @@ TEST_P(TNetworkQualityScenarioTest, shouldPingAndReportAsScheduled)
 
 INSTANTIATE_TEST_SUITE_P(
     Timelines, TNetworkQualityScenarioTest,
-    ::testing::Values(
-        TScenario{"silent server: three pings, then one time-out",
-                  {{{0, EEvent::LoginSuccess}}, framesFrom(0, 30000)},
-                  {"ping@0", "ping@5000", "ping@10000", "timeout@15000"},
-                  0},
-        TScenario{"a ping-back makes the next ping wait 15 s",
-                  {{{0, EEvent::LoginSuccess}, {1000, EEvent::PingBack}}, framesFrom(0, 17000)},
-                  {"ping@0", "ping@16000"},
-                  1000},
-        TScenario{"game traffic after a ping-back brings the next ping to 5 s after it",
-                  {{{0, EEvent::LoginSuccess}, {1000, EEvent::PingBack}, {2000, EEvent::GameMessage}},
-                   framesFrom(0, 8000)},
-                  {"ping@0", "ping@7000"},
-                  1000},
-        TScenario{"any message after a time-out recovers once, a server ping too",
-                  {{{0, EEvent::LoginSuccess},
-                    {15500, EEvent::ServerPing},
-                    {15600, EEvent::GameMessage},
-                    {15700, EEvent::ServerPing}},
-                   framesFrom(0, 15000)},
-                  {"ping@0", "ping@5000", "ping@10000", "timeout@15000", "recovered@15500", "pingback@15500",
-                   "pingback@15700"},
-                  0},
-        TScenario{"server pings are answered before the login success, and nothing else happens",
-                  {{{100, EEvent::ServerPing}, {200, EEvent::ServerPing}}, framesFrom(0, 20000)},
-                  {"pingback@100", "pingback@200"},
-                  0},
-        TScenario{"the round trip of the only outstanding ping",
-                  {{{20000, EEvent::LoginSuccess}, {20000, EEvent::Frame}, {20080, EEvent::PingBack}}},
-                  {"ping@20000"},
-                  80},
-        TScenario{"an answer while two pings are outstanding leaves the round trip",
-                  {{{0, EEvent::LoginSuccess}, {5080, EEvent::PingBack}}, framesFrom(0, 5000)},
-                  {"ping@0", "ping@5000"},
-                  0},
-        TScenario{"a new login success re-arms the pinging after a time-out",
-                  {{{0, EEvent::LoginSuccess}, {20500, EEvent::LoginSuccess}}, framesFrom(0, 21000)},
-                  {"ping@0", "ping@5000", "ping@10000", "timeout@15000", "recovered@20500", "ping@21000"},
-                  0}));
+    ::testing::Values(TScenario{"silent server: three pings, then one time-out",
+                                {{{0, EEvent::LoginSuccess}}, framesFrom(0, 30000)},
+                                {"ping@0", "ping@5000", "ping@10000", "timeout@15000"},
+                                0},
+                      TScenario{"a ping-back makes the next ping wait 15 s",
+                                {{{0, EEvent::LoginSuccess}, {1000, EEvent::PingBack}}, framesFrom(0, 17000)},
+                                {"ping@0", "ping@16000"},
+                                1000},
+                      TScenario{"game traffic after a ping-back brings the next ping to 5 s after it",
+                                {{{0, EEvent::LoginSuccess}, {1000, EEvent::PingBack}, {2000, EEvent::GameMessage}},
+                                 framesFrom(0, 8000)},
+                                {"ping@0", "ping@7000"},
+                                1000},
+                      TScenario{"any message after a time-out recovers once, a server ping too",
+                                {{{0, EEvent::LoginSuccess},
+                                  {15500, EEvent::ServerPing},
+                                  {15600, EEvent::GameMessage},
+                                  {15700, EEvent::ServerPing}},
+                                 framesFrom(0, 15000)},
+                                {"ping@0", "ping@5000", "ping@10000", "timeout@15000", "recovered@15500",
+                                 "pingback@15500", "pingback@15700"},
+                                0},
+                      TScenario{"server pings are answered before the login success, and nothing else happens",
+                                {{{100, EEvent::ServerPing}, {200, EEvent::ServerPing}}, framesFrom(0, 20000)},
+                                {"pingback@100", "pingback@200"},
+                                0},
+                      TScenario{"the round trip of the only outstanding ping",
+                                {{{20000, EEvent::LoginSuccess}, {20000, EEvent::Frame}, {20080, EEvent::PingBack}}},
+                                {"ping@20000"},
+                                80},
+                      TScenario{"an answer while two pings are outstanding leaves the round trip",
+                                {{{0, EEvent::LoginSuccess}, {5080, EEvent::PingBack}}, framesFrom(0, 5000)},
+                                {"ping@0", "ping@5000"},
+                                0},
+                      TScenario{"a new login success re-arms the pinging after a time-out",
+                                {{{0, EEvent::LoginSuccess}, {20500, EEvent::LoginSuccess}}, framesFrom(0, 21000)},
+                                {"ping@0", "ping@5000", "ping@10000", "timeout@15000", "recovered@20500", "ping@21000"},
+                                0}));
 
 } // namespace

@@ -14,10 +14,7 @@ struct TProcessedMessage
 {
     QByteArray m_Body;
     quint64 m_Time;
-    bool operator==(const TProcessedMessage &other) const
-    {
-        return m_Body == other.m_Body && m_Time == other.m_Time;
-    }
+    bool operator==(const TProcessedMessage &other) const { return m_Body == other.m_Body && m_Time == other.m_Time; }
 };
 void PrintTo(const TProcessedMessage &message, std::ostream *os)
 {
@@ -25,7 +22,7 @@ void PrintTo(const TProcessedMessage &message, std::ostream *os)
 }
 
 /// Messages of a length byte and that many bytes; each takes the clock 7 ms further, as if
-/// translating it took time. A body "!" fails, a body "?" is not read at all.
+/// translating it took time. A body "!" (21) fails, a body "?" is not read at all.
 class TLengthPrefixedMessages : public IGameserverMessageProcessor
 {
 public:
@@ -66,7 +63,8 @@ protected:
 
     std::shared_ptr<TUnencryptedRawMessageStream> m_pStream = std::make_shared<TUnencryptedRawMessageStream>();
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
-    std::shared_ptr<TLengthPrefixedMessages> m_pMessages = std::make_shared<TLengthPrefixedMessages>(m_pStream, m_pClock);
+    std::shared_ptr<TLengthPrefixedMessages> m_pMessages =
+        std::make_shared<TLengthPrefixedMessages>(m_pStream, m_pClock);
     TRawMessageProcessor m_Processor{m_pStream, m_pMessages, m_pClock};
 };
 
@@ -74,7 +72,7 @@ TEST_F(TRawMessageProcessorTest, everyMessageOfAFrameShouldBeProcessedWithTheTim
 {
     m_pClock->setMilliseconds(1000);
     // The last message is a single byte: it must not wait for the next frame.
-    arrive(QByteArray("\x01" "a" "\x02" "bc" "\x00", 6));
+    arrive(QByteArray::fromHex("01 61  02 6263  00"));
 
     const std::vector<TProcessedMessage> expected{{"a", 1000}, {"bc", 1007}, {"", 1014}};
     EXPECT_EQ(m_pMessages->m_Processed, expected);
@@ -84,9 +82,9 @@ TEST_F(TRawMessageProcessorTest, everyMessageOfAFrameShouldBeProcessedWithTheTim
 
 TEST_F(TRawMessageProcessorTest, aFailingMessageShouldPropagateAndLeaveTheRestUnread)
 {
-    EXPECT_THROW(arrive(QByteArray("\x01" "a" "\x01" "!" "\x01" "b")), std::runtime_error);
+    EXPECT_THROW(arrive(QByteArray::fromHex("01 61  01 21  01 62")), std::runtime_error);
     EXPECT_EQ(m_pMessages->m_Processed, (std::vector<TProcessedMessage>{{"a", 0}}));
-    EXPECT_EQ(m_pStream->readAll(), QByteArray("\x01" "b"));
+    EXPECT_EQ(m_pStream->readAll(), QByteArray::fromHex("01 62"));
 }
 
 TEST_F(TRawMessageProcessorTest, aProcessorThatReadsNothingShouldRaiseInsteadOfSpinning)

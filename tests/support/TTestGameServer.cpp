@@ -57,8 +57,17 @@ QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId)
     return TWire{LoginSuccessType}
         .u32(playerCreatureId)
         .u16(50)
-        .u8(0).u32(ScaledZero).u8(0).u32(ScaledZero).u8(0).u32(ScaledZero)
-        .u8(0).u8(0).u8(0)
+        // The three speed-formula values, each as precision 0 and the offset of zero.
+        .u8(0)
+        .u32(ScaledZero)
+        .u8(0)
+        .u32(ScaledZero)
+        .u8(0)
+        .u32(ScaledZero)
+        // May report bugs, may change the PvP frame setting, export mode button.
+        .u8(0)
+        .u8(0)
+        .u8(0)
         .str("http://127.0.0.1/store/")
         .u16(0);
 }
