@@ -1,7 +1,10 @@
 // Server messages through the whole client side of a live connection (socket, frame checks,
 // XTEA decryption, translation, protocol message queue) against the test game server on
 // loopback, beside the raw loopback throughput of the very same bytes. The frames are built
-// before the clock starts, so the server's own encryption is not counted.
+// before the clock starts, so the server's own encryption is not counted. Server and client
+// share one thread and one event loop, as the test fixture does. The raw figures swing with how
+// the loopback's socket buffers happen to be sized: a stream that overfills them waits for the
+// reader's acknowledgements, which from about 1 MB on can cost more than reading the bytes.
 #include <algorithm>
 #include <functional>
 #include <memory>
