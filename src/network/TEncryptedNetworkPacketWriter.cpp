@@ -70,4 +70,10 @@ void TEncryptedNetworkPacketWriter::writeEncryptedPacket()
     m_pSocketWriter->writeRawBytes(payload);
 }
 
+void TEncryptedNetworkPacketWriter::discardOutgoingMessage()
+{
+    m_pOutgoingBuffer->seek(m_pOutgoingBuffer->size());
+    m_pOutgoingBuffer->discardReadBytes();
+}
+
 } // namespace velmo::network

@@ -22,6 +22,9 @@ public:
     /// Empties the outgoing buffer into one frame. A message whose frame would not fit the
     /// 16-bit length field is dropped with std::length_error and nothing is sent.
     virtual void writeEncryptedPacket();
+    /// Empties the outgoing buffer without sending: what a failed translation left there is
+    /// never a whole message.
+    virtual void discardOutgoingMessage();
 
 private:
     std::shared_ptr<shared::TIODeviceWriter> m_pSocketWriter;

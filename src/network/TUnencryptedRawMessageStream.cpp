@@ -9,10 +9,11 @@ TUnencryptedRawMessageStream::TUnencryptedRawMessageStream(QObject *parent) : QB
 
 void TUnencryptedRawMessageStream::appendMessage(const QByteArray &bytes)
 {
-    const qint64 readPosition = pos();
-    seek(size());
-    write(bytes);
-    seek(readPosition);
+    // Straight into the byte array: a write() would make QBuffer announce the bytes once more
+    // with a readyRead of its own from the event loop, where a message that fails to translate
+    // would throw into the loop instead of into the pump. The buffer is unbuffered, so the
+    // read position is unaffected.
+    buffer().append(bytes);
 }
 
 void TUnencryptedRawMessageStream::discardReadBytes()

@@ -11,7 +11,8 @@ class TUnencryptedRawMessageStream : public QBuffer
 public:
     explicit TUnencryptedRawMessageStream(QObject *parent = nullptr);
 
-    /// Appends at the end; the read position stays where it was.
+    /// Appends at the end; the read position stays where it was. Emits nothing: whoever
+    /// appends announces the bytes (the packet reader emits readyRead itself).
     virtual void appendMessage(const QByteArray &bytes);
     /// Drops everything before the read position, which becomes 0.
     virtual void discardReadBytes();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <QtGlobal>
+#include "network/IGameserverMessageProcessor.h"
 namespace velmo::protobuf::protocol {
 class GameserverMessage;
 }
@@ -15,7 +16,7 @@ using TGameserverMessageSink = std::function<void(std::shared_ptr<protobuf::prot
 
 /// Translates the next message of the stream, stamps it with the caller's value and hands it
 /// on. The live connection is strict about unknown codes, a recorded session is not.
-class TProtocolServerMessageProcessor
+class TProtocolServerMessageProcessor : public network::IGameserverMessageProcessor
 {
 public:
     TProtocolServerMessageProcessor(std::shared_ptr<TProtobufServerMessageTranslator> translator,
@@ -23,12 +24,12 @@ public:
     /// Hands each message to the queue's enqueueGameserverMessage.
     TProtocolServerMessageProcessor(std::shared_ptr<TProtobufServerMessageTranslator> translator,
                                     std::shared_ptr<TProtocolMessageQueue> queue, bool throwOnUnknownMessage);
-    virtual ~TProtocolServerMessageProcessor();
+    ~TProtocolServerMessageProcessor() override;
 
     /// extraValue goes into GameserverMessageExtraData field 1. A translation error, or an
     /// unknown code in strict mode (TUnknownGameserverException), propagates and nothing is
     /// handed on.
-    virtual void processGameserverMessage(quint64 extraValue);
+    void processGameserverMessage(quint64 extraValue) override;
 
 private:
     std::shared_ptr<TProtobufServerMessageTranslator> m_pTranslator;

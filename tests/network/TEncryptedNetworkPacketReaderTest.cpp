@@ -6,22 +6,14 @@
 #include "network/TInvalidAdler32ChecksumException.h"
 #include "network/TInvalidPacketLengthException.h"
 #include "network/TUnencryptedRawMessageStream.h"
+#include "NetworkFrames.h"
 #include "TFakeEncryptionState.h"
 
 using namespace velmo::network;
+using velmo::network::test::frameOf;
 using velmo::network::test::TFakeEncryptionState;
 
 namespace {
-
-/// A frame around payload: length, Adler-32 (little-endian), payload.
-QByteArray frameOf(const QByteArray &payload)
-{
-    QByteArray header(6, '\0');
-    qToLittleEndian<quint16>(static_cast<quint16>(4 + payload.size()), header.data());
-    const QByteArray adler = velmo::shared::THashHelper().computeAdler32(payload);
-    std::copy(adler.crbegin(), adler.crend(), header.begin() + 2);
-    return header + payload;
-}
 
 /// The socket's receive buffer is an appendable stream, so a test can deliver bytes in pieces.
 class TEncryptedNetworkPacketReaderTest : public ::testing::Test

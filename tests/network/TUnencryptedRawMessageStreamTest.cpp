@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 #include "network/TUnencryptedRawMessageStream.h"
+#include "support/TEventLoop.h"
 
 using velmo::network::TUnencryptedRawMessageStream;
 
@@ -28,6 +30,16 @@ TEST(TUnencryptedRawMessageStreamTest, discardReadBytesShouldKeepOnlyTheUnreadRe
     EXPECT_EQ(stream.readAllBytes(), "efg");
     stream.discardReadBytes();
     EXPECT_EQ(stream.size(), 0);
+}
+
+TEST(TUnencryptedRawMessageStreamTest, appendMessageShouldNotAnnounceTheBytesLaterFromTheEventLoop)
+{
+    TUnencryptedRawMessageStream stream;
+    QSignalSpy readyRead(&stream, &QIODevice::readyRead);
+    stream.appendMessage("abc");
+    velmo::testsupport::processEventsFor(20);
+    EXPECT_TRUE(readyRead.isEmpty());
+    EXPECT_EQ(stream.readAllBytes(), "abc");
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+#include "TNetworkQualityProtocolMessageHandler.h"
+#include <algorithm>
+#include "shared/IClockService.h"
+
+namespace velmo::network {
+namespace {
+
+namespace proto = velmo::protobuf::protocol;
+
+constexpr qint64 PingInterval = 5000;
+constexpr qint64 QuietTimeAfterPingBack = 15000;
+constexpr qint64 TimeoutSpan = 3 * PingInterval;
+constexpr unsigned MaximumPendingPings = 3;
+
+/// The ping base is "never" until the login success; adding to it must not wrap round to a
+/// time long past.
+qint64 later(qint64 time, qint64 span)
+{
+    return time > std::numeric_limits<qint64>::max() - span ? std::numeric_limits<qint64>::max() : time + span;
+}
+
+} // namespace
+
+TNetworkQualityProtocolMessageHandler::TNetworkQualityProtocolMessageHandler(
+    std::shared_ptr<shared::IClockService> clock)
+    : m_pClock(std::move(clock))
+{
+}
+
+TNetworkQualityProtocolMessageHandler::~TNetworkQualityProtocolMessageHandler() = default;
+
+qint64 TNetworkQualityProtocolMessageHandler::now() const
+{
+    return m_pClock->getMilliseconds().count();
+}
+
+void TNetworkQualityProtocolMessageHandler::checkPingTimeout()
+{
+    const qint64 time = now();
+    if (m_PendingPings < MaximumPendingPings && time >= later(m_PingBase, m_PendingPings * PingInterval)) {
+        m_Deadline = later(m_PingBase, TimeoutSpan);
+        ++m_PendingPings;
+        m_LastPingTime = time;
+        requestPing();
+    }
+    if (time >= m_Deadline && !m_TimedOut) {
+        m_TimedOut = true;
+        Q_EMIT pingTimeoutOccurred();
+    }
+}
+
+void TNetworkQualityProtocolMessageHandler::handleMessage(std::shared_ptr<proto::GameserverMessage> message)
+{
+    if (!message) {
+        return;
+    }
+    const qint64 time = now();
+    const bool isPing = message->HasExtension(proto::GameserverMessagePing::payload) ||
+                        message->HasExtension(proto::GameserverMessagePingBack::payload);
+    // Game traffic shows the server is alive, but only a ping-back proves it answers: the
+    // next ping comes sooner, not later.
+    if (!isPing && time < m_PingBase) {
+        m_PingBase = std::min(m_PingBase, later(time, PingInterval));
+        m_PendingPings = 0;
+        m_Deadline = later(m_PingBase, TimeoutSpan);
+    }
+    if (m_TimedOut) {
+        m_TimedOut = false;
+        Q_EMIT pingTimeoutRecovered();
+    }
+}
+
+void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage(const proto::GameserverMessageLoginSuccess &)
+{
+    const qint64 time = now();
+    m_PendingPings = 0;
+    m_LastPingTime = 0;
+    m_RoundTripTime = 0;
+    m_PingBase = time;
+    m_Deadline = later(time, TimeoutSpan);
+    m_TimedOut = false;
+}
+
+void TNetworkQualityProtocolMessageHandler::handlePingMessage(const proto::GameserverMessagePing &)
+{
+    requestPingBack();
+}
+
+void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(const proto::GameserverMessagePingBack &)
+{
+    const qint64 time = now();
+    m_PingBase = later(time, QuietTimeAfterPingBack);
+    m_Deadline = later(m_PingBase, TimeoutSpan);
+    // With several pings outstanding there is no telling which one this answers.
+    if (m_PendingPings <= 1) {
+        m_PendingPings = 0;
+        m_RoundTripTime = time - m_LastPingTime;
+    } else {
+        --m_PendingPings;
+    }
+}
+
+void TNetworkQualityProtocolMessageHandler::requestPing()
+{
+    Q_EMIT sendPingMessage(proto::GameclientMessagePing());
+}
+
+void TNetworkQualityProtocolMessageHandler::requestPingBack()
+{
+    Q_EMIT sendPingBackMessage(proto::GameclientMessagePingBack());
+}
+
+} // namespace velmo::network

@@ -1,0 +1,318 @@
+#include "TTestGameServer.h"
+#include <exception>
+#include <QBuffer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtEndian>
+#include "shared/ByteOrderHelpers.h"
+#include "shared/THashHelper.h"
+#include "shared/TIODeviceReader.h"
+#include "shared/TXteaHelper.h"
+#include "support/TEventLoop.h"
+#include "support/TTestGameserverKey.h"
+#include "support/TWire.h"
+
+namespace velmo::testsupport {
+namespace {
+
+constexpr int HeaderSize = 6;
+constexpr int ChecksumSize = 4;
+constexpr int LongestWorldLine = 1024;
+constexpr quint8 LoginType = 10;
+constexpr quint8 ClientPingType = 29;
+constexpr quint8 ServerPingBackType = 30;
+constexpr quint8 LoginSuccessType = 23;
+constexpr quint8 LoginChallengeType = 31;
+constexpr quint32 ScaledZero = 2147483647;
+constexpr int XteaKeyLength = 16;
+
+quint32 adler32(const QByteArray &data)
+{
+    return shared::readBigEndianUInt32(shared::THashHelper().computeAdler32(data));
+}
+
+std::unique_ptr<shared::TIODeviceReader> readerOver(const QByteArray &bytes)
+{
+    auto buffer = std::make_shared<QBuffer>();
+    buffer->setData(bytes);
+    auto reader = std::make_unique<shared::TIODeviceReader>(buffer, QDataStream::LittleEndian);
+    reader->open(QIODevice::ReadOnly);
+    return reader;
+}
+
+} // namespace
+
+TTestGameServer::TTestGameServer(QObject *parent) : QObject(parent), m_pServer(new QTcpServer(this))
+{
+    if (!m_pServer->listen(QHostAddress::LocalHost, 0)) {
+        throw std::runtime_error("the test game server cannot listen on 127.0.0.1");
+    }
+    connect(m_pServer, &QTcpServer::newConnection, this, &TTestGameServer::onNewConnection);
+}
+
+TTestGameServer::~TTestGameServer() = default;
+
+QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId)
+{
+    return TWire{LoginSuccessType}
+        .u32(playerCreatureId)
+        .u16(50)
+        // The three speed-formula values, each as precision 0 and the offset of zero.
+        .u8(0)
+        .u32(ScaledZero)
+        .u8(0)
+        .u32(ScaledZero)
+        .u8(0)
+        .u32(ScaledZero)
+        // May report bugs, may change the PvP frame setting, export mode button.
+        .u8(0)
+        .u8(0)
+        .u8(0)
+        .str("http://127.0.0.1/store/")
+        .u16(0);
+}
+
+quint16 TTestGameServer::port() const
+{
+    return m_pServer->serverPort();
+}
+
+void TTestGameServer::setChallenge(quint32 word, quint8 byte)
+{
+    m_ChallengeWord = word;
+    m_ChallengeByte = byte;
+}
+
+void TTestGameServer::setLoginAnswer(const QByteArray &messages)
+{
+    m_LoginAnswer = messages;
+}
+
+void TTestGameServer::setAnswerPings(bool answer)
+{
+    m_AnswerPings = answer;
+}
+
+bool TTestGameServer::isClientConnected() const
+{
+    return m_pClient != nullptr && m_pClient->state() == QAbstractSocket::ConnectedState;
+}
+
+QList<int> TTestGameServer::clientMessageTypes() const
+{
+    QList<int> types;
+    for (const QByteArray &message : m_ClientMessages) {
+        types.append(message.isEmpty() ? -1 : static_cast<quint8>(message.at(0)));
+    }
+    return types;
+}
+
+QByteArray TTestGameServer::frameFor(const QByteArray &messages) const
+{
+    // Towards the client the payload always starts with the inner length; only its
+    // encryption depends on whether the client's key is known yet.
+    const QByteArray inner = TWire().u16(static_cast<quint64>(messages.size())).bytes(messages);
+    return frame(m_pXtea ? m_pXtea->encryptXtea(inner) : inner);
+}
+
+QByteArray TTestGameServer::frame(const QByteArray &payload, quint32 checksumOffset) const
+{
+    return TWire()
+        .u16(static_cast<quint64>(payload.size() + ChecksumSize))
+        .u32(adler32(payload) + checksumOffset)
+        .bytes(payload);
+}
+
+void TTestGameServer::sendMessages(const QByteArray &messages)
+{
+    sendRaw(frameFor(messages));
+}
+
+void TTestGameServer::sendRaw(const QByteArray &bytes)
+{
+    if (m_pClient != nullptr) {
+        m_pClient->write(bytes);
+        m_pClient->flush();
+    }
+}
+
+void TTestGameServer::sendFault(EFault fault, const QByteArray &messages)
+{
+    switch (fault) {
+    case EFault::BadChecksum: {
+        QByteArray badFrame = frameFor(messages);
+        qToLittleEndian<quint32>(qFromLittleEndian<quint32>(badFrame.constData() + 2) + 1, badFrame.data() + 2);
+        sendRaw(badFrame);
+        break;
+    }
+    case EFault::ShortLength:
+        sendRaw(TWire().u16(2).u32(1));
+        break;
+    case EFault::CloseMidFrame: {
+        const QByteArray wholeFrame = frameFor(messages);
+        sendRaw(wholeFrame.left(qMax(HeaderSize + 1, wholeFrame.size() / 2)));
+        closeClient();
+        break;
+    }
+    }
+}
+
+void TTestGameServer::closeClient()
+{
+    if (m_pClient != nullptr) {
+        m_pClient->disconnectFromHost();
+    }
+}
+
+bool TTestGameServer::waitForClientMessages(int count, int timeoutMs)
+{
+    return waitUntil([this, count] { return m_ClientMessages.size() >= count; }, timeoutMs);
+}
+
+bool TTestGameServer::waitForLogin(int timeoutMs)
+{
+    return waitUntil([this] { return m_HasLogin; }, timeoutMs);
+}
+
+void TTestGameServer::onNewConnection()
+{
+    while (QTcpSocket *socket = m_pServer->nextPendingConnection()) {
+        // One client at a time: a new connection replaces the old one with a fresh handshake.
+        if (m_pClient != nullptr) {
+            m_pClient->disconnect(this);
+            m_pClient->abort();
+            m_pClient->deleteLater();
+        }
+        m_pClient = socket;
+        ++m_ConnectionCount;
+        m_Stage = EStage::WorldLine;
+        m_Incoming.clear();
+        m_pXtea.reset();
+        connect(socket, &QTcpSocket::readyRead, this, &TTestGameServer::onReadyRead);
+    }
+}
+
+void TTestGameServer::onReadyRead()
+{
+    m_Incoming += m_pClient->readAll();
+    if (m_Stage == EStage::WorldLine && !readWorldLine()) {
+        return;
+    }
+    while (m_Stage != EStage::WorldLine && readFrame()) {
+    }
+}
+
+bool TTestGameServer::readWorldLine()
+{
+    const int end = m_Incoming.indexOf('\n');
+    if (end < 0) {
+        if (m_Incoming.size() > LongestWorldLine) {
+            violate(QStringLiteral("no line feed in the first %1 bytes").arg(m_Incoming.size()));
+        }
+        return false;
+    }
+    m_WorldLine = m_Incoming.left(end);
+    m_Incoming.remove(0, end + 1);
+    m_Stage = EStage::Login;
+    sendMessages(TWire{LoginChallengeType}.u32(m_ChallengeWord).u8(m_ChallengeByte));
+    return true;
+}
+
+bool TTestGameServer::readFrame()
+{
+    if (m_Incoming.size() < HeaderSize) {
+        return false;
+    }
+    const quint16 length = qFromLittleEndian<quint16>(m_Incoming.constData());
+    if (length < ChecksumSize) {
+        violate(QStringLiteral("frame length %1").arg(length));
+        return false;
+    }
+    if (m_Incoming.size() < 2 + length) {
+        return false;
+    }
+    const quint32 checksum = qFromLittleEndian<quint32>(m_Incoming.constData() + 2);
+    const QByteArray payload = m_Incoming.mid(HeaderSize, length - ChecksumSize);
+    m_Incoming.remove(0, 2 + length);
+    if (checksum != adler32(payload)) {
+        violate(QStringLiteral("bad checksum"));
+        return false;
+    }
+    try {
+        if (m_Stage == EStage::Login) {
+            handleLogin(payload);
+        } else {
+            handleGameFrame(payload);
+        }
+    } catch (const std::exception &error) {
+        violate(QString::fromUtf8(error.what()));
+        return false;
+    }
+    return m_pClient != nullptr && m_pClient->state() == QAbstractSocket::ConnectedState;
+}
+
+void TTestGameServer::handleLogin(const QByteArray &message)
+{
+    // The login is the one frame the client sends in the clear, and it has no inner length.
+    const auto reader = readerOver(message);
+    if (reader->readUInt8() != LoginType) {
+        throw std::runtime_error("the first frame is not a login message");
+    }
+    TReceivedLogin login;
+    login.m_ClientOs = reader->readUInt16();
+    login.m_ProtocolVersion = reader->readUInt16();
+    login.m_ClientVersion = reader->readUInt32();
+    login.m_ContentVersion = reader->readUInt16();
+    login.m_Mode = reader->readUInt8();
+    const QByteArray cipherBlock = reader->readRawBytes(static_cast<quint32>(TTestGameserverKey::modulus().size()));
+    if (reader->getBytesAvailable() != 0) {
+        throw std::runtime_error("bytes after the RSA block of the login message");
+    }
+    const auto block = readerOver(TTestGameserverKey::decrypt(cipherBlock));
+    if (block->readUInt8() != 0) {
+        throw std::runtime_error("the RSA block does not start with a zero byte");
+    }
+    login.m_XteaKey = block->readRawBytes(XteaKeyLength);
+    block->readUInt8();
+    login.m_SessionKey = block->readStringWithUInt16Length();
+    login.m_CharacterName = block->readStringWithUInt16Length();
+    login.m_ChallengeWord = block->readUInt32();
+    login.m_ChallengeByte = block->readUInt8();
+
+    m_pXtea = std::make_unique<shared::TXteaHelper>(QDataStream::LittleEndian);
+    m_pXtea->setKey(login.m_XteaKey);
+    m_Login = login;
+    m_HasLogin = true;
+    m_Stage = EStage::Game;
+    Q_EMIT loginReceived();
+    if (!m_LoginAnswer.isEmpty()) {
+        sendMessages(m_LoginAnswer);
+    }
+}
+
+void TTestGameServer::handleGameFrame(const QByteArray &payload)
+{
+    const QByteArray inner = m_pXtea->decryptXtea(payload);
+    const auto reader = readerOver(inner);
+    const quint16 size = reader->readUInt16();
+    const QByteArray message = reader->readRawBytes(size);
+    if (reader->getBytesAvailable() >= 8) {
+        throw std::runtime_error("more than 7 padding bytes");
+    }
+    m_ClientMessages.append(message);
+    Q_EMIT clientMessageReceived(message);
+    if (m_AnswerPings && message.size() == 1 && static_cast<quint8>(message.at(0)) == ClientPingType) {
+        sendMessages(TWire{ServerPingBackType});
+    }
+}
+
+void TTestGameServer::violate(const QString &what)
+{
+    m_Violations.append(what);
+    if (m_pClient != nullptr) {
+        m_pClient->abort();
+    }
+    m_Incoming.clear();
+}
+
+} // namespace velmo::testsupport

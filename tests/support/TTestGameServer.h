@@ -1,0 +1,127 @@
+#pragma once
+#include <memory>
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+class QTcpServer;
+class QTcpSocket;
+namespace velmo::shared {
+class TXteaHelper;
+}
+namespace velmo::testsupport {
+
+/// What the test game server read from the client's login message.
+struct TReceivedLogin
+{
+    quint16 m_ClientOs = 0;
+    quint16 m_ProtocolVersion = 0;
+    quint32 m_ClientVersion = 0;
+    quint16 m_ContentVersion = 0;
+    quint8 m_Mode = 0;
+    QByteArray m_XteaKey; ///< The 16 key bytes of the RSA block.
+    QString m_SessionKey;
+    QString m_CharacterName;
+    quint32 m_ChallengeWord = 0;
+    quint8 m_ChallengeByte = 0;
+};
+
+/// A game server on 127.0.0.1 with an ephemeral port, for one client at a time. It reads the
+/// world line, sends the login challenge, reads the login message (checksum, RSA block with the
+/// test key), then speaks XTEA with the client's key. Tests script what it sends, read what it
+/// received, and inject faults. A client that breaks the protocol is recorded as a violation
+/// and disconnected.
+class TTestGameServer : public QObject
+{
+    Q_OBJECT
+public:
+    enum class EFault
+    {
+        BadChecksum,   ///< A frame of the given messages whose checksum is off by one.
+        ShortLength,   ///< A header whose length (2) cannot even cover the checksum.
+        CloseMidFrame, ///< Half of the frame of the given messages, then the connection closes.
+    };
+
+    explicit TTestGameServer(QObject *parent = nullptr);
+    ~TTestGameServer() override;
+
+    static QString address() { return QStringLiteral("127.0.0.1"); }
+    /// A login success for the player creature id, with every other field plain.
+    static QByteArray loginSuccessMessage(quint32 playerCreatureId = 0x10000001);
+    quint16 port() const;
+
+    /// The challenge sent after the world line.
+    void setChallenge(quint32 word, quint8 byte);
+    /// Messages sent in one frame as soon as the login message has been read; none by default.
+    void setLoginAnswer(const QByteArray &messages);
+    /// Off: client pings go unanswered, as from a server that fell silent. On by default.
+    void setAnswerPings(bool answer);
+
+    int connectionCount() const { return m_ConnectionCount; }
+    bool isClientConnected() const;
+    /// The bytes before the first line feed.
+    QByteArray worldLine() const { return m_WorldLine; }
+    bool hasLogin() const { return m_HasLogin; }
+    const TReceivedLogin &login() const { return m_Login; }
+    /// Every client message read after the login message, type byte first, in order.
+    const QList<QByteArray> &clientMessages() const { return m_ClientMessages; }
+    /// The types of those messages.
+    QList<int> clientMessageTypes() const;
+    /// What the client sent against the protocol; each one closed its connection.
+    const QStringList &violations() const { return m_Violations; }
+
+    /// The frame that sendMessages would write now: encrypted once the login has arrived.
+    QByteArray frameFor(const QByteArray &messages) const;
+    /// One frame holding the messages one after the other.
+    void sendMessages(const QByteArray &messages);
+    void sendRaw(const QByteArray &bytes);
+    void sendFault(EFault fault, const QByteArray &messages = QByteArray(1, '\x1d'));
+    void closeClient();
+
+    /// Processes events until the client has sent that many messages after its login.
+    bool waitForClientMessages(int count, int timeoutMs = 5000);
+    bool waitForLogin(int timeoutMs = 5000);
+
+Q_SIGNALS:
+    void loginReceived();
+    void clientMessageReceived(const QByteArray &message);
+
+private:
+    enum class EStage
+    {
+        WorldLine,
+        Login,
+        Game,
+    };
+
+    void onNewConnection();
+    void onReadyRead();
+    bool readWorldLine();
+    /// False while the frame is incomplete or after a violation.
+    bool readFrame();
+    void handleLogin(const QByteArray &message);
+    void handleGameFrame(const QByteArray &payload);
+    void violate(const QString &what);
+    QByteArray frame(const QByteArray &payload, quint32 checksumOffset = 0) const;
+
+    QTcpServer *m_pServer = nullptr;
+    QTcpSocket *m_pClient = nullptr;
+    std::unique_ptr<shared::TXteaHelper> m_pXtea;
+    EStage m_Stage = EStage::WorldLine;
+    QByteArray m_Incoming;
+    int m_ConnectionCount = 0;
+
+    quint32 m_ChallengeWord = 0x5A17C0DE;
+    quint8 m_ChallengeByte = 0x42;
+    QByteArray m_LoginAnswer;
+    bool m_AnswerPings = true;
+
+    QByteArray m_WorldLine;
+    bool m_HasLogin = false;
+    TReceivedLogin m_Login;
+    QList<QByteArray> m_ClientMessages;
+    QStringList m_Violations;
+};
+
+} // namespace velmo::testsupport
