@@ -7,7 +7,16 @@
 #include <QThread>
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "authentication/TAuthenticationProcessController.h"
+#include "client/TGameSessionMetaInfoBuilder.h"
 #include "config/TClientOptionsModeSwitcher.h"
+#include "creatures/TCreature.h"
+#include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "input/TGameActionQuitGame.h"
+#include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "sessiondump/TSessiondumpGameSession.h"
+#include "velmoshared/TCrashHandler.h"
+#include "velmoshared/VersionConstants.h"
 #include "config/TStandAloneClientConfigConverter.h"
 #include "creatures/CreatureMarkSettings.h"
 #include "game/IGameSession.h"
@@ -278,6 +287,86 @@ void TGameClient::offerPendingCrashReport()
     m_pCrashReportFlow->offerPendingCrashReport();
 }
 
+void TGameClient::setAuthenticationProcessController(
+    std::shared_ptr<authentication::TAuthenticationProcessController> controller)
+{
+    if (m_pAuthenticationProcessController) {
+        disconnect(m_pAuthenticationProcessController.get(), nullptr, this, nullptr);
+    }
+    m_pAuthenticationProcessController = std::move(controller);
+    if (m_pAuthenticationProcessController) {
+        connect(m_pAuthenticationProcessController.get(),
+                &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+                &TGameClient::connectClientToGameserverWithExistingCredentials);
+    }
+}
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    if (!m_pCurrentGameSession) {
+        m_ReloginWaitTimer.stop();
+        // The "connecting" dialog is shown here once the dialog controllers exist.
+        QTimer::singleShot(1, this, &TGameClient::onConnectClientToGameserver);
+    } else if (!m_ReloginWaitTimer.isActive()) {
+        // Log out of the running game first; the login follows when its disconnect comes in time.
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(false));
+        m_ReloginWaitTimer.start();
+    }
+}
+
+void TGameClient::onConnectClientToGameserver()
+{
+    m_SessionQueue.clear();
+    if (m_pAuthenticationProcessController) {
+        const auto characters = m_pAuthenticationProcessController->getSelectedCharacters();
+        if (characters.size() == 1) {
+            // The asset catalogue's version joins here once the asset manager exists.
+            const auto metaInfos = TGameSessionMetaInfoBuilder(m_pConfig).build(
+                m_pAuthenticationProcessController->getLoginCredentials(), characters.front(), 0);
+            m_SessionQueue.insert(m_SessionQueue.end(), metaInfos.begin(), metaInfos.end());
+        }
+    }
+    autoconnectNextGameSessionInQueue();
+}
+
+std::shared_ptr<game::IGameSession>
+TGameClient::createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &metaInfo)
+{
+    switch (metaInfo->getType()) {
+    case game::TGameSessionMetaInfo::Sessiondump: {
+        const auto &dump = static_cast<const game::TSessiondumpGameSessionMetaInfo &>(*metaInfo);
+        qDebug().noquote() << "Start playing sessiondump: " + dump.m_DumpFileName;
+        return std::make_shared<sessiondump::TSessiondumpGameSession>(m_pFileSystemHelper, m_pClientOptions,
+                                                                      m_pVelmoClipboardHelper, m_pUrlTools);
+    }
+    default:
+        // The tutorial replay and the live game-server session are made here once they exist.
+        return nullptr;
+    }
+}
+
+void TGameClient::autoconnectNextGameSessionInQueue()
+{
+    if (m_SessionQueue.empty()) {
+        return;
+    }
+    const std::shared_ptr<game::TGameSessionMetaInfo> metaInfo = m_SessionQueue.front();
+    m_SessionQueue.pop_front();
+    try {
+        const std::shared_ptr<game::IGameSession> session = metaInfo ? createSession(metaInfo) : nullptr;
+        if (!session) {
+            qWarning() << "No session can be made for kind" << (metaInfo ? metaInfo->getType() : -1);
+            return;
+        }
+        session->initializeWithMetaInfo(metaInfo);
+        setCurrentGameSession(session);
+        session->connectSession();
+    } catch (const std::exception &error) {
+        showErrorAsPopupAndCriticalLog(QString::fromUtf8(error.what()));
+        setCurrentGameSession(nullptr);
+    }
+}
+
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
 {
     if (m_pCurrentGameSession) {
@@ -299,6 +388,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
         current->setPremiumTimeStorage(m_pPremiumTimeStorage);
         connect(current, &game::IGameSession::disconnected, this,
                 [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });
+        connect(current, &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+                &TGameClient::onPlayerCreatureAddedToCreatureStorage);
+        connect(current, &game::IGameSession::gameLoginSuccessful, this, &TGameClient::onGameSessionLoginSuccessful,
+                Qt::QueuedConnection);
         connect(current, &game::IGameSession::disconnected, this, &TGameClient::onGameSessionDisconnected,
                 Qt::QueuedConnection);
         connect(current, &game::IGameSession::connectionError, this, &TGameClient::onGameSessionDisconnected,
@@ -306,10 +399,66 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
     }
 }
 
+void TGameClient::onGameSessionLoginSuccessful()
+{
+    updateWindowTitleExtension();
+    updateCrashDataCharacter();
+}
+
+void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)
+{
+    // The "connecting" dialog, the sidebars and the game window's in-game state follow here
+    // once their controllers exist.
+    if (const auto player = pPlayer.lock()) {
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(player->getName(), false));
+    }
+}
+
+void TGameClient::updateWindowTitleExtension()
+{
+    QString extension;
+    if (m_pCurrentGameSession && m_pAuthenticationProcessController) {
+        const auto characters = m_pAuthenticationProcessController->getSelectedCharacters();
+        if (!characters.empty()) {
+            extension = characters.front().m_CharacterName;
+        }
+    }
+    if (m_pPlaceholder) {
+        m_pPlaceholder->setProperty("windowTitleExtension", extension);
+    }
+}
+
+void TGameClient::updateCrashDataCharacter()
+{
+    shared::TCrashHandler &crashHandler = shared::TCrashHandler::instance();
+    if (m_pCurrentGameSession && m_pAuthenticationProcessController &&
+        !m_pAuthenticationProcessController->getSelectedCharacters().empty()) {
+        const auto character = m_pAuthenticationProcessController->getSelectedCharacters().front();
+        crashHandler.setCrashData(shared::crashkeys::Character, character.m_CharacterName);
+        crashHandler.setCrashData(shared::crashkeys::Server, character.m_WorldName);
+    } else {
+        crashHandler.removeCrashData(shared::crashkeys::Character);
+        crashHandler.removeCrashData(shared::crashkeys::Server);
+        crashHandler.removeCrashData(shared::crashkeys::Position);
+    }
+}
+
 void TGameClient::onGameSessionDisconnected()
 {
-    if (m_pCurrentGameSession) {
-        setCurrentGameSession(nullptr);
+    if (!m_pCurrentGameSession) {
+        return;
+    }
+    // The dialogs that belong to a session are hidden here once they exist.
+    if (!m_SessionQueue.empty()) {
+        autoconnectNextGameSessionInQueue(); // the tutorial is followed by the live session this way
+        return;
+    }
+    setCurrentGameSession(nullptr);
+    updateWindowTitleExtension();
+    updateCrashDataCharacter();
+    if (m_ReloginWaitTimer.isActive()) {
+        m_ReloginWaitTimer.stop();
+        connectClientToGameserverWithExistingCredentials();
     }
 }
 

@@ -12,9 +12,15 @@ class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 namespace velmo::config { class TClientOptions; class TClientOptionsModeSwitcher; class TVelmoConfig; }
-namespace velmo::game { class IGameSession; class TGameActionRouter; class TPremiumTimeStorage; }
-namespace velmo::input { class IGameAction; }
-namespace velmo::input { class TMouseInputToGameActionMapper; }
+namespace velmo::authentication { class TAuthenticationProcessController; }
+namespace velmo::creatures { class TCreature; }
+namespace velmo::game {
+class IGameSession;
+class TGameActionRouter;
+class TGameSessionMetaInfo;
+class TPremiumTimeStorage;
+}
+namespace velmo::input { class IGameAction; class TMouseInputToGameActionMapper; }
 namespace velmo::systemsurvey {
 class TFPSCounter;
 class TFPSHistory;
@@ -62,6 +68,12 @@ public:
     void continueStartUp();
 
     std::shared_ptr<game::IGameSession> getCurrentGameSession() const { return m_pCurrentGameSession; }
+    /// The login's state machine; made with the game window's dialogs.
+    void setAuthenticationProcessController(
+        std::shared_ptr<authentication::TAuthenticationProcessController> controller);
+    /// Sessions waiting to be started, front first.
+    const std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> &getSessionQueue() const { return m_SessionQueue; }
+    bool isReloginWaitActive() const { return m_ReloginWaitTimer.isActive(); }
     void setCurrentGameSession(std::shared_ptr<game::IGameSession> session);
     const TSampleStatistics &getSessionTickStatistics() const { return m_SessionTickStatistics; }
     const TSampleStatistics &getWholeFrameStatistics() const { return m_WholeFrameStatistics; }
@@ -79,6 +91,8 @@ Q_SIGNALS:
     void currentGamesessionDisconnected(std::shared_ptr<velmo::game::IGameSession> pCurrentGameSession);
 
 public Q_SLOTS:
+    void autoconnectNextGameSessionInQueue();
+    void connectClientToGameserverWithExistingCredentials();
     void onBeforeRenderFrameMainThread();
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
     void onExitClientRequested();
@@ -90,6 +104,9 @@ private Q_SLOTS:
     void onTryToPatchClient();
     void onOpenLauncherRequested();
     void onSendCrashReportRequested(bool SendReport);
+    void onConnectClientToGameserver();
+    void onGameSessionLoginSuccessful();
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
     void onGameSessionDisconnected();
     void onGeneralOptionsChanged();
     void onCreatureMarkOptionsChanged();
@@ -103,6 +120,9 @@ private:
     void saveMinimapAndWait();
     void addPerformanceReportEntry();
     void importOlderClientConfiguration();
+    void updateWindowTitleExtension();
+    void updateCrashDataCharacter();
+    std::shared_ptr<game::IGameSession> createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &metaInfo);
     void startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate);
     QQuickWindow *window() const;
 
@@ -115,6 +135,8 @@ private:
 
     std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
+    std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
+    std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
 
     std::shared_ptr<shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;

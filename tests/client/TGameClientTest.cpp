@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "TCountingSession.h"
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -9,7 +10,13 @@
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TPremiumTimeStorage.h"
+#include "creatures/TCreature.h"
+#include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "input/TGameActionSimple.h"
+#include "input/TGameActionQuitGame.h"
+#include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "support/TEventLoop.h"
+#include "velmoshared/TCrashHandler.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
@@ -18,69 +25,9 @@
 #include "velmoshared/TVelmoFileSystemHelper.h"
 
 using namespace velmo;
+using velmo::clienttest::TCountingSession;
 
 namespace {
-
-// A session that only counts what the client asks of it.
-class TCountingSession : public game::IGameSession
-{
-public:
-    void initializeWithMetaInfo(std::shared_ptr<game::TGameSessionMetaInfo>) override {}
-    void connectSession() override {}
-    void disconnectSession() override { ++m_Disconnects; }
-    bool canChangePvPFrameSetting() const override { return true; }
-    shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
-    void advanceSessiondumpPlayback() override { ++m_PlaybackSteps; }
-    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
-    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
-    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override { return nullptr; }
-    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
-    shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
-    int getPreparedFrameCount() const override { return m_Frames; }
-    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return m_pRouter; }
-    void processPlayerMovementIntents() override { ++m_MovementWakeUps; }
-    std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
-    void onPrepareNextFrameToRender(const shared::TMicroseconds &) override { ++m_Frames; }
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage) override
-    {
-        m_pPremiumTimeStorage = pStorage;
-    }
-    std::shared_ptr<game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return nullptr; }
-    std::shared_ptr<game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-
-    std::shared_ptr<shared::IClockService> m_pClock = std::make_shared<shared::TClockService>();
-    std::shared_ptr<game::TGameActionRouter> m_pRouter = std::make_shared<game::TGameActionRouter>();
-    int m_Frames = 0;
-    int m_PlaybackSteps = 0;
-    int m_MovementWakeUps = 0;
-    int m_Disconnects = 0;
-    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-};
 
 class TGameClientTest : public ::testing::Test
 {
@@ -223,6 +170,55 @@ TEST_F(TGameClientTest, premiumTimeStorageShouldBeLentToTheCurrentSessionOnly)
     client->setCurrentGameSession(second);
     EXPECT_EQ(first->m_pPremiumTimeStorage, nullptr) << "taken back from the released session";
     EXPECT_EQ(second->m_pPremiumTimeStorage, pStorage) << "the same storage outlives the sessions";
+}
+
+TEST_F(TGameClientTest, newCharacterLoginWhileInGameShouldQuitFirstAndWaitForTheDisconnect)
+{
+    auto client = makeClient(2);
+    client->continueStartUp(); // wires the client's publishing to its router
+    std::vector<int> published;
+    QObject::connect(client->getGameActionRouter()->getInternalRouter().get(),
+            &game::TInternalGameActionRouter::publishGameActionInternal, client.get(),
+            [&](const std::shared_ptr<input::IGameAction> &action) { published.push_back(action->getType()); });
+    auto session = std::make_shared<TCountingSession>();
+    client->setCurrentGameSession(session);
+
+    client->connectClientToGameserverWithExistingCredentials();
+    EXPECT_EQ(published, std::vector<int>{input::GameActionTypeQuitGame});
+    EXPECT_TRUE(client->isReloginWaitActive());
+    client->connectClientToGameserverWithExistingCredentials(); // the wait runs: nothing more
+    EXPECT_EQ(published.size(), 1u);
+
+    Q_EMIT session->disconnected(); // within the wait: the session goes, the login starts
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !client->getCurrentGameSession(); }));
+    EXPECT_FALSE(client->isReloginWaitActive());
+    EXPECT_EQ(session->m_Disconnects, 1);
+}
+
+TEST_F(TGameClientTest, sessionEventsShouldUpdateHotkeysAndCrashData)
+{
+    auto client = makeClient(2);
+    client->continueStartUp(); // wires the client's publishing to its router
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(client->getGameActionRouter()->getInternalRouter().get(),
+            &game::TInternalGameActionRouter::publishGameActionInternal, client.get(),
+            [&](const std::shared_ptr<input::IGameAction> &action) { published.push_back(action); });
+    auto session = std::make_shared<TCountingSession>();
+    client->setCurrentGameSession(session);
+
+    auto player = std::make_shared<creatures::TCreature>();
+    player->setName("Hero");
+    Q_EMIT session->playerCreatureAddedToCreatureStorage(player);
+    ASSERT_EQ(published.size(), 1u);
+    ASSERT_EQ(published[0]->getType(), input::GameActionTypeTryToSwitchHotkeySet);
+
+    shared::TCrashHandler::instance().setCrashData("Character", "Someone");
+    shared::TCrashHandler::instance().setCrashData("Position", "[1,2,3]");
+    Q_EMIT session->disconnected();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !client->getCurrentGameSession(); }));
+    const auto crashData = shared::TCrashHandler::instance().crashData();
+    EXPECT_EQ(crashData.count("Character"), 0u) << "no character in play";
+    EXPECT_EQ(crashData.count("Position"), 0u);
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
