@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "game/TGameSessionMetaInfo.h"
@@ -13,6 +14,9 @@ public:
     authentication::TLoginCredentials m_LoginCredentials;
     authentication::TCharacterLoginData m_Character;
     int m_ContentCatalogVersion = 0;
+    /// The game server's public RSA modulus, big-endian (config::TVelmoConfig::getGameserverRsaModulus).
+    /// Anything but a valid 1,024-bit modulus makes the login fail with connectionError.
+    QByteArray m_GameserverRsaModulus;
 };
 
 } // namespace velmo::game

@@ -8,25 +8,13 @@
 #include "shared/TTimeLapseClockService.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "game/TGameActionRouter.h"
+#include "game/TNoSpecialAppearances.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "sessiondump/SessiondumpLogging.h"
 #include "sessiondump/TSessiondumpFactory.h"
 #include "sessiondump/TSessiondumpPlayer.h"
 
 namespace velmo::sessiondump {
-namespace {
-
-// HACK: stands in for the appearance catalogue's data until the session is handed the
-// appearances manager; until then a dump may carry no stackable, liquid or animated objects.
-class TNoSpecialAppearances : public protocol::ISpecialAppearancesForProtocolParsing
-{
-public:
-    bool isCumulative(quint16) const override { return false; }
-    bool isLiquid(quint16) const override { return false; }
-    bool isAnimated(quint16) const override { return false; }
-};
-
-} // namespace
 
 TSessiondumpGameSession::TSessiondumpGameSession(
     const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
@@ -127,7 +115,7 @@ void TSessiondumpGameSession::createSessiondumpPlayer(std::shared_ptr<game::TSes
 std::shared_ptr<const protocol::ISpecialAppearancesForProtocolParsing>
 TSessiondumpGameSession::getSpecialAppearances() const
 {
-    return std::make_shared<TNoSpecialAppearances>();
+    return std::make_shared<game::TNoSpecialAppearances>();
 }
 
 } // namespace velmo::sessiondump

@@ -371,6 +371,29 @@ TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachT
     EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("no creature with id 5 found")));
 }
 
+TEST_F(TGameSessionBaseTest, connectionMessagesAndRequestsShouldReachNothingInAReplay)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    auto pQueue = pSession->getProtocolMessageQueue();
+    QSignalSpy sent(pQueue.get(), &protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    QSignalSpy expected(pSession.get(), &IGameSession::expectDisconnect);
+    QSignalSpy deaths(pSession->getGameProtocolMessageHandler().get(),
+                      &TGameProtocolMessageHandler::requestOpenDeathDialog);
+
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageLoginChallenge>([](auto &) {}));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessagePing>([](auto &) {}));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessagePendingStateEntered>([](auto &) {}));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageDead>([](auto &) {}));
+    pSession->getCreatureStorage()->createCreature(7);
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionCreature>(input::GameActionTypeAttack, 7));
+    EXPECT_EQ(pSession->getCreatureStorage()->getAttackTargetId(), 7u) << "handled, but not sent";
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(expected.isEmpty());
+    EXPECT_TRUE(deaths.isEmpty());
+}
+
 TEST_F(TGameSessionBaseTest, creatureActionsShouldBeHeardOnTheSessionsRouter)
 {
     auto pSession = makeInitializedSession();

@@ -1,0 +1,309 @@
+#include "TGameserverGameSession.h"
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <QLoggingCategory>
+#include <QTcpSocket>
+#include "network/TEncryptedNetworkPacketReader.h"
+#include "network/TEncryptedNetworkPacketWriter.h"
+#include "network/TGameserverEncryptedConnection.h"
+#include "network/TGameserverEncryptedNetworkDataProcessor.h"
+#include "network/TNetworkQualityProtocolMessageHandler.h"
+#include "network/TRawMessageProcessor.h"
+#include "network/TUnencryptedRawMessageStream.h"
+#include "protocol/TProtobufClientMessageTranslator.h"
+#include "protocol/TProtobufObjectPositionHelper.h"
+#include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TProtocolClientMessageProcessor.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "protocol/TProtocolReader.h"
+#include "protocol/TProtocolServerMessageProcessor.h"
+#include "protocol/TProtocolWriter.h"
+#include "shared/IClockService.h"
+#include "shared/THashHelper.h"
+#include "shared/TIODeviceReader.h"
+#include "shared/TIODeviceWriter.h"
+#include "shared/TRsaHelper.h"
+#include "authentication/TAuthenticationAndEncryptionInfo.h"
+#include "authentication/TGameserverLoginProcessController.h"
+#include "authentication/TLoginProtocolMessageHandler.h"
+#include "creatures/TCreaturesGameActionHandler.h"
+#include "game/TGameProtocolMessageHandler.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
+#include "game/TNoSpecialAppearances.h"
+#include "game/TPlayerGameActionHandler.h"
+#include "game/TPlayerProtocolMessageHandler.h"
+
+namespace velmo::game {
+namespace {
+
+Q_LOGGING_CATEGORY(lcGameserverSession, "velmo.game.gameserversession")
+
+/// The length of the protocol's RSA block: the login message carries exactly this many bytes.
+constexpr int GameserverRsaModulusBytes = 128;
+
+} // namespace
+
+TGameserverGameSession::TGameserverGameSession(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+                                               const std::shared_ptr<config::TClientOptions> &pClientOptions,
+                                               const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
+                                               const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
+    : TGameSessionBase(pFileSystemHelper, pClientOptions, pClipboardHelper, pUrlTools),
+      m_pAuthenticationInfo(std::make_shared<authentication::TAuthenticationAndEncryptionInfo>())
+{
+}
+
+TGameserverGameSession::~TGameserverGameSession()
+{
+    // The socket may outlive this destructor's body in the readers that share it; its closing
+    // must not reach a session that is half gone.
+    if (m_pConnection) {
+        QObject::disconnect(m_pConnection.get(), nullptr, this, nullptr);
+        m_pConnection->getSocket()->abort();
+    }
+}
+
+void TGameserverGameSession::initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
+{
+    TGameSessionBase::initializeWithMetaInfo(pMetaInfo);
+    const auto pLiveMetaInfo = requireMetaInfo<TGameserverGameSessionMetaInfo>(pMetaInfo);
+    createStorages(pMetaInfo);
+    createProtocolMessageHandlers();
+    createRenderProviders();
+    createGameActionProvidersAndHandlers();
+    m_pConnection = std::make_shared<network::TGameserverEncryptedConnection>(std::make_shared<QTcpSocket>());
+    createLoginAndMovementComponents(pLiveMetaInfo);
+    // The player movement game-action handler (movement intent handler) is made here.
+    connectProtocolMessageHandlers();
+    connectGameActionRouting();
+    createNetworkStack(pLiveMetaInfo);
+    m_LoginRequestData.m_Credentials = pLiveMetaInfo->m_LoginCredentials;
+    m_LoginRequestData.m_Character = pLiveMetaInfo->m_Character;
+    m_LoginRequestData.m_ContentVersion = pLiveMetaInfo->m_ContentCatalogVersion;
+}
+
+void TGameserverGameSession::startGameserverLogin()
+{
+    if (!m_pGameserverLoginProcessController) {
+        qCWarning(lcGameserverSession) << "Game-server login requested before the session was initialized";
+        Q_EMIT connectionError(QStringLiteral("The game session is not initialized"));
+        return;
+    }
+    if (!m_LoginRefusal.isEmpty()) {
+        qCWarning(lcGameserverSession).noquote() << "Game-server login refused:" << m_LoginRefusal;
+        Q_EMIT connectionError(m_LoginRefusal);
+        return;
+    }
+    m_pGameserverLoginProcessController->requestGameserverLogin(m_LoginRequestData);
+}
+
+void TGameserverGameSession::disconnectSession()
+{
+    if (!m_pConnection) {
+        return;
+    }
+    const auto pSocket = m_pConnection->getSocket();
+    // While the socket still looks up or connects, disconnectFromHost would only close it after
+    // the connection came up, and the world line would go out to a session already given up.
+    if (pSocket->state() == QAbstractSocket::ConnectedState) {
+        pSocket->disconnectFromHost();
+    } else {
+        pSocket->abort();
+    }
+}
+
+shared::TMilliseconds TGameserverGameSession::getLatency() const
+{
+    return shared::TMilliseconds(
+        m_pNetworkQualityProtocolMessageHandler ? m_pNetworkQualityProtocolMessageHandler->getRoundTripTime() : 0);
+}
+
+void TGameserverGameSession::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)
+{
+    // Frames already received are handled before the frame is prepared, not one frame late.
+    if (m_pNetworkDataProcessor) {
+        m_pNetworkDataProcessor->processIncomingPacketsOrAbandon(*m_pConnection);
+    }
+    TGameSessionBase::onPrepareNextFrameToRender(CurrentAverageFramePrepareTime);
+    // The login handler stays logged in after the connection ended; pings would only fail to
+    // be written, once a frame.
+    if (m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoggedIn() && !m_IsDisconnected) {
+        m_pNetworkQualityProtocolMessageHandler->checkPingTimeout();
+    }
+}
+
+void TGameserverGameSession::createProtocolMessageHandlers()
+{
+    TGameSessionBase::createProtocolMessageHandlers();
+    using Login = authentication::TLoginProtocolMessageHandler;
+    m_pLoginProtocolMessageHandler = std::make_shared<Login>(m_pAuthenticationInfo);
+    m_pNetworkQualityProtocolMessageHandler =
+        std::make_shared<network::TNetworkQualityProtocolMessageHandler>(getClockService());
+    const Login *pLogin = m_pLoginProtocolMessageHandler.get();
+    connect(pLogin, &Login::gameLoginErrorMessage, this, &IGameSession::gameLoginErrorMessage);
+    connect(pLogin, &Login::gameLoginAdviceMessage, this, &IGameSession::gameLoginAdviceMessage);
+    connect(pLogin, &Login::gameLoginWaitMessage, this, &IGameSession::gameLoginWaitMessage);
+    connect(pLogin, &Login::gameLoginChallengeMessage, this, &IGameSession::gameLoginChallengeMessage);
+}
+
+void TGameserverGameSession::connectProtocolMessageHandlers()
+{
+    TGameSessionBase::connectProtocolMessageHandlers();
+    // Connected after the base step, so a message heard there too reaches these handlers last:
+    // the login success goes to the creature, player, game and store handlers first.
+    using Queue = protocol::TProtocolMessageQueue;
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    {
+        using Login = authentication::TLoginProtocolMessageHandler;
+        Login *pLogin = m_pLoginProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedLoginChallengeMessage, pLogin, &Login::buildLoginMessage);
+        connect(pQueue, &Queue::receivedLoginErrorMessage, pLogin, &Login::handleLoginErrorMessage);
+        connect(pQueue, &Queue::receivedLoginWaitMessage, pLogin, &Login::handleLoginWaitMessage);
+        connect(pQueue, &Queue::receivedLoginAdviceMessage, pLogin, &Login::handleLoginAdviceMessage);
+        connect(pQueue, &Queue::receivedLoginSuccessMessage, pLogin, &Login::handleLoginSuccessMessage);
+        connect(pLogin, &Login::sendLoginMessage, pQueue, &Queue::sendLogin);
+    }
+    {
+        using Game = TGameProtocolMessageHandler;
+        Game *pGame = m_pGameProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedPendingStateEnteredMessage, pGame, &Game::handlePendingStateEnteredMessage);
+        connect(pQueue, &Queue::receivedDeadMessage, pGame, &Game::handleDeadMessage);
+        connect(pGame, &Game::sendEnterWorldMessage, pQueue, &Queue::sendEnterWorld);
+        connect(pGame, &Game::expectDisconnect, this, &TGameserverGameSession::onQuitMessageTriggeredByPlayer);
+    }
+    {
+        using Quality = network::TNetworkQualityProtocolMessageHandler;
+        Quality *pQuality = m_pNetworkQualityProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedMessage, pQuality, &Quality::handleMessage);
+        connect(pQueue, &Queue::receivedPingMessage, pQuality, &Quality::handlePingMessage);
+        connect(pQueue, &Queue::receivedPingBackMessage, pQuality, &Quality::handlePingBackMessage);
+        connect(pQueue, &Queue::receivedLoginSuccessMessage, pQuality, &Quality::handleLoginSuccessMessage);
+        connect(pQuality, &Quality::sendPingBackMessage, pQueue, &Queue::sendPingBack);
+        connect(pQuality, &Quality::sendPingMessage, pQueue, &Queue::sendPing);
+        connect(pQuality, &Quality::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
+        connect(pQuality, &Quality::pingTimeoutRecovered, this, &IGameSession::pingTimeoutRecovered);
+    }
+    // The container handler's close, up and seek requests, then the generic game-action
+    // handler's requests and its showCharacterSelectionDialog, join here.
+    {
+        using Creatures = creatures::TCreaturesGameActionHandler;
+        const Creatures *pCreatures = m_pCreaturesGameActionHandler.get();
+        connect(pCreatures, &Creatures::sendAttack, pQueue, &Queue::sendAttack);
+        connect(pCreatures, &Creatures::sendFollow, pQueue, &Queue::sendFollow);
+        connect(pCreatures, &Creatures::sendLookAtCreature, pQueue, &Queue::sendLookAtCreature);
+        connect(pCreatures, &Creatures::sendInspectPlayer, pQueue, &Queue::sendInspectPlayer);
+        connect(pCreatures, &Creatures::sendInviteToParty, pQueue, &Queue::sendInviteToParty);
+        connect(pCreatures, &Creatures::sendJoinParty, pQueue, &Queue::sendJoinParty);
+        connect(pCreatures, &Creatures::sendRevokeInvitation, pQueue, &Queue::sendRevokeInvitation);
+        connect(pCreatures, &Creatures::sendPassLeadership, pQueue, &Queue::sendPassLeadership);
+        connect(pCreatures, &Creatures::sendLeaveParty, pQueue, &Queue::sendLeaveParty);
+        connect(pCreatures, &Creatures::sendShareExperience, pQueue, &Queue::sendShareExperience);
+        connect(pCreatures, &Creatures::sendJoinAggression, pQueue, &Queue::sendJoinAggression);
+    }
+    using PlayerActions = TPlayerGameActionHandler;
+    const PlayerActions *pPlayerActions = m_pPlayerGameActionHandler.get();
+    connect(pPlayerActions, &PlayerActions::sendMount, pQueue, &Queue::sendMount);
+    connect(pPlayerActions, &PlayerActions::sendGetOutfit, pQueue, &Queue::sendGetOutfit);
+    connect(pPlayerActions, &PlayerActions::sendSetOutfit, pQueue, &Queue::sendSetOutfit);
+    connect(pPlayerActions, &PlayerActions::sendInspectPlayer, pQueue, &Queue::sendInspectPlayer);
+    // The container, world-map and use-with game-action handlers' requests join here, then:
+    connect(pPlayerActions, &PlayerActions::sendSetTactics, pQueue, &Queue::sendSetTactics);
+    using Player = TPlayerProtocolMessageHandler;
+    connect(pQueue, &Queue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
+            &Player::handleWorldEnteredMessage);
+    // Then, as their modules arrive: the chat game-action handler's and the market handler's
+    // requests; connectPlayerMovementIntentHandler(); the movement game-action handler's cancel
+    // to the player protocol handler's onCancelMovement; the requests of the NPC-trade and
+    // player-trade handlers, the player-trade and VIP game-action handlers, the quest-log,
+    // server-modal-dialog, rule-violation, bug-report, edit-text, store, imbuing and prey
+    // handlers.
+}
+
+void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)
+{
+    const std::shared_ptr<QTcpSocket> pSocket = m_pConnection->getSocket();
+    // Kept a QBuffer: the translator reads straight from its bytes instead of through the device.
+    m_pIncomingStream = std::make_shared<network::TUnencryptedRawMessageStream>();
+    auto pSocketReader = std::make_shared<shared::TIODeviceReader>(pSocket, QDataStream::LittleEndian);
+    auto pStreamReader = std::make_shared<shared::TIODeviceReader>(m_pIncomingStream, QDataStream::LittleEndian);
+    const auto pHashHelper = std::make_shared<shared::THashHelper>();
+    m_pPacketReader = std::make_shared<network::TEncryptedNetworkPacketReader>(
+        pSocketReader, pHashHelper, m_pAuthenticationInfo, m_pIncomingStream);
+    auto pServerTranslator = std::make_shared<protocol::TProtobufServerMessageTranslator>(
+        std::make_shared<TNoSpecialAppearances>(), std::make_shared<protocol::TProtocolReader>(pStreamReader));
+    // Strict: after a code without a layout the rest of the frame cannot be read.
+    m_pServerMessageProcessor =
+        std::make_shared<protocol::TProtocolServerMessageProcessor>(pServerTranslator, m_pProtocolMessageQueue, true);
+    m_pRawMessageProcessor = std::make_shared<network::TRawMessageProcessor>(
+        m_pIncomingStream, m_pServerMessageProcessor, getClockService());
+
+    auto pSocketWriter = std::make_shared<shared::TIODeviceWriter>(pSocket, QDataStream::LittleEndian);
+    auto pOutgoingStream = std::make_shared<network::TUnencryptedRawMessageStream>();
+    auto pProtocolWriter = std::make_shared<protocol::TProtocolWriter>(
+        std::make_shared<shared::TIODeviceWriter>(pOutgoingStream, QDataStream::LittleEndian));
+    auto pRsaHelper = std::make_shared<shared::TRsaHelper>();
+    // No fallback key: a login under a key the server does not hold would only fail later and
+    // less clearly.
+    try {
+        if (pMetaInfo->m_GameserverRsaModulus.size() != GameserverRsaModulusBytes) {
+            throw std::runtime_error("not a 1,024-bit modulus");
+        }
+        pRsaHelper->setPublicKey(pMetaInfo->m_GameserverRsaModulus);
+    } catch (const std::exception &failure) {
+        m_LoginRefusal =
+            QStringLiteral("The game server's RSA key is unusable: %1").arg(QString::fromUtf8(failure.what()));
+    }
+    auto pClientTranslator = std::make_shared<protocol::TProtobufClientMessageTranslator>(
+        pProtocolWriter, pRsaHelper, std::make_shared<protocol::TProtobufObjectPositionHelper>());
+    m_pPacketWriter = std::make_shared<network::TEncryptedNetworkPacketWriter>(pSocketWriter, pHashHelper,
+                                                                               m_pAuthenticationInfo, pOutgoingStream);
+    m_pClientMessageProcessor = std::make_shared<protocol::TProtocolClientMessageProcessor>(
+        pClientTranslator, m_pProtocolMessageQueue, m_pPacketWriter);
+    m_pNetworkDataProcessor = std::make_shared<network::TGameserverEncryptedNetworkDataProcessor>(m_pPacketReader);
+
+    using Connection = network::TGameserverEncryptedConnection;
+    const Connection *pConnection = m_pConnection.get();
+    // A frame that cannot be read ends the connection (connectionError, then disconnected)
+    // rather than throwing into the event loop.
+    connect(pConnection, &Connection::readyRead, this,
+            [this] { m_pNetworkDataProcessor->processIncomingPacketsOrAbandon(*m_pConnection); });
+    connect(pConnection, &Connection::error, this, &IGameSession::connectionError);
+    connect(pConnection, &Connection::connected, this, &IGameSession::connected);
+    connect(pConnection, &Connection::disconnected, this, &TGameserverGameSession::onConnectionDisconnected);
+    connect(pConnection, &Connection::disconnected, this, &IGameSession::disconnected);
+}
+
+void TGameserverGameSession::createLoginAndMovementComponents(
+    std::shared_ptr<TGameserverGameSessionMetaInfo> /*pMetaInfo*/)
+{
+    m_pGameserverLoginProcessController =
+        std::make_shared<authentication::TGameserverLoginProcessController>(m_pConnection, m_pAuthenticationInfo);
+    // The movement intent handler is made here (the meta info's movement configuration, client
+    // options, clock, world-map, text and creature storages, movement speed calculator) and
+    // is handed the player creature now or when playerCreatureAddedToCreatureStorage reports it.
+    // A coarse timer may fire several milliseconds late, and a step sent late shows as a stutter.
+    m_MovementTimer.setSingleShot(true);
+    m_MovementTimer.setTimerType(Qt::PreciseTimer);
+    // Its timeout then reaches the intent handler's timed callback, and the handler's
+    // requestTimedCallback reaches requestMovementCallback.
+}
+
+void TGameserverGameSession::requestMovementCallback(shared::TMilliseconds When)
+{
+    const qint64 delay = std::max<qint64>(0, When.count() - getClockService()->getMilliseconds().count());
+    m_MovementTimer.start(static_cast<int>(std::min<qint64>(delay, std::numeric_limits<int>::max())));
+}
+
+void TGameserverGameSession::onQuitMessageTriggeredByPlayer(bool DisconnectWasExpected)
+{
+    Q_EMIT expectDisconnect(DisconnectWasExpected);
+}
+
+void TGameserverGameSession::onConnectionDisconnected()
+{
+    m_IsDisconnected = true;
+    m_MovementTimer.stop();
+}
+
+} // namespace velmo::game

@@ -1,0 +1,116 @@
+#pragma once
+#include <memory>
+#include <QString>
+#include <QTimer>
+#include "authentication/TGameserverLoginRequestData.h"
+#include "game/TGameSessionBase.h"
+namespace velmo::authentication {
+class TAuthenticationAndEncryptionInfo;
+class TGameserverLoginProcessController;
+class TLoginProtocolMessageHandler;
+} // namespace velmo::authentication
+namespace velmo::network {
+class TEncryptedNetworkPacketReader;
+class TEncryptedNetworkPacketWriter;
+class TGameserverEncryptedConnection;
+class TGameserverEncryptedNetworkDataProcessor;
+class TNetworkQualityProtocolMessageHandler;
+class TRawMessageProcessor;
+class TUnencryptedRawMessageStream;
+} // namespace velmo::network
+namespace velmo::protocol {
+class TProtocolClientMessageProcessor;
+class TProtocolServerMessageProcessor;
+} // namespace velmo::protocol
+namespace velmo::game {
+class TGameserverGameSessionMetaInfo;
+
+/// The game session of a live connection to a game server: the base session plus the network
+/// stack (connection, packet reader and writer, both translators), the login and
+/// network-quality handlers and the game-server login process.
+///
+/// Built from a TGameserverGameSessionMetaInfo; startGameserverLogin() then connects, answers
+/// the login challenge and enters the world. A frame or message that cannot be read abandons
+/// the connection: connectionError, then disconnected. A disconnected session is not
+/// reconnected; a new login needs a new session.
+class TGameserverGameSession : public TGameSessionBase
+{
+    Q_OBJECT
+public:
+    TGameserverGameSession(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+                           const std::shared_ptr<config::TClientOptions> &pClientOptions,
+                           const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
+                           const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);
+    ~TGameserverGameSession() override;
+
+    /// Builds everything, the network stack included; the socket stays unconnected. The meta
+    /// info must be a TGameserverGameSessionMetaInfo (std::invalid_argument otherwise, before
+    /// anything is built).
+    void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    // setMinimapStorages joins here: the base behaviour, then the tile storage to the movement
+    // intent handler, whose path finding reads the waypoint costs.
+    /// Nothing: the login process opens the connection (startGameserverLogin).
+    void connectSession() override {}
+    /// Closes the connection: gracefully once connected, at once while still connecting.
+    void disconnectSession() override;
+    void advanceSessiondumpPlayback() override {}
+    /// The last round trip of a ping; 0 from each login success until the first answer.
+    shared::TMilliseconds getLatency() const override;
+    // processPlayerMovementIntents joins here: the movement intent handler's per-frame step.
+
+    /// Empty until initialized.
+    std::shared_ptr<authentication::TGameserverLoginProcessController> getGameserverLoginProcessController() const
+    {
+        return m_pGameserverLoginProcessController;
+    }
+    /// Connects to the character's world and logs in. A game-server key that is not a valid
+    /// RSA modulus fails the login with connectionError and nothing is connected.
+    void startGameserverLogin();
+    // connectPlayerMovementIntentHandler joins here with the movement intent handler.
+
+public Q_SLOTS:
+    /// The network pump, the base frame step, then the ping check while logged in and
+    /// connected.
+    void onPrepareNextFrameToRender(const velmo::shared::TMicroseconds &CurrentAverageFramePrepareTime) override;
+
+protected:
+    void createProtocolMessageHandlers() override;
+    void connectProtocolMessageHandlers() override;
+    // connectGameActionRouting joins here: the base step, then the router to the movement
+    // game-action and intent handlers, and their publishGameAction back to it.
+    virtual void createLoginAndMovementComponents(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo);
+    virtual void createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo);
+    /// Starts the movement timer so that it fires at When on the session clock, at once when
+    /// that has passed; a new request replaces the pending one.
+    void requestMovementCallback(shared::TMilliseconds When);
+
+    std::shared_ptr<authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
+    std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> m_pNetworkQualityProtocolMessageHandler;
+    std::shared_ptr<network::TGameserverEncryptedConnection> m_pConnection;
+    std::shared_ptr<network::TEncryptedNetworkPacketReader> m_pPacketReader;
+    std::shared_ptr<network::TEncryptedNetworkPacketWriter> m_pPacketWriter;
+    std::shared_ptr<network::TUnencryptedRawMessageStream> m_pIncomingStream;
+    std::shared_ptr<network::TGameserverEncryptedNetworkDataProcessor> m_pNetworkDataProcessor;
+    std::shared_ptr<protocol::TProtocolServerMessageProcessor> m_pServerMessageProcessor;
+    std::shared_ptr<network::TRawMessageProcessor> m_pRawMessageProcessor;
+    std::shared_ptr<protocol::TProtocolClientMessageProcessor> m_pClientMessageProcessor;
+    std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
+    std::shared_ptr<authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
+    // The player movement game-action handler and the movement intent handler are kept here.
+    /// Holds the password and the session key: never log it.
+    authentication::TGameserverLoginRequestData m_LoginRequestData;
+    QTimer m_MovementTimer;
+    /// Why the login cannot start (an unusable game-server key); empty when it can.
+    QString m_LoginRefusal;
+    /// Set once the connection has ended; the ping check stops with it.
+    bool m_IsDisconnected = false;
+
+private Q_SLOTS:
+    /// The game protocol handler's announcement whether the coming disconnect is wanted.
+    void onQuitMessageTriggeredByPlayer(bool DisconnectWasExpected);
+
+private:
+    void onConnectionDisconnected();
+};
+
+} // namespace velmo::game

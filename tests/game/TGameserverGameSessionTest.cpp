@@ -1,0 +1,470 @@
+#include <functional>
+#include <string>
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include "../creatures/CreatureTestDoubles.h"
+#include "support/TEventLoop.h"
+#include "support/TLogCapture.h"
+#include "support/TManualClock.h"
+#include "support/TTempBaseLayout.h"
+#include "support/TTestGameServer.h"
+#include "support/TTestGameserverKey.h"
+#include "support/TWire.h"
+#include "config/TClientOptions.h"
+#include "network/TGameserverEncryptedConnection.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "shared/TFileSystemHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+#include "authentication/TAuthenticationAndEncryptionInfo.h"
+#include "authentication/TLoginProtocolMessageHandler.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "input/EGameActionType.h"
+#include "input/TGameActionCreature.h"
+#include "input/TGameActionToggleMounted.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "game/TGameActionRouter.h"
+#include "game/TGameProtocolMessageHandler.h"
+#include "game/TGameserverGameSession.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
+#include "game/TPlayerData.h"
+#include "game/TPlayerProtocolMessageHandler.h"
+#include "game/TSessiondumpGameSessionMetaInfo.h"
+
+namespace velmo::game {
+namespace {
+
+using testsupport::TTestGameServer;
+using testsupport::TWire;
+using testsupport::waitUntil;
+using worldmap::TWorldMapCoordinate;
+
+constexpr quint32 PlayerId = 0x10000001;
+constexpr quint32 OtherId = 0x40000002;
+
+// Client message types as the test server records them.
+constexpr int EnterWorld = 15;
+constexpr int Ping = 29;
+constexpr int PingBack = 30;
+constexpr int GoNorth = 101;
+constexpr int SetTactics = 160;
+constexpr int Attack = 161;
+constexpr int InspectPlayer = 206;
+constexpr int Mount = 212;
+
+/// A creature the client has not seen: removal id 0, then every field of the record.
+TWire &newCreature(TWire &wire, quint32 id, const std::string &name)
+{
+    wire.u16(97).u32(0).u32(id).u8(0).str(name);
+    wire.u8(100).u8(2);                          // health, direction
+    wire.u16(128).u8(0).u8(0).u8(0).u8(0).u8(0); // outfit: type, head, torso, legs, detail, addons
+    wire.u16(0).u8(0).u8(0).u16(220);            // mount, light intensity and colour, speed
+    wire.u8(0).u8(0).u8(0).u8(0);                // skull, party, guild, type
+    wire.u8(0).u8(0).u8(0).u16(0);               // speech category, mark colour, inspection, PvP helpers
+    return wire.u8(1);                           // unpassable
+}
+
+/// Fields the server leaves undescribed (the map keeps no field for them), each run up to 256.
+void skippedFields(TWire &wire, int count)
+{
+    while (count > 0) {
+        const int skip = qMin(count - 1, 255);
+        wire.u8(static_cast<quint64>(skip)).u8(0xFF);
+        count -= skip + 1;
+    }
+}
+
+/// The full map around (100, 100, 7): 18 x 14 fields on floors 7 down to 0, the deepest read
+/// first and x outer, y inner from (92, 94). The columns x 100 and 101 of floor 7 are described
+/// (empty), with the player on the centre and another creature south of it; the rest is skipped.
+QByteArray fullMap()
+{
+    constexpr int ColumnX100 = 8 * 14;
+    constexpr int PlayerField = ColumnX100 + 6;
+    constexpr int AfterColumnX101 = 10 * 14;
+    constexpr int FieldCount = 18 * 14 * 8;
+    TWire wire{100};
+    wire.coord(100, 100, 7);
+    skippedFields(wire, ColumnX100);
+    for (int field = ColumnX100; field < AfterColumnX101; ++field) {
+        wire.u16(0);
+        if (field == PlayerField) {
+            newCreature(wire, PlayerId, "Tester");
+        } else if (field == PlayerField + 1) {
+            newCreature(wire, OtherId, "Rat");
+        }
+        wire.u16(0xFF00);
+    }
+    skippedFields(wire, FieldCount - AfterColumnX101);
+    return wire;
+}
+
+QByteArray playerDataCurrent(quint16 health, quint64 experience, quint16 level)
+{
+    TWire wire{160};
+    wire.u16(health).u16(200).u32(40000).u32(45000).u64(experience).u16(level).u8(37);
+    wire.u16(100).u16(100).u16(100).u16(100).u16(100); // experience gain components
+    wire.u16(50).u16(60).u8(3).u8(3).u8(10).u8(100);   // mana, max mana, magic level, soul
+    wire.u16(2520).u16(220).u16(0).u16(0).u16(0).u8(0);
+    return wire;
+}
+
+QByteArray moveCreature(quint32 id, quint64 x, quint64 y, quint64 z)
+{
+    return TWire{109}.u16(0xFFFF).u32(id).coord(x, y, z);
+}
+
+/// The live session on a clock the test moves, with its inner parts in reach. The creatures'
+/// map placeholders, which the appearance module will provide, are fakes, so that creatures
+/// can stand and walk on the map.
+class TTestSession : public TGameserverGameSession
+{
+public:
+    using TGameserverGameSession::getProtocolMessageQueue;
+    using TGameserverGameSession::m_MovementTimer;
+    using TGameserverGameSession::m_pAuthenticationInfo;
+    using TGameserverGameSession::m_pConnection;
+    using TGameserverGameSession::m_pLoginProtocolMessageHandler;
+    using TGameserverGameSession::requestMovementCallback;
+    using TGameserverGameSession::TGameserverGameSession;
+    std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
+    void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override
+    {
+        TGameserverGameSession::createStorages(std::move(pMetaInfo));
+        m_pCreatureStorage =
+            std::make_shared<creatures::TCreatureStorage>(std::make_shared<creatures::testing::TFakePartsFactory>());
+        connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
+                &TTestSession::onPlayerCreatureAddedToCreatureStorage);
+    }
+
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+};
+
+class TGameserverGameSessionTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<TGameserverGameSessionMetaInfo> metaInfo() const
+    {
+        auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
+        pMetaInfo->m_LoginCredentials.m_AccountName = QStringLiteral("tester");
+        pMetaInfo->m_LoginCredentials.m_Password = QStringLiteral("secret");
+        pMetaInfo->m_LoginCredentials.m_SessionKey = QStringLiteral("session-key-0123456789");
+        pMetaInfo->m_Character.m_CharacterName = QStringLiteral("Tester");
+        pMetaInfo->m_Character.m_GameserverAddress = TTestGameServer::address();
+        pMetaInfo->m_Character.m_Port = m_Server.port();
+        pMetaInfo->m_Character.m_WorldName = QStringLiteral("Testworld");
+        pMetaInfo->m_ContentCatalogVersion = 4242;
+        pMetaInfo->m_GameserverRsaModulus = testsupport::TTestGameserverKey::modulus();
+        return pMetaInfo;
+    }
+    std::shared_ptr<TTestSession> makeSession(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
+    {
+        auto pSession = std::make_shared<TTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+        pSession->initializeWithMetaInfo(std::move(pMetaInfo));
+        return pSession;
+    }
+    /// What the client core does with a new live session, up to the server's reading the login.
+    void logIn()
+    {
+        m_pSession->startGameserverLogin();
+        m_pSession->connectSession();
+        ASSERT_TRUE(m_Server.waitForLogin());
+    }
+    void logInAndSucceed()
+    {
+        logIn();
+        m_Server.sendMessages(TTestGameServer::loginSuccessMessage(PlayerId));
+        ASSERT_TRUE(waitUntil([this] { return m_pSession->m_pLoginProtocolMessageHandler->isLoggedIn(); }));
+    }
+    void frameAt(qint64 milliseconds)
+    {
+        m_pSession->m_pClock->setMilliseconds(milliseconds);
+        m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    }
+    /// The types of the client messages the server read from the given one on.
+    QList<int> clientMessagesFrom(int first) const { return m_Server.clientMessageTypes().mid(first); }
+    void publish(std::shared_ptr<input::IGameAction> pAction)
+    {
+        m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
+    }
+    std::shared_ptr<creatures::TCreature> creature(quint32 id) const
+    {
+        return m_pSession->getCreatureStorage()->getCreature(id);
+    }
+
+    TTestGameServer m_Server;
+    testsupport::TTempBaseLayout m_Layout;
+    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
+        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
+    std::shared_ptr<TTestSession> m_pSession = makeSession(metaInfo());
+};
+
+TEST_F(TGameserverGameSessionTest, aLiveSessionShouldLogInEnterTheWorldAndKeepItsStoragesCurrent)
+{
+    QSignalSpy connected(m_pSession.get(), &IGameSession::connected);
+    QSignalSpy challenges(m_pSession.get(), &IGameSession::gameLoginChallengeMessage);
+    QSignalSpy logins(m_pSession.get(), &IGameSession::gameLoginSuccessful);
+    int playersAdded = 0;
+    QObject::connect(m_pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage, m_pSession.get(),
+                     [&playersAdded] { ++playersAdded; });
+    QSignalSpy expected(m_pSession.get(), &IGameSession::expectDisconnect);
+    QSignalSpy disconnected(m_pSession.get(), &IGameSession::disconnected);
+    QSignalSpy errors(m_pSession.get(), &IGameSession::connectionError);
+    m_Server.setChallenge(0xDEADBEEF, 7);
+
+    // Connect, world line, challenge, login with the RSA block.
+    logIn();
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_EQ(challenges.count(), 1);
+    EXPECT_EQ(m_Server.worldLine(), QByteArray("Testworld"));
+    EXPECT_EQ(m_Server.login().m_CharacterName, QStringLiteral("Tester"));
+    EXPECT_EQ(m_Server.login().m_SessionKey, QStringLiteral("session-key-0123456789"));
+    EXPECT_EQ(m_Server.login().m_ChallengeWord, 0xDEADBEEFu);
+    EXPECT_EQ(m_Server.login().m_ChallengeByte, 7);
+    EXPECT_EQ(m_Server.login().m_ContentVersion, 4242);
+    EXPECT_EQ(m_Server.login().m_XteaKey, m_pSession->m_pAuthenticationInfo->getXteaKey());
+
+    // Login success and the pending state: the session enters the world, from here on in XTEA.
+    m_Server.sendMessages(TWire().bytes(TTestGameServer::loginSuccessMessage(PlayerId)).u8(10));
+    ASSERT_TRUE(m_Server.waitForClientMessages(1));
+    EXPECT_EQ(m_Server.clientMessageTypes(), QList<int>{EnterWorld});
+    EXPECT_EQ(logins.count(), 1);
+    ASSERT_EQ(expected.count(), 1);
+    EXPECT_FALSE(expected.at(0).at(0).toBool()) << "a disconnect now would come unasked";
+    EXPECT_EQ(m_pSession->getCreatureStorage()->getPlayerCreatureId(), PlayerId);
+
+    // The map, the player's data and the world entered.
+    m_Server.sendMessages(TWire().bytes(fullMap()).bytes(playerDataCurrent(180, 4200, 8)).u8(15));
+    ASSERT_TRUE(m_Server.waitForClientMessages(3));
+    EXPECT_EQ(clientMessagesFrom(1), (QList<int>{SetTactics, InspectPlayer})) << "the tactics of the options";
+    EXPECT_EQ(playersAdded, 1);
+    const auto pPlayer = m_pSession->getPlayerCreature().lock();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pPlayer->getName(), QStringLiteral("Tester"));
+    EXPECT_EQ(pPlayer->getPosition(), TWorldMapCoordinate(100, 100, 7));
+    ASSERT_NE(creature(OtherId), nullptr);
+    EXPECT_EQ(creature(OtherId)->getPosition(), TWorldMapCoordinate(100, 101, 7));
+    EXPECT_EQ(m_pSession->getWorldMapStorage()->getStoredVolume().getOrigin(), TWorldMapCoordinate(99, 101, 0));
+    EXPECT_TRUE(m_pSession->getWorldMapStorage()->hasField({101, 94, 7}));
+    EXPECT_FALSE(m_pSession->getWorldMapStorage()->hasField({92, 95, 7})) << "skipped";
+    EXPECT_EQ(m_pSession->getPlayerData()->getHealth(), 180);
+    EXPECT_EQ(m_pSession->getPlayerData()->getExperience(), 4200u);
+    EXPECT_EQ(m_pSession->getPlayerData()->getLevel(), 8);
+
+    // Creature moves, one of a creature nobody knows, and a text no module listens to yet: the
+    // unknown one costs only itself.
+    testsupport::TLogCapture log;
+    m_Server.sendMessages(TWire()
+                              .bytes(moveCreature(OtherId, 101, 101, 7))
+                              .bytes(moveCreature(5, 101, 100, 7))
+                              .u8(180)
+                              .u8(17)
+                              .str("Welcome to Testworld.")
+                              .bytes(moveCreature(PlayerId, 101, 100, 7)));
+    ASSERT_TRUE(waitUntil([&] { return pPlayer->getPosition() == TWorldMapCoordinate(101, 100, 7); }))
+        << log.warnings().join('\n').toStdString();
+    EXPECT_EQ(creature(OtherId)->getPosition(), TWorldMapCoordinate(101, 101, 7));
+    EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("no creature with id 5 found")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
+
+    // Requests: a step, an attack and mounting reach the server.
+    m_pSession->getPlayerProtocolMessageHandler()->sendGoNorthMessage();
+    publish(std::make_shared<input::TGameActionCreature>(input::GameActionTypeAttack, OtherId));
+    publish(std::make_shared<input::TGameActionToggleMounted>());
+    ASSERT_TRUE(m_Server.waitForClientMessages(6));
+    EXPECT_EQ(clientMessagesFrom(3), (QList<int>{GoNorth, Attack, Mount}));
+
+    // The server goes away: disconnected, and no ping is tried into the closed connection.
+    m_Server.closeClient();
+    ASSERT_TRUE(waitUntil([&] { return !disconnected.isEmpty(); }));
+    QSignalSpy sent(m_pSession->getProtocolMessageQueue().get(),
+                    &protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    QSignalSpy timeouts(m_pSession.get(), &IGameSession::pingTimeout);
+    frameAt(30000);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(timeouts.isEmpty());
+    EXPECT_EQ(disconnected.count(), 1);
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+}
+
+TEST_F(TGameserverGameSessionTest, pingsShouldRunOnlyWhileLoggedInAndTimeTheLatencyFromEachLoginSuccess)
+{
+    QSignalSpy timeouts(m_pSession.get(), &IGameSession::pingTimeout);
+    logIn();
+    frameAt(0);
+    frameAt(20000);
+    EXPECT_TRUE(timeouts.isEmpty()) << "no ping check before the login success";
+
+    m_pSession->m_pClock->setMilliseconds(30000);
+    m_Server.sendMessages(TTestGameServer::loginSuccessMessage(PlayerId));
+    ASSERT_TRUE(waitUntil([this] { return m_pSession->m_pLoginProtocolMessageHandler->isLoggedIn(); }));
+    EXPECT_EQ(m_pSession->getLatency().count(), 0);
+    frameAt(30000);
+    m_pSession->m_pClock->setMilliseconds(30080);
+    ASSERT_TRUE(waitUntil([this] { return m_pSession->getLatency().count() != 0; }));
+    EXPECT_EQ(m_pSession->getLatency().count(), 80);
+    EXPECT_EQ(m_Server.clientMessageTypes(), QList<int>{Ping});
+
+    // The next login success starts the reading over.
+    m_Server.sendMessages(TTestGameServer::loginSuccessMessage(PlayerId));
+    ASSERT_TRUE(waitUntil([this] { return m_pSession->getLatency().count() == 0; }));
+    EXPECT_TRUE(timeouts.isEmpty());
+}
+
+TEST_F(TGameserverGameSessionTest, sharedMessagesShouldReachTheLiveHandlersAfterTheOthers)
+{
+    QSignalSpy expected(m_pSession.get(), &IGameSession::expectDisconnect);
+    QSignalSpy deaths(m_pSession->getGameProtocolMessageHandler().get(),
+                      &TGameProtocolMessageHandler::requestOpenDeathDialog);
+    logIn();
+    // At the game handler's turn the creature and player handlers have had the login success,
+    // the login handler has not.
+    std::vector<std::pair<quint32, bool>> atLoginSuccess;
+    QObject::connect(m_pSession.get(), &IGameSession::gameLoginSuccessful, m_pSession.get(), [&] {
+        atLoginSuccess.emplace_back(m_pSession->getCreatureStorage()->getPlayerCreatureId(),
+                                    m_pSession->m_pLoginProtocolMessageHandler->isLoggedIn());
+    });
+    m_Server.sendMessages(TTestGameServer::loginSuccessMessage(PlayerId));
+    ASSERT_TRUE(waitUntil([this] { return m_pSession->m_pLoginProtocolMessageHandler->isLoggedIn(); }));
+    EXPECT_EQ(atLoginSuccess, (std::vector<std::pair<quint32, bool>>{{PlayerId, false}}));
+
+    // A death reaches the game handler: the disconnect to come is announced, and the pending
+    // state that follows waits for the player. The ping behind them shows they were handled.
+    m_Server.sendMessages(TWire{40, 1, 10, 29});
+    ASSERT_TRUE(m_Server.waitForClientMessages(1));
+    EXPECT_EQ(m_Server.clientMessageTypes(), QList<int>{PingBack});
+    EXPECT_EQ(deaths.count(), 1);
+    ASSERT_EQ(expected.count(), 1);
+    EXPECT_TRUE(expected.at(0).at(0).toBool());
+}
+
+struct TBrokenServerCase
+{
+    const char *m_Label;
+    std::function<void(TTestGameServer &)> m_Inject;
+    QString m_Error;
+};
+void PrintTo(const TBrokenServerCase &broken, std::ostream *os)
+{
+    *os << broken.m_Label;
+}
+
+class TGameserverGameSessionFaultTest : public TGameserverGameSessionTest,
+                                        public ::testing::WithParamInterface<TBrokenServerCase>
+{
+};
+
+TEST_P(TGameserverGameSessionFaultTest, aFrameThatCannotBeReadShouldEndTheConnectionAndNotTheSession)
+{
+    QSignalSpy errors(m_pSession.get(), &IGameSession::connectionError);
+    QSignalSpy disconnected(m_pSession.get(), &IGameSession::disconnected);
+    logInAndSucceed();
+
+    GetParam().m_Inject(m_Server);
+    ASSERT_TRUE(waitUntil([&] { return !disconnected.isEmpty(); }));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), GetParam().m_Error);
+
+    // Frames go on, reading nothing and sending nothing.
+    QSignalSpy sent(m_pSession->getProtocolMessageQueue().get(),
+                    &protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    const int frames = m_pSession->getPreparedFrameCount();
+    frameAt(0);
+    frameAt(20000);
+    EXPECT_EQ(m_pSession->getPreparedFrameCount(), frames + 2);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(disconnected.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TGameserverGameSessionFaultTest,
+    ::testing::Values(TBrokenServerCase{"bad checksum",
+                                        [](TTestGameServer &s) { s.sendFault(TTestGameServer::EFault::BadChecksum); },
+                                        QStringLiteral("Invalid Adler32 Checksum")},
+                      TBrokenServerCase{"unknown message code", [](TTestGameServer &s) { s.sendMessages(TWire{7}); },
+                                        QStringLiteral("Unknown Gameserver Message: 7")},
+                      TBrokenServerCase{"truncated map", [](TTestGameServer &s) { s.sendMessages(fullMap().left(40)); },
+                                        QStringLiteral("not enough bytes available")},
+                      TBrokenServerCase{"closed in the middle of a frame",
+                                        [](TTestGameServer &s) { s.sendFault(TTestGameServer::EFault::CloseMidFrame); },
+                                        QStringLiteral("The remote host closed the connection")}));
+
+TEST_F(TGameserverGameSessionTest, anUnusableGameserverKeyShouldFailTheLoginWithoutConnecting)
+{
+    const QByteArray modulus = testsupport::TTestGameserverKey::modulus();
+    const QByteArray unusable[] = {QByteArray(), modulus.left(64), QByteArray(128, '\x02')};
+    for (const QByteArray &key : unusable) {
+        auto pMetaInfo = metaInfo();
+        pMetaInfo->m_GameserverRsaModulus = key;
+        auto pSession = makeSession(pMetaInfo);
+        QSignalSpy errors(pSession.get(), &IGameSession::connectionError);
+        pSession->startGameserverLogin();
+        ASSERT_EQ(errors.count(), 1) << key.size() << " bytes";
+        EXPECT_TRUE(errors.at(0).at(0).toString().startsWith(QStringLiteral("The game server's RSA key is unusable")));
+        EXPECT_EQ(pSession->m_pConnection->getSocket()->state(), QAbstractSocket::UnconnectedState);
+    }
+    testsupport::processEventsFor(50);
+    EXPECT_EQ(m_Server.connectionCount(), 0);
+}
+
+TEST_F(TGameserverGameSessionTest, theMetaInfoOfAReplayShouldBeRefusedBeforeAnythingIsBuilt)
+{
+    auto pSession = std::make_shared<TTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+    try {
+        pSession->initializeWithMetaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>());
+        FAIL() << "accepted";
+    } catch (const std::invalid_argument &error) {
+        EXPECT_STREQ(error.what(), "wrong type of TGameSessionMetaInfo submitted");
+    }
+    EXPECT_EQ(pSession->getCreatureStorage(), nullptr);
+    EXPECT_EQ(pSession->getGameserverLoginProcessController(), nullptr);
+    QSignalSpy errors(pSession.get(), &IGameSession::connectionError);
+    pSession->startGameserverLogin();
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    EXPECT_EQ(errors.count(), 1) << "a login without a network stack fails, it does not crash";
+}
+
+TEST_F(TGameserverGameSessionTest, disconnectSessionShouldCloseTheConnectionWhetherUpOrStillConnecting)
+{
+    QSignalSpy disconnected(m_pSession.get(), &IGameSession::disconnected);
+    logIn();
+    m_pSession->disconnectSession();
+    ASSERT_TRUE(waitUntil([this] { return !m_Server.isClientConnected(); }));
+    EXPECT_EQ(disconnected.count(), 1);
+
+    // Given up before the connection is up, it does not come up later.
+    auto pConnecting = makeSession(metaInfo());
+    QSignalSpy connected(pConnecting.get(), &IGameSession::connected);
+    pConnecting->startGameserverLogin();
+    const int connectedBefore = connected.count();
+    pConnecting->disconnectSession();
+    EXPECT_EQ(pConnecting->m_pConnection->getSocket()->state(), QAbstractSocket::UnconnectedState);
+    testsupport::processEventsFor(100);
+    EXPECT_EQ(connected.count(), connectedBefore);
+}
+
+TEST_F(TGameserverGameSessionTest, movementTimerShouldFireOnceAtTheRequestedSessionTime)
+{
+    m_pSession->m_pClock->setMilliseconds(1000);
+    QTimer &timer = m_pSession->m_MovementTimer;
+    EXPECT_TRUE(timer.isSingleShot());
+    EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(timer.isActive());
+
+    const struct
+    {
+        qint64 m_When;
+        int m_Interval;
+    } requests[] = {{1250, 250}, {1300, 300}, {400, 0}, {1000, 0}};
+    for (const auto &request : requests) {
+        m_pSession->requestMovementCallback(shared::TMilliseconds(request.m_When));
+        EXPECT_TRUE(timer.isActive()) << request.m_When;
+        EXPECT_EQ(timer.interval(), request.m_Interval) << request.m_When;
+    }
+}
+
+} // namespace
+} // namespace velmo::game
