@@ -11,6 +11,7 @@
 #include "client/TGameSessionMetaInfoBuilder.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "creatures/TCreature.h"
+#include "game/TGameserverGameSession.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
@@ -339,8 +340,11 @@ TGameClient::createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &me
         return std::make_shared<sessiondump::TSessiondumpGameSession>(m_pFileSystemHelper, m_pClientOptions,
                                                                       m_pVelmoClipboardHelper, m_pUrlTools);
     }
+    case game::TGameSessionMetaInfo::Gameserver:
+        return std::make_shared<game::TGameserverGameSession>(m_pFileSystemHelper, m_pClientOptions,
+                                                              m_pVelmoClipboardHelper, m_pUrlTools);
     default:
-        // The tutorial replay and the live game-server session are made here once they exist.
+        // The tutorial replay is made here once it exists.
         return nullptr;
     }
 }
@@ -360,6 +364,11 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         }
         session->initializeWithMetaInfo(metaInfo);
         setCurrentGameSession(session);
+        if (auto *live = dynamic_cast<game::TGameserverGameSession *>(session.get())) {
+            // The login-advice, error and split-stack dialogs and the keyboard status storage
+            // connect here once they exist.
+            live->startGameserverLogin();
+        }
         session->connectSession();
     } catch (const std::exception &error) {
         showErrorAsPopupAndCriticalLog(QString::fromUtf8(error.what()));

@@ -1,4 +1,5 @@
 #include "TGameSessionMetaInfoBuilder.h"
+#include <QDebug>
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "config/TVelmoConfig.h"
@@ -55,6 +56,12 @@ TGameSessionMetaInfoBuilder::build(const authentication::TLoginCredentials &cred
     pLive->m_LoginCredentials = credentials;
     pLive->m_Character = character;
     pLive->m_ContentCatalogVersion = contentCatalogVersion;
+    try {
+        pLive->m_GameserverRsaModulus = m_pConfig->getGameserverRsaModulus();
+    } catch (const std::exception &error) {
+        // Left empty: the session then refuses to log in and says why; there is no fallback key.
+        qWarning() << "No usable game server key:" << error.what();
+    }
     metaInfos.push_back(pLive);
     return metaInfos;
 }

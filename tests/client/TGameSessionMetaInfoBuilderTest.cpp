@@ -51,4 +51,5 @@ TEST(TGameSessionMetaInfoBuilderTest, tutorialCharactersShouldPlayTheTutorialBef
     EXPECT_EQ(pLive->m_Character.m_CharacterName, "Hero");
     EXPECT_EQ(pLive->m_LoginCredentials.m_AccountName, "account");
     EXPECT_EQ(pLive->m_ContentCatalogVersion, 7);
+    EXPECT_EQ(pLive->m_GameserverRsaModulus.size(), 128) << "the built-in key when config.ini names none";
 }
