@@ -6,7 +6,7 @@ class TChatChannelIdentifierBase;
 namespace velmo::tutorial {
 
 /// The channels a hint may switch the chat to; the chat module makes them. A hint whose channel
-/// is missing here publishes its switch without a channel, which the chat leaves alone.
+/// is missing here publishes its switch with an empty channel identifier.
 struct TSessiondumpHintChatChannels
 {
     std::shared_ptr<chat::TChatChannelIdentifierBase> m_pLocalChat;
