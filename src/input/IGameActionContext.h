@@ -24,6 +24,14 @@ public:
     virtual ~IGameActionContext() = default;
     /// An EGameActionContextType.
     virtual int getType() const = 0;
+    /// Equality with a context of the same kind, by the data of that kind. A kind without data
+    /// to compare (the unknown location) equals nothing, not even itself.
+    virtual bool equalsSameKind(const IGameActionContext &other) const;
+
+    /// Same kind and equal data; besides, a map field equals an object on that same field
+    /// whatever its stack position, in either order. There is no ordering of contexts.
+    bool operator==(const IGameActionContext &other) const;
+    bool operator!=(const IGameActionContext &other) const { return !(*this == other); }
 };
 
 } // namespace velmo::input

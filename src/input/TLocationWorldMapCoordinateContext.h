@@ -11,6 +11,11 @@ public:
     explicit TLocationWorldMapCoordinateContext(const shared::TCoordinate &coordinate) : m_Coordinate(coordinate) {}
     int getType() const override { return GameActionContextWorldMapCoordinate; }
     shared::TCoordinate getCoordinate() const { return m_Coordinate; }
+    bool equalsSameKind(const IGameActionContext &other) const override
+    {
+        const auto *pOther = dynamic_cast<const TLocationWorldMapCoordinateContext *>(&other);
+        return pOther != nullptr && pOther->m_Coordinate == m_Coordinate;
+    }
 
 private:
     shared::TCoordinate m_Coordinate;

@@ -15,6 +15,11 @@ public:
     int getType() const override { return GameActionContextWorldMapCoordinateWithStackPosition; }
     shared::TCoordinate getCoordinate() const { return m_Coordinate; }
     quint8 getStackPosition() const { return m_StackPosition; }
+    bool equalsSameKind(const IGameActionContext &other) const override
+    {
+        const auto *pOther = dynamic_cast<const TLocationWorldMapCoordinateWithStackPositionContext *>(&other);
+        return pOther != nullptr && pOther->m_Coordinate == m_Coordinate && pOther->m_StackPosition == m_StackPosition;
+    }
 
 private:
     shared::TCoordinate m_Coordinate;

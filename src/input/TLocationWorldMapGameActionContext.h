@@ -7,6 +7,8 @@ class TLocationWorldMapGameActionContext : public IGameActionContext
 {
 public:
     int getType() const override { return GameActionContextWorldMap; }
+    /// The map is one: any two map contexts are equal.
+    bool equalsSameKind(const IGameActionContext &other) const override { return other.getType() == getType(); }
 };
 
 } // namespace velmo::input

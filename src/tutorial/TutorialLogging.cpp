@@ -1,0 +1,3 @@
+#include "TutorialLogging.h"
+
+Q_LOGGING_CATEGORY(lcTutorial, "velmo.tutorial")
