@@ -16,6 +16,7 @@
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "sessiondump/TSessiondumpGameSession.h"
+#include "tutorial/TTutorialSessiondumpGameSession.h"
 #include "velmoshared/TCrashHandler.h"
 #include "velmoshared/VersionConstants.h"
 #include "config/TStandAloneClientConfigConverter.h"
@@ -343,8 +344,13 @@ TGameClient::createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &me
     case game::TGameSessionMetaInfo::Gameserver:
         return std::make_shared<game::TGameserverGameSession>(m_pFileSystemHelper, m_pClientOptions,
                                                               m_pVelmoClipboardHelper, m_pUrlTools);
+    case game::TGameSessionMetaInfo::TutorialSessiondump: {
+        const auto &dump = static_cast<const game::TSessiondumpGameSessionMetaInfo &>(*metaInfo);
+        qDebug().noquote() << "Start playing sessiondump: " + dump.m_DumpFileName;
+        return std::make_shared<tutorial::TTutorialSessiondumpGameSession>(m_pFileSystemHelper, m_pClientOptions,
+                                                                           m_pVelmoClipboardHelper, m_pUrlTools);
+    }
     default:
-        // The tutorial replay is made here once it exists.
         return nullptr;
     }
 }
