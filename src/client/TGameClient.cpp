@@ -13,6 +13,7 @@
 #include "creatures/TCreature.h"
 #include "game/TGameserverGameSession.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "sessiondump/TSessiondumpGameSession.h"
@@ -271,6 +272,7 @@ void TGameClient::wireGameActionRouting()
     // Publishers: every controller that publishes joins here as it is created; the client too.
     connect(this, &TGameClient::publishGameAction, router, &game::TInternalGameActionRouter::handleGameActionInternal);
     // Subscribers.
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
             [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {
                 if (action && action->getType() == input::GameActionTypeSwitchClientOptions) {
@@ -278,6 +280,15 @@ void TGameClient::wireGameActionRouting()
                     switcher->switchMode(switchAction.getTargetMode());
                 }
             });
+}
+
+void TGameClient::onFinishedTutorial(const std::shared_ptr<input::IGameAction> &action)
+{
+    if (action && action->getType() == input::GameActionTypeFinishedTutorialForCharacter &&
+        m_pAuthenticationProcessController) {
+        const auto &finished = static_cast<const input::TGameActionFinishedTutorialForCharacter &>(*action);
+        m_pAuthenticationProcessController->onTutorialCompleted(finished.getCharacterName());
+    }
 }
 
 void TGameClient::offerPendingCrashReport()

@@ -108,6 +108,8 @@ private Q_SLOTS:
     void onGameSessionLoginSuccessful();
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
     void onGameSessionDisconnected();
+    /// The authentication controller stops offering the tutorial to that character.
+    void onFinishedTutorial(const std::shared_ptr<velmo::input::IGameAction> &action);
     void onGeneralOptionsChanged();
     void onCreatureMarkOptionsChanged();
 
