@@ -345,22 +345,21 @@ void TGameClient::onConnectClientToGameserver()
 std::shared_ptr<game::IGameSession>
 TGameClient::createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &metaInfo)
 {
-    switch (metaInfo->getType()) {
-    case game::TGameSessionMetaInfo::Sessiondump: {
+    const int kind = metaInfo->getType();
+    if (kind == game::TGameSessionMetaInfo::Sessiondump || kind == game::TGameSessionMetaInfo::TutorialSessiondump) {
         const auto &dump = static_cast<const game::TSessiondumpGameSessionMetaInfo &>(*metaInfo);
         qDebug().noquote() << "Start playing sessiondump: " + dump.m_DumpFileName;
+    }
+    switch (kind) {
+    case game::TGameSessionMetaInfo::Sessiondump:
         return std::make_shared<sessiondump::TSessiondumpGameSession>(m_pFileSystemHelper, m_pClientOptions,
                                                                       m_pVelmoClipboardHelper, m_pUrlTools);
-    }
+    case game::TGameSessionMetaInfo::TutorialSessiondump:
+        return std::make_shared<tutorial::TTutorialSessiondumpGameSession>(m_pFileSystemHelper, m_pClientOptions,
+                                                                           m_pVelmoClipboardHelper, m_pUrlTools);
     case game::TGameSessionMetaInfo::Gameserver:
         return std::make_shared<game::TGameserverGameSession>(m_pFileSystemHelper, m_pClientOptions,
                                                               m_pVelmoClipboardHelper, m_pUrlTools);
-    case game::TGameSessionMetaInfo::TutorialSessiondump: {
-        const auto &dump = static_cast<const game::TSessiondumpGameSessionMetaInfo &>(*metaInfo);
-        qDebug().noquote() << "Start playing sessiondump: " + dump.m_DumpFileName;
-        return std::make_shared<tutorial::TTutorialSessiondumpGameSession>(m_pFileSystemHelper, m_pClientOptions,
-                                                                           m_pVelmoClipboardHelper, m_pUrlTools);
-    }
     default:
         return nullptr;
     }
