@@ -24,13 +24,8 @@ void TDialogStackController::removeDialog(TDialogControllerBase *dialog)
 void TDialogStackController::updateDialogVisibility()
 {
     if (m_pEventFilterManager) {
+        // Also moves the keyboard focus: requestDialogFocus or releaseDialogFocus.
         m_pEventFilterManager->setDialogOpen(!m_Dialogs.empty());
-        m_pEventFilterManager->updateInstalledEventFilters();
-        if (m_Dialogs.empty()) {
-            Q_EMIT m_pEventFilterManager->releaseDialogFocus();
-        } else {
-            Q_EMIT m_pEventFilterManager->requestDialogFocus();
-        }
     }
     // A copy: showing or hiding a view may run QML that opens or closes another dialog.
     const std::vector<TDialogControllerBase *> dialogs = m_Dialogs;
