@@ -77,8 +77,8 @@ Item {
         Column {
             id: buttonMenu
             objectName: "buttonMenu"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            anchors.right: loginPane.right
+            anchors.bottom: loginPane.bottom
             anchors.margins: 10
             spacing: 6
 
@@ -90,8 +90,8 @@ Item {
 
         Row {
             objectName: "logos"
-            anchors.left: parent.left
-            anchors.top: parent.top
+            anchors.left: loginPane.left
+            anchors.top: loginPane.top
             anchors.margins: 10
             spacing: 10
 
@@ -101,10 +101,10 @@ Item {
 
         Rectangle {
             objectName: "messageOfTheDayFrame"
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
+            anchors.left: loginPane.left
+            anchors.bottom: loginPane.bottom
             anchors.margins: 10
-            width: Math.min(parent.width / 2, 400)
+            width: Math.min(loginPane.width / 2, 400)
             height: motdText.implicitHeight + 20
             color: "#80000000"
 
@@ -131,17 +131,17 @@ Item {
         Item {
             id: mapWindowPane
             objectName: "mapWindowPane"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
+            anchors.left: ingamePane.left
+            anchors.right: ingamePane.right
+            anchors.top: ingamePane.top
             anchors.bottom: cooldownBar.top
         }
 
         Item {
             id: cooldownBar
             objectName: "cooldownBar"
-            anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.left: ingamePane.left
+            anchors.right: ingamePane.right
             anchors.bottom: chatInput.top
             height: visible ? 24 : 0
         }
@@ -149,9 +149,9 @@ Item {
         TextField {
             id: chatInput
             objectName: "chatInput"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            anchors.left: ingamePane.left
+            anchors.right: ingamePane.right
+            anchors.bottom: ingamePane.bottom
         }
     }
 }
