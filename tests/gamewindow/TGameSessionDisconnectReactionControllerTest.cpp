@@ -171,6 +171,14 @@ protected:
             QMetaObject::invokeMethod(dialog, "reduceRemainingWaitDurationByOneSecond", Qt::DirectConnection);
         }
     }
+    /// In the game, then the server stops answering: the warning that counts down.
+    TWaitDialogController *enterGameAndStallPing()
+    {
+        Q_EMIT m_pSession->gameLoginChallengeMessage();
+        Q_EMIT m_pSession->gameLoginSuccessful();
+        Q_EMIT m_pSession->pingTimeout();
+        return topWaitDialog();
+    }
     bool inLoginState() const { return m_pGameWindow->gameWindowState().isEmpty(); }
 
     testsupport::TPlaceholderTranslator m_Translator{{{"gameserver_reconnection_attempt", "attempt %1"},
@@ -402,10 +410,7 @@ TEST_F(TGameSessionDisconnectReactionControllerTest, WaitingListCountsDownThenLo
 
 TEST_F(TGameSessionDisconnectReactionControllerTest, PingTimeoutRecoveredChangesNothingElse)
 {
-    Q_EMIT m_pSession->gameLoginChallengeMessage();
-    Q_EMIT m_pSession->gameLoginSuccessful();
-    Q_EMIT m_pSession->pingTimeout();
-    TWaitDialogController *warning = topWaitDialog();
+    TWaitDialogController *warning = enterGameAndStallPing();
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->getDialogCaption(), "warning");
     EXPECT_EQ(warning->getRemainingWaitDuration(), shared::TMilliseconds(60000));
@@ -422,10 +427,7 @@ TEST_F(TGameSessionDisconnectReactionControllerTest, PingTimeoutRunningOutDropsT
 {
     for (bool abortByUser : {false, true}) {
         newSession();
-        Q_EMIT m_pSession->gameLoginChallengeMessage();
-        Q_EMIT m_pSession->gameLoginSuccessful();
-        Q_EMIT m_pSession->pingTimeout();
-        TWaitDialogController *warning = topWaitDialog();
+        TWaitDialogController *warning = enterGameAndStallPing();
         ASSERT_NE(warning, nullptr);
         if (abortByUser) {
             warning->abortWait();
