@@ -148,7 +148,9 @@ void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
 
 void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDescription)
 {
-    if (!m_Connected && m_ReconnectionAttempts < MaximumReconnectionAttempts) {
+    // A quit or logout while still connecting ends the attempt; retrying would log in again
+    // against the player's wish.
+    if (!m_Connected && !m_DisconnectExpected && m_ReconnectionAttempts < MaximumReconnectionAttempts) {
         ++m_ReconnectionAttempts;
         const int attempt = m_ReconnectionAttempts;
         showGuarded("reconnection wait", [&] {

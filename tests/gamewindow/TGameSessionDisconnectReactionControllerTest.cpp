@@ -315,6 +315,17 @@ TEST_P(TExpectedDisconnectTest, QuitActionSilencesTheFollowingError)
     EXPECT_EQ(viewText(topMessageDialog(), "caption"), "connection_lost_caption");
 }
 
+TEST_P(TExpectedDisconnectTest, QuitWhileConnectingIsNotRetried)
+{
+    m_pController->handleGameAction(std::make_shared<input::TGameActionQuitGame>(GetParam().m_Logout));
+    QSignalSpy loginAgain(m_pController.get(),
+                          &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed);
+    Q_EMIT m_pSession->connectionError("closed");
+    EXPECT_EQ(topDialog(), nullptr);
+    EXPECT_TRUE(inLoginState());
+    EXPECT_EQ(loginAgain.count(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Quits, TExpectedDisconnectTest,
                          ::testing::Values(TQuitCase{"Logout", true, 1}, TQuitCase{"QuitClient", false, 0}),
                          [](const auto &info) { return std::string(info.param.m_Name); });
