@@ -19,5 +19,8 @@ Window {
         id: placeholder
         objectName: "placeholder"
         anchors.fill: parent
+
+        property bool backgroundImageVisible: false
+        property bool backgroundImageSmooth: false
     }
 }

@@ -1,16 +1,11 @@
 #pragma once
 #include <QString>
+#include "config/EQtRenderer.h"
 namespace velmo::client {
 
-/// The graphics renderer the client runs with; stored in the graphics options.
-enum class EQtRenderer : int {
-    Automatic = 0,
-    DesktopOpenGL = 1,
-    SoftwareOpenGL = 2,
-    Software = 3,
-    AngleV1 = 4,
-    AngleCurrent = 5,
-};
+// The renderer enum and its names live in config, where the options and the game window use them.
+using config::EQtRenderer;
+using config::rendererName;
 
 /// Whether this machine can run the renderer. Raises std::invalid_argument outside 0..5.
 bool isRendererSupported(EQtRenderer renderer);
@@ -21,8 +16,6 @@ EQtRenderer resolveAutomaticRenderer();
 void applyRendererSelection(EQtRenderer renderer);
 /// The renderer applied last (process-wide), as its number.
 int activeRendererId();
-/// The translation id naming the renderer.
-QString rendererName(EQtRenderer renderer);
 /// Overrides the machine's capability test; for tests.
 void setRendererCapabilitiesForTesting(bool desktopOpenGL);
 
