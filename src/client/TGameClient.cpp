@@ -15,6 +15,10 @@
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TGameSessionDisconnectReactionController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "input/TClipboardGameActionHandler.h"
+#include "input/TOpenWebsiteGameActionHandler.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "input/TEventFilterManager.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
@@ -153,6 +157,9 @@ void TGameClient::createServices()
     // The keyboard status storage, key event and shortcut handlers join the filter manager here.
     m_pEventFilterManager = std::make_shared<input::TEventFilterManager>();
     m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClockService);
+    m_pOpenWebsiteGameActionHandler = std::make_shared<input::TOpenWebsiteGameActionHandler>(m_pConfig);
+    m_pClipboardGameActionHandler = std::make_shared<input::TClipboardGameActionHandler>(
+        m_pVelmoClipboardHelper, m_pClientOptions, m_pUrlTools);
     m_pRandomNumberGenerator = std::make_shared<shared::TRandomNumberGenerator>();
     shared::instances::AnimatorRandomNumberGenerator = m_pRandomNumberGenerator;
     m_pDialogStack = std::make_shared<gamewindow::TDialogStackController>(m_pEventFilterManager);
@@ -215,8 +222,8 @@ QQuickWindow *TGameClient::window() const
 
 void TGameClient::wireGameWindow()
 {
-    // The game window controller and its view take their place first, when they exist; the
-    // view lives in the client window, whose frame signals drive the game.
+    createGameWindowController();
+    // The game window lives in the client window, whose frame signals drive the game.
     if (QQuickWindow *view = window()) {
         connect(view, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
                 Qt::DirectConnection);
@@ -226,12 +233,76 @@ void TGameClient::wireGameWindow()
     if (m_FpsTransmission) {
         startFpsHistory(m_pConfig->getFpsHistorySampleRate(), m_pConfig->getFpsHistoryUploadRate());
     }
-    // Game window, sidebars, containers, authentication, dialogs and the store take their
-    // places here, in that order, as their modules arrive.
+    // The context menu, mouse cursor and text copy controllers, the map window, chat and
+    // cooldown bar controllers, the sidebars and the container and split-stack controllers
+    // take their places here as their modules arrive; then the character selection and the
+    // authentication, the options, market, marker, outfit and prey dialogs.
     createSessionDialogs();
+    createDisconnectReactions();
+    m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
+    // The store with its images, the bug report, crash report, tutorial overlay and imbuing
+    // dialogs follow here.
     m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
     wireGameActionRouting();
+    checkClientOptions();
     offerPendingCrashReport();
+}
+
+void TGameClient::createGameWindowController()
+{
+    m_pGameWindowController = std::make_shared<gamewindow::TGameWindowController>(
+        m_pGameActionRouter, m_pEngine, m_pClientOptions, m_pPlaceholder, m_pEventFilterManager,
+        m_pConfig->getMotdUrl());
+    m_pGameWindowController->createView();
+    connect(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus,
+            m_pGameWindowController.get(), &gamewindow::TGameWindowController::onRequestReleaseFocusFromChatInput);
+    connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus,
+            m_pGameWindowController.get(), &gamewindow::TGameWindowController::onRequestBindFocusToChatInput);
+    // The options dialog opens on gameOptionsDialogRequested once the option menu exists.
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameExitRequested, this,
+            &TGameClient::onExitClientRequested);
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::openLauncherRequested, this,
+            &TGameClient::onOpenLauncherRequested);
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::loginRequested, this,
+            &TGameClient::onRequestLoginWithCredentials);
+}
+
+void TGameClient::createDisconnectReactions()
+{
+    m_pDisconnectReactionController = std::make_shared<gamewindow::TGameSessionDisconnectReactionController>(
+        m_pAuthenticationProcessController, m_pGameWindowController, m_pEngine, m_pPlaceholder);
+    connect(m_pDisconnectReactionController.get(),
+            &gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+            &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    connect(m_pDisconnectReactionController.get(),
+            &gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
+            &TGameClient::onTryToPatchClient);
+}
+
+void TGameClient::checkClientOptions()
+{
+    if (m_pClientOptions->loadFailed) {
+        QString text = m_pClientOptions->getLoadErrorText();
+        if (!text.isEmpty()) {
+            text += QStringLiteral("\n\n");
+        }
+        text += qtTrId("configuration_invalid");
+        auto *dialog = new gamewindow::TMessageDialogController(m_pEngine, m_pPlaceholder, this);
+        dialog->m_CloseOnButtonClicked = true;
+        connect(dialog, &gamewindow::TDialogControllerBase::closedDialog, dialog, &QObject::deleteLater);
+        dialog->showMessage(qtTrId("configuration_invalid_caption"), text,
+                            gamewindow::TMessageDialogController::okButtons());
+        return;
+    }
+    config::TGraphicsOptions graphics = m_pClientOptions->getGraphicsOptions();
+    if (graphics.m_RendererChangeConfirmationRequired) {
+        const auto previous = static_cast<config::EQtRenderer>(graphics.m_Renderer);
+        graphics.m_Renderer = 0;
+        graphics.m_RendererChangeConfirmationRequired = false;
+        m_pClientOptions->setGraphicsOptions(graphics);
+        m_pClientOptions->saveToJsonFile();
+        m_pGameWindowController->askKeepRendererAfterRestart(previous);
+    }
 }
 
 void TGameClient::createSessionDialogs()
@@ -244,9 +315,6 @@ void TGameClient::createSessionDialogs()
             &TGameClient::onConfirmOrCancelExitGame);
     m_pLoginAdviceDialog = std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder);
     m_pLoginAdviceDialog->m_CloseOnButtonClicked = true;
-    // The quest log, server modal dialog and disconnect reactions follow here, then the report,
-    // white/black list, tutorial hint, latency indicator and edit-text dialogs.
-    m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
 }
 
 void TGameClient::startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate)
@@ -299,9 +367,20 @@ void TGameClient::wireGameActionRouting()
     game::TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
     // Publishers: every controller that publishes joins here as it is created; the client too.
     connect(this, &TGameClient::publishGameAction, router, &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::publishGameAction, router,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pDeathDialog.get(), &gamewindow::TDeathDialogController::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pClipboardGameActionHandler.get(), &input::TClipboardGameActionHandler::publishGameAction, router,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
     // Subscribers.
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pDisconnectReactionController.get(),
+            &gamewindow::TGameSessionDisconnectReactionController::handleGameAction);
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pClipboardGameActionHandler.get(), &input::TClipboardGameActionHandler::handleGameAction);
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pOpenWebsiteGameActionHandler.get(), &input::TOpenWebsiteGameActionHandler::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
             [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {
@@ -366,6 +445,9 @@ void TGameClient::onConnectClientToGameserver()
     if (m_pAuthenticationProcessController) {
         const auto characters = m_pAuthenticationProcessController->getSelectedCharacters();
         if (characters.size() == 1) {
+            if (m_pDisconnectReactionController) {
+                m_pDisconnectReactionController->setShowCharacterSelectionOnDisconnect(false);
+            }
             // The asset catalogue's version joins here once the asset manager exists.
             const auto metaInfos = TGameSessionMetaInfoBuilder(m_pConfig).build(
                 m_pAuthenticationProcessController->getLoginCredentials(), characters.front(), 0);
@@ -471,6 +553,9 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     // cooldown bar, quest log, server modal dialog, disconnect reactions, white/black list,
     // violation report, edit text, death dialog, options, store, bug report, prey, imbuing,
     // inspect object, inspect player.
+    if (m_pDisconnectReactionController) {
+        m_pDisconnectReactionController->connectToGameSession(session);
+    }
     if (m_pDeathDialog) {
         m_pDeathDialog->connectToGameSession(session);
     }
@@ -501,7 +586,9 @@ void TGameClient::onGameSessionLoginError(QString ErrorMessage)
 
 void TGameClient::onGameSessionDisconnectExpected(bool DisconnectWasExpected)
 {
-    Q_UNUSED(DisconnectWasExpected) // reaches the disconnect reactions once they exist
+    if (m_pDisconnectReactionController) {
+        m_pDisconnectReactionController->setDisconnectExpected(DisconnectWasExpected);
+    }
 }
 
 void TGameClient::onAbortConnectClientToGameserver()
@@ -541,7 +628,9 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures
     if (const auto player = pPlayer.lock()) {
         Q_EMIT publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(player->getName(), false));
     }
-    // The game window switches to its in-game state here.
+    if (m_pGameWindowController) {
+        m_pGameWindowController->setIngameState();
+    }
 }
 
 void TGameClient::updateWindowTitleExtension()

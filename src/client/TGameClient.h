@@ -21,8 +21,11 @@ class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 }
 namespace velmo::input { class IGameAction; class TEventFilterManager; class TMouseInputToGameActionMapper; }
+namespace velmo::input { class TClipboardGameActionHandler; class TOpenWebsiteGameActionHandler; }
 namespace velmo::gamewindow {
 class TDeathDialogController;
+class TGameSessionDisconnectReactionController;
+class TGameWindowController;
 class TDialogStackController;
 class TMessageDialogController;
 enum EMessageDialogButtonIdentifier : int;
@@ -89,6 +92,12 @@ public:
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
     std::shared_ptr<game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const { return m_pGameWindowController; }
+    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> getDisconnectReactionController() const
+    {
+        return m_pDisconnectReactionController;
+    }
+    std::shared_ptr<input::TEventFilterManager> getEventFilterManager() const { return m_pEventFilterManager; }
     std::shared_ptr<gamewindow::TMessageDialogController> getConnectingDialog() const { return m_pConnectingDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getExitDialog() const { return m_pExitDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getLoginAdviceDialog() const { return m_pLoginAdviceDialog; }
@@ -145,7 +154,10 @@ private:
     void updateCrashDataCharacter();
     std::shared_ptr<game::IGameSession> createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &metaInfo);
     void startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate);
+    void createGameWindowController();
     void createSessionDialogs();
+    void createDisconnectReactions();
+    void checkClientOptions();
     void connectControllersToGameSession(const std::shared_ptr<game::IGameSession> &session);
     /// The error pop-up, or null when there is no window to show it in.
     gamewindow::TMessageDialogController *showErrorPopup(const QString &message);
@@ -181,7 +193,11 @@ private:
     std::shared_ptr<config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
+    std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStack;
+    std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;

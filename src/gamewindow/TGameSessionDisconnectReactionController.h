@@ -34,6 +34,13 @@ public:
     /// no disconnect expected, while the retry count carries over.
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
 
+    /// Written by the game client: the session announced that the next disconnect is its own.
+    void setDisconnectExpected(bool expected) { m_DisconnectExpected = expected; }
+    /// Written by the game client, which clears it for every new login.
+    void setShowCharacterSelectionOnDisconnect(bool show) { m_ShowCharacterSelectionOnDisconnect = show; }
+    bool isDisconnectExpected() const { return m_DisconnectExpected; }
+    bool isShowingCharacterSelectionOnDisconnect() const { return m_ShowCharacterSelectionOnDisconnect; }
+
     /// The wait before the given reconnection attempt (1 to 9).
     static shared::TSeconds reconnectionWait(int attempt);
     /// The server's way of saying that this client must be updated.
