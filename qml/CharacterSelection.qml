@@ -54,8 +54,6 @@ FocusScope {
         }
     }
 
-    onControllerChanged: if (controller) characterList.currentIndex = controller.lastSelectedIndex
-
     Rectangle {
         id: frame
         anchors.centerIn: parent
@@ -93,6 +91,9 @@ FocusScope {
                     focus: true
                     currentIndex: -1
                     model: characterSelection.controller ? characterSelection.controller.characterList : null
+                    // A new list starts at the character played last.
+                    onModelChanged: currentIndex = characterSelection.controller
+                                    ? characterSelection.controller.lastSelectedIndex : -1
                     delegate: Rectangle {
                         width: characterList.width
                         height: 22
