@@ -72,6 +72,7 @@ FocusScope {
                 Repeater {
                     model: dialog.buttons
                     Button {
+                        objectName: "messageDialogButton"
                         text: modelData.label
                         onClicked: if (dialog.controller) dialog.controller.onDialogButtonClicked(modelData.identifier)
                     }

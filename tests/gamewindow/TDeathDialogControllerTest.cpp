@@ -1,0 +1,65 @@
+#include <QSignalSpy>
+#include "TDialogTestFixture.h"
+#include "gamewindow/TDeathDialogController.h"
+#include "input/TGameActionQuitGame.h"
+using namespace velmo;
+using namespace velmo::gamewindow;
+
+namespace {
+
+using TDeathDialogControllerTest = testsupport::TDialogTestFixture;
+
+TEST_F(TDeathDialogControllerTest, MessageFollowsTheDeathType)
+{
+    struct TCase
+    {
+        int m_Type;
+        const char *m_Message;
+    };
+    const TCase cases[] = {{0, "death_dialog_regular_death"},
+                           {1, "death_dialog_unfair_death"},
+                           {2, "death_dialog_adventurers_blessing"},
+                           {3, "death_dialog_no_penalty"},
+                           {4, nullptr}};
+    for (const TCase &deathCase : cases) {
+        TDeathDialogController dialog(&m_Engine, m_pRoot.get());
+        dialog.showDeadMessage(static_cast<game::EDeathType>(deathCase.m_Type), 75);
+        if (!deathCase.m_Message) {
+            EXPECT_EQ(dialog.getDialogItem(), nullptr) << "type " << deathCase.m_Type;
+            continue;
+        }
+        ASSERT_NE(dialog.getDialogItem(), nullptr) << "type " << deathCase.m_Type;
+        EXPECT_EQ(dialog.getDialogItem()->property("message").toString(), deathCase.m_Message);
+        EXPECT_EQ(dialog.getDialogItem()->property("caption").toString(), "death_dialog_caption");
+        ASSERT_EQ(dialog.getButtons().size(), 3u);
+        EXPECT_EQ(dialog.getButtons()[0]->getIdentifier(), MessageDialogButtonAdditional);
+        EXPECT_EQ(dialog.getButtons()[1]->getIdentifier(), MessageDialogButtonOk);
+        EXPECT_EQ(dialog.getButtons()[2]->getIdentifier(), MessageDialogButtonCancel);
+    }
+}
+
+TEST_F(TDeathDialogControllerTest, StoreReentersTheWorldAndCancelLogsOutToTheCharacterList)
+{
+    TDeathDialogController dialog(&m_Engine, m_pRoot.get());
+    dialog.connectToGameSession(nullptr); // without a session it wires nothing; wired by hand below
+    QSignalSpy accepted(&dialog, &TMessageDialogController::acceptClicked);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&dialog, &TDeathDialogController::publishGameAction, &dialog,
+                     [&published](const std::shared_ptr<input::IGameAction> &action) { published.push_back(action); });
+    QObject::connect(&dialog, &TMessageDialogController::buttonClicked, &dialog, &TDeathDialogController::onButtonClicked);
+    QObject::connect(&dialog, &TMessageDialogController::discardClicked, &dialog, &TDeathDialogController::onLogoutRequested);
+
+    dialog.showDeadMessage(game::EDeathType(0), 0);
+    dialog.onDialogButtonClicked(MessageDialogButtonAdditional);
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_TRUE(dialog.isStoreRequestedAfterWorldEntered());
+    EXPECT_EQ(dialog.getDialogItem(), nullptr); // every button closes it
+
+    dialog.showDeadMessage(game::EDeathType(0), 0);
+    dialog.onDialogEscapeKeyPressed();
+    ASSERT_EQ(published.size(), 1u);
+    ASSERT_EQ(published[0]->getType(), input::GameActionTypeQuitGame);
+    EXPECT_TRUE(static_cast<const input::TGameActionQuitGame &>(*published[0]).isLogout());
+}
+
+} // namespace
