@@ -44,7 +44,7 @@ FocusScope {
             Text {
                 objectName: "dateText"
                 width: parent.width
-                text: dialog.controller ? qsTrId("survey_invitation_until").arg(dialog.controller.dateString) : ""
+                text: qsTrId("survey_invitation_until") + " " + (dialog.controller ? dialog.controller.dateString : "")
                 textFormat: Text.PlainText
                 color: "#e0e0e0"
                 wrapMode: Text.Wrap

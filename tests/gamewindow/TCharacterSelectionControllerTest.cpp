@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include "TDialogTestFixture.h"
+#include "support/TEventLoop.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/TCharacterSelectionController.h"
@@ -186,6 +187,7 @@ TEST_F(TCharacterSelectionControllerTest, LastSelectedIndexFollowsTheRememberedN
 
 struct TStatusCase
 {
+    const char *m_Name;
     int m_State;
     int m_Type;
     quint16 m_Days;
@@ -201,35 +203,39 @@ class TCharacterSelectionStatusTest : public TCharacterSelectionControllerTest,
 TEST_P(TCharacterSelectionStatusTest, StatusTextAndPremiumOfferFollowTheAccount)
 {
     const TStatusCase &status = GetParam();
-    QSignalSpy changed(m_pSelection.get(), &TCharacterSelectionController::accountPremiumStatusChanged);
     m_pSelection->setAccountPremiumStatus(status.m_Type, status.m_Days);
     m_pSelection->setAccountState(status.m_State);
-    EXPECT_EQ(m_pSelection->getAccountPremiumStatus(), status.m_Text);
     EXPECT_EQ(m_pSelection->property("accountPremiumStatus").toString(), status.m_Text);
-    EXPECT_EQ(m_pSelection->getShowGetPremiumButton(), status.m_GetPremium);
-    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(m_pSelection->property("showGetPremiumButton").toBool(), status.m_GetPremium);
 }
 
 const QString Warn = QStringLiteral("<font color=#f86060>");
 INSTANTIATE_TEST_SUITE_P(
     Accounts, TCharacterSelectionStatusTest,
     ::testing::Values(
-        TStatusCase{0, 0, 0, "characterselection_status_free", true},
-        TStatusCase{0, 2, 5, "characterselection_status_free_premium", false},
-        TStatusCase{0, 1, 13, "characterselection_status_premium (" + Warn + "characterselection_status_premiumtime_plural</font>)", true},
-        TStatusCase{0, 1, 14, "characterselection_status_premium (characterselection_status_premiumtime_plural)", false},
-        TStatusCase{0, 1, 1, "characterselection_status_premium (" + Warn + "characterselection_status_premiumtime</font>)", true},
-        TStatusCase{1, 1, 30, "characterselection_status_frozen", false},
-        TStatusCase{2, 0, 0, "characterselection_status_suspended", true}));
+        TStatusCase{"Free", 0, 0, 0, "characterselection_status_free", true},
+        TStatusCase{"FreePremium", 0, 2, 5, "characterselection_status_free_premium", false},
+        TStatusCase{"Premium13Days", 0, 1, 13,
+                    "characterselection_status_premium (" + Warn + "characterselection_status_premiumtime_plural</font>)",
+                    true},
+        TStatusCase{"Premium14Days", 0, 1, 14,
+                    "characterselection_status_premium (characterselection_status_premiumtime_plural)", false},
+        TStatusCase{"Premium1Day", 0, 1, 1,
+                    "characterselection_status_premium (" + Warn + "characterselection_status_premiumtime</font>)", true},
+        TStatusCase{"FrozenPremium", 1, 1, 30, "characterselection_status_frozen", false},
+        TStatusCase{"SuspendedFree", 2, 0, 0, "characterselection_status_suspended", true}),
+    [](const auto &info) { return std::string(info.param.m_Name); });
 
-TEST_F(TCharacterSelectionControllerTest, AChangedAccountStateRefreshesTheStatusText)
+TEST_F(TCharacterSelectionControllerTest, OnlyRealChangesOfPremiumOrAccountStateRefreshTheStatusText)
 {
-    m_pSelection->setAccountPremiumStatus(1, 30);
     QSignalSpy changed(m_pSelection.get(), &TCharacterSelectionController::accountPremiumStatusChanged);
-    m_pSelection->setAccountState(1);
+    m_pSelection->setAccountPremiumStatus(1, 30);
+    m_pSelection->setAccountPremiumStatus(1, 30);
     EXPECT_EQ(changed.count(), 1);
     m_pSelection->setAccountState(1);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
+    m_pSelection->setAccountState(1);
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(TCharacterSelectionControllerTest, RouteSwitchAndPremiumButtonReachOptionsAndGameActions)
