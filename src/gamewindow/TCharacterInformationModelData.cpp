@@ -3,8 +3,8 @@
 namespace velmo::gamewindow {
 
 TCharacterInformationModelData::TCharacterInformationModelData(const QString &worldName, uint level,
-                                                               const QString &characterName,
-                                                               const QString &worldText, bool enableDosProtection)
+                                                               const QString &characterName, const QString &worldText,
+                                                               bool enableDosProtection)
     : m_WorldName(worldName), m_Level(level), m_CharacterName(characterName), m_WorldText(worldText),
       m_EnableDosProtection(enableDosProtection)
 {

@@ -127,7 +127,8 @@ QString TCharacterSelectionController::getAccountPremiumStatus() const
     const QString days = m_PremiumDays == 1 ? qtTrId("characterselection_status_premiumtime").arg(1)
                                             : qtTrId("characterselection_status_premiumtime_plural").arg(m_PremiumDays);
     // One pass, so that a "%" in a translated part is never taken for a placeholder.
-    return QStringLiteral("%1 (%2%4%3)").arg(qtTrId("characterselection_status_premium"), warningStart, warningEnd, days);
+    return QStringLiteral("%1 (%2%4%3)")
+        .arg(qtTrId("characterselection_status_premium"), warningStart, warningEnd, days);
 }
 
 bool TCharacterSelectionController::getShowGetPremiumButton() const
@@ -190,9 +191,9 @@ void TCharacterSelectionController::rebuildCharacterModels()
                                                    : world->m_Name;
             dosProtection = world->m_Location == authentication::TWorldListEntry::LocationBrazil;
         }
-        m_CharacterModels.append(new TCharacterInformationModelData(
-            character.m_Text, static_cast<uint>(qMax(0, character.m_Level)), character.m_CharacterName, worldText,
-            dosProtection));
+        m_CharacterModels.append(
+            new TCharacterInformationModelData(character.m_Text, static_cast<uint>(qMax(0, character.m_Level)),
+                                               character.m_CharacterName, worldText, dosProtection));
     }
     Q_EMIT characterListChanged();
 }

@@ -4,8 +4,7 @@
 
 namespace velmo::gamewindow {
 
-TCrashReportDialogController::TCrashReportDialogController(QQmlEngine *engine, QQuickItem *parentItem,
-                                                           QObject *parent)
+TCrashReportDialogController::TCrashReportDialogController(QQmlEngine *engine, QQuickItem *parentItem, QObject *parent)
     : TDialogControllerBase(engine, parentItem, parent)
 {
 }

@@ -3,10 +3,9 @@
 
 namespace velmo::gamewindow {
 
-TGenericEnterTextDialogController::TGenericEnterTextDialogController(const QString &caption,
-                                                                     const QString &description, int maxInputLength,
-                                                                     QQmlEngine *engine, QQuickItem *parentItem,
-                                                                     QObject *parent)
+TGenericEnterTextDialogController::TGenericEnterTextDialogController(const QString &caption, const QString &description,
+                                                                     int maxInputLength, QQmlEngine *engine,
+                                                                     QQuickItem *parentItem, QObject *parent)
     : TDialogControllerBase(engine, parentItem, parent), m_Caption(caption), m_Description(description),
       m_MaxInputLength(maxInputLength)
 {

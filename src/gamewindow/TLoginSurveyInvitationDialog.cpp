@@ -23,9 +23,9 @@ void TLoginSurveyInvitationDialog::showDialog()
 void TLoginSurveyInvitationDialog::connectToLoginProcess(authentication::TAuthenticationProcessController &process)
 {
     m_Connections.disconnectAll();
-    m_Connections.addConnection(QObject::connect(m_pSurveyDialog.get(), &TSurveyInvitationDialogController::dialogClosed,
-                                                 &process,
-                                                 &authentication::TAuthenticationProcessController::onSurveyDialogClosed));
+    m_Connections.addConnection(
+        QObject::connect(m_pSurveyDialog.get(), &TSurveyInvitationDialogController::dialogClosed, &process,
+                         &authentication::TAuthenticationProcessController::onSurveyDialogClosed));
 }
 
 } // namespace velmo::gamewindow

@@ -10,7 +10,7 @@ TTwoFactorTokenDialog::TTwoFactorTokenDialog(std::shared_ptr<TGenericEnterTextDi
 }
 
 std::shared_ptr<TGenericEnterTextDialogController> TTwoFactorTokenDialog::createTokenInput(QQmlEngine *engine,
-                                                                                         QQuickItem *parentItem)
+                                                                                           QQuickItem *parentItem)
 {
     return std::make_shared<TGenericEnterTextDialogController>(qtTrId("request_two_factor_token_caption"),
                                                                qtTrId("request_two_factor_token_text"), TokenLength,

@@ -216,12 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
         TStatusCase{"Free", 0, 0, 0, "characterselection_status_free", true},
         TStatusCase{"FreePremium", 0, 2, 5, "characterselection_status_free_premium", false},
         TStatusCase{"Premium13Days", 0, 1, 13,
-                    "characterselection_status_premium (" + Warn + "characterselection_status_premiumtime_plural</font>)",
+                    "characterselection_status_premium (" + Warn +
+                        "characterselection_status_premiumtime_plural</font>)",
                     true},
         TStatusCase{"Premium14Days", 0, 1, 14,
                     "characterselection_status_premium (characterselection_status_premiumtime_plural)", false},
         TStatusCase{"Premium1Day", 0, 1, 1,
-                    "characterselection_status_premium (" + Warn + "characterselection_status_premiumtime</font>)", true},
+                    "characterselection_status_premium (" + Warn + "characterselection_status_premiumtime</font>)",
+                    true},
         TStatusCase{"FrozenPremium", 1, 1, 30, "characterselection_status_frozen", false},
         TStatusCase{"SuspendedFree", 2, 0, 0, "characterselection_status_suspended", true}),
     [](const auto &info) { return std::string(info.param.m_Name); });

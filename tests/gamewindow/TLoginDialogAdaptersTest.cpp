@@ -41,9 +41,10 @@ protected:
     void SetUp() override
     {
         TDialogTestFixture::SetUp();
-        m_pMessage = std::make_shared<TLoginMessageDialog>(
-            std::make_shared<TMessageDialogController>(&m_Engine, m_pRoot.get()));
-        m_pToken = std::make_shared<TTwoFactorTokenDialog>(TTwoFactorTokenDialog::createTokenInput(&m_Engine, m_pRoot.get()));
+        m_pMessage =
+            std::make_shared<TLoginMessageDialog>(std::make_shared<TMessageDialogController>(&m_Engine, m_pRoot.get()));
+        m_pToken =
+            std::make_shared<TTwoFactorTokenDialog>(TTwoFactorTokenDialog::createTokenInput(&m_Engine, m_pRoot.get()));
         m_pSurvey = std::make_shared<TLoginSurveyInvitationDialog>(
             std::make_shared<TSurveyInvitationDialogController>(m_pOptions, &m_Engine, m_pRoot.get()));
         m_pProcess = std::make_unique<authentication::TAuthenticationProcessController>(
@@ -140,9 +141,9 @@ TEST_F(TLoginDialogAdaptersTest, EverySurveyAnswerLetsTheProcessGoOn)
     auto pDialog = m_pSurvey->getSurveyDialog();
     m_pSurvey->setSurveyInvitation({7, "text", "token", 0});
     EXPECT_EQ(pDialog->getInvitationText(), "text");
-    for (auto answer : {&TSurveyInvitationDialogController::onYesClicked,
-                        &TSurveyInvitationDialogController::onNoClicked,
-                        &TSurveyInvitationDialogController::onAskLaterClicked}) {
+    for (auto answer :
+         {&TSurveyInvitationDialogController::onYesClicked, &TSurveyInvitationDialogController::onNoClicked,
+          &TSurveyInvitationDialogController::onAskLaterClicked}) {
         m_pSurvey->showDialog();
         ASSERT_NE(pDialog->getDialogItem(), nullptr);
         (pDialog.get()->*answer)();
