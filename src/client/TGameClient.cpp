@@ -12,6 +12,11 @@
 #include "config/TClientOptionsModeSwitcher.h"
 #include "creatures/TCreature.h"
 #include "game/TGameserverGameSession.h"
+#include "gamewindow/DialogInstances.h"
+#include "gamewindow/TDeathDialogController.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "input/TEventFilterManager.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionQuitGame.h"
@@ -81,6 +86,9 @@ TGameClient::~TGameClient()
     if (shared::instances::AnimatorRandomNumberGenerator == m_pRandomNumberGenerator) {
         shared::instances::AnimatorRandomNumberGenerator.reset();
     }
+    if (gamewindow::instances::DialogStack == m_pDialogStack) {
+        gamewindow::instances::DialogStack.reset();
+    }
 }
 
 void TGameClient::initGameClient()
@@ -142,9 +150,13 @@ void TGameClient::createServices()
                                                                                 m_pFPSHistoryPostSender);
     m_pFPSHistoryController = std::make_shared<systemsurvey::TFPSHistoryController>(
         m_pFPSHistoryUploader, m_pFPSHistory, activeRendererId());
+    // The keyboard status storage, key event and shortcut handlers join the filter manager here.
+    m_pEventFilterManager = std::make_shared<input::TEventFilterManager>();
     m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClockService);
     m_pRandomNumberGenerator = std::make_shared<shared::TRandomNumberGenerator>();
     shared::instances::AnimatorRandomNumberGenerator = m_pRandomNumberGenerator;
+    m_pDialogStack = std::make_shared<gamewindow::TDialogStackController>(m_pEventFilterManager);
+    gamewindow::instances::DialogStack = m_pDialogStack;
 }
 
 bool TGameClient::checkForcePatch()
@@ -216,9 +228,25 @@ void TGameClient::wireGameWindow()
     }
     // Game window, sidebars, containers, authentication, dialogs and the store take their
     // places here, in that order, as their modules arrive.
+    createSessionDialogs();
     m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
     wireGameActionRouting();
     offerPendingCrashReport();
+}
+
+void TGameClient::createSessionDialogs()
+{
+    m_pConnectingDialog = std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder);
+    connect(m_pConnectingDialog.get(), &gamewindow::TMessageDialogController::discardClicked, this,
+            &TGameClient::onAbortConnectClientToGameserver);
+    m_pExitDialog = std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder);
+    connect(m_pExitDialog.get(), &gamewindow::TMessageDialogController::buttonClicked, this,
+            &TGameClient::onConfirmOrCancelExitGame);
+    m_pLoginAdviceDialog = std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder);
+    m_pLoginAdviceDialog->m_CloseOnButtonClicked = true;
+    // The quest log, server modal dialog and disconnect reactions follow here, then the report,
+    // white/black list, tutorial hint, latency indicator and edit-text dialogs.
+    m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
 }
 
 void TGameClient::startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate)
@@ -271,6 +299,8 @@ void TGameClient::wireGameActionRouting()
     game::TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
     // Publishers: every controller that publishes joins here as it is created; the client too.
     connect(this, &TGameClient::publishGameAction, router, &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pDeathDialog.get(), &gamewindow::TDeathDialogController::publishGameAction, router,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
     // Subscribers.
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
@@ -318,7 +348,10 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
 {
     if (!m_pCurrentGameSession) {
         m_ReloginWaitTimer.stop();
-        // The "connecting" dialog is shown here once the dialog controllers exist.
+        if (m_pConnectingDialog) {
+            m_pConnectingDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+                                             gamewindow::TMessageDialogController::cancelButtons());
+        }
         QTimer::singleShot(1, this, &TGameClient::onConnectClientToGameserver);
     } else if (!m_ReloginWaitTimer.isActive()) {
         // Log out of the running game first; the login follows when its disconnect comes in time.
@@ -381,8 +414,13 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         session->initializeWithMetaInfo(metaInfo);
         setCurrentGameSession(session);
         if (auto *live = dynamic_cast<game::TGameserverGameSession *>(session.get())) {
-            // The login-advice, error and split-stack dialogs and the keyboard status storage
-            // connect here once they exist.
+            // The split-stack dialog, target selection and the keyboard status storage connect
+            // here once they exist.
+            connect(live, &game::IGameSession::showCharacterSelectionDialog, this,
+                    &TGameClient::onShowCharacterSelectionDialogRequested);
+            connect(live, &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
+            connect(live, &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
+            connect(live, &game::IGameSession::expectDisconnect, this, &TGameClient::onGameSessionDisconnectExpected);
             live->startGameserverLogin();
         }
         session->connectSession();
@@ -403,10 +441,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
         m_pCurrentGameSession->setPremiumTimeStorage(nullptr);
         m_pCurrentGameSession.reset();
     }
+    connectControllersToGameSession(session);
     m_pCurrentGameSession = std::move(session);
     if (m_pCurrentGameSession) {
         game::IGameSession *current = m_pCurrentGameSession.get();
-        // The controllers take the session here (connectToGameSession) as they arrive, before the link.
         if (const auto pSessionRouter = current->getGameActionRouter()) {
             m_pGameActionRouter->linkWithRouter(pSessionRouter);
         }
@@ -415,12 +453,76 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
                 [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });
         connect(current, &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
                 &TGameClient::onPlayerCreatureAddedToCreatureStorage);
+        connect(current, &game::IGameSession::connected, this, &TGameClient::onGameSessionConnected,
+                Qt::QueuedConnection);
         connect(current, &game::IGameSession::gameLoginSuccessful, this, &TGameClient::onGameSessionLoginSuccessful,
                 Qt::QueuedConnection);
         connect(current, &game::IGameSession::disconnected, this, &TGameClient::onGameSessionDisconnected,
                 Qt::QueuedConnection);
         connect(current, &game::IGameSession::connectionError, this, &TGameClient::onGameSessionDisconnected,
                 Qt::QueuedConnection);
+    }
+}
+
+void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IGameSession> &session)
+{
+    // In the order the controllers depend on each other; those not built yet join at their
+    // place: map window, container storage, chat, market, outfit, sidebars, split stack,
+    // cooldown bar, quest log, server modal dialog, disconnect reactions, white/black list,
+    // violation report, edit text, death dialog, options, store, bug report, prey, imbuing,
+    // inspect object, inspect player.
+    if (m_pDeathDialog) {
+        m_pDeathDialog->connectToGameSession(session);
+    }
+}
+
+void TGameClient::onGameSessionConnected()
+{
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->finishLogin();
+    }
+}
+
+void TGameClient::onGameSessionLoginAdvice(QString AdviceMessage)
+{
+    if (m_pLoginAdviceDialog) {
+        m_pLoginAdviceDialog->showMessage(qtTrId("login_advice_dialog_caption"), AdviceMessage,
+                                          gamewindow::TMessageDialogController::okButtons());
+    }
+}
+
+void TGameClient::onGameSessionLoginError(QString ErrorMessage)
+{
+    Q_UNUSED(ErrorMessage) // the disconnect reactions show it
+    if (m_pConnectingDialog) {
+        m_pConnectingDialog->hideDialog();
+    }
+}
+
+void TGameClient::onGameSessionDisconnectExpected(bool DisconnectWasExpected)
+{
+    Q_UNUSED(DisconnectWasExpected) // reaches the disconnect reactions once they exist
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    onGameSessionDisconnected();
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->resetAuthentication();
+    }
+}
+
+void TGameClient::onShowCharacterSelectionDialogRequested()
+{
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->showCharacterSelection(false);
+    }
+}
+
+void TGameClient::onRequestLoginWithCredentials(QString AccountName, QString Password)
+{
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->loginWithCredentials(AccountName, Password);
     }
 }
 
@@ -432,11 +534,14 @@ void TGameClient::onGameSessionLoginSuccessful()
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)
 {
-    // The "connecting" dialog, the sidebars and the game window's in-game state follow here
-    // once their controllers exist.
+    if (m_pConnectingDialog) {
+        m_pConnectingDialog->hideDialog();
+    }
+    // The sidebars check their bounds here once they exist.
     if (const auto player = pPlayer.lock()) {
         Q_EMIT publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(player->getName(), false));
     }
+    // The game window switches to its in-game state here.
 }
 
 void TGameClient::updateWindowTitleExtension()
@@ -473,7 +578,13 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession) {
         return;
     }
-    // The dialogs that belong to a session are hidden here once they exist.
+    // The minimap marker, outfit and white/black list dialogs are hidden here too once they
+    // exist, and the keyboard status storage lets go of the client.
+    for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
+        if (dialog) {
+            dialog->hideDialog();
+        }
+    }
     if (!m_SessionQueue.empty()) {
         autoconnectNextGameSessionInQueue(); // the tutorial is followed by the live session this way
         return;
@@ -567,15 +678,75 @@ void TGameClient::addPerformanceReportEntry()
 
 void TGameClient::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 {
-    qCritical().noquote() << ErrorMessage;
-    // The error dialog is shown through the game window controller once it exists.
+    showErrorPopup(ErrorMessage);
+}
+
+gamewindow::TMessageDialogController *TGameClient::showErrorPopup(const QString &message)
+{
+    qCritical().noquote() << message;
+    QQuickWindow *view = window();
+    if (!view) {
+        return nullptr;
+    }
+    try {
+        auto *dialog = new gamewindow::TMessageDialogController(m_pEngine, view->contentItem(), this);
+        connect(dialog, &gamewindow::TMessageDialogController::buttonClicked, dialog, [dialog] {
+            dialog->hideDialog();
+            dialog->deleteLater();
+        });
+        dialog->showMessage(qtTrId("error"), message,
+                            {gamewindow::TMessageDialogButton(gamewindow::MessageDialogButtonYes, qtTrId("ok"),
+                                                              gamewindow::TMessageDialogButton::KeysReturnEnter)});
+        return dialog;
+    } catch (const std::exception &error) {
+        qCritical() << "The error pop-up cannot be shown:" << error.what();
+        return nullptr;
+    }
 }
 
 void TGameClient::onExitClientRequested()
 {
-    // With no session (or no exit dialog yet) there is nothing to ask: close at once.
-    saveMinimapAndWait();
-    Q_EMIT clientReadyToClose();
+    const bool tutorial = dynamic_cast<tutorial::TTutorialSessiondumpGameSession *>(m_pCurrentGameSession.get());
+    if (!m_pCurrentGameSession || !m_pExitDialog) {
+        saveMinimapAndWait();
+        Q_EMIT clientReadyToClose();
+        return;
+    }
+    using gamewindow::TMessageDialogButton;
+    const TMessageDialogButton cancel(gamewindow::MessageDialogButtonCancel, qtTrId("cancel"),
+                                      TMessageDialogButton::KeysEscape);
+    if (tutorial) {
+        m_pExitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
+                                   {TMessageDialogButton(gamewindow::MessageDialogButtonOk,
+                                                         qtTrId("quit_game_exit_button"), 0),
+                                    cancel});
+        return;
+    }
+    m_pExitDialog->showMessage(
+        qtTrId("warning"), qtTrId("quit_game_logout_warning"),
+        {TMessageDialogButton(qtTrId("quit_game_exit_button"), QKeySequence(QStringLiteral("E"))),
+         TMessageDialogButton(gamewindow::MessageDialogButtonAdditional, qtTrId("quit_game_logout_button"),
+                              TMessageDialogButton::KeysReturnEnter),
+         cancel});
+}
+
+void TGameClient::onConfirmOrCancelExitGame(gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    if (m_pExitDialog) {
+        m_pExitDialog->hideDialog();
+    }
+    switch (ButtonIdentifier) {
+    case gamewindow::MessageDialogButtonOk:
+        saveMinimapAndWait();
+        Q_EMIT clientReadyToClose();
+        break;
+    case gamewindow::MessageDialogButtonAdditional:
+        // Logging out ends the session through the quit action; the client stays open.
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
+        break;
+    default:
+        break;
+    }
 }
 
 void TGameClient::saveMinimapAndWait()
@@ -585,17 +756,35 @@ void TGameClient::saveMinimapAndWait()
 
 bool TGameClient::startPatchingThroughLauncher()
 {
+    return startPatchingThroughLauncher(nullptr);
+}
+
+bool TGameClient::startPatchingThroughLauncher(gamewindow::TMessageDialogController **errorDialog)
+{
     const bool started = shared::TVelmoFileSystemHelper::startLauncher(4, QCoreApplication::applicationFilePath());
     if (!started) {
-        showErrorAsPopupAndCriticalLog(tr("launcher_start_failed"));
+        gamewindow::TMessageDialogController *dialog = showErrorPopup(qtTrId("launcher_start_failed"));
+        if (errorDialog) {
+            *errorDialog = dialog;
+        }
     }
     return started;
 }
 
 void TGameClient::onPatchClient()
 {
-    startPatchingThroughLauncher();
-    Q_EMIT clientReadyToClose();
+    gamewindow::TMessageDialogController *errorDialog = nullptr;
+    if (startPatchingThroughLauncher(&errorDialog) || !errorDialog) {
+        Q_EMIT clientReadyToClose();
+        return;
+    }
+    // The user must be able to read why patching did not start; closing waits for the answer.
+    qCritical().noquote() << "Patching is asked for by the marker file"
+                          << shared::TVelmoFileSystemHelper::getDefaultBaseDirectory().filePath(
+                                 shared::filenames::ForcePatchMarker)
+                          << "or by the assets; remove the marker to start without patching.";
+    connect(errorDialog, &gamewindow::TMessageDialogController::buttonClicked, this,
+            [this] { Q_EMIT clientReadyToClose(); });
 }
 
 void TGameClient::onTryToPatchClient()
@@ -612,7 +801,7 @@ void TGameClient::onOpenLauncherRequested()
     if (shared::TVelmoFileSystemHelper::startLauncher(3, QString())) {
         Q_EMIT clientReadyToClose();
     } else {
-        showErrorAsPopupAndCriticalLog(tr("launcher_start_failed"));
+        showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
     }
 }
 

@@ -20,7 +20,13 @@ class TGameActionRouter;
 class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 }
-namespace velmo::input { class IGameAction; class TMouseInputToGameActionMapper; }
+namespace velmo::input { class IGameAction; class TEventFilterManager; class TMouseInputToGameActionMapper; }
+namespace velmo::gamewindow {
+class TDeathDialogController;
+class TDialogStackController;
+class TMessageDialogController;
+enum EMessageDialogButtonIdentifier : int;
+}
 namespace velmo::systemsurvey {
 class TFPSCounter;
 class TFPSHistory;
@@ -83,6 +89,9 @@ public:
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
     std::shared_ptr<game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    std::shared_ptr<gamewindow::TMessageDialogController> getConnectingDialog() const { return m_pConnectingDialog; }
+    std::shared_ptr<gamewindow::TMessageDialogController> getExitDialog() const { return m_pExitDialog; }
+    std::shared_ptr<gamewindow::TMessageDialogController> getLoginAdviceDialog() const { return m_pLoginAdviceDialog; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
@@ -96,6 +105,7 @@ public Q_SLOTS:
     void onBeforeRenderFrameMainThread();
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
     void onExitClientRequested();
+    void onRequestLoginWithCredentials(QString AccountName, QString Password);
 
 private Q_SLOTS:
     void onRenderThreadFrameSwapped();
@@ -105,7 +115,14 @@ private Q_SLOTS:
     void onOpenLauncherRequested();
     void onSendCrashReportRequested(bool SendReport);
     void onConnectClientToGameserver();
+    void onAbortConnectClientToGameserver();
+    void onGameSessionConnected();
     void onGameSessionLoginSuccessful();
+    void onGameSessionLoginAdvice(QString AdviceMessage);
+    void onGameSessionLoginError(QString ErrorMessage);
+    void onGameSessionDisconnectExpected(bool DisconnectWasExpected);
+    void onShowCharacterSelectionDialogRequested();
+    void onConfirmOrCancelExitGame(velmo::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
     void onGameSessionDisconnected();
     /// The authentication controller stops offering the tutorial to that character.
@@ -119,6 +136,8 @@ private:
     void wireGameActionRouting();
     void offerPendingCrashReport();
     bool startPatchingThroughLauncher();
+    /// Also hands back the error pop-up shown when the launcher does not start.
+    bool startPatchingThroughLauncher(gamewindow::TMessageDialogController **errorDialog);
     void saveMinimapAndWait();
     void addPerformanceReportEntry();
     void importOlderClientConfiguration();
@@ -126,6 +145,10 @@ private:
     void updateCrashDataCharacter();
     std::shared_ptr<game::IGameSession> createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &metaInfo);
     void startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate);
+    void createSessionDialogs();
+    void connectControllersToGameSession(const std::shared_ptr<game::IGameSession> &session);
+    /// The error pop-up, or null when there is no window to show it in.
+    gamewindow::TMessageDialogController *showErrorPopup(const QString &message);
     QQuickWindow *window() const;
 
     QQmlEngine *m_pEngine;
@@ -157,6 +180,12 @@ private:
     std::shared_ptr<shared::TCrashReportFlow> m_pCrashReportFlow;
     std::shared_ptr<config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStack;
+    std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
+    std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
+    std::shared_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    std::shared_ptr<gamewindow::TDeathDialogController> m_pDeathDialog;
 
     QTimer m_FpsSampleTimer;
     QTimer m_FpsUploadTimer;

@@ -3,7 +3,7 @@
 namespace velmo::gamewindow {
 
 /// 0 and 2 accept, 1 and 3 discard, 4 is a further action (logout, store).
-enum EMessageDialogButtonIdentifier
+enum EMessageDialogButtonIdentifier : int
 {
     MessageDialogButtonOk = 0,
     MessageDialogButtonCancel = 1,

@@ -17,6 +17,11 @@ struct TKeyCase
     std::vector<int> m_ExpectedClicks;
 };
 
+void PrintTo(const TKeyCase &keyCase, std::ostream *out)
+{
+    *out << keyCase.m_Name;
+}
+
 class TMessageDialogControllerTest : public testsupport::TDialogTestFixture,
                                      public ::testing::WithParamInterface<TKeyCase>
 {

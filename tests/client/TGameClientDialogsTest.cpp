@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+#include "TCountingSession.h"
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "config/TVelmoConfig.h"
+#include "creatures/TCreature.h"
+#include "game/TGameActionRouter.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "input/TGameActionQuitGame.h"
+#include "shared/TFileSystemHelper.h"
+#include "support/TEventLoop.h"
+#include "support/TTempBaseLayout.h"
+#include "tutorial/TTutorialSessiondumpGameSession.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+
+using namespace velmo;
+using velmo::clienttest::TCountingSession;
+using velmo::gamewindow::TMessageDialogController;
+
+namespace {
+
+// The client in a real window, so that its dialogs have somewhere to appear.
+class TGameClientDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Window.resize(800, 600);
+        m_pPlaceholder = new QQuickItem(m_Window.contentItem());
+        m_pPlaceholder->setSize(QSizeF(800, 600));
+        m_pClient = std::make_unique<client::TGameClient>(&m_Engine, m_pPlaceholder, m_pFiles, m_pConfig, m_pOptions,
+                                                          nullptr);
+        m_pClient->setStartMode(2);
+        m_pClient->setFpsTransmission(false);
+        m_pClient->initGameClient();
+        m_pClient->continueStartUp();
+        QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+                         &game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+                         [this](const std::shared_ptr<input::IGameAction> &action) { m_Published.push_back(action); });
+    }
+
+    void TearDown() override
+    {
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static bool isShown(const std::shared_ptr<TMessageDialogController> &dialog)
+    {
+        return dialog && dialog->getDialogItem() && dialog->getDialogItem()->isVisible();
+    }
+
+    static std::vector<int> buttonIdentifiers(const TMessageDialogController &dialog)
+    {
+        std::vector<int> identifiers;
+        for (const auto *button : dialog.getButtons()) {
+            identifiers.push_back(button->getIdentifier());
+        }
+        return identifiers;
+    }
+
+    testsupport::TTempBaseLayout m_Layout;
+    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
+        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    std::shared_ptr<config::TVelmoConfig> m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    QQuickItem *m_pPlaceholder = nullptr;
+    std::unique_ptr<client::TGameClient> m_pClient;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+TEST_F(TGameClientDialogsTest, InGameExitOffersExitLogoutAndCancelWithTheirKeys)
+{
+    QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
+    m_pClient->setCurrentGameSession(std::make_shared<TCountingSession>());
+    const auto exitDialog = m_pClient->getExitDialog();
+
+    m_pClient->onExitClientRequested();
+    ASSERT_TRUE(isShown(exitDialog));
+    EXPECT_EQ(buttonIdentifiers(*exitDialog), (std::vector<int>{0, 4, 1}));
+    EXPECT_EQ(exitDialog->getDialogItem()->property("message").toString(), "quit_game_logout_warning");
+
+    exitDialog->onDialogEscapeKeyPressed(); // cancel: nothing but the dialog goes
+    EXPECT_FALSE(isShown(exitDialog));
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_TRUE(m_Published.empty());
+
+    m_pClient->onExitClientRequested();
+    exitDialog->onDialogReturnKeyPressed(); // logout: the session ends, the client stays
+    EXPECT_EQ(ready.count(), 0);
+    ASSERT_EQ(m_Published.size(), 1u);
+    ASSERT_EQ(m_Published[0]->getType(), input::GameActionTypeQuitGame);
+    EXPECT_TRUE(static_cast<const input::TGameActionQuitGame &>(*m_Published[0]).isLogout());
+
+    m_pClient->onExitClientRequested();
+    exitDialog->onDialogKeyPressed(Qt::Key_E, 0);
+    EXPECT_EQ(ready.count(), 1);
+}
+
+TEST_F(TGameClientDialogsTest, TutorialExitOffersOnlyExitAndCancel)
+{
+    auto tutorial = std::make_shared<tutorial::TTutorialSessiondumpGameSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+    m_pClient->setCurrentGameSession(tutorial);
+    QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
+    m_pClient->onExitClientRequested();
+    const auto exitDialog = m_pClient->getExitDialog();
+    ASSERT_TRUE(isShown(exitDialog));
+    EXPECT_EQ(buttonIdentifiers(*exitDialog), (std::vector<int>{0, 1}));
+    EXPECT_EQ(exitDialog->getDialogItem()->property("message").toString(), "quit_game_end_tutorial_warning");
+    exitDialog->onDialogReturnKeyPressed(); // the tutorial's exit has no key
+    EXPECT_EQ(ready.count(), 0);
+    exitDialog->onDialogButtonClicked(0);
+    EXPECT_EQ(ready.count(), 1);
+    m_pClient->setCurrentGameSession(nullptr);
+}
+
+TEST_F(TGameClientDialogsTest, ConnectingDialogLastsUntilThePlayerArrivesOrTheUserCancels)
+{
+    const auto connecting = m_pClient->getConnectingDialog();
+    m_pClient->connectClientToGameserverWithExistingCredentials();
+    ASSERT_TRUE(isShown(connecting));
+    EXPECT_EQ(connecting->getDialogItem()->property("caption").toString(), "connecting_caption");
+
+    auto session = std::make_shared<TCountingSession>();
+    m_pClient->setCurrentGameSession(session);
+    auto player = std::make_shared<creatures::TCreature>();
+    player->setName("Hero");
+    Q_EMIT session->playerCreatureAddedToCreatureStorage(player);
+    EXPECT_FALSE(isShown(connecting));
+
+    m_pClient->setCurrentGameSession(nullptr);
+    m_pClient->connectClientToGameserverWithExistingCredentials();
+    ASSERT_TRUE(isShown(connecting));
+    m_pClient->setCurrentGameSession(session);
+    connecting->onDialogEscapeKeyPressed(); // cancel ends the attempt
+    EXPECT_FALSE(isShown(connecting));
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+}
+
+TEST_F(TGameClientDialogsTest, LoginAdviceClosesOnItsButtonAndWithTheSession)
+{
+    const auto advice = m_pClient->getLoginAdviceDialog();
+    QMetaObject::invokeMethod(m_pClient.get(), "onGameSessionLoginAdvice", Q_ARG(QString, "<b>read me</b>"));
+    ASSERT_TRUE(isShown(advice));
+    EXPECT_EQ(advice->getDialogItem()->property("message").toString(), "<b>read me</b>");
+    EXPECT_FALSE(advice->getDialogItem()->property("useStyledText").toBool()) << "server text stays plain";
+    advice->onDialogReturnKeyPressed();
+    EXPECT_FALSE(isShown(advice));
+}
+
+TEST_F(TGameClientDialogsTest, FailedPatchingKeepsTheErrorOnScreenUntilConfirmed)
+{
+    QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
+    QMetaObject::invokeMethod(m_pClient.get(), "onPatchClient"); // no launcher next to the test program
+    EXPECT_EQ(ready.count(), 0);
+    auto *popup = m_pClient->findChild<TMessageDialogController *>(); // the only dialog the client parents
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getDialogItem(), nullptr);
+    EXPECT_EQ(popup->getDialogItem()->property("message").toString(), "launcher_start_failed");
+    EXPECT_EQ(buttonIdentifiers(*popup), std::vector<int>{2});
+    popup->onDialogReturnKeyPressed();
+    EXPECT_EQ(ready.count(), 1);
+}
+
+} // namespace
