@@ -15,6 +15,8 @@ public:
     explicit TCrashReportData(const QByteArray &metadataFile);
 
     const std::map<QString, QString> &data() const { return m_Data; }
+    /// Adds or replaces one entry, such as the user's comment before the report goes out.
+    void setValue(const QString &key, const QString &value) { m_Data[key] = value; }
     /// The data as an indented JSON object, as the crash handler writes it.
     QByteArray toJson() const;
 
