@@ -30,6 +30,7 @@ function(velmo_add_test target)
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_TIMEOUT 60
+        NO_PRETTY_VALUES
         PROPERTIES LABELS "${labels}" TIMEOUT 120 ENVIRONMENT "${environment}"
         DISCOVERY_MODE PRE_TEST)
 endfunction()

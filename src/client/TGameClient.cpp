@@ -13,7 +13,17 @@
 #include "creatures/TCreature.h"
 #include "game/TGameserverGameSession.h"
 #include "gamewindow/DialogInstances.h"
+#include "authentication/TAuthenticationJsonDocumentHelper.h"
+#include "authentication/TLoginRequestUploader.h"
+#include "client/TAssetsAlwaysComplete.h"
+#include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
+#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/TLoginMessageDialog.h"
+#include "gamewindow/TLoginSurveyInvitationDialog.h"
+#include "gamewindow/TSurveyInvitationDialogController.h"
+#include "gamewindow/TTwoFactorTokenDialog.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TGameWindowController.h"
@@ -235,13 +245,15 @@ void TGameClient::wireGameWindow()
     }
     // The context menu, mouse cursor and text copy controllers, the map window, chat and
     // cooldown bar controllers, the sidebars and the container and split-stack controllers
-    // take their places here as their modules arrive; then the character selection and the
-    // authentication, the options, market, marker, outfit and prey dialogs.
+    // take their places here as their modules arrive.
+    createAuthentication();
+    // The options, market, minimap marker, outfit and prey dialogs follow here.
     createSessionDialogs();
     createDisconnectReactions();
     m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
-    // The store with its images, the bug report, crash report, tutorial overlay and imbuing
-    // dialogs follow here.
+    // The store with its images and the bug report dialog follow here.
+    m_pCrashReportDialog = std::make_shared<gamewindow::TCrashReportDialogController>(m_pEngine, m_pPlaceholder);
+    // The tutorial overlay and the imbuing dialog follow here.
     m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
     wireGameActionRouting();
     checkClientOptions();
@@ -265,6 +277,34 @@ void TGameClient::createGameWindowController()
             &TGameClient::onOpenLauncherRequested);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::loginRequested, this,
             &TGameClient::onRequestLoginWithCredentials);
+}
+
+void TGameClient::createAuthentication()
+{
+    m_pCharacterSelection =
+        std::make_shared<gamewindow::TCharacterSelectionController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
+    auto uploader = std::make_shared<authentication::TLoginRequestUploader>(
+        m_pConfig->getLoginWebService(), nullptr, std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(),
+        std::make_shared<shared::TJsonDocumentHttpPostSender>());
+    auto messageDialog = std::make_shared<gamewindow::TLoginMessageDialog>(
+        std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder));
+    auto tokenDialog = std::make_shared<gamewindow::TTwoFactorTokenDialog>(
+        gamewindow::TTwoFactorTokenDialog::createTokenInput(m_pEngine, m_pPlaceholder));
+    m_pLoginSurveyDialog = std::make_shared<gamewindow::TLoginSurveyInvitationDialog>(
+        std::make_shared<gamewindow::TSurveyInvitationDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder));
+    auto process = std::make_shared<authentication::TAuthenticationProcessController>(
+        m_pClientOptions, m_pPremiumTimeStorage, m_pCharacterSelection, uploader,
+        std::make_shared<TAssetsAlwaysComplete>(), tokenDialog, messageDialog, m_pLoginSurveyDialog);
+    messageDialog->connectToLoginProcess(*process);
+    tokenDialog->connectToLoginProcess(*process);
+    m_pLoginSurveyDialog->connectToLoginProcess(*process);
+    connect(m_pCharacterSelection.get(), &gamewindow::TCharacterSelectionController::requestCharacterLogin,
+            process.get(), &authentication::TAuthenticationProcessController::onCharacterLoginRequested);
+    connect(m_pCharacterSelection.get(), &gamewindow::TDialogControllerBase::abort, process.get(),
+            &authentication::TAuthenticationProcessController::onCharacterSelectionAborted);
+    connect(process.get(), &authentication::TAuthenticationProcessController::authenticatedChanged,
+            m_pGameWindowController.get(), &gamewindow::TGameWindowController::onAuthenticatedChanged);
+    setAuthenticationProcessController(process);
 }
 
 void TGameClient::createDisconnectReactions()
@@ -373,6 +413,11 @@ void TGameClient::wireGameActionRouting()
             &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pClipboardGameActionHandler.get(), &input::TClipboardGameActionHandler::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pCharacterSelection.get(), &gamewindow::TCharacterSelectionController::publishGameAction, router,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pLoginSurveyDialog->getSurveyDialog().get(),
+            &gamewindow::TSurveyInvitationDialogController::publishGameAction, router,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
     // Subscribers.
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pDisconnectReactionController.get(),
@@ -404,8 +449,12 @@ void TGameClient::offerPendingCrashReport()
 {
     m_pCrashReportFlow =
         std::make_shared<shared::TCrashReportFlow>(m_pFileSystemHelper, m_pConfig->getCrashReportUrl());
-    // The crash report dialog asks for consent once the dialog controllers exist; until then a
-    // pending report simply stays on disk for a later start.
+    if (m_pCrashReportDialog) {
+        connect(m_pCrashReportFlow.get(), &shared::TCrashReportFlow::crashReportOffered, m_pCrashReportDialog.get(),
+                &gamewindow::TCrashReportDialogController::showDialog);
+        connect(m_pCrashReportDialog.get(), &gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+                &TGameClient::onSendCrashReportRequested);
+    }
     m_pCrashReportFlow->offerPendingCrashReport();
 }
 

@@ -23,7 +23,10 @@ class TPremiumTimeStorage;
 namespace velmo::input { class IGameAction; class TEventFilterManager; class TMouseInputToGameActionMapper; }
 namespace velmo::input { class TClipboardGameActionHandler; class TOpenWebsiteGameActionHandler; }
 namespace velmo::gamewindow {
+class TCharacterSelectionController;
+class TCrashReportDialogController;
 class TDeathDialogController;
+class TLoginSurveyInvitationDialog;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TDialogStackController;
@@ -155,6 +158,7 @@ private:
     std::shared_ptr<game::IGameSession> createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &metaInfo);
     void startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate);
     void createGameWindowController();
+    void createAuthentication();
     void createSessionDialogs();
     void createDisconnectReactions();
     void checkClientOptions();
@@ -202,6 +206,9 @@ private:
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::shared_ptr<gamewindow::TDeathDialogController> m_pDeathDialog;
+    std::shared_ptr<gamewindow::TCharacterSelectionController> m_pCharacterSelection;
+    std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialog;
+    std::shared_ptr<gamewindow::TLoginSurveyInvitationDialog> m_pLoginSurveyDialog;
 
     QTimer m_FpsSampleTimer;
     QTimer m_FpsUploadTimer;

@@ -11,6 +11,7 @@
 #include "client/TGameApplication.h"
 #include "config/TClientOptions.h"
 #include "shared/TimeUnits.h"
+#include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 
 using velmo::client::TGameApplication;
@@ -74,6 +75,10 @@ int main(int argc, char **argv)
     s_BaseFolder = QFileInfo(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath()).absolutePath();
     // A stored window geometry of width 0 must not be applied.
     QDir().mkpath(baseFolder() + "/conf");
+    QFile config(baseFolder() + "/conf/config.ini");
+    config.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    config.write(velmo::testsupport::loopbackConfigIni());
+    config.close();
     QFile options(baseFolder() + "/conf/clientoptions.json");
     options.open(QIODevice::WriteOnly | QIODevice::Truncate);
     options.write(R"({"clientOptionsVersion": 5, "gameWindowOptions": {"clientWindowPositionX": 5,

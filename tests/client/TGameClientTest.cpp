@@ -43,6 +43,7 @@ protected:
     }
 
     testsupport::TTempBaseLayout m_Layout;
+    const bool m_LoopbackConfig = (m_Layout.writeLoopbackConfig(), true); // before the config reads it
     std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
         m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
     std::shared_ptr<config::TVelmoConfig> m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);

@@ -1,4 +1,5 @@
 #include "TTempBaseLayout.h"
+#include "LoopbackConfig.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,6 +25,11 @@ QByteArray TTempBaseLayout::readFile(const QString &relative) const
 {
     QFile file(path(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TTempBaseLayout::writeLoopbackConfig() const
+{
+    writeFile(QStringLiteral("conf/config.ini"), loopbackConfigIni());
 }
 
 } // namespace velmo::testsupport

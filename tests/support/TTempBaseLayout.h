@@ -20,6 +20,8 @@ public:
     /// Writes a file below the base folder, creating its folders.
     QString writeFile(const QString &relative, const QByteArray &content) const;
     QByteArray readFile(const QString &relative) const;
+    /// Writes conf/config.ini with every web address on a closed loopback port.
+    void writeLoopbackConfig() const;
 
 private:
     QTemporaryDir m_Dir;
