@@ -33,7 +33,9 @@
 #include "input/TEventFilterManager.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
+#include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionQuitGame.h"
+#include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "sessiondump/TSessiondumpGameSession.h"
 #include "tutorial/TTutorialSessiondumpGameSession.h"
@@ -840,6 +842,16 @@ gamewindow::TMessageDialogController *TGameClient::showErrorPopup(const QString 
         qCritical() << "The error pop-up cannot be shown:" << error.what();
         return nullptr;
     }
+}
+
+void TGameClient::onSpritesheetUncompressFailed(quint32 SpritesheetID)
+{
+    qWarning() << "Sprite sheet" << SpritesheetID << "could not be unpacked; patching at the next start";
+    const QString text = qtTrId("asset_file_corrupted_please_restart");
+    const QColor color(248, 96, 96, 255);
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, color));
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(input::GameActionTypeAddTextMessageToChat, text, color));
+    shared::TVelmoFileSystemHelper::createForcePatchMarker();
 }
 
 void TGameClient::onExitClientRequested()

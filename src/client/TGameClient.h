@@ -118,6 +118,8 @@ public Q_SLOTS:
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
     void onExitClientRequested();
     void onRequestLoginWithCredentials(QString AccountName, QString Password);
+    /// A sprite sheet on disk is damaged: tell the player and patch at the next start.
+    void onSpritesheetUncompressFailed(quint32 SpritesheetID);
 
 private Q_SLOTS:
     void onRenderThreadFrameSwapped();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "TCountingSession.h"
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -9,6 +10,7 @@
 #include "config/TVelmoConfig.h"
 #include "creatures/TCreature.h"
 #include "game/TGameActionRouter.h"
+#include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "input/TGameActionQuitGame.h"
 #include "shared/TFileSystemHelper.h"
@@ -167,6 +169,42 @@ TEST_F(TGameClientDialogsTest, FailedPatchingKeepsTheErrorOnScreenUntilConfirmed
     EXPECT_EQ(buttonIdentifiers(*popup), std::vector<int>{2});
     popup->onDialogReturnKeyPressed();
     EXPECT_EQ(ready.count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TGameClientDialogsTest, DamagedSpritesheetIsReportedAndForcesPatchingNextTime)
+{
+    const QString marker = shared::TVelmoFileSystemHelper::getDefaultBaseDirectory().filePath("FORCE_PATCH");
+    QFile::remove(marker);
+    QMetaObject::invokeMethod(m_pClient.get(), "onSpritesheetUncompressFailed", Q_ARG(quint32, 7));
+    ASSERT_EQ(m_Published.size(), 2u);
+    EXPECT_EQ(m_Published[0]->getType(), input::GameActionTypeSetStatusLine);
+    EXPECT_EQ(m_Published[1]->getType(), input::GameActionTypeAddTextMessageToChat);
+    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_TRUE(m_pClient->checkForcePatch()) << "the next start patches";
+    QFile::remove(marker);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TGameClientDialogsTest, DisconnectReactionsFollowTheCurrentSessionAndItsAnnouncements)
+{
+    const auto reactions = m_pClient->getDisconnectReactionController();
+    ASSERT_TRUE(reactions);
+    auto session = std::make_shared<TCountingSession>();
+    m_pClient->setCurrentGameSession(session);
+    QMetaObject::invokeMethod(m_pClient.get(), "onGameSessionDisconnectExpected", Q_ARG(bool, true));
+    EXPECT_TRUE(reactions->isDisconnectExpected());
+
+    // A new session starts with nothing expected: its errors are reported again.
+    m_pClient->setCurrentGameSession(std::make_shared<TCountingSession>());
+    EXPECT_FALSE(reactions->isDisconnectExpected());
+    m_pClient->setCurrentGameSession(nullptr);
 }
 
 } // namespace
