@@ -101,6 +101,10 @@ public:
         return m_pDisconnectReactionController;
     }
     std::shared_ptr<input::TEventFilterManager> getEventFilterManager() const { return m_pEventFilterManager; }
+    std::shared_ptr<gamewindow::TCharacterSelectionController> getCharacterSelection() const
+    {
+        return m_pCharacterSelection;
+    }
     std::shared_ptr<gamewindow::TMessageDialogController> getConnectingDialog() const { return m_pConnectingDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getExitDialog() const { return m_pExitDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getLoginAdviceDialog() const { return m_pLoginAdviceDialog; }

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include "authentication/TAuthenticationProcessController.h"
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "config/TVelmoConfig.h"
+#include "game/IGameSession.h"
+#include "gamewindow/DialogInstances.h"
+#include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TWaitDialogController.h"
+#include "shared/TFileSystemHelper.h"
+#include "support/LoopbackConfig.h"
+#include "support/TEventLoop.h"
+#include "support/TLogCapture.h"
+#include "support/THttpResponder.h"
+#include "support/TTempBaseLayout.h"
+#include "support/TTestGameServer.h"
+#include "support/TTestGameserverKey.h"
+#include "support/TWire.h"
+#include "velmoshared/TCrashHandler.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+
+using namespace velmo;
+using testsupport::TTestGameServer;
+using testsupport::waitUntil;
+
+namespace {
+
+// The whole way from the login form to the game world and back: the login web service and the
+// game server run on loopback, everything in between is the client as it is wired for play.
+class TGameClientLoginTest : public ::testing::Test
+{
+protected:
+    TGameClientLoginTest()
+    {
+        QByteArray ini = testsupport::loopbackConfigIni();
+        ini.replace("loginWebService=http://127.0.0.1:9/loginWebService",
+                    "loginWebService=" + m_LoginService.url("/login").toEncoded());
+        ini += "[NETWORK]\ngameserverRsaModulus=" + testsupport::TTestGameserverKey::modulus().toHex() + "\n";
+        m_Layout.writeFile("conf/config.ini", ini);
+        m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
+
+        m_Window.resize(800, 600);
+        m_pPlaceholder = new QQuickItem(m_Window.contentItem());
+        m_pClient =
+            std::make_unique<client::TGameClient>(&m_Engine, m_pPlaceholder, m_pFiles, m_pConfig, m_pOptions, nullptr);
+        m_pClient->setStartMode(2);
+        m_pClient->setFpsTransmission(false);
+        m_pClient->initGameClient();
+        m_pClient->continueStartUp();
+    }
+
+    ~TGameClientLoginTest() override
+    {
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QByteArray loginAnswer() const { return loginAnswer(m_Server.port()); }
+    static QByteArray loginAnswer(quint16 port)
+    {
+        return QByteArray(R"({"session": {"sessionkey": "sk-e2e", "ispremium": false},
+            "playdata": {"characters": [{"name": "Tester", "worldid": 1}],
+                         "worlds": [{"id": 1, "name": "Testworld", "externaladdress": "127.0.0.1",
+                                     "externaladdressprotected": "127.0.0.1", "externaladdressunprotected": "127.0.0.1",
+                                     "externalport": )") +
+               QByteArray::number(port) + R"(, "previewstate": 0, "location": "EUR"}]}})";
+    }
+
+    static bool isShown(gamewindow::TDialogControllerBase *dialog)
+    {
+        return dialog && dialog->getDialogItem() && dialog->getDialogItem()->isVisible();
+    }
+
+    TTestGameServer m_Server;
+    testsupport::THttpResponder m_LoginService;
+    testsupport::TTempBaseLayout m_Layout;
+    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
+        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    std::shared_ptr<config::TVelmoConfig> m_pConfig;
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    QQuickItem *m_pPlaceholder = nullptr;
+    std::unique_ptr<client::TGameClient> m_pClient;
+};
+
+TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList)
+{
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    const auto gameWindow = m_pClient->getGameWindowController();
+    ASSERT_TRUE(gameWindow);
+
+    // The login form's button reaches the login web service; its answer opens the character list.
+    gameWindow->loginPressed("tester", "secret");
+    ASSERT_TRUE(m_LoginService.waitForRequests(1));
+    ASSERT_TRUE(waitUntil([&] { return gameWindow->isAuthenticated(); }));
+
+    // Choosing the character starts the live session behind the "connecting" dialog.
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_NE(characterList, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+    characterList->loginCharacterByName("Tester");
+    ASSERT_TRUE(waitUntil([&] { return m_pClient->getCurrentGameSession() != nullptr; }));
+    EXPECT_TRUE(isShown(m_pClient->getConnectingDialog().get()));
+    ASSERT_TRUE(m_Server.waitForLogin());
+
+    // The server lets the character in: the window title and the crash data name it.
+    m_Server.sendMessages(TTestGameServer::loginSuccessMessage());
+    ASSERT_TRUE(waitUntil([&] { return m_pPlaceholder->property("windowTitleExtension").toString() == "Tester"; }));
+    EXPECT_EQ(shared::TCrashHandler::instance().crashData()["Character"], "Tester");
+
+    // Logging out through the exit dialog ends the session and keeps the client open.
+    QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
+    m_pClient->onExitClientRequested();
+    m_pClient->getExitDialog()->onDialogReturnKeyPressed();
+    m_Server.closeClient();
+    ASSERT_TRUE(waitUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_TRUE(gameWindow->gameWindowState().isEmpty()) << "back in the login state";
+    EXPECT_TRUE(waitUntil([&] { return isShown(characterList); })) << "the character list comes back";
+    EXPECT_FALSE(isShown(m_pClient->getConnectingDialog().get()));
+}
+
+TEST_F(TGameClientLoginTest, GameServerRefusingTheLoginShowsItsReasonAndLeadsBackToTheCharacterList)
+{
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    m_Server.setLoginAnswer(testsupport::TWire{20}.str("Your account is banished."));
+    m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+    characterList->loginCharacterByName("Tester");
+
+    // The reactions show the server's text as it came.
+    gamewindow::TMessageDialogController *shown = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        shown = open.empty() ? nullptr : dynamic_cast<gamewindow::TMessageDialogController *>(open.back());
+        return shown && shown->getDialogItem() &&
+               shown->getDialogItem()->property("message").toString() == "Your account is banished.";
+    }));
+    EXPECT_EQ(shown->getDialogItem()->property("caption").toString(), "loginerror_caption");
+    m_Server.closeClient(); // as a game server does after a refusal
+    ASSERT_TRUE(waitUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+    EXPECT_FALSE(isShown(m_pClient->getConnectingDialog().get()));
+
+    shown->onDialogReturnKeyPressed();
+    EXPECT_TRUE(waitUntil([&] { return isShown(characterList); })) << "OK leads to the character list";
+}
+
+TEST_F(TGameClientLoginTest, UnreachableGameServerIsRetriedUntilTheUserGivesUp)
+{
+    m_LoginService.setDefaultResponse({200, loginAnswer(9)}); // nothing listens on port 9
+    const auto gameWindow = m_pClient->getGameWindowController();
+    gameWindow->loginPressed("tester", "secret");
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+
+    testsupport::TLogCapture log;
+    const auto attempts = [&log] {
+        return log.messages().filter("Connection to gameserver tcp://127.0.0.1:9 requested").size();
+    };
+    characterList->loginCharacterByName("Tester");
+    gamewindow::TWaitDialogController *wait = nullptr;
+    const auto findWait = [&] {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        wait = open.empty() ? nullptr : dynamic_cast<gamewindow::TWaitDialogController *>(open.back());
+        return wait != nullptr;
+    };
+    ASSERT_TRUE(waitUntil(findWait));
+    EXPECT_EQ(wait->getDialogCaption(), "login_wait_please_wait");
+
+    // After the first one-second wait the client connects again with a new session.
+    ASSERT_TRUE(waitUntil([&] { return attempts() >= 2; }, 4000));
+    ASSERT_TRUE(waitUntil(findWait));
+    wait->abortWait(); // giving up returns to the login form
+    EXPECT_TRUE(waitUntil([&] { return !gameWindow->isAuthenticated(); }));
+    EXPECT_TRUE(gameWindow->gameWindowState().isEmpty());
+}
+
+} // namespace
