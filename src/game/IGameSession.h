@@ -11,6 +11,10 @@ class TCreatureStorage;
 class TUnjustifiedPointsStorage;
 } // namespace velmo::creatures
 namespace velmo::input { class TGameActionMoveObject; }
+namespace velmo::questlog {
+class TQuestLogProtocolMessageHandler;
+class TQuestLogStorage;
+} // namespace velmo::questlog
 namespace velmo::shared { class IClockService; }
 namespace velmo::worldmap { class TWorldMapStorage; }
 namespace velmo::game {
@@ -72,7 +76,9 @@ public:
     /// The session clock's milliseconds.
     virtual shared::TMilliseconds getCurrentTime() const = 0;
     virtual std::shared_ptr<TSpellStorage> getSpellStorage() const = 0;
-    // The quest-log, dialog, report and edit-text getters join here.
+    virtual std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const = 0;
+    virtual std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const = 0;
+    // The dialog, report and edit-text getters join here.
     virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
     // The store getters join here.

@@ -13,6 +13,8 @@
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "questlog/TQuestLogProtocolMessageHandler.h"
+#include "questlog/TQuestLogStorage.h"
 #include "shared/TClockService.h"
 #include "velmoshared/TVelmoClipboardHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
@@ -106,6 +108,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     //    the market storage (market appearances, player data).
     // 6. NPC trade (player data, inventory container, NPC-trade options), player trade, quest
     //    log, store, imbuing.
+    m_pQuestLogStorage = std::make_shared<questlog::TQuestLogStorage>();
     // 7. The connections of the new storages:
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
@@ -142,6 +145,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
             &TGameSessionBase::onSettingHintsFromServerChanged);
     // Then container, market, NPC trade, player trade, VIP, quest log, server modal dialog, rule
     // violation, bug report and edit text, then:
+    m_pQuestLogProtocolMessageHandler = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage);
     m_pUnjustifiedPointsProtocolMessageHandler =
         std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     // The store handler joins here, then:
@@ -274,8 +278,15 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
         connect(pQueue, &Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
     }
-    // The container, market, NPC-trade, player-trade, quest-log, server-modal-dialog,
-    // rule-violation, edit-text, store, tutorial, prey and imbuing handlers join here.
+    // The container, market, NPC-trade and player-trade handlers join here, then:
+    {
+        using QuestLog = questlog::TQuestLogProtocolMessageHandler;
+        const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedQuestLogMessage, pQuestLog, &QuestLog::handleQuestLogMessage);
+        connect(pQueue, &Queue::receivedQuestLineMessage, pQuestLog, &QuestLog::handleQuestLineMessage);
+    }
+    // then the server-modal-dialog, rule-violation, edit-text, store, tutorial, prey and
+    // imbuing handlers.
 }
 
 void TGameSessionBase::connectGameActionRouting()

@@ -13,6 +13,10 @@ class TEffectProtocolMessageHandler;
 class TEffectStorage;
 } // namespace velmo::effects
 namespace velmo::protocol { class TProtocolMessageQueue; }
+namespace velmo::questlog {
+class TQuestLogProtocolMessageHandler;
+class TQuestLogStorage;
+} // namespace velmo::questlog
 namespace velmo::shared {
 class TVelmoClipboardHelper;
 class TVelmoFileSystemHelper;
@@ -84,6 +88,11 @@ public:
     }
     shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return m_pQuestLogStorage; }
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override
+    {
+        return m_pQuestLogProtocolMessageHandler;
+    }
     std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
     {
         return m_pGameProtocolMessageHandler;
@@ -156,6 +165,7 @@ protected:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     // The protocol message handlers are kept here: effects, chat, creatures, VIP, game, player,
@@ -165,6 +175,7 @@ protected:
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;

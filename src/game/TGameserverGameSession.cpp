@@ -20,6 +20,7 @@
 #include "protocol/TProtocolReader.h"
 #include "protocol/TProtocolServerMessageProcessor.h"
 #include "protocol/TProtocolWriter.h"
+#include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "shared/IClockService.h"
 #include "shared/THashHelper.h"
 #include "shared/TIODeviceReader.h"
@@ -215,9 +216,15 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     // Then, as their modules arrive: the chat game-action handler's and the market handler's
     // requests; connectPlayerMovementIntentHandler(); the movement game-action handler's cancel
     // to the player protocol handler's onCancelMovement; the requests of the NPC-trade and
-    // player-trade handlers, the player-trade and VIP game-action handlers, the quest-log,
-    // server-modal-dialog, rule-violation, bug-report, edit-text, store, imbuing and prey
-    // handlers.
+    // player-trade handlers, the player-trade and VIP game-action handlers, then:
+    {
+        using QuestLog = questlog::TQuestLogProtocolMessageHandler;
+        const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
+        connect(pQuestLog, &QuestLog::sendGetQuestLog, pQueue, &Queue::sendGetQuestLog);
+        connect(pQuestLog, &QuestLog::sendGetQuestLine, pQueue, &Queue::sendGetQuestLine);
+    }
+    // then the server-modal-dialog, rule-violation, bug-report, edit-text, store, imbuing and
+    // prey handlers.
 }
 
 void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)

@@ -50,6 +50,11 @@ public:
         return nullptr;
     }
     std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return nullptr; }
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return nullptr; }
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
     {
         return nullptr;

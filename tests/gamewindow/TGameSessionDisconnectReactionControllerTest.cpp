@@ -55,6 +55,11 @@ public:
     std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
     shared::TMilliseconds getCurrentTime() const override { return shared::TMilliseconds(0); }
     std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return nullptr; }
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return nullptr; }
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
     {
         return nullptr;
