@@ -159,6 +159,7 @@ TEST_F(TQuestLogControllerTest, openingShouldAskForTheQuestLogAndListTheAnswerSo
     // Upper case before lower case; equal names keep the server's order.
     EXPECT_EQ(shownQuestLines(), (QStringList{"A (done)", "a", "a (done)", "b"}));
     const QList<QObject *> lines = m_Controller.questLines();
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0]->property("questLineID").toInt(), 1);
     EXPECT_EQ(lines[1]->property("questLineID").toInt(), 2);
     EXPECT_EQ(lines[2]->property("questLineID").toInt(), 4);
@@ -169,7 +170,7 @@ TEST_F(TQuestLogControllerTest, openingShouldAskForTheQuestLogAndListTheAnswerSo
     m_Controller.showDialog();
     EXPECT_TRUE(m_Controller.questLines().isEmpty());
     EXPECT_EQ(listChanges.count(), 1);
-    EXPECT_EQ(sentTypes().size(), 2u);
+    ASSERT_EQ(sentTypes().size(), 2u);
     EXPECT_EQ(sentTypes().back(), proto::EGameclientMessageType_GetQuestLog);
 
     m_Controller.handleGameAction(std::make_shared<input::TGameActionSimple>(input::GameActionTypeShowPrey));
