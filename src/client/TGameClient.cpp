@@ -30,6 +30,7 @@
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TQuestLogController.h"
 #include "input/TEventFilterManager.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
@@ -251,6 +252,8 @@ void TGameClient::wireGameWindow()
     createAuthentication();
     // The options, market, minimap marker, outfit and prey dialogs follow here.
     createSessionDialogs();
+    m_pQuestLogController = std::make_shared<gamewindow::TQuestLogController>(m_pEngine, m_pPlaceholder);
+    // The server modal dialog follows here.
     createDisconnectReactions();
     m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
     // The store with its images and the bug report dialog follow here.
@@ -421,6 +424,8 @@ void TGameClient::wireGameActionRouting()
             &gamewindow::TSurveyInvitationDialogController::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
     // Subscribers.
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pQuestLogController.get(),
+            &gamewindow::TQuestLogController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pDisconnectReactionController.get(),
             &gamewindow::TGameSessionDisconnectReactionController::handleGameAction);
@@ -604,6 +609,10 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     // cooldown bar, quest log, server modal dialog, disconnect reactions, white/black list,
     // violation report, edit text, death dialog, options, store, bug report, prey, imbuing,
     // inspect object, inspect player.
+    if (m_pQuestLogController) {
+        m_pQuestLogController->connectToGameSession(session);
+    }
+    // The server modal dialog follows here.
     if (m_pDisconnectReactionController) {
         m_pDisconnectReactionController->connectToGameSession(session);
     }

@@ -27,6 +27,7 @@ class TCharacterSelectionController;
 class TCrashReportDialogController;
 class TDeathDialogController;
 class TLoginSurveyInvitationDialog;
+class TQuestLogController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TDialogStackController;
@@ -207,6 +208,7 @@ private:
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStack;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
