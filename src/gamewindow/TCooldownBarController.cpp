@@ -14,8 +14,8 @@ namespace {
 
 int clampedMilliseconds(qint64 milliseconds)
 {
-    return static_cast<int>(std::clamp<qint64>(milliseconds, std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<qint64>(milliseconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QString groupTooltip(quint8 group)
@@ -32,8 +32,8 @@ QString spellTooltip(const game::TSpellInfo &spell)
 // The view's list replaces the last one as a whole; the QML engine deletes the entries with it.
 QVariant entry(const QString &sourceUrl, qint64 remaining, qint64 total, const QString &tooltip)
 {
-    auto *pEntry = new TCooldownProgressDataForQML(sourceUrl, clampedMilliseconds(remaining),
-                                                   clampedMilliseconds(total), tooltip);
+    auto *pEntry =
+        new TCooldownProgressDataForQML(sourceUrl, clampedMilliseconds(remaining), clampedMilliseconds(total), tooltip);
     QQmlEngine::setObjectOwnership(pEntry, QQmlEngine::JavaScriptOwnership);
     return QVariant::fromValue<QObject *>(pEntry);
 }

@@ -2,7 +2,9 @@
 #include <memory>
 #include <QObject>
 #include <QString>
-namespace velmo::input { class IGameAction; }
+namespace velmo::input {
+class IGameAction;
+}
 namespace velmo::gamewindow {
 
 /// Feeds the game window's small frame-rate and latency indicator every frame and sorts the
