@@ -140,10 +140,81 @@ Item {
         Item {
             id: cooldownBar
             objectName: "cooldownBar"
+
+            // Written by the cooldown bar controller; each a list of cooldown entries.
+            property var spellGroupCooldowns: null
+            property var spellCooldowns: null
+
             anchors.left: ingamePane.left
             anchors.right: ingamePane.right
             anchors.bottom: chatInput.top
             height: visible ? 24 : 0
+
+            Component {
+                id: cooldownIcon
+                Item {
+                    objectName: "cooldownIcon"
+                    property string tooltip: modelData.tooltip
+                    width: 22
+                    height: 24
+                    Image {
+                        x: 1
+                        y: 1
+                        width: 20
+                        height: 20
+                        source: modelData.sourceURL
+                    }
+                    // Shrinks from the remaining share of the cooldown to nothing in real time.
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        height: 2
+                        color: "white"
+                        width: parent.width * modelData.remainingDurationMilliseconds / Math.max(1, modelData.totalDurationMilliseconds)
+                        NumberAnimation on width { to: 0; duration: Math.max(0, modelData.remainingDurationMilliseconds) }
+                    }
+                }
+            }
+            Row {
+                anchors.fill: parent
+                spacing: 1
+                Repeater { objectName: "spellGroupCooldownRepeater"; model: cooldownBar.spellGroupCooldowns; delegate: cooldownIcon }
+                Item { width: 2; height: 1 }
+                Repeater { objectName: "spellCooldownRepeater"; model: cooldownBar.spellCooldowns; delegate: cooldownIcon }
+            }
+        }
+
+        Row {
+            id: fpsLatencyIndicator
+            objectName: "velmoFpsLatencyIndicator"
+
+            property var controller: null
+            readonly property string latencyText: {
+                var state = fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentLatencyState : ""
+                return state === "low" ? qsTrId("latency_low")
+                     : state === "medium" ? qsTrId("latency_medium")
+                     : state === "high" ? qsTrId("latency_high") : "-"
+            }
+
+            anchors.left: ingamePane.left
+            anchors.top: ingamePane.top
+            anchors.margins: 3
+            z: 100
+            spacing: 3
+            visible: fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.visible : false
+
+            Image {
+                objectName: "latencyIcon"
+                source: fpsLatencyIndicator.latencyText === "-" ? ""
+                        : "/images/latency/latency-" + fpsLatencyIndicator.controller.currentLatencyState + ".png"
+            }
+            Text {
+                objectName: "fpsDisplay"
+                color: "white"
+                style: Text.Outline
+                text: qsTrId("latency_text").arg(fpsLatencyIndicator.latencyText)
+                                            .arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentLatency : 0)
+                      + " " + qsTrId("fps_text").arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentFrameRate : 0)
+            }
         }
 
         TextField {

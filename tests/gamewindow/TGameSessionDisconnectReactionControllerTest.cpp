@@ -1,6 +1,7 @@
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
+#include "TGameSessionDouble.h"
 #include "TPlaceholderTranslator.h"
 #include "support/THttpResponder.h"
 #include "shared/TClockService.h"
@@ -22,61 +23,10 @@ using namespace velmo::gamewindow;
 namespace {
 
 // A session that only records being disconnected; the test emits its signals.
-class TSessionDouble : public game::IGameSession
+class TSessionDouble : public testsupport::TGameSessionDouble
 {
 public:
-    void initializeWithMetaInfo(std::shared_ptr<game::TGameSessionMetaInfo>) override {}
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage>) override {}
-    void connectSession() override {}
     void disconnectSession() override { ++m_Disconnects; }
-    bool canChangePvPFrameSetting() const override { return true; }
-    shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
-    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
-    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-    void advanceSessiondumpPlayback() override {}
-    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
-    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
-    shared::TMilliseconds getCurrentTime() const override { return shared::TMilliseconds(0); }
-    std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return nullptr; }
-    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return nullptr; }
-    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-    int getPreparedFrameCount() const override { return 0; }
-    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
-    void processPlayerMovementIntents() override {}
-    std::shared_ptr<shared::IClockService> getClockService() const override { return nullptr; }
-    void onPrepareNextFrameToRender(const shared::TMicroseconds &) override {}
 
     int m_Disconnects = 0;
 };

@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include "support/TManualClock.h"
+#include "game/IGameSession.h"
+namespace velmo::testsupport {
+
+/// A session that owns nothing but what a test hands it: a spell storage, a clock the test
+/// moves, a latency and a prepared-frame count. Every other getter gives null.
+class TGameSessionDouble : public game::IGameSession
+{
+public:
+    void initializeWithMetaInfo(std::shared_ptr<game::TGameSessionMetaInfo>) override {}
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage>) override {}
+    void connectSession() override {}
+    void disconnectSession() override {}
+    bool canChangePvPFrameSetting() const override { return true; }
+    shared::TMilliseconds getLatency() const override { return m_Latency; }
+    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    void advanceSessiondumpPlayback() override {}
+    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
+    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
+    shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
+    std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return nullptr; }
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
+    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
+    void processPlayerMovementIntents() override {}
+    std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
+    void onPrepareNextFrameToRender(const shared::TMicroseconds &) override {}
+
+    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<game::TSpellStorage> m_pSpellStorage;
+    shared::TMilliseconds m_Latency{0};
+    int m_PreparedFrameCount = 0;
+};
+
+} // namespace velmo::testsupport
