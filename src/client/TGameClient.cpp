@@ -18,7 +18,9 @@
 #include "client/TAssetsAlwaysComplete.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TCrashReportDialogController.h"
+#include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TDeathDialogController.h"
+#include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TLoginMessageDialog.h"
 #include "gamewindow/TLoginSurveyInvitationDialog.h"
@@ -246,15 +248,24 @@ void TGameClient::wireGameWindow()
     if (m_FpsTransmission) {
         startFpsHistory(m_pConfig->getFpsHistorySampleRate(), m_pConfig->getFpsHistoryUploadRate());
     }
-    // The context menu, mouse cursor and text copy controllers, the map window, chat and
-    // cooldown bar controllers, the sidebars and the container and split-stack controllers
-    // take their places here as their modules arrive.
+    // The context menu, mouse cursor and text copy controllers, the map window and chat
+    // controllers take their places here as their modules arrive.
+    m_pCooldownBarController =
+        std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
+    // The sidebars and the container and split-stack controllers follow here.
     createAuthentication();
     // The options, market, minimap marker, outfit and prey dialogs follow here.
     createSessionDialogs();
     m_pQuestLogController = std::make_shared<gamewindow::TQuestLogController>(m_pEngine, m_pPlaceholder);
     // The server modal dialog follows here.
     createDisconnectReactions();
+    // The report, white/black list and tutorial hint dialogs take their places here.
+    m_pFPSLatencyIndicatorController = std::make_shared<gamewindow::TFPSLatencyIndicatorController>();
+    if (QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem()) {
+        m_pFPSLatencyIndicatorController->setIndicatorItem(
+            gameScreen->findChild<QQuickItem *>(QStringLiteral("velmoFpsLatencyIndicator")));
+    }
+    // The edit-text dialog takes its place here.
     m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
     // The store with its images and the bug report dialog follow here.
     m_pCrashReportDialog = std::make_shared<gamewindow::TCrashReportDialogController>(m_pEngine, m_pPlaceholder);
@@ -426,6 +437,8 @@ void TGameClient::wireGameActionRouting()
     // Subscribers.
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pQuestLogController.get(),
             &gamewindow::TQuestLogController::handleGameAction);
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pFPSLatencyIndicatorController.get(), &gamewindow::TFPSLatencyIndicatorController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pDisconnectReactionController.get(),
             &gamewindow::TGameSessionDisconnectReactionController::handleGameAction);
@@ -609,6 +622,9 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     // cooldown bar, quest log, server modal dialog, disconnect reactions, white/black list,
     // violation report, edit text, death dialog, options, store, bug report, prey, imbuing,
     // inspect object, inspect player.
+    if (m_pCooldownBarController) {
+        m_pCooldownBarController->connectToGameSession(session);
+    }
     if (m_pQuestLogController) {
         m_pQuestLogController->connectToGameSession(session);
     }
@@ -780,8 +796,18 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pCurrentGameSession->onPrepareNextFrameToRender(averageRenderTime);
         m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
-        // Per-frame controller updates (cursor, map window, battle list, animated dialogs,
-        // latency indicator, tutorial overlays) join here, in that order, with their controllers.
+        // The containers' and inventory's cursors, the mouse cursor, the map window and the battle
+        // list are updated here, in that order, once their controllers exist; then the option
+        // menu, outfit, edit-text, imbuing and inspection dialogs get the frame's time.
+        if (m_pCooldownBarController) {
+            m_pCooldownBarController->updateCooldowns();
+        }
+        if (m_pFPSLatencyIndicatorController) {
+            m_pFPSLatencyIndicatorController->updateFrameRateAndLatency(
+                m_pCurrentGameSession->getPreparedFrameCount(),
+                static_cast<qint64>(m_pCurrentGameSession->getLatency().count()), m_pSlidingFPSCounter->currentRate());
+        }
+        // The tutorial overlays follow here.
         m_WholeFrameStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
     } catch (const std::exception &error) {

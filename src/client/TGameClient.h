@@ -28,6 +28,8 @@ class TCrashReportDialogController;
 class TDeathDialogController;
 class TLoginSurveyInvitationDialog;
 class TQuestLogController;
+class TCooldownBarController;
+class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TDialogStackController;
@@ -208,7 +210,9 @@ private:
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStack;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
