@@ -11,6 +11,10 @@ class TCreatureStorage;
 class TUnjustifiedPointsStorage;
 } // namespace velmo::creatures
 namespace velmo::input { class TGameActionMoveObject; }
+namespace velmo::reporting {
+class TBugReportProtocolMessageHandler;
+class TRuleViolationProtocolMessageHandler;
+} // namespace velmo::reporting
 namespace velmo::shared { class IClockService; }
 namespace velmo::worldmap { class TWorldMapStorage; }
 namespace velmo::game {
@@ -73,6 +77,8 @@ public:
     virtual shared::TMilliseconds getCurrentTime() const = 0;
     virtual std::shared_ptr<TSpellStorage> getSpellStorage() const = 0;
     // The quest-log, dialog, report and edit-text getters join here.
+    virtual std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
     // The store getters join here.

@@ -13,6 +13,8 @@
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "shared/TClockService.h"
 #include "velmoshared/TVelmoClipboardHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
@@ -142,6 +144,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
             &TGameSessionBase::onSettingHintsFromServerChanged);
     // Then container, market, NPC trade, player trade, VIP, quest log, server modal dialog, rule
     // violation, bug report and edit text, then:
+    m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>();
+    m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
     m_pUnjustifiedPointsProtocolMessageHandler =
         std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     // The store handler joins here, then:
@@ -276,6 +280,8 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     }
     // The container, market, NPC-trade, player-trade, quest-log, server-modal-dialog,
     // rule-violation, edit-text, store, tutorial, prey and imbuing handlers join here.
+    connect(pQueue, &Queue::receivedMessageMessage, m_pRuleViolationProtocolMessageHandler.get(),
+            &reporting::TRuleViolationProtocolMessageHandler::handleMessageMessage);
 }
 
 void TGameSessionBase::connectGameActionRouting()

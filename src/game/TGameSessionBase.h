@@ -13,6 +13,10 @@ class TEffectProtocolMessageHandler;
 class TEffectStorage;
 } // namespace velmo::effects
 namespace velmo::protocol { class TProtocolMessageQueue; }
+namespace velmo::reporting {
+class TBugReportProtocolMessageHandler;
+class TRuleViolationProtocolMessageHandler;
+} // namespace velmo::reporting
 namespace velmo::shared {
 class TVelmoClipboardHelper;
 class TVelmoFileSystemHelper;
@@ -84,6 +88,14 @@ public:
     }
     shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler() const override
+    {
+        return m_pRuleViolationProtocolMessageHandler;
+    }
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override
+    {
+        return m_pBugReportProtocolMessageHandler;
+    }
     std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
     {
         return m_pGameProtocolMessageHandler;
@@ -168,6 +180,8 @@ protected:
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp

@@ -29,6 +29,8 @@
 #include "authentication/TGameserverLoginProcessController.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "creatures/TCreaturesGameActionHandler.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TNoSpecialAppearances.h"
@@ -218,6 +220,11 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     // player-trade handlers, the player-trade and VIP game-action handlers, the quest-log,
     // server-modal-dialog, rule-violation, bug-report, edit-text, store, imbuing and prey
     // handlers.
+    connect(m_pRuleViolationProtocolMessageHandler.get(),
+            &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport, pQueue,
+            &Queue::sendRuleViolationReport);
+    connect(m_pBugReportProtocolMessageHandler.get(), &reporting::TBugReportProtocolMessageHandler::sendBugReport,
+            pQueue, &Queue::sendBugReport);
 }
 
 void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)

@@ -67,6 +67,14 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     int getPreparedFrameCount() const override { return 0; }
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
     void processPlayerMovementIntents() override {}
