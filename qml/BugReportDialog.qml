@@ -10,6 +10,11 @@ FocusScope {
     anchors.fill: parent
     focus: true
     Keys.onEscapePressed: if (controller) controller.requestClose()
+    // Set in this order by hand: a new model would reset a bound index to the first entry.
+    onControllerChanged: {
+        classificationBox.model = controller ? controller.classifications : []
+        classificationBox.currentIndex = controller ? controller.preselectedClassificationIndex : -1
+    }
 
     Rectangle {
         id: frame
@@ -37,8 +42,6 @@ FocusScope {
                 id: classificationBox
                 objectName: "classificationBox"
                 width: parent.width
-                model: dialog.controller ? dialog.controller.classifications : []
-                currentIndex: dialog.controller ? dialog.controller.preselectedClassificationIndex : -1
             }
             TextArea {
                 id: commentField

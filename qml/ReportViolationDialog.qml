@@ -64,20 +64,19 @@ FocusScope {
                     anchors.fill: parent
                     anchors.margins: 2
                     clip: true
-                    currentIndex: -1
                     model: dialog.controller ? dialog.controller.ruleViolationReasons : []
                     delegate: Text {
+                        // The controller's choice, not the list's own current item, which a new model resets.
+                        readonly property bool isSelected: dialog.controller
+                                                           && modelData === dialog.controller.selectedReportReasonName
                         width: reasonList.width
                         text: modelData
                         textFormat: Text.PlainText
-                        color: ListView.isCurrentItem ? "white" : "#b0b0b0"
-                        font.bold: ListView.isCurrentItem
+                        color: isSelected ? "white" : "#b0b0b0"
+                        font.bold: isSelected
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                reasonList.currentIndex = index
-                                if (dialog.controller) dialog.controller.selectReportReason(index)
-                            }
+                            onClicked: if (dialog.controller) dialog.controller.selectReportReason(index)
                         }
                     }
                 }

@@ -95,6 +95,24 @@ TEST_F(TBugReportDialogControllerTest, EachActionPreselectsItsClassification)
     EXPECT_TRUE(m_Published.empty());
 }
 
+TEST_F(TBugReportDialogControllerTest, ViewSendsTheChosenClassificationAndComment)
+{
+    allowBugReports(*m_pSession, true);
+    m_pController->handleGameAction(typoAction());
+    ASSERT_TRUE(isOpen());
+    QQuickItem *pView = m_pController->getDialogItem();
+    QObject *pClassification = pView->findChild<QObject *>(QStringLiteral("classificationBox"));
+    ASSERT_NE(pClassification, nullptr);
+    EXPECT_EQ(pClassification->property("currentIndex").toInt(), 1);
+    pClassification->setProperty("currentIndex", 2);
+    pView->findChild<QObject *>(QStringLiteral("commentField"))->setProperty("text", QStringLiteral("crash on login"));
+    QMetaObject::invokeMethod(pView->findChild<QObject *>(QStringLiteral("sendButton")), "clicked");
+    EXPECT_FALSE(isOpen());
+    ASSERT_EQ(m_pSession->m_BugReports.size(), 1u);
+    EXPECT_EQ(m_pSession->m_BugReports[0].category(), protobuf::protocol::EBugReportCategory_Technical);
+    EXPECT_EQ(m_pSession->m_BugReports[0].comment(), "crash on login");
+}
+
 TEST_F(TBugReportDialogControllerTest, ChosenClassificationDecidesWhatIsSent)
 {
     allowBugReports(*m_pSession, true);

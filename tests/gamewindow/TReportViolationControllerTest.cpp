@@ -108,6 +108,28 @@ TEST_F(TReportViolationControllerTest, ViewShowsNamesAndStatementsAsPlainText)
     EXPECT_EQ(pStatement->property("textFormat").toInt(), 0);
 }
 
+TEST_F(TReportViolationControllerTest, ViewHandsCommentAndTranslationToTheController)
+{
+    reportStatement();
+    ASSERT_TRUE(isOpen());
+    QQuickItem *pView = m_pController->getDialogItem();
+    QObject *pSubmit = pView->findChild<QObject *>(QStringLiteral("submitButton"));
+    ASSERT_NE(pSubmit, nullptr);
+    EXPECT_FALSE(pSubmit->property("enabled").toBool()) << "no reason chosen yet";
+    m_pController->selectReportReason(1);
+    EXPECT_TRUE(pSubmit->property("enabled").toBool());
+    EXPECT_EQ(pView->findChild<QObject *>(QStringLiteral("reasonDescription"))->property("text").toString(),
+              "racist_statement_example");
+
+    pView->findChild<QObject *>(QStringLiteral("commentField"))->setProperty("text", QStringLiteral("my comment"));
+    pView->findChild<QObject *>(QStringLiteral("translationField"))->setProperty("text", QStringLiteral("my words"));
+    QMetaObject::invokeMethod(pSubmit, "clicked");
+    EXPECT_FALSE(isOpen());
+    ASSERT_EQ(m_pSession->m_RuleViolationReports.size(), 1u);
+    EXPECT_EQ(m_pSession->m_RuleViolationReports[0].comment(), "my comment");
+    EXPECT_EQ(m_pSession->m_RuleViolationReports[0].detail_text(), "my words");
+}
+
 TEST_F(TReportViolationControllerTest, SubmitSendsTheSelectedReasonWithTheStoredSubject)
 {
     struct TCase
