@@ -15,6 +15,10 @@ namespace velmo::questlog {
 class TQuestLogProtocolMessageHandler;
 class TQuestLogStorage;
 } // namespace velmo::questlog
+namespace velmo::reporting {
+class TBugReportProtocolMessageHandler;
+class TRuleViolationProtocolMessageHandler;
+} // namespace velmo::reporting
 namespace velmo::shared { class IClockService; }
 namespace velmo::worldmap { class TWorldMapStorage; }
 namespace velmo::game {
@@ -78,7 +82,9 @@ public:
     virtual std::shared_ptr<TSpellStorage> getSpellStorage() const = 0;
     virtual std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const = 0;
     virtual std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const = 0;
-    // The dialog, report and edit-text getters join here.
+    // The dialog and edit-text getters join here.
+    virtual std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
     // The store getters join here.

@@ -15,6 +15,8 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "questlog/TQuestLogStorage.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "shared/TClockService.h"
 #include "velmoshared/TVelmoClipboardHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
@@ -146,6 +148,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     // Then container, market, NPC trade, player trade, VIP, quest log, server modal dialog, rule
     // violation, bug report and edit text, then:
     m_pQuestLogProtocolMessageHandler = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage);
+    m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>();
+    m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
     m_pUnjustifiedPointsProtocolMessageHandler =
         std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     // The store handler joins here, then:
@@ -285,8 +289,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedQuestLogMessage, pQuestLog, &QuestLog::handleQuestLogMessage);
         connect(pQueue, &Queue::receivedQuestLineMessage, pQuestLog, &QuestLog::handleQuestLineMessage);
     }
-    // then the server-modal-dialog, rule-violation, edit-text, store, tutorial, prey and
-    // imbuing handlers.
+    // then the server-modal-dialog handler, then:
+    connect(pQueue, &Queue::receivedMessageMessage, m_pRuleViolationProtocolMessageHandler.get(),
+            &reporting::TRuleViolationProtocolMessageHandler::handleMessageMessage);
+    // then the edit-text, store, tutorial, prey and imbuing handlers.
 }
 
 void TGameSessionBase::connectGameActionRouting()

@@ -17,6 +17,10 @@ namespace velmo::questlog {
 class TQuestLogProtocolMessageHandler;
 class TQuestLogStorage;
 } // namespace velmo::questlog
+namespace velmo::reporting {
+class TBugReportProtocolMessageHandler;
+class TRuleViolationProtocolMessageHandler;
+} // namespace velmo::reporting
 namespace velmo::shared {
 class TVelmoClipboardHelper;
 class TVelmoFileSystemHelper;
@@ -92,6 +96,14 @@ public:
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override
     {
         return m_pQuestLogProtocolMessageHandler;
+    }
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler() const override
+    {
+        return m_pRuleViolationProtocolMessageHandler;
+    }
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override
+    {
+        return m_pBugReportProtocolMessageHandler;
     }
     std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
     {
@@ -179,6 +191,8 @@ protected:
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp

@@ -30,6 +30,8 @@
 #include "authentication/TGameserverLoginProcessController.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "creatures/TCreaturesGameActionHandler.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TNoSpecialAppearances.h"
@@ -223,8 +225,13 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pQuestLog, &QuestLog::sendGetQuestLog, pQueue, &Queue::sendGetQuestLog);
         connect(pQuestLog, &QuestLog::sendGetQuestLine, pQueue, &Queue::sendGetQuestLine);
     }
-    // then the server-modal-dialog, rule-violation, bug-report, edit-text, store, imbuing and
-    // prey handlers.
+    // then the server-modal-dialog handler, then:
+    connect(m_pRuleViolationProtocolMessageHandler.get(),
+            &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport, pQueue,
+            &Queue::sendRuleViolationReport);
+    connect(m_pBugReportProtocolMessageHandler.get(), &reporting::TBugReportProtocolMessageHandler::sendBugReport,
+            pQueue, &Queue::sendBugReport);
+    // then the edit-text, store, imbuing and prey handlers.
 }
 
 void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)

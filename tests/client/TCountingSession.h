@@ -63,6 +63,14 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
 
     std::shared_ptr<shared::IClockService> m_pClock = std::make_shared<shared::TClockService>();
     std::shared_ptr<game::TGameActionRouter> m_pRouter = std::make_shared<game::TGameActionRouter>();

@@ -8,6 +8,8 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "shared/TFileSystemHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "game/TExperienceCalculator.h"
@@ -392,6 +394,29 @@ TEST_F(TGameSessionBaseTest, connectionMessagesAndRequestsShouldReachNothingInAR
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_TRUE(expected.isEmpty());
     EXPECT_TRUE(deaths.isEmpty());
+}
+
+TEST_F(TGameSessionBaseTest, reportConfirmationShouldArriveButAReplaySendsNoReport)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    auto pQueue = pSession->getProtocolMessageQueue();
+    ASSERT_NE(pSession->getBugReportProtocolMessageHandler(), nullptr);
+    QSignalSpy confirmed(pSession->getRuleViolationProtocolMessageHandler().get(),
+                         &reporting::TRuleViolationProtocolMessageHandler::ruleViolationReportConfirmed);
+    int sent = 0;
+    QObject::connect(pQueue.get(), &protocol::TProtocolMessageQueue::clientMessageReadyToProcess, pSession.get(),
+                     [&sent] { ++sent; });
+
+    GameserverMessageMessage confirmation;
+    confirmation.set_mode(static_cast<EMessageMode>(38));
+    pQueue->enqueueGameserverMessage(envelope(EGameserverMessageType_Message, confirmation));
+    EXPECT_EQ(confirmed.count(), 1);
+
+    pSession->getRuleViolationProtocolMessageHandler()->reportRuleViolation(0, 0, QStringLiteral("Abc"), QString(),
+                                                                            QString(), 0);
+    pSession->getBugReportProtocolMessageHandler()->reportTypo(QString(), QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(sent, 0);
 }
 
 TEST_F(TGameSessionBaseTest, creatureActionsShouldBeHeardOnTheSessionsRouter)

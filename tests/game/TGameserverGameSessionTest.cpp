@@ -30,6 +30,8 @@
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TPlayerData.h"
 #include "game/TPlayerProtocolMessageHandler.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 
 namespace velmo::game {
@@ -311,6 +313,21 @@ TEST_F(TGameserverGameSessionTest, pingsShouldRunOnlyWhileLoggedInAndTimeTheLate
     m_Server.sendMessages(TTestGameServer::loginSuccessMessage(PlayerId));
     ASSERT_TRUE(waitUntil([this] { return m_pSession->getLatency().count() == 0; }));
     EXPECT_TRUE(timeouts.isEmpty());
+}
+
+TEST_F(TGameserverGameSessionTest, reportsShouldReachTheServerInTheirWireLayout)
+{
+    logInAndSucceed();
+    const int before = static_cast<int>(m_Server.clientMessages().size());
+    m_pSession->getRuleViolationProtocolMessageHandler()->reportRuleViolation(
+        1, 7, QStringLiteral("Abc"), QStringLiteral("spam"), QStringLiteral("gold"), 77);
+    m_pSession->getBugReportProtocolMessageHandler()->reportMapBug(QStringLiteral("gap"),
+                                                                   TWorldMapCoordinate(32000, 31000, 7));
+    ASSERT_TRUE(m_Server.waitForClientMessages(before + 2));
+    const QList<QByteArray> reports = m_Server.clientMessages().mid(before);
+    EXPECT_EQ(reports[0], QByteArray(TWire{242, 1, 7}.str("Abc").str("spam").str("gold").u32(77)));
+    EXPECT_EQ(reports[1], QByteArray(TWire{230, 0}.str("gap").coord(32000, 31000, 7)));
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
 }
 
 TEST_F(TGameserverGameSessionTest, sharedMessagesShouldReachTheLiveHandlersAfterTheOthers)

@@ -1,0 +1,50 @@
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include <stdexcept>
+namespace velmo::reporting {
+namespace {
+
+constexpr int RuleViolationReportConfirmationMode = 38;
+constexpr int HighestReasonCode = 20;
+
+protobuf::protocol::ERuleViolationReportType toReportType(int ReportType)
+{
+    if (!protobuf::protocol::ERuleViolationReportType_IsValid(ReportType)) {
+        throw std::invalid_argument("Invalid enum value");
+    }
+    return static_cast<protobuf::protocol::ERuleViolationReportType>(ReportType);
+}
+
+quint32 toReasonCode(int ReasonCode)
+{
+    if (ReasonCode < 0 || ReasonCode > HighestReasonCode) {
+        throw std::invalid_argument("Invalid enum value");
+    }
+    return static_cast<quint32>(ReasonCode);
+}
+
+} // namespace
+
+void TRuleViolationProtocolMessageHandler::reportRuleViolation(int ReportType, int ReasonCode,
+                                                               const QString &CharacterName, const QString &Comment,
+                                                               const QString &Translation, quint32 StatementId)
+{
+    protobuf::protocol::GameclientMessageRuleViolationReport message;
+    message.set_report_type(toReportType(ReportType));
+    message.set_reason(toReasonCode(ReasonCode));
+    message.set_character_name(CharacterName.toStdString());
+    message.set_comment(Comment.toStdString());
+    message.set_detail_text(Translation.toStdString());
+    // Set even when 0: the wire writer, not this handler, decides what a report type carries.
+    message.set_chat_message_id(StatementId);
+    Q_EMIT sendRuleViolationReport(message);
+}
+
+void TRuleViolationProtocolMessageHandler::handleMessageMessage(
+    const protobuf::protocol::GameserverMessageMessage &MessageMessage)
+{
+    if (static_cast<int>(MessageMessage.mode()) == RuleViolationReportConfirmationMode) {
+        Q_EMIT ruleViolationReportConfirmed();
+    }
+}
+
+} // namespace velmo::reporting
