@@ -18,6 +18,7 @@
 #include "client/TAssetsAlwaysComplete.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TCrashReportDialogController.h"
+#include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
@@ -33,6 +34,7 @@
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TQuestLogController.h"
+#include "gamewindow/TReportViolationController.h"
 #include "input/TEventFilterManager.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
@@ -259,7 +261,9 @@ void TGameClient::wireGameWindow()
     m_pQuestLogController = std::make_shared<gamewindow::TQuestLogController>(m_pEngine, m_pPlaceholder);
     // The server modal dialog follows here.
     createDisconnectReactions();
-    // The report, white/black list and tutorial hint dialogs take their places here.
+    m_pReportViolationController =
+        std::make_shared<gamewindow::TReportViolationController>(m_pClockService, m_pEngine, m_pPlaceholder);
+    // The white/black list and tutorial hint dialogs take their places here.
     m_pFPSLatencyIndicatorController = std::make_shared<gamewindow::TFPSLatencyIndicatorController>();
     if (QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem()) {
         m_pFPSLatencyIndicatorController->setIndicatorItem(
@@ -267,7 +271,8 @@ void TGameClient::wireGameWindow()
     }
     // The edit-text dialog takes its place here.
     m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
-    // The store with its images and the bug report dialog follow here.
+    // The store with its images follows here.
+    m_pBugReportDialogController = std::make_shared<gamewindow::TBugReportDialogController>(m_pEngine, m_pPlaceholder);
     m_pCrashReportDialog = std::make_shared<gamewindow::TCrashReportDialogController>(m_pEngine, m_pPlaceholder);
     // The tutorial overlay and the imbuing dialog follow here.
     m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
@@ -425,7 +430,11 @@ void TGameClient::wireGameActionRouting()
     connect(this, &TGameClient::publishGameAction, router, &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pReportViolationController.get(), &gamewindow::TReportViolationController::publishGameAction, router,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pDeathDialog.get(), &gamewindow::TDeathDialogController::publishGameAction, router,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pBugReportDialogController.get(), &gamewindow::TBugReportDialogController::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pClipboardGameActionHandler.get(), &input::TClipboardGameActionHandler::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
@@ -439,6 +448,10 @@ void TGameClient::wireGameActionRouting()
             &gamewindow::TQuestLogController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pFPSLatencyIndicatorController.get(), &gamewindow::TFPSLatencyIndicatorController::handleGameAction);
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pReportViolationController.get(),
+            &gamewindow::TReportViolationController::handleGameAction);
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pBugReportDialogController.get(),
+            &gamewindow::TBugReportDialogController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pDisconnectReactionController.get(),
             &gamewindow::TGameSessionDisconnectReactionController::handleGameAction);
@@ -632,8 +645,17 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     if (m_pDisconnectReactionController) {
         m_pDisconnectReactionController->connectToGameSession(session);
     }
+    // The white/black list follows here.
+    if (m_pReportViolationController) {
+        m_pReportViolationController->connectToGameSession(session);
+    }
+    // The edit-text dialog follows here.
     if (m_pDeathDialog) {
         m_pDeathDialog->connectToGameSession(session);
+    }
+    // The options and the store follow here.
+    if (m_pBugReportDialogController) {
+        m_pBugReportDialogController->connectToGameSession(session);
     }
 }
 

@@ -28,6 +28,8 @@ class TCrashReportDialogController;
 class TDeathDialogController;
 class TLoginSurveyInvitationDialog;
 class TQuestLogController;
+class TReportViolationController;
+class TBugReportDialogController;
 class TCooldownBarController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -212,7 +214,9 @@ private:
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;
     std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
+    std::shared_ptr<gamewindow::TBugReportDialogController> m_pBugReportDialogController;
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
