@@ -28,6 +28,8 @@
 #include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "game/TPremiumProtocolMessageHandler.h"
+#include "game/TEditTextProtocolMessageHandler.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "game/TSpellStorage.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
 
@@ -140,8 +142,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
             &TGameSessionBase::onGameLoginSuccess);
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
             &TGameSessionBase::onSettingHintsFromServerChanged);
-    // Then container, market, NPC trade, player trade, VIP, quest log, server modal dialog, rule
-    // violation, bug report and edit text, then:
+    // Then container, market, NPC trade, player trade, VIP, quest log, then:
+    m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
+    // then rule violation and bug report, then edit text, whose objects get no instance until the
+    // appearance module provides the factory:
+    m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(nullptr, getClockService());
+    // then:
     m_pUnjustifiedPointsProtocolMessageHandler =
         std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     // The store handler joins here, then:
@@ -274,8 +280,21 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
         connect(pQueue, &Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
     }
-    // The container, market, NPC-trade, player-trade, quest-log, server-modal-dialog,
-    // rule-violation, edit-text, store, tutorial, prey and imbuing handlers join here.
+    // The container, market, NPC-trade, player-trade and quest-log handlers join here, then:
+    {
+        using Dialog = TServerModalDialogProtocolMessageHandler;
+        connect(pQueue, &Queue::receivedShowModalDialogMessage, m_pServerModalDialogProtocolMessageHandler.get(),
+                &Dialog::handleShowModalDialogMessage);
+    }
+    // then the rule-violation handler, then:
+    {
+        using EditText = TEditTextProtocolMessageHandler;
+        const EditText *pEditText = m_pEditTextProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedEditTextMessage, pEditText, &EditText::handleEditTextMessage);
+        connect(pQueue, &Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
+        connect(pQueue, &Queue::receivedEditGuildMessageMessage, pEditText, &EditText::handleEditGuildMessageMessage);
+    }
+    // The store, tutorial, prey and imbuing handlers join here.
 }
 
 void TGameSessionBase::connectGameActionRouting()

@@ -24,6 +24,8 @@ class TGameProtocolMessageHandler;
 class TPlayerGameActionHandler;
 class TPlayerProtocolMessageHandler;
 class TPremiumProtocolMessageHandler;
+class TEditTextProtocolMessageHandler;
+class TServerModalDialogProtocolMessageHandler;
 class TSpellStorage;
 class TTemporaryAppearanceInstanceHolder;
 class TPartyGameActionProvider;
@@ -84,6 +86,14 @@ public:
     }
     shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler() const override
+    {
+        return m_pServerModalDialogProtocolMessageHandler;
+    }
+    std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override
+    {
+        return m_pEditTextProtocolMessageHandler;
+    }
     std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
     {
         return m_pGameProtocolMessageHandler;
@@ -168,6 +178,8 @@ protected:
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
+    std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp

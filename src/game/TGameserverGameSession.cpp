@@ -34,6 +34,8 @@
 #include "game/TNoSpecialAppearances.h"
 #include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
+#include "game/TEditTextProtocolMessageHandler.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
 
 namespace velmo::game {
 namespace {
@@ -215,9 +217,19 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     // Then, as their modules arrive: the chat game-action handler's and the market handler's
     // requests; connectPlayerMovementIntentHandler(); the movement game-action handler's cancel
     // to the player protocol handler's onCancelMovement; the requests of the NPC-trade and
-    // player-trade handlers, the player-trade and VIP game-action handlers, the quest-log,
-    // server-modal-dialog, rule-violation, bug-report, edit-text, store, imbuing and prey
-    // handlers.
+    // player-trade handlers, the player-trade and VIP game-action handlers, the quest-log
+    // handler, then:
+    connect(m_pServerModalDialogProtocolMessageHandler.get(), &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+            pQueue, &Queue::sendAnswerModalDialog);
+    // then the rule-violation and bug-report handlers, then:
+    {
+        using EditText = TEditTextProtocolMessageHandler;
+        const EditText *pEditText = m_pEditTextProtocolMessageHandler.get();
+        connect(pEditText, &EditText::sendEditText, pQueue, &Queue::sendEditText);
+        connect(pEditText, &EditText::sendEditList, pQueue, &Queue::sendEditList);
+        connect(pEditText, &EditText::sendEditGuildMessage, pQueue, &Queue::sendEditGuildMessage);
+    }
+    // then the store, imbuing and prey handlers.
 }
 
 void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)
