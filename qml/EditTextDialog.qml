@@ -68,9 +68,11 @@ FocusScope {
                 textFormat: TextEdit.PlainText
                 readOnly: !dialog.editable
                 focus: true
+                // Read from the model itself: the properties above may not have followed it yet.
                 onTextChanged: {
-                    if (dialog.editable && text.length > dialog.maximumLength) {
-                        remove(dialog.maximumLength, text.length)
+                    var limit = dialog.model ? dialog.model.maximumEditTextLength : 0
+                    if (dialog.model && dialog.model.textIsEditable && text.length > limit) {
+                        remove(limit, text.length)
                     }
                 }
             }
