@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include "support/TEventLoop.h"
+#include "support/TReplayTestSession.h"
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
 #include "support/TTestGameserverKey.h"
@@ -11,11 +12,9 @@
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
-#include "game/TGameSessionBase.h"
 #include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TServerModalDialogProtocolMessageHandler.h"
-#include "game/TSessiondumpGameSessionMetaInfo.h"
 
 namespace velmo::game {
 namespace {
@@ -25,27 +24,6 @@ using testsupport::TWire;
 using testsupport::waitUntil;
 
 constexpr quint8 NoExtraByte = 0xFF;
-
-/// A replay-like session: the base session's build steps and nothing of the live connection.
-class TReplaySession : public TGameSessionBase
-{
-public:
-    using TGameSessionBase::getProtocolMessageQueue;
-    using TGameSessionBase::TGameSessionBase;
-    void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override
-    {
-        TGameSessionBase::initializeWithMetaInfo(pMetaInfo);
-        createStorages(pMetaInfo);
-        createProtocolMessageHandlers();
-        createRenderProviders();
-        createGameActionProvidersAndHandlers();
-        connectProtocolMessageHandlers();
-        connectGameActionRouting();
-    }
-    void connectSession() override {}
-    void disconnectSession() override {}
-    void advanceSessiondumpPlayback() override {}
-};
 
 class TLiveSession : public TGameserverGameSession
 {
@@ -139,8 +117,8 @@ TEST_F(TServerDialogsSessionTest, liveServerDialogsAndTextsShouldArriveAndTheirA
 
 TEST_F(TServerDialogsSessionTest, aReplayShouldShowServerDialogsButSendNoAnswers)
 {
-    auto pSession = std::make_shared<TReplaySession>(m_pFiles, m_pOptions, nullptr, nullptr);
-    pSession->initializeWithMetaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>());
+    testsupport::TReplayTestSessionMaker sessions;
+    auto pSession = sessions.makeSession();
     const auto pQueue = pSession->getProtocolMessageQueue();
     QSignalSpy dialogs(pSession->getServerModalDialogProtocolMessageHandler().get(),
                        &TServerModalDialogProtocolMessageHandler::openModalDialog);

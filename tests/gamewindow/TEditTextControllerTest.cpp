@@ -1,6 +1,6 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
-#include "TDialogTestSession.h"
+#include "support/TReplayTestSession.h"
 #include "game/IEditTextObjectInstance.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "gamewindow/TEditTextController.h"
@@ -77,8 +77,8 @@ protected:
         return m_pDialog->getDialogItem() ? m_pDialog->getDialogItem()->findChild<QObject *>(Name) : nullptr;
     }
 
-    testsupport::TDialogTestSessionMaker m_Sessions;
-    std::shared_ptr<testsupport::TDialogTestSession> m_pSession;
+    testsupport::TReplayTestSessionMaker m_Sessions;
+    std::shared_ptr<testsupport::TReplayTestSession> m_pSession;
     std::unique_ptr<TEditTextController> m_pDialog;
     QStringList m_Sent;
 };

@@ -1,6 +1,6 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
-#include "TDialogTestSession.h"
+#include "support/TReplayTestSession.h"
 #include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "gamewindow/TServerModalDialogController.h"
 using namespace velmo;
@@ -67,8 +67,8 @@ protected:
         pSession->getServerModalDialogProtocolMessageHandler()->handleShowModalDialogMessage(message);
     }
 
-    testsupport::TDialogTestSessionMaker m_Sessions;
-    std::shared_ptr<testsupport::TDialogTestSession> m_pSession;
+    testsupport::TReplayTestSessionMaker m_Sessions;
+    std::shared_ptr<testsupport::TReplayTestSession> m_pSession;
     std::unique_ptr<TServerModalDialogController> m_pDialog;
     std::vector<TAnswer> m_Answers;
 };

@@ -8,9 +8,10 @@
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 namespace velmo::testsupport {
 
-/// A real session of the replay kind, built with all its handlers, for dialog controllers to
-/// connect to; the test plays the server by calling the handlers' slots.
-class TDialogTestSession : public game::TGameSessionBase
+/// A real session of the replay kind, built with all its handlers and without a connection:
+/// the test plays the server by calling the handlers' slots or the queue's received signals.
+/// Header only, for the test programs that link the game module.
+class TReplayTestSession : public game::TGameSessionBase
 {
 public:
     using game::TGameSessionBase::TGameSessionBase;
@@ -27,15 +28,16 @@ public:
     void connectSession() override {}
     void disconnectSession() override {}
     void advanceSessiondumpPlayback() override {}
+    using game::TGameSessionBase::getProtocolMessageQueue;
 };
 
 /// Makes such sessions over a temporary base folder.
-class TDialogTestSessionMaker
+class TReplayTestSessionMaker
 {
 public:
-    std::shared_ptr<TDialogTestSession> makeSession() const
+    std::shared_ptr<TReplayTestSession> makeSession() const
     {
-        auto pSession = std::make_shared<TDialogTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+        auto pSession = std::make_shared<TReplayTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
         return pSession;
     }
