@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <QtGlobal>
-namespace velmo::protobuf::protocol { class AppearanceInstance; }
+namespace velmo::protobuf::protocol {
+class AppearanceInstance;
+}
 namespace velmo::game {
 class IEditTextObjectInstance;
 

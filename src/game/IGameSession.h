@@ -75,7 +75,8 @@ public:
     virtual shared::TMilliseconds getCurrentTime() const = 0;
     virtual std::shared_ptr<TSpellStorage> getSpellStorage() const = 0;
     // The quest-log, dialog, report and edit-text getters join here.
-    virtual std::shared_ptr<TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;

@@ -23,7 +23,8 @@ TEditTextProtocolMessageHandler::TEditTextProtocolMessageHandler(
     qRegisterMetaType<TEditIdentifier>("velmo::game::TEditIdentifier");
     qRegisterMetaType<EEditListType>("velmo::game::EEditListType");
     qRegisterMetaType<std::size_t>("std::size_t");
-    qRegisterMetaType<std::shared_ptr<IEditTextObjectInstance>>("std::shared_ptr<velmo::game::IEditTextObjectInstance>");
+    qRegisterMetaType<std::shared_ptr<IEditTextObjectInstance>>(
+        "std::shared_ptr<velmo::game::IEditTextObjectInstance>");
 }
 
 TEditTextProtocolMessageHandler::~TEditTextProtocolMessageHandler() = default;

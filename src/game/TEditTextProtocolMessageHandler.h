@@ -6,7 +6,9 @@
 #include "game/EEditListType.h"
 #include "velmoprotobuf/client-messages.pb.h"
 #include "velmoprotobuf/server-messages.pb.h"
-namespace velmo::shared { class IClockService; }
+namespace velmo::shared {
+class IClockService;
+}
 namespace velmo::game {
 class IEditTextObjectInstance;
 class IEditTextObjectInstanceFactory;
@@ -37,7 +39,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     void sendEditText(const velmo::protobuf::protocol::GameclientMessageEditText &EditTextMessage);
     void sendEditList(const velmo::protobuf::protocol::GameclientMessageEditList &EditListMessage);
-    void sendEditGuildMessage(const velmo::protobuf::protocol::GameclientMessageEditGuildMessage &EditGuildMessageMessage);
+    void
+    sendEditGuildMessage(const velmo::protobuf::protocol::GameclientMessageEditGuildMessage &EditGuildMessageMessage);
     void requestEditTextDialog(velmo::game::TEditIdentifier EditIdentifier, QString Text, std::size_t MaximumTextLength,
                                std::shared_ptr<velmo::game::IEditTextObjectInstance> pAppearanceInstance,
                                QString TextAuthor, QString TextDate);

@@ -86,7 +86,8 @@ public:
     }
     shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
-    std::shared_ptr<TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler() const override
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
     {
         return m_pServerModalDialogProtocolMessageHandler;
     }

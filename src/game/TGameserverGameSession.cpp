@@ -219,8 +219,8 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     // to the player protocol handler's onCancelMovement; the requests of the NPC-trade and
     // player-trade handlers, the player-trade and VIP game-action handlers, the quest-log
     // handler, then:
-    connect(m_pServerModalDialogProtocolMessageHandler.get(), &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
-            pQueue, &Queue::sendAnswerModalDialog);
+    connect(m_pServerModalDialogProtocolMessageHandler.get(),
+            &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue, &Queue::sendAnswerModalDialog);
     // then the rule-violation and bug-report handlers, then:
     {
         using EditText = TEditTextProtocolMessageHandler;

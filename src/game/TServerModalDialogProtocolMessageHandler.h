@@ -17,12 +17,13 @@ public:
     void answerModalDialog(quint32 DialogId, quint32 ButtonId, quint32 ChoiceId);
 
 public Q_SLOTS:
-    virtual void
-    handleShowModalDialogMessage(const velmo::protobuf::protocol::GameserverMessageShowModalDialog &ShowModalDialogMessage);
+    virtual void handleShowModalDialogMessage(
+        const velmo::protobuf::protocol::GameserverMessageShowModalDialog &ShowModalDialogMessage);
 
 Q_SIGNALS:
     void openModalDialog(velmo::game::TServerModalDialogData RequestedDialog);
-    void sendAnswerModalDialog(const velmo::protobuf::protocol::GameclientMessageAnswerModalDialog &AnswerModalDialogMessage);
+    void sendAnswerModalDialog(
+        const velmo::protobuf::protocol::GameclientMessageAnswerModalDialog &AnswerModalDialogMessage);
 };
 
 } // namespace velmo::game

@@ -22,9 +22,10 @@ void TEditTextUIData::setData(const QString &DialogCaption, const QString &EditT
     m_TextIsEditable = TextIsEditable;
     m_pAppearanceInstance = std::move(pAppearanceInstance);
     // A dialog without an object must not show the picture of the one shown before it.
-    m_pDisplaySprite = m_pAppearanceInstance ? std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(
-                                                   m_pAppearanceInstance->getCurrentSpriteInfo())
-                                             : nullptr;
+    m_pDisplaySprite =
+        m_pAppearanceInstance
+            ? std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(m_pAppearanceInstance->getCurrentSpriteInfo())
+            : nullptr;
 }
 
 void TEditTextUIData::dropAppearanceInstance()

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QVariant>
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
-namespace velmo::game { class IEditTextObjectInstance; }
+namespace velmo::game {
+class IEditTextObjectInstance;
+}
 namespace velmo::gamewindow {
 
 /// What the edit-text view shows: caption, description, the text and whether and how far it

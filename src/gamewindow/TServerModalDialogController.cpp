@@ -37,8 +37,7 @@ int indexOf(const TEntries &Entries, quint32 Id)
 
 } // namespace
 
-TServerModalDialogController::TServerModalDialogController(QQmlEngine *engine, QQuickItem *parentItem,
-                                                           QObject *parent)
+TServerModalDialogController::TServerModalDialogController(QQmlEngine *engine, QQuickItem *parentItem, QObject *parent)
     : TDialogControllerBase(engine, parentItem, parent)
 {
 }

@@ -4,7 +4,9 @@
 #include "game/TServerModalDialogData.h"
 #include "gamewindow/TDialogControllerBase.h"
 #include "shared/RUrConnectionManager.h"
-namespace velmo::game { class IGameSession; }
+namespace velmo::game {
+class IGameSession;
+}
 namespace velmo::gamewindow {
 
 /// Shows a dialog that the server defined and answers it with the server's ids of the button

@@ -54,7 +54,8 @@ public:
     {
         return nullptr;
     }
-    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler() const override
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
     {
         return nullptr;
     }

@@ -63,7 +63,8 @@ TEST_F(TEditTextProtocolMessageHandlerTest, editTextShouldRequestTheDialogWithTh
     EXPECT_EQ(first.at(0).value<TEditIdentifier>(), 0x01020304u);
     EXPECT_EQ(first.at(1).toString(), QString::fromUtf8(u8"Dear Gr\u00fcnhild,"));
     EXPECT_EQ(first.at(2).value<std::size_t>(), 1024u);
-    const auto pObject = std::static_pointer_cast<TFakeObject>(first.at(3).value<std::shared_ptr<IEditTextObjectInstance>>());
+    const auto pObject =
+        std::static_pointer_cast<TFakeObject>(first.at(3).value<std::shared_ptr<IEditTextObjectInstance>>());
     ASSERT_NE(pObject, nullptr);
     EXPECT_EQ(pObject->m_TypeId, 3505u);
     EXPECT_EQ(pObject->m_StartTime, 777);
@@ -134,8 +135,9 @@ TEST_F(TEditTextProtocolMessageHandlerTest, answersShouldCarryTheEditIdAndTheTex
     std::vector<proto::GameclientMessageEditGuildMessage> guildMessages;
     QObject::connect(&m_Handler, &TEditTextProtocolMessageHandler::sendEditText, &m_Handler,
                      [&texts](const proto::GameclientMessageEditText &text) { texts.push_back(text); });
-    QObject::connect(&m_Handler, &TEditTextProtocolMessageHandler::sendEditGuildMessage, &m_Handler,
-                     [&guildMessages](const proto::GameclientMessageEditGuildMessage &text) { guildMessages.push_back(text); });
+    QObject::connect(
+        &m_Handler, &TEditTextProtocolMessageHandler::sendEditGuildMessage, &m_Handler,
+        [&guildMessages](const proto::GameclientMessageEditGuildMessage &text) { guildMessages.push_back(text); });
     const QString umlauts = QString::fromUtf8(u8"F\u00e4hre \u00fcber den Fluss");
     m_Handler.answerEditText(0xA0B0C0D0, umlauts);
     m_Handler.answerEditGuildMessage(umlauts);

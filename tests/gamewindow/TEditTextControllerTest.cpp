@@ -57,15 +57,17 @@ protected:
     {
         using Handler = game::TEditTextProtocolMessageHandler;
         const Handler *pHandler = Session.getEditTextProtocolMessageHandler().get();
-        QObject::connect(pHandler, &Handler::sendEditText, m_pDialog.get(), [this](const proto::GameclientMessageEditText &m) {
-            m_Sent.push_back(QStringLiteral("text %1: %2").arg(m.text_id()).arg(QString::fromStdString(m.text())));
-        });
-        QObject::connect(pHandler, &Handler::sendEditList, m_pDialog.get(), [this](const proto::GameclientMessageEditList &m) {
-            m_Sent.push_back(QStringLiteral("list %1 type %2: %3")
-                                 .arg(m.list_id())
-                                 .arg(static_cast<int>(m.list_type()))
-                                 .arg(QString::fromStdString(m.text())));
-        });
+        QObject::connect(
+            pHandler, &Handler::sendEditText, m_pDialog.get(), [this](const proto::GameclientMessageEditText &m) {
+                m_Sent.push_back(QStringLiteral("text %1: %2").arg(m.text_id()).arg(QString::fromStdString(m.text())));
+            });
+        QObject::connect(pHandler, &Handler::sendEditList, m_pDialog.get(),
+                         [this](const proto::GameclientMessageEditList &m) {
+                             m_Sent.push_back(QStringLiteral("list %1 type %2: %3")
+                                                  .arg(m.list_id())
+                                                  .arg(static_cast<int>(m.list_type()))
+                                                  .arg(QString::fromStdString(m.text())));
+                         });
         QObject::connect(pHandler, &Handler::sendEditGuildMessage, m_pDialog.get(),
                          [this](const proto::GameclientMessageEditGuildMessage &m) {
                              m_Sent.push_back(QStringLiteral("guild: %1").arg(QString::fromStdString(m.text())));
@@ -104,7 +106,8 @@ class TEditTextObjectCaseTest : public TEditTextControllerTest, public ::testing
 TEST_P(TEditTextObjectCaseTest, objectTextShouldBeEditableOnlyAsTheObjectAllows)
 {
     const TObjectTextCase &textCase = GetParam();
-    auto pObject = textCase.m_HasObject ? std::make_shared<TFakeObject>(textCase.m_Write, textCase.m_WriteOnce) : nullptr;
+    auto pObject =
+        textCase.m_HasObject ? std::make_shared<TFakeObject>(textCase.m_Write, textCase.m_WriteOnce) : nullptr;
     m_pDialog->showEditTextDialog(0x51, textCase.m_Text, 300, pObject, textCase.m_Author, textCase.m_Date);
     ASSERT_NE(m_pDialog->getDialogItem(), nullptr);
     EXPECT_EQ(data().isTextEditable(), textCase.m_Editable);
@@ -126,21 +129,20 @@ TEST_P(TEditTextObjectCaseTest, objectTextShouldBeEditableOnlyAsTheObjectAllows)
 
 INSTANTIATE_TEST_SUITE_P(
     Objects, TEditTextObjectCaseTest,
-    ::testing::Values(
-        TObjectTextCase{"BlankLetter", true, true, false, "", "", "", true, "edit_text_caption",
-                        "edit_text_writable\nedit_text_enter_new_text"},
-        TObjectTextCase{"WrittenBookReadOnly", true, false, false, "Once upon", "Olaf", "", false, "edit_text_show_text",
-                        "edit_text_name_only"},
-        TObjectTextCase{"WritableBookWithAuthorAndDate", true, true, false, "Once upon", "Olaf", "12.3.", true,
-                        "edit_text_caption", "edit_text_name_plus_date\nedit_text_enter_new_text"},
-        TObjectTextCase{"WriteOnceEmpty", true, false, true, "", "", "", true, "edit_text_caption",
-                        "edit_text_writable\nedit_text_enter_new_text"},
-        TObjectTextCase{"WriteOnceWritten", true, false, true, "Signed", "", "", false, "edit_text_show_text",
-                        "edit_text_no_author"},
-        TObjectTextCase{"UnwritableEmpty", true, false, false, "", "", "", false, "edit_text_show_text",
-                        "edit_text_unwritable"},
-        TObjectTextCase{"UnknownObject", false, false, false, "", "", "", false, "edit_text_show_text",
-                        "edit_text_unwritable"}),
+    ::testing::Values(TObjectTextCase{"BlankLetter", true, true, false, "", "", "", true, "edit_text_caption",
+                                      "edit_text_writable\nedit_text_enter_new_text"},
+                      TObjectTextCase{"WrittenBookReadOnly", true, false, false, "Once upon", "Olaf", "", false,
+                                      "edit_text_show_text", "edit_text_name_only"},
+                      TObjectTextCase{"WritableBookWithAuthorAndDate", true, true, false, "Once upon", "Olaf", "12.3.",
+                                      true, "edit_text_caption", "edit_text_name_plus_date\nedit_text_enter_new_text"},
+                      TObjectTextCase{"WriteOnceEmpty", true, false, true, "", "", "", true, "edit_text_caption",
+                                      "edit_text_writable\nedit_text_enter_new_text"},
+                      TObjectTextCase{"WriteOnceWritten", true, false, true, "Signed", "", "", false,
+                                      "edit_text_show_text", "edit_text_no_author"},
+                      TObjectTextCase{"UnwritableEmpty", true, false, false, "", "", "", false, "edit_text_show_text",
+                                      "edit_text_unwritable"},
+                      TObjectTextCase{"UnknownObject", false, false, false, "", "", "", false, "edit_text_show_text",
+                                      "edit_text_unwritable"}),
     [](const auto &info) { return std::string(info.param.m_Name); });
 
 TEST_F(TEditTextControllerTest, eachKindOfTextShouldKeepItsLimitAndGoBackWithItsIds)

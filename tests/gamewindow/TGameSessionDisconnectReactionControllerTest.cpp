@@ -63,7 +63,8 @@ public:
     {
         return nullptr;
     }
-    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler() const override
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
     {
         return nullptr;
     }

@@ -108,8 +108,11 @@ TEST_F(TServerModalDialogControllerTest, positionsOutOfRangeShouldAnswerTheNoSel
         bool m_WithChoices;
         TAnswer m_Answer;
     };
-    const TCase cases[] = {{0, 1, true, {77, 5, 3}},     {-1, 0, true, {77, 255, 12}}, {2, 3, true, {77, 255, 255}},
-                           {1, -1, true, {77, 9, 255}}, {1, 0, false, {77, 9, 255}}};
+    const TCase cases[] = {{0, 1, true, {77, 5, 3}},
+                           {-1, 0, true, {77, 255, 12}},
+                           {2, 3, true, {77, 255, 255}},
+                           {1, -1, true, {77, 9, 255}},
+                           {1, 0, false, {77, 9, 255}}};
     for (const TCase &answerCase : cases) {
         auto message = ferryDialog(77);
         if (!answerCase.m_WithChoices) {
