@@ -30,6 +30,8 @@ class TPlayerData;
 class TPlayerProtocolMessageHandler;
 class TPremiumProtocolMessageHandler;
 class TPremiumTimeStorage;
+class TEditTextProtocolMessageHandler;
+class TServerModalDialogProtocolMessageHandler;
 class TSpellStorage;
 class TTemporaryAppearanceInstanceHolder;
 
@@ -82,9 +84,11 @@ public:
     virtual std::shared_ptr<TSpellStorage> getSpellStorage() const = 0;
     virtual std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const = 0;
     virtual std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const = 0;
-    // The dialog and edit-text getters join here.
+    virtual std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
     // The store getters join here.

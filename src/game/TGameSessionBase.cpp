@@ -32,6 +32,8 @@
 #include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "game/TPremiumProtocolMessageHandler.h"
+#include "game/TEditTextProtocolMessageHandler.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "game/TSpellStorage.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
 
@@ -146,10 +148,13 @@ void TGameSessionBase::createProtocolMessageHandlers()
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
             &TGameSessionBase::onSettingHintsFromServerChanged);
     // Then container, market, NPC trade, player trade, VIP, quest log, server modal dialog, rule
-    // violation, bug report and edit text, then:
+    // violation, bug report and edit text, whose objects get no instance until the appearance
+    // module provides the factory, then:
     m_pQuestLogProtocolMessageHandler = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage);
+    m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
     m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>();
     m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
+    m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(nullptr, getClockService());
     m_pUnjustifiedPointsProtocolMessageHandler =
         std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     // The store handler joins here, then:
@@ -289,10 +294,22 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedQuestLogMessage, pQuestLog, &QuestLog::handleQuestLogMessage);
         connect(pQueue, &Queue::receivedQuestLineMessage, pQuestLog, &QuestLog::handleQuestLineMessage);
     }
-    // then the server-modal-dialog handler, then:
+    // then:
+    {
+        using Dialog = TServerModalDialogProtocolMessageHandler;
+        connect(pQueue, &Queue::receivedShowModalDialogMessage, m_pServerModalDialogProtocolMessageHandler.get(),
+                &Dialog::handleShowModalDialogMessage);
+    }
     connect(pQueue, &Queue::receivedMessageMessage, m_pRuleViolationProtocolMessageHandler.get(),
             &reporting::TRuleViolationProtocolMessageHandler::handleMessageMessage);
-    // then the edit-text, store, tutorial, prey and imbuing handlers.
+    {
+        using EditText = TEditTextProtocolMessageHandler;
+        const EditText *pEditText = m_pEditTextProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedEditTextMessage, pEditText, &EditText::handleEditTextMessage);
+        connect(pQueue, &Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
+        connect(pQueue, &Queue::receivedEditGuildMessageMessage, pEditText, &EditText::handleEditGuildMessageMessage);
+    }
+    // The store, tutorial, prey and imbuing handlers join here.
 }
 
 void TGameSessionBase::connectGameActionRouting()

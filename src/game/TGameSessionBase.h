@@ -32,6 +32,8 @@ class TGameProtocolMessageHandler;
 class TPlayerGameActionHandler;
 class TPlayerProtocolMessageHandler;
 class TPremiumProtocolMessageHandler;
+class TEditTextProtocolMessageHandler;
+class TServerModalDialogProtocolMessageHandler;
 class TSpellStorage;
 class TTemporaryAppearanceInstanceHolder;
 class TPartyGameActionProvider;
@@ -97,6 +99,11 @@ public:
     {
         return m_pQuestLogProtocolMessageHandler;
     }
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
+    {
+        return m_pServerModalDialogProtocolMessageHandler;
+    }
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler() const override
     {
         return m_pRuleViolationProtocolMessageHandler;
@@ -104,6 +111,10 @@ public:
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override
     {
         return m_pBugReportProtocolMessageHandler;
+    }
+    std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override
+    {
+        return m_pEditTextProtocolMessageHandler;
     }
     std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
     {
@@ -191,8 +202,10 @@ protected:
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
+    std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp

@@ -37,6 +37,8 @@
 #include "game/TNoSpecialAppearances.h"
 #include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
+#include "game/TEditTextProtocolMessageHandler.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
 
 namespace velmo::game {
 namespace {
@@ -225,13 +227,22 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pQuestLog, &QuestLog::sendGetQuestLog, pQueue, &Queue::sendGetQuestLog);
         connect(pQuestLog, &QuestLog::sendGetQuestLine, pQueue, &Queue::sendGetQuestLine);
     }
-    // then the server-modal-dialog handler, then:
+    // then:
+    connect(m_pServerModalDialogProtocolMessageHandler.get(),
+            &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue, &Queue::sendAnswerModalDialog);
     connect(m_pRuleViolationProtocolMessageHandler.get(),
             &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport, pQueue,
             &Queue::sendRuleViolationReport);
     connect(m_pBugReportProtocolMessageHandler.get(), &reporting::TBugReportProtocolMessageHandler::sendBugReport,
             pQueue, &Queue::sendBugReport);
-    // then the edit-text, store, imbuing and prey handlers.
+    {
+        using EditText = TEditTextProtocolMessageHandler;
+        const EditText *pEditText = m_pEditTextProtocolMessageHandler.get();
+        connect(pEditText, &EditText::sendEditText, pQueue, &Queue::sendEditText);
+        connect(pEditText, &EditText::sendEditList, pQueue, &Queue::sendEditList);
+        connect(pEditText, &EditText::sendEditGuildMessage, pQueue, &Queue::sendEditGuildMessage);
+    }
+    // then the store, imbuing and prey handlers.
 }
 
 void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)

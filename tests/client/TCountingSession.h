@@ -59,6 +59,15 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
     {
         return nullptr;

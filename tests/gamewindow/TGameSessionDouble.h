@@ -40,6 +40,14 @@ public:
     shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
     std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return nullptr; }
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler() const override
     {
         return nullptr;

@@ -1,0 +1,96 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+
+// Shows a text to read or to edit. The text is plain text whoever wrote it; an editable text is
+// kept within its maximum length while typing.
+FocusScope {
+    id: dialog
+
+    property var controller: null
+    property var model: controller ? controller.modelData : null
+    property bool editable: model ? model.textIsEditable : false
+    property int maximumLength: model ? model.maximumEditTextLength : 0
+
+    function submit() {
+        if (controller) {
+            controller.submitNewText(textArea.text)
+        }
+    }
+    function abort() {
+        if (controller) {
+            controller.abortEditing()
+        }
+    }
+
+    anchors.fill: parent
+    focus: true
+    Keys.onEscapePressed: abort()
+
+    Rectangle {
+        id: frame
+        anchors.centerIn: parent
+        width: 420
+        height: content.implicitHeight + 40
+        color: "#2a2a2a"
+        border.color: "#7a7a7a"
+
+        Column {
+            id: content
+            anchors.centerIn: parent
+            width: frame.width - 40
+            spacing: 12
+
+            Text {
+                objectName: "captionText"
+                width: parent.width
+                text: dialog.model ? dialog.model.dialogCaption : ""
+                textFormat: Text.PlainText
+                color: "white"
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "descriptionText"
+                width: parent.width
+                visible: text.length > 0
+                text: dialog.model ? dialog.model.editDescription : ""
+                textFormat: Text.PlainText
+                color: "#e0e0e0"
+                wrapMode: Text.Wrap
+            }
+            TextArea {
+                id: textArea
+                objectName: "textArea"
+                width: parent.width
+                height: 240
+                text: dialog.model ? dialog.model.editText : ""
+                textFormat: TextEdit.PlainText
+                readOnly: !dialog.editable
+                focus: true
+                // Read from the model itself: the properties above may not have followed it yet.
+                onTextChanged: {
+                    var limit = dialog.model ? dialog.model.maximumEditTextLength : 0
+                    if (dialog.model && dialog.model.textIsEditable && text.length > limit) {
+                        remove(limit, text.length)
+                    }
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+                Button {
+                    objectName: "okButton"
+                    text: qsTrId("ok")
+                    visible: dialog.editable
+                    onClicked: dialog.submit()
+                }
+                Button {
+                    objectName: "cancelButton"
+                    text: dialog.editable ? qsTrId("cancel") : qsTrId("close")
+                    onClicked: dialog.abort()
+                }
+            }
+        }
+    }
+}
