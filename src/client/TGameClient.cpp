@@ -21,6 +21,7 @@
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TDeathDialogController.h"
+#include "gamewindow/TEditTextController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TLoginMessageDialog.h"
@@ -35,6 +36,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TServerModalDialogController.h"
 #include "input/TEventFilterManager.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
@@ -259,7 +261,8 @@ void TGameClient::wireGameWindow()
     // The options, market, minimap marker, outfit and prey dialogs follow here.
     createSessionDialogs();
     m_pQuestLogController = std::make_shared<gamewindow::TQuestLogController>(m_pEngine, m_pPlaceholder);
-    // The server modal dialog follows here.
+    m_pServerModalDialogController =
+        std::make_shared<gamewindow::TServerModalDialogController>(m_pEngine, m_pPlaceholder);
     createDisconnectReactions();
     m_pReportViolationController =
         std::make_shared<gamewindow::TReportViolationController>(m_pClockService, m_pEngine, m_pPlaceholder);
@@ -269,7 +272,7 @@ void TGameClient::wireGameWindow()
         m_pFPSLatencyIndicatorController->setIndicatorItem(
             gameScreen->findChild<QQuickItem *>(QStringLiteral("velmoFpsLatencyIndicator")));
     }
-    // The edit-text dialog takes its place here.
+    m_pEditTextController = std::make_shared<gamewindow::TEditTextController>(m_pEngine, m_pPlaceholder);
     m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
     // The store with its images follows here.
     m_pBugReportDialogController = std::make_shared<gamewindow::TBugReportDialogController>(m_pEngine, m_pPlaceholder);
@@ -641,7 +644,9 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     if (m_pQuestLogController) {
         m_pQuestLogController->connectToGameSession(session);
     }
-    // The server modal dialog follows here.
+    if (m_pServerModalDialogController) {
+        m_pServerModalDialogController->connectToGameSession(session);
+    }
     if (m_pDisconnectReactionController) {
         m_pDisconnectReactionController->connectToGameSession(session);
     }
@@ -649,7 +654,9 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     if (m_pReportViolationController) {
         m_pReportViolationController->connectToGameSession(session);
     }
-    // The edit-text dialog follows here.
+    if (m_pEditTextController) {
+        m_pEditTextController->connectToGameSession(session);
+    }
     if (m_pDeathDialog) {
         m_pDeathDialog->connectToGameSession(session);
     }
@@ -820,7 +827,12 @@ void TGameClient::onBeforeRenderFrameMainThread()
         wakeUpPlayerMovementIntentHandler();
         // The containers' and inventory's cursors, the mouse cursor, the map window and the battle
         // list are updated here, in that order, once their controllers exist; then the option
-        // menu, outfit, edit-text, imbuing and inspection dialogs get the frame's time.
+        // menu and outfit dialogs get the frame's time, then the edit-text dialog, then the
+        // imbuing and inspection dialogs.
+        const qint64 frameTime = m_pClockService->getMilliseconds().count();
+        if (m_pEditTextController) {
+            m_pEditTextController->updateWithTimestamp(frameTime);
+        }
         if (m_pCooldownBarController) {
             m_pCooldownBarController->updateCooldowns();
         }

@@ -28,6 +28,8 @@ class TCrashReportDialogController;
 class TDeathDialogController;
 class TLoginSurveyInvitationDialog;
 class TQuestLogController;
+class TServerModalDialogController;
+class TEditTextController;
 class TReportViolationController;
 class TBugReportDialogController;
 class TCooldownBarController;
@@ -217,7 +219,9 @@ private:
     std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;
     std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<gamewindow::TBugReportDialogController> m_pBugReportDialogController;
+    std::shared_ptr<gamewindow::TServerModalDialogController> m_pServerModalDialogController;
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
+    std::shared_ptr<gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
