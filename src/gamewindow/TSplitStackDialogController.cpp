@@ -1,0 +1,141 @@
+#include "gamewindow/TSplitStackDialogController.h"
+#include <algorithm>
+#include <QDebug>
+#include <QQuickItem>
+#include "game/IGameSession.h"
+#include "game/TTemporaryAppearanceInstanceHolder.h"
+#include "gamewindow/DialogSlotGuard.h"
+#include "gamewindow/TSplitStackPreviewData.h"
+#include "input/TGameActionMoveObject.h"
+#include "input/TGameActionShowSplitStackDialog.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
+
+namespace velmo::gamewindow {
+namespace {
+
+quint16 movedAppearanceTypeId(const input::TGameActionMoveObject &Move)
+{
+    const auto *pObject = dynamic_cast<const input::TObjectApperanceTypeGameActionContext *>(
+        Move.getObjectContext().get());
+    return pObject ? pObject->getAppearanceTypeId() : 0;
+}
+
+} // namespace
+
+TSplitStackDialogController::TSplitStackDialogController(QQmlEngine *engine, QQuickItem *parentItem, QObject *parent)
+    : TDialogControllerBase(engine, parentItem, parent), m_pPreviewData(new TSplitStackPreviewData(this))
+{
+}
+
+TSplitStackDialogController::~TSplitStackDialogController() = default;
+
+void TSplitStackDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+    closeDialog();
+}
+
+void TSplitStackDialogController::closeDialog()
+{
+    m_ViewConnections.disconnectAll();
+    m_pMoveObjectGameAction.reset();
+    m_StackCount = 0;
+    TDialogControllerBase::closeDialog();
+}
+
+void TSplitStackDialogController::createDialogItem()
+{
+    if (m_pDialogItem) {
+        return;
+    }
+    createDialogItemFromUrl(QUrl(QStringLiteral("qrc:/qml/SplitStackDialog.qml")));
+    m_ViewConnections.addConnection(connect(m_pDialogItem, SIGNAL(splitStackValueChanged(int)), this,
+                                            SLOT(onSplitStackValueChanged(int))));
+    m_ViewConnections.addConnection(
+        connect(m_pDialogItem, SIGNAL(splitStackConfirmed(int)), this, SLOT(onSplitStackConfirmed(int))));
+    m_ViewConnections.addConnection(
+        connect(m_pDialogItem, SIGNAL(splitStackCanceled()), this, SLOT(onSplitStackCanceled())));
+}
+
+void TSplitStackDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction || pGameAction->getType() != input::GameActionTypeShowSplitStackDialog) {
+        return;
+    }
+    if (const auto pShow = std::dynamic_pointer_cast<input::TGameActionShowSplitStackDialog>(pGameAction)) {
+        onShowSplitStackDialog(pShow->getMoveObjectGameAction());
+    }
+}
+
+void TSplitStackDialogController::onShowSplitStackDialog(
+    std::shared_ptr<input::TGameActionMoveObject> pMoveObjectGameAction)
+{
+    if (!m_pGameSession || !pMoveObjectGameAction) {
+        return;
+    }
+    if (pMoveObjectGameAction->getCount() == 0) {
+        qWarning() << "A move of no pieces has nothing to split";
+        return;
+    }
+    runDialogSlot("Showing the split-stack dialog", [&] {
+        // The view first: when it cannot be created, no move is left behind waiting for it.
+        createDialogItem();
+        m_pMoveObjectGameAction = std::move(pMoveObjectGameAction);
+        m_StackCount = m_pMoveObjectGameAction->getCount();
+        updatePreview(m_StackCount);
+        if (m_pDialogItem) {
+            // The maximum before the value, so that the slider does not cut the value to the
+            // maximum of a smaller stack shown before.
+            m_pDialogItem->setProperty("splitStackSliderMaximumValue", static_cast<int>(m_StackCount));
+            m_pDialogItem->setProperty("splitStackSliderCurrentValue", static_cast<int>(m_StackCount));
+        }
+        displayDialog();
+    });
+}
+
+void TSplitStackDialogController::onSplitStackValueChanged(int NewValue)
+{
+    if (!m_pGameSession || !m_pMoveObjectGameAction) {
+        return;
+    }
+    runDialogSlot("Updating the split-stack preview", [&] { updatePreview(boundedCount(NewValue)); });
+}
+
+void TSplitStackDialogController::onSplitStackConfirmed(int Value)
+{
+    if (!m_pGameSession || !m_pMoveObjectGameAction) {
+        return;
+    }
+    runDialogSlot("Moving the chosen part of the stack", [&] {
+        const auto pMove = m_pMoveObjectGameAction;
+        pMove->setCount(static_cast<quint8>(boundedCount(Value)));
+        // Closed before publishing, so that a failing receiver cannot leave the dialog open
+        // with a move that was already sent.
+        closeDialog();
+        Q_EMIT publishGameAction(pMove);
+    });
+}
+
+void TSplitStackDialogController::onSplitStackCanceled()
+{
+    closeDialog();
+}
+
+int TSplitStackDialogController::boundedCount(int Value) const
+{
+    return std::clamp(Value, 1, std::max(1, static_cast<int>(m_StackCount)));
+}
+
+void TSplitStackDialogController::updatePreview(int Amount)
+{
+    const quint16 typeId = movedAppearanceTypeId(*m_pMoveObjectGameAction);
+    if (const auto pHolder = m_pGameSession->getTemporaryAppearanceInstanceHolder()) {
+        pHolder->setTemporaryAppearance(typeId, static_cast<quint32>(Amount));
+    }
+    m_pPreviewData->setObject(typeId, Amount);
+    if (m_pDialogItem) {
+        m_pDialogItem->setProperty("modelData", QVariant::fromValue<QObject *>(m_pPreviewData));
+    }
+}
+
+} // namespace velmo::gamewindow
