@@ -300,6 +300,17 @@ TEST_F(TSplitStackDialogControllerTest, OnlyTheSplitRequestActionOpensTheDialog)
     EXPECT_EQ(m_pDialog->getMoveObjectGameAction(), pMove);
 }
 
+// The way the game client wires a live session to the dialog.
+TEST_F(TSplitStackDialogControllerTest, SessionRequestOpensTheDialog)
+{
+    QObject::connect(m_pSession.get(), &game::IGameSession::showSplitStackDialog, m_pDialog.get(),
+                     &TSplitStackDialogController::onShowSplitStackDialog);
+    const auto pMove = makeMove(42);
+    Q_EMIT m_pSession->showSplitStackDialog(pMove);
+    EXPECT_TRUE(isShownOnTop());
+    EXPECT_EQ(m_pDialog->getMoveObjectGameAction(), pMove);
+}
+
 TEST_F(TSplitStackDialogControllerTest, AnEmptyMoveOpensNothing)
 {
     m_pDialog->onShowSplitStackDialog(makeMove(0));
