@@ -37,6 +37,7 @@
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TServerModalDialogController.h"
+#include "gamewindow/TSplitStackDialogController.h"
 #include "input/TEventFilterManager.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
@@ -256,7 +257,9 @@ void TGameClient::wireGameWindow()
     // controllers take their places here as their modules arrive.
     m_pCooldownBarController =
         std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
-    // The sidebars and the container and split-stack controllers follow here.
+    // The sidebars and the container storage controller follow here.
+    m_pSplitStackDialogController =
+        std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
     // The options, market, minimap marker, outfit and prey dialogs follow here.
     createSessionDialogs();
@@ -433,6 +436,8 @@ void TGameClient::wireGameActionRouting()
     connect(this, &TGameClient::publishGameAction, router, &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pSplitStackDialogController.get(), &gamewindow::TSplitStackDialogController::publishGameAction, router,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pReportViolationController.get(), &gamewindow::TReportViolationController::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pDeathDialog.get(), &gamewindow::TDeathDialogController::publishGameAction, router,
@@ -447,6 +452,8 @@ void TGameClient::wireGameActionRouting()
             &gamewindow::TSurveyInvitationDialogController::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
     // Subscribers.
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pSplitStackDialogController.get(), &gamewindow::TSplitStackDialogController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pQuestLogController.get(),
             &gamewindow::TQuestLogController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
@@ -581,8 +588,11 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         session->initializeWithMetaInfo(metaInfo);
         setCurrentGameSession(session);
         if (auto *live = dynamic_cast<game::TGameserverGameSession *>(session.get())) {
-            // The split-stack dialog, target selection and the keyboard status storage connect
-            // here once they exist.
+            if (m_pSplitStackDialogController) {
+                connect(live, &game::IGameSession::showSplitStackDialog, m_pSplitStackDialogController.get(),
+                        &gamewindow::TSplitStackDialogController::onShowSplitStackDialog);
+            }
+            // Target selection and the keyboard status storage connect here once they exist.
             connect(live, &game::IGameSession::showCharacterSelectionDialog, this,
                     &TGameClient::onShowCharacterSelectionDialogRequested);
             connect(live, &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
@@ -638,6 +648,9 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     // cooldown bar, quest log, server modal dialog, disconnect reactions, white/black list,
     // violation report, edit text, death dialog, options, store, bug report, prey, imbuing,
     // inspect object, inspect player.
+    if (m_pSplitStackDialogController) {
+        m_pSplitStackDialogController->connectToGameSession(session);
+    }
     if (m_pCooldownBarController) {
         m_pCooldownBarController->connectToGameSession(session);
     }

@@ -28,6 +28,7 @@ class TCrashReportDialogController;
 class TDeathDialogController;
 class TLoginSurveyInvitationDialog;
 class TQuestLogController;
+class TSplitStackDialogController;
 class TServerModalDialogController;
 class TEditTextController;
 class TReportViolationController;
@@ -214,6 +215,7 @@ private:
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStack;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;
