@@ -8,6 +8,15 @@ namespace {
 
 using TInspectObjectDialogControllerTest = testsupport::TInspectDialogTestFixture<TInspectObjectDialogController>;
 
+QStringList shownTexts(const QQuickItem *pItem)
+{
+    QStringList texts{pItem->property("text").toString()};
+    for (const QQuickItem *pChild : pItem->childItems()) {
+        texts += shownTexts(pChild);
+    }
+    return texts;
+}
+
 TEST_F(TInspectObjectDialogControllerTest, showsEveryObjectInOrderAndCopiesAllDescriptionsWithoutSeparator)
 {
     handlerOf(m_pSession).requestOpenInspectObjectDialog(
@@ -19,6 +28,7 @@ TEST_F(TInspectObjectDialogControllerTest, showsEveryObjectInOrderAndCopiesAllDe
     QObject *pView = m_pDialog->getDialogItem()->findChild<QObject *>(QStringLiteral("inspectObjectList"));
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(pView->property("count").toInt(), 2);
+    EXPECT_TRUE(shownTexts(m_pDialog->getDialogItem()).contains(QStringLiteral("a sword"))) << "the view shows the name";
 
     m_pDialog->copyToClipboarClicked();
     const std::vector<std::pair<int, QString>> expected = {
