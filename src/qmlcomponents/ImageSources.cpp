@@ -23,6 +23,11 @@ QString imageSourceForSpellIcon(quint8 icon)
     return imageSource("spell-icons", icon);
 }
 
+QString imageSourceForImbuementIcon(int icon)
+{
+    return imageSource("imbuement-icons", icon);
+}
+
 int spellIconCount()
 {
     return s_SpellIconCount;

@@ -7,6 +7,8 @@ namespace velmo::qmlcomponents {
 QString imageSourceForSpellGroup(quint8 group);
 /// The spell icon with that frame number.
 QString imageSourceForSpellIcon(quint8 icon);
+/// An imbuement's icon as an image-provider URL.
+QString imageSourceForImbuementIcon(int icon);
 
 /// The number of whole frames in the spell-icon strip; 0 until the image providers are
 /// registered. Process-wide, GUI thread only.
