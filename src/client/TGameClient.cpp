@@ -31,6 +31,9 @@
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TInspectObjectDialogController.h"
+#include "gamewindow/TInspectPlayerDialogController.h"
+#include "gamewindow/TLinkCopyWarningDialogController.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -277,6 +280,12 @@ void TGameClient::wireGameWindow()
     }
     m_pEditTextController = std::make_shared<gamewindow::TEditTextController>(m_pEngine, m_pPlaceholder);
     m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
+    m_pInspectObjectDialogController =
+        std::make_shared<gamewindow::TInspectObjectDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
+    m_pInspectPlayerDialogController =
+        std::make_shared<gamewindow::TInspectPlayerDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
+    m_pLinkCopyWarningDialogController =
+        std::make_shared<gamewindow::TLinkCopyWarningDialogController>(m_pEngine, m_pPlaceholder);
     // The store with its images follows here.
     m_pBugReportDialogController = std::make_shared<gamewindow::TBugReportDialogController>(m_pEngine, m_pPlaceholder);
     m_pCrashReportDialog = std::make_shared<gamewindow::TCrashReportDialogController>(m_pEngine, m_pPlaceholder);
@@ -444,6 +453,14 @@ void TGameClient::wireGameActionRouting()
             &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pBugReportDialogController.get(), &gamewindow::TBugReportDialogController::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
+    for (gamewindow::TInspectDialogControllerBase *inspect :
+         {static_cast<gamewindow::TInspectDialogControllerBase *>(m_pInspectObjectDialogController.get()),
+          static_cast<gamewindow::TInspectDialogControllerBase *>(m_pInspectPlayerDialogController.get())}) {
+        connect(inspect, &gamewindow::TInspectDialogControllerBase::publishGameAction, router,
+                &game::TInternalGameActionRouter::handleGameActionInternal);
+    }
+    connect(m_pLinkCopyWarningDialogController.get(), &gamewindow::TLinkCopyWarningDialogController::publishGameAction,
+            router, &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pClipboardGameActionHandler.get(), &input::TClipboardGameActionHandler::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pCharacterSelection.get(), &gamewindow::TCharacterSelectionController::publishGameAction, router,
@@ -462,6 +479,8 @@ void TGameClient::wireGameActionRouting()
             &gamewindow::TReportViolationController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pBugReportDialogController.get(),
             &gamewindow::TBugReportDialogController::handleGameAction);
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pLinkCopyWarningDialogController.get(), &gamewindow::TLinkCopyWarningDialogController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pDisconnectReactionController.get(),
             &gamewindow::TGameSessionDisconnectReactionController::handleGameAction);
@@ -677,6 +696,13 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     if (m_pBugReportDialogController) {
         m_pBugReportDialogController->connectToGameSession(session);
     }
+    // The prey and imbuing dialogs follow here.
+    if (m_pInspectObjectDialogController) {
+        m_pInspectObjectDialogController->connectToGameSession(session);
+    }
+    if (m_pInspectPlayerDialogController) {
+        m_pInspectPlayerDialogController->connectToGameSession(session);
+    }
 }
 
 void TGameClient::onGameSessionConnected()
@@ -840,11 +866,17 @@ void TGameClient::onBeforeRenderFrameMainThread()
         wakeUpPlayerMovementIntentHandler();
         // The containers' and inventory's cursors, the mouse cursor, the map window and the battle
         // list are updated here, in that order, once their controllers exist; then the option
-        // menu and outfit dialogs get the frame's time, then the edit-text dialog, then the
-        // imbuing and inspection dialogs.
+        // menu and outfit dialogs get the frame's time.
         const qint64 frameTime = m_pClockService->getMilliseconds().count();
         if (m_pEditTextController) {
             m_pEditTextController->updateWithTimestamp(frameTime);
+        }
+        // The imbuing dialog is timed here once it exists.
+        if (m_pInspectObjectDialogController) {
+            m_pInspectObjectDialogController->updateWithTimestamp(frameTime);
+        }
+        if (m_pInspectPlayerDialogController) {
+            m_pInspectPlayerDialogController->updateWithTimestamp(frameTime);
         }
         if (m_pCooldownBarController) {
             m_pCooldownBarController->updateCooldowns();
