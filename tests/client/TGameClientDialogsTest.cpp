@@ -10,8 +10,11 @@
 #include "config/TVelmoConfig.h"
 #include "creatures/TCreature.h"
 #include "game/TGameActionRouter.h"
+#include "gamewindow/DialogInstances.h"
+#include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "input/TGameActionCopyTextToClipboard.h"
 #include "input/TGameActionQuitGame.h"
 #include "shared/TFileSystemHelper.h"
 #include "support/TEventLoop.h"
@@ -205,6 +208,25 @@ TEST_F(TGameClientDialogsTest, DisconnectReactionsFollowTheCurrentSessionAndItsA
     m_pClient->setCurrentGameSession(std::make_shared<TCountingSession>());
     EXPECT_FALSE(reactions->isDisconnectExpected());
     m_pClient->setCurrentGameSession(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TGameClientDialogsTest, CopyingALinkAsksFirstThroughTheClientsRouting)
+{
+    m_pOptions->getMessagesOptions()->setShowLinkCopyWarning(true);
+    Q_EMIT m_pClient->publishGameAction(
+        std::make_shared<input::TGameActionCopyTextToClipboard>(45, "see https://www.example.org/"));
+    const auto &open = gamewindow::instances::DialogStack->getDialogs();
+    ASSERT_FALSE(open.empty());
+    auto *warning = dynamic_cast<TMessageDialogController *>(open.back());
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->getDialogItem()->property("message").toString(), "link_copy_warning_body");
+    warning->onDialogReturnKeyPressed(); // yes: the trusted copy goes out
+    EXPECT_TRUE(std::any_of(m_Published.begin(), m_Published.end(),
+                            [](const auto &action) { return action->getType() == 121; }));
 }
 
 } // namespace
