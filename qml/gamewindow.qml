@@ -225,4 +225,11 @@ Item {
             anchors.bottom: ingamePane.bottom
         }
     }
+
+    // Declared last, so the tutorial's overlays, filter areas and trail lie above both screens.
+    Item {
+        id: tutorialOverlay
+        objectName: "tutorialOverlay"
+        anchors.fill: parent
+    }
 }

@@ -1,0 +1,110 @@
+import QtQuick 2.5
+import QtQuick.Layouts 1.2
+
+// A blinking frame over one marked element and, with a hint, a text box beside it. A pure
+// view: the tutorial overlay controller places, fills and removes it; clicks pass through.
+Item {
+    id: baseplate
+
+    property alias htmlText: textElement.text
+    property alias caption: captionElement.text
+    property alias showBorder: borderItem.visible
+    property alias textHintRectangle: textHintRectangle.anchors
+    property int textHintRectangleBorderOffset: showBorder ? 8 : 4
+    property alias textAnchor: textHintRectangle.state
+    property bool textHintVisible: htmlText !== ""
+
+    Rectangle {
+        id: borderItem
+        anchors.fill: parent
+        anchors.margins: -3
+        color: "transparent"
+        border.width: 2
+        border.color: "#40d040"
+        radius: 3
+    }
+
+    SequentialAnimation {
+        running: borderItem.visible
+        loops: Animation.Infinite
+        NumberAnimation { target: borderItem; property: "opacity"; to: 0; duration: 500 }
+        NumberAnimation { target: borderItem; property: "opacity"; to: 1; duration: 500 }
+    }
+
+    Rectangle {
+        id: textHintRectangle
+        z: 9999
+        width: textElement.width + 2 * 8
+        height: contentLayout.height + 2 * 8
+        color: "#e0204020"
+        radius: 4
+        border.color: "#60a060"
+        visible: baseplate.textHintVisible
+        state: "topCenter"
+
+        ColumnLayout {
+            id: contentLayout
+            anchors { left: parent.left; top: parent.top; right: parent.right; margins: 8 }
+            spacing: 4
+
+            Text {
+                id: captionElement
+                text: "Caption"
+                color: "white"
+                font.bold: true
+                style: Text.Outline
+                styleColor: "black"
+                textFormat: Text.PlainText
+            }
+            Text {
+                id: textElement
+                text: "Content"
+                color: "white"
+                style: Text.Outline
+                styleColor: "black"
+                wrapMode: Text.Wrap
+                textFormat: Text.RichText
+                lineHeight: 1.1
+            }
+        }
+
+        states: [
+            State { name: "topLeft"
+                AnchorChanges { target: textHintRectangle; anchors.bottom: baseplate.top; anchors.left: baseplate.left }
+                PropertyChanges { target: textHintRectangle; anchors.bottomMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "topCenter"
+                AnchorChanges { target: textHintRectangle; anchors.bottom: baseplate.top; anchors.horizontalCenter: baseplate.horizontalCenter }
+                PropertyChanges { target: textHintRectangle; anchors.bottomMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "topRight"
+                AnchorChanges { target: textHintRectangle; anchors.bottom: baseplate.top; anchors.right: baseplate.right }
+                PropertyChanges { target: textHintRectangle; anchors.bottomMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "bottomLeft"
+                AnchorChanges { target: textHintRectangle; anchors.top: baseplate.bottom; anchors.left: baseplate.left }
+                PropertyChanges { target: textHintRectangle; anchors.topMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "bottomCenter"
+                AnchorChanges { target: textHintRectangle; anchors.top: baseplate.bottom; anchors.horizontalCenter: baseplate.horizontalCenter }
+                PropertyChanges { target: textHintRectangle; anchors.topMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "bottomRight"
+                AnchorChanges { target: textHintRectangle; anchors.top: baseplate.bottom; anchors.right: baseplate.right }
+                PropertyChanges { target: textHintRectangle; anchors.topMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "leftTop"
+                AnchorChanges { target: textHintRectangle; anchors.right: baseplate.left; anchors.top: baseplate.top }
+                PropertyChanges { target: textHintRectangle; anchors.rightMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "leftCenter"
+                AnchorChanges { target: textHintRectangle; anchors.right: baseplate.left; anchors.verticalCenter: baseplate.verticalCenter }
+                PropertyChanges { target: textHintRectangle; anchors.rightMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "leftBottom"
+                AnchorChanges { target: textHintRectangle; anchors.right: baseplate.left; anchors.bottom: baseplate.bottom }
+                PropertyChanges { target: textHintRectangle; anchors.rightMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "rightTop"
+                AnchorChanges { target: textHintRectangle; anchors.left: baseplate.right; anchors.top: baseplate.top }
+                PropertyChanges { target: textHintRectangle; anchors.leftMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "rightCenter"
+                AnchorChanges { target: textHintRectangle; anchors.left: baseplate.right; anchors.verticalCenter: baseplate.verticalCenter }
+                PropertyChanges { target: textHintRectangle; anchors.leftMargin: baseplate.textHintRectangleBorderOffset } },
+            State { name: "rightBottom"
+                AnchorChanges { target: textHintRectangle; anchors.left: baseplate.right; anchors.bottom: baseplate.bottom }
+                PropertyChanges { target: textHintRectangle; anchors.leftMargin: baseplate.textHintRectangleBorderOffset } }
+        ]
+    }
+}
