@@ -1,5 +1,8 @@
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include "TDialogTestFixture.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTutorialOverlayItemController.h"
@@ -275,6 +278,50 @@ TEST_F(TTutorialOverlayControllerTest, OtherActionsAreIgnoredAndGoingUnblocks)
     m_pController.reset();
     EXPECT_FALSE(m_pEventFilterManager->isTutorialOverlayBlocking());
     EXPECT_TRUE(m_pOverlayParent->childItems().isEmpty());
+}
+
+TEST(TTutorialOverlayControllerWindowTest, OnlyTheMarkedElementTakesTheMouse)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.5\nimport QtQuick.Window 2.2\n"
+                      "Window { width: 400; height: 300; property int clicks: 0; property int wheels: 0\n"
+                      "  Item { objectName: 'game'; anchors.fill: parent\n"
+                      "    MouseArea { anchors.fill: parent; onClicked: clicks++; onWheel: wheels++ } }\n"
+                      "  Item { objectName: 'tutorialOverlay'; anchors.fill: parent } }",
+                      QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto *marker = new TTutorialMarkerQuickItem(window->findChild<QQuickItem *>("game"));
+    marker->setPosition(QPointF(100, 100));
+    marker->setSize(QSizeF(50, 50));
+    auto filterManager = std::make_shared<input::TEventFilterManager>();
+    TTutorialOverlayController controller(&engine, window->findChild<QQuickItem *>("tutorialOverlay"),
+                                          window->contentItem(), filterManager);
+    controller.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(1));
+
+    const auto turnWheel = [&window](const QPoint &at) {
+        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window.get(), &wheel);
+    };
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
+    QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, QPoint(125, 160));
+    turnWheel(QPoint(20, 20));
+    EXPECT_EQ(window->property("clicks").toInt(), 0);
+    EXPECT_EQ(window->property("wheels").toInt(), 0);
+
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(125, 125));
+    turnWheel(QPoint(125, 125));
+    EXPECT_EQ(window->property("clicks").toInt(), 1);
+    EXPECT_EQ(window->property("wheels").toInt(), 1);
+
+    controller.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(0));
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(window->property("clicks").toInt(), 2);
 }
 
 } // namespace
