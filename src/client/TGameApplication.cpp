@@ -20,6 +20,7 @@
 #include "client/TTranslationLoader.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "qmlcomponents/QmlTypeRegistration.h"
 #include "qmlcomponents/ResourcePacks.h"
 #include "shared/FirstInstanceTester.h"
 #include "shared/Logging.h"
@@ -99,7 +100,7 @@ TGameApplication::TGameApplication(int &argc, char **argv) : QApplication(argc, 
 
     shared::configureLogging(m_pFileSystemHelper->getLogDirectory().filePath(shared::filenames::ClientLog));
     qmlcomponents::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    // The native QML types of the component module are registered here once they exist.
+    qmlcomponents::registerQmlTypes();
 }
 
 TGameApplication::~TGameApplication()

@@ -41,6 +41,8 @@
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSplitStackDialogController.h"
+#include "gamewindow/TTutorialHintDialogController.h"
+#include "gamewindow/TTutorialOverlayController.h"
 #include "input/TEventFilterManager.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
@@ -272,7 +274,9 @@ void TGameClient::wireGameWindow()
     createDisconnectReactions();
     m_pReportViolationController =
         std::make_shared<gamewindow::TReportViolationController>(m_pClockService, m_pEngine, m_pPlaceholder);
-    // The white/black list and tutorial hint dialogs take their places here.
+    // The white/black list dialog takes its place here.
+    m_pTutorialHintDialogController =
+        std::make_shared<gamewindow::TTutorialHintDialogController>(m_pEngine, m_pPlaceholder);
     m_pFPSLatencyIndicatorController = std::make_shared<gamewindow::TFPSLatencyIndicatorController>();
     if (QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem()) {
         m_pFPSLatencyIndicatorController->setIndicatorItem(
@@ -289,7 +293,13 @@ void TGameClient::wireGameWindow()
     // The store with its images follows here.
     m_pBugReportDialogController = std::make_shared<gamewindow::TBugReportDialogController>(m_pEngine, m_pPlaceholder);
     m_pCrashReportDialog = std::make_shared<gamewindow::TCrashReportDialogController>(m_pEngine, m_pPlaceholder);
-    // The tutorial overlay and the imbuing dialog follow here.
+    if (QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem()) {
+        if (auto *overlayItem = gameScreen->findChild<QQuickItem *>(QStringLiteral("tutorialOverlay"))) {
+            m_pTutorialOverlayController = std::make_shared<gamewindow::TTutorialOverlayController>(
+                m_pEngine, overlayItem, gameScreen, m_pEventFilterManager);
+        }
+    }
+    // The imbuing dialog follows here.
     m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
     wireGameActionRouting();
     checkClientOptions();
@@ -461,6 +471,12 @@ void TGameClient::wireGameActionRouting()
     }
     connect(m_pLinkCopyWarningDialogController.get(), &gamewindow::TLinkCopyWarningDialogController::publishGameAction,
             router, &game::TInternalGameActionRouter::handleGameActionInternal);
+    if (m_pTutorialOverlayController) {
+        connect(m_pTutorialOverlayController.get(), &gamewindow::TTutorialOverlayController::publishGameAction, router,
+                &game::TInternalGameActionRouter::handleGameActionInternal);
+        connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
+                m_pTutorialOverlayController.get(), &gamewindow::TTutorialOverlayController::handleGameAction);
+    }
     connect(m_pClipboardGameActionHandler.get(), &input::TClipboardGameActionHandler::publishGameAction, router,
             &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pCharacterSelection.get(), &gamewindow::TCharacterSelectionController::publishGameAction, router,
@@ -481,6 +497,8 @@ void TGameClient::wireGameActionRouting()
             &gamewindow::TBugReportDialogController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pLinkCopyWarningDialogController.get(), &gamewindow::TLinkCopyWarningDialogController::handleGameAction);
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pTutorialHintDialogController.get(), &gamewindow::TTutorialHintDialogController::handleGameAction);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pDisconnectReactionController.get(),
             &gamewindow::TGameSessionDisconnectReactionController::handleGameAction);
@@ -703,6 +721,11 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     if (m_pInspectPlayerDialogController) {
         m_pInspectPlayerDialogController->connectToGameSession(session);
     }
+    // Not in the hand-off list of its own, but a session that ends in tutorial mode must not
+    // leave the window blocked.
+    if (m_pTutorialOverlayController) {
+        m_pTutorialOverlayController->connectToGameSession(session);
+    }
 }
 
 void TGameClient::onGameSessionConnected()
@@ -886,7 +909,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
                 m_pCurrentGameSession->getPreparedFrameCount(),
                 static_cast<qint64>(m_pCurrentGameSession->getLatency().count()), m_pSlidingFPSCounter->currentRate());
         }
-        // The tutorial overlays follow here.
+        if (m_pTutorialOverlayController) {
+            m_pTutorialOverlayController->updateOverlays();
+        }
         m_WholeFrameStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
     } catch (const std::exception &error) {

@@ -28,6 +28,8 @@ class TCrashReportDialogController;
 class TDeathDialogController;
 class TLoginSurveyInvitationDialog;
 class TQuestLogController;
+class TTutorialHintDialogController;
+class TTutorialOverlayController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TLinkCopyWarningDialogController;
@@ -222,6 +224,7 @@ private:
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;
+    std::shared_ptr<gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
     std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<gamewindow::TBugReportDialogController> m_pBugReportDialogController;
     std::shared_ptr<gamewindow::TServerModalDialogController> m_pServerModalDialogController;
@@ -236,6 +239,7 @@ private:
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<gamewindow::TCharacterSelectionController> m_pCharacterSelection;
     std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialog;
+    std::shared_ptr<gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     std::shared_ptr<gamewindow::TLoginSurveyInvitationDialog> m_pLoginSurveyDialog;
 
     QTimer m_FpsSampleTimer;
