@@ -6,7 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include "TGameSessionDouble.h"
+#include "support/TGameSessionDouble.h"
 #include "TPlaceholderTranslator.h"
 #include "game/SpellTable.h"
 #include "game/TSpellStorage.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
-#include "TGameSessionDouble.h"
+#include "support/TGameSessionDouble.h"
 #include "TPlaceholderTranslator.h"
 #include "support/THttpResponder.h"
 #include "shared/TClockService.h"

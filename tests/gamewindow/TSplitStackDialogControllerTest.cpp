@@ -2,7 +2,7 @@
 #include <vector>
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
-#include "TGameSessionDouble.h"
+#include "support/TGameSessionDouble.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
 #include "gamewindow/MoveObjectOrSplitStack.h"
 #include "gamewindow/TSplitStackDialogController.h"
