@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "TClientInWindowTest.h"
 #include "TCountingSession.h"
 #include <QFile>
 #include <QQmlEngine>
@@ -17,6 +18,7 @@
 #include "input/TGameActionCopyTextToClipboard.h"
 #include "input/TGameActionQuitGame.h"
 #include "shared/TFileSystemHelper.h"
+#include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 #include "support/TTempBaseLayout.h"
 #include "tutorial/TTutorialSessiondumpGameSession.h"
@@ -28,35 +30,16 @@ using velmo::gamewindow::TMessageDialogController;
 
 namespace {
 
-// The client in a real window, so that its dialogs have somewhere to appear.
-class TGameClientDialogsTest : public ::testing::Test
+// The client in a real window, with every web address on loopback.
+class TGameClientDialogsTest : public clienttest::TClientInWindowTest
 {
 protected:
     void SetUp() override
     {
-        m_Window.resize(800, 600);
-        m_pPlaceholder = new QQuickItem(m_Window.contentItem());
-        m_pPlaceholder->setSize(QSizeF(800, 600));
-        m_pClient = std::make_unique<client::TGameClient>(&m_Engine, m_pPlaceholder, m_pFiles, m_pConfig, m_pOptions,
-                                                          nullptr);
-        m_pClient->setStartMode(2);
-        m_pClient->setFpsTransmission(false);
-        m_pClient->initGameClient();
-        m_pClient->continueStartUp();
+        startClient(testsupport::loopbackConfigIni());
         QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
                          &game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
                          [this](const std::shared_ptr<input::IGameAction> &action) { m_Published.push_back(action); });
-    }
-
-    void TearDown() override
-    {
-        m_pClient.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static bool isShown(const std::shared_ptr<TMessageDialogController> &dialog)
-    {
-        return dialog && dialog->getDialogItem() && dialog->getDialogItem()->isVisible();
     }
 
     static std::vector<int> buttonIdentifiers(const TMessageDialogController &dialog)
@@ -68,16 +51,6 @@ protected:
         return identifiers;
     }
 
-    testsupport::TTempBaseLayout m_Layout;
-    const bool m_LoopbackConfig = (m_Layout.writeLoopbackConfig(), true); // before the config reads it
-    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
-        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
-    std::shared_ptr<config::TVelmoConfig> m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
-    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
-    QQmlEngine m_Engine;
-    QQuickWindow m_Window;
-    QQuickItem *m_pPlaceholder = nullptr;
-    std::unique_ptr<client::TGameClient> m_pClient;
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;
 };
 

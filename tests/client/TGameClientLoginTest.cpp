@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "TClientInWindowTest.h"
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,7 +35,7 @@ namespace {
 
 // The whole way from the login form to the game world and back: the login web service and the
 // game server run on loopback, everything in between is the client as it is wired for play.
-class TGameClientLoginTest : public ::testing::Test
+class TGameClientLoginTest : public clienttest::TClientInWindowTest
 {
 protected:
     TGameClientLoginTest()
@@ -43,23 +44,7 @@ protected:
         ini.replace("loginWebService=http://127.0.0.1:9/loginWebService",
                     "loginWebService=" + m_LoginService.url("/login").toEncoded());
         ini += "[NETWORK]\ngameserverRsaModulus=" + testsupport::TTestGameserverKey::modulus().toHex() + "\n";
-        m_Layout.writeFile("conf/config.ini", ini);
-        m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
-
-        m_Window.resize(800, 600);
-        m_pPlaceholder = new QQuickItem(m_Window.contentItem());
-        m_pClient =
-            std::make_unique<client::TGameClient>(&m_Engine, m_pPlaceholder, m_pFiles, m_pConfig, m_pOptions, nullptr);
-        m_pClient->setStartMode(2);
-        m_pClient->setFpsTransmission(false);
-        m_pClient->initGameClient();
-        m_pClient->continueStartUp();
-    }
-
-    ~TGameClientLoginTest() override
-    {
-        m_pClient.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        startClient(ini);
     }
 
     QByteArray loginAnswer() const { return loginAnswer(m_Server.port()); }
@@ -73,22 +58,8 @@ protected:
                QByteArray::number(port) + R"(, "previewstate": 0, "location": "EUR"}]}})";
     }
 
-    static bool isShown(gamewindow::TDialogControllerBase *dialog)
-    {
-        return dialog && dialog->getDialogItem() && dialog->getDialogItem()->isVisible();
-    }
-
     TTestGameServer m_Server;
     testsupport::THttpResponder m_LoginService;
-    testsupport::TTempBaseLayout m_Layout;
-    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
-        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
-    std::shared_ptr<config::TVelmoConfig> m_pConfig;
-    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
-    QQmlEngine m_Engine;
-    QQuickWindow m_Window;
-    QQuickItem *m_pPlaceholder = nullptr;
-    std::unique_ptr<client::TGameClient> m_pClient;
 };
 
 TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList)

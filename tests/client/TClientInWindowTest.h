@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "config/TVelmoConfig.h"
+#include "gamewindow/TDialogControllerBase.h"
+#include "shared/TFileSystemHelper.h"
+#include "support/TTempBaseLayout.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+
+namespace velmo::clienttest {
+
+/// The game client wired for play (start mode 2) in a real window, so that its dialogs have
+/// somewhere to appear; its config.ini is the test's.
+class TClientInWindowTest : public ::testing::Test
+{
+protected:
+    void startClient(const QByteArray &configIni)
+    {
+        m_Layout.writeFile(QStringLiteral("conf/config.ini"), configIni);
+        m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
+        m_Window.resize(800, 600);
+        m_pPlaceholder = new QQuickItem(m_Window.contentItem());
+        m_pPlaceholder->setSize(QSizeF(800, 600));
+        m_pClient =
+            std::make_unique<client::TGameClient>(&m_Engine, m_pPlaceholder, m_pFiles, m_pConfig, m_pOptions, nullptr);
+        m_pClient->setStartMode(2);
+        m_pClient->setFpsTransmission(false);
+        m_pClient->initGameClient();
+        m_pClient->continueStartUp();
+    }
+
+    void TearDown() override
+    {
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static bool isShown(const gamewindow::TDialogControllerBase *dialog)
+    {
+        return dialog && dialog->getDialogItem() && dialog->getDialogItem()->isVisible();
+    }
+    template <typename TDialog>
+    static bool isShown(const std::shared_ptr<TDialog> &dialog)
+    {
+        return isShown(dialog.get());
+    }
+
+    testsupport::TTempBaseLayout m_Layout;
+    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
+        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    std::shared_ptr<config::TVelmoConfig> m_pConfig;
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    QQuickItem *m_pPlaceholder = nullptr;
+    std::unique_ptr<client::TGameClient> m_pClient;
+};
+
+} // namespace velmo::clienttest
