@@ -93,6 +93,22 @@ constexpr int s_RenderStopWatchSamples = 10;
 constexpr shared::TMilliseconds s_SlidingFPSWindow{1000};
 constexpr int s_BenchmarkSampleRateMs = 2000;
 
+/// Routes what the publisher publishes into the client's router.
+template <typename TPublisher>
+void publishInto(TPublisher *publisher, game::TInternalGameActionRouter *router)
+{
+    QObject::connect(publisher, &TPublisher::publishGameAction, router,
+                     &game::TInternalGameActionRouter::handleGameActionInternal);
+}
+
+/// Delivers every action of the client's router to the subscriber, which picks its own codes.
+template <typename TSubscriber>
+void subscribeTo(game::TInternalGameActionRouter *router, TSubscriber *subscriber)
+{
+    QObject::connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, subscriber,
+                     &TSubscriber::handleGameAction);
+}
+
 } // namespace
 
 TGameClient::TGameClient(QQmlEngine *engine, QQuickItem *placeholder,
@@ -452,60 +468,33 @@ void TGameClient::wireGameActionRouting()
 {
     game::TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
     // Publishers: every controller that publishes joins here as it is created; the client too.
-    connect(this, &TGameClient::publishGameAction, router, &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::publishGameAction, router,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pSplitStackDialogController.get(), &gamewindow::TSplitStackDialogController::publishGameAction, router,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pReportViolationController.get(), &gamewindow::TReportViolationController::publishGameAction, router,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pDeathDialog.get(), &gamewindow::TDeathDialogController::publishGameAction, router,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pBugReportDialogController.get(), &gamewindow::TBugReportDialogController::publishGameAction, router,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
-    for (gamewindow::TInspectDialogControllerBase *inspect :
-         {static_cast<gamewindow::TInspectDialogControllerBase *>(m_pInspectObjectDialogController.get()),
-          static_cast<gamewindow::TInspectDialogControllerBase *>(m_pInspectPlayerDialogController.get())}) {
-        connect(inspect, &gamewindow::TInspectDialogControllerBase::publishGameAction, router,
-                &game::TInternalGameActionRouter::handleGameActionInternal);
-    }
-    connect(m_pLinkCopyWarningDialogController.get(), &gamewindow::TLinkCopyWarningDialogController::publishGameAction,
-            router, &game::TInternalGameActionRouter::handleGameActionInternal);
+    publishInto(this, router);
+    publishInto(m_pGameWindowController.get(), router);
+    publishInto(m_pSplitStackDialogController.get(), router);
+    publishInto(m_pReportViolationController.get(), router);
+    publishInto(m_pDeathDialog.get(), router);
+    publishInto(m_pBugReportDialogController.get(), router);
+    publishInto(m_pInspectObjectDialogController.get(), router);
+    publishInto(m_pInspectPlayerDialogController.get(), router);
+    publishInto(m_pLinkCopyWarningDialogController.get(), router);
     if (m_pTutorialOverlayController) {
-        connect(m_pTutorialOverlayController.get(), &gamewindow::TTutorialOverlayController::publishGameAction, router,
-                &game::TInternalGameActionRouter::handleGameActionInternal);
-        connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
-                m_pTutorialOverlayController.get(), &gamewindow::TTutorialOverlayController::handleGameAction);
+        publishInto(m_pTutorialOverlayController.get(), router);
+        subscribeTo(router, m_pTutorialOverlayController.get());
     }
-    connect(m_pClipboardGameActionHandler.get(), &input::TClipboardGameActionHandler::publishGameAction, router,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pCharacterSelection.get(), &gamewindow::TCharacterSelectionController::publishGameAction, router,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pLoginSurveyDialog->getSurveyDialog().get(),
-            &gamewindow::TSurveyInvitationDialogController::publishGameAction, router,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
+    publishInto(m_pClipboardGameActionHandler.get(), router);
+    publishInto(m_pCharacterSelection.get(), router);
+    publishInto(m_pLoginSurveyDialog->getSurveyDialog().get(), router);
     // Subscribers.
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pSplitStackDialogController.get(), &gamewindow::TSplitStackDialogController::handleGameAction);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pQuestLogController.get(),
-            &gamewindow::TQuestLogController::handleGameAction);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pFPSLatencyIndicatorController.get(), &gamewindow::TFPSLatencyIndicatorController::handleGameAction);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pReportViolationController.get(),
-            &gamewindow::TReportViolationController::handleGameAction);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pBugReportDialogController.get(),
-            &gamewindow::TBugReportDialogController::handleGameAction);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pLinkCopyWarningDialogController.get(), &gamewindow::TLinkCopyWarningDialogController::handleGameAction);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pTutorialHintDialogController.get(), &gamewindow::TTutorialHintDialogController::handleGameAction);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pDisconnectReactionController.get(),
-            &gamewindow::TGameSessionDisconnectReactionController::handleGameAction);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pClipboardGameActionHandler.get(), &input::TClipboardGameActionHandler::handleGameAction);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pOpenWebsiteGameActionHandler.get(), &input::TOpenWebsiteGameActionHandler::handleGameAction);
+    subscribeTo(router, m_pSplitStackDialogController.get());
+    subscribeTo(router, m_pQuestLogController.get());
+    subscribeTo(router, m_pFPSLatencyIndicatorController.get());
+    subscribeTo(router, m_pReportViolationController.get());
+    subscribeTo(router, m_pBugReportDialogController.get());
+    subscribeTo(router, m_pLinkCopyWarningDialogController.get());
+    subscribeTo(router, m_pTutorialHintDialogController.get());
+    subscribeTo(router, m_pDisconnectReactionController.get());
+    subscribeTo(router, m_pClipboardGameActionHandler.get());
+    subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
             [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {
