@@ -109,6 +109,15 @@ void subscribeTo(game::TInternalGameActionRouter *router, TSubscriber *subscribe
                      &TSubscriber::handleGameAction);
 }
 
+/// Controllers that follow the session drop the old one and take the new one (or none).
+template <typename TController>
+void handSessionTo(const std::shared_ptr<TController> &controller, const std::shared_ptr<game::IGameSession> &session)
+{
+    if (controller) {
+        controller->connectToGameSession(session);
+    }
+}
+
 } // namespace
 
 TGameClient::TGameClient(QQmlEngine *engine, QQuickItem *placeholder,
@@ -670,51 +679,25 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
 void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IGameSession> &session)
 {
     // In the order the controllers depend on each other; those not built yet join at their
-    // place: map window, container storage, chat, market, outfit, sidebars, split stack,
-    // cooldown bar, quest log, server modal dialog, disconnect reactions, white/black list,
-    // violation report, edit text, death dialog, options, store, bug report, prey, imbuing,
-    // inspect object, inspect player.
-    if (m_pSplitStackDialogController) {
-        m_pSplitStackDialogController->connectToGameSession(session);
-    }
-    if (m_pCooldownBarController) {
-        m_pCooldownBarController->connectToGameSession(session);
-    }
-    if (m_pQuestLogController) {
-        m_pQuestLogController->connectToGameSession(session);
-    }
-    if (m_pServerModalDialogController) {
-        m_pServerModalDialogController->connectToGameSession(session);
-    }
-    if (m_pDisconnectReactionController) {
-        m_pDisconnectReactionController->connectToGameSession(session);
-    }
+    // place. Controllers of a start mode without game window are absent.
+    // The map window, container storage, chat, market, outfit dialog and sidebars come first.
+    handSessionTo(m_pSplitStackDialogController, session);
+    handSessionTo(m_pCooldownBarController, session);
+    handSessionTo(m_pQuestLogController, session);
+    handSessionTo(m_pServerModalDialogController, session);
+    handSessionTo(m_pDisconnectReactionController, session);
     // The white/black list follows here.
-    if (m_pReportViolationController) {
-        m_pReportViolationController->connectToGameSession(session);
-    }
-    if (m_pEditTextController) {
-        m_pEditTextController->connectToGameSession(session);
-    }
-    if (m_pDeathDialog) {
-        m_pDeathDialog->connectToGameSession(session);
-    }
+    handSessionTo(m_pReportViolationController, session);
+    handSessionTo(m_pEditTextController, session);
+    handSessionTo(m_pDeathDialog, session);
     // The options and the store follow here.
-    if (m_pBugReportDialogController) {
-        m_pBugReportDialogController->connectToGameSession(session);
-    }
+    handSessionTo(m_pBugReportDialogController, session);
     // The prey and imbuing dialogs follow here.
-    if (m_pInspectObjectDialogController) {
-        m_pInspectObjectDialogController->connectToGameSession(session);
-    }
-    if (m_pInspectPlayerDialogController) {
-        m_pInspectPlayerDialogController->connectToGameSession(session);
-    }
+    handSessionTo(m_pInspectObjectDialogController, session);
+    handSessionTo(m_pInspectPlayerDialogController, session);
     // Not in the hand-off list of its own, but a session that ends in tutorial mode must not
     // leave the window blocked.
-    if (m_pTutorialOverlayController) {
-        m_pTutorialOverlayController->connectToGameSession(session);
-    }
+    handSessionTo(m_pTutorialOverlayController, session);
 }
 
 void TGameClient::onGameSessionConnected()
