@@ -1,0 +1,393 @@
+#include "TGameClient.h"
+#include <QCoreApplication>
+#include <QDebug>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include "authentication/TAuthenticationJsonDocumentHelper.h"
+#include "authentication/TAuthenticationProcessController.h"
+#include "authentication/TLoginRequestUploader.h"
+#include "client/QtRenderer.h"
+#include "client/TAssetsAlwaysComplete.h"
+#include "client/TGameSessionMetaInfoBuilder.h"
+#include "config/TClientOptions.h"
+#include "config/TClientOptionsModeSwitcher.h"
+#include "config/TStandAloneClientConfigConverter.h"
+#include "config/TVelmoConfig.h"
+#include "creatures/CreatureMarkSettings.h"
+#include "creatures/TCreature.h"
+#include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "game/TGameserverGameSession.h"
+#include "game/TPremiumTimeStorage.h"
+#include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/DialogInstances.h"
+#include "gamewindow/TBugReportDialogController.h"
+#include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TCooldownBarController.h"
+#include "gamewindow/TCrashReportDialogController.h"
+#include "gamewindow/TDeathDialogController.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditTextController.h"
+#include "gamewindow/TFPSLatencyIndicatorController.h"
+#include "gamewindow/TGameSessionDisconnectReactionController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/TInspectObjectDialogController.h"
+#include "gamewindow/TInspectPlayerDialogController.h"
+#include "gamewindow/TLinkCopyWarningDialogController.h"
+#include "gamewindow/TLoginMessageDialog.h"
+#include "gamewindow/TLoginSurveyInvitationDialog.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TQuestLogController.h"
+#include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TServerModalDialogController.h"
+#include "gamewindow/TSplitStackDialogController.h"
+#include "gamewindow/TSurveyInvitationDialogController.h"
+#include "gamewindow/TTutorialHintDialogController.h"
+#include "gamewindow/TTutorialOverlayController.h"
+#include "gamewindow/TTwoFactorTokenDialog.h"
+#include "input/MouseBindingTables.h"
+#include "input/TClipboardGameActionHandler.h"
+#include "input/TEventFilterManager.h"
+#include "input/TGameActionAddTextMessage.h"
+#include "input/TGameActionFinishedTutorialForCharacter.h"
+#include "input/TGameActionQuitGame.h"
+#include "input/TGameActionSetStatusLine.h"
+#include "input/TGameActionSwitchClientOptions.h"
+#include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "input/TOpenWebsiteGameActionHandler.h"
+#include "sessiondump/TSessiondumpGameSession.h"
+#include "shared/TClipboardHelper.h"
+#include "shared/TClockService.h"
+#include "shared/TDownloadPool.h"
+#include "shared/TJsonDocumentHttpPostSender.h"
+#include "shared/TRandomNumberGenerator.h"
+#include "shared/TRingBufferStopWatch.h"
+#include "systemsurvey/TFPSCounter.h"
+#include "systemsurvey/TFPSHistory.h"
+#include "systemsurvey/TFPSHistoryController.h"
+#include "systemsurvey/TFPSHistoryUploader.h"
+#include "systemsurvey/TSlidingFPSCounter.h"
+#include "tutorial/TTutorialSessiondumpGameSession.h"
+#include "velmoshared/ClientFileNames.h"
+#include "velmoshared/ConfigKeys.h"
+#include "velmoshared/ProcessWideInstances.h"
+#include "velmoshared/TCrashHandler.h"
+#include "velmoshared/TCrashReportFlow.h"
+#include "velmoshared/TPerformanceReport.h"
+#include "velmoshared/TVelmoClipboardHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+#include "velmoshared/TVelmoUrlTools.h"
+#include "velmoshared/VersionConstants.h"
+#include "client/GameClientWiring.h"
+
+namespace velmo::client {
+
+void TGameClient::wireGameWindow()
+{
+    createGameWindowController();
+    // The game window lives in the client window, whose frame signals drive the game.
+    if (QQuickWindow *view = window()) {
+        connect(view, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
+                Qt::DirectConnection);
+        connect(view, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
+                Qt::DirectConnection);
+    }
+    if (m_FpsTransmission) {
+        startFpsHistory(m_pConfig->getFpsHistorySampleRate(), m_pConfig->getFpsHistoryUploadRate());
+    }
+    // The context menu, mouse cursor and text copy controllers, the map window and chat
+    // controllers take their places here as their modules arrive.
+    m_pCooldownBarController =
+        std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
+    // The sidebars and the container storage controller follow here.
+    m_pSplitStackDialogController =
+        std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
+    createAuthentication();
+    // The options, market, minimap marker, outfit and prey dialogs follow here.
+    createSessionDialogs();
+    m_pQuestLogController = std::make_shared<gamewindow::TQuestLogController>(m_pEngine, m_pPlaceholder);
+    m_pServerModalDialogController =
+        std::make_shared<gamewindow::TServerModalDialogController>(m_pEngine, m_pPlaceholder);
+    createDisconnectReactions();
+    m_pReportViolationController =
+        std::make_shared<gamewindow::TReportViolationController>(m_pClockService, m_pEngine, m_pPlaceholder);
+    // The white/black list dialog takes its place here.
+    m_pTutorialHintDialogController =
+        std::make_shared<gamewindow::TTutorialHintDialogController>(m_pEngine, m_pPlaceholder);
+    m_pFPSLatencyIndicatorController = std::make_shared<gamewindow::TFPSLatencyIndicatorController>();
+    if (QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem()) {
+        m_pFPSLatencyIndicatorController->setIndicatorItem(
+            gameScreen->findChild<QQuickItem *>(QStringLiteral("velmoFpsLatencyIndicator")));
+    }
+    m_pEditTextController = std::make_shared<gamewindow::TEditTextController>(m_pEngine, m_pPlaceholder);
+    m_pDeathDialog = std::make_shared<gamewindow::TDeathDialogController>(m_pEngine, m_pPlaceholder);
+    m_pInspectObjectDialogController =
+        std::make_shared<gamewindow::TInspectObjectDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
+    m_pInspectPlayerDialogController =
+        std::make_shared<gamewindow::TInspectPlayerDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
+    m_pLinkCopyWarningDialogController =
+        std::make_shared<gamewindow::TLinkCopyWarningDialogController>(m_pEngine, m_pPlaceholder);
+    // The store with its images follows here.
+    m_pBugReportDialogController = std::make_shared<gamewindow::TBugReportDialogController>(m_pEngine, m_pPlaceholder);
+    m_pCrashReportDialog = std::make_shared<gamewindow::TCrashReportDialogController>(m_pEngine, m_pPlaceholder);
+    if (QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem()) {
+        if (auto *overlayItem = gameScreen->findChild<QQuickItem *>(QStringLiteral("tutorialOverlay"))) {
+            m_pTutorialOverlayController = std::make_shared<gamewindow::TTutorialOverlayController>(
+                m_pEngine, overlayItem, gameScreen, m_pEventFilterManager);
+        }
+    }
+    // The imbuing dialog follows here.
+    m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
+    wireGameActionRouting();
+    checkClientOptions();
+    offerPendingCrashReport();
+}
+
+void TGameClient::createGameWindowController()
+{
+    m_pGameWindowController = std::make_shared<gamewindow::TGameWindowController>(
+        m_pGameActionRouter, m_pEngine, m_pClientOptions, m_pPlaceholder, m_pEventFilterManager,
+        m_pConfig->getMotdUrl());
+    m_pGameWindowController->createView();
+    connect(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus,
+            m_pGameWindowController.get(), &gamewindow::TGameWindowController::onRequestReleaseFocusFromChatInput);
+    connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus,
+            m_pGameWindowController.get(), &gamewindow::TGameWindowController::onRequestBindFocusToChatInput);
+    // The options dialog opens on gameOptionsDialogRequested once the option menu exists.
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameExitRequested, this,
+            &TGameClient::onExitClientRequested);
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::openLauncherRequested, this,
+            &TGameClient::onOpenLauncherRequested);
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::loginRequested, this,
+            &TGameClient::onRequestLoginWithCredentials);
+}
+
+void TGameClient::createAuthentication()
+{
+    m_pCharacterSelection =
+        std::make_shared<gamewindow::TCharacterSelectionController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
+    auto uploader = std::make_shared<authentication::TLoginRequestUploader>(
+        m_pConfig->getLoginWebService(), nullptr, std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(),
+        std::make_shared<shared::TJsonDocumentHttpPostSender>());
+    auto messageDialog = std::make_shared<gamewindow::TLoginMessageDialog>(
+        std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder));
+    auto tokenDialog = std::make_shared<gamewindow::TTwoFactorTokenDialog>(
+        gamewindow::TTwoFactorTokenDialog::createTokenInput(m_pEngine, m_pPlaceholder));
+    m_pLoginSurveyDialog = std::make_shared<gamewindow::TLoginSurveyInvitationDialog>(
+        std::make_shared<gamewindow::TSurveyInvitationDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder));
+    auto process = std::make_shared<authentication::TAuthenticationProcessController>(
+        m_pClientOptions, m_pPremiumTimeStorage, m_pCharacterSelection, uploader,
+        std::make_shared<TAssetsAlwaysComplete>(), tokenDialog, messageDialog, m_pLoginSurveyDialog);
+    messageDialog->connectToLoginProcess(*process);
+    tokenDialog->connectToLoginProcess(*process);
+    m_pLoginSurveyDialog->connectToLoginProcess(*process);
+    connect(m_pCharacterSelection.get(), &gamewindow::TCharacterSelectionController::requestCharacterLogin,
+            process.get(), &authentication::TAuthenticationProcessController::onCharacterLoginRequested);
+    connect(m_pCharacterSelection.get(), &gamewindow::TDialogControllerBase::abort, process.get(),
+            &authentication::TAuthenticationProcessController::onCharacterSelectionAborted);
+    connect(process.get(), &authentication::TAuthenticationProcessController::authenticatedChanged,
+            m_pGameWindowController.get(), &gamewindow::TGameWindowController::onAuthenticatedChanged);
+    setAuthenticationProcessController(process);
+}
+
+void TGameClient::createDisconnectReactions()
+{
+    m_pDisconnectReactionController = std::make_shared<gamewindow::TGameSessionDisconnectReactionController>(
+        m_pAuthenticationProcessController, m_pGameWindowController, m_pEngine, m_pPlaceholder);
+    connect(m_pDisconnectReactionController.get(),
+            &gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+            &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    connect(m_pDisconnectReactionController.get(),
+            &gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
+            &TGameClient::onTryToPatchClient);
+}
+
+void TGameClient::checkClientOptions()
+{
+    if (m_pClientOptions->loadFailed) {
+        QString text = m_pClientOptions->getLoadErrorText();
+        if (!text.isEmpty()) {
+            text += QStringLiteral("\n\n");
+        }
+        text += qtTrId("configuration_invalid");
+        auto *dialog = new gamewindow::TMessageDialogController(m_pEngine, m_pPlaceholder, this);
+        dialog->m_CloseOnButtonClicked = true;
+        connect(dialog, &gamewindow::TDialogControllerBase::closedDialog, dialog, &QObject::deleteLater);
+        dialog->showMessage(qtTrId("configuration_invalid_caption"), text,
+                            gamewindow::TMessageDialogController::okButtons());
+        return;
+    }
+    config::TGraphicsOptions graphics = m_pClientOptions->getGraphicsOptions();
+    if (graphics.m_RendererChangeConfirmationRequired) {
+        const auto previous = static_cast<config::EQtRenderer>(graphics.m_Renderer);
+        graphics.m_Renderer = 0;
+        graphics.m_RendererChangeConfirmationRequired = false;
+        m_pClientOptions->setGraphicsOptions(graphics);
+        m_pClientOptions->saveToJsonFile();
+        m_pGameWindowController->askKeepRendererAfterRestart(previous);
+    }
+}
+
+void TGameClient::createSessionDialogs()
+{
+    m_pConnectingDialog = std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder);
+    connect(m_pConnectingDialog.get(), &gamewindow::TMessageDialogController::discardClicked, this,
+            &TGameClient::onAbortConnectClientToGameserver);
+    m_pExitDialog = std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder);
+    connect(m_pExitDialog.get(), &gamewindow::TMessageDialogController::buttonClicked, this,
+            &TGameClient::onConfirmOrCancelExitGame);
+    m_pLoginAdviceDialog = std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder);
+    m_pLoginAdviceDialog->m_CloseOnButtonClicked = true;
+}
+
+void TGameClient::wireGameActionRouting()
+{
+    game::TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
+    // Publishers: every controller that publishes joins here as it is created; the client too.
+    publishInto(this, router);
+    publishInto(m_pGameWindowController.get(), router);
+    publishInto(m_pSplitStackDialogController.get(), router);
+    publishInto(m_pReportViolationController.get(), router);
+    publishInto(m_pDeathDialog.get(), router);
+    publishInto(m_pBugReportDialogController.get(), router);
+    publishInto(m_pInspectObjectDialogController.get(), router);
+    publishInto(m_pInspectPlayerDialogController.get(), router);
+    publishInto(m_pLinkCopyWarningDialogController.get(), router);
+    if (m_pTutorialOverlayController) {
+        publishInto(m_pTutorialOverlayController.get(), router);
+        subscribeTo(router, m_pTutorialOverlayController.get());
+    }
+    publishInto(m_pClipboardGameActionHandler.get(), router);
+    publishInto(m_pCharacterSelection.get(), router);
+    publishInto(m_pLoginSurveyDialog->getSurveyDialog().get(), router);
+    // Subscribers.
+    subscribeTo(router, m_pSplitStackDialogController.get());
+    subscribeTo(router, m_pQuestLogController.get());
+    subscribeTo(router, m_pFPSLatencyIndicatorController.get());
+    subscribeTo(router, m_pReportViolationController.get());
+    subscribeTo(router, m_pBugReportDialogController.get());
+    subscribeTo(router, m_pLinkCopyWarningDialogController.get());
+    subscribeTo(router, m_pTutorialHintDialogController.get());
+    subscribeTo(router, m_pDisconnectReactionController.get());
+    subscribeTo(router, m_pClipboardGameActionHandler.get());
+    subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
+    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
+            [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {
+                if (action && action->getType() == input::GameActionTypeSwitchClientOptions) {
+                    const auto &switchAction = static_cast<const input::TGameActionSwitchClientOptions &>(*action);
+                    switcher->switchMode(switchAction.getTargetMode());
+                }
+            });
+}
+
+void TGameClient::onFinishedTutorial(const std::shared_ptr<input::IGameAction> &action)
+{
+    if (action && action->getType() == input::GameActionTypeFinishedTutorialForCharacter &&
+        m_pAuthenticationProcessController) {
+        const auto &finished = static_cast<const input::TGameActionFinishedTutorialForCharacter &>(*action);
+        m_pAuthenticationProcessController->onTutorialCompleted(finished.getCharacterName());
+    }
+}
+
+void TGameClient::offerPendingCrashReport()
+{
+    m_pCrashReportFlow =
+        std::make_shared<shared::TCrashReportFlow>(m_pFileSystemHelper, m_pConfig->getCrashReportUrl());
+    if (m_pCrashReportDialog) {
+        connect(m_pCrashReportFlow.get(), &shared::TCrashReportFlow::crashReportOffered, m_pCrashReportDialog.get(),
+                &gamewindow::TCrashReportDialogController::showDialog);
+        connect(m_pCrashReportDialog.get(), &gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+                &TGameClient::onSendCrashReportRequested);
+    }
+    m_pCrashReportFlow->offerPendingCrashReport();
+}
+
+void TGameClient::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
+{
+    showErrorPopup(ErrorMessage);
+}
+
+gamewindow::TMessageDialogController *TGameClient::showErrorPopup(const QString &message)
+{
+    qCritical().noquote() << message;
+    QQuickWindow *view = window();
+    if (!view) {
+        return nullptr;
+    }
+    try {
+        auto *dialog = new gamewindow::TMessageDialogController(m_pEngine, view->contentItem(), this);
+        connect(dialog, &gamewindow::TMessageDialogController::buttonClicked, dialog, [dialog] {
+            dialog->hideDialog();
+            dialog->deleteLater();
+        });
+        dialog->showMessage(qtTrId("error"), message,
+                            {gamewindow::TMessageDialogButton(gamewindow::MessageDialogButtonYes, qtTrId("ok"),
+                                                              gamewindow::TMessageDialogButton::KeysReturnEnter)});
+        return dialog;
+    } catch (const std::exception &error) {
+        qCritical() << "The error pop-up cannot be shown:" << error.what();
+        return nullptr;
+    }
+}
+
+void TGameClient::onSpritesheetUncompressFailed(quint32 SpritesheetID)
+{
+    qWarning() << "Sprite sheet" << SpritesheetID << "could not be unpacked; patching at the next start";
+    const QString text = qtTrId("asset_file_corrupted_please_restart");
+    const QColor color(248, 96, 96, 255);
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, color));
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(input::GameActionTypeAddTextMessageToChat, text, color));
+    shared::TVelmoFileSystemHelper::createForcePatchMarker();
+}
+
+void TGameClient::onExitClientRequested()
+{
+    const bool tutorial = dynamic_cast<tutorial::TTutorialSessiondumpGameSession *>(m_pCurrentGameSession.get());
+    if (!m_pCurrentGameSession || !m_pExitDialog) {
+        saveMinimapAndWait();
+        Q_EMIT clientReadyToClose();
+        return;
+    }
+    using gamewindow::TMessageDialogButton;
+    const TMessageDialogButton cancel(gamewindow::MessageDialogButtonCancel, qtTrId("cancel"),
+                                      TMessageDialogButton::KeysEscape);
+    if (tutorial) {
+        m_pExitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
+                                   {TMessageDialogButton(gamewindow::MessageDialogButtonOk,
+                                                         qtTrId("quit_game_exit_button"), 0),
+                                    cancel});
+        return;
+    }
+    m_pExitDialog->showMessage(
+        qtTrId("warning"), qtTrId("quit_game_logout_warning"),
+        {TMessageDialogButton(qtTrId("quit_game_exit_button"), QKeySequence(QStringLiteral("E"))),
+         TMessageDialogButton(gamewindow::MessageDialogButtonAdditional, qtTrId("quit_game_logout_button"),
+                              TMessageDialogButton::KeysReturnEnter),
+         cancel});
+}
+
+void TGameClient::onConfirmOrCancelExitGame(gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    if (m_pExitDialog) {
+        m_pExitDialog->hideDialog();
+    }
+    switch (ButtonIdentifier) {
+    case gamewindow::MessageDialogButtonOk:
+        saveMinimapAndWait();
+        Q_EMIT clientReadyToClose();
+        break;
+    case gamewindow::MessageDialogButtonAdditional:
+        // Logging out ends the session through the quit action; the client stays open.
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace velmo::client

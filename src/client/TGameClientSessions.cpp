@@ -1,0 +1,379 @@
+#include "TGameClient.h"
+#include <QCoreApplication>
+#include <QDebug>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include "authentication/TAuthenticationJsonDocumentHelper.h"
+#include "authentication/TAuthenticationProcessController.h"
+#include "authentication/TLoginRequestUploader.h"
+#include "client/QtRenderer.h"
+#include "client/TAssetsAlwaysComplete.h"
+#include "client/TGameSessionMetaInfoBuilder.h"
+#include "config/TClientOptions.h"
+#include "config/TClientOptionsModeSwitcher.h"
+#include "config/TStandAloneClientConfigConverter.h"
+#include "config/TVelmoConfig.h"
+#include "creatures/CreatureMarkSettings.h"
+#include "creatures/TCreature.h"
+#include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "game/TGameserverGameSession.h"
+#include "game/TPremiumTimeStorage.h"
+#include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/DialogInstances.h"
+#include "gamewindow/TBugReportDialogController.h"
+#include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TCooldownBarController.h"
+#include "gamewindow/TCrashReportDialogController.h"
+#include "gamewindow/TDeathDialogController.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditTextController.h"
+#include "gamewindow/TFPSLatencyIndicatorController.h"
+#include "gamewindow/TGameSessionDisconnectReactionController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/TInspectObjectDialogController.h"
+#include "gamewindow/TInspectPlayerDialogController.h"
+#include "gamewindow/TLinkCopyWarningDialogController.h"
+#include "gamewindow/TLoginMessageDialog.h"
+#include "gamewindow/TLoginSurveyInvitationDialog.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TQuestLogController.h"
+#include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TServerModalDialogController.h"
+#include "gamewindow/TSplitStackDialogController.h"
+#include "gamewindow/TSurveyInvitationDialogController.h"
+#include "gamewindow/TTutorialHintDialogController.h"
+#include "gamewindow/TTutorialOverlayController.h"
+#include "gamewindow/TTwoFactorTokenDialog.h"
+#include "input/MouseBindingTables.h"
+#include "input/TClipboardGameActionHandler.h"
+#include "input/TEventFilterManager.h"
+#include "input/TGameActionAddTextMessage.h"
+#include "input/TGameActionFinishedTutorialForCharacter.h"
+#include "input/TGameActionQuitGame.h"
+#include "input/TGameActionSetStatusLine.h"
+#include "input/TGameActionSwitchClientOptions.h"
+#include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "input/TOpenWebsiteGameActionHandler.h"
+#include "sessiondump/TSessiondumpGameSession.h"
+#include "shared/TClipboardHelper.h"
+#include "shared/TClockService.h"
+#include "shared/TDownloadPool.h"
+#include "shared/TJsonDocumentHttpPostSender.h"
+#include "shared/TRandomNumberGenerator.h"
+#include "shared/TRingBufferStopWatch.h"
+#include "systemsurvey/TFPSCounter.h"
+#include "systemsurvey/TFPSHistory.h"
+#include "systemsurvey/TFPSHistoryController.h"
+#include "systemsurvey/TFPSHistoryUploader.h"
+#include "systemsurvey/TSlidingFPSCounter.h"
+#include "tutorial/TTutorialSessiondumpGameSession.h"
+#include "velmoshared/ClientFileNames.h"
+#include "velmoshared/ConfigKeys.h"
+#include "velmoshared/ProcessWideInstances.h"
+#include "velmoshared/TCrashHandler.h"
+#include "velmoshared/TCrashReportFlow.h"
+#include "velmoshared/TPerformanceReport.h"
+#include "velmoshared/TVelmoClipboardHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+#include "velmoshared/TVelmoUrlTools.h"
+#include "velmoshared/VersionConstants.h"
+#include "client/GameClientWiring.h"
+
+namespace velmo::client {
+
+void TGameClient::setAuthenticationProcessController(
+    std::shared_ptr<authentication::TAuthenticationProcessController> controller)
+{
+    if (m_pAuthenticationProcessController) {
+        disconnect(m_pAuthenticationProcessController.get(), nullptr, this, nullptr);
+    }
+    m_pAuthenticationProcessController = std::move(controller);
+    if (m_pAuthenticationProcessController) {
+        connect(m_pAuthenticationProcessController.get(),
+                &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+                &TGameClient::connectClientToGameserverWithExistingCredentials);
+    }
+}
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    if (!m_pCurrentGameSession) {
+        m_ReloginWaitTimer.stop();
+        if (m_pConnectingDialog) {
+            m_pConnectingDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+                                             gamewindow::TMessageDialogController::cancelButtons());
+        }
+        QTimer::singleShot(1, this, &TGameClient::onConnectClientToGameserver);
+    } else if (!m_ReloginWaitTimer.isActive()) {
+        // Log out of the running game first; the login follows when its disconnect comes in time.
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(false));
+        m_ReloginWaitTimer.start();
+    }
+}
+
+void TGameClient::onConnectClientToGameserver()
+{
+    m_SessionQueue.clear();
+    if (m_pAuthenticationProcessController) {
+        const auto characters = m_pAuthenticationProcessController->getSelectedCharacters();
+        if (characters.size() == 1) {
+            if (m_pDisconnectReactionController) {
+                m_pDisconnectReactionController->setShowCharacterSelectionOnDisconnect(false);
+            }
+            // The asset catalogue's version joins here once the asset manager exists.
+            const auto metaInfos = TGameSessionMetaInfoBuilder(m_pConfig).build(
+                m_pAuthenticationProcessController->getLoginCredentials(), characters.front(), 0);
+            m_SessionQueue.insert(m_SessionQueue.end(), metaInfos.begin(), metaInfos.end());
+        }
+    }
+    autoconnectNextGameSessionInQueue();
+}
+
+std::shared_ptr<game::IGameSession>
+TGameClient::createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &metaInfo)
+{
+    const int kind = metaInfo->getType();
+    if (kind == game::TGameSessionMetaInfo::Sessiondump || kind == game::TGameSessionMetaInfo::TutorialSessiondump) {
+        const auto &dump = static_cast<const game::TSessiondumpGameSessionMetaInfo &>(*metaInfo);
+        qDebug().noquote() << "Start playing sessiondump: " + dump.m_DumpFileName;
+    }
+    switch (kind) {
+    case game::TGameSessionMetaInfo::Sessiondump:
+        return std::make_shared<sessiondump::TSessiondumpGameSession>(m_pFileSystemHelper, m_pClientOptions,
+                                                                      m_pVelmoClipboardHelper, m_pUrlTools);
+    case game::TGameSessionMetaInfo::TutorialSessiondump:
+        return std::make_shared<tutorial::TTutorialSessiondumpGameSession>(m_pFileSystemHelper, m_pClientOptions,
+                                                                           m_pVelmoClipboardHelper, m_pUrlTools);
+    case game::TGameSessionMetaInfo::Gameserver:
+        return std::make_shared<game::TGameserverGameSession>(m_pFileSystemHelper, m_pClientOptions,
+                                                              m_pVelmoClipboardHelper, m_pUrlTools);
+    default:
+        return nullptr;
+    }
+}
+
+void TGameClient::autoconnectNextGameSessionInQueue()
+{
+    if (m_SessionQueue.empty()) {
+        return;
+    }
+    const std::shared_ptr<game::TGameSessionMetaInfo> metaInfo = m_SessionQueue.front();
+    m_SessionQueue.pop_front();
+    try {
+        const std::shared_ptr<game::IGameSession> session = metaInfo ? createSession(metaInfo) : nullptr;
+        if (!session) {
+            qWarning() << "No session can be made for kind" << (metaInfo ? metaInfo->getType() : -1);
+            return;
+        }
+        session->initializeWithMetaInfo(metaInfo);
+        setCurrentGameSession(session);
+        if (auto *live = dynamic_cast<game::TGameserverGameSession *>(session.get())) {
+            if (m_pSplitStackDialogController) {
+                connect(live, &game::IGameSession::showSplitStackDialog, m_pSplitStackDialogController.get(),
+                        &gamewindow::TSplitStackDialogController::onShowSplitStackDialog);
+            }
+            // Target selection and the keyboard status storage connect here once they exist.
+            connect(live, &game::IGameSession::showCharacterSelectionDialog, this,
+                    &TGameClient::onShowCharacterSelectionDialogRequested);
+            connect(live, &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
+            connect(live, &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
+            connect(live, &game::IGameSession::expectDisconnect, this, &TGameClient::onGameSessionDisconnectExpected);
+            live->startGameserverLogin();
+        }
+        session->connectSession();
+    } catch (const std::exception &error) {
+        showErrorAsPopupAndCriticalLog(QString::fromUtf8(error.what()));
+        setCurrentGameSession(nullptr);
+    }
+}
+
+void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
+{
+    if (m_pCurrentGameSession) {
+        if (const auto pSessionRouter = m_pCurrentGameSession->getGameActionRouter()) {
+            m_pGameActionRouter->unlinkFromRouter(pSessionRouter);
+        }
+        disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
+        m_pCurrentGameSession->disconnectSession();
+        m_pCurrentGameSession->setPremiumTimeStorage(nullptr);
+        m_pCurrentGameSession.reset();
+    }
+    connectControllersToGameSession(session);
+    m_pCurrentGameSession = std::move(session);
+    if (m_pCurrentGameSession) {
+        game::IGameSession *current = m_pCurrentGameSession.get();
+        if (const auto pSessionRouter = current->getGameActionRouter()) {
+            m_pGameActionRouter->linkWithRouter(pSessionRouter);
+        }
+        current->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        connect(current, &game::IGameSession::disconnected, this,
+                [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });
+        connect(current, &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+                &TGameClient::onPlayerCreatureAddedToCreatureStorage);
+        connect(current, &game::IGameSession::connected, this, &TGameClient::onGameSessionConnected,
+                Qt::QueuedConnection);
+        connect(current, &game::IGameSession::gameLoginSuccessful, this, &TGameClient::onGameSessionLoginSuccessful,
+                Qt::QueuedConnection);
+        connect(current, &game::IGameSession::disconnected, this, &TGameClient::onGameSessionDisconnected,
+                Qt::QueuedConnection);
+        connect(current, &game::IGameSession::connectionError, this, &TGameClient::onGameSessionDisconnected,
+                Qt::QueuedConnection);
+    }
+}
+
+void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IGameSession> &session)
+{
+    // In the order the controllers depend on each other; those not built yet join at their
+    // place. Controllers of a start mode without game window are absent.
+    // The map window, container storage, chat, market, outfit dialog and sidebars come first.
+    handSessionTo(m_pSplitStackDialogController, session);
+    handSessionTo(m_pCooldownBarController, session);
+    handSessionTo(m_pQuestLogController, session);
+    handSessionTo(m_pServerModalDialogController, session);
+    handSessionTo(m_pDisconnectReactionController, session);
+    // The white/black list follows here.
+    handSessionTo(m_pReportViolationController, session);
+    handSessionTo(m_pEditTextController, session);
+    handSessionTo(m_pDeathDialog, session);
+    // The options and the store follow here.
+    handSessionTo(m_pBugReportDialogController, session);
+    // The prey and imbuing dialogs follow here.
+    handSessionTo(m_pInspectObjectDialogController, session);
+    handSessionTo(m_pInspectPlayerDialogController, session);
+    // Not in the hand-off list of its own, but a session that ends in tutorial mode must not
+    // leave the window blocked.
+    handSessionTo(m_pTutorialOverlayController, session);
+}
+
+void TGameClient::onGameSessionConnected()
+{
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->finishLogin();
+    }
+}
+
+void TGameClient::onGameSessionLoginAdvice(QString AdviceMessage)
+{
+    if (m_pLoginAdviceDialog) {
+        m_pLoginAdviceDialog->showMessage(qtTrId("login_advice_dialog_caption"), AdviceMessage,
+                                          gamewindow::TMessageDialogController::okButtons());
+    }
+}
+
+void TGameClient::onGameSessionLoginError(QString ErrorMessage)
+{
+    Q_UNUSED(ErrorMessage) // the disconnect reactions show it
+    if (m_pConnectingDialog) {
+        m_pConnectingDialog->hideDialog();
+    }
+}
+
+void TGameClient::onGameSessionDisconnectExpected(bool DisconnectWasExpected)
+{
+    if (m_pDisconnectReactionController) {
+        m_pDisconnectReactionController->setDisconnectExpected(DisconnectWasExpected);
+    }
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    onGameSessionDisconnected();
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->resetAuthentication();
+    }
+}
+
+void TGameClient::onShowCharacterSelectionDialogRequested()
+{
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->showCharacterSelection(false);
+    }
+}
+
+void TGameClient::onRequestLoginWithCredentials(QString AccountName, QString Password)
+{
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->loginWithCredentials(AccountName, Password);
+    }
+}
+
+void TGameClient::onGameSessionLoginSuccessful()
+{
+    updateWindowTitleExtension();
+    updateCrashDataCharacter();
+}
+
+void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)
+{
+    if (m_pConnectingDialog) {
+        m_pConnectingDialog->hideDialog();
+    }
+    // The sidebars check their bounds here once they exist.
+    if (const auto player = pPlayer.lock()) {
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(player->getName(), false));
+    }
+    if (m_pGameWindowController) {
+        m_pGameWindowController->setIngameState();
+    }
+}
+
+void TGameClient::updateWindowTitleExtension()
+{
+    QString extension;
+    if (m_pCurrentGameSession && m_pAuthenticationProcessController) {
+        const auto characters = m_pAuthenticationProcessController->getSelectedCharacters();
+        if (!characters.empty()) {
+            extension = characters.front().m_CharacterName;
+        }
+    }
+    if (m_pPlaceholder) {
+        m_pPlaceholder->setProperty("windowTitleExtension", extension);
+    }
+}
+
+void TGameClient::updateCrashDataCharacter()
+{
+    shared::TCrashHandler &crashHandler = shared::TCrashHandler::instance();
+    if (m_pCurrentGameSession && m_pAuthenticationProcessController &&
+        !m_pAuthenticationProcessController->getSelectedCharacters().empty()) {
+        const auto character = m_pAuthenticationProcessController->getSelectedCharacters().front();
+        crashHandler.setCrashData(shared::crashkeys::Character, character.m_CharacterName);
+        crashHandler.setCrashData(shared::crashkeys::Server, character.m_WorldName);
+    } else {
+        crashHandler.removeCrashData(shared::crashkeys::Character);
+        crashHandler.removeCrashData(shared::crashkeys::Server);
+        crashHandler.removeCrashData(shared::crashkeys::Position);
+    }
+}
+
+void TGameClient::onGameSessionDisconnected()
+{
+    if (!m_pCurrentGameSession) {
+        return;
+    }
+    // The minimap marker, outfit and white/black list dialogs are hidden here too once they
+    // exist, and the keyboard status storage lets go of the client.
+    for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
+        if (dialog) {
+            dialog->hideDialog();
+        }
+    }
+    if (!m_SessionQueue.empty()) {
+        autoconnectNextGameSessionInQueue(); // the tutorial is followed by the live session this way
+        return;
+    }
+    setCurrentGameSession(nullptr);
+    updateWindowTitleExtension();
+    updateCrashDataCharacter();
+    if (m_ReloginWaitTimer.isActive()) {
+        m_ReloginWaitTimer.stop();
+        connectClientToGameserverWithExistingCredentials();
+    }
+}
+
+} // namespace velmo::client
