@@ -127,10 +127,12 @@ TEST_F(TGameWindowControllerTest, StatesChangeOnceAndTheLoginStateFetchesTheMess
     EXPECT_EQ(m_pWindow->color(), QColor(Qt::black));
     EXPECT_TRUE(viewChild("mapWindowPane")->isVisible());
 
+    // A new text tells when the first fetch has been answered; only then may a second one start.
+    m_Responder.setDefaultResponse(TCannedResponse{200, "Welcome back", "text/plain"});
     const int requests = m_Responder.requests().size();
     controller.setLoginState();
     EXPECT_TRUE(m_Responder.waitForRequests(requests + 1));
-    testsupport::processEventsFor(20);
+    EXPECT_TRUE(testsupport::waitUntil([&controller] { return controller.messageOfTheDay() == "Welcome back"; }));
     controller.setLoginState();
     EXPECT_TRUE(m_Responder.waitForRequests(requests + 2));
     EXPECT_EQ(changed.count(), 2);
