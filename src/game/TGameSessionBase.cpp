@@ -1,5 +1,6 @@
 #include "TGameSessionBase.h"
 #include <stdexcept>
+#include "chat/TLocalChatChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
@@ -187,6 +188,7 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     // The world-map render provider joins the arguments when the rendering module provides it.
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, nullptr, m_pClientOptions);
+    m_pCreaturesGameActionHandler->setLocalChatChannelIdentifier(std::make_shared<chat::TLocalChatChannelIdentifier>());
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
     // then container, world map, use-with, chat, VIP, player trade, store, prey and battle list.
 }
