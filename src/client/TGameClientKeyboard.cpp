@@ -1,4 +1,3 @@
-// The game client's keyboard input: held movement keys become published movement intents.
 #include "TGameClient.h"
 #include <QGuiApplication>
 #include <QTimer>
