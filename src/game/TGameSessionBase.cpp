@@ -1,5 +1,6 @@
 #include "TGameSessionBase.h"
 #include <stdexcept>
+#include "chat/TLocalChatChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
@@ -10,6 +11,8 @@
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
+#include "creatures/TVipProtocolMessageHandler.h"
+#include "creatures/TVipStorage.h"
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -104,7 +107,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(static_cast<int>(pMetaInfo->m_MaximumNumberOfEffects));
     //    then the text storage (clock).
     // 3. The chat entry factory (clock) and the chat channel storage (pMetaInfo->m_MaximumChatBacklogLength).
-    // 4. Containers, item counts and VIP are made here, then spells and unjustified points:
+    // 4. Containers and item counts are made here, then VIP, spells and unjustified points:
+    m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pSpellStorage = std::make_shared<TSpellStorage>();
     m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
     //    then prey.
@@ -147,9 +151,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
             &TGameSessionBase::onGameLoginSuccess);
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
             &TGameSessionBase::onSettingHintsFromServerChanged);
-    // Then container, market, NPC trade, player trade, VIP, quest log, server modal dialog, rule
-    // violation, bug report and edit text, whose objects get no instance until the appearance
-    // module provides the factory, then:
+    // Then container, market, NPC trade and player trade, whose objects get no instance until the
+    // appearance module provides the factory, then:
+    m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
+    // then quest log, server modal dialog, rule violation, bug report and edit text:
     m_pQuestLogProtocolMessageHandler = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage);
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
     m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>();
@@ -183,6 +188,7 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     // The world-map render provider joins the arguments when the rendering module provides it.
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, nullptr, m_pClientOptions);
+    m_pCreaturesGameActionHandler->setLocalChatChannelIdentifier(std::make_shared<chat::TLocalChatChannelIdentifier>());
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
     // then container, world map, use-with, chat, VIP, player trade, store, prey and battle list.
 }
@@ -235,7 +241,13 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedClearTargetMessage, pHandler, &Handler::handleClearTargetMessage);
         connect(pQueue, &Queue::receivedCreaturePvPHelpersMessage, pHandler, &Handler::handleCreaturePvPHelpersMessage);
     }
-    // The VIP handler joins here.
+    {
+        using Handler = creatures::TVipProtocolMessageHandler;
+        const Handler *pHandler = m_pVipProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedBuddyDataMessage, pHandler, &Handler::handleBuddyData);
+        connect(pQueue, &Queue::receivedBuddyStatusChangeMessage, pHandler, &Handler::handleBuddyStatusChange);
+        connect(pQueue, &Queue::receivedBuddyGroupDataMessage, pHandler, &Handler::handleBuddyGroupData);
+    }
     {
         using Handler = creatures::TUnjustifiedPointsProtocolMessageHandler;
         const Handler *pHandler = m_pUnjustifiedPointsProtocolMessageHandler.get();
@@ -327,7 +339,10 @@ void TGameSessionBase::connectGameActionRouting()
             &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pCreaturesGameActionHandler.get(), &creatures::TCreaturesGameActionHandler::publishGameAction,
             pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
-    // then VIP storage and player trade handler, then:
+    // then:
+    connect(m_pVipStorage.get(), &creatures::TVipStorage::publishGameAction, pRouter.get(),
+            &TInternalGameActionRouter::handleGameActionInternal);
+    // then player trade handler, then:
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
     // then tutorial protocol handler, chat handler and battle list handler.

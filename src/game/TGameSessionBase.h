@@ -7,6 +7,7 @@ class TCreatureProtocolMessageHandler;
 class TCreaturesGameActionHandler;
 class TInspectPlayerGameActionProvider;
 class TUnjustifiedPointsProtocolMessageHandler;
+class TVipProtocolMessageHandler;
 } // namespace velmo::creatures
 namespace velmo::effects {
 class TEffectProtocolMessageHandler;
@@ -59,6 +60,12 @@ public:
     /// The base part: the protocol message queue. Derived sessions then check the meta info's
     /// class and run the build steps.
     void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    /// Kept for the chat protocol handler, the generic chat provider and the chat game-action
+    /// handler, which take it as they join the session.
+    void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override
+    {
+        m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+    }
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
@@ -84,6 +91,7 @@ public:
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     /// Not part of the session interface: only the session's handlers and providers use it.
     std::shared_ptr<effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
     std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const override
     {
         return m_pExperienceCalculator;
@@ -168,6 +176,7 @@ protected:
     std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
     // The appearances manager and the appearance instance factory are kept here.
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
     std::shared_ptr<shared::IClockService> m_pClockService;
     // The viewport is kept here.
@@ -188,6 +197,7 @@ protected:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
@@ -197,6 +207,7 @@ protected:
     // tutorial, prey, imbuing; those of modules not built yet join at their places.
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
