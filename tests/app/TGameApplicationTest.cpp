@@ -49,7 +49,8 @@ TEST(TGameApplicationTest, lifecycleShouldStartRememberGeometryAndCloseInOrder)
     window->setGeometry(110, 120, 900, 700);
     window->setGeometry(100, 100, 1000, 800);
     ASSERT_TRUE(velmo::testsupport::waitUntil(
-        [&] { return application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry.width() == 1000; }));
+        [&] { return application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry.width() == 1000; },
+        15000)); // the X server's answer can take seconds on a loaded machine
     velmo::testsupport::processEventsFor(150);
     EXPECT_LE(optionsChanged.count(), 2);
 
