@@ -1,13 +1,16 @@
 #include <stdexcept>
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QDir>
 #include <QSignalSpy>
+#include "shared/TFileSystemHelper.h"
 #include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/TSpritesheetDecompressorThreadpool.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/TEventLoop.h"
+#include "support/TGeneratedAssets.h"
 
 using namespace velmo::sprites;
 using velmo::shared::TReadOnlyMemoryBlob;
@@ -92,6 +95,22 @@ TEST(TSpritesheetManagerTest, synchronousDecodingShouldAnswerAtOnce)
     EXPECT_EQ(sheet->pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(f.m_pManager->getSpritesheet("a"), sheet);
     EXPECT_EQ(f.m_pDecompressor->m_Calls, 1);
+}
+
+TEST(TSpritesheetManagerTest, sheetsOfTheGeneratedAssetsShouldDecodeFromTheirFiles)
+{
+    TManagerFixture<TSpritesheetDecompressorSynchronous> f;
+    velmo::shared::TFileSystemHelper files;
+    const QDir assets(velmo::testsupport::generatedAssetsFolder());
+    const QStringList sheets = assets.entryList({"sprites-*.png.lzma"});
+    ASSERT_EQ(sheets.size(), 5);
+    for (const QString &name : sheets) {
+        f.m_pManager->addCompressedSpritesheet(name, files.getReadOnlyMemoryBlob(assets.filePath(name)));
+        const TSpritesheetPointer sheet = f.m_pManager->getSpritesheet(name);
+        ASSERT_NE(sheet, nullptr) << name.toStdString();
+        EXPECT_EQ(sheet->size(), QSize(384, 384)) << name.toStdString();
+    }
+    EXPECT_EQ(f.m_Failures.count(), 0);
 }
 
 TEST(TSpritesheetManagerTest, unknownSheetShouldStayNullAndStartNothing)
