@@ -5,8 +5,9 @@
 //   PNG decode. The whole should cost little more than the two halves together; the PNG decode
 //   with the conversion to premultiplied pixels shows what that conversion adds.
 // - The asset manager over a folder of 5,000 sheets: the time to assetsComplete, and the
-//   longest single event-loop turn (the counter "longest_turn_us"), which bounds how long the
-//   window stops answering.
+//   longest single event-loop turn, which bounds how long the window stops answering: the turn
+//   that reads the catalog ("catalog_turn_us") and the longest turn that reads one file
+//   ("longest_file_turn_us").
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -106,7 +107,8 @@ struct TFolderFixture
 void BM_AssetManagerStartupWith5000Sheets(benchmark::State &state)
 {
     static const TFolderFixture folder;
-    qint64 longestTurnNs = 0;
+    qint64 catalogTurnNs = 0;
+    qint64 longestFileTurnNs = 0;
     for (auto _ : state) {
         assets::TAssetManager manager(std::make_shared<assets::TAssetFileSystemHelper>(
             QDir(folder.m_Base.path()), QStringLiteral("assets"), std::make_shared<shared::TFileSystemHelper>()));
@@ -115,18 +117,19 @@ void BM_AssetManagerStartupWith5000Sheets(benchmark::State &state)
         QElapsedTimer turn;
         turn.start();
         manager.start(); // the first turn: reading and parsing the catalog
-        longestTurnNs = std::max(longestTurnNs, turn.nsecsElapsed());
+        catalogTurnNs = std::max(catalogTurnNs, turn.nsecsElapsed());
         while (manager.getState() == assets::TAssetManager::LOADING_FILES) {
             turn.restart();
             QCoreApplication::processEvents();
-            longestTurnNs = std::max(longestTurnNs, turn.nsecsElapsed());
+            longestFileTurnNs = std::max(longestFileTurnNs, turn.nsecsElapsed());
         }
         if (manager.getState() != assets::TAssetManager::COMPLETE || handedOver != SheetCount) {
             state.SkipWithError("the assets did not complete");
             break;
         }
     }
-    state.counters["longest_turn_us"] = static_cast<double>(longestTurnNs) / 1000.0;
+    state.counters["catalog_turn_us"] = static_cast<double>(catalogTurnNs) / 1000.0;
+    state.counters["longest_file_turn_us"] = static_cast<double>(longestFileTurnNs) / 1000.0;
 }
 
 BENCHMARK(BM_UnpackAndDecodeSpritesheet)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
