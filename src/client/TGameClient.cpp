@@ -5,11 +5,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include "assets/TAssetFileSystemHelper.h"
+#include "assets/TAssetManager.h"
+#include "assets/TContentCatalog.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TLoginRequestUploader.h"
 #include "client/QtRenderer.h"
-#include "client/TAssetsAlwaysComplete.h"
 #include "client/TGameSessionMetaInfoBuilder.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TWhiteBlacklist.h"
@@ -65,9 +67,13 @@
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
 #include "shared/TDownloadPool.h"
+#include "shared/TFileSystemHelper.h"
 #include "shared/TJsonDocumentHttpPostSender.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/TRingBufferStopWatch.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorThreadpool.h"
+#include "sprites/TSpritesheetManager.h"
 #include "systemsurvey/TFPSCounter.h"
 #include "systemsurvey/TFPSHistory.h"
 #include "systemsurvey/TFPSHistoryController.h"
@@ -131,8 +137,13 @@ void TGameClient::initGameClient()
 void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
+<<<<<<< HEAD
     // at their place in this list as their modules arrive (assets, sprite sheets, appearances,
     // shortcuts, movement, game-action handlers).
+=======
+    // at their place in this list as their modules arrive (white/black list, chat mode
+    // manager, appearances, keyboard input, movement, game-action handlers, dialog stack).
+>>>>>>> i28
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
@@ -164,6 +175,15 @@ void TGameClient::createServices()
     m_pChatModeManager = std::make_shared<chat::TChatModeManager>();
     connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
             &chat::TChatModeManager::onCurrentGamesessionDisconnected);
+
+    m_pAssetManager = std::make_shared<assets::TAssetManager>(std::make_shared<assets::TAssetFileSystemHelper>(
+        m_pFileSystemHelper->getBaseDirectory(), shared::filenames::AssetsFolder,
+        std::make_shared<shared::TFileSystemHelper>()));
+    m_pSpritesheetManager = std::make_shared<sprites::TSpritesheetManager>(
+        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(),
+        std::make_shared<sprites::TSpritesheetCache>(m_pConfig->getSpritesheetCacheSize()));
+    connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
+            &TGameClient::onSpritesheetUncompressFailed);
 
     m_pClockService = std::make_shared<shared::TClockService>();
     m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
@@ -200,7 +220,20 @@ bool TGameClient::checkForcePatch()
 
 void TGameClient::connectAssetManager()
 {
-    // The asset handler and the asset manager's signals are wired here once the asset module exists.
+    // The asset handler, which feeds the sheets and the appearances, joins here.
+    connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this, &TGameClient::onAssetsComplete);
+    // The reason is in the log already; patching repairs whatever it was.
+    connect(m_pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClient::onPatchClient);
+}
+
+void TGameClient::onAssetsComplete()
+{
+    if (m_pAssetManager->getState() == assets::TAssetManager::COMPLETE) {
+        return;
+    }
+    m_pAssetManager->requestStop();
+    saveMinimapAndWait();
+    Q_EMIT clientReadyToClose();
 }
 
 void TGameClient::continueStartUp()

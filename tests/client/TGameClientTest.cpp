@@ -2,9 +2,13 @@
 #include "TCountingSession.h"
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QDir>
 #include <QSignalSpy>
 #include "chat/TChatModeManager.h"
 #include "chat/TWhiteBlacklist.h"
+#include "assetgenerator/TSyntheticAssetGenerator.h"
+#include "assets/TAssetManager.h"
+#include "assets/TContentCatalog.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
@@ -18,6 +22,8 @@
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "sprites/TSpritesheetManager.h"
+#include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
 #include "input/TGameActionSwitchChatMode.h"
@@ -25,6 +31,7 @@
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
 #include "shared/TFileSystemHelper.h"
+#include "support/TGeneratedAssets.h"
 #include "support/TTempBaseLayout.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 
@@ -43,6 +50,14 @@ protected:
         client->setStartMode(startMode);
         client->setFpsTransmission(fps);
         client->initGameClient();
+        return client;
+    }
+    /// As the application starts it: the asset manager reads the base folder's assets.
+    std::unique_ptr<client::TGameClient> makeClientLoadingAssets()
+    {
+        auto client = makeClient(2);
+        client->connectAssetManager();
+        client->getAssetManager()->start();
         return client;
     }
 
@@ -261,6 +276,63 @@ TEST_F(TGameClientTest, sessionEventsShouldUpdateHotkeysAndCrashData)
     const auto crashData = shared::TCrashHandler::instance().crashData();
     EXPECT_EQ(crashData.count("Character"), 0u) << "no character in play";
     EXPECT_EQ(crashData.count("Position"), 0u);
+}
+
+TEST_F(TGameClientTest, assetsShouldLoadFromTheBaseFolderWithoutClosingTheClient)
+{
+    testsupport::copyGeneratedAssets(m_Layout.path("assets"));
+    auto client = makeClientLoadingAssets();
+    QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
+    const auto assets = client->getAssetManager();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return assets->getState() == assets::TAssetManager::COMPLETE; }));
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(ready.count(), 0);
+    const auto catalog = assets->contentCatalog();
+    EXPECT_EQ(catalog->getVersion(), tools::TSyntheticAssetGenerator::ContentVersion);
+    EXPECT_EQ(catalog->spritesheetsMetadataManager()->getSpritesheetFiles().size(), 5u);
+}
+
+TEST_F(TGameClientTest, assetErrorShouldStartPatchingAndClose)
+{
+    m_Layout.writeFile("assets/catalog-content.json", "[{\"type\": \"client\", \"file\": \"missing.bin\"}]");
+    auto client = makeClientLoadingAssets();
+    QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ready.count() > 0; }));
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_EQ(client->getAssetManager()->getState(), assets::TAssetManager::LOADING_FILES);
+}
+
+TEST_F(TGameClientTest, completionAnnouncedBeforeTheLastFileShouldStopLoadingAndClose)
+{
+    testsupport::copyGeneratedAssets(m_Layout.path("assets"));
+    auto client = makeClientLoadingAssets();
+    QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
+    const auto assets = client->getAssetManager();
+    client->onAssetsComplete();
+    EXPECT_EQ(ready.count(), 1);
+    testsupport::processEventsFor(50);
+    EXPECT_EQ(assets->getState(), assets::TAssetManager::LOADING_FILES) << "stopped before the first file";
+}
+
+TEST_F(TGameClientTest, spritesheetCacheShouldHoldTheConfiguredNumberOfSheets)
+{
+    // 1 is below the least the client allows, so it keeps 2 sheets.
+    m_Layout.writeFile("conf/config.ini", testsupport::loopbackConfigIni() + "\n[GRAPHICS]\nspritesheetCacheSize=1\n");
+    m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
+    auto client = makeClient(2);
+    const auto sheets = client->getSpritesheetManager();
+    const QDir assets(testsupport::generatedAssetsFolder());
+    const QStringList names = assets.entryList({"sprites-*.png.lzma"});
+    ASSERT_GE(names.size(), 3);
+    shared::TFileSystemHelper files;
+    for (const QString &name : names.mid(0, 3)) {
+        sheets->addCompressedSpritesheet(name, files.getReadOnlyMemoryBlob(assets.filePath(name)));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return sheets->getSpritesheet(name) != nullptr; })) << name.toStdString();
+    }
+    EXPECT_EQ(sheets->getSpritesheet(names[0]), nullptr) << "evicted: decoded again in the background";
+    EXPECT_NE(sheets->getSpritesheet(names[1]), nullptr);
+    EXPECT_NE(sheets->getSpritesheet(names[2]), nullptr);
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
