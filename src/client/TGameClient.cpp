@@ -137,13 +137,8 @@ void TGameClient::initGameClient()
 void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
-<<<<<<< HEAD
-    // at their place in this list as their modules arrive (assets, sprite sheets, appearances,
-    // shortcuts, movement, game-action handlers).
-=======
-    // at their place in this list as their modules arrive (white/black list, chat mode
-    // manager, appearances, keyboard input, movement, game-action handlers, dialog stack).
->>>>>>> i28
+    // at their place in this list as their modules arrive (appearances, shortcuts, movement,
+    // game-action handlers).
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
