@@ -22,6 +22,12 @@ class TPremiumTimeStorage;
 }
 namespace velmo::input { class IGameAction; class TEventFilterManager; class TMouseInputToGameActionMapper; }
 namespace velmo::input { class TClipboardGameActionHandler; class TOpenWebsiteGameActionHandler; }
+namespace velmo::minimap {
+class TMinimapDiskIOAsync;
+class TMinimapMarkerGameActionHandler;
+class TMinimapMarkerStorage;
+class TMinimapTileStorage;
+} // namespace velmo::minimap
 namespace velmo::gamewindow {
 class TCharacterSelectionController;
 class TCrashReportDialogController;
@@ -104,6 +110,8 @@ public:
     const TSampleStatistics &getWholeFrameStatistics() const { return m_WholeFrameStatistics; }
     std::shared_ptr<input::TMouseInputToGameActionMapper> getMouseInputMapper() const { return m_pMouseInputMapper; }
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const { return m_pGameActionRouter; }
+    std::shared_ptr<minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
+    std::shared_ptr<minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const { return m_pMinimapMarkerStorage; }
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
@@ -162,6 +170,9 @@ private Q_SLOTS:
     void onCreatureMarkOptionsChanged();
 
 private:
+    void createMinimapStorages();
+    /// The minimap storages to the session that becomes current, none to the one released.
+    void handMinimapStoragesTo(game::IGameSession &session, bool isCurrent);
     void createServices();
     void wireGameWindow();
     void wireGameActionRouting();
@@ -193,6 +204,10 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<shared::TDownloadPool> m_pDownloadPool;
 
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
+    std::shared_ptr<minimap::TMinimapDiskIOAsync> m_pMinimapDiskIO;
+    std::shared_ptr<minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
     std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
@@ -242,6 +257,7 @@ private:
     std::shared_ptr<gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     std::shared_ptr<gamewindow::TLoginSurveyInvitationDialog> m_pLoginSurveyDialog;
 
+    QTimer m_MinimapMarkerTimer;
     QTimer m_FpsSampleTimer;
     QTimer m_FpsUploadTimer;
     QTimer m_SessiondumpPlaybackTimer;

@@ -59,6 +59,7 @@
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
+#include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "sessiondump/TSessiondumpGameSession.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
@@ -275,6 +276,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pDisconnectReactionController.get());
     subscribeTo(router, m_pClipboardGameActionHandler.get());
     subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());
+    subscribeTo(router, m_pMinimapMarkerGameActionHandler.get());
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
             [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {

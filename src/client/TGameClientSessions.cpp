@@ -22,6 +22,8 @@
 #include "game/TGameserverGameSession.h"
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
@@ -192,6 +194,18 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     }
 }
 
+void TGameClient::handMinimapStoragesTo(game::IGameSession &session, bool isCurrent)
+{
+    if (!m_pMinimapTileStorage) {
+        return;
+    }
+    session.setMinimapStorages(isCurrent ? m_pMinimapTileStorage : nullptr,
+                               isCurrent ? m_pMinimapMarkerStorage : nullptr);
+    // The minimap panel's controller takes this over once it exists: the tile storage reads
+    // the fields of the current session's map.
+    m_pMinimapTileStorage->setWorldMapStorage(isCurrent ? session.getWorldMapStorage() : nullptr);
+}
+
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
 {
     if (m_pCurrentGameSession) {
@@ -200,6 +214,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
         }
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
         m_pCurrentGameSession->disconnectSession();
+        handMinimapStoragesTo(*m_pCurrentGameSession, false);
         m_pCurrentGameSession->setPremiumTimeStorage(nullptr);
         m_pCurrentGameSession.reset();
     }
@@ -210,6 +225,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
         if (const auto pSessionRouter = current->getGameActionRouter()) {
             m_pGameActionRouter->linkWithRouter(pSessionRouter);
         }
+        handMinimapStoragesTo(*current, true);
         current->setPremiumTimeStorage(m_pPremiumTimeStorage);
         connect(current, &game::IGameSession::disconnected, this,
                 [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });

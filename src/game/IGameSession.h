@@ -11,6 +11,10 @@ class TCreatureStorage;
 class TUnjustifiedPointsStorage;
 } // namespace velmo::creatures
 namespace velmo::input { class TGameActionMoveObject; }
+namespace velmo::minimap {
+class TMinimapMarkerStorage;
+class TMinimapTileStorage;
+} // namespace velmo::minimap
 namespace velmo::questlog {
 class TQuestLogProtocolMessageHandler;
 class TQuestLogStorage;
@@ -52,7 +56,11 @@ public:
     /// Once, right after construction; builds everything. A meta info of the wrong class
     /// raises std::invalid_argument.
     virtual void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) = 0;
-    // setMinimapStorages, setWhiteBlacklist and setPremiumTimeStorage join here.
+    /// The client's minimap storages while the session is current, null when it is released:
+    /// the tile storage records the fields the map handlers fill.
+    virtual void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
+                                    std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage) = 0;
+    // setWhiteBlacklist joins here.
     /// The client's storage while the session is current, null when it is released.
     virtual void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) = 0;
     virtual void connectSession() = 0;

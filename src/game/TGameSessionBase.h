@@ -59,6 +59,9 @@ public:
     /// The base part: the protocol message queue. Derived sessions then check the meta info's
     /// class and run the build steps.
     void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    /// Hands the tile storage to the creature and world-map handlers.
+    void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
+                            std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage) override;
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }

@@ -248,6 +248,11 @@ void TVelmoFileSystemHelper::writeMinimapMarkers(const QByteArray &data)
     m_pFileSystemHelper->writeFile(getMinimapMarkersFilePath(), data);
 }
 
+void TVelmoFileSystemHelper::writeMinimapMarkersBackup(const QByteArray &data)
+{
+    m_pFileSystemHelper->writeFile(getMinimapMarkersFilePath() + QStringLiteral(".bak"), data);
+}
+
 void TVelmoFileSystemHelper::writeSystemSurvey(const QString &text)
 {
     m_pFileSystemHelper->writeTextFile(
