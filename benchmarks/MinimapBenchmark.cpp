@@ -9,6 +9,7 @@
 #include "shared/TClockService.h"
 #include "worldmap/IWorldMapAppearanceInstance.h"
 #include "worldmap/TAppearanceTypeFlags.h"
+#include "worldmap/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "minimap/TMinimapTileStorage.h"
@@ -87,10 +88,12 @@ void BM_FloorChange(benchmark::State &State)
 {
     auto worldMap = std::make_shared<worldmap::TWorldMapStorage>(nullptr, std::make_shared<shared::TClockService>());
     const auto ground = std::make_shared<TGround>();
+    // Lower floors lie one field further up and left in the map's perspective.
+    worldMap->setStoredVolume(worldmap::TWorldMapCuboid({s_StartX + 7, s_StartY + 7, 0}, {18, 14, 8}));
     for (int z = 0; z <= 7; ++z) {
         for (int y = 0; y < 14; ++y) {
             for (int x = 0; x < 18; ++x) {
-                worldMap->getOrCreateField({s_StartX + x, s_StartY + y, z})->setAppearanceInstances({ground});
+                worldMap->getOrCreateField({s_StartX + 7 - z + x, s_StartY + 7 - z + y, z})->setAppearanceInstances({ground});
             }
         }
     }
