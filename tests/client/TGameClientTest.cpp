@@ -17,7 +17,10 @@
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
+#include "input/TGameActionDeleteMinimapMarker.h"
 #include "input/TGameActionSwitchClientOptions.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
 #include "shared/TFileSystemHelper.h"
@@ -130,6 +133,27 @@ TEST_F(TGameClientTest, switchClientOptionsActionShouldReachTheModeSwitcher)
     EXPECT_TRUE(m_pOptions->isTutorialMode());
     Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeNormal));
     EXPECT_FALSE(m_pOptions->isTutorialMode());
+}
+
+TEST_F(TGameClientTest, theMinimapShouldGoToTheCurrentSessionAndItsMarkersFollowDeleteActions)
+{
+    auto client = makeClient(2);
+    client->continueStartUp();
+    auto first = std::make_shared<TCountingSession>();
+    auto second = std::make_shared<TCountingSession>();
+    client->setCurrentGameSession(first);
+    EXPECT_EQ(first->m_pMinimapTileStorage, client->getMinimapTileStorage());
+    EXPECT_EQ(first->m_pMinimapMarkerStorage, client->getMinimapMarkerStorage());
+    client->setCurrentGameSession(second);
+    EXPECT_EQ(first->m_pMinimapTileStorage, nullptr) << "released";
+    EXPECT_EQ(first->m_pMinimapMarkerStorage, nullptr);
+    EXPECT_EQ(second->m_pMinimapTileStorage, client->getMinimapTileStorage());
+
+    const auto markers = client->getMinimapMarkerStorage();
+    markers->setMarker({{100, 200, 7}, 3, QStringLiteral("cave"), QDateTime::currentDateTimeUtc()});
+    Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionDeleteMinimapMarker>(shared::TCoordinate(100, 200, 7)));
+    EXPECT_EQ(markers->marker({100, 200, 7}), nullptr);
+    client->setCurrentGameSession(nullptr);
 }
 
 TEST_F(TGameClientTest, actionsShouldReachOnlyTheCurrentSessionsRouter)
