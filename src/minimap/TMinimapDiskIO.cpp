@@ -67,8 +67,9 @@ TMinimapDiskIO::TMinimapDiskIO(std::shared_ptr<shared::TVelmoFileSystemHelper> p
 std::shared_ptr<TMinimapTile> TMinimapDiskIO::synchronouslyLoadTileFromFileSystemIfPossible(const TMinimapTileID &TileID)
 {
     try {
+        // Without a colour image the tile is missing whatever its cost file holds.
         const auto colorImage = m_pFileSystemHelper->loadMinimapColorImage(TileID);
-        const auto waypointCostImage = m_pFileSystemHelper->loadMinimapWaypointCostImage(TileID);
+        const auto waypointCostImage = colorImage ? m_pFileSystemHelper->loadMinimapWaypointCostImage(TileID) : nullptr;
         if (!colorImage || !waypointCostImage) {
             return nullptr;
         }

@@ -133,8 +133,9 @@ TEST_P(TMinimapDiskIOTileFileTest, onlyTwoWholeTileImagesShouldGiveATile)
         EXPECT_EQ(loaded->waypointCostAt({300, 40, 7}), 102);
         EXPECT_EQ(loaded->waypointCostImage().colorCount(), 256);
     }
+    // One warning names a file that is not a whole tile; a missing file is no surprise.
     const bool wrongSize = c.m_WriteColor && c.m_WriteCost && c.m_Size != QSize(256, 256);
-    EXPECT_EQ(log.warnings().filter(QStringLiteral("not 256 x 256")).size(), wrongSize ? 1 : 0) << log.warnings().join('\n').toStdString();
+    EXPECT_EQ(log.warnings().size(), wrongSize ? 1 : 0) << log.warnings().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
