@@ -7,6 +7,7 @@
 #include "worldmap/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "input/PathSearch.h"
 #include "minimap/TMinimapTileStorage.h"
 
 namespace velmo::minimap {
@@ -221,6 +222,37 @@ TEST_F(TMinimapTileStorageTest, pruningShouldForgetBlockedFieldsOutsideTheMap)
     m_Storage.setFieldData({2000, 2000, 7}, QColor(), 100, false, true);
     m_Storage.pruneBlockedFields();
     EXPECT_EQ(*m_Storage.blockedFields(), TBlockedFieldSet({{1005, 1005, 7}}));
+}
+
+TEST_F(TMinimapTileStorageTest, thePathSearchShouldWalkOnTheRecordedCostsAroundBlockedFields)
+{
+    // A corridor three fields wide of known ground between walls; a creature blocks the middle
+    // row on the way.
+    for (int y = 995; y <= 1005; ++y) {
+        for (int x = 995; x <= 1010; ++x) {
+            const bool wall = y < 999 || y > 1001;
+            m_Storage.setFieldData({x, y, 7}, QColor(0, 153, 0), 100, wall, false);
+        }
+    }
+    m_Storage.setFieldData({1003, 1000, 7}, QColor(0, 153, 0), 100, false, true);
+    EXPECT_EQ(m_Storage.waypointCostAt(shared::TCoordinate(1003, 1000, 7)), 100);
+    EXPECT_EQ(m_Storage.waypointCostAt(shared::TCoordinate(990, 1000, 7)), 254) << "never seen";
+
+    std::vector<int> steps;
+    EXPECT_EQ(input::findPathToCoordinate(1000, 1000, 7, 1006, 1000, 7, false, steps, true, m_Storage), 1);
+    EXPECT_NE(steps, std::vector<int>(6, input::PathStepEast)) << "around the creature";
+    int x = 1000;
+    int y = 1000;
+    for (int step : steps) {
+        x += step == input::PathStepEast || step == input::PathStepNorthEast || step == input::PathStepSouthEast ? 1 : 0;
+        x -= step == input::PathStepWest || step == input::PathStepNorthWest || step == input::PathStepSouthWest ? 1 : 0;
+        y += step == input::PathStepSouth || step == input::PathStepSouthEast || step == input::PathStepSouthWest ? 1 : 0;
+        y -= step == input::PathStepNorth || step == input::PathStepNorthEast || step == input::PathStepNorthWest ? 1 : 0;
+        EXPECT_TRUE(y >= 999 && y <= 1001) << "between the walls";
+        EXPECT_FALSE(x == 1003 && y == 1000) << "not through the creature";
+    }
+    EXPECT_EQ(x, 1006);
+    EXPECT_EQ(y, 1000);
 }
 
 } // namespace
