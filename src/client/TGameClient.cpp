@@ -322,6 +322,8 @@ void TGameClient::onCreatureMarkOptionsChanged()
 void TGameClient::saveMinimapAndWait()
 {
     if (m_pMinimapTileStorage) {
+        // Marker changes of this very turn would otherwise wait for a timer that never fires.
+        m_pMinimapMarkerStorage->onDelayedCallback();
         m_pMinimapTileStorage->saveAllTilesToDisk();
         m_pMinimapDiskIO->waitForPendingOperations();
     }

@@ -254,4 +254,19 @@ TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
     EXPECT_EQ(ready.count(), 1);
 }
 
+TEST_F(TGameClientTest, aMarkerSetJustBeforeClosingShouldBeOnDisk)
+{
+    auto client = makeClient(0);
+    testsupport::processEventsFor(50); // the marker file (none yet) has been read
+    client->getMinimapMarkerStorage()->setMarker(
+        {{32000, 31000, 7}, 5, QStringLiteral("depot"), QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC)});
+    client->onExitClientRequested(); // in the same turn of the event loop
+
+    velmo::protobuf::minimap::MinimapMarkerFileContent saved;
+    const QByteArray file = m_Layout.readFile(QStringLiteral("minimap/minimapmarkers.bin"));
+    ASSERT_TRUE(saved.ParseFromArray(file.constData(), file.size()));
+    ASSERT_EQ(saved.markers_size(), 1);
+    EXPECT_EQ(saved.markers(0).description(), "depot");
+}
+
 } // namespace
