@@ -136,6 +136,17 @@ void TMinimapTileStorage::ensureTileLoaded(const TMinimapTileID &TileID)
 
 void TMinimapTileStorage::removeWaypointCostsOfTile(const TMinimapTileID &TileID)
 {
+    // With many tiles in memory, asking for each field of the tile is cheaper than a walk over
+    // every known field; saving all tiles at exit would otherwise walk the whole map per tile.
+    constexpr std::size_t fieldsPerTile = MinimapTileSize * MinimapTileSize;
+    if (m_WaypointCosts.size() > fieldsPerTile) {
+        for (int y = TileID.getY(); y < TileID.getY() + MinimapTileSize; ++y) {
+            for (int x = TileID.getX(); x < TileID.getX() + MinimapTileSize; ++x) {
+                m_WaypointCosts.erase({x, y, TileID.getZ()});
+            }
+        }
+        return;
+    }
     for (auto it = m_WaypointCosts.begin(); it != m_WaypointCosts.end();) {
         const worldmap::TWorldMapCoordinate &field = it->first;
         const bool inTile = field.getZ() == TileID.getZ() && field.getX() >= TileID.getX()

@@ -177,6 +177,32 @@ TEST_F(TMinimapTileStorageTest, saveAllShouldHandOverEveryReadyTileAndKeepThePen
     EXPECT_TRUE(m_Storage.waypointCosts()->empty());
 }
 
+TEST_F(TMinimapTileStorageTest, aDroppedTileShouldTakeExactlyItsOwnCostsAlong)
+{
+    // Two tiles whose files know every field: more costs than one tile holds.
+    for (const TMinimapTileID &tileID : {TMinimapTileID(0, 0, 7), TMinimapTileID(256, 0, 7)}) {
+        TMinimapTile file(tileID);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) {
+                file.setWaypointCost({tileID.getX() + x, y, 7}, 100, false);
+            }
+        }
+        m_Storage.ensureTileLoaded(tileID);
+        m_Storage.loadingMinimapTileSucceeded(TMinimapTile(tileID, file.colorImage(), file.waypointCostImage()));
+    }
+    m_Storage.setFieldData({300, 10, 6}, QColor(), 50, false, false); // same x and y, other floor
+    m_Storage.loadingMinimapTileFailed({256, 0, 6});
+    ASSERT_EQ(m_Storage.waypointCosts()->size(), 2u * 256u * 256u + 1u);
+
+    m_Storage.setCurrentFloor(7);
+    m_Storage.loadArea({0, 0, 7}, TWorldMapExtent(100, 100, 1)); // keeps x up to 227 with the margin
+
+    EXPECT_EQ(m_Storage.waypointCosts()->size(), 256u * 256u);
+    EXPECT_EQ(m_Storage.waypointCosts()->count({255, 255, 7}), 1u);
+    EXPECT_EQ(m_Storage.waypointCosts()->count({256, 0, 7}), 0u);
+    EXPECT_EQ(m_Storage.waypointCosts()->count({300, 10, 6}), 0u) << "its tile is on another floor: dropped too";
+}
+
 TEST_F(TMinimapTileStorageTest, theWorldMapShouldReachTheMinimapOnlyOnTheCurrentFloor)
 {
     fieldWith({1000, 1000, 7}, {ground(120, QColor(0, 102, 0))});
