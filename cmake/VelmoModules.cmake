@@ -34,3 +34,14 @@ function(velmo_add_test target)
         PROPERTIES LABELS "${labels}" TIMEOUT 120 ENVIRONMENT "${environment}"
         DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# velmo_add_client_files(<target>)
+# Puts the graphics pack and the English texts beside a program, where the client looks for
+# them at start.
+function(velmo_add_client_files target)
+    add_dependencies(${target} velmo_graphics_pack velmo_translations)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${VELMO_GRAPHICS_PACK}" "${VELMO_ENGLISH_QM}"
+                "$<TARGET_FILE_DIR:${target}>"
+        VERBATIM)
+endfunction()
