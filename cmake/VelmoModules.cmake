@@ -37,11 +37,24 @@ endfunction()
 
 # velmo_add_client_files(<target>)
 # Puts the graphics pack and the English texts beside a program, where the client looks for
-# them at start.
+# them at start, and copies them again whenever they are made anew.
 function(velmo_add_client_files target)
-    add_dependencies(${target} velmo_graphics_pack velmo_translations)
-    add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${VELMO_GRAPHICS_PACK}" "${VELMO_ENGLISH_QM}"
-                "$<TARGET_FILE_DIR:${target}>"
-        VERBATIM)
+    get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT folder)
+        set(folder "${CMAKE_CURRENT_BINARY_DIR}")
+    endif()
+    set(copies "")
+    foreach(file IN ITEMS "${VELMO_GRAPHICS_PACK}" "${VELMO_ENGLISH_QM}")
+        get_filename_component(name "${file}" NAME)
+        if(NOT "${folder}/${name}" STREQUAL "${file}")
+            add_custom_command(OUTPUT "${folder}/${name}"
+                COMMAND "${CMAKE_COMMAND}" -E copy "${file}" "${folder}/${name}"
+                DEPENDS "${file}"
+                VERBATIM)
+            list(APPEND copies "${folder}/${name}")
+        endif()
+    endforeach()
+    add_custom_target(${target}_client_files DEPENDS ${copies})
+    add_dependencies(${target}_client_files velmo_graphics_pack velmo_translations)
+    add_dependencies(${target} ${target}_client_files)
 endfunction()

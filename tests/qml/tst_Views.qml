@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Window 2.2
 import QtTest 1.2
 import "qrc:/qmlcomponents"
 
@@ -22,10 +23,18 @@ TestCase {
         return texts
     }
 
-    function create(url, properties) {
+    // A window like the client's, so that views are drawn on the client's background.
+    Component {
+        id: hostWindow
+        Window { width: 1000; height: 760; visible: true; color: "#041020" }
+    }
+
+    /// The view at Url in the test's window, where the test's keys go, or in a window of its own.
+    function create(url, properties, ownWindow) {
         var component = Qt.createComponent(url)
         compare(component.status, Component.Ready, component.errorString())
-        var view = createTemporaryObject(component, testCase, properties || {})
+        var parent = ownWindow ? createTemporaryObject(hostWindow, testCase).contentItem : testCase
+        var view = createTemporaryObject(component, parent, properties || {})
         verify(view !== null, url)
         return view
     }
@@ -58,7 +67,7 @@ TestCase {
         ]
     }
     function test_viewsShowWordsNotIds(row) {
-        var view = create(row.url)
+        var view = create(row.url, {}, true)
         var texts = shownTexts(view, [])
         for (var i = 0; i < texts.length; ++i) {
             verify(!/^[a-z][a-z0-9]*(_[a-z0-9]+)*_?$/.test(texts[i]), row.tag + " shows the id " + texts[i])
@@ -126,9 +135,22 @@ TestCase {
         }
     }
 
+    function test_viewsShowTheirControllersData_data() {
+        return [
+            { tag: "wait", url: "qrc:/qml/WaitDialog.qml", controller: waitController },
+            { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml", controller: hintController },
+            { tag: "character selection", url: "qrc:/qml/CharacterSelection.qml", controller: characterController }
+        ]
+    }
+    function test_viewsShowTheirControllersData(row) {
+        var view = create(row.url, { controller: createTemporaryObject(row.controller, testCase) }, true)
+        var texts = shownTexts(view, [])
+        verify(texts.length > 2, texts.join("|"))
+        screenshot(view, row.tag.replace(/ /g, "-") + "-with-controller")
+    }
+
     function test_keysReachTheControllers() {
         var wait = create("qrc:/qml/WaitDialog.qml", { controller: createTemporaryObject(waitController, testCase) })
-        screenshot(wait, "wait-with-controller")
         keyClick(Qt.Key_Escape)
         compare(wait.controller.aborted, 1)
         wait.destroy()
@@ -136,7 +158,6 @@ TestCase {
         var hint = create("qrc:/qml/TutorialHintDialog.qml", { controller: createTemporaryObject(hintController, testCase) })
         var picture = findChild(hint, "contentImage")
         tryCompare(picture, "status", Image.Ready)
-        screenshot(hint, "tutorial-hint-with-controller")
         keyClick(Qt.Key_Return)
         keyClick(Qt.Key_Escape)
         compare(hint.controller.closed, 2)
@@ -144,7 +165,6 @@ TestCase {
 
         var selection = create("qrc:/qml/CharacterSelection.qml",
                                { controller: createTemporaryObject(characterController, testCase) })
-        screenshot(selection, "character-selection-with-controller")
         selection.forceActiveFocus()
         keyClick(Qt.Key_Return)
         compare(selection.controller.confirmed, [1])

@@ -77,14 +77,17 @@ QImage drawImage(const TEntry &entry)
     } else if (name.contains(QLatin1String("line-bright"))) {
         image.fill(QColor(0x70, 0x70, 0x70));
     } else if (name.contains(QLatin1String("borderimage")) || name.contains(QLatin1String("frame"))) {
-        // A frame: a bright rim, a darker caption strip at the top for the dialog frame, and a
-        // dark inside.
+        // A frame: a bright rim as wide as the name says ("3pixel-..."; 4 otherwise), a darker
+        // caption strip at the top of the dialog frame, and an even dark inside to tile.
+        const int rim = name.startsWith(QLatin1String("1pixel"))   ? 1
+                        : name.startsWith(QLatin1String("2pixel")) ? 2
+                        : name.startsWith(QLatin1String("3pixel")) ? 3
+                                                                   : 4;
+        const int top = name.startsWith(QLatin1String("dialog")) ? 17 : rim;
         image.fill(QColor(0x60, 0x60, 0x60));
-        const int top = name.startsWith(QLatin1String("dialog")) ? 17 : 2;
-        painter.fillRect(QRect(4, 4, image.width() - 8, top - 4), QColor(0x28, 0x28, 0x28));
-        painter.fillRect(QRect(4, top, image.width() - 8, image.height() - top - 4), QColor(0x38, 0x38, 0x38));
-        painter.setPen(QColor(0x90, 0x90, 0x90));
-        painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+        painter.fillRect(QRect(rim, rim, image.width() - 2 * rim, top - rim), QColor(0x28, 0x28, 0x28));
+        painter.fillRect(QRect(rim, top, image.width() - 2 * rim, image.height() - top - rim),
+                         QColor(0x38, 0x38, 0x38));
     } else if (entry.m_Frames > 1) {
         for (int frame = 0; frame < entry.m_Frames; ++frame) {
             const QRect area(frame * entry.m_FrameWidth, 0, entry.m_FrameWidth, entry.m_FrameHeight);
