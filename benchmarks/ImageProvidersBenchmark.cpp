@@ -9,14 +9,25 @@
 
 namespace {
 
-void registerProviders(benchmark::State &state)
+// What registration adds to start-up is the difference between these two: the client's engine
+// exists before it registers.
+void createEngine(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QQmlEngine engine;
+    }
+}
+BENCHMARK(createEngine)->Unit(benchmark::kMillisecond);
+
+void createEngineAndRegisterProviders(benchmark::State &state)
 {
     for (auto _ : state) {
         QQmlEngine engine;
         velmo::shared::registerImageProviders(&engine);
     }
 }
-BENCHMARK(registerProviders)->Unit(benchmark::kMillisecond);
+BENCHMARK(createEngineAndRegisterProviders)->Unit(benchmark::kMillisecond);
+
 
 void serveOneFrame(benchmark::State &state)
 {
