@@ -43,6 +43,13 @@ TEST(TGameApplicationTest, lifecycleShouldStartRememberGeometryAndCloseInOrder)
     ASSERT_NE(window, nullptr);
     ASSERT_NE(application.getGameClient(), nullptr);
     EXPECT_NE(window->findChild<QQuickItem *>("placeholder"), nullptr);
+    // A new player sees the start screen in English words, not text ids.
+    QObject *loginButton = nullptr;
+    ASSERT_TRUE(velmo::testsupport::waitUntil([&] {
+        loginButton = window->findChild<QObject *>("loginButton");
+        return loginButton != nullptr;
+    }));
+    EXPECT_EQ(loginButton->property("text").toString(), QStringLiteral("Login"));
     // The stored geometry had width 0: it was not applied, Qt placed the window.
     EXPECT_GT(window->width(), 0);
 

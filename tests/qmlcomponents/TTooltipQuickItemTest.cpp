@@ -213,6 +213,7 @@ TEST(TTooltipQuickItemOutsideWindowTest, anItemWithoutWindowShowsNothing)
     TTooltipQuickItem item;
     item.setText(QStringLiteral("x"));
     QSignalSpy changed(&item, &TTooltipQuickItem::showTooltipDelayMsChanged);
+    EXPECT_EQ(item.delayInMs(), 500);
     item.setDelayInMs(500);
     item.setDelayInMs(0);
     EXPECT_EQ(changed.count(), 1);
