@@ -19,7 +19,11 @@ Text {
 
     Tooltip {
         anchors.fill: parent
-        text: root.text
+        // The bubble reads markup; a plain text (a player's words, a server's title) must reach
+        // it as the same plain characters.
+        text: root.textFormat === Text.PlainText
+              ? "<html>" + root.text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") + "</html>"
+              : root.text
         enabled: root.truncated
     }
 }

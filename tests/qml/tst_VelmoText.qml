@@ -64,6 +64,14 @@ TestCase {
         compare(tooltip.width, 40)
     }
 
+    function test_plainTextReachesTheTooltipAsPlainCharacters() {
+        var text = createTemporaryObject(textComponent, testCase,
+                                         { text: "Sir <b>Bold</b> & Co", textFormat: Text.PlainText, width: 30 })
+        compare(tooltipOf(text).text, "<html>Sir &lt;b&gt;Bold&lt;/b&gt; &amp; Co</html>")
+        text.textFormat = Text.StyledText
+        compare(tooltipOf(text).text, "Sir <b>Bold</b> & Co")
+    }
+
     function test_dialogFrameCaption() {
         var unset = createTemporaryObject(frameComponent, testCase)
         var caption = unset.children[0]
