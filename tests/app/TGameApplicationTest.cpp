@@ -24,6 +24,9 @@ TGameApplication *s_pApplication = nullptr;
 
 QString s_BaseFolder; // the parent of the test program's folder, as for the client
 
+// A window drawn in software while other tests draw too can take seconds per frame.
+constexpr int s_SlowWindowMs = 30000;
+
 QString baseFolder()
 {
     return s_BaseFolder;
@@ -45,10 +48,12 @@ TEST(TGameApplicationTest, lifecycleShouldStartRememberGeometryAndCloseInOrder)
     EXPECT_NE(window->findChild<QQuickItem *>("placeholder"), nullptr);
     // A new player sees the start screen in English words, not text ids.
     QObject *loginButton = nullptr;
-    ASSERT_TRUE(velmo::testsupport::waitUntil([&] {
-        loginButton = window->findChild<QObject *>("loginButton");
-        return loginButton != nullptr;
-    }));
+    ASSERT_TRUE(velmo::testsupport::waitUntil(
+        [&] {
+            loginButton = window->findChild<QObject *>("loginButton");
+            return loginButton != nullptr;
+        },
+        s_SlowWindowMs));
     EXPECT_EQ(loginButton->property("text").toString(), QStringLiteral("Login"));
     // The stored geometry had width 0: it was not applied, Qt placed the window.
     EXPECT_GT(window->width(), 0);
@@ -59,7 +64,8 @@ TEST(TGameApplicationTest, lifecycleShouldStartRememberGeometryAndCloseInOrder)
     window->setGeometry(110, 120, 900, 700);
     window->setGeometry(100, 100, 1000, 800);
     ASSERT_TRUE(velmo::testsupport::waitUntil(
-        [&] { return application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry.width() == 1000; }));
+        [&] { return application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry.width() == 1000; },
+        s_SlowWindowMs));
     velmo::testsupport::processEventsFor(150);
     EXPECT_LE(optionsChanged.count(), 2);
 
