@@ -12,6 +12,7 @@
 #include <QSurfaceFormat>
 #include <QSysInfo>
 #include <google/protobuf/stubs/common.h>
+#include "assets/TAssetManager.h"
 #include "client/QtRenderer.h"
 #include "client/TCommandLine.h"
 #include "client/TGameClient.h"
@@ -197,7 +198,7 @@ void TGameApplication::createGameClient()
         return;
     }
     m_pGameClient->connectAssetManager();
-    // The asset manager starts here once the asset module exists.
+    m_pGameClient->getAssetManager()->start();
     QTimer::singleShot(1, m_pGameClient, &TGameClient::continueStartUp);
 }
 

@@ -5,11 +5,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include "assets/TAssetFileSystemHelper.h"
+#include "assets/TAssetManager.h"
+#include "assets/TContentCatalog.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TLoginRequestUploader.h"
 #include "client/QtRenderer.h"
-#include "client/TAssetsAlwaysComplete.h"
 #include "client/TGameSessionMetaInfoBuilder.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
@@ -60,9 +62,13 @@
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "sessiondump/TSessiondumpGameSession.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorThreadpool.h"
+#include "sprites/TSpritesheetManager.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
 #include "shared/TDownloadPool.h"
+#include "shared/TFileSystemHelper.h"
 #include "shared/TJsonDocumentHttpPostSender.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/TRingBufferStopWatch.h"
@@ -159,6 +165,15 @@ void TGameClient::createServices()
     }
     onCreatureMarkOptionsChanged();
 
+    m_pAssetManager = std::make_shared<assets::TAssetManager>(std::make_shared<assets::TAssetFileSystemHelper>(
+        m_pFileSystemHelper->getBaseDirectory(), shared::filenames::AssetsFolder,
+        std::make_shared<shared::TFileSystemHelper>()));
+    m_pSpritesheetManager = std::make_shared<sprites::TSpritesheetManager>(
+        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(),
+        std::make_shared<sprites::TSpritesheetCache>(m_pConfig->getSpritesheetCacheSize()));
+    connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
+            &TGameClient::onSpritesheetUncompressFailed);
+
     m_pClockService = std::make_shared<shared::TClockService>();
     m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
 
@@ -195,7 +210,20 @@ bool TGameClient::checkForcePatch()
 
 void TGameClient::connectAssetManager()
 {
-    // The asset handler and the asset manager's signals are wired here once the asset module exists.
+    // The asset handler, which feeds the sheets and the appearances, joins here.
+    connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this, &TGameClient::onAssetsComplete);
+    // The reason is in the log already; patching repairs whatever it was.
+    connect(m_pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClient::onPatchClient);
+}
+
+void TGameClient::onAssetsComplete()
+{
+    if (m_pAssetManager->getState() == assets::TAssetManager::COMPLETE) {
+        return;
+    }
+    m_pAssetManager->requestStop();
+    saveMinimapAndWait();
+    Q_EMIT clientReadyToClose();
 }
 
 void TGameClient::continueStartUp()

@@ -8,10 +8,12 @@
 #include "client/TFrameLimiter.h"
 #include "client/TSampleStatistics.h"
 #include "shared/TimeUnits.h"
+#include "sprites/SpritesheetTypes.h"
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 namespace velmo::config { class TClientOptions; class TClientOptionsModeSwitcher; class TVelmoConfig; }
+namespace velmo::assets { class TAssetManager; }
 namespace velmo::authentication { class TAuthenticationProcessController; }
 namespace velmo::creatures { class TCreature; }
 namespace velmo::game {
@@ -46,6 +48,7 @@ class TDialogStackController;
 class TMessageDialogController;
 enum EMessageDialogButtonIdentifier : int;
 }
+namespace velmo::sprites { class TSpritesheetManager; }
 namespace velmo::systemsurvey {
 class TFPSCounter;
 class TFPSHistory;
@@ -104,6 +107,9 @@ public:
     const TSampleStatistics &getWholeFrameStatistics() const { return m_WholeFrameStatistics; }
     std::shared_ptr<input::TMouseInputToGameActionMapper> getMouseInputMapper() const { return m_pMouseInputMapper; }
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const { return m_pGameActionRouter; }
+    /// Started by the application once the client is connected to it.
+    std::shared_ptr<assets::TAssetManager> getAssetManager() const { return m_pAssetManager; }
+    std::shared_ptr<sprites::TSpritesheetManager> getSpritesheetManager() const { return m_pSpritesheetManager; }
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
@@ -136,7 +142,9 @@ public Q_SLOTS:
     void onExitClientRequested();
     void onRequestLoginWithCredentials(QString AccountName, QString Password);
     /// A sprite sheet on disk is damaged: tell the player and patch at the next start.
-    void onSpritesheetUncompressFailed(quint32 SpritesheetID);
+    void onSpritesheetUncompressFailed(velmo::sprites::TSpritesheetID SpritesheetID);
+    /// Closes the client when completion is announced in any but the final state.
+    void onAssetsComplete();
 
 private Q_SLOTS:
     void onRenderThreadFrameSwapped();
@@ -202,6 +210,8 @@ private:
     std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pVelmoClipboardHelper;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
+    std::shared_ptr<assets::TAssetManager> m_pAssetManager;
+    std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<shared::TClockService> m_pClockService;
     std::shared_ptr<shared::TRingBufferStopWatch> m_pRenderStopWatch;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;

@@ -9,7 +9,6 @@
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TLoginRequestUploader.h"
 #include "client/QtRenderer.h"
-#include "client/TAssetsAlwaysComplete.h"
 #include "client/TGameSessionMetaInfoBuilder.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"

@@ -5,11 +5,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TLoginRequestUploader.h"
 #include "client/QtRenderer.h"
-#include "client/TAssetsAlwaysComplete.h"
+#include "client/TAssetManagerCompletion.h"
 #include "client/TGameSessionMetaInfoBuilder.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
@@ -181,10 +182,13 @@ void TGameClient::createAuthentication()
         std::make_shared<gamewindow::TSurveyInvitationDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder));
     auto process = std::make_shared<authentication::TAuthenticationProcessController>(
         m_pClientOptions, m_pPremiumTimeStorage, m_pCharacterSelection, uploader,
-        std::make_shared<TAssetsAlwaysComplete>(), tokenDialog, messageDialog, m_pLoginSurveyDialog);
+        std::make_shared<TAssetManagerCompletion>(m_pAssetManager), tokenDialog, messageDialog, m_pLoginSurveyDialog);
     messageDialog->connectToLoginProcess(*process);
     tokenDialog->connectToLoginProcess(*process);
     m_pLoginSurveyDialog->connectToLoginProcess(*process);
+    // The login waiting for the assets goes on when they are complete.
+    connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, process.get(),
+            &authentication::TAuthenticationProcessController::onAssetsComplete);
     connect(m_pCharacterSelection.get(), &gamewindow::TCharacterSelectionController::requestCharacterLogin,
             process.get(), &authentication::TAuthenticationProcessController::onCharacterLoginRequested);
     connect(m_pCharacterSelection.get(), &gamewindow::TDialogControllerBase::abort, process.get(),
@@ -335,7 +339,7 @@ gamewindow::TMessageDialogController *TGameClient::showErrorPopup(const QString 
     }
 }
 
-void TGameClient::onSpritesheetUncompressFailed(quint32 SpritesheetID)
+void TGameClient::onSpritesheetUncompressFailed(sprites::TSpritesheetID SpritesheetID)
 {
     qWarning() << "Sprite sheet" << SpritesheetID << "could not be unpacked; patching at the next start";
     const QString text = qtTrId("asset_file_corrupted_please_restart");

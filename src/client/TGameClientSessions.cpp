@@ -5,11 +5,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include "assets/TAssetManager.h"
+#include "assets/TContentCatalog.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TLoginRequestUploader.h"
 #include "client/QtRenderer.h"
-#include "client/TAssetsAlwaysComplete.h"
 #include "client/TGameSessionMetaInfoBuilder.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
@@ -125,9 +126,9 @@ void TGameClient::onConnectClientToGameserver()
             if (m_pDisconnectReactionController) {
                 m_pDisconnectReactionController->setShowCharacterSelectionOnDisconnect(false);
             }
-            // The asset catalogue's version joins here once the asset manager exists.
             const auto metaInfos = TGameSessionMetaInfoBuilder(m_pConfig).build(
-                m_pAuthenticationProcessController->getLoginCredentials(), characters.front(), 0);
+                m_pAuthenticationProcessController->getLoginCredentials(), characters.front(),
+                m_pAssetManager->contentCatalog()->getVersion());
             m_SessionQueue.insert(m_SessionQueue.end(), metaInfos.begin(), metaInfos.end());
         }
     }

@@ -1,12 +1,18 @@
 #include "SpriteGeometry.h"
-#include <QSize>
 
 namespace velmo::shared {
 namespace {
 
-constexpr int SpritesheetWidth = 384;
+void appendIfNotEmpty(QList<QRectF> &rects, const QRectF &piece)
+{
+    if (piece.width() > 0 && piece.height() > 0) {
+        rects.append(piece);
+    }
+}
 
-QSize spriteSize(int spriteType)
+} // namespace
+
+QSize spriteSizeForSpriteType(int spriteType)
 {
     switch (spriteType) {
     case 0:
@@ -22,23 +28,14 @@ QSize spriteSize(int spriteType)
     }
 }
 
-void appendIfNotEmpty(QList<QRectF> &rects, const QRectF &piece)
-{
-    if (piece.width() > 0 && piece.height() > 0) {
-        rects.append(piece);
-    }
-}
-
-} // namespace
-
 QRect spriteRectInSpritesheet(quint32 firstSpriteId, int spriteType, quint32 spriteId)
 {
-    const QSize size = spriteSize(spriteType);
+    const QSize size = spriteSizeForSpriteType(spriteType);
     // The sprite type comes from the asset catalog: an unknown one must not divide by zero.
     if (size.isEmpty() || spriteId < firstSpriteId) {
         return {};
     }
-    const quint32 perRow = SpritesheetWidth / size.width();
+    const quint32 perRow = SpritesheetSize / size.width();
     const quint32 n = spriteId - firstSpriteId;
     return QRect(static_cast<int>(n % perRow) * size.width(), static_cast<int>(n / perRow) * size.height(),
         size.width(), size.height());

@@ -21,6 +21,8 @@ public:
     TVelmoFileSystemHelper(QDir baseDirectory, std::shared_ptr<TFileSystemHelper> fileSystemHelper);
     virtual ~TVelmoFileSystemHelper() = default;
 
+    /// The folder everything else lies below.
+    QDir getBaseDirectory() const { return m_BaseDirectory; }
     virtual QDir getAssetsDirectory();
     virtual QDir getLogDirectory();
     virtual QDir getMapDirectory();

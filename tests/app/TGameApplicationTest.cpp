@@ -13,6 +13,7 @@
 #include "shared/TimeUnits.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
+#include "support/TGeneratedAssets.h"
 
 using velmo::client::TGameApplication;
 
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
     options.write(R"({"clientOptionsVersion": 5, "gameWindowOptions": {"clientWindowPositionX": 5,
         "clientWindowPositionY": 5, "clientWindowWidth": 0, "clientWindowHeight": 500}})");
     options.close();
+    velmo::testsupport::copyGeneratedAssets(baseFolder() + "/assets");
     TGameApplication application(argc, argv);
     s_pApplication = &application;
     return RUN_ALL_TESTS();

@@ -10,6 +10,8 @@
 #include "config/TVelmoConfig.h"
 #include "gamewindow/TDialogControllerBase.h"
 #include "shared/TFileSystemHelper.h"
+#include "assets/TAssetManager.h"
+#include "support/TGeneratedAssets.h"
 #include "support/TTempBaseLayout.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 
@@ -20,8 +22,11 @@ namespace velmo::clienttest {
 class TClientInWindowTest : public ::testing::Test
 {
 protected:
-    void startClient(const QByteArray &configIni)
+    /// Starts as the application does, with the synthetic assets in the base folder; a test of
+    /// the login's wait for them starts the asset manager itself.
+    void startClient(const QByteArray &configIni, bool startAssets = true)
     {
+        testsupport::copyGeneratedAssets(m_Layout.path(QStringLiteral("assets")));
         m_Layout.writeFile(QStringLiteral("conf/config.ini"), configIni);
         m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
         m_Window.resize(800, 600);
@@ -32,6 +37,10 @@ protected:
         m_pClient->setStartMode(2);
         m_pClient->setFpsTransmission(false);
         m_pClient->initGameClient();
+        m_pClient->connectAssetManager();
+        if (startAssets) {
+            m_pClient->getAssetManager()->start();
+        }
         m_pClient->continueStartUp();
     }
 

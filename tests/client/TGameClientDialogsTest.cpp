@@ -17,7 +17,10 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "input/TGameActionCopyTextToClipboard.h"
 #include "input/TGameActionQuitGame.h"
+#include "input/TGameActionSetStatusLine.h"
 #include "shared/TFileSystemHelper.h"
+#include "shared/TReadOnlyMemoryBlob.h"
+#include "sprites/TSpritesheetManager.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 #include "support/TTempBaseLayout.h"
@@ -155,10 +158,19 @@ TEST_F(TGameClientDialogsTest, DamagedSpritesheetIsReportedAndForcesPatchingNext
 {
     const QString marker = shared::TVelmoFileSystemHelper::getDefaultBaseDirectory().filePath("FORCE_PATCH");
     QFile::remove(marker);
-    QMetaObject::invokeMethod(m_pClient.get(), "onSpritesheetUncompressFailed", Q_ARG(quint32, 7));
+    // The sheets reach the client's sprite-sheet manager from the asset files; this one is no image.
+    const auto sheets = m_pClient->getSpritesheetManager();
+    sheets->addCompressedSpritesheet("sprites-1-144.png.lzma",
+                                     std::make_shared<shared::TReadOnlyMemoryBlob>(QByteArray("not a sheet")));
+    EXPECT_EQ(sheets->getSpritesheet("sprites-1-144.png.lzma"), nullptr) << "decoded in the background";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !m_Published.empty(); }));
     ASSERT_EQ(m_Published.size(), 2u);
     EXPECT_EQ(m_Published[0]->getType(), input::GameActionTypeSetStatusLine);
     EXPECT_EQ(m_Published[1]->getType(), input::GameActionTypeAddTextMessageToChat);
+    const auto statusLine = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(m_Published[0]);
+    ASSERT_TRUE(statusLine);
+    EXPECT_EQ(statusLine->getText(), "asset_file_corrupted_please_restart");
+    EXPECT_EQ(statusLine->getColor(), QColor(248, 96, 96, 255));
     EXPECT_TRUE(QFile::exists(marker));
     EXPECT_TRUE(m_pClient->checkForcePatch()) << "the next start patches";
     QFile::remove(marker);

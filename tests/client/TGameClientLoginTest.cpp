@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include "assetgenerator/TSyntheticAssetGenerator.h"
+#include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
@@ -38,13 +40,13 @@ namespace {
 class TGameClientLoginTest : public clienttest::TClientInWindowTest
 {
 protected:
-    TGameClientLoginTest()
+    explicit TGameClientLoginTest(bool startAssets = true)
     {
         QByteArray ini = testsupport::loopbackConfigIni();
         ini.replace("loginWebService=http://127.0.0.1:9/loginWebService",
                     "loginWebService=" + m_LoginService.url("/login").toEncoded());
         ini += "[NETWORK]\ngameserverRsaModulus=" + testsupport::TTestGameserverKey::modulus().toHex() + "\n";
-        startClient(ini);
+        startClient(ini, startAssets);
     }
 
     QByteArray loginAnswer() const { return loginAnswer(m_Server.port()); }
@@ -61,6 +63,42 @@ protected:
     TTestGameServer m_Server;
     testsupport::THttpResponder m_LoginService;
 };
+
+// The login form is sent while the asset files are still to be read.
+class TGameClientLoginBeforeAssetsTest : public TGameClientLoginTest
+{
+protected:
+    TGameClientLoginBeforeAssetsTest() : TGameClientLoginTest(false) {}
+};
+
+TEST_F(TGameClientLoginBeforeAssetsTest, LoginWaitsForTheAssetsAndSendsTheirContentVersion)
+{
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+    characterList->loginCharacterByName("Tester");
+
+    // The login says it waits for the game files and does not go to the game server yet.
+    const auto waitShown = [] {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        const auto *shown = open.empty() ? nullptr : dynamic_cast<gamewindow::TMessageDialogController *>(open.back());
+        return shown && shown->getDialogItem() &&
+               shown->getDialogItem()->property("message").toString() == "gamefiles_wait_text";
+    };
+    ASSERT_TRUE(waitUntil(waitShown));
+    testsupport::processEventsFor(200);
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(m_Server.connectionCount(), 0);
+
+    // Once every asset file is read, the login goes on by itself with the catalog's version.
+    m_pClient->getAssetManager()->start();
+    ASSERT_TRUE(m_Server.waitForLogin());
+    EXPECT_FALSE(waitShown());
+    EXPECT_EQ(m_pClient->getAssetManager()->getState(), assets::TAssetManager::COMPLETE);
+    EXPECT_EQ(m_Server.login().m_ContentVersion, tools::TSyntheticAssetGenerator::ContentVersion);
+    EXPECT_EQ(m_Server.login().m_CharacterName, "Tester");
+}
 
 TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList)
 {

@@ -3,6 +3,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include "assetgenerator/TSyntheticAssetGenerator.h"
+#include "assets/TAssetManager.h"
+#include "assets/TContentCatalog.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
@@ -21,6 +24,7 @@
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
 #include "shared/TFileSystemHelper.h"
+#include "support/TGeneratedAssets.h"
 #include "support/TTempBaseLayout.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 
@@ -39,6 +43,14 @@ protected:
         client->setStartMode(startMode);
         client->setFpsTransmission(fps);
         client->initGameClient();
+        return client;
+    }
+    /// As the application starts it: the asset manager reads the base folder's assets.
+    std::unique_ptr<client::TGameClient> makeClientLoadingAssets()
+    {
+        auto client = makeClient(2);
+        client->connectAssetManager();
+        client->getAssetManager()->start();
         return client;
     }
 
@@ -220,6 +232,43 @@ TEST_F(TGameClientTest, sessionEventsShouldUpdateHotkeysAndCrashData)
     const auto crashData = shared::TCrashHandler::instance().crashData();
     EXPECT_EQ(crashData.count("Character"), 0u) << "no character in play";
     EXPECT_EQ(crashData.count("Position"), 0u);
+}
+
+TEST_F(TGameClientTest, assetsShouldLoadFromTheBaseFolderWithoutClosingTheClient)
+{
+    testsupport::copyGeneratedAssets(m_Layout.path("assets"));
+    auto client = makeClientLoadingAssets();
+    QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
+    const auto assets = client->getAssetManager();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return assets->getState() == assets::TAssetManager::COMPLETE; }));
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(ready.count(), 0);
+    const auto catalog = assets->contentCatalog();
+    EXPECT_EQ(catalog->getVersion(), tools::TSyntheticAssetGenerator::ContentVersion);
+    EXPECT_EQ(catalog->spritesheetsMetadataManager()->getSpritesheetFiles().size(), 5u);
+}
+
+TEST_F(TGameClientTest, assetErrorShouldStartPatchingAndClose)
+{
+    m_Layout.writeFile("assets/catalog-content.json", "[{\"type\": \"client\", \"file\": \"missing.bin\"}]");
+    auto client = makeClientLoadingAssets();
+    QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ready.count() > 0; }));
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_EQ(client->getAssetManager()->getState(), assets::TAssetManager::LOADING_FILES);
+}
+
+TEST_F(TGameClientTest, completionAnnouncedBeforeTheLastFileShouldStopLoadingAndClose)
+{
+    testsupport::copyGeneratedAssets(m_Layout.path("assets"));
+    auto client = makeClientLoadingAssets();
+    QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
+    const auto assets = client->getAssetManager();
+    client->onAssetsComplete();
+    EXPECT_EQ(ready.count(), 1);
+    testsupport::processEventsFor(50);
+    EXPECT_EQ(assets->getState(), assets::TAssetManager::LOADING_FILES) << "stopped before the first file";
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)

@@ -1,0 +1,12 @@
+#include "SpritesheetTypes.h"
+
+namespace velmo::sprites {
+
+void registerSpritesheetMetaTypes()
+{
+    qRegisterMetaType<TSpritesheetID>("TSpritesheetID");
+    qRegisterMetaType<TSpritesheetPointer>("TSpritesheetPointer");
+    qRegisterMetaType<TCompressedSpritesheetPointer>("TCompressedSpritesheetPointer");
+}
+
+} // namespace velmo::sprites

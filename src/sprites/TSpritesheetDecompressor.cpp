@@ -1,0 +1,42 @@
+#include "TSpritesheetDecompressor.h"
+#include <QBuffer>
+#include <QDebug>
+#include <QImageReader>
+#include "shared/SpriteGeometry.h"
+
+namespace velmo::sprites {
+namespace {
+
+QImage readImage(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer); // no format given: recognised from the contents
+    // The header's size comes from a file on disk: nothing larger than a sheet is allocated.
+    const QSize declared = reader.size();
+    if (declared.isValid() && (declared.width() > shared::SpritesheetSize || declared.height() > shared::SpritesheetSize)) {
+        qWarning() << "Sprite sheet of" << declared << "pixels refused";
+        return {};
+    }
+    return reader.read();
+}
+
+} // namespace
+
+TSpritesheetPointer TSpritesheetDecompressor::decodeSpritesheet(const TCompressedSpritesheetPointer &pCompressedSpritesheet)
+{
+    // Runs on worker threads too, where an exception would end the process.
+    try {
+        if (!pCompressedSpritesheet) {
+            return std::make_shared<QImage>();
+        }
+        return std::make_shared<QImage>(
+            readImage(pCompressedSpritesheet->getData()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    } catch (const std::exception &error) {
+        qWarning() << "Sprite sheet could not be unpacked:" << error.what();
+        return std::make_shared<QImage>();
+    }
+}
+
+} // namespace velmo::sprites
