@@ -2,6 +2,7 @@
 #include "TCountingSession.h"
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QDir>
 #include <QSignalSpy>
 #include "appearances/TAppearancesManager.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
@@ -20,6 +21,8 @@
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "sprites/TSpritesheetManager.h"
+#include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
 #include "input/TGameActionSwitchClientOptions.h"
@@ -278,6 +281,26 @@ TEST_F(TGameClientTest, completionAnnouncedBeforeTheLastFileShouldStopLoadingAnd
     EXPECT_EQ(ready.count(), 1);
     testsupport::processEventsFor(50);
     EXPECT_EQ(assets->getState(), assets::TAssetManager::LOADING_FILES) << "stopped before the first file";
+}
+
+TEST_F(TGameClientTest, spritesheetCacheShouldHoldTheConfiguredNumberOfSheets)
+{
+    // 1 is below the least the client allows, so it keeps 2 sheets.
+    m_Layout.writeFile("conf/config.ini", testsupport::loopbackConfigIni() + "\n[GRAPHICS]\nspritesheetCacheSize=1\n");
+    m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
+    auto client = makeClient(2);
+    const auto sheets = client->getSpritesheetManager();
+    const QDir assets(testsupport::generatedAssetsFolder());
+    const QStringList names = assets.entryList({"sprites-*.png.lzma"});
+    ASSERT_GE(names.size(), 3);
+    shared::TFileSystemHelper files;
+    for (const QString &name : names.mid(0, 3)) {
+        sheets->addCompressedSpritesheet(name, files.getReadOnlyMemoryBlob(assets.filePath(name)));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return sheets->getSpritesheet(name) != nullptr; })) << name.toStdString();
+    }
+    EXPECT_EQ(sheets->getSpritesheet(names[0]), nullptr) << "evicted: decoded again in the background";
+    EXPECT_NE(sheets->getSpritesheet(names[1]), nullptr);
+    EXPECT_NE(sheets->getSpritesheet(names[2]), nullptr);
 }
 
 TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
