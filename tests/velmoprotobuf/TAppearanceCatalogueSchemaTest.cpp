@@ -112,8 +112,17 @@ TEST(TAppearanceCatalogueSchemaTest, appearanceShouldReadItsNestedFieldsFromThei
     EXPECT_EQ(read.restrict_to_profession(1), PLAYER_PROFESSION_DRUID);
 }
 
-TEST(TAppearanceCatalogueSchemaTest, repeatedNumbersShouldAlsoBeAcceptedPacked)
+TEST(TAppearanceCatalogueSchemaTest, repeatedNumbersShouldBeWrittenUnpackedAndAlsoBeAcceptedPacked)
 {
+    SpriteInfo written;
+    written.add_sprite_id(7);
+    written.add_sprite_id(300);
+    EXPECT_EQ(written.SerializeAsString(), varintField(5, 7) + varintField(5, 300));
+    AppearanceFlagMarket restricted;
+    restricted.add_restrict_to_profession(PLAYER_PROFESSION_KNIGHT);
+    restricted.add_restrict_to_profession(PLAYER_PROFESSION_DRUID);
+    EXPECT_EQ(restricted.SerializeAsString(), varintField(5, 1) + varintField(5, 4));
+
     SpriteInfo info;
     ASSERT_TRUE(info.ParseFromString(lengthField(5, varint(7) + varint(300) + varint(9))));
     ASSERT_EQ(info.sprite_id_size(), 3);
