@@ -64,9 +64,6 @@
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "sessiondump/TSessiondumpGameSession.h"
-#include "sprites/TSpritesheetCache.h"
-#include "sprites/TSpritesheetDecompressorThreadpool.h"
-#include "sprites/TSpritesheetManager.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
 #include "shared/TDownloadPool.h"
@@ -74,6 +71,9 @@
 #include "shared/TJsonDocumentHttpPostSender.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/TRingBufferStopWatch.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorThreadpool.h"
+#include "sprites/TSpritesheetManager.h"
 #include "systemsurvey/TFPSCounter.h"
 #include "systemsurvey/TFPSHistory.h"
 #include "systemsurvey/TFPSHistoryController.h"
@@ -138,8 +138,7 @@ void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
     // at their place in this list as their modules arrive (white/black list, chat mode
-    // manager, assets, sprite sheets, keyboard input, movement, game-action
-    // handlers, dialog stack).
+    // manager, appearance instances, keyboard input, movement, game-action handlers, dialog stack).
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
