@@ -1,5 +1,8 @@
 #include "TGameSessionBase.h"
 #include <stdexcept>
+#include "chat/TChatChannelStorage.h"
+#include "chat/TClientChatEntryFactory.h"
+#include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
@@ -36,6 +39,7 @@
 #include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "game/TSpellStorage.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
+#include "game/TTutorialProtocolMessageHandler.h"
 
 namespace velmo::game {
 
@@ -102,8 +106,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     // The ambient-light storage is made here, then:
     m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(static_cast<int>(pMetaInfo->m_MaximumNumberOfEffects));
-    //    then the text storage (clock).
-    // 3. The chat entry factory (clock) and the chat channel storage (pMetaInfo->m_MaximumChatBacklogLength).
+    m_pTextStorage = std::make_shared<chat::TTextStorage>(getClockService());
+    m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+        static_cast<qint32>(pMetaInfo->m_MaximumChatBacklogLength),
+        std::make_shared<chat::TClientChatEntryFactory>(getClockService()));
     // 4. Containers, item counts and VIP are made here, then spells and unjustified points:
     m_pSpellStorage = std::make_shared<TSpellStorage>();
     m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
@@ -116,8 +122,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     // 7. The connections of the new storages:
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
-    //    then the session's playerCreatureAddedToCreatureStorage to the text storage, and the
-    //    NPC-trade storage's tradeOptionsModified to onNPCTradeOptionsModified.
+    connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, m_pTextStorage.get(),
+            &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+    //    then the NPC-trade storage's tradeOptionsModified to onNPCTradeOptionsModified.
     // 8. The temporary appearance instance holder.
     //    It gets the appearance instance factory once the session is given one.
     m_pTemporaryAppearanceInstanceHolder = std::make_shared<TTemporaryAppearanceInstanceHolder>(nullptr);
@@ -159,7 +166,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     // The store handler joins here, then:
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
-    // then tutorial, prey, imbuing.
+    m_pTutorialProtocolMessageHandler = std::make_shared<TTutorialProtocolMessageHandler>();
+    // then prey, imbuing.
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -309,7 +317,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
         connect(pQueue, &Queue::receivedEditGuildMessageMessage, pEditText, &EditText::handleEditGuildMessageMessage);
     }
-    // The store, tutorial, prey and imbuing handlers join here.
+    // The store handler joins here, then:
+    connect(pQueue, &Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
+            &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
+    // then the prey and imbuing handlers.
 }
 
 void TGameSessionBase::connectGameActionRouting()
@@ -330,7 +341,9 @@ void TGameSessionBase::connectGameActionRouting()
     // then VIP storage and player trade handler, then:
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
-    // then tutorial protocol handler, chat handler and battle list handler.
+    connect(m_pTutorialProtocolMessageHandler.get(), &TTutorialProtocolMessageHandler::publishGameAction,
+            pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
+    // then chat handler and battle list handler.
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)
@@ -349,6 +362,9 @@ void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &C
     // The ambient light and the prey timers advance here, the camera follows the viewport's
     // top-left corner (x + 32 z, y + 32 z) and the render volume is updated.
     processPlayerMovementIntents();
+    if (m_pTextStorage) {
+        m_pTextStorage->updateForNextFrame(getClockService()->getMilliseconds().count());
+    }
     // The world-map render provider prepares the frame here, last.
 }
 

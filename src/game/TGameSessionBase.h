@@ -37,6 +37,7 @@ class TServerModalDialogProtocolMessageHandler;
 class TSpellStorage;
 class TTemporaryAppearanceInstanceHolder;
 class TPartyGameActionProvider;
+class TTutorialProtocolMessageHandler;
 
 /// What the live and the replay sessions share: the services handed in by the client, the
 /// members every session has from construction on, the build steps that the derived sessions
@@ -63,6 +64,8 @@ public:
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return m_pWorldMapStorage; }
+    std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return m_pTextStorage; }
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pChatChannelStorage; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
     std::shared_ptr<TPlayerData> getPlayerData() const override { return m_pPlayerData; }
     std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
@@ -123,6 +126,10 @@ public:
     std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
     {
         return m_pPremiumProtocolMessageHandler;
+    }
+    std::shared_ptr<TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const override
+    {
+        return m_pTutorialProtocolMessageHandler;
     }
     int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override { return m_pGameActionRouter; }
@@ -188,6 +195,8 @@ protected:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
@@ -207,6 +216,7 @@ protected:
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
+    std::shared_ptr<TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
