@@ -13,6 +13,7 @@ class TCreature;
 class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
 class TUnjustifiedPointsStorage;
+class TVipStorage;
 } // namespace velmo::creatures
 namespace velmo::input { class TGameActionMoveObject; }
 namespace velmo::questlog {
@@ -84,7 +85,8 @@ public:
     // The chat game-action getter joins here.
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;
     virtual std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const = 0;
-    // The VIP getters join here.
+    // The VIP game-action handler and widget provider getters join here.
+    virtual std::shared_ptr<creatures::TVipStorage> getVipStorage() const = 0;
     virtual std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const = 0;
     /// The session clock's milliseconds.
     virtual shared::TMilliseconds getCurrentTime() const = 0;

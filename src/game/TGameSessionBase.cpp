@@ -13,6 +13,8 @@
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
+#include "creatures/TVipProtocolMessageHandler.h"
+#include "creatures/TVipStorage.h"
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -110,7 +112,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
         static_cast<qint32>(pMetaInfo->m_MaximumChatBacklogLength),
         std::make_shared<chat::TClientChatEntryFactory>(getClockService()));
-    // 4. Containers, item counts and VIP are made here, then spells and unjustified points:
+    // 4. Containers and item counts are made here, then VIP, spells and unjustified points:
+    m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pSpellStorage = std::make_shared<TSpellStorage>();
     m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
     //    then prey.
@@ -154,9 +157,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
             &TGameSessionBase::onGameLoginSuccess);
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
             &TGameSessionBase::onSettingHintsFromServerChanged);
-    // Then container, market, NPC trade, player trade, VIP, quest log, server modal dialog, rule
-    // violation, bug report and edit text, whose objects get no instance until the appearance
-    // module provides the factory, then:
+    // Then container, market, NPC trade and player trade, whose objects get no instance until the
+    // appearance module provides the factory, then:
+    m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
+    // then quest log, server modal dialog, rule violation, bug report and edit text:
     m_pQuestLogProtocolMessageHandler = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage);
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
     m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>();
@@ -243,7 +247,13 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedClearTargetMessage, pHandler, &Handler::handleClearTargetMessage);
         connect(pQueue, &Queue::receivedCreaturePvPHelpersMessage, pHandler, &Handler::handleCreaturePvPHelpersMessage);
     }
-    // The VIP handler joins here.
+    {
+        using Handler = creatures::TVipProtocolMessageHandler;
+        const Handler *pHandler = m_pVipProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedBuddyDataMessage, pHandler, &Handler::handleBuddyData);
+        connect(pQueue, &Queue::receivedBuddyStatusChangeMessage, pHandler, &Handler::handleBuddyStatusChange);
+        connect(pQueue, &Queue::receivedBuddyGroupDataMessage, pHandler, &Handler::handleBuddyGroupData);
+    }
     {
         using Handler = creatures::TUnjustifiedPointsProtocolMessageHandler;
         const Handler *pHandler = m_pUnjustifiedPointsProtocolMessageHandler.get();
@@ -338,7 +348,10 @@ void TGameSessionBase::connectGameActionRouting()
             &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pCreaturesGameActionHandler.get(), &creatures::TCreaturesGameActionHandler::publishGameAction,
             pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
-    // then VIP storage and player trade handler, then:
+    // then:
+    connect(m_pVipStorage.get(), &creatures::TVipStorage::publishGameAction, pRouter.get(),
+            &TInternalGameActionRouter::handleGameActionInternal);
+    // then player trade handler, then:
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pTutorialProtocolMessageHandler.get(), &TTutorialProtocolMessageHandler::publishGameAction,

@@ -7,6 +7,7 @@ class TCreatureProtocolMessageHandler;
 class TCreaturesGameActionHandler;
 class TInspectPlayerGameActionProvider;
 class TUnjustifiedPointsProtocolMessageHandler;
+class TVipProtocolMessageHandler;
 } // namespace velmo::creatures
 namespace velmo::effects {
 class TEffectProtocolMessageHandler;
@@ -87,6 +88,7 @@ public:
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     /// Not part of the session interface: only the session's handlers and providers use it.
     std::shared_ptr<effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
     std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const override
     {
         return m_pExperienceCalculator;
@@ -197,6 +199,7 @@ protected:
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
     std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
@@ -206,6 +209,7 @@ protected:
     // tutorial, prey, imbuing; those of modules not built yet join at their places.
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;

@@ -4,8 +4,8 @@
 #include "game/IGameSession.h"
 namespace velmo::testsupport {
 
-/// A session that owns nothing but what a test hands it: a spell storage, a clock the test
-/// moves, a latency and a prepared-frame count. Every other getter gives null.
+/// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, a
+/// clock the test moves, a latency and a prepared-frame count. Every other getter gives null.
 class TGameSessionDouble : public game::IGameSession
 {
 public:
@@ -38,6 +38,7 @@ public:
         return nullptr;
     }
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
+    std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
     std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
     shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
     std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
@@ -86,6 +87,7 @@ public:
 
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<game::TSpellStorage> m_pSpellStorage;
+    std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     shared::TMilliseconds m_Latency{0};
     int m_PreparedFrameCount = 0;
 };
