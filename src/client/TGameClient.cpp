@@ -11,6 +11,8 @@
 #include "client/QtRenderer.h"
 #include "client/TAssetsAlwaysComplete.h"
 #include "client/TGameSessionMetaInfoBuilder.h"
+#include "chat/TChatModeManager.h"
+#include "chat/TWhiteBlacklist.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "config/TStandAloneClientConfigConverter.h"
@@ -129,13 +131,14 @@ void TGameClient::initGameClient()
 void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
-    // at their place in this list as their modules arrive (white/black list, chat mode
-    // manager, assets, sprite sheets, appearances, keyboard input, movement, game-action
-    // handlers, dialog stack).
+    // at their place in this list as their modules arrive (assets, sprite sheets, appearances,
+    // shortcuts, movement, game-action handlers).
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
     m_pVelmoClipboardHelper = std::make_shared<shared::TVelmoClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
+    m_pWhiteBlacklist = std::make_shared<chat::TWhiteBlacklist>(m_pClientOptions);
+    m_pWhiteBlacklist->loadFromOptions();
 
     m_pMouseInputMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
     m_pMouseInputMapper->addControlScheme(config::ControlSchemeClassic, input::classicMouseBindings());
@@ -158,6 +161,9 @@ void TGameClient::createServices()
         connect(record, &config::TOptionsRecordBase::changed, this, &TGameClient::onCreatureMarkOptionsChanged);
     }
     onCreatureMarkOptionsChanged();
+    m_pChatModeManager = std::make_shared<chat::TChatModeManager>();
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
+            &chat::TChatModeManager::onCurrentGamesessionDisconnected);
 
     m_pClockService = std::make_shared<shared::TClockService>();
     m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
@@ -170,8 +176,7 @@ void TGameClient::createServices()
                                                                                 m_pFPSHistoryPostSender);
     m_pFPSHistoryController = std::make_shared<systemsurvey::TFPSHistoryController>(
         m_pFPSHistoryUploader, m_pFPSHistory, activeRendererId());
-    // The keyboard status storage, key event and shortcut handlers join the filter manager here.
-    m_pEventFilterManager = std::make_shared<input::TEventFilterManager>();
+    createKeyboardServices();
     m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClockService);
     m_pOpenWebsiteGameActionHandler = std::make_shared<input::TOpenWebsiteGameActionHandler>(m_pConfig);
     m_pClipboardGameActionHandler = std::make_shared<input::TClipboardGameActionHandler>(

@@ -20,7 +20,14 @@ class TGameActionRouter;
 class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 }
+namespace velmo::chat { class TChatModeManager; class TWhiteBlacklist; }
 namespace velmo::input { class IGameAction; class TEventFilterManager; class TMouseInputToGameActionMapper; }
+namespace velmo::input {
+class TKeyboardInputToGameActionConverter;
+class TKeyboardStatusStorage;
+class TKeyEventHandler;
+class TPlayerMovementInputInterpreter;
+}
 namespace velmo::input { class TClipboardGameActionHandler; class TOpenWebsiteGameActionHandler; }
 namespace velmo::gamewindow {
 class TCharacterSelectionController;
@@ -114,6 +121,9 @@ public:
         return m_pDisconnectReactionController;
     }
     std::shared_ptr<input::TEventFilterManager> getEventFilterManager() const { return m_pEventFilterManager; }
+    std::shared_ptr<chat::TWhiteBlacklist> getWhiteBlacklist() const { return m_pWhiteBlacklist; }
+    std::shared_ptr<chat::TChatModeManager> getChatModeManager() const { return m_pChatModeManager; }
+    std::shared_ptr<input::TKeyboardStatusStorage> getKeyboardStatusStorage() const { return m_pKeyboardStatusStorage; }
     std::shared_ptr<gamewindow::TCharacterSelectionController> getCharacterSelection() const
     {
         return m_pCharacterSelection;
@@ -160,9 +170,15 @@ private Q_SLOTS:
     void onFinishedTutorial(const std::shared_ptr<velmo::input::IGameAction> &action);
     void onGeneralOptionsChanged();
     void onCreatureMarkOptionsChanged();
+    void checkKeyboardStatusStorageAfterDelay(velmo::shared::TMilliseconds Delay);
+    /// Publishes the movement intent of the held keys when it changed.
+    void onKeyboardStatusStorageChanged();
 
 private:
     void createServices();
+    /// The keyboard status storage, the key event handler, the event filter manager that
+    /// installs it, and the movement-key interpreter and converter.
+    void createKeyboardServices();
     void wireGameWindow();
     void wireGameActionRouting();
     void offerPendingCrashReport();
@@ -201,6 +217,8 @@ private:
     std::shared_ptr<shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pVelmoClipboardHelper;
+    std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
+    std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
     std::shared_ptr<shared::TClockService> m_pClockService;
     std::shared_ptr<shared::TRingBufferStopWatch> m_pRenderStopWatch;
@@ -215,7 +233,11 @@ private:
     std::shared_ptr<shared::TCrashReportFlow> m_pCrashReportFlow;
     std::shared_ptr<config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    std::shared_ptr<input::TKeyEventHandler> m_pKeyEventHandler;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<input::TPlayerMovementInputInterpreter> m_pMovementInputInterpreter;
+    std::shared_ptr<input::TKeyboardInputToGameActionConverter> m_pKeyboardInputConverter;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStack;

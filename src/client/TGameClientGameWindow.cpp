@@ -11,6 +11,7 @@
 #include "client/QtRenderer.h"
 #include "client/TAssetsAlwaysComplete.h"
 #include "client/TGameSessionMetaInfoBuilder.h"
+#include "chat/TChatModeManager.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "config/TStandAloneClientConfigConverter.h"
@@ -275,6 +276,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pDisconnectReactionController.get());
     subscribeTo(router, m_pClipboardGameActionHandler.get());
     subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());
+    subscribeTo(router, m_pChatModeManager.get());
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
             [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {

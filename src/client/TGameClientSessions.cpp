@@ -11,6 +11,7 @@
 #include "client/QtRenderer.h"
 #include "client/TAssetsAlwaysComplete.h"
 #include "client/TGameSessionMetaInfoBuilder.h"
+#include "chat/TWhiteBlacklist.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "config/TStandAloneClientConfigConverter.h"
@@ -57,6 +58,7 @@
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/TKeyboardStatusStorage.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "sessiondump/TSessiondumpGameSession.h"
@@ -177,12 +179,15 @@ void TGameClient::autoconnectNextGameSessionInQueue()
                 connect(live, &game::IGameSession::showSplitStackDialog, m_pSplitStackDialogController.get(),
                         &gamewindow::TSplitStackDialogController::onShowSplitStackDialog);
             }
-            // Target selection and the keyboard status storage connect here once they exist.
+            // Target selection connects here once it exists.
             connect(live, &game::IGameSession::showCharacterSelectionDialog, this,
                     &TGameClient::onShowCharacterSelectionDialogRequested);
             connect(live, &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
             connect(live, &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
             connect(live, &game::IGameSession::expectDisconnect, this, &TGameClient::onGameSessionDisconnectExpected);
+            // Only a live session walks by the keyboard; a replay moves the recorded player.
+            connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
+                    &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
             live->startGameserverLogin();
         }
         session->connectSession();
@@ -199,7 +204,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
             m_pGameActionRouter->unlinkFromRouter(pSessionRouter);
         }
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
+        disconnect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
+                   &TGameClient::onKeyboardStatusStorageChanged);
         m_pCurrentGameSession->disconnectSession();
+        m_pCurrentGameSession->setWhiteBlacklist(nullptr);
         m_pCurrentGameSession->setPremiumTimeStorage(nullptr);
         m_pCurrentGameSession.reset();
     }
@@ -210,6 +218,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
         if (const auto pSessionRouter = current->getGameActionRouter()) {
             m_pGameActionRouter->linkWithRouter(pSessionRouter);
         }
+        current->setWhiteBlacklist(m_pWhiteBlacklist);
         current->setPremiumTimeStorage(m_pPremiumTimeStorage);
         connect(current, &game::IGameSession::disconnected, this,
                 [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });
@@ -236,7 +245,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pQuestLogController, session);
     handSessionTo(m_pServerModalDialogController, session);
     handSessionTo(m_pDisconnectReactionController, session);
-    // The white/black list follows here.
+    m_pWhiteBlacklist->setGameSession(session);
     handSessionTo(m_pReportViolationController, session);
     handSessionTo(m_pEditTextController, session);
     handSessionTo(m_pDeathDialog, session);
@@ -357,12 +366,16 @@ void TGameClient::onGameSessionDisconnected()
         return;
     }
     // The minimap marker, outfit and white/black list dialogs are hidden here too once they
-    // exist, and the keyboard status storage lets go of the client.
+    // exist.
     for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
         if (dialog) {
             dialog->hideDialog();
         }
     }
+    // Only the check on every change is let go: the delayed check, connected once at start-up,
+    // would not come back with the next session.
+    disconnect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
+               &TGameClient::onKeyboardStatusStorageChanged);
     if (!m_SessionQueue.empty()) {
         autoconnectNextGameSessionInQueue(); // the tutorial is followed by the live session this way
         return;

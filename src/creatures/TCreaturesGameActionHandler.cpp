@@ -310,8 +310,8 @@ void TCreaturesGameActionHandler::retargetTutorialMarker(const std::shared_ptr<T
     if (!pCreature)
         return;
     // Published again with a field: a marker on a creature shows where the creature stands now.
-    pMarker->setLocationContext(std::make_shared<TLocationWorldMapCoordinateContext>(pCreature->getPosition()));
-    Q_EMIT publishGameAction(pMarker);
+    Q_EMIT publishGameAction(
+        pMarker->movedTo(std::make_shared<TLocationWorldMapCoordinateContext>(pCreature->getPosition())));
 }
 
 } // namespace velmo::creatures

@@ -15,6 +15,7 @@ class TCreatureStorage;
 class TUnjustifiedPointsStorage;
 class TVipStorage;
 } // namespace velmo::creatures
+namespace velmo::chat { class TWhiteBlacklist; }
 namespace velmo::input { class TGameActionMoveObject; }
 namespace velmo::questlog {
 class TQuestLogProtocolMessageHandler;
@@ -58,7 +59,10 @@ public:
     /// Once, right after construction; builds everything. A meta info of the wrong class
     /// raises std::invalid_argument.
     virtual void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) = 0;
-    // setMinimapStorages, setWhiteBlacklist and setPremiumTimeStorage join here.
+    // setMinimapStorages joins here.
+    /// The client's white/black list while the session is current, null when it is released;
+    /// the session's chat handlers filter with it.
+    virtual void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) = 0;
     /// The client's storage while the session is current, null when it is released.
     virtual void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) = 0;
     virtual void connectSession() = 0;

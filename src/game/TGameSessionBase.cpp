@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include "chat/TChatChannelStorage.h"
 #include "chat/TClientChatEntryFactory.h"
+#include "chat/TLocalChatChannelIdentifier.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"
@@ -195,6 +196,7 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     // The world-map render provider joins the arguments when the rendering module provides it.
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, nullptr, m_pClientOptions);
+    m_pCreaturesGameActionHandler->setLocalChatChannelIdentifier(std::make_shared<chat::TLocalChatChannelIdentifier>());
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
     // then container, world map, use-with, chat, VIP, player trade, store, prey and battle list.
 }

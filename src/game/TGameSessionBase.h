@@ -61,6 +61,12 @@ public:
     /// The base part: the protocol message queue. Derived sessions then check the meta info's
     /// class and run the build steps.
     void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    /// Kept for the chat protocol handler, the generic chat provider and the chat game-action
+    /// handler, which take it as they join the session.
+    void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override
+    {
+        m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+    }
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
@@ -177,6 +183,7 @@ protected:
     std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
     // The appearances manager and the appearance instance factory are kept here.
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
     std::shared_ptr<shared::IClockService> m_pClockService;
     // The viewport is kept here.

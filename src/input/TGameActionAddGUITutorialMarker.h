@@ -15,15 +15,16 @@ public:
                                     std::shared_ptr<IGameActionContext> objectContext);
 
     std::shared_ptr<IGameActionContext> getLocationContext() const { return m_pLocationContext; }
-    /// A marker on a creature is moved to where the creature stands before it is shown again.
-    void setLocationContext(std::shared_ptr<IGameActionContext> locationContext)
-    {
-        m_pLocationContext = std::move(locationContext);
-    }
+    /// The same marker, under its id, at another location: a marker on a creature is shown
+    /// where the creature stands now. The action itself stays as published, since hints keep it.
+    std::shared_ptr<TGameActionAddGUITutorialMarker> movedTo(std::shared_ptr<IGameActionContext> locationContext) const;
     std::shared_ptr<IGameActionContext> getObjectContext() const { return m_pObjectContext; }
     int getMarkerId() const { return m_MarkerId; }
 
 private:
+    TGameActionAddGUITutorialMarker(std::shared_ptr<IGameActionContext> locationContext,
+                                    std::shared_ptr<IGameActionContext> objectContext, int markerId);
+
     std::shared_ptr<IGameActionContext> m_pLocationContext;
     std::shared_ptr<IGameActionContext> m_pObjectContext;
     int m_MarkerId;

@@ -2,8 +2,8 @@
 #include <memory>
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
+#include "input/TPlayerMovementIntent.h"
 namespace velmo::input {
-class TPlayerMovementIntent;
 
 /// Walk, turn or stop, as the held movement intent says.
 class TGameActionPlayerMovementIntent : public IGameAction
@@ -14,6 +14,8 @@ public:
     {
     }
     int getType() const override { return GameActionTypePlayerMovementIntent; }
+    /// The EPlayerMovementIntentKind of the held intent.
+    virtual int getIntentType() const { return m_pMovementIntent->getType(); }
     std::shared_ptr<TPlayerMovementIntent> getMovementIntent() const { return m_pMovementIntent; }
 
 private:

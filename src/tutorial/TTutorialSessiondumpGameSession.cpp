@@ -1,6 +1,8 @@
 #include "TTutorialSessiondumpGameSession.h"
 #include <exception>
 #include <QBuffer>
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TServerLogChannelIdentifier.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectGameActionHandler.h"
@@ -68,6 +70,11 @@ void TTutorialSessiondumpGameSession::initializeWithMetaInfo(std::shared_ptr<gam
             &TTutorialSessiondumpGameActionHandler::handleGameAction);
     connect(m_pTutorialGameActionHandler.get(), &TTutorialSessiondumpGameActionHandler::publishGameAction,
             pRouter.get(), &Router::handleGameActionInternal);
+}
+
+TSessiondumpHintChatChannels TTutorialSessiondumpGameSession::getHintChatChannels() const
+{
+    return {std::make_shared<chat::TLocalChatChannelIdentifier>(), std::make_shared<chat::TServerLogChannelIdentifier>()};
 }
 
 std::shared_ptr<shared::TIODeviceReader> TTutorialSessiondumpGameSession::openSessiondumpData()

@@ -63,8 +63,8 @@ protected Q_SLOTS:
 protected:
     std::shared_ptr<shared::TIODeviceReader> openSessiondumpData() override;
     void createGameActionProvidersAndHandlers() override;
-    /// The channels the switch-channel hints open; the chat module provides them.
-    virtual TSessiondumpHintChatChannels getHintChatChannels() const { return {}; }
+    /// The channels the switch-channel hints open: the local chat and the server log.
+    virtual TSessiondumpHintChatChannels getHintChatChannels() const;
     /// Makes the player's outfit; the appearance module provides it. Without one the recorded
     /// outfit stays.
     virtual std::shared_ptr<creatures::ICreatureOutfitFactory> getOutfitFactory() const { return nullptr; }

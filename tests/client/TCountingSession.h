@@ -24,6 +24,10 @@ public:
     {
         m_pPremiumTimeStorage = pStorage;
     }
+    void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override
+    {
+        m_pWhiteBlacklist = pWhiteBlacklist;
+    }
 
     std::shared_ptr<shared::IClockService> m_pWallClock = std::make_shared<shared::TClockService>();
     std::shared_ptr<game::TGameActionRouter> m_pRouter = std::make_shared<game::TGameActionRouter>();
@@ -32,6 +36,7 @@ public:
     int m_MovementWakeUps = 0;
     int m_Disconnects = 0;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
 };
 
 } // namespace velmo::clienttest

@@ -9,12 +9,16 @@
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
 #include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TWaitDialogController.h"
+#include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TKeyboardStatusStorage.h"
+#include "input/TMovementIntentDirection.h"
 #include "shared/TFileSystemHelper.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
@@ -87,6 +91,23 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
     ASSERT_TRUE(waitUntil([&] { return m_pPlaceholder->property("windowTitleExtension").toString() == "Tester"; }));
     EXPECT_EQ(shared::TCrashHandler::instance().crashData()["Character"], "Tester");
 
+    // Held movement keys become movement intents on the client's router while the session runs.
+    std::vector<std::string> intents;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+                     &game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+                     [&intents](const std::shared_ptr<input::IGameAction> &action) {
+                         if (const auto pMove = std::dynamic_pointer_cast<input::TGameActionPlayerMovementIntent>(action)) {
+                             const auto pWalk = std::dynamic_pointer_cast<input::TMovementIntentDirection>(
+                                 pMove->getMovementIntent());
+                             intents.push_back(pWalk ? "walk " + std::to_string(pWalk->getDirection()) : "stop");
+                         }
+                     });
+    const auto pKeys = m_pClient->getKeyboardStatusStorage();
+    pKeys->keyPressed({Qt::Key_Up, false});
+    pKeys->keyPressed({Qt::Key_A, false});
+    pKeys->keyReleased({Qt::Key_Up, false});
+    EXPECT_EQ(intents, (std::vector<std::string>{"walk 0", "stop"}));
+
     // Logging out through the exit dialog ends the session and keeps the client open.
     QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
     m_pClient->onExitClientRequested();
@@ -97,6 +118,8 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
     EXPECT_TRUE(gameWindow->gameWindowState().isEmpty()) << "back in the login state";
     EXPECT_TRUE(waitUntil([&] { return isShown(characterList); })) << "the character list comes back";
     EXPECT_FALSE(isShown(m_pClient->getConnectingDialog().get()));
+    pKeys->keyPressed({Qt::Key_Up, false});
+    EXPECT_EQ(intents.size(), 2u) << "no movement without a session";
 }
 
 TEST_F(TGameClientLoginTest, GameServerRefusingTheLoginShowsItsReasonAndLeadsBackToTheCharacterList)

@@ -3,10 +3,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include "chat/TChatModeManager.h"
+#include "chat/TWhiteBlacklist.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
 #include "creatures/CreatureMarkSettings.h"
+#include "creatures/TVipStorage.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TPremiumTimeStorage.h"
@@ -17,6 +20,7 @@
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
+#include "input/TGameActionSwitchChatMode.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
@@ -171,6 +175,43 @@ TEST_F(TGameClientTest, premiumTimeStorageShouldBeLentToTheCurrentSessionOnly)
     client->setCurrentGameSession(second);
     EXPECT_EQ(first->m_pPremiumTimeStorage, nullptr) << "taken back from the released session";
     EXPECT_EQ(second->m_pPremiumTimeStorage, pStorage) << "the same storage outlives the sessions";
+}
+
+TEST_F(TGameClientTest, whiteBlacklistShouldComeFromTheOptionsAndFollowTheCurrentSession)
+{
+    config::TWhiteBlacklistOptions lists;
+    lists.m_BlacklistedNames = QStringList({"Troll"});
+    m_pOptions->setWhiteBlacklistOptions(lists);
+    auto client = makeClient(0);
+    const auto pList = client->getWhiteBlacklist();
+    ASSERT_NE(pList, nullptr);
+    EXPECT_TRUE(pList->isBlacklisted("troll"));
+
+    auto first = std::make_shared<TCountingSession>();
+    first->m_pVipStorage = std::make_shared<creatures::TVipStorage>();
+    first->m_pVipStorage->addOrUpdateVip(4, "Mira", "", 0, false, creatures::EVipState::Online, {});
+    pList->setAllowVips(true);
+    client->setCurrentGameSession(first);
+    EXPECT_EQ(first->m_pWhiteBlacklist, pList);
+    EXPECT_TRUE(pList->isWhitelisted("Mira")) << "the current session's VIPs";
+    client->setCurrentGameSession(nullptr);
+    EXPECT_EQ(first->m_pWhiteBlacklist, nullptr) << "taken back from the released session";
+    EXPECT_FALSE(pList->isWhitelisted("Mira"));
+}
+
+TEST_F(TGameClientTest, chatModeShouldFollowTheHotkeyActionsAndEndItsTemporaryModeWithTheSession)
+{
+    auto client = makeClient(2);
+    client->continueStartUp();
+    const auto pChatMode = client->getChatModeManager();
+    ASSERT_NE(pChatMode, nullptr);
+    auto session = std::make_shared<TCountingSession>();
+    client->setCurrentGameSession(session);
+
+    Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchChatMode>(2));
+    EXPECT_EQ(pChatMode->chatMode(), chat::TChatModeManager::ChatModeTemporarilyOn);
+    Q_EMIT session->disconnected();
+    EXPECT_EQ(pChatMode->chatMode(), chat::TChatModeManager::ChatModeOff);
 }
 
 TEST_F(TGameClientTest, newCharacterLoginWhileInGameShouldQuitFirstAndWaitForTheDisconnect)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "CreatureTestDoubles.h"
 #include "support/TTempBaseLayout.h"
+#include "chat/TLocalChatChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionAddGUITutorialMarker.h"
@@ -229,11 +230,7 @@ TEST_F(TCreaturesGameActionHandlerTest, greetingShouldReachOnlyACharacterWithinT
     };
     m_pStorage->setPlayerCreatureId(1);
     creatureAt(1, {100, 100, 7});
-    // HACK: channel identifiers belong to the chat module, built after this one; the handler only
-    // passes the pointer on, so any address stands for the local channel here.
-    static int localChannel = 0;
-    const std::shared_ptr<chat::TChatChannelIdentifierBase> pLocal(
-        std::shared_ptr<void>(), reinterpret_cast<chat::TChatChannelIdentifierBase *>(&localChannel));
+    const std::shared_ptr<chat::TChatChannelIdentifierBase> pLocal = std::make_shared<chat::TLocalChatChannelIdentifier>();
     m_Handler.setLocalChatChannelIdentifier(pLocal);
 
     for (const TCase &talk : {TCase{{103, 103, 7}, true}, TCase{{97, 97, 7}, true}, TCase{{104, 100, 7}, false},
@@ -272,13 +269,15 @@ TEST_F(TCreaturesGameActionHandlerTest, markerOnACreatureShouldMoveToWhereItStan
         std::make_shared<TLocationWorldMapGameActionContext>(), std::make_shared<TObjectCreatureGameActionContext>(7));
     handle(pOnCreature);
     ASSERT_EQ(m_Output.m_Published.size(), 1u);
-    EXPECT_EQ(m_Output.m_Published[0], pOnCreature);
-    const auto pField = std::dynamic_pointer_cast<TLocationWorldMapCoordinateContext>(pOnCreature->getLocationContext());
+    const auto pMoved = std::dynamic_pointer_cast<TGameActionAddGUITutorialMarker>(m_Output.m_Published[0]);
+    ASSERT_TRUE(pMoved);
+    EXPECT_EQ(pMoved->getMarkerId(), pOnCreature->getMarkerId());
+    const auto pField = std::dynamic_pointer_cast<TLocationWorldMapCoordinateContext>(pMoved->getLocationContext());
     ASSERT_TRUE(pField);
     EXPECT_EQ(pField->getCoordinate(), shared::TCoordinate(100, 101, 7));
 
     // Already on a field, on a creature that is not stored, or without a creature: left alone.
-    handle(pOnCreature);
+    handle(pMoved);
     handle(std::make_shared<TGameActionAddGUITutorialMarker>(std::make_shared<TLocationWorldMapGameActionContext>(),
                                                              std::make_shared<TObjectCreatureGameActionContext>(8)));
     handle(std::make_shared<TGameActionAddGUITutorialMarker>(std::make_shared<TLocationWorldMapGameActionContext>(),

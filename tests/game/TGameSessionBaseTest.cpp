@@ -8,7 +8,9 @@
 #include "chat/TChatChannelStorage.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
+#include "chat/TLocalChatChannelIdentifier.h"
 #include "creatures/TCreature.h"
+#include "creatures/TVipStorage.h"
 #include "creatures/TCreatureStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
@@ -34,7 +36,9 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "input/EGameActionType.h"
+#include "input/TGameActionChatChannel.h"
 #include "input/TGameActionCreature.h"
+#include "input/TGameActionStartTalkingToNPC.h"
 #include "support/TLogCapture.h"
 #include "velmoprotobuf/server-messages.pb.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -429,6 +433,57 @@ TEST_F(TGameSessionBaseTest, creatureActionsShouldBeHeardOnTheSessionsRouter)
     pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
         std::make_shared<input::TGameActionCreature>(input::GameActionTypeAttack, 7));
     EXPECT_EQ(pSession->getCreatureStorage()->getAttackTargetId(), 7u);
+}
+
+TEST_F(TGameSessionBaseTest, vipMessagesShouldFillTheVipListWhoseLoginNoticesTravelTheRouter)
+{
+    auto pSession = makeInitializedSession();
+    ASSERT_NE(pSession->getVipStorage(), nullptr);
+    std::vector<int> seen;
+    QObject context;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+                     &TInternalGameActionRouter::publishGameActionInternal, &context,
+                     [&seen](std::shared_ptr<input::IGameAction> pAction) { seen.push_back(pAction->getType()); });
+    auto pQueue = pSession->getProtocolMessageQueue();
+
+    proto::GameserverMessageBuddyData data;
+    data.mutable_buddy()->set_creature_id(42);
+    data.mutable_buddy()->set_name("Mira");
+    data.mutable_buddy()->set_notify_login(true);
+    data.mutable_buddy()->set_status(proto::EBuddyStatus_0);
+    pQueue->enqueueGameserverMessage(envelope(proto::EGameserverMessageType_BuddyData, data));
+    proto::GameserverMessageBuddyStatusChange change;
+    change.mutable_buddy()->set_creature_id(42);
+    change.mutable_buddy()->set_status(proto::EBuddyStatus_1);
+    pQueue->enqueueGameserverMessage(envelope(proto::EGameserverMessageType_BuddyStatusChange, change));
+
+    EXPECT_EQ(pSession->getVipStorage()->vipByName("Mira").state, creatures::EVipState::Online);
+    EXPECT_EQ(seen, (std::vector<int>{input::GameActionTypeSetStatusLine, input::GameActionTypeAddTextMessageToChat}));
+}
+
+TEST_F(TGameSessionBaseTest, talkingToAnNpcShouldOpenTheLocalChatBeforeGreeting)
+{
+    auto pSession = makeInitializedSession();
+    addPlayer(*pSession, 9)->setPosition({100, 100, 7});
+    pSession->getCreatureStorage()->createCreature(50)->setPosition({101, 100, 7});
+    std::vector<std::shared_ptr<input::IGameAction>> seen;
+    QObject context;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+                     &TInternalGameActionRouter::publishGameActionInternal, &context,
+                     [&seen](std::shared_ptr<input::IGameAction> pAction) { seen.push_back(pAction); });
+
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionStartTalkingToNPC>(50));
+
+    // The handler publishes while the request is delivered, so its actions reach this late
+    // listener before the request itself.
+    ASSERT_EQ(seen.size(), 3u);
+    const auto pChannel = std::dynamic_pointer_cast<input::TGameActionChatChannel>(seen[0]);
+    ASSERT_TRUE(pChannel && pChannel->getChannelIdentifier());
+    EXPECT_EQ(pChannel->getType(), input::GameActionTypeOpenChatChannel);
+    EXPECT_EQ(*pChannel->getChannelIdentifier(), chat::TLocalChatChannelIdentifier());
+    EXPECT_EQ(seen[1]->getType(), input::GameActionTypeSetCurrentChatChannelInputText) << "then \"Hi\"";
+    EXPECT_EQ(seen[2]->getType(), input::GameActionTypeStartTalkingToNPC);
 }
 
 TEST_F(TGameSessionBaseTest, chatStoragesShouldBeBuiltFollowThePlayerAndHearTutorialHints)

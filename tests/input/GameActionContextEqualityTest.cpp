@@ -1,10 +1,12 @@
 #include <memory>
 #include <ostream>
 #include <gtest/gtest.h>
+#include "input/TLiquidObjectApperanceTypeGameActionContext.h"
 #include "input/TLocationBattleListGameActionContext.h"
 #include "input/TLocationContainerWithSlotGameActionContext.h"
 #include "input/TLocationInventoryGameActionContext.h"
 #include "input/TLocationNPCChatKeywordGameActionContext.h"
+#include "input/TLocationUnknownContext.h"
 #include "input/TLocationWorldMapCoordinateContext.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TLocationWorldMapGameActionContext.h"
@@ -17,13 +19,6 @@ namespace {
 
 using shared::TCoordinate;
 using TContext = std::shared_ptr<IGameActionContext>;
-
-/// A location the client could not place.
-class TUnknownContext : public IGameActionContext
-{
-public:
-    int getType() const override { return GameActionContextUnknown; }
-};
 
 struct TEqualityCase
 {
@@ -81,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_shared<TLocationWorldMapGameActionContext>(), true},
         TEqualityCase{"battleListAndMap", std::make_shared<TLocationBattleListGameActionContext>(),
                       std::make_shared<TLocationWorldMapGameActionContext>(), false},
-        TEqualityCase{"unknownLocations", std::make_shared<TUnknownContext>(), std::make_shared<TUnknownContext>(),
+        TEqualityCase{"unknownLocations", std::make_shared<TLocationUnknownContext>(),
+                      std::make_shared<TLocationUnknownContext>(),
                       false},
         TEqualityCase{"sameKeyword", std::make_shared<TLocationNPCChatKeywordGameActionContext>("trade"),
                       std::make_shared<TLocationNPCChatKeywordGameActionContext>("trade"), true},
@@ -91,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_shared<TObjectApperanceTypeGameActionContext>(3031), true},
         TEqualityCase{"otherAppearanceType", std::make_shared<TObjectApperanceTypeGameActionContext>(3031),
                       std::make_shared<TObjectApperanceTypeGameActionContext>(3032), false},
+        TEqualityCase{"plainAndLiquidOfOneType", std::make_shared<TObjectApperanceTypeGameActionContext>(2874),
+                      std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 0), false},
+        TEqualityCase{"sameLiquid", std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 5),
+                      std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 5), true},
+        TEqualityCase{"otherLiquid", std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 5),
+                      std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 6), false},
+        TEqualityCase{"sameLiquidOtherType", std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 5),
+                      std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2875, 5), false},
         TEqualityCase{"sameCreature", std::make_shared<TObjectCreatureGameActionContext>(7),
                       std::make_shared<TObjectCreatureGameActionContext>(7), true},
         TEqualityCase{"otherCreature", std::make_shared<TObjectCreatureGameActionContext>(7),

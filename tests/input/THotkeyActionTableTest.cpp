@@ -1,6 +1,11 @@
 #include <functional>
 #include <typeinfo>
 #include <gtest/gtest.h>
+#include "chat/THelpChannelIdentifier.h"
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TLootChannelIdentifier.h"
+#include "chat/TNpcChatChannelIdentifier.h"
+#include "chat/TServerLogChannelIdentifier.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionAttackNextTarget.h"
 #include "input/TGameActionAttackPreviousTarget.h"
@@ -32,13 +37,6 @@ using namespace velmo::input;
 namespace {
 
 using TIdentifier = std::shared_ptr<chat::TChatChannelIdentifierBase>;
-
-// The table only passes channel identifiers through, so a distinct address stands in for each.
-TIdentifier opaqueIdentifier()
-{
-    auto storage = std::make_shared<char>();
-    return TIdentifier(storage, reinterpret_cast<chat::TChatChannelIdentifierBase *>(storage.get()));
-}
 
 constexpr int NoContent = -100;
 
@@ -148,7 +146,9 @@ class THotkeyActionTableTest : public ::testing::TestWithParam<THotkeyCase>
 protected:
     static THotkeyActionTable::TChannelIdentifiers channels()
     {
-        return {opaqueIdentifier(), opaqueIdentifier(), opaqueIdentifier(), opaqueIdentifier(), opaqueIdentifier()};
+        return {std::make_shared<chat::THelpChannelIdentifier>(), std::make_shared<chat::TLocalChatChannelIdentifier>(),
+                std::make_shared<chat::TServerLogChannelIdentifier>(), std::make_shared<chat::TNpcChatChannelIdentifier>(),
+                std::make_shared<chat::TLootChannelIdentifier>()};
     }
     THotkeyActionTable::TChannelIdentifiers m_Channels = channels();
     THotkeyActionTable m_Table{m_Channels};

@@ -10,6 +10,7 @@ class TGameSessionDouble : public game::IGameSession
 {
 public:
     void initializeWithMetaInfo(std::shared_ptr<game::TGameSessionMetaInfo>) override {}
+    void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist>) override {}
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage>) override {}
     void connectSession() override {}
     void disconnectSession() override {}

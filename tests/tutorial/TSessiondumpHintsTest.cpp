@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <QJsonObject>
 #include "TutorialTestSupport.h"
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TServerLogChannelIdentifier.h"
 #include "input/TGameActionChatChannel.h"
 #include "input/TGameActionSessiondumpSkipTo.h"
 #include "input/TGameActionTutorialProgress.h"
@@ -16,14 +18,6 @@ namespace {
 
 using test::jsonDocument;
 using TChannel = std::shared_ptr<chat::TChatChannelIdentifierBase>;
-
-/// A channel identifier that is only ever compared by address: the chat module makes the real
-/// ones, and it is not part of this test.
-TChannel channelStandIn()
-{
-    const auto pAnchor = std::make_shared<int>(0);
-    return TChannel(pAnchor, reinterpret_cast<chat::TChatChannelIdentifierBase *>(pAnchor.get()));
-}
 
 constexpr const char *Outfits = R"("outfit": {
     "male": { "id": 128, "head": 78, "torso": 69, "legs": 58, "detail": 76, "addons": 0 },
@@ -190,8 +184,8 @@ TEST(TSessiondumpHintsTest, skipsHintsOfUnknownTypesAndReadsTheRest)
 TEST(TSessiondumpHintsTest, theServerLogChannelIdSelectsTheServerLogAndAnyOtherTheLocalChat)
 {
     TSessiondumpHintChatChannels channels;
-    channels.m_pLocalChat = channelStandIn();
-    channels.m_pServerLog = channelStandIn();
+    channels.m_pLocalChat = std::make_shared<chat::TLocalChatChannelIdentifier>();
+    channels.m_pServerLog = std::make_shared<chat::TServerLogChannelIdentifier>();
     const TSessiondumpHints hints(withActions(R"({ "5": [
         { "type": "SWITCH_CHANNEL", "channelid": 131070 },
         { "type": "SWITCH_CHANNEL", "channelid": 131071 },

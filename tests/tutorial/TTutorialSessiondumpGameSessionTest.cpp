@@ -9,11 +9,14 @@
 #include "support/TLogCapture.h"
 #include "support/TTempBaseLayout.h"
 #include "support/TWire.h"
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TServerLogChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionChangeContextMenuEnabled.h"
+#include "input/TGameActionChatChannel.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TGameActionCreature.h"
@@ -208,6 +211,27 @@ TEST_F(TTutorialSessiondumpGameSessionTest, haltsAtAConditionUntilThePlayerMeets
     EXPECT_EQ(m_pRecorder->types(),
               (std::vector<int>{GameActionTypeAttack, GameActionTypeAttack, GameActionTypeRemoveAllTutorialMarkers}));
     EXPECT_EQ(pSession->getHintsProcessor()->getCurrentHint()->getTimestamp(), 2000);
+}
+
+TEST_F(TTutorialSessiondumpGameSessionTest, channelSwitchHintsOpenTheServerLogOrTheLocalChat)
+{
+    m_pFiles->m_Data = m_OwnData;
+    m_pFiles->m_Data->m_Hints = test::jsonDocument(R"({
+        "outfit": { "male": { "id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0 },
+                    "female": { "id": 2, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0 } },
+        "actions": { "1000": [ { "type": "SWITCH_CHANNEL", "channelid": 131070 },
+                               { "type": "SWITCH_CHANNEL", "channelid": 0 } ] } })");
+    auto pSession = makeSession();
+    pSession->connectSession();
+    m_pRecorder->clear();
+
+    pSession->advanceSessiondumpPlayback();
+
+    const auto switches = m_pRecorder->ofType<TGameActionChatChannel>(GameActionTypeOpenChatChannel);
+    ASSERT_EQ(switches.size(), 2u);
+    ASSERT_TRUE(switches[0]->getChannelIdentifier() && switches[1]->getChannelIdentifier());
+    EXPECT_EQ(*switches[0]->getChannelIdentifier(), chat::TServerLogChannelIdentifier());
+    EXPECT_EQ(*switches[1]->getChannelIdentifier(), chat::TLocalChatChannelIdentifier());
 }
 
 TEST_F(TTutorialSessiondumpGameSessionTest, theEndOfTheReplayLeavesTutorialModeOnce)

@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+#include <QString>
+#include "input/EGameActionType.h"
+#include "input/TGameActionChatChannel.h"
+namespace velmo::input {
+
+/// Opens a private conversation with a named player.
+class TGameActionOpenMessageToChatChannel : public TGameActionChatChannel
+{
+public:
+    explicit TGameActionOpenMessageToChatChannel(const QString &name);
+};
+
+} // namespace velmo::input

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <QObject>
+namespace velmo::input {
+class TKeyboardStatusStorage;
+
+/// Records every key press and release in the keyboard status storage while it is installed
+/// as an application event filter. It never consumes an event.
+class TKeyEventHandler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> pKeyboardStatusStorage,
+                              QObject *parent = nullptr);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public Q_SLOTS:
+    /// Right after the window becomes active, auto-repeats count as presses: a key held while
+    /// the window was activated is seen as held.
+    void onApplicationStateChanged(Qt::ApplicationState NewState);
+
+private:
+    std::shared_ptr<TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    bool m_JustBecameActive = false;
+};
+
+} // namespace velmo::input

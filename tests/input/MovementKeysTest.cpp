@@ -1,0 +1,207 @@
+#include <memory>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include "config/TClientOptions.h"
+#include "chat/TChatModeManager.h"
+#include "input/TEventFilterManager.h"
+#include "input/TKeyEventHandler.h"
+#include "input/TKeyboardInputToGameActionConverter.h"
+#include "input/TKeyboardStatusStorage.h"
+#include "input/TMovementIntentDirection.h"
+#include "input/TMovementIntentRotate.h"
+#include "input/TPlayerMovementInputInterpreter.h"
+
+namespace velmo::input {
+namespace {
+
+/// "walk 6", "turn 0" or "stop": what an intent asks for.
+std::string describe(const std::shared_ptr<TPlayerMovementIntent> &pIntent)
+{
+    if (!pIntent) {
+        return "unchanged";
+    }
+    if (const auto pWalk = std::dynamic_pointer_cast<TMovementIntentDirection>(pIntent)) {
+        return "walk " + std::to_string(pWalk->getDirection());
+    }
+    if (const auto pTurn = std::dynamic_pointer_cast<TMovementIntentRotate>(pIntent)) {
+        return "turn " + std::to_string(pTurn->getDirection());
+    }
+    return pIntent->getType() == PlayerMovementIntentStop ? "stop" : "other";
+}
+
+/// The keyboard as the client wires it: the key handler installed by the filter manager while
+/// key tracking is on, feeding the storage that the interpreter and the converter read.
+class MovementKeysTest : public ::testing::Test
+{
+protected:
+    MovementKeysTest()
+    {
+        m_Manager.setKeyEventHandler(&m_KeyHandler, [this] { m_pStorage->clear(); });
+        m_Manager.setKeyTrackingEnabled(true);
+    }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QCoreApplication::sendEvent(&m_View, &event);
+    }
+    void release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(&m_View, &event);
+    }
+    std::string changed() { return describe(m_Converter.changedIntent()); }
+
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    std::shared_ptr<chat::TChatModeManager> m_pChatMode = std::make_shared<chat::TChatModeManager>();
+    std::shared_ptr<TKeyboardStatusStorage> m_pStorage = std::make_shared<TKeyboardStatusStorage>();
+    TKeyEventHandler m_KeyHandler{m_pStorage};
+    std::shared_ptr<TPlayerMovementInputInterpreter> m_pInterpreter =
+        std::make_shared<TPlayerMovementInputInterpreter>(m_pStorage, m_pOptions, m_pChatMode);
+    TKeyboardInputToGameActionConverter m_Converter{m_pInterpreter};
+    TEventFilterManager m_Manager;
+    QObject m_View;
+};
+
+TEST_F(MovementKeysTest, OnlyTheLastMovementKeyCountsAndAReleasedOneDoesNotReviveTheOther)
+{
+    press(Qt::Key_Up);
+    EXPECT_EQ(changed(), "walk 0");
+    press(Qt::Key_Left);
+    EXPECT_FALSE(m_pStorage->isKeyPressed({Qt::Key_Up, false}));
+    EXPECT_EQ(changed(), "walk 6");
+    release(Qt::Key_Left);
+    EXPECT_EQ(changed(), "stop");
+    release(Qt::Key_Up);
+    EXPECT_EQ(changed(), "unchanged");
+}
+
+struct TKeyCase
+{
+    const char *m_Description;
+    int m_Modifier; ///< 0: none held.
+    int m_Key;
+    Qt::KeyboardModifiers m_Modifiers;
+    std::string m_Expected;
+};
+
+TEST_F(MovementKeysTest, ModifiersTurnOrBlockAndOnlyTheKeypadWalksDiagonally)
+{
+    const std::vector<TKeyCase> cases{
+        {"Control turns", Qt::Key_Control, Qt::Key_Up, Qt::ControlModifier, "turn 0"},
+        {"Control turns east", Qt::Key_Control, Qt::Key_Right, Qt::ControlModifier, "turn 1"},
+        {"Shift blocks", Qt::Key_Shift, Qt::Key_Up, Qt::ShiftModifier, "stop"},
+        {"Alt blocks", Qt::Key_Alt, Qt::Key_Down, Qt::AltModifier, "stop"},
+        {"keypad arrow walks", 0, Qt::Key_Down, Qt::KeypadModifier, "walk 4"},
+        {"keypad 7 walks north-west", 0, Qt::Key_Home, Qt::KeypadModifier, "walk 7"},
+        {"keypad 3 walks south-east", 0, Qt::Key_PageDown, Qt::KeypadModifier, "walk 3"},
+        {"the Home key does not walk", 0, Qt::Key_Home, Qt::NoModifier, "stop"},
+        {"the End key does not walk", 0, Qt::Key_End, Qt::NoModifier, "stop"},
+    };
+    for (const TKeyCase &row : cases) {
+        SCOPED_TRACE(row.m_Description);
+        m_pStorage->clear();
+        m_Converter.changedIntent();
+        if (row.m_Modifier != 0) {
+            press(row.m_Modifier, row.m_Modifiers);
+        }
+        press(row.m_Key, row.m_Modifiers);
+        EXPECT_EQ(describe(m_Converter.computeCurrentIntent()), row.m_Expected);
+    }
+}
+
+TEST_F(MovementKeysTest, TheTurnModifiersFollowTheGeneralOptions)
+{
+    m_pOptions->getGeneralOptions()->setRotateWithCtrl(false);
+    m_pOptions->getGeneralOptions()->setRotateWithShift(true);
+    press(Qt::Key_Shift, Qt::ShiftModifier);
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(changed(), "turn 3");
+    press(Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(changed(), "stop");
+}
+
+TEST_F(MovementKeysTest, AnotherKeyWhileWalkingChangesTheKeysButNotTheIntent)
+{
+    press(Qt::Key_Up);
+    EXPECT_EQ(changed(), "walk 0");
+    QSignalSpy keysChanged(m_pStorage.get(), &TKeyboardStatusStorage::changed);
+    press(Qt::Key_A);
+    EXPECT_EQ(keysChanged.count(), 1);
+    EXPECT_EQ(changed(), "unchanged");
+}
+
+TEST_F(MovementKeysTest, LeavingTheWindowLetsGoOfEveryKey)
+{
+    press(Qt::Key_Up);
+    press(Qt::Key_A);
+    EXPECT_EQ(changed(), "walk 0");
+    m_pStorage->onApplicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(m_pStorage->isKeyPressed({Qt::Key_A, false}));
+    EXPECT_EQ(changed(), "stop");
+}
+
+TEST_F(MovementKeysTest, KeysAreSeenOnlyWhileTheHandlerIsInstalledAndNoneStaysHeldAfterwards)
+{
+    press(Qt::Key_Up);
+    m_Manager.setDialogOpen(true);
+    EXPECT_FALSE(m_pStorage->isKeyPressed({Qt::Key_Up, false}));
+    press(Qt::Key_Down);
+    EXPECT_FALSE(m_pStorage->isKeyPressed({Qt::Key_Down, false}));
+    m_Manager.setDialogOpen(false);
+    release(Qt::Key_Down);
+    press(Qt::Key_Left);
+    EXPECT_EQ(changed(), "walk 6");
+    m_Manager.setKeyTrackingEnabled(false);
+    EXPECT_FALSE(m_pStorage->isKeyPressed({Qt::Key_Left, false}));
+    EXPECT_EQ(changed(), "stop");
+}
+
+TEST_F(MovementKeysTest, AutoRepeatsCountOnlyRightAfterTheWindowBecameActive)
+{
+    press(Qt::Key_Up, Qt::NoModifier, true);
+    EXPECT_FALSE(m_pStorage->isKeyPressed({Qt::Key_Up, false}));
+
+    // A key held while the window is activated arrives as repeats only.
+    m_KeyHandler.onApplicationStateChanged(Qt::ApplicationActive);
+    press(Qt::Key_Up, Qt::NoModifier, true);
+    EXPECT_TRUE(m_pStorage->isKeyPressed({Qt::Key_Up, false}));
+    press(Qt::Key_A);
+    release(Qt::Key_A);
+    release(Qt::Key_Up);
+    press(Qt::Key_Up, Qt::NoModifier, true);
+    EXPECT_FALSE(m_pStorage->isKeyPressed({Qt::Key_Up, false}));
+}
+
+TEST_F(MovementKeysTest, WalkingHotkeysOfTheCurrentChatModeAddKeys)
+{
+    config::THotkeyOptions hotkeys;
+    config::THotkeyActionSetting goNorth;
+    goNorth.setActionName("GoNorth");
+    config::THotkeyActionSetting goEastTwice;
+    goEastTwice.setActionName("GoEast");
+    hotkeys.setHotkey("Knight", false, QKeySequence(Qt::Key_W), goNorth);
+    hotkeys.setHotkey("Knight", false, QKeySequence(Qt::Key_D, Qt::Key_D), goEastTwice);
+    hotkeys.setCurrentHotkeySetName("Knight");
+    m_pOptions->setHotkeyOptions(hotkeys);
+
+    press(Qt::Key_W);
+    EXPECT_EQ(changed(), "walk 0");
+    release(Qt::Key_W);
+    press(Qt::Key_D);
+    EXPECT_EQ(changed(), "stop") << "a sequence of two keys is no walking key";
+    release(Qt::Key_D);
+
+    m_pChatMode->setChatMode(chat::TChatModeManager::ChatModeOn);
+    press(Qt::Key_W);
+    EXPECT_EQ(changed(), "unchanged") << "typed into the chat";
+    release(Qt::Key_W);
+    m_pChatMode->setChatMode(chat::TChatModeManager::ChatModeOff);
+    press(Qt::Key_W);
+    EXPECT_EQ(changed(), "walk 0");
+}
+
+} // namespace
+} // namespace velmo::input
