@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include "chat/TChatChannelStorage.h"
 #include "chat/TClientChatEntryFactory.h"
+#include "chat/TGenericChatGameActionProvider.h"
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
@@ -80,6 +81,15 @@ void TGameSessionBase::initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaIn
         throwWrongMetaInfo();
     }
     m_pProtocolMessageQueue = std::make_shared<protocol::TProtocolMessageQueue>(pMetaInfo->m_pQueueConfiguration);
+}
+
+void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist)
+{
+    m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+    // The chat protocol handler and the chat game-action handler take it here too once they exist.
+    if (m_pGenericChatGameActionProvider) {
+        m_pGenericChatGameActionProvider->setWhiteBlacklist(m_pWhiteBlacklist);
+    }
 }
 
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
@@ -184,7 +194,9 @@ void TGameSessionBase::createRenderProviders()
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
 {
-    // The generic chat provider is made here, then:
+    m_pGenericChatGameActionProvider =
+        std::make_shared<chat::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
+    m_pGenericChatGameActionProvider->setWhiteBlacklist(m_pWhiteBlacklist);
     m_pPartyGameActionProvider = std::make_shared<TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
     m_pInspectPlayerGameActionProvider =
         std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "game/IGameSession.h"
+namespace velmo::chat { class TGenericChatGameActionProvider; }
 namespace velmo::config { class TClientOptions; }
 namespace velmo::creatures {
 class TCreatureProtocolMessageHandler;
@@ -63,10 +64,7 @@ public:
     void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
     /// Kept for the chat protocol handler, the generic chat provider and the chat game-action
     /// handler, which take it as they join the session.
-    void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override
-    {
-        m_pWhiteBlacklist = std::move(pWhiteBlacklist);
-    }
+    void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override;
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
@@ -94,6 +92,10 @@ public:
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     /// Not part of the session interface: only the session's handlers and providers use it.
     std::shared_ptr<effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<chat::TGenericChatGameActionProvider> getGenericChatGameActionProvider() const
+    {
+        return m_pGenericChatGameActionProvider;
+    }
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
     std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const override
     {
@@ -235,6 +237,7 @@ protected:
     // The game-action providers are kept here: generic object, generic chat, container, world
     // map, battle list, chat, party, inspect player, VIP widget; those of modules not built yet
     // join at their places.
+    std::shared_ptr<chat::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
     std::shared_ptr<TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;

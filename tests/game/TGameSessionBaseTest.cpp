@@ -6,6 +6,8 @@
 #include "support/TTempBaseLayout.h"
 #include "chat/TChatChannel.h"
 #include "chat/TChatChannelStorage.h"
+#include "chat/TGenericChatGameActionProvider.h"
+#include "chat/TWhiteBlacklist.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
 #include "chat/TLocalChatChannelIdentifier.h"
@@ -525,6 +527,29 @@ TEST_F(TGameSessionBaseTest, chatStoragesShouldBeBuiltFollowThePlayerAndHearTuto
         envelope(protobuf::protocol::EGameserverMessageType_TutorialHint, hint));
     EXPECT_EQ(seen, std::vector<int>{input::GameActionTypeShowTutorialHint});
     EXPECT_NE(pSession->getTutorialProtocolMessageHandler(), nullptr);
+}
+
+TEST_F(TGameSessionBaseTest, theWhiteBlacklistShouldReachTheNameActionsWheneverItIsHandedOver)
+{
+    const auto pList = std::make_shared<chat::TWhiteBlacklist>(m_pOptions);
+    const auto offersIgnore = [](const TTestSession &session) {
+        std::vector<std::shared_ptr<input::IGameAction>> actions;
+        session.getGenericChatGameActionProvider()->collectGameActions(actions, QStringLiteral("Mira"));
+        return std::any_of(actions.begin(), actions.end(), [](const auto &pAction) {
+            return pAction->getType() == input::GameActionTypeIgnoreName;
+        });
+    };
+    auto pEarly = makeSession();
+    pEarly->setWhiteBlacklist(pList);
+    pEarly->initializeWithMetaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>());
+    EXPECT_TRUE(offersIgnore(*pEarly)) << "handed over before the build";
+
+    auto pSession = makeInitializedSession();
+    EXPECT_FALSE(offersIgnore(*pSession));
+    pSession->setWhiteBlacklist(pList);
+    EXPECT_TRUE(offersIgnore(*pSession));
+    pSession->setWhiteBlacklist(nullptr);
+    EXPECT_FALSE(offersIgnore(*pSession)) << "taken back when the session is released";
 }
 
 } // namespace
