@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "support/QStringPrinting.h"
+#include "support/TIdTextsTranslation.h"
 #include "support/TManualClock.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatChannel.h"
@@ -237,6 +238,22 @@ TEST_F(TChatChannelStorageTest, broadcastsShouldReachEveryServerLogSubscriber)
     EXPECT_TRUE(m_pServerLog->isSubscribedToServerLog());
     m_pServerLog->setServerLogSubscription(false);
     EXPECT_TRUE(m_pServerLog->isSubscribedToServerLog()) << "the server log always hears itself";
+}
+
+TEST_F(TChatChannelStorageTest, aServerChannelShouldNameItsParticipantsWhenItHasAny)
+{
+    const testsupport::TIdTextsTranslation texts;
+    const QDateTime opened(QDate(2026, 5, 1), QTime(9, 30));
+    const auto pChannel = m_Storage.openServerChannel(12, QStringLiteral("Gerda's"), false,
+                                                      {QStringLiteral("Gerda"), QStringLiteral("Mira")},
+                                                      {QStringLiteral("Invited")}, opened);
+    ASSERT_EQ(pChannel->entryCount(), 1);
+    const TChatEntry notice = pChannel->entryAt(0);
+    EXPECT_EQ(notice.getText(), QStringLiteral("chat_channel_participants Gerda, Mira %2"));
+    EXPECT_EQ(notice.getKind(), TChatEntry::SystemText);
+    EXPECT_EQ(notice.getTimestamp(), opened);
+    EXPECT_EQ(notice.getColor(), QColor(240, 240, 240));
+    EXPECT_EQ(m_Storage.openServerChannel(13, QStringLiteral("Empty"), false, {}, {}, opened)->entryCount(), 0);
 }
 
 TEST_F(TChatChannelStorageTest, theOwnPrivateChannelShouldBeAPlayerChannelMarkedOwn)

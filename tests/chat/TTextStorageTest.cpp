@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <gtest/gtest.h>
 #include "support/QStringPrinting.h"
+#include "support/TIdTextsTranslation.h"
 #include "support/TManualClock.h"
 #include "creatures/TCreature.h"
 #include "chat/TPersonalizedSpeechBubble.h"
@@ -129,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(Lengths, TNpcLineDurationTest,
 
 TEST_F(TTextStorageTest, theNpcBubbleShouldShowOnlyItsNpcsLinesEscapedWithColouredKeywords)
 {
+    const testsupport::TIdTextsTranslation texts;
+    m_Storage.startNpcBubble(QStringLiteral("<i>Oswald</i>"), Yellow, {100, 100, 7});
+    m_Storage.addNpcBubbleText(QStringLiteral("<i>Oswald</i>"), QStringLiteral("hi"));
+    EXPECT_EQ(m_Storage.npcBubbleText(), QStringLiteral("speech_npc_header &lt;i&gt;Oswald&lt;/i&gt; %2<br>\nhi"))
+        << "a name is shown as it is, never read as markup";
+
     m_Storage.startNpcBubble(QStringLiteral("Oswald"), Yellow, {100, 100, 7});
     m_Storage.addNpcBubbleText(QStringLiteral("Gerda"), QStringLiteral("I am not the NPC"));
     EXPECT_FALSE(m_Storage.isNpcBubbleActive());
@@ -191,6 +198,25 @@ TEST_F(TTextStorageTest, oneSpeakerYellingTwiceFromOneFieldShouldGetOneBubble)
     EXPECT_EQ(m_Storage.speechBubbleCount(), 3) << "another volume";
     EXPECT_THROW(m_Storage.speechBubbleAt(3), std::out_of_range);
     EXPECT_THROW(m_Storage.speechBubbleAt(-1), std::out_of_range);
+}
+
+TEST_F(TTextStorageTest, aBubbleHeaderShouldNameTheSpeakerAndTheVolumeButNotForMonsters)
+{
+    const testsupport::TIdTextsTranslation texts;
+    const struct
+    {
+        ESpeechVolume m_Volume;
+        QString m_Text;
+    } cases[] = {{ESpeechVolume::Whisper, "speech_bubble_volume_whisper Gerda %2\nhi"},
+                 {ESpeechVolume::Say, "speech_bubble_volume_say Gerda %2\nhi"},
+                 {ESpeechVolume::Yell, "speech_bubble_volume_yell Gerda %2\nHI"},
+                 {ESpeechVolume::WithoutHeader, "hi"},
+                 {ESpeechVolume::Cast, "speech_bubble_volume_cast Gerda %2\nhi"}};
+    for (const auto &bubble : cases) {
+        m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), bubble.m_Volume, QStringLiteral("hi"), Yellow,
+                                      {100, 100, 7});
+        EXPECT_EQ(m_Storage.speechBubbleAt(m_Storage.speechBubbleCount() - 1)->text(), bubble.m_Text);
+    }
 }
 
 TEST_F(TTextStorageTest, theEleventhSpeakerShouldReplaceTheBubbleEndingFirst)
