@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "support/QStringPrinting.h"
 #include <QColor>
+#include "support/QStringPrinting.h"
 #include "velmoshared/ClientColors.h"
 #include "chat/NpcKeywords.h"
 
