@@ -35,7 +35,8 @@ constexpr quint16 s_ChannelId = 8;
 void BM_ChatLineStoredAndFormatted(benchmark::State &state)
 {
     const auto backlog = static_cast<qint32>(state.range(0));
-    chat::TChatChannelStorage storage(backlog, std::make_shared<chat::TClientChatEntryFactory>(std::make_shared<TFixedClock>()));
+    chat::TChatChannelStorage storage(backlog,
+                                      std::make_shared<chat::TClientChatEntryFactory>(std::make_shared<TFixedClock>()));
     const auto pChannel = storage.openServerChannel(s_ChannelId, QStringLiteral("Trade"), false, {}, {}, QDateTime());
     const QDateTime now = QDateTime::currentDateTime();
     const QColor yellow(240, 240, 0);

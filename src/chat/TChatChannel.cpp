@@ -6,8 +6,7 @@
 namespace velmo::chat {
 
 TChatChannel::TChatChannel(qint32 BacklogLimit, std::shared_ptr<TChatChannelIdentifierBase> pIdentifier)
-    : m_BacklogLimit(BacklogLimit),
-      m_pIdentifier(std::move(pIdentifier)),
+    : m_BacklogLimit(BacklogLimit), m_pIdentifier(std::move(pIdentifier)),
       m_ServerLogSubscription(m_pIdentifier->getType() == ChatChannelIdentifierServerLog)
 {
 }
@@ -81,7 +80,8 @@ bool TChatChannel::setTutorialMarker(qint32 MarkerId, const QString &Keyword)
     const QString pattern = QStringLiteral("{%1}").arg(Keyword);
     for (TChatEntryID id = firstEntryId(); id < afterLastEntryId(); ++id) {
         if (m_Entries[static_cast<std::size_t>(id - m_FirstId)].getText().contains(pattern, Qt::CaseSensitive)) {
-            m_pTutorialMarker = std::make_shared<TChatChannelTutorialMarker>(TChatChannelTutorialMarker{MarkerId, Keyword, id});
+            m_pTutorialMarker =
+                std::make_shared<TChatChannelTutorialMarker>(TChatChannelTutorialMarker{MarkerId, Keyword, id});
         }
     }
     if (!m_pTutorialMarker) {

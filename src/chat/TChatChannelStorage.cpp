@@ -34,8 +34,7 @@ TChatChannelStorage::TChatChannelStorage(qint32 BacklogLimit, std::shared_ptr<TC
 
 TChatChannelStorage::~TChatChannelStorage() = default;
 
-template <typename TEntryMaker>
-void TChatChannelStorage::addToServerLogSubscribers(TEntryMaker MakeEntry)
+template <typename TEntryMaker> void TChatChannelStorage::addToServerLogSubscribers(TEntryMaker MakeEntry)
 {
     const auto channels = m_Channels;
     for (const auto &pChannel : channels) {
@@ -156,8 +155,9 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::openServerChannel(quint16 Cha
     auto pChannel = openChannel(std::make_shared<TChannelIDChatChannelIdentifier>(ChannelId, Name));
     pChannel->setOwnChannel(Own);
     if (!Participants.isEmpty()) {
-        pChannel->addEntry(TChatEntry(Time, shared::colors::DefaultText,
-                                      qtTrId("chat_channel_participants").arg(Participants.join(QStringLiteral(", ")))));
+        pChannel->addEntry(
+            TChatEntry(Time, shared::colors::DefaultText,
+                       qtTrId("chat_channel_participants").arg(Participants.join(QStringLiteral(", ")))));
     }
     return pChannel;
 }

@@ -31,8 +31,8 @@ public:
     /// Into the NPC channel, which is opened (or reopened) first.
     virtual void addNpcEntry(const QDateTime &Time, const QColor &Color, const QString &Text, const QString &Speaker);
     /// The player's own line to an NPC, into the NPC channel, which is opened first.
-    virtual void addOwnNpcEntry(const QDateTime &Time, const QColor &Color, const QString &Text,
-                                const QString &Speaker, quint16 Level);
+    virtual void addOwnNpcEntry(const QDateTime &Time, const QColor &Color, const QString &Text, const QString &Speaker,
+                                quint16 Level);
     /// Dropped when no open server channel has the id.
     virtual void addChannelEntry(const QDateTime &Time, const QColor &Color, quint16 ChannelId, const QString &Text,
                                  const QString &Speaker, quint16 Level, quint32 StatementId);
@@ -61,7 +61,8 @@ public:
     /// Nothing for the local chat and the server log.
     virtual void removeChannel(std::shared_ptr<TChatChannelIdentifierBase> pIdentifier);
     virtual qint32 channelCount() const { return static_cast<qint32>(m_Channels.size()); }
-    virtual std::shared_ptr<TChatChannel> findChannel(const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier) const;
+    virtual std::shared_ptr<TChatChannel>
+    findChannel(const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier) const;
     virtual std::shared_ptr<TChatChannel> findOpenChannelById(quint16 ChannelId) const;
     virtual std::shared_ptr<TClientChatEntryFactory> getEntryFactory() const { return m_pEntryFactory; }
     virtual std::shared_ptr<TChatChannel> getServerLogChannel() const { return m_pServerLogChannel; }
@@ -82,8 +83,7 @@ Q_SIGNALS:
 private:
     std::shared_ptr<TChatChannel> openNpcChannel();
     /// Adding may make a listener open or remove channels, so the list is copied first.
-    template <typename TEntryMaker>
-    void addToServerLogSubscribers(TEntryMaker MakeEntry);
+    template <typename TEntryMaker> void addToServerLogSubscribers(TEntryMaker MakeEntry);
 
     qint32 m_BacklogLimit;
     std::shared_ptr<TClientChatEntryFactory> m_pEntryFactory;

@@ -14,13 +14,8 @@ TChatEntry::TChatEntry(const QDateTime &Timestamp, const QColor &Color, const QS
 
 TChatEntry::TChatEntry(const QDateTime &Timestamp, const QColor &Color, const QString &Speaker, quint16 SpeakerLevel,
                        const QString &Text, quint32 StatementId)
-    : m_Kind(PlayerText),
-      m_Timestamp(Timestamp),
-      m_Text(Text),
-      m_StatementId(StatementId),
-      m_Speaker(Speaker),
-      m_SpeakerLevel(SpeakerLevel),
-      m_Color(Color)
+    : m_Kind(PlayerText), m_Timestamp(Timestamp), m_Text(Text), m_StatementId(StatementId), m_Speaker(Speaker),
+      m_SpeakerLevel(SpeakerLevel), m_Color(Color)
 {
 }
 

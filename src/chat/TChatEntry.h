@@ -8,10 +8,11 @@ namespace velmo::chat {
 class TChatEntry
 {
 public:
-    enum EKind {
-        SystemText = 0, ///< No speaker.
+    enum EKind
+    {
+        SystemText = 0,       ///< No speaker.
         NamedSpeakerText = 1, ///< A speaker without level: an NPC, a monster, a system speaker.
-        PlayerText = 2, ///< A player with level and statement id.
+        PlayerText = 2,       ///< A player with level and statement id.
     };
 
     TChatEntry(const QDateTime &Timestamp, const QColor &Color, const QString &Text);

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include "chat/TChatEntry.h"
-namespace velmo::shared { class IClockService; }
+namespace velmo::shared {
+class IClockService;
+}
 namespace velmo::chat {
 
 /// The client's own notices in chat channels, stamped with the session clock's date and time.

@@ -37,8 +37,8 @@ void TGenericChatGameActionProvider::collectGameActions(std::vector<std::shared_
         GameActions.push_back(std::make_shared<input::TGameActionInvitePlayerToPrivateChatChannel>(
             pIdentifier->getChannelId(), CharacterName));
     }
-    GameActions.push_back(
-        std::make_shared<input::TGameActionReportCharacter>(input::GameActionTypeReportCharacterFromChat, CharacterName));
+    GameActions.push_back(std::make_shared<input::TGameActionReportCharacter>(
+        input::GameActionTypeReportCharacterFromChat, CharacterName));
     if (m_pWhiteBlacklist) {
         if (m_pWhiteBlacklist->isBlacklisted(CharacterName)) {
             GameActions.push_back(std::make_shared<input::TGameActionUnignoreName>(CharacterName));

@@ -2,8 +2,12 @@
 #include <memory>
 #include <vector>
 #include <QString>
-namespace velmo::creatures { class TVipStorage; }
-namespace velmo::input { class IGameAction; }
+namespace velmo::creatures {
+class TVipStorage;
+}
+namespace velmo::input {
+class IGameAction;
+}
 namespace velmo::chat {
 class TChatChannelStorage;
 class TWhiteBlacklist;

@@ -26,7 +26,8 @@ QString headerFor(const QString &Speaker, ESpeechVolume Volume)
 
 TPersonalizedSpeechBubble::TPersonalizedSpeechBubble(const QString &Speaker, ESpeechVolume Volume, const QColor &Color,
                                                      const worldmap::TWorldMapCoordinate &Coordinate)
-    : m_Speaker(Speaker), m_Volume(Volume), m_Color(Color), m_Coordinate(Coordinate), m_Header(headerFor(Speaker, Volume))
+    : m_Speaker(Speaker), m_Volume(Volume), m_Color(Color), m_Coordinate(Coordinate),
+      m_Header(headerFor(Speaker, Volume))
 {
 }
 
@@ -64,8 +65,7 @@ void TPersonalizedSpeechBubble::updateLines(qint64 Now)
 
 namespace {
 
-template <typename TLines>
-auto findOldestShown(TLines &Lines)
+template <typename TLines> auto findOldestShown(TLines &Lines)
 {
     return std::find_if(Lines.begin(), Lines.end(), [](const TFleetingText &line) { return line.isActive(); });
 }

@@ -169,10 +169,10 @@ void TTextStorage::addSpeechBubbleText(const QString &Speaker, ESpeechVolume Vol
     }
     if (speechBubbleCount() >= MaximumSpeechBubbleCount) {
         // min_element keeps the first of equal ends.
-        m_SpeechBubbles.erase(std::min_element(m_SpeechBubbles.begin(), m_SpeechBubbles.end(),
-                                               [](const auto &pLeft, const auto &pRight) {
-                                                   return pLeft->getLatestEnd() < pRight->getLatestEnd();
-                                               }));
+        m_SpeechBubbles.erase(
+            std::min_element(m_SpeechBubbles.begin(), m_SpeechBubbles.end(), [](const auto &pLeft, const auto &pRight) {
+                return pLeft->getLatestEnd() < pRight->getLatestEnd();
+            }));
     }
     auto pBubble = std::make_shared<TPersonalizedSpeechBubble>(Speaker, Volume, Color, Coordinate);
     pBubble->addLine(Text, time, duration);
@@ -187,7 +187,8 @@ std::shared_ptr<TPersonalizedSpeechBubble> TTextStorage::speechBubbleAt(qint32 I
     return m_SpeechBubbles[static_cast<std::size_t>(Index)];
 }
 
-void TTextStorage::startNpcBubble(const QString &Name, const QColor &Color, const worldmap::TWorldMapCoordinate &Coordinate)
+void TTextStorage::startNpcBubble(const QString &Name, const QColor &Color,
+                                  const worldmap::TWorldMapCoordinate &Coordinate)
 {
     // The bubble is rich text: a name is shown as it is, never read as markup.
     m_NpcBubble.restart(Name, qtTrId("speech_npc_header").arg(Name.toHtmlEscaped()), Color, Coordinate);

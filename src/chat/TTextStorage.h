@@ -9,8 +9,12 @@
 #include "chat/TFleetingText.h"
 #include "chat/TNpcSpeechBubble.h"
 #include "chat/TTextMessageQueue.h"
-namespace velmo::creatures { class TCreature; }
-namespace velmo::shared { class IClockService; }
+namespace velmo::creatures {
+class TCreature;
+}
+namespace velmo::shared {
+class IClockService;
+}
 namespace velmo::chat {
 class TPersonalizedSpeechBubble;
 
@@ -67,7 +71,8 @@ public:
 
     virtual bool isNpcBubbleActive() const { return m_NpcBubble.current().isActive(); }
     /// Starts the bubble over for this NPC; its waiting lines are dropped.
-    virtual void startNpcBubble(const QString &Name, const QColor &Color, const worldmap::TWorldMapCoordinate &Coordinate);
+    virtual void startNpcBubble(const QString &Name, const QColor &Color,
+                                const worldmap::TWorldMapCoordinate &Coordinate);
     /// Lines of other speakers than the NPC the bubble was started for are ignored.
     virtual void addNpcBubbleText(const QString &Speaker, const QString &Text);
     /// Rich text: the NPC's name and its line are escaped, its keywords coloured.

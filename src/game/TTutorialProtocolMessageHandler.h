@@ -2,7 +2,9 @@
 #include <memory>
 #include <QObject>
 #include "velmoprotobuf/server-messages.pb.h"
-namespace velmo::input { class IGameAction; }
+namespace velmo::input {
+class IGameAction;
+}
 namespace velmo::game {
 
 /// Turns the server's tutorial hints into the action that shows the hint's page.

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include "chat/TChatEntryID.h"
-namespace velmo::chat { class TChatEntry; }
+namespace velmo::chat {
+class TChatEntry;
+}
 namespace velmo::gamewindow {
 
 /// One visible line of a chat channel: the entry as HTML, its length and the selection in
@@ -9,8 +11,7 @@ namespace velmo::gamewindow {
 class TChatEntryRenderInfo
 {
 public:
-    TChatEntryRenderInfo(const chat::TChatEntry &Entry, chat::TChatEntryID EntryId, bool ShowTimestamp,
-                         bool ShowLevel);
+    TChatEntryRenderInfo(const chat::TChatEntry &Entry, chat::TChatEntryID EntryId, bool ShowTimestamp, bool ShowLevel);
 
     /// Formats the entry anew (for example after the message options changed); clears the
     /// selection and the marker values.

@@ -18,7 +18,10 @@ struct TLinkCase
     QString m_Text;
     QString m_Expected;
 };
-void PrintTo(const TLinkCase &Case, std::ostream *os) { *os << Case.m_Label; }
+void PrintTo(const TLinkCase &Case, std::ostream *os)
+{
+    *os << Case.m_Label;
+}
 
 class NpcKeywordLinksTest : public ::testing::TestWithParam<TLinkCase>
 {
@@ -33,14 +36,13 @@ TEST_P(NpcKeywordLinksTest, keywordsShouldBecomeLinksToThemselves)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NpcKeywordLinksTest,
-    ::testing::Values(
-        TLinkCase{"one keyword", QStringLiteral("Do you want a {trade}?"),
-                  QStringLiteral("Do you want a ") + link(QStringLiteral("trade")) + QStringLiteral("?")},
-        TLinkCase{"separated by a blank only: one keyword", QStringLiteral("{magic} {shop}"),
-                  link(QStringLiteral("magic shop"))},
-        TLinkCase{"separated by a comma: two keywords", QStringLiteral("{magic}, {shop}"),
-                  link(QStringLiteral("magic")) + QStringLiteral(", ") + link(QStringLiteral("shop"))},
-        TLinkCase{"no keyword", QStringLiteral("a } b { c"), QStringLiteral("a } b { c")}));
+    ::testing::Values(TLinkCase{"one keyword", QStringLiteral("Do you want a {trade}?"),
+                                QStringLiteral("Do you want a ") + link(QStringLiteral("trade")) + QStringLiteral("?")},
+                      TLinkCase{"separated by a blank only: one keyword", QStringLiteral("{magic} {shop}"),
+                                link(QStringLiteral("magic shop"))},
+                      TLinkCase{"separated by a comma: two keywords", QStringLiteral("{magic}, {shop}"),
+                                link(QStringLiteral("magic")) + QStringLiteral(", ") + link(QStringLiteral("shop"))},
+                      TLinkCase{"no keyword", QStringLiteral("a } b { c"), QStringLiteral("a } b { c")}));
 
 TEST(NpcKeywordsTest, colouringShouldOpenAndCloseAFontTagForEachBrace)
 {

@@ -28,13 +28,16 @@ struct TNameCase
     bool m_OwnChannel;
     std::vector<int> m_Codes;
 };
-void PrintTo(const TNameCase &Case, std::ostream *os) { *os << Case.m_Label; }
+void PrintTo(const TNameCase &Case, std::ostream *os)
+{
+    *os << Case.m_Label;
+}
 
 class TGenericChatGameActionProviderTest : public ::testing::TestWithParam<TNameCase>
 {
 protected:
-    std::shared_ptr<TChatChannelStorage> m_pChannels =
-        std::make_shared<TChatChannelStorage>(1000, std::make_shared<TClientChatEntryFactory>(std::make_shared<testsupport::TManualClock>()));
+    std::shared_ptr<TChatChannelStorage> m_pChannels = std::make_shared<TChatChannelStorage>(
+        1000, std::make_shared<TClientChatEntryFactory>(std::make_shared<testsupport::TManualClock>()));
     std::shared_ptr<creatures::TVipStorage> m_pVips = std::make_shared<creatures::TVipStorage>();
     std::shared_ptr<TWhiteBlacklist> m_pList =
         std::make_shared<TWhiteBlacklist>(std::make_shared<config::TClientOptions>(nullptr));
@@ -68,7 +71,9 @@ TEST_P(TGenericChatGameActionProviderTest, aNameShouldGetTheActionsThatFitIt)
     ASSERT_EQ(codes, name.m_Codes);
 
     // Every action names the character.
-    EXPECT_EQ(std::static_pointer_cast<TGameActionOpenMessageToChatChannel>(actions.front())->getChannelIdentifier()->getName(),
+    EXPECT_EQ(std::static_pointer_cast<TGameActionOpenMessageToChatChannel>(actions.front())
+                  ->getChannelIdentifier()
+                  ->getName(),
               mira);
     for (const auto &pAction : actions) {
         switch (pAction->getType()) {

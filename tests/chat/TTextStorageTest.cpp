@@ -70,7 +70,10 @@ struct TQueueCase
     TAddToQueue m_Add;
     TShownText m_Shown;
 };
-void PrintTo(const TQueueCase &Case, std::ostream *os) { *os << Case.m_Label; }
+void PrintTo(const TQueueCase &Case, std::ostream *os)
+{
+    *os << Case.m_Label;
+}
 
 class TTextStorageQueueTest : public TTextStorageTest, public ::testing::WithParamInterface<TQueueCase>
 {
@@ -95,8 +98,7 @@ TEST_P(TTextStorageQueueTest, aTenthPendingMessageShouldDropTheOldestPendingOneN
 INSTANTIATE_TEST_SUITE_P(
     Queues, TTextStorageQueueTest,
     ::testing::Values(
-        TQueueCase{"centre",
-                   [](TTextStorage &storage, const QString &text) { storage.addCentreMessage(text, Red); },
+        TQueueCase{"centre", [](TTextStorage &storage, const QString &text) { storage.addCentreMessage(text, Red); },
                    [](const TTextStorage &storage) { return storage.centreMessageText(); }},
         TQueueCase{"private",
                    [](TTextStorage &storage, const QString &text) {
@@ -109,7 +111,10 @@ struct TNpcLineCase
     int m_Length;
     qint64 m_Duration;
 };
-void PrintTo(const TNpcLineCase &Case, std::ostream *os) { *os << Case.m_Length << " characters"; }
+void PrintTo(const TNpcLineCase &Case, std::ostream *os)
+{
+    *os << Case.m_Length << " characters";
+}
 
 class TNpcLineDurationTest : public TTextStorageTest, public ::testing::WithParamInterface<TNpcLineCase>
 {
@@ -239,8 +244,8 @@ TEST_F(TTextStorageTest, theEleventhSpeakerShouldReplaceTheBubbleEndingFirst)
 
 TEST_F(TTextStorageTest, bubbleLinesShouldExpireOnTheirOwnButOnlyFromTheFront)
 {
-    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QString(100, QLatin1Char('a')),
-                                  Yellow, {100, 100, 7});
+    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QString(100, QLatin1Char('a')), Yellow,
+                                  {100, 100, 7});
     frameAt(100);
     m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QStringLiteral("b"), Yellow,
                                   {100, 100, 7});

@@ -20,7 +20,8 @@ TEST(TTutorialProtocolMessageHandlerTest, hintsOneToSixShouldShowThePagesZeroToF
         QObject::connect(&handler, &TTutorialProtocolMessageHandler::publishGameAction, &handler,
                          [&pages](std::shared_ptr<input::IGameAction> pAction) {
                              ASSERT_EQ(pAction->getType(), input::GameActionTypeShowTutorialHint);
-                             pages.push_back(std::static_pointer_cast<input::TGameActionShowTutorialHint>(pAction)->getHintId());
+                             pages.push_back(
+                                 std::static_pointer_cast<input::TGameActionShowTutorialHint>(pAction)->getHintId());
                          });
         protobuf::protocol::GameserverMessageTutorialHint message;
         message.set_hint_id(hint.m_Hint);

@@ -25,7 +25,10 @@ struct TFormatCase
     QString m_Html;      ///< Inside the paragraph and font tags.
     QString m_PlainText; ///< What the player sees, and selects in.
 };
-void PrintTo(const TFormatCase &Case, std::ostream *os) { *os << Case.m_Label; }
+void PrintTo(const TFormatCase &Case, std::ostream *os)
+{
+    *os << Case.m_Label;
+}
 
 class TChatEntryRenderInfoFormatTest : public ::testing::TestWithParam<TFormatCase>
 {
@@ -50,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TFormatCase{"player with time and level", chat::TChatEntry(Noon, Yellow, Knight, 50, "hi", 9), true, true,
                     "12:34 Knight [50]: hi", "12:34 Knight [50]: hi"},
-        TFormatCase{"player without time and level", chat::TChatEntry(Noon, Yellow, Knight, 50, "hi", 9), false,
-                    false, "Knight: hi", "Knight: hi"},
-        TFormatCase{"system line: time and a blank only", chat::TChatEntry(Noon, Yellow, "Server saves."), true,
-                    true, "12:34 Server saves.", "12:34 Server saves."},
+        TFormatCase{"player without time and level", chat::TChatEntry(Noon, Yellow, Knight, 50, "hi", 9), false, false,
+                    "Knight: hi", "Knight: hi"},
+        TFormatCase{"system line: time and a blank only", chat::TChatEntry(Noon, Yellow, "Server saves."), true, true,
+                    "12:34 Server saves.", "12:34 Server saves."},
         TFormatCase{"named speaker: never a level", chat::TChatEntry(Noon, Yellow, "Oswald", "{hi}"), false, true,
                     "Oswald: <a href=\"hi\" style=\"color:#20a0ff; text-decoration:none\">hi</a>", "Oswald: hi"},
         TFormatCase{"markup in a player line is shown, not read",
