@@ -187,6 +187,42 @@
         <source>characterselection_use_ddos_protection</source>
         <translation>Use protected network route</translation>
     </message>
+    <message id="chat_advertising_channel_introduction">
+        <source>chat_advertising_channel_introduction</source>
+        <translation>Here you can offer and look for items and services. Please keep to advertising: trade talk belongs in private messages.</translation>
+    </message>
+    <message id="chat_channel_closed_message">
+        <source>chat_channel_closed_message</source>
+        <translation>The channel has been closed. You need to be invited again to rejoin it.</translation>
+    </message>
+    <message id="chat_channel_name_help">
+        <source>chat_channel_name_help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="chat_channel_name_local_chat">
+        <source>chat_channel_name_local_chat</source>
+        <translation>Local Chat</translation>
+    </message>
+    <message id="chat_channel_name_loot">
+        <source>chat_channel_name_loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="chat_channel_name_npcs">
+        <source>chat_channel_name_npcs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="chat_channel_name_server_log">
+        <source>chat_channel_name_server_log</source>
+        <translation>Server Log</translation>
+    </message>
+    <message id="chat_channel_participants">
+        <source>chat_channel_participants</source>
+        <translation>Channel participants: %1</translation>
+    </message>
+    <message id="chat_help_channel_introduction">
+        <source>chat_help_channel_introduction</source>
+        <translation>Welcome to the help channel. Ask your questions about the game here, and experienced players will gladly answer them. Please do not trade or chat in this channel.</translation>
+    </message>
     <message id="client_too_old">
         <source>client_too_old</source>
         <translation>This client is out of date. Restart it to install the latest version.</translation>
@@ -808,6 +844,30 @@
     <message id="sexually_related_statement_example">
         <source>sexually_related_statement_example</source>
         <translation>A statement that is sexually related.</translation>
+    </message>
+    <message id="speech_bubble_volume_cast">
+        <source>speech_bubble_volume_cast</source>
+        <translation>%1 casts:</translation>
+    </message>
+    <message id="speech_bubble_volume_say">
+        <source>speech_bubble_volume_say</source>
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_bubble_volume_whisper">
+        <source>speech_bubble_volume_whisper</source>
+        <translation>%1 whispers:</translation>
+    </message>
+    <message id="speech_bubble_volume_yell">
+        <source>speech_bubble_volume_yell</source>
+        <translation>%1 yells:</translation>
+    </message>
+    <message id="speech_npc_header">
+        <source>speech_npc_header</source>
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_volume_vip_has_logged_in">
+        <source>speech_volume_vip_has_logged_in</source>
+        <translation>%1 has logged in.</translation>
     </message>
     <message id="spell_name_bound_anchor">
         <source>spell_name_bound_anchor</source>

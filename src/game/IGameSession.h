@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QString>
 #include "shared/TimeUnits.h"
+namespace velmo::chat {
+class TChatChannelStorage;
+class TTextStorage;
+} // namespace velmo::chat
 namespace velmo::creatures {
 class TBattleListGameActionProvider;
 class TCreature;
@@ -40,6 +44,7 @@ class TEditTextProtocolMessageHandler;
 class TServerModalDialogProtocolMessageHandler;
 class TSpellStorage;
 class TTemporaryAppearanceInstanceHolder;
+class TTutorialProtocolMessageHandler;
 
 /// One game connection or replay: the composition root of its protocol queue, world state,
 /// handlers and providers. Owned through std::shared_ptr; the client ticks it once a frame,
@@ -75,7 +80,9 @@ public:
     virtual shared::TMilliseconds getLatency() const = 0;
     // The viewport, render volume and camera getters join here.
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
-    // The ambient-light, picker, render-provider, text and chat-channel getters join here.
+    // The ambient-light, picker and render-provider getters join here.
+    virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const = 0;
+    virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const = 0;
     /// Empty until the creature storage has reported the player; expired once it is gone.
     virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;
     virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
@@ -106,7 +113,8 @@ public:
     virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
     // The store getters join here.
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
-    // The tutorial, prey and imbuing getters join here.
+    virtual std::shared_ptr<TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const = 0;
+    // The prey and imbuing getters join here.
     virtual int getPreparedFrameCount() const = 0;
     virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
     /// The live session's per-frame walking step; nothing in a replay.

@@ -1,8 +1,12 @@
 #include "TGameSessionBase.h"
 #include <stdexcept>
+#include "chat/TChatChannelStorage.h"
+#include "chat/TClientChatEntryFactory.h"
+#include "chat/TGenericChatGameActionProvider.h"
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
+#include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
@@ -42,6 +46,7 @@
 #include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "game/TSpellStorage.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
+#include "game/TTutorialProtocolMessageHandler.h"
 
 namespace velmo::game {
 
@@ -108,6 +113,15 @@ void TGameSessionBase::setMinimapStorages(std::shared_ptr<minimap::TMinimapTileS
     }
 }
 
+void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist)
+{
+    m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+    // The chat protocol handler and the chat game-action handler take it here too once they exist.
+    if (m_pGenericChatGameActionProvider) {
+        m_pGenericChatGameActionProvider->setWhiteBlacklist(m_pWhiteBlacklist);
+    }
+}
+
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
 {
     // The VIP widget game-action provider takes the storage here too once it exists.
@@ -135,8 +149,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     // The ambient-light storage is made here, then:
     m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(static_cast<int>(pMetaInfo->m_MaximumNumberOfEffects));
-    //    then the text storage (clock).
-    // 3. The chat entry factory (clock) and the chat channel storage (pMetaInfo->m_MaximumChatBacklogLength).
+    m_pTextStorage = std::make_shared<chat::TTextStorage>(getClockService());
+    m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+        static_cast<qint32>(pMetaInfo->m_MaximumChatBacklogLength),
+        std::make_shared<chat::TClientChatEntryFactory>(getClockService()));
     // 4. Containers and item counts are made here, then VIP, spells and unjustified points:
     m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pSpellStorage = std::make_shared<TSpellStorage>();
@@ -150,8 +166,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     // 7. The connections of the new storages:
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
-    //    then the session's playerCreatureAddedToCreatureStorage to the text storage, and the
-    //    NPC-trade storage's tradeOptionsModified to onNPCTradeOptionsModified.
+    connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, m_pTextStorage.get(),
+            &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+    //    then the NPC-trade storage's tradeOptionsModified to onNPCTradeOptionsModified.
     // 8. The temporary appearance instance holder.
     //    It gets the appearance instance factory once the session is given one.
     m_pTemporaryAppearanceInstanceHolder = std::make_shared<TTemporaryAppearanceInstanceHolder>(nullptr);
@@ -194,7 +211,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     // The store handler joins here, then:
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
-    // then tutorial, prey, imbuing.
+    m_pTutorialProtocolMessageHandler = std::make_shared<TTutorialProtocolMessageHandler>();
+    // then prey, imbuing.
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -206,7 +224,9 @@ void TGameSessionBase::createRenderProviders()
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
 {
-    // The generic chat provider is made here, then:
+    m_pGenericChatGameActionProvider =
+        std::make_shared<chat::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
+    m_pGenericChatGameActionProvider->setWhiteBlacklist(m_pWhiteBlacklist);
     m_pPartyGameActionProvider = std::make_shared<TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
     m_pInspectPlayerGameActionProvider =
         std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
@@ -351,7 +371,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
         connect(pQueue, &Queue::receivedEditGuildMessageMessage, pEditText, &EditText::handleEditGuildMessageMessage);
     }
-    // The store, tutorial, prey and imbuing handlers join here.
+    // The store handler joins here, then:
+    connect(pQueue, &Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
+            &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
+    // then the prey and imbuing handlers.
 }
 
 void TGameSessionBase::connectGameActionRouting()
@@ -375,7 +398,9 @@ void TGameSessionBase::connectGameActionRouting()
     // then player trade handler, then:
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
-    // then tutorial protocol handler, chat handler and battle list handler.
+    connect(m_pTutorialProtocolMessageHandler.get(), &TTutorialProtocolMessageHandler::publishGameAction,
+            pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
+    // then chat handler and battle list handler.
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)
@@ -394,6 +419,9 @@ void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &C
     // The ambient light and the prey timers advance here, the camera follows the viewport's
     // top-left corner (x + 32 z, y + 32 z) and the render volume is updated.
     processPlayerMovementIntents();
+    if (m_pTextStorage) {
+        m_pTextStorage->updateForNextFrame(getClockService()->getMilliseconds().count());
+    }
     // The world-map render provider prepares the frame here, last.
 }
 

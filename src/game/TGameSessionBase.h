@@ -2,6 +2,7 @@
 #include <memory>
 #include "game/IGameSession.h"
 namespace velmo::appearances { class TAppearancesManager; }
+namespace velmo::chat { class TGenericChatGameActionProvider; }
 namespace velmo::config { class TClientOptions; }
 namespace velmo::creatures {
 class TCreatureProtocolMessageHandler;
@@ -42,6 +43,7 @@ class TServerModalDialogProtocolMessageHandler;
 class TSpellStorage;
 class TTemporaryAppearanceInstanceHolder;
 class TPartyGameActionProvider;
+class TTutorialProtocolMessageHandler;
 
 /// What the live and the replay sessions share: the services handed in by the client, the
 /// members every session has from construction on, the build steps that the derived sessions
@@ -67,10 +69,7 @@ public:
     void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
     /// Kept for the chat protocol handler, the generic chat provider and the chat game-action
     /// handler, which take it as they join the session.
-    void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override
-    {
-        m_pWhiteBlacklist = std::move(pWhiteBlacklist);
-    }
+    void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override;
     /// Hands the tile storage to the creature and world-map handlers.
     void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
                             std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage) override;
@@ -78,6 +77,8 @@ public:
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return m_pWorldMapStorage; }
+    std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return m_pTextStorage; }
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pChatChannelStorage; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
     std::shared_ptr<TPlayerData> getPlayerData() const override { return m_pPlayerData; }
     std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
@@ -99,6 +100,10 @@ public:
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     /// Not part of the session interface: only the session's handlers and providers use it.
     std::shared_ptr<effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<chat::TGenericChatGameActionProvider> getGenericChatGameActionProvider() const
+    {
+        return m_pGenericChatGameActionProvider;
+    }
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
     std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const override
     {
@@ -139,6 +144,10 @@ public:
     std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
     {
         return m_pPremiumProtocolMessageHandler;
+    }
+    std::shared_ptr<TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const override
+    {
+        return m_pTutorialProtocolMessageHandler;
     }
     int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override { return m_pGameActionRouter; }
@@ -210,6 +219,8 @@ protected:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
@@ -231,6 +242,7 @@ protected:
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
+    std::shared_ptr<TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
@@ -238,6 +250,7 @@ protected:
     // The game-action providers are kept here: generic object, generic chat, container, world
     // map, battle list, chat, party, inspect player, VIP widget; those of modules not built yet
     // join at their places.
+    std::shared_ptr<chat::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
     std::shared_ptr<TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;

@@ -5,6 +5,11 @@
 #include "support/TGeneratedAppearances.h"
 #include "support/TManualClock.h"
 #include "support/TTempBaseLayout.h"
+#include "chat/TChatChannel.h"
+#include "chat/TChatChannelStorage.h"
+#include "chat/TGenericChatGameActionProvider.h"
+#include "chat/TWhiteBlacklist.h"
+#include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "creatures/TCreature.h"
@@ -511,6 +516,70 @@ TEST_F(TGameSessionBaseTest, theMapHandlersShouldRecordSeenFieldsOnlyWhileTheSes
     pSession->setMinimapStorages(nullptr, nullptr);
     pSession->getProtocolMessageQueue()->enqueueGameserverMessage(fullMapAt(200));
     EXPECT_EQ(pTiles->waypointCosts()->count({192, 94, 7}), 0u) << "released";
+}
+
+TEST_F(TGameSessionBaseTest, chatStoragesShouldBeBuiltFollowThePlayerAndHearTutorialHints)
+{
+    auto pSession = makeSession();
+    EXPECT_EQ(pSession->getTextStorage(), nullptr);
+    EXPECT_EQ(pSession->getChatChannelStorage(), nullptr);
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0)); // a frame before the build is harmless
+    auto pMetaInfo = std::make_shared<TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->m_MaximumChatBacklogLength = 5;
+    pSession->initializeWithMetaInfo(pMetaInfo);
+
+    const auto pChannels = pSession->getChatChannelStorage();
+    ASSERT_NE(pChannels, nullptr);
+    for (int index = 0; index < 6; ++index) {
+        pChannels->addServerLogEntry(QDateTime(), Qt::white, QStringLiteral("notice"));
+    }
+    EXPECT_EQ(pChannels->getServerLogChannel()->entryCount(), 5) << "the backlog limit of the meta info";
+
+    // The player stands far from the NPC, so the next frame drops the NPC's waiting lines.
+    const auto pTexts = pSession->getTextStorage();
+    ASSERT_NE(pTexts, nullptr);
+    addPlayer(*pSession, 9)->setPosition({10, 10, 7});
+    pTexts->startNpcBubble(QStringLiteral("Oswald"), Qt::yellow, {100, 100, 7});
+    pTexts->addNpcBubbleText(QStringLiteral("Oswald"), QStringLiteral("one"));
+    pTexts->addNpcBubbleText(QStringLiteral("Oswald"), QStringLiteral("two"));
+    ASSERT_EQ(pTexts->npcBubblePendingCount(), 1);
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    EXPECT_EQ(pTexts->npcBubblePendingCount(), 0);
+
+    std::vector<int> seen;
+    QObject context;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+                     &TInternalGameActionRouter::publishGameActionInternal, &context,
+                     [&seen](std::shared_ptr<input::IGameAction> pAction) { seen.push_back(pAction->getType()); });
+    protobuf::protocol::GameserverMessageTutorialHint hint;
+    hint.set_hint_id(2);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(
+        envelope(protobuf::protocol::EGameserverMessageType_TutorialHint, hint));
+    EXPECT_EQ(seen, std::vector<int>{input::GameActionTypeShowTutorialHint});
+    EXPECT_NE(pSession->getTutorialProtocolMessageHandler(), nullptr);
+}
+
+TEST_F(TGameSessionBaseTest, theWhiteBlacklistShouldReachTheNameActionsWheneverItIsHandedOver)
+{
+    const auto pList = std::make_shared<chat::TWhiteBlacklist>(m_pOptions);
+    const auto offersIgnore = [](const TTestSession &session) {
+        std::vector<std::shared_ptr<input::IGameAction>> actions;
+        session.getGenericChatGameActionProvider()->collectGameActions(actions, QStringLiteral("Mira"));
+        return std::any_of(actions.begin(), actions.end(), [](const auto &pAction) {
+            return pAction->getType() == input::GameActionTypeIgnoreName;
+        });
+    };
+    auto pEarly = makeSession();
+    pEarly->setWhiteBlacklist(pList);
+    pEarly->initializeWithMetaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>());
+    EXPECT_TRUE(offersIgnore(*pEarly)) << "handed over before the build";
+
+    auto pSession = makeInitializedSession();
+    EXPECT_FALSE(offersIgnore(*pSession));
+    pSession->setWhiteBlacklist(pList);
+    EXPECT_TRUE(offersIgnore(*pSession));
+    pSession->setWhiteBlacklist(nullptr);
+    EXPECT_FALSE(offersIgnore(*pSession)) << "taken back when the session is released";
 }
 
 } // namespace

@@ -21,6 +21,8 @@ public:
     bool canChangePvPFrameSetting() const override { return true; }
     shared::TMilliseconds getLatency() const override { return m_Latency; }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
+    std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return nullptr; }
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return nullptr; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
     std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
@@ -75,6 +77,10 @@ public:
         return nullptr;
     }
     std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const override
     {
         return nullptr;
     }
