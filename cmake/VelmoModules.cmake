@@ -34,3 +34,27 @@ function(velmo_add_test target)
         PROPERTIES LABELS "${labels}" TIMEOUT 120 ENVIRONMENT "${environment}"
         DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# velmo_add_client_files(<target>)
+# Puts the graphics pack and the English texts beside a program, where the client looks for
+# them at start, and copies them again whenever they are made anew.
+function(velmo_add_client_files target)
+    get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT folder)
+        set(folder "${CMAKE_CURRENT_BINARY_DIR}")
+    endif()
+    set(copies "")
+    foreach(file IN ITEMS "${VELMO_GRAPHICS_PACK}" "${VELMO_ENGLISH_QM}")
+        get_filename_component(name "${file}" NAME)
+        if(NOT "${folder}/${name}" STREQUAL "${file}")
+            add_custom_command(OUTPUT "${folder}/${name}"
+                COMMAND "${CMAKE_COMMAND}" -E copy "${file}" "${folder}/${name}"
+                DEPENDS "${file}"
+                VERBATIM)
+            list(APPEND copies "${folder}/${name}")
+        endif()
+    endforeach()
+    add_custom_target(${target}_client_files DEPENDS ${copies})
+    add_dependencies(${target}_client_files velmo_graphics_pack velmo_translations)
+    add_dependencies(${target} ${target}_client_files)
+endfunction()

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // Reports a bug: the player picks what kind of bug it is and describes it.
 FocusScope {
@@ -16,28 +17,20 @@ FocusScope {
         classificationBox.currentIndex = controller ? controller.preselectedClassificationIndex : -1
     }
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: qsTrId("bugreport_caption")
         anchors.centerIn: parent
-        width: Math.min(480, dialog.width - 40)
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        width: Math.min(480, dialog.width - 2 * VelmoStyle.dialogMarginBorder)
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 10
-
-            Text {
-                width: parent.width
-                text: qsTrId("bugreport_caption")
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
             ComboBox {
                 id: classificationBox
                 objectName: "classificationBox"
@@ -53,7 +46,7 @@ FocusScope {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Button {
                     objectName: "sendButton"
                     text: qsTrId("send")

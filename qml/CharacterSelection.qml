@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // The account's characters after the login. Names and worlds come from the login service and
 // are shown as plain text; the status text is the client's own and may carry a colour.
@@ -54,33 +55,25 @@ FocusScope {
         }
     }
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: qsTrId("characterselection_caption")
         anchors.centerIn: parent
         width: 380
-        height: columns.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        height: columns.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: columns
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 10
-
-            Text {
-                width: parent.width
-                text: qsTrId("characterselection_caption")
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
             Rectangle {
                 width: parent.width
                 height: 250
-                color: "#1a1a1a"
-                border.color: "#505050"
+                color: VelmoStyle.tableViewBackgroundColor
+                border.color: VelmoStyle.tableViewHeaderBackgroundColor
 
                 ListView {
                     id: characterList
@@ -97,27 +90,25 @@ FocusScope {
                     delegate: Rectangle {
                         width: characterList.width
                         height: 22
-                        color: ListView.isCurrentItem ? "#405070" : "transparent"
-                        Text {
+                        color: ListView.isCurrentItem ? VelmoStyle.tableViewSelectionColor : "transparent"
+                        VelmoText {
                             anchors.left: parent.left
-                            anchors.leftMargin: 6
+                            anchors.leftMargin: VelmoStyle.marginRelated
                             anchors.right: worldText.left
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.characterName
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "white"
                         }
-                        Text {
+                        VelmoText {
                             id: worldText
                             anchors.right: parent.right
-                            anchors.rightMargin: 6
+                            anchors.rightMargin: VelmoStyle.marginRelated
                             anchors.verticalCenter: parent.verticalCenter
                             width: 125
                             text: modelData.world
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#c0c0c0"
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -143,17 +134,16 @@ FocusScope {
                 onClicked: if (characterSelection.controller)
                                characterSelection.controller.onUseDosProtectionChanged(checked)
             }
-            Text {
+            VelmoText {
                 objectName: "accountStatus"
                 width: parent.width
                 textFormat: Text.StyledText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
                 text: qsTrId("characterselection_accountstatus_caption") + "<br>" + characterSelection.accountStatusText
             }
             Row {
                 width: parent.width
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Button {
                     objectName: "getPremiumButton"
                     text: qsTrId("get_premium")

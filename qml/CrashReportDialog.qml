@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // Asks whether the report of an earlier crash may be sent, and shows what it carries.
 FocusScope {
@@ -11,33 +12,24 @@ FocusScope {
     focus: true
     Keys.onEscapePressed: if (controller) controller.closeButtonClicked()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: qsTrId("crashreport_caption")
         anchors.centerIn: parent
-        width: Math.min(560, dialog.width - 40)
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        width: Math.min(560, dialog.width - 2 * VelmoStyle.dialogMarginBorder)
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                width: parent.width
-                text: qsTrId("crashreport_caption")
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
-            Text {
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
+            VelmoText {
                 width: parent.width
                 text: qsTrId("crashreport_text")
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
             }
             TextArea {
@@ -57,7 +49,7 @@ FocusScope {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Button {
                     objectName: "sendButton"
                     text: qsTrId("send")

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // Shows a text to read or to edit. The text is plain text whoever wrote it; an editable text is
 // kept within its maximum length while typing.
@@ -26,37 +27,26 @@ FocusScope {
     focus: true
     Keys.onEscapePressed: abort()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: dialog.model ? dialog.model.dialogCaption : ""
         anchors.centerIn: parent
         width: 420
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                objectName: "captionText"
-                width: parent.width
-                text: dialog.model ? dialog.model.dialogCaption : ""
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-            }
-            Text {
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
+            VelmoText {
                 objectName: "descriptionText"
                 width: parent.width
                 visible: text.length > 0
                 text: dialog.model ? dialog.model.editDescription : ""
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
             }
             TextArea {
@@ -78,7 +68,7 @@ FocusScope {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Button {
                     objectName: "okButton"
                     text: qsTrId("ok")

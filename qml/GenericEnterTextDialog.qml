@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // Asks for one line of text. Return confirms, Escape cancels.
 FocusScope {
@@ -26,36 +27,25 @@ FocusScope {
     focus: true
     Keys.onEscapePressed: cancel()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: dialog.caption
         anchors.centerIn: parent
         width: 360
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                objectName: "captionText"
-                width: parent.width
-                text: dialog.caption
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-            }
-            Text {
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
+            VelmoText {
                 objectName: "descriptionText"
                 width: parent.width
                 text: dialog.description
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
             }
             TextField {
@@ -69,7 +59,7 @@ FocusScope {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Button {
                     objectName: "okButton"
                     text: qsTrId("ok")

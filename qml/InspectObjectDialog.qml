@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // The server's answer to an inspection: per object its slot picture, name and details, with a
 // button that copies the whole description as plain text.
@@ -14,79 +15,67 @@ FocusScope {
     Keys.onEnterPressed: if (controller) controller.okButtonClicked()
     Keys.onEscapePressed: if (controller) controller.okButtonClicked()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: qsTrId("inspect_caption")
         anchors.centerIn: parent
-        width: Math.min(520, dialog.width - 40)
-        height: Math.min(content.implicitHeight + 40, dialog.height - 40)
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        width: Math.min(520, dialog.width - 2 * VelmoStyle.dialogMarginBorder)
+        height: Math.min(content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder, dialog.height - 2 * VelmoStyle.dialogMarginBorder)
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                width: parent.width
-                text: qsTrId("inspect_caption")
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
             ListView {
                 id: objects
                 objectName: "inspectObjectList"
                 width: parent.width
                 height: Math.min(contentHeight, 400)
                 clip: true
-                spacing: 10
+                spacing: VelmoStyle.marginUnrelated
                 model: dialog.controller ? dialog.controller.inspectObjectList : []
                 delegate: Row {
                     width: objects.width
-                    spacing: 10
+                    spacing: VelmoStyle.marginUnrelated
                     Rectangle {
                         width: 40
                         height: 40
-                        color: "#1a1a1a"
-                        border.color: "#5a5a5a"
+                        color: VelmoStyle.tableViewBackgroundColor
+                        border.color: VelmoStyle.tableViewHeaderBackgroundColor
                         Image {
                             anchors.fill: parent
                             source: modelData.backgroundImageUrl
                             visible: source != ""
                             smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
                         }
-                        Text {
+                        VelmoText {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             text: modelData.textOnSprite
                             textFormat: Text.PlainText
-                            color: "white"
                         }
                     }
                     Column {
                         width: parent.width - 50
-                        spacing: 4
-                        Text {
+                        spacing: VelmoStyle.marginNarrow
+                        VelmoText {
                             width: parent.width
                             text: modelData.objectName
                             textFormat: Text.PlainText
-                            color: "white"
-                            font.bold: true
                             elide: Text.ElideRight
                         }
                         // Rich text built by the controller from escaped server texts.
-                        Text {
+                        VelmoText {
                             width: parent.width
                             text: modelData.objectInformation
                             textFormat: Text.RichText
-                            color: "#e0e0e0"
                             wrapMode: Text.Wrap
                         }
                         Row {
-                            spacing: 4
+                            spacing: VelmoStyle.marginNarrow
                             Repeater {
                                 model: modelData.imbumentIcons
                                 Image { width: 20; height: 20; source: modelData }
@@ -97,7 +86,7 @@ FocusScope {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Button {
                     objectName: "copyButton"
                     text: qsTrId("inspect_copy_to_clipboard")

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // Another player's equipment: one box per equipment slot and one with the outfit. Clicking a
 // box copies its description as plain text.
@@ -14,41 +15,33 @@ FocusScope {
     Keys.onEnterPressed: if (controller) controller.okButtonClicked()
     Keys.onEscapePressed: if (controller) controller.okButtonClicked()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: qsTrId("inspect_player_caption")
         anchors.centerIn: parent
-        width: Math.min(460, dialog.width - 40)
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        width: Math.min(460, dialog.width - 2 * VelmoStyle.dialogMarginBorder)
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                width: parent.width
-                text: qsTrId("inspect_player_caption")
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
             Grid {
                 objectName: "slotGrid"
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 4
-                spacing: 6
+                spacing: VelmoStyle.marginRelated
                 Repeater {
                     objectName: "slotRepeater"
                     model: dialog.controller ? dialog.controller.inspectObjectList : []
                     delegate: Rectangle {
                         width: 90
                         height: 70
-                        color: "#1a1a1a"
-                        border.color: slotMouse.containsMouse ? "#b0b0b0" : "#5a5a5a"
+                        color: VelmoStyle.tableViewBackgroundColor
+                        border.color: slotMouse.containsMouse ? VelmoStyle.tableViewSelectionColor : VelmoStyle.tableViewHeaderBackgroundColor
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 4
@@ -58,15 +51,14 @@ FocusScope {
                             visible: source != ""
                             smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
                         }
-                        Text {
+                        VelmoText {
                             anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 4
+                            anchors.bottomMargin: VelmoStyle.marginRelated
                             width: parent.width - 8
                             x: 4
                             text: modelData.textOnSprite.length > 0
                                   ? modelData.textOnSprite + " " + modelData.objectName : modelData.objectName
                             textFormat: Text.PlainText
-                            color: "white"
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignHCenter
                         }

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // The quest log: the quest lines on the left, the parts of the chosen one on the right.
 // Server texts are shown as plain text.
@@ -25,42 +26,29 @@ FocusScope {
     focus: true
     Keys.onEscapePressed: close()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: qsTrId("quest_log_caption")
         anchors.centerIn: parent
         width: 620
         height: 420
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
-
-        Text {
-            id: caption
-            objectName: "captionText"
-            anchors { top: parent.top; left: parent.left; right: parent.right; margins: 12 }
-            text: qsTrId("quest_log_caption")
-            textFormat: Text.PlainText
-            color: "white"
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-        }
 
         ListView {
             id: questLineList
             objectName: "questLineList"
-            anchors { top: caption.bottom; left: parent.left; bottom: closeButton.top; margins: 12 }
+            anchors { top: parent.top; left: parent.left; bottom: closeButton.top; margins: VelmoStyle.dialogMarginBorder; topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin }
             width: 220
             clip: true
             model: dialog.controller ? dialog.controller.questLines : []
             delegate: Rectangle {
                 width: questLineList.width
                 height: 24
-                color: modelData.questLineID === dialog.selectedQuestLineID ? "#505050" : "transparent"
-                Text {
-                    anchors { fill: parent; leftMargin: 4 }
+                color: modelData.questLineID === dialog.selectedQuestLineID ? VelmoStyle.tableViewSelectionColor : "transparent"
+                VelmoText {
+                    anchors { fill: parent; leftMargin: VelmoStyle.marginRelated }
                     verticalAlignment: Text.AlignVCenter
                     text: modelData.displayText
                     textFormat: Text.PlainText
-                    color: "#e0e0e0"
                     elide: Text.ElideRight
                 }
                 MouseArea {
@@ -73,26 +61,23 @@ FocusScope {
         ListView {
             id: partList
             objectName: "questLinePartList"
-            anchors { top: caption.bottom; left: questLineList.right; right: parent.right; bottom: closeButton.top; margins: 12 }
+            anchors { top: parent.top; left: questLineList.right; right: parent.right; bottom: closeButton.top; margins: VelmoStyle.dialogMarginBorder; topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin }
             clip: true
-            spacing: 8
+            spacing: VelmoStyle.marginRelated
             model: dialog.controller ? dialog.controller.selectedQuestLineParts : []
             delegate: Column {
                 width: partList.width
-                spacing: 2
-                Text {
+                spacing: VelmoStyle.marginNarrow
+                VelmoText {
                     width: parent.width
                     text: modelData.name
                     textFormat: Text.PlainText
-                    color: "white"
-                    font.bold: true
                     wrapMode: Text.Wrap
                 }
-                Text {
+                VelmoText {
                     width: parent.width
                     text: modelData.description
                     textFormat: Text.PlainText
-                    color: "#e0e0e0"
                     wrapMode: Text.Wrap
                 }
             }
@@ -101,7 +86,7 @@ FocusScope {
         Button {
             id: closeButton
             objectName: "closeButton"
-            anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+            anchors { right: parent.right; bottom: parent.bottom; margins: VelmoStyle.dialogMarginBorder }
             text: qsTrId("close")
             onClicked: dialog.close()
         }

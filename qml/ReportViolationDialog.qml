@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // Reports a character for its name, a chat statement or using a bot. Names and statements come
 // from other players, so every text here is plain text.
@@ -14,66 +15,55 @@ FocusScope {
     focus: true
     Keys.onEscapePressed: if (controller) controller.cancelReport()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: dialog.controller ? qsTrId("report_violation_caption_" + dialog.controller.dialogType) : ""
         anchors.centerIn: parent
-        width: Math.min(560, dialog.width - 40)
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        width: Math.min(560, dialog.width - 2 * VelmoStyle.dialogMarginBorder)
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 10
-
-            Text {
-                width: parent.width
-                text: dialog.controller ? qsTrId("report_violation_caption_" + dialog.controller.dialogType) : ""
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
-            Text {
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
+            VelmoText {
                 objectName: "reportedCharacterName"
                 width: parent.width
                 text: dialog.controller ? dialog.controller.reportedCharacterName : ""
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
                 elide: Text.ElideRight
             }
-            Text {
+            VelmoText {
                 objectName: "reportedStatement"
                 width: parent.width
                 visible: dialog.isStatementReport
                 text: dialog.controller ? dialog.controller.reportedStatement : ""
                 textFormat: Text.PlainText
-                color: "#c0c0c0"
                 wrapMode: Text.Wrap
             }
             Rectangle {
                 width: parent.width
                 height: 140
-                color: "#1e1e1e"
-                border.color: "#505050"
+                color: VelmoStyle.tableViewBackgroundColor
+                border.color: VelmoStyle.tableViewHeaderBackgroundColor
                 ListView {
                     id: reasonList
                     objectName: "reasonList"
                     anchors.fill: parent
-                    anchors.margins: 2
+                    anchors.margins: VelmoStyle.marginNarrow
                     clip: true
                     model: dialog.controller ? dialog.controller.ruleViolationReasons : []
-                    delegate: Text {
+                    delegate: VelmoText {
                         // The controller's choice, not the list's own current item, which a new model resets.
                         readonly property bool isSelected: dialog.controller
                                                            && modelData === dialog.controller.selectedReportReasonName
                         width: reasonList.width
                         text: modelData
                         textFormat: Text.PlainText
-                        color: isSelected ? "white" : "#b0b0b0"
-                        font.bold: isSelected
+                        styleType: isSelected ? "Default" : "Dialog"
                         MouseArea {
                             anchors.fill: parent
                             onClicked: if (dialog.controller) dialog.controller.selectReportReason(index)
@@ -81,12 +71,11 @@ FocusScope {
                     }
                 }
             }
-            Text {
+            VelmoText {
                 objectName: "reasonDescription"
                 width: parent.width
                 text: dialog.controller ? dialog.controller.selectedReportReasonDescription : ""
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
             }
             TextField {
@@ -106,7 +95,7 @@ FocusScope {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Button {
                     objectName: "submitButton"
                     text: qsTrId("report_violation_submit")

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // A dialog that the server defined: a title, a text, an optional list of choices and a row of
 // buttons. Return and Escape click the server's default buttons when it named them.
@@ -21,36 +22,25 @@ FocusScope {
     Keys.onEnterPressed: answer(controller ? controller.defaultEnterButtonIndex : -1)
     Keys.onEscapePressed: answer(controller ? controller.defaultEscapeButtonIndex : -1)
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: dialog.controller ? dialog.controller.dialogTitle : ""
         anchors.centerIn: parent
         width: 400
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                objectName: "titleText"
-                width: parent.width
-                text: dialog.controller ? dialog.controller.dialogTitle : ""
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-            }
-            Text {
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
+            VelmoText {
                 objectName: "messageText"
                 width: parent.width
                 text: dialog.controller ? dialog.controller.dialogText : ""
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
             }
             ListView {
@@ -65,13 +55,12 @@ FocusScope {
                 delegate: Rectangle {
                     width: choices.width
                     height: 22
-                    color: index === dialog.selectedIndex ? "#4a5a7a" : "transparent"
-                    Text {
+                    color: index === dialog.selectedIndex ? VelmoStyle.tableViewSelectionColor : "transparent"
+                    VelmoText {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 4
                         text: modelData
                         textFormat: Text.PlainText
-                        color: "white"
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -83,7 +72,7 @@ FocusScope {
             Row {
                 objectName: "buttonRow"
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Repeater {
                     model: dialog.controller ? dialog.controller.answerButtons : []
                     Button {

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // Asks how many pieces of a stack to move. Return confirms, Escape cancels.
 FocusScope {
@@ -27,42 +28,34 @@ FocusScope {
     onSplitStackSliderMaximumValueChanged: slider.maximumValue = Math.max(1, splitStackSliderMaximumValue)
     onSplitStackSliderCurrentValueChanged: slider.value = splitStackSliderCurrentValue
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: qsTrId("split_stack_caption")
         anchors.centerIn: parent
         width: 320
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                width: parent.width
-                text: qsTrId("split_stack_caption")
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
             Rectangle {
                 objectName: "previewSlot"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 40
                 height: 40
-                color: "#404040"
-                border.color: "#7a7a7a"
-                Text {
+                color: VelmoStyle.tableViewBackgroundColor
+                border.color: VelmoStyle.tableViewSelectionColor
+                VelmoText {
                     objectName: "amountText"
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.margins: 2
+                    anchors.margins: VelmoStyle.marginNarrow
                     text: dialog.modelData ? dialog.modelData.amountText : ""
                     textFormat: Text.PlainText
-                    color: "white"
                 }
             }
             Slider {
@@ -78,7 +71,7 @@ FocusScope {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Button {
                     objectName: "okButton"
                     text: qsTrId("ok")

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // Invites the player to a survey. The invitation comes from the login service: plain text only.
 FocusScope {
@@ -11,47 +12,37 @@ FocusScope {
     focus: true
     Keys.onEscapePressed: if (controller) controller.onNoClicked()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: qsTrId("survey_invitation_caption")
         anchors.centerIn: parent
         width: 420
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                width: parent.width
-                text: qsTrId("survey_invitation_caption")
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
-            Text {
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
+            VelmoText {
                 objectName: "invitationText"
                 width: parent.width
                 text: dialog.controller ? dialog.controller.invitationText : ""
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
             }
-            Text {
+            VelmoText {
                 objectName: "dateText"
                 width: parent.width
                 text: qsTrId("survey_invitation_until") + " " + (dialog.controller ? dialog.controller.dateString : "")
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Button {
                     objectName: "yesButton"
                     text: qsTrId("yes")

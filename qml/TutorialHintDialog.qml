@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
+import "qrc:/qmlcomponents"
 
 // One of the tutorial's hint pages: a caption over a picture, closed with OK, Return or Escape.
 FocusScope {
@@ -19,61 +20,27 @@ FocusScope {
     Keys.onEnterPressed: onReturnPressedFunction()
     Keys.onEscapePressed: onCancelPressedFunction()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: tutorialHintDialog.caption
         anchors.centerIn: parent
-        width: content.width + 2 * 12
-        height: content.height + 2 * 12
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        width: content.width + 2 * VelmoStyle.dialogMarginBorder
+        height: content.height + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         ColumnLayout {
             id: content
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 12
-            spacing: 10
-
-            Text {
-                objectName: "captionText"
-                text: tutorialHintDialog.caption
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
+            anchors.leftMargin: VelmoStyle.dialogMarginBorder
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            spacing: VelmoStyle.marginUnrelated
+            Image {
+                id: contentImage
+                objectName: "contentImage"
+                source: tutorialHintDialog.imagePath
             }
-            Item {
-                implicitWidth: contentImage.status === Image.Ready ? contentImage.implicitWidth : placeholderPicture.width
-                implicitHeight: contentImage.status === Image.Ready ? contentImage.implicitHeight : placeholderPicture.height
-
-                Image {
-                    id: contentImage
-                    objectName: "contentImage"
-                    source: tutorialHintDialog.imagePath
-                }
-                // Drawn in place of a picture that no resource pack provides.
-                Rectangle {
-                    id: placeholderPicture
-                    visible: contentImage.status !== Image.Ready
-                    width: 480
-                    height: 300
-                    gradient: Gradient {
-                        GradientStop { position: 0.0; color: "#3c5a78" }
-                        GradientStop { position: 1.0; color: "#1c2a38" }
-                    }
-                    border.color: "#a0b4c8"
-                    Text {
-                        anchors.centerIn: parent
-                        text: tutorialHintDialog.caption
-                        textFormat: Text.PlainText
-                        color: "#e0e8f0"
-                        font.pixelSize: 20
-                    }
-                }
-            }
-            Rectangle {
+            VelmoHorizontalSeparator {
                 Layout.fillWidth: true
-                height: 1
-                color: "#7a7a7a"
             }
             Button {
                 objectName: "okButton"

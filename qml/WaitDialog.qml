@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // A countdown with an abort button; the controller closes it when the time is up.
 FocusScope {
@@ -12,33 +13,24 @@ FocusScope {
     Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: if (controller) controller.abortWait()
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: dialog.controller ? dialog.controller.dialogCaption : ""
         anchors.centerIn: parent
         width: 360
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                width: parent.width
-                text: dialog.controller ? dialog.controller.dialogCaption : ""
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
-            Text {
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
+            VelmoText {
                 width: parent.width
                 text: dialog.controller ? dialog.controller.dialogText : ""
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
             }
             ProgressBar {
@@ -47,11 +39,10 @@ FocusScope {
                 maximumValue: 1
                 value: dialog.controller ? dialog.controller.fillPercentage : 0
             }
-            Text {
+            VelmoText {
                 width: parent.width
                 text: dialog.controller ? dialog.controller.waitTextWithRemainingDuration : ""
                 textFormat: Text.PlainText
-                color: "#e0e0e0"
             }
             Button {
                 anchors.horizontalCenter: parent.horizontalCenter

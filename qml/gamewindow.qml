@@ -1,14 +1,14 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.2
+import com.dunmark.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The game screen: the login form with the message of the day, or the game itself.
 Item {
     id: root
 
     property var controller: null
-
-    anchors.fill: parent
-    state: root.controller ? root.controller.gameWindowState : ""
 
     function bindFocusToChatInput() {
         if (root.state === "INGAME") {
@@ -18,6 +18,14 @@ Item {
     function releaseFocusFromChatInput() {
         chatInput.focus = false
     }
+    function setPointingHand(enabled) {
+        if (typeof velmoMouseCursorController !== "undefined" && velmoMouseCursorController) {
+            velmoMouseCursorController.setPointingHand(enabled)
+        }
+    }
+
+    anchors.fill: parent
+    state: root.controller ? root.controller.gameWindowState : ""
 
     states: State {
         name: "INGAME"
@@ -32,92 +40,195 @@ Item {
         objectName: "loginPane"
         anchors.fill: parent
 
-        Column {
-            id: loginMask
-            objectName: "loginMask"
-            anchors.centerIn: parent
-            spacing: 6
+        Image {
+            id: velmoLogo
+            objectName: "velmoLogoButton"
+            signal clicked()
 
-            TextField {
-                id: accountNameField
-                objectName: "accountNameField"
-                width: 240
-                placeholderText: qsTr("Account name")
-                onAccepted: passwordField.forceActiveFocus()
-            }
-            TextField {
-                id: passwordField
-                objectName: "passwordField"
-                width: 240
-                echoMode: TextInput.Password
-                placeholderText: qsTr("Password")
-                onAccepted: loginButton.clicked()
-            }
-            Button {
-                id: loginButton
-                objectName: "loginButton"
-                width: 240
-                text: qsTr("Log in")
-                onClicked: root.controller.loginPressed(accountNameField.text, passwordField.text)
-            }
-            Button {
-                objectName: "forgotButton"
-                width: 240
-                text: qsTr("Forgot account name or password?")
-                onClicked: root.controller.forgotAccountNameOrPasswordPressed()
-            }
-            Button {
-                objectName: "createAccountButton"
-                width: 240
-                text: qsTr("Create new account")
-                onClicked: root.controller.createNewAccountPressed()
-            }
-        }
-
-        Column {
-            id: buttonMenu
-            objectName: "buttonMenu"
-            anchors.right: loginPane.right
-            anchors.bottom: loginPane.bottom
-            anchors.margins: 10
-            spacing: 6
-
-            Button { objectName: "manageAccountButton"; width: 160; text: qsTr("Manage account"); onClicked: root.controller.manageAccountPressed() }
-            Button { objectName: "optionsButton"; width: 160; text: qsTr("Options"); onClicked: root.controller.optionsPressed() }
-            Button { objectName: "manageClientsButton"; width: 160; text: qsTr("Manage clients"); onClicked: root.controller.mangeClientsPressed() }
-            Button { objectName: "quitButton"; width: 160; text: qsTr("Exit"); onClicked: root.controller.quitPressed() }
-        }
-
-        Row {
-            objectName: "logos"
             anchors.left: loginPane.left
             anchors.top: loginPane.top
-            anchors.margins: 10
-            spacing: 10
+            anchors.margins: 25
+            source: "/images/skin/classic/client-dragon-logo.png"
+            onClicked: root.controller.velmoLogoPressed()
 
-            Button { objectName: "velmoLogoButton"; text: qsTr("Velmo"); onClicked: root.controller.velmoLogoPressed() }
-            Button { objectName: "dunMarkLogoButton"; text: qsTr("Dun Mark"); onClicked: root.controller.dunMarkLogoPressed() }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: root.setPointingHand(true)
+                onExited: root.setPointingHand(false)
+                onClicked: velmoLogo.clicked()
+            }
+
+            ColumnLayout {
+                id: buttonMenu
+                objectName: "buttonMenu"
+                anchors.top: parent.bottom
+                anchors.topMargin: VelmoStyle.marginWide
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 138 - 2 * VelmoStyle.marginWide
+                spacing: VelmoStyle.marginUnrelated
+
+                Button { objectName: "manageAccountButton"; Layout.fillWidth: true; text: qsTrId("manage_account"); onClicked: root.controller.manageAccountPressed() }
+                Button { objectName: "manageClientsButton"; Layout.fillWidth: true; text: qsTrId("manage_clients"); onClicked: root.controller.mangeClientsPressed() }
+                Button { objectName: "optionsButton"; Layout.fillWidth: true; text: qsTrId("options"); onClicked: root.controller.optionsPressed() }
+                Button { objectName: "quitButton"; Layout.fillWidth: true; text: qsTrId("quit"); onClicked: root.controller.quitPressed() }
+            }
         }
 
-        Rectangle {
-            objectName: "messageOfTheDayFrame"
-            anchors.left: loginPane.left
-            anchors.bottom: loginPane.bottom
-            anchors.margins: 10
-            width: Math.min(loginPane.width / 2, 400)
-            height: motdText.implicitHeight + 20
-            color: "#80000000"
+        Image {
+            id: dunMarkLogo
+            objectName: "dunMarkLogoButton"
+            signal clicked()
 
-            // Comes from a web service: never interpreted as markup.
-            Text {
-                id: motdText
-                objectName: "messageOfTheDayText"
+            anchors.bottom: loginPane.bottom
+            anchors.horizontalCenter: loginPane.horizontalCenter
+            anchors.margins: Math.ceil(implicitHeight / 2)
+            source: "/images/skin/classic/dunmark-logo.png"
+            onClicked: root.controller.dunMarkLogoPressed()
+
+            MouseArea {
                 anchors.fill: parent
-                anchors.margins: 10
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "white"
-                text: root.controller ? root.controller.messageOfTheDay : ""
+                hoverEnabled: true
+                onEntered: root.setPointingHand(true)
+                onExited: root.setPointingHand(false)
+                onClicked: dunMarkLogo.clicked()
+            }
+        }
+
+        Item {
+            anchors.top: loginPane.verticalCenter
+            anchors.bottom: dunMarkLogo.top
+            anchors.left: loginPane.left
+            anchors.right: loginPane.right
+            anchors.margins: dunMarkLogo.anchors.margins
+
+            VelmoDialogFrameWithCaption {
+                id: motdFrame
+                objectName: "messageOfTheDayFrame"
+                anchors.centerIn: parent
+                width: 550
+                height: Math.min(parent.height, motdText.contentHeight + VelmoStyle.dialogHeaderLineHeight
+                                 + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder)
+                caption: qsTrId("message_of_the_day")
+                visible: motdText.text !== ""
+
+                // Comes from a web service: never interpreted as markup.
+                VelmoText {
+                    id: motdText
+                    objectName: "messageOfTheDayText"
+                    anchors.fill: parent
+                    anchors.margins: VelmoStyle.dialogMarginBorder
+                    anchors.topMargin: VelmoStyle.dialogHeaderLineHeight + VelmoStyle.dialogContentToFrameMargin
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    text: root.controller ? root.controller.messageOfTheDay : ""
+                }
+            }
+        }
+
+        BorderImage {
+            id: loginMask
+            objectName: "loginMask"
+
+            property int marginTo3PixelFrame: VelmoStyle.dialogContentToFrameMargin + 3
+
+            anchors.bottom: loginPane.verticalCenter
+            anchors.horizontalCenter: loginPane.horizontalCenter
+            width: 280
+            height: loginMaskColumnLayout.height + 2 * marginTo3PixelFrame
+            source: "/images/3pixel-frame-borderimage.png"
+            border { left: 3; top: 3; right: 3; bottom: 3 }
+            horizontalTileMode: BorderImage.Repeat
+            verticalTileMode: BorderImage.Repeat
+
+            ColumnLayout {
+                id: loginMaskColumnLayout
+
+                property int rightColumnPreferredWidth: 100
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: loginMask.marginTo3PixelFrame
+                spacing: VelmoStyle.marginUnrelated
+
+                RowLayout {
+                    spacing: 0
+                    VelmoText { text: qsTrId("account_name") }
+                    Item { Layout.fillWidth: true }
+                    TextField {
+                        id: accountNameField
+                        objectName: "accountNameField"
+                        Layout.preferredWidth: loginMaskColumnLayout.rightColumnPreferredWidth
+                        Layout.preferredHeight: 20
+                        echoMode: TextInput.Password
+                        maximumLength: VelmoStyle.accountNameLength
+                        focus: true
+                        Keys.onTabPressed: passwordField.forceActiveFocus()
+                        onAccepted: passwordField.forceActiveFocus()
+                    }
+                }
+                RowLayout {
+                    spacing: 0
+                    VelmoText { text: qsTrId("password") }
+                    Item { Layout.fillWidth: true }
+                    TextField {
+                        id: passwordField
+                        objectName: "passwordField"
+                        Layout.preferredWidth: loginMaskColumnLayout.rightColumnPreferredWidth
+                        Layout.preferredHeight: 20
+                        echoMode: TextInput.Password
+                        maximumLength: VelmoStyle.passwordLength
+                        Keys.onTabPressed: accountNameField.forceActiveFocus()
+                        onAccepted: loginButton.clicked()
+                    }
+                }
+                ColumnLayout {
+                    spacing: VelmoStyle.marginRelated
+                    VelmoText {
+                        id: forgotLink
+                        objectName: "forgotButton"
+                        signal clicked()
+                        font: VelmoStyle.defaultLinkFont
+                        text: qsTrId("recover_account")
+                        onClicked: root.controller.forgotAccountNameOrPasswordPressed()
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: root.setPointingHand(true)
+                            onExited: root.setPointingHand(false)
+                            onClicked: forgotLink.clicked()
+                        }
+                    }
+                    VelmoText {
+                        id: createAccountLink
+                        objectName: "createAccountButton"
+                        signal clicked()
+                        font: VelmoStyle.defaultLinkFont
+                        text: qsTrId("create_account")
+                        onClicked: root.controller.createNewAccountPressed()
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: root.setPointingHand(true)
+                            onExited: root.setPointingHand(false)
+                            onClicked: createAccountLink.clicked()
+                        }
+                    }
+                }
+                VelmoHorizontalSeparator { Layout.fillWidth: true }
+                RowLayout {
+                    spacing: VelmoStyle.marginUnrelated
+                    Item { Layout.fillWidth: true }
+                    Button {
+                        id: loginButton
+                        objectName: "loginButton"
+                        Layout.preferredWidth: loginMaskColumnLayout.rightColumnPreferredWidth
+                        text: qsTrId("login")
+                        onClicked: root.controller.loginPressed(accountNameField.text, passwordField.text)
+                    }
+                }
             }
         }
     }
@@ -148,72 +259,131 @@ Item {
             anchors.left: ingamePane.left
             anchors.right: ingamePane.right
             anchors.bottom: chatInput.top
-            height: visible ? 24 : 0
+            height: visible ? rowLayout.height + 2 * VelmoStyle.marginCooldownBar : 0
 
             Component {
                 id: cooldownIcon
-                Item {
+                BorderImage {
                     objectName: "cooldownIcon"
                     property string tooltip: modelData.tooltip
-                    width: 22
-                    height: 24
+
+                    source: "/images/skin/classic/button-textured-up.png"
+                    border { left: 1; top: 1; right: 1; bottom: 1 }
+                    horizontalTileMode: BorderImage.Repeat
+                    verticalTileMode: BorderImage.Repeat
+                    Layout.preferredWidth: spellIcon.width + 2
+                    Layout.preferredHeight: spellIcon.height + 2 + 2
+
                     Image {
-                        x: 1
-                        y: 1
-                        width: 20
-                        height: 20
+                        id: spellIcon
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.margins: 1
                         source: modelData.sourceURL
                     }
-                    // Shrinks from the remaining share of the cooldown to nothing in real time.
+                    // An idle icon is darkened; a running cooldown shows at full brightness.
                     Rectangle {
-                        anchors.bottom: parent.bottom
-                        height: 2
-                        color: "white"
-                        width: parent.width * modelData.remainingDurationMilliseconds / Math.max(1, modelData.totalDurationMilliseconds)
-                        NumberAnimation on width { to: 0; duration: Math.max(0, modelData.remainingDurationMilliseconds) }
+                        anchors.fill: spellIcon
+                        color: "black"
+                        opacity: VelmoStyle.opacityOfCooldownBarIconOverlay
+                        visible: modelData.remainingDurationMilliseconds === 0
+                    }
+                    Rectangle {
+                        id: cooldownBarBackground
+                        anchors { top: spellIcon.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1; topMargin: 0 }
+                        color: "black"
+                        // Shrinks from the remaining share of the cooldown to nothing in real time.
+                        Rectangle {
+                            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                            color: "white"
+                            NumberAnimation on width {
+                                from: cooldownBarBackground.width * modelData.remainingDurationMilliseconds
+                                      / Math.max(1, modelData.totalDurationMilliseconds)
+                                to: 0
+                                duration: Math.max(0, modelData.remainingDurationMilliseconds)
+                            }
+                        }
+                    }
+                    Tooltip {
+                        anchors.fill: parent
+                        text: modelData.tooltip
                     }
                 }
             }
-            Row {
-                anchors.fill: parent
-                spacing: 1
-                Repeater { objectName: "spellGroupCooldownRepeater"; model: cooldownBar.spellGroupCooldowns; delegate: cooldownIcon }
-                Item { width: 2; height: 1 }
-                Repeater { objectName: "spellCooldownRepeater"; model: cooldownBar.spellCooldowns; delegate: cooldownIcon }
+            RowLayout {
+                id: rowLayout
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: VelmoStyle.marginCooldownBar
+                spacing: VelmoStyle.marginCooldownBar
+                RowLayout {
+                    spacing: VelmoStyle.marginCooldownBar
+                    Repeater { objectName: "spellGroupCooldownRepeater"; model: cooldownBar.spellGroupCooldowns; delegate: cooldownIcon }
+                }
+                BorderImage {
+                    source: "/images/skin/classic/button-textured-up.png"
+                    border { left: 1; top: 1; right: 1; bottom: 1 }
+                    Layout.preferredWidth: 2
+                    Layout.preferredHeight: rowLayout.height
+                }
+                RowLayout {
+                    spacing: VelmoStyle.marginCooldownBar
+                    Repeater { objectName: "spellCooldownRepeater"; model: cooldownBar.spellCooldowns; delegate: cooldownIcon }
+                }
             }
         }
 
-        Row {
+        RowLayout {
             id: fpsLatencyIndicator
             objectName: "velmoFpsLatencyIndicator"
 
             property var controller: null
-            readonly property string latencyText: {
-                var state = fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentLatencyState : ""
-                return state === "low" ? qsTrId("latency_low")
-                     : state === "medium" ? qsTrId("latency_medium")
-                     : state === "high" ? qsTrId("latency_high") : "-"
-            }
 
             anchors.left: ingamePane.left
             anchors.top: ingamePane.top
-            anchors.margins: 3
+            anchors.margins: VelmoStyle.marginRelated
             z: 100
-            spacing: 3
             visible: fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.visible : false
 
             Image {
+                id: latencyIcon
                 objectName: "latencyIcon"
-                source: fpsLatencyIndicator.latencyText === "-" ? ""
-                        : "/images/latency/latency-" + fpsLatencyIndicator.controller.currentLatencyState + ".png"
+
+                Tooltip {
+                    id: latencyTooltip
+                    property string latencyText: "-"
+                    anchors.fill: parent
+                    text: qsTrId("latency_text").arg(latencyTooltip.latencyText)
+                          .arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentLatency : 0)
+                }
+
+                states: [
+                    State {
+                        name: "LOW_LATENCY"
+                        when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "low"
+                        PropertyChanges { target: latencyIcon; source: "/images/latency/latency-low.png" }
+                        PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_low") }
+                    },
+                    State {
+                        name: "MEDIUM_LATENCY"
+                        when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "medium"
+                        PropertyChanges { target: latencyIcon; source: "/images/latency/latency-medium.png" }
+                        PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_medium") }
+                    },
+                    State {
+                        name: "HIGH_LATENCY"
+                        when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "high"
+                        PropertyChanges { target: latencyIcon; source: "/images/latency/latency-high.png" }
+                        PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_high") }
+                    }
+                ]
             }
-            Text {
+            VelmoText {
                 objectName: "fpsDisplay"
-                color: "white"
+                styleType: "Default"
                 style: Text.Outline
-                text: qsTrId("latency_text").arg(fpsLatencyIndicator.latencyText)
-                                            .arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentLatency : 0)
-                      + " " + qsTrId("fps_text").arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentFrameRate : 0)
+                text: latencyTooltip.text + " "
+                      + qsTrId("fps_text").arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentFrameRate : 0)
             }
         }
 
@@ -223,6 +393,7 @@ Item {
             anchors.left: ingamePane.left
             anchors.right: ingamePane.right
             anchors.bottom: ingamePane.bottom
+            maximumLength: VelmoStyle.chatInputMaxLength
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import "qrc:/qmlcomponents"
 
 // An animated mouse that shows a drag from sourcePoint to destinationPoint, or a use-with (a
 // click on each), over and over until animationType says otherwise.
@@ -8,6 +9,10 @@ Item {
     property point sourcePoint: Qt.point(0, 0)
     property point destinationPoint: Qt.point(0, 0)
     property string animationType: "none"
+    property string targetCursorNoButton: "image://tutorial-mouse-hint-icons/0"
+    property string targetCursorLeftButton: "image://tutorial-mouse-hint-icons/1"
+    property string defaultCursorNoButton: "image://tutorial-mouse-hint-icons/2"
+    property string defaultCursorLeftButton: "image://tutorial-mouse-hint-icons/3"
     property point mouseHotspotOffset: Qt.point(-10, -9)
     property int mouseFadeDuration: 500
     property int defaultPause: 1000
@@ -39,36 +44,26 @@ Item {
         id: imageWrapper
         visible: false
 
-        // A drawn arrow stands in for the cursor pictures; the pressed state darkens it.
-        Canvas {
+        Image {
             id: mouseImage
+            // Shows the cursor with the button held down; released, the plain cursor.
             property bool pressed: false
-            width: 20
-            height: 28
+            property bool targetCursor: false
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.topMargin: root.mouseHotspotOffset.x
             anchors.leftMargin: root.mouseHotspotOffset.y
             opacity: 0
-            onPressedChanged: requestPaint()
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                ctx.fillStyle = pressed ? "#a0a0a0" : "white"
-                ctx.strokeStyle = "black"
-                ctx.beginPath()
-                ctx.moveTo(1, 1); ctx.lineTo(1, 22); ctx.lineTo(7, 17); ctx.lineTo(12, 27)
-                ctx.lineTo(15, 25); ctx.lineTo(10, 16); ctx.lineTo(17, 16); ctx.closePath()
-                ctx.fill(); ctx.stroke()
-            }
+            source: targetCursor ? (pressed ? root.targetCursorLeftButton : root.targetCursorNoButton)
+                                 : (pressed ? root.defaultCursorLeftButton : root.defaultCursorNoButton)
         }
-        Text {
+        VelmoText {
             id: mouseText
+            objectName: "mouseText"
             anchors.top: mouseImage.bottom
             anchors.horizontalCenter: mouseImage.horizontalCenter
-            color: "white"
             style: Text.Outline
-            styleColor: "black"
+            styleColor: VelmoStyle.lenshelpCaptionOutlineColor
             opacity: mouseImage.opacity
         }
         Loader {
@@ -82,16 +77,16 @@ Item {
         SequentialAnimation {
             running: false
             loops: Animation.Infinite
-            ScriptAction { script: { imageWrapper.x = root.sourcePoint.x; imageWrapper.y = root.sourcePoint.y; mouseImage.pressed = false; mouseText.text = qsTr("Drag") } }
+            ScriptAction { script: { imageWrapper.x = root.sourcePoint.x; imageWrapper.y = root.sourcePoint.y; mouseImage.targetCursor = false; mouseImage.pressed = false; mouseText.text = qsTr("Drag") } }
             NumberAnimation { target: mouseImage; property: "opacity"; to: 1; duration: root.mouseFadeDuration }
             PauseAnimation { duration: root.mouseClickPause }
-            ScriptAction { script: mouseImage.pressed = true }
+            ScriptAction { script: { mouseImage.targetCursor = true; mouseImage.pressed = true } }
             PauseAnimation { duration: root.mouseClickPause }
             ParallelAnimation {
                 NumberAnimation { target: imageWrapper; property: "x"; to: root.destinationPoint.x; duration: root.movementDuration }
                 NumberAnimation { target: imageWrapper; property: "y"; to: root.destinationPoint.y; duration: root.movementDuration }
             }
-            ScriptAction { script: { mouseImage.pressed = false; mouseText.text = qsTr("Drop") } }
+            ScriptAction { script: { mouseImage.targetCursor = false; mouseImage.pressed = false; mouseText.text = qsTr("Drop") } }
             PauseAnimation { duration: root.defaultPause }
             NumberAnimation { target: mouseImage; property: "opacity"; to: 0; duration: root.mouseFadeDuration }
             PauseAnimation { duration: root.defaultPause }
@@ -103,13 +98,13 @@ Item {
         SequentialAnimation {
             running: false
             loops: Animation.Infinite
-            ScriptAction { script: { imageWrapper.x = root.sourcePoint.x; imageWrapper.y = root.sourcePoint.y; mouseImage.pressed = false; mouseText.text = qsTr("1st Click") } }
+            ScriptAction { script: { imageWrapper.x = root.sourcePoint.x; imageWrapper.y = root.sourcePoint.y; mouseImage.targetCursor = false; mouseImage.pressed = false; mouseText.text = qsTr("1st Click") } }
             NumberAnimation { target: mouseImage; property: "opacity"; to: 1; duration: root.mouseFadeDuration }
             ScriptAction { script: mouseImage.pressed = true }
             PauseAnimation { duration: root.mouseClickPause }
             ScriptAction { script: mouseImage.pressed = false }
             NumberAnimation { target: mouseImage; property: "opacity"; to: 0; duration: root.mouseFadeDuration }
-            ScriptAction { script: { imageWrapper.x = root.destinationPoint.x; imageWrapper.y = root.destinationPoint.y; mouseText.text = qsTr("2nd Click") } }
+            ScriptAction { script: { imageWrapper.x = root.destinationPoint.x; imageWrapper.y = root.destinationPoint.y; mouseImage.targetCursor = true; mouseText.text = qsTr("2nd Click") } }
             NumberAnimation { target: mouseImage; property: "opacity"; to: 1; duration: root.mouseFadeDuration }
             ScriptAction { script: mouseImage.pressed = true }
             PauseAnimation { duration: root.mouseClickPause }

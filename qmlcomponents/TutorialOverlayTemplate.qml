@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.2
+import "qrc:/qmlcomponents"
 
 // A blinking frame over one marked element and, with a hint, a text box beside it. A pure
 // view: the tutorial overlay controller places, fills and removes it; clicks pass through.
@@ -10,18 +11,19 @@ Item {
     property alias caption: captionElement.text
     property alias showBorder: borderItem.visible
     property alias textHintRectangle: textHintRectangle.anchors
-    property int textHintRectangleBorderOffset: showBorder ? 8 : 4
+    property int textHintRectangleBorderOffset: showBorder ? VelmoStyle.tutorialTextHintWithMarkerVisibleOffset
+                                                          : VelmoStyle.tutorialTextHintStandardOffset
     property alias textAnchor: textHintRectangle.state
     property bool textHintVisible: htmlText !== ""
 
     Rectangle {
         id: borderItem
         anchors.fill: parent
-        anchors.margins: -3
+        anchors.margins: -VelmoStyle.tutorialMarkerBorderMargins
         color: "transparent"
-        border.width: 2
-        border.color: "#40d040"
-        radius: 3
+        border.width: VelmoStyle.tutorialMarkerBorderWidth
+        border.color: VelmoStyle.tutorialMarkerColor
+        radius: VelmoStyle.tutorialMarkerCornerRadius
     }
 
     SequentialAnimation {
@@ -31,37 +33,34 @@ Item {
         NumberAnimation { target: borderItem; property: "opacity"; to: 1; duration: 500 }
     }
 
-    Rectangle {
+    VelmoRadiusedSemiTranspartentRectangle {
         id: textHintRectangle
         z: 9999
-        width: textElement.width + 2 * 8
-        height: contentLayout.height + 2 * 8
-        color: "#e0204020"
-        radius: 4
-        border.color: "#60a060"
+        width: textElement.width + 2 * VelmoStyle.lenshelpContentMargin
+        height: contentLayout.height + 2 * VelmoStyle.lenshelpContentMargin
+        color: VelmoStyle.tutorialBackgroundColor
         visible: baseplate.textHintVisible
         state: "topCenter"
 
         ColumnLayout {
             id: contentLayout
-            anchors { left: parent.left; top: parent.top; right: parent.right; margins: 8 }
-            spacing: 4
+            anchors { left: parent.left; top: parent.top; right: parent.right; margins: VelmoStyle.lenshelpContentMargin }
+            spacing: VelmoStyle.marginRelated
 
-            Text {
+            VelmoText {
                 id: captionElement
                 text: "Caption"
-                color: "white"
-                font.bold: true
                 style: Text.Outline
-                styleColor: "black"
+                styleColor: VelmoStyle.lenshelpCaptionOutlineColor
+                styleType: "LenshelpCaption"
                 textFormat: Text.PlainText
             }
-            Text {
+            VelmoText {
                 id: textElement
                 text: "Content"
-                color: "white"
                 style: Text.Outline
-                styleColor: "black"
+                styleColor: VelmoStyle.lenshelpCaptionOutlineColor
+                styleType: "LenshelpContent"
                 wrapMode: Text.Wrap
                 textFormat: Text.RichText
                 lineHeight: 1.1

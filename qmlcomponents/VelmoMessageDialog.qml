@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "qrc:/qmlcomponents"
 
 // The general message box. Its controller owns the buttons and decides what a click does.
 FocusScope {
@@ -32,43 +33,32 @@ FocusScope {
         event.accepted = true
     }
 
-    Rectangle {
+    VelmoDialogFrameWithCaption {
         id: frame
+        caption: dialog.caption
         objectName: "messageDialogFrame"
         anchors.centerIn: parent
-        width: Math.max(320, Math.min(dialog.width - 40, content.implicitWidth + 40))
-        height: content.implicitHeight + 40
-        color: "#2a2a2a"
-        border.color: "#7a7a7a"
+        width: Math.max(320, Math.min(dialog.width - 40, content.implicitWidth + 2 * VelmoStyle.dialogMarginBorder))
+        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: frame.width - 40
-            spacing: 12
-
-            Text {
-                objectName: "captionText"
-                width: parent.width
-                text: dialog.caption
-                textFormat: Text.PlainText
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-            }
-            Text {
+            anchors.top: parent.top
+            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+            spacing: VelmoStyle.marginUnrelated
+            VelmoText {
                 objectName: "messageText"
                 width: parent.width
                 text: dialog.message
                 textFormat: dialog.useStyledText ? Text.StyledText : Text.PlainText
-                color: "#e0e0e0"
                 wrapMode: Text.Wrap
                 horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: VelmoStyle.marginRelated
                 Repeater {
                     model: dialog.buttons
                     Button {

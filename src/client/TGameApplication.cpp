@@ -21,7 +21,6 @@
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
-#include "qmlcomponents/ResourcePacks.h"
 #include "shared/FirstInstanceTester.h"
 #include "shared/Logging.h"
 #include "shared/QNetworkAccessManagerWrapper.h"
@@ -33,6 +32,7 @@
 #include "velmoshared/TCrashHandler.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/VersionConstants.h"
+#include "velmoshared/resourceshelper/ResourcePacks.h"
 
 namespace velmo::client {
 namespace {
@@ -64,7 +64,8 @@ TGameApplication::TGameApplication(int &argc, char **argv) : QApplication(argc, 
     m_pClientOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
     m_pTranslationLoader = std::make_unique<TTranslationLoader>(m_pFileSystemHelper);
 
-    auto accessManager = std::make_shared<shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
+    auto accessManager =
+        std::make_shared<shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
     m_pDownloadPool = std::make_shared<shared::TDownloadPool>(static_cast<int>(m_pConfig->getMaxConcurrentDownloads()),
                                                               accessManager);
 
@@ -82,7 +83,8 @@ TGameApplication::TGameApplication(int &argc, char **argv) : QApplication(argc, 
     // What was loaded, migrated or defaulted is on disk from the start.
     m_pClientOptions->saveToJsonFile();
 
-    qputenv("QT_OPENGL_BUGLIST", m_pFileSystemHelper->getConfFilePath(shared::filenames::GpuBlacklistJson).toLocal8Bit());
+    qputenv("QT_OPENGL_BUGLIST",
+            m_pFileSystemHelper->getConfFilePath(shared::filenames::GpuBlacklistJson).toLocal8Bit());
     chooseRenderer();
     qputenv("QSG_RENDER_LOOP", m_pConfig->getRenderLoopType().toLocal8Bit());
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -99,7 +101,9 @@ TGameApplication::TGameApplication(int &argc, char **argv) : QApplication(argc, 
     shared::TCrashHandler::instance().clearStartUpFlag();
 
     shared::configureLogging(m_pFileSystemHelper->getLogDirectory().filePath(shared::filenames::ClientLog));
-    qmlcomponents::registerResourcesBinaryFiles({QStringLiteral("graphics")});
+    // Pictures before types: no view may exist before both are there. A missing pack ends
+    // start-up here.
+    shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
     qmlcomponents::registerQmlTypes();
 }
 
@@ -158,9 +162,8 @@ bool TGameApplication::loadClientWindow()
     }
     m_pEngine->rootContext()->setContextProperty(shared::rootcontext::ClientRootQmlObject,
                                                  m_pClientWindow->contentItem());
-    TTextureAtlasProbe::probeWhenReady(
-        m_pClientWindow, QSize(static_cast<int>(m_pConfig->getQsgAtlasWidth()),
-                               static_cast<int>(m_pConfig->getQsgAtlasHeight())));
+    TTextureAtlasProbe::probeWhenReady(m_pClientWindow, QSize(static_cast<int>(m_pConfig->getQsgAtlasWidth()),
+                                                              static_cast<int>(m_pConfig->getQsgAtlasHeight())));
     m_pClientWindow->setColor(s_WindowColor);
     initClientWindow();
     return true;
@@ -183,8 +186,8 @@ void TGameApplication::initClientWindow()
 
 void TGameApplication::createGameClient()
 {
-    m_pGameClient = new TGameClient(m_pEngine, m_pPlaceholder, m_pFileSystemHelper, m_pConfig, m_pClientOptions,
-                                    m_pDownloadPool);
+    m_pGameClient =
+        new TGameClient(m_pEngine, m_pPlaceholder, m_pFileSystemHelper, m_pConfig, m_pClientOptions, m_pDownloadPool);
     connect(m_pGameClient, &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose);
     connect(m_pClientOptions.get(), &config::TClientOptions::failedToSaveClientOptions, m_pGameClient,
             &TGameClient::showErrorAsPopupAndCriticalLog);

@@ -84,6 +84,7 @@
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/TVelmoUrlTools.h"
 #include "velmoshared/VersionConstants.h"
+#include "velmoshared/resourceshelper/ImageProviders.h"
 #include "client/GameClientWiring.h"
 
 namespace velmo::client {
@@ -92,13 +93,8 @@ TGameClient::TGameClient(QQmlEngine *engine, QQuickItem *placeholder,
                          std::shared_ptr<shared::TVelmoFileSystemHelper> fileSystemHelper,
                          std::shared_ptr<config::TVelmoConfig> config, std::shared_ptr<config::TClientOptions> options,
                          std::shared_ptr<shared::TDownloadPool> downloadPool, QObject *parent)
-    : QObject(parent),
-      m_pEngine(engine),
-      m_pPlaceholder(placeholder),
-      m_pFileSystemHelper(std::move(fileSystemHelper)),
-      m_pConfig(std::move(config)),
-      m_pClientOptions(std::move(options)),
-      m_pDownloadPool(std::move(downloadPool))
+    : QObject(parent), m_pEngine(engine), m_pPlaceholder(placeholder), m_pFileSystemHelper(std::move(fileSystemHelper)),
+      m_pConfig(std::move(config)), m_pClientOptions(std::move(options)), m_pDownloadPool(std::move(downloadPool))
 {
 }
 
@@ -143,8 +139,7 @@ void TGameClient::createServices()
     m_pMouseInputMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
     m_pMouseInputMapper->addControlScheme(config::ControlSchemeClassic, input::classicMouseBindings());
     m_pMouseInputMapper->addControlScheme(config::ControlSchemeLegacy, input::legacyMouseBindings());
-    m_pMouseInputMapper->addControlScheme(config::ControlSchemeLeftSmartClick,
-                                          input::leftSmartClickMouseBindings());
+    m_pMouseInputMapper->addControlScheme(config::ControlSchemeLeftSmartClick, input::leftSmartClickMouseBindings());
     connect(m_pClientOptions.get(), &config::TClientOptions::generalOptionsChanged, this,
             &TGameClient::onGeneralOptionsChanged);
     onGeneralOptionsChanged();
@@ -179,8 +174,8 @@ void TGameClient::createServices()
     createKeyboardServices();
     m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClockService);
     m_pOpenWebsiteGameActionHandler = std::make_shared<input::TOpenWebsiteGameActionHandler>(m_pConfig);
-    m_pClipboardGameActionHandler = std::make_shared<input::TClipboardGameActionHandler>(
-        m_pVelmoClipboardHelper, m_pClientOptions, m_pUrlTools);
+    m_pClipboardGameActionHandler =
+        std::make_shared<input::TClipboardGameActionHandler>(m_pVelmoClipboardHelper, m_pClientOptions, m_pUrlTools);
     m_pRandomNumberGenerator = std::make_shared<shared::TRandomNumberGenerator>();
     shared::instances::AnimatorRandomNumberGenerator = m_pRandomNumberGenerator;
     m_pDialogStack = std::make_shared<gamewindow::TDialogStackController>(m_pEventFilterManager);
@@ -189,8 +184,8 @@ void TGameClient::createServices()
 
 bool TGameClient::checkForcePatch()
 {
-    const QString marker = shared::TVelmoFileSystemHelper::getDefaultBaseDirectory().filePath(
-        shared::filenames::ForcePatchMarker);
+    const QString marker =
+        shared::TVelmoFileSystemHelper::getDefaultBaseDirectory().filePath(shared::filenames::ForcePatchMarker);
     if (!QFileInfo::exists(marker)) {
         return false;
     }
@@ -206,6 +201,7 @@ void TGameClient::connectAssetManager()
 void TGameClient::continueStartUp()
 {
     try {
+        shared::registerImageProviders(m_pEngine);
         m_pPerformanceReport = std::make_shared<shared::TPerformanceReport>();
         m_SessiondumpPlaybackTimer.setInterval(s_SessiondumpPlaybackMs);
         connect(&m_SessiondumpPlaybackTimer, &QTimer::timeout, this, [this] {
@@ -247,7 +243,8 @@ void TGameClient::startFpsHistory(shared::TMilliseconds sampleRate, shared::TSec
     connect(&m_FpsSampleTimer, &QTimer::timeout, m_pFPSHistory.get(),
             &systemsurvey::TFPSHistory::sampleCurrentFPSInformationAndClearFPSCounter, Qt::UniqueConnection);
     m_FpsSampleTimer.start();
-    m_FpsUploadTimer.setInterval(static_cast<int>(std::chrono::duration_cast<shared::TMilliseconds>(uploadRate).count()));
+    m_FpsUploadTimer.setInterval(
+        static_cast<int>(std::chrono::duration_cast<shared::TMilliseconds>(uploadRate).count()));
     connect(&m_FpsUploadTimer, &QTimer::timeout, m_pFPSHistoryController.get(),
             &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt, Qt::UniqueConnection);
     m_FpsUploadTimer.start();

@@ -6,7 +6,8 @@
 #include "game/IGameSession.h"
 #include "game/SpellTable.h"
 #include "game/TSpellStorage.h"
-#include "qmlcomponents/ImageSources.h"
+#include "velmoshared/resourceshelper/ImageProviders.h"
+#include "velmoshared/resourceshelper/ImageSources.h"
 #include "gamewindow/TCooldownProgressDataForQML.h"
 
 namespace velmo::gamewindow {
@@ -57,7 +58,7 @@ void TCooldownBarController::showIdleSpellGroups()
     QVariantList groups;
     for (const quint8 group :
          {game::SpellGroupAttack, game::SpellGroupHealing, game::SpellGroupSupport, game::SpellGroupSpecial}) {
-        groups.append(entry(qmlcomponents::imageSourceForSpellGroup(group), 0, 1, groupTooltip(group)));
+        groups.append(entry(shared::imageSourceForSpellGroup(group), 0, 1, groupTooltip(group)));
     }
     setItemProperty("spellGroupCooldowns", groups);
 }
@@ -105,7 +106,7 @@ void TCooldownBarController::rebuildLists(qint64 now)
     }
     QVariantList groups;
     for (const game::TSpellCooldownInfo &cooldown : m_pSpellStorage->getRunningSpellGroupCooldowns(now)) {
-        groups.append(entry(qmlcomponents::imageSourceForSpellGroup(cooldown.m_Id), cooldown.m_RemainingMilliseconds,
+        groups.append(entry(shared::imageSourceForSpellGroup(cooldown.m_Id), cooldown.m_RemainingMilliseconds,
                             cooldown.m_TotalMilliseconds, groupTooltip(cooldown.m_Id)));
     }
     setItemProperty("spellGroupCooldowns", groups);
@@ -115,11 +116,11 @@ void TCooldownBarController::rebuildLists(qint64 now)
     for (const game::TSpellCooldownInfo &cooldown : m_pSpellStorage->getRunningSpellCooldowns(now)) {
         const auto spell = table.find(cooldown.m_Id);
         // An icon beyond the strip would show as the provider's error frame.
-        if (spell != table.end() && spell->second.m_Icon >= qmlcomponents::spellIconCount()) {
+        if (spell != table.end() && spell->second.m_Icon >= shared::spellIconCount()) {
             continue;
         }
         const bool known = spell != table.end();
-        spells.append(entry(known ? qmlcomponents::imageSourceForSpellIcon(spell->second.m_Icon) : QString(),
+        spells.append(entry(known ? shared::imageSourceForSpellIcon(spell->second.m_Icon) : QString(),
                             cooldown.m_RemainingMilliseconds, cooldown.m_TotalMilliseconds,
                             known ? spellTooltip(spell->second) : QString()));
     }

@@ -2,7 +2,7 @@
 #include "game/IDialogAppearanceInstance.h"
 #include "game/TInspectObjectData.h"
 #include "gamewindow/IInspectedAppearanceInstance.h"
-#include "qmlcomponents/ImageSources.h"
+#include "velmoshared/resourceshelper/ImageSources.h"
 #include "velmoshared/GameTables.h"
 
 namespace velmo::gamewindow {
@@ -36,13 +36,9 @@ QString clipboardText(const QString &Name, const std::vector<std::pair<QString, 
 } // namespace
 
 TInspectObjectQMLData::TInspectObjectQMLData(const game::TInspectObjectData &Data, QObject *parent)
-    : QObject(parent),
-      m_ObjectName(Data.m_Name),
-      m_ObjectInformation(objectInformationTable(Data.m_Details)),
-      m_pAppearanceInstance(Data.m_pAppearanceInstance),
-      m_TextOnSprite(Data.m_CountText),
-      m_InventorySlot(Data.m_InventorySlot),
-      m_ClipboardReadyText(clipboardText(Data.m_Name, Data.m_Details))
+    : QObject(parent), m_ObjectName(Data.m_Name), m_ObjectInformation(objectInformationTable(Data.m_Details)),
+      m_pAppearanceInstance(Data.m_pAppearanceInstance), m_TextOnSprite(Data.m_CountText),
+      m_InventorySlot(Data.m_InventorySlot), m_ClipboardReadyText(clipboardText(Data.m_Name, Data.m_Details))
 {
     qRegisterMetaType<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(
         "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
@@ -50,7 +46,7 @@ TInspectObjectQMLData::TInspectObjectQMLData(const game::TInspectObjectData &Dat
         m_pDisplaySprite = std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(pInstance->getCurrentSpriteInfo());
     }
     for (const int icon : Data.m_ImbuementIconIds) {
-        m_ImbuementIcons.append(qmlcomponents::imageSourceForImbuementIcon(icon));
+        m_ImbuementIcons.append(shared::imageSourceForImbuementIcon(icon));
     }
 }
 

@@ -4,12 +4,13 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include "qmlcomponents/TTutorialMarkerQuickItem.h"
 namespace velmo::qmlcomponents {
 namespace {
 
 [[noreturn]] void failCreation(const QUrl &url, const QQmlComponent &component)
 {
-    qCritical().noquote() << "Component creation error for " + url.toString() << component.errors();
+    qCritical().noquote() << "Component creation error for " + url.toString() + QLatin1Char('\n') << component.errors();
     throw std::runtime_error(component.errorString().toStdString());
 }
 
@@ -37,8 +38,9 @@ QQuickItem *createQmlComponentFromUrl(const QUrl &url, QQmlEngine *engine, QQuic
     }
     component.completeCreate();
     if (component.isError()) {
+        // What failed here is the file's own code; its errors are the caller's to report.
         delete item;
-        failCreation(url, component);
+        throw std::runtime_error(component.errorString().toStdString());
     }
     return item;
 }
@@ -47,6 +49,19 @@ QQuickItem *createMouseShieldItem(QQmlEngine *engine, QQuickItem *parentItem, QO
 {
     return createQmlComponentFromUrl(QUrl(QStringLiteral("qrc:/qmlcomponents/VelmoMouseShield.qml")), engine,
                                      parentItem, parentObject);
+}
+
+TTutorialMarkerQuickItem *createTutorialMarkerItem(int markerID, QQmlEngine *engine, QQuickItem *parentItem)
+{
+    QQuickItem *item = createQmlComponentFromUrl(
+        QUrl(QStringLiteral("qrc:/qmlcomponents/VelmoTutorialMarkerTemplate.qml")), engine, parentItem, nullptr);
+    auto *marker = qobject_cast<TTutorialMarkerQuickItem *>(item);
+    if (!marker) {
+        delete item;
+        throw std::runtime_error("the tutorial marker template is no tutorial marker");
+    }
+    marker->setMarkerID(markerID);
+    return marker;
 }
 
 QQuickItem *findPlaceholderItem(QObject *view)

@@ -1,10 +1,15 @@
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include <QQmlEngine>
+#include "qmlcomponents/TTargetSelectionQuickItem.h"
+#include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 namespace velmo::qmlcomponents {
 
 void registerQmlTypes()
 {
+    // In the module's fixed order; the types of other modules join at their places.
+    qmlRegisterType<TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
+    qmlRegisterType<TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
 }
 

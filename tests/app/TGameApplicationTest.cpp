@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include "client/TGameApplication.h"
 #include "config/TClientOptions.h"
@@ -21,6 +23,9 @@ namespace {
 TGameApplication *s_pApplication = nullptr;
 
 QString s_BaseFolder; // the parent of the test program's folder, as for the client
+
+// A window drawn in software while other tests draw too can take seconds per frame.
+constexpr int s_SlowWindowMs = 30000;
 
 QString baseFolder()
 {
@@ -41,16 +46,26 @@ TEST(TGameApplicationTest, lifecycleShouldStartRememberGeometryAndCloseInOrder)
     ASSERT_NE(window, nullptr);
     ASSERT_NE(application.getGameClient(), nullptr);
     EXPECT_NE(window->findChild<QQuickItem *>("placeholder"), nullptr);
+    // A new player sees the start screen in English words, not text ids.
+    QObject *loginButton = nullptr;
+    ASSERT_TRUE(velmo::testsupport::waitUntil(
+        [&] {
+            loginButton = window->findChild<QObject *>("loginButton");
+            return loginButton != nullptr;
+        },
+        s_SlowWindowMs));
+    EXPECT_EQ(loginButton->property("text").toString(), QStringLiteral("Login"));
     // The stored geometry had width 0: it was not applied, Qt placed the window.
     EXPECT_GT(window->width(), 0);
 
     // A burst of geometry changes is stored once, after it settles.
-    QSignalSpy optionsChanged(application.getClientOptions().get(), &velmo::config::TClientOptions::clientOptionsChanged);
+    QSignalSpy optionsChanged(application.getClientOptions().get(),
+                              &velmo::config::TClientOptions::clientOptionsChanged);
     window->setGeometry(110, 120, 900, 700);
     window->setGeometry(100, 100, 1000, 800);
     ASSERT_TRUE(velmo::testsupport::waitUntil(
         [&] { return application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry.width() == 1000; },
-        15000)); // the X server's answer can take seconds on a loaded machine
+        s_SlowWindowMs));
     velmo::testsupport::processEventsFor(150);
     EXPECT_LE(optionsChanged.count(), 2);
 
@@ -60,6 +75,28 @@ TEST(TGameApplicationTest, lifecycleShouldStartRememberGeometryAndCloseInOrder)
     EXPECT_EQ(application.exec(), 0);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry.size(), QSize(1000, 800));
+}
+
+// The client itself, installed without its graphics pack: start-up ends with the pack's message
+// and status 1, as a clean exit rather than a crash.
+TEST(TGameApplicationStartUpTest, aMissingGraphicsPackShouldEndStartUpWithItsMessage)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("bin")));
+    const QString program = base.filePath(QStringLiteral("bin/velmoclient"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMO_CLIENT_PROGRAM), program));
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    client.setProcessEnvironment(environment);
+    client.start(program, QStringList());
+    ASSERT_TRUE(client.waitForFinished(30000));
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 1);
+    const QString expected = QStringLiteral("Could not register resource 'graphics'. File '%1' not found")
+                                 .arg(base.filePath(QStringLiteral("bin/graphics_resources.rcc")));
+    EXPECT_TRUE(QString::fromLocal8Bit(client.readAllStandardError()).contains(expected));
+    EXPECT_TRUE(QDir(base.filePath(QStringLiteral("crashdump"))).isEmpty(QDir::Files | QDir::NoDotAndDotDot));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "TCountingSession.h"
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@
 #include "shared/TFileSystemHelper.h"
 #include "support/TTempBaseLayout.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
+#include "velmoshared/resourceshelper/ImageProviders.h"
 
 using namespace velmo;
 using velmo::clienttest::TCountingSession;
@@ -38,8 +40,8 @@ class TGameClientTest : public ::testing::Test
 protected:
     std::unique_ptr<client::TGameClient> makeClient(int startMode, bool fps = true)
     {
-        auto client = std::make_unique<client::TGameClient>(&m_Engine, &m_Placeholder, m_pFiles, m_pConfig, m_pOptions,
-                                                            nullptr);
+        auto client =
+            std::make_unique<client::TGameClient>(&m_Engine, &m_Placeholder, m_pFiles, m_pConfig, m_pOptions, nullptr);
         client->setStartMode(startMode);
         client->setFpsTransmission(fps);
         client->initGameClient();
@@ -84,6 +86,18 @@ TEST_F(TGameClientTest, startModesShouldDecideImportAndFpsHistory)
         EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration()) << "the import is tried once";
         EXPECT_FALSE(client->isFpsHistoryRunning()) << "disable-fps-transmission";
     }
+}
+
+TEST_F(TGameClientTest, startUpShouldRegisterTheImageStripsBeforeTheGameWindow)
+{
+    auto client = makeClient(0);
+    EXPECT_EQ(shared::spellIconCount(), 0);
+    EXPECT_EQ(m_Engine.imageProvider(QStringLiteral("spell-icons")), nullptr);
+    client->continueStartUp();
+    ASSERT_NE(m_Engine.imageProvider(QStringLiteral("spell-icons")), nullptr);
+    const QImage strip(QStringLiteral(":/images/spells/spell-icons.png"));
+    ASSERT_GT(strip.height(), 0);
+    EXPECT_EQ(shared::spellIconCount(), strip.width() / strip.height());
 }
 
 TEST_F(TGameClientTest, frameStepShouldTickOnlyACurrentSession)
@@ -132,7 +146,8 @@ TEST_F(TGameClientTest, switchClientOptionsActionShouldReachTheModeSwitcher)
     Q_EMIT client->publishGameAction(
         std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeTutorial));
     EXPECT_TRUE(m_pOptions->isTutorialMode());
-    Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeNormal));
+    Q_EMIT client->publishGameAction(
+        std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeNormal));
     EXPECT_FALSE(m_pOptions->isTutorialMode());
 }
 
@@ -219,9 +234,10 @@ TEST_F(TGameClientTest, newCharacterLoginWhileInGameShouldQuitFirstAndWaitForThe
     auto client = makeClient(2);
     client->continueStartUp(); // wires the client's publishing to its router
     std::vector<int> published;
-    QObject::connect(client->getGameActionRouter()->getInternalRouter().get(),
-            &game::TInternalGameActionRouter::publishGameActionInternal, client.get(),
-            [&](const std::shared_ptr<input::IGameAction> &action) { published.push_back(action->getType()); });
+    QObject::connect(
+        client->getGameActionRouter()->getInternalRouter().get(),
+        &game::TInternalGameActionRouter::publishGameActionInternal, client.get(),
+        [&](const std::shared_ptr<input::IGameAction> &action) { published.push_back(action->getType()); });
     auto session = std::make_shared<TCountingSession>();
     client->setCurrentGameSession(session);
 
@@ -243,8 +259,8 @@ TEST_F(TGameClientTest, sessionEventsShouldUpdateHotkeysAndCrashData)
     client->continueStartUp(); // wires the client's publishing to its router
     std::vector<std::shared_ptr<input::IGameAction>> published;
     QObject::connect(client->getGameActionRouter()->getInternalRouter().get(),
-            &game::TInternalGameActionRouter::publishGameActionInternal, client.get(),
-            [&](const std::shared_ptr<input::IGameAction> &action) { published.push_back(action); });
+                     &game::TInternalGameActionRouter::publishGameActionInternal, client.get(),
+                     [&](const std::shared_ptr<input::IGameAction> &action) { published.push_back(action); });
     auto session = std::make_shared<TCountingSession>();
     client->setCurrentGameSession(session);
 

@@ -1,6 +1,7 @@
 #include "gamewindow/TCooldownBarController.h"
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QImage>
 #include <QJSValue>
 #include <QPointer>
 #include <QQmlComponent>
@@ -10,7 +11,7 @@
 #include "TPlaceholderTranslator.h"
 #include "game/SpellTable.h"
 #include "game/TSpellStorage.h"
-#include "qmlcomponents/ImageSources.h"
+#include "velmoshared/resourceshelper/ImageProviders.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
@@ -51,7 +52,8 @@ class TCooldownBarControllerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        qmlcomponents::setSpellIconCount(138);
+        // As the client does before it creates the game window.
+        shared::registerImageProviders(&m_Engine);
         QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/gamewindow.qml")));
         m_pView.reset(qobject_cast<QQuickItem *>(component.create()));
         ASSERT_NE(m_pView, nullptr) << component.errorString().toStdString();
@@ -59,7 +61,6 @@ protected:
         ASSERT_NE(m_pBar, nullptr);
         m_pController = std::make_unique<TCooldownBarController>(m_pBar);
     }
-    void TearDown() override { qmlcomponents::setSpellIconCount(0); }
 
     std::shared_ptr<testsupport::TGameSessionDouble> newSession()
     {
@@ -145,30 +146,24 @@ TEST_F(TCooldownBarControllerTest, ListsFollowTheSessionClockAndAreRebuiltOnlyOn
     EXPECT_EQ(shownIcons("spellCooldownRepeater"), 0);
 }
 
-TEST_F(TCooldownBarControllerTest, SpellsWhoseIconIsNotInTheStripAreLeftOut)
+TEST_F(TCooldownBarControllerTest, EverySpellOfTheTableHasItsIconInTheRegisteredStrip)
 {
-    const struct
-    {
-        int m_IconCount;
-        std::vector<QString> m_ShownUrls;
-    } cases[] = {
-        {0, {}}, // image providers not registered
-        {35, {"image://spell-icons/5"}},
-        {36, {"image://spell-icons/5", "image://spell-icons/35"}},
-    };
-    for (const auto &testCase : cases) {
-        SCOPED_TRACE(testCase.m_IconCount);
-        qmlcomponents::setSpellIconCount(testCase.m_IconCount);
-        auto pSession = newSession();
-        pSession->m_pSpellStorage->setSpellCooldown(MinorMending, 900);
-        pSession->m_pSpellStorage->setSpellCooldown(BrambleLance, 900);
-        updateAt(*pSession, 0);
-        std::vector<QString> urls;
-        for (const TEntry &entry : entries("spellCooldowns")) {
-            urls.push_back(entry.m_Url);
-        }
-        EXPECT_EQ(urls, testCase.m_ShownUrls);
+    const QImage strip(QStringLiteral(":/images/spells/spell-icons.png"));
+    ASSERT_FALSE(strip.isNull());
+    EXPECT_EQ(shared::spellIconCount(), strip.width() / strip.height());
+    for (const auto &[id, spell] : game::getSpellTable()) {
+        EXPECT_LT(spell.m_Icon, shared::spellIconCount()) << "spell " << int(id);
     }
+
+    auto pSession = newSession();
+    pSession->m_pSpellStorage->setSpellCooldown(MinorMending, 900);
+    pSession->m_pSpellStorage->setSpellCooldown(BrambleLance, 900);
+    updateAt(*pSession, 0);
+    std::vector<QString> urls;
+    for (const TEntry &entry : entries("spellCooldowns")) {
+        urls.push_back(entry.m_Url);
+    }
+    EXPECT_EQ(urls, (std::vector<QString>{"image://spell-icons/5", "image://spell-icons/35"}));
 }
 
 TEST_F(TCooldownBarControllerTest, SessionChangeEmptiesTheSpellsAndCutsTheOldStorage)

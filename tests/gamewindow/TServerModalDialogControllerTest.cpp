@@ -85,7 +85,7 @@ TEST_F(TServerModalDialogControllerTest, serverDialogShouldShowItsTextsChoicesAn
     EXPECT_EQ(m_pDialog->getAnswerButtons(), (QStringList{"Stay", "Go"}));
     EXPECT_EQ(m_pDialog->getDefaultEnterButtonIndex(), 1) << "the button with the id 9";
     EXPECT_EQ(m_pDialog->getDefaultEscapeButtonIndex(), 0) << "the button with the id 5";
-    auto *title = view->findChild<QObject *>("titleText");
+    auto *title = view->findChild<QObject *>("captionText");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Ferry <b>"));
     EXPECT_EQ(title->property("textFormat").toInt(), Qt::PlainText) << "server text is never markup";

@@ -11,6 +11,7 @@
 #include "chat/TServerLogChannelIdentifier.h"
 #include "config/OptionValueNames.h"
 #include "config/TClientOptions.h"
+#include "support/TIdTextsTranslation.h"
 #include "support/TManualClock.h"
 #include "chat/TChatModeManager.h"
 #include "input/TGameActionAddTextMessage.h"
@@ -141,6 +142,7 @@ protected:
         return texts;
     }
 
+    testsupport::TIdTextsTranslation m_Texts;
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
     std::shared_ptr<chat::TChatModeManager> m_pChatMode = std::make_shared<chat::TChatModeManager>();
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
@@ -260,17 +262,25 @@ TEST_F(TKeyboardShortcutHandlerTest, presetsShouldSwitchByNameAndWrapAroundInNam
         const char *m_Current;
         std::vector<std::string> m_Shown;
     };
-    const std::string shown = "83 hotkey_preset_switched";
-    const std::string logged = "132 hotkey_preset_switched";
+    const auto shown = [](const char *name) { return "83 hotkey_preset_switched " + std::string(name) + " %2"; };
+    const auto logged = [](const char *name) { return "132 hotkey_preset_switched " + std::string(name) + " %2"; };
     const TSwitchCase cases[] = {
-        {std::make_shared<TGameActionSimple>(GameActionTypeNextHotkeyPreset), "Trade", {shown, logged}},
-        {std::make_shared<TGameActionSimple>(GameActionTypeNextHotkeyPreset), "Arena", {shown, logged}},
-        {std::make_shared<TGameActionSimple>(GameActionTypePreviousHotkeyPreset), "Trade", {shown, logged}},
-        {std::make_shared<TGameActionSimple>(GameActionTypePreviousHotkeyPreset), "Hunt", {shown, logged}},
+        {std::make_shared<TGameActionSimple>(GameActionTypeNextHotkeyPreset),
+         "Trade",
+         {shown("Trade"), logged("Trade")}},
+        {std::make_shared<TGameActionSimple>(GameActionTypeNextHotkeyPreset),
+         "Arena",
+         {shown("Arena"), logged("Arena")}},
+        {std::make_shared<TGameActionSimple>(GameActionTypePreviousHotkeyPreset),
+         "Trade",
+         {shown("Trade"), logged("Trade")}},
+        {std::make_shared<TGameActionSimple>(GameActionTypePreviousHotkeyPreset),
+         "Hunt",
+         {shown("Hunt"), logged("Hunt")}},
         {std::make_shared<TGameActionTryToSwitchHotkeySet>("Hunt", true), "Hunt", {}},
         {std::make_shared<TGameActionTryToSwitchHotkeySet>("hunt", true), "Hunt", {}},
-        {std::make_shared<TGameActionTryToSwitchHotkeySet>("Trade", false), "Trade", {logged}},
-        {std::make_shared<TGameActionTryToSwitchHotkeySet>("Arena", true), "Arena", {shown, logged}},
+        {std::make_shared<TGameActionTryToSwitchHotkeySet>("Trade", false), "Trade", {logged("Trade")}},
+        {std::make_shared<TGameActionTryToSwitchHotkeySet>("Arena", true), "Arena", {shown("Arena"), logged("Arena")}},
         {std::make_shared<TGameActionSimple>(GameActionTypeSetStatusLine), "Arena", {}},
     };
     for (const TSwitchCase &c : cases) {
@@ -294,7 +304,8 @@ TEST_F(TKeyboardShortcutHandlerTest, withoutPresetsTheClassPresetsShouldBeCreate
 
     m_Published.clear();
     handler().handleGameAction(std::make_shared<TGameActionTryToSwitchHotkeySet>("Druid", true));
-    EXPECT_EQ(publishedTexts(), (std::vector<std::string>{"83 hotkey_preset_switched", "132 hotkey_preset_switched"}));
+    EXPECT_EQ(publishedTexts(),
+              (std::vector<std::string>{"83 hotkey_preset_switched Druid %2", "132 hotkey_preset_switched Druid %2"}));
 
     // The player removed every preset while playing: the switch hotkeys do nothing.
     m_pOptions->setHotkeyOptions(config::THotkeyOptions());

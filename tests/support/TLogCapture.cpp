@@ -6,6 +6,7 @@ namespace {
 std::mutex s_Mutex;
 QStringList s_Messages;
 QStringList s_Warnings;
+QStringList s_Criticals;
 
 void captureHandler(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
@@ -13,6 +14,8 @@ void captureHandler(QtMsgType type, const QMessageLogContext &, const QString &t
     s_Messages.append(text);
     if (type == QtWarningMsg) {
         s_Warnings.append(text);
+    } else if (type == QtCriticalMsg) {
+        s_Criticals.append(text);
     }
 }
 } // namespace
@@ -22,6 +25,7 @@ TLogCapture::TLogCapture()
     std::lock_guard<std::mutex> lock(s_Mutex);
     s_Messages.clear();
     s_Warnings.clear();
+    s_Criticals.clear();
     m_Previous = qInstallMessageHandler(captureHandler);
 }
 
@@ -40,6 +44,12 @@ QStringList TLogCapture::messages() const
 {
     std::lock_guard<std::mutex> lock(s_Mutex);
     return s_Messages;
+}
+
+QStringList TLogCapture::criticals() const
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    return s_Criticals;
 }
 
 } // namespace velmo::testsupport

@@ -11,6 +11,7 @@ public:
     ~TLogCapture();
     QStringList warnings() const;
     QStringList messages() const;
+    QStringList criticals() const;
 
 private:
     QtMessageHandler m_Previous;

@@ -1,0 +1,1581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name></name>
+    <message id="abort">
+        <source>abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message id="account_name">
+        <source>account_name</source>
+        <translation>Account Name:</translation>
+    </message>
+    <message id="account_theft_reason_caption">
+        <source>account_theft_reason_caption</source>
+        <translation>Account Theft</translation>
+    </message>
+    <message id="account_theft_statement_example">
+        <source>account_theft_statement_example</source>
+        <translation>A statement that is account theft.</translation>
+    </message>
+    <message id="account_trading_sharing_reason_caption">
+        <source>account_trading_sharing_reason_caption</source>
+        <translation>Account Trading Sharing</translation>
+    </message>
+    <message id="account_trading_sharing_statement_example">
+        <source>account_trading_sharing_statement_example</source>
+        <translation>A statement that is account trading sharing.</translation>
+    </message>
+    <message id="advertising_brand_name_example">
+        <source>advertising_brand_name_example</source>
+        <translation>A name that is advertising brand.</translation>
+    </message>
+    <message id="advertising_brand_reason_caption">
+        <source>advertising_brand_reason_caption</source>
+        <translation>Advertising Brand</translation>
+    </message>
+    <message id="advertising_brand_statement_example">
+        <source>advertising_brand_statement_example</source>
+        <translation>A statement that is advertising brand.</translation>
+    </message>
+    <message id="advertising_money_name_example">
+        <source>advertising_money_name_example</source>
+        <translation>A name that is advertising money.</translation>
+    </message>
+    <message id="advertising_money_reason_caption">
+        <source>advertising_money_reason_caption</source>
+        <translation>Advertising Money</translation>
+    </message>
+    <message id="advertising_money_statement_example">
+        <source>advertising_money_statement_example</source>
+        <translation>A statement that is advertising money.</translation>
+    </message>
+    <message id="advertising_rl_name_example">
+        <source>advertising_rl_name_example</source>
+        <translation>A name that is advertising real life.</translation>
+    </message>
+    <message id="advertising_rl_reason_caption">
+        <source>advertising_rl_reason_caption</source>
+        <translation>Advertising Real Life</translation>
+    </message>
+    <message id="advertising_rl_statement_example">
+        <source>advertising_rl_statement_example</source>
+        <translation>A statement that is advertising real life.</translation>
+    </message>
+    <message id="applicable_law_reason_caption">
+        <source>applicable_law_reason_caption</source>
+        <translation>Applicable Law</translation>
+    </message>
+    <message id="applicable_law_statement_example">
+        <source>applicable_law_statement_example</source>
+        <translation>A statement that is applicable law.</translation>
+    </message>
+    <message id="asset_file_corrupted_please_restart">
+        <source>asset_file_corrupted_please_restart</source>
+        <translation>A game file is damaged. Please restart the client to repair it.</translation>
+    </message>
+    <message id="attacking_dunmark_reason_caption">
+        <source>attacking_dunmark_reason_caption</source>
+        <translation>Attacking Dun Mark</translation>
+    </message>
+    <message id="attacking_dunmark_statement_example">
+        <source>attacking_dunmark_statement_example</source>
+        <translation>A statement that is attacking Dun Mark.</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_reason_caption">
+        <source>badly_formatted_nonsensical_reason_caption</source>
+        <translation>Badly Formatted Nonsensical</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_statement_example">
+        <source>badly_formatted_nonsensical_statement_example</source>
+        <translation>A statement that is badly formatted nonsensical.</translation>
+    </message>
+    <message id="badly_formatted_words_name_example">
+        <source>badly_formatted_words_name_example</source>
+        <translation>A name that is badly formatted words.</translation>
+    </message>
+    <message id="badly_formatted_words_reason_caption">
+        <source>badly_formatted_words_reason_caption</source>
+        <translation>Badly Formatted Words</translation>
+    </message>
+    <message id="boycott_dunmark_reason_caption">
+        <source>boycott_dunmark_reason_caption</source>
+        <translation>Boycott Dun Mark</translation>
+    </message>
+    <message id="boycott_dunmark_statement_example">
+        <source>boycott_dunmark_statement_example</source>
+        <translation>A statement that is boycott Dun Mark.</translation>
+    </message>
+    <message id="bug_abuse_reason_caption">
+        <source>bug_abuse_reason_caption</source>
+        <translation>Bug Abuse</translation>
+    </message>
+    <message id="bug_abuse_statement_example">
+        <source>bug_abuse_statement_example</source>
+        <translation>A statement that is bug abuse.</translation>
+    </message>
+    <message id="bugreport_caption">
+        <source>bugreport_caption</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="bugreport_not_authorised">
+        <source>bugreport_not_authorised</source>
+        <translation>You are not authorised to report bugs.</translation>
+    </message>
+    <message id="bugreport_type_map">
+        <source>bugreport_type_map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="bugreport_type_other">
+        <source>bugreport_type_other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="bugreport_type_technical">
+        <source>bugreport_type_technical</source>
+        <translation>Technical</translation>
+    </message>
+    <message id="bugreport_type_typo">
+        <source>bugreport_type_typo</source>
+        <translation>Typo</translation>
+    </message>
+    <message id="cancel">
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="characterselection_accountstatus_caption">
+        <source>characterselection_accountstatus_caption</source>
+        <translation>Account Status:</translation>
+    </message>
+    <message id="characterselection_caption">
+        <source>characterselection_caption</source>
+        <translation>Select Character</translation>
+    </message>
+    <message id="characterselection_preview_world">
+        <source>characterselection_preview_world</source>
+        <translation>%1 (Preview)</translation>
+    </message>
+    <message id="characterselection_status_free">
+        <source>characterselection_status_free</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="characterselection_status_free_premium">
+        <source>characterselection_status_free_premium</source>
+        <translation>Free Premium Account</translation>
+    </message>
+    <message id="characterselection_status_frozen">
+        <source>characterselection_status_frozen</source>
+        <translation>Your account is frozen.</translation>
+    </message>
+    <message id="characterselection_status_premium">
+        <source>characterselection_status_premium</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premiumtime">
+        <source>characterselection_status_premiumtime</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="characterselection_status_premiumtime_plural">
+        <source>characterselection_status_premiumtime_plural</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="characterselection_status_suspended">
+        <source>characterselection_status_suspended</source>
+        <translation>Your account is suspended.</translation>
+    </message>
+    <message id="characterselection_use_ddos_protection">
+        <source>characterselection_use_ddos_protection</source>
+        <translation>Use protected network route</translation>
+    </message>
+    <message id="chat_channel_name_help">
+        <source>chat_channel_name_help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="chat_channel_name_local_chat">
+        <source>chat_channel_name_local_chat</source>
+        <translation>Local Chat</translation>
+    </message>
+    <message id="chat_channel_name_loot">
+        <source>chat_channel_name_loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="chat_channel_name_npcs">
+        <source>chat_channel_name_npcs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="chat_channel_name_server_log">
+        <source>chat_channel_name_server_log</source>
+        <translation>Server Log</translation>
+    </message>
+    <message id="client_too_old">
+        <source>client_too_old</source>
+        <translation>This client is out of date. Restart it to install the latest version.</translation>
+    </message>
+    <message id="close">
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="configuration_invalid">
+        <source>configuration_invalid</source>
+        <translation>The client's configuration is invalid. Default settings are used instead.</translation>
+    </message>
+    <message id="configuration_invalid_caption">
+        <source>configuration_invalid_caption</source>
+        <translation>Invalid Configuration</translation>
+    </message>
+    <message id="connecting_caption">
+        <source>connecting_caption</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="connecting_description">
+        <source>connecting_description</source>
+        <translation>Connecting to the game world. Please wait.</translation>
+    </message>
+    <message id="connection_failed_caption">
+        <source>connection_failed_caption</source>
+        <translation>Connection Failed</translation>
+    </message>
+    <message id="connection_failed_with_reason">
+        <source>connection_failed_with_reason</source>
+        <translation>Could not connect to the game world.
+%1</translation>
+    </message>
+    <message id="connection_lost_caption">
+        <source>connection_lost_caption</source>
+        <translation>Connection Lost</translation>
+    </message>
+    <message id="connection_lost_with_reason">
+        <source>connection_lost_with_reason</source>
+        <translation>The connection to the game world was lost.
+%1</translation>
+    </message>
+    <message id="crashreport_caption">
+        <source>crashreport_caption</source>
+        <translation>Crash Report</translation>
+    </message>
+    <message id="crashreport_comment">
+        <source>crashreport_comment</source>
+        <translation>What were you doing when the client crashed?</translation>
+    </message>
+    <message id="crashreport_text">
+        <source>crashreport_text</source>
+        <translation>The client closed unexpectedly last time. Would you like to send a crash report to help us fix the problem?</translation>
+    </message>
+    <message id="create_account">
+        <source>create_account</source>
+        <translation>Create a new account</translation>
+    </message>
+    <message id="death_dialog_adventurers_blessing">
+        <source>death_dialog_adventurers_blessing</source>
+        <translation>You are dead. The Adventurer's Blessing kept you from losing anything.</translation>
+    </message>
+    <message id="death_dialog_caption">
+        <source>death_dialog_caption</source>
+        <translation>You are dead</translation>
+    </message>
+    <message id="death_dialog_no_penalty">
+        <source>death_dialog_no_penalty</source>
+        <translation>You are dead. You lose nothing this time.</translation>
+    </message>
+    <message id="death_dialog_regular_death">
+        <source>death_dialog_regular_death</source>
+        <translation>You are dead. You lost some experience and possibly items.</translation>
+    </message>
+    <message id="death_dialog_unfair_death">
+        <source>death_dialog_unfair_death</source>
+        <translation>You are dead. As the fight was unfair, your death penalty was reduced by %1%.</translation>
+    </message>
+    <message id="default_motd">
+        <source>default_motd</source>
+        <translation>Welcome to Velmo!</translation>
+    </message>
+    <message id="disclosing_personal_data_reason_caption">
+        <source>disclosing_personal_data_reason_caption</source>
+        <translation>Disclosing Personal Data</translation>
+    </message>
+    <message id="disclosing_personal_data_statement_example">
+        <source>disclosing_personal_data_statement_example</source>
+        <translation>A statement that is disclosing personal data.</translation>
+    </message>
+    <message id="drug_related_name_example">
+        <source>drug_related_name_example</source>
+        <translation>A name that is drug related.</translation>
+    </message>
+    <message id="drug_related_reason_caption">
+        <source>drug_related_reason_caption</source>
+        <translation>Drug Related</translation>
+    </message>
+    <message id="drug_related_statement_example">
+        <source>drug_related_statement_example</source>
+        <translation>A statement that is drug related.</translation>
+    </message>
+    <message id="dummy_unknown">
+        <source>dummy_unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="duplicated_statement_reason_caption">
+        <source>duplicated_statement_reason_caption</source>
+        <translation>Duplicated Statement</translation>
+    </message>
+    <message id="duplicated_statement_statement_example">
+        <source>duplicated_statement_statement_example</source>
+        <translation>A statement that is duplicated statement.</translation>
+    </message>
+    <message id="edit_text_caption">
+        <source>edit_text_caption</source>
+        <translation>Edit Text</translation>
+    </message>
+    <message id="edit_text_edit_list">
+        <source>edit_text_edit_list</source>
+        <translation>Edit List</translation>
+    </message>
+    <message id="edit_text_enter_new_text">
+        <source>edit_text_enter_new_text</source>
+        <translation>Enter new text:</translation>
+    </message>
+    <message id="edit_text_name_only">
+        <source>edit_text_name_only</source>
+        <translation>Last written by %1</translation>
+    </message>
+    <message id="edit_text_name_plus_date">
+        <source>edit_text_name_plus_date</source>
+        <translation>Last written by %1 on %2</translation>
+    </message>
+    <message id="edit_text_no_author">
+        <source>edit_text_no_author</source>
+        <translation>Nobody has written here yet.</translation>
+    </message>
+    <message id="edit_text_one_per_line">
+        <source>edit_text_one_per_line</source>
+        <translation>Enter one name per line.</translation>
+    </message>
+    <message id="edit_text_show_text">
+        <source>edit_text_show_text</source>
+        <translation>Show Text</translation>
+    </message>
+    <message id="edit_text_unwritable">
+        <source>edit_text_unwritable</source>
+        <translation>You can only read this text.</translation>
+    </message>
+    <message id="edit_text_writable">
+        <source>edit_text_writable</source>
+        <translation>You can edit this text.</translation>
+    </message>
+    <message id="error">
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="false_information_to_dunmark_reason_caption">
+        <source>false_information_to_dunmark_reason_caption</source>
+        <translation>False Information To Dun Mark</translation>
+    </message>
+    <message id="false_information_to_dunmark_statement_example">
+        <source>false_information_to_dunmark_statement_example</source>
+        <translation>A statement that is false information to Dun Mark.</translation>
+    </message>
+    <message id="fps_text">
+        <source>fps_text</source>
+        <translation>FPS: %1</translation>
+    </message>
+    <message id="game_server_not_responding">
+        <source>game_server_not_responding</source>
+        <translation>The game world is not responding.</translation>
+    </message>
+    <message id="game_server_not_responding_delay">
+        <source>game_server_not_responding_delay</source>
+        <translation>Waiting for an answer</translation>
+    </message>
+    <message id="gamefiles_wait_text">
+        <source>gamefiles_wait_text</source>
+        <translation>The game files are being updated. Please wait.</translation>
+    </message>
+    <message id="gameserver_reconnection_attempt">
+        <source>gameserver_reconnection_attempt</source>
+        <translation>Trying to reconnect (attempt %1).</translation>
+    </message>
+    <message id="generally_objectionable_name_example">
+        <source>generally_objectionable_name_example</source>
+        <translation>A name that is generally objectionable.</translation>
+    </message>
+    <message id="generally_objectionable_reason_caption">
+        <source>generally_objectionable_reason_caption</source>
+        <translation>Generally Objectionable</translation>
+    </message>
+    <message id="generally_objectionable_statement_example">
+        <source>generally_objectionable_statement_example</source>
+        <translation>A statement that is generally objectionable.</translation>
+    </message>
+    <message id="generaloptions_controlscheme_classic">
+        <source>generaloptions_controlscheme_classic</source>
+        <translation>Classic Controls</translation>
+    </message>
+    <message id="generaloptions_controlscheme_leftsmartclick">
+        <source>generaloptions_controlscheme_leftsmartclick</source>
+        <translation>Left Smart-Click</translation>
+    </message>
+    <message id="generaloptions_controlscheme_legacy">
+        <source>generaloptions_controlscheme_legacy</source>
+        <translation>Regular Controls</translation>
+    </message>
+    <message id="get_premium">
+        <source>get_premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="harassing_name_example">
+        <source>harassing_name_example</source>
+        <translation>A name that is harassing.</translation>
+    </message>
+    <message id="harassing_reason_caption">
+        <source>harassing_reason_caption</source>
+        <translation>Harassing</translation>
+    </message>
+    <message id="harassing_statement_example">
+        <source>harassing_statement_example</source>
+        <translation>A statement that is harassing.</translation>
+    </message>
+    <message id="hotkey_preset_switched">
+        <source>hotkey_preset_switched</source>
+        <translation>Hotkey preset &quot;%1&quot; is now active.</translation>
+    </message>
+    <message id="info">
+        <source>info</source>
+        <translation>Information</translation>
+    </message>
+    <message id="inspect_caption">
+        <source>inspect_caption</source>
+        <translation>Inspect Object</translation>
+    </message>
+    <message id="inspect_copy_to_clipboard">
+        <source>inspect_copy_to_clipboard</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="inspect_inspecting">
+        <source>inspect_inspecting</source>
+        <translation>Inspecting: %1</translation>
+    </message>
+    <message id="inspect_player_caption">
+        <source>inspect_player_caption</source>
+        <translation>Inspect Player</translation>
+    </message>
+    <message id="insulting_name_example">
+        <source>insulting_name_example</source>
+        <translation>A name that is insulting.</translation>
+    </message>
+    <message id="insulting_reason_caption">
+        <source>insulting_reason_caption</source>
+        <translation>Insulting</translation>
+    </message>
+    <message id="insulting_statement_example">
+        <source>insulting_statement_example</source>
+        <translation>A statement that is insulting.</translation>
+    </message>
+    <message id="keep_renderer_after_restart">
+        <source>keep_renderer_after_restart</source>
+        <translation>The client now draws with %1. The change takes effect after a restart.</translation>
+    </message>
+    <message id="latency_high">
+        <source>latency_high</source>
+        <translation>high</translation>
+    </message>
+    <message id="latency_low">
+        <source>latency_low</source>
+        <translation>low</translation>
+    </message>
+    <message id="latency_medium">
+        <source>latency_medium</source>
+        <translation>medium</translation>
+    </message>
+    <message id="latency_text">
+        <source>latency_text</source>
+        <translation>Latency: %1 (%2 ms)</translation>
+    </message>
+    <message id="launcher_start_failed">
+        <source>launcher_start_failed</source>
+        <translation>The launcher could not be started.</translation>
+    </message>
+    <message id="link_copy_warning_body">
+        <source>link_copy_warning_body</source>
+        <translation>The link was copied to the clipboard. Only open links you trust. Show this warning again?</translation>
+    </message>
+    <message id="link_copy_warning_caption">
+        <source>link_copy_warning_caption</source>
+        <translation>Link Copied</translation>
+    </message>
+    <message id="login">
+        <source>login</source>
+        <translation>Login</translation>
+    </message>
+    <message id="login_advice_dialog_caption">
+        <source>login_advice_dialog_caption</source>
+        <translation>Login Advice</translation>
+    </message>
+    <message id="login_wait_delay">
+        <source>login_wait_delay</source>
+        <translation>Next attempt in:</translation>
+    </message>
+    <message id="login_wait_please_wait">
+        <source>login_wait_please_wait</source>
+        <translation>Please Wait</translation>
+    </message>
+    <message id="loginerror_caption">
+        <source>loginerror_caption</source>
+        <translation>Login Error</translation>
+    </message>
+    <message id="loginwait_caption">
+        <source>loginwait_caption</source>
+        <translation>Please Wait</translation>
+    </message>
+    <message id="loginwait_text">
+        <source>loginwait_text</source>
+        <translation>The login service is busy. Please try again in a moment.</translation>
+    </message>
+    <message id="manage_account">
+        <source>manage_account</source>
+        <translation>Manage Account</translation>
+    </message>
+    <message id="manage_clients">
+        <source>manage_clients</source>
+        <translation>Manage Clients</translation>
+    </message>
+    <message id="market_category_all_weapons">
+        <source>market_category_all_weapons</source>
+        <translation>All Weapons</translation>
+    </message>
+    <message id="market_category_ammo">
+        <source>market_category_ammo</source>
+        <translation>Ammo</translation>
+    </message>
+    <message id="market_category_amulets">
+        <source>market_category_amulets</source>
+        <translation>Amulets</translation>
+    </message>
+    <message id="market_category_armors">
+        <source>market_category_armors</source>
+        <translation>Armors</translation>
+    </message>
+    <message id="market_category_axes">
+        <source>market_category_axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message id="market_category_boots">
+        <source>market_category_boots</source>
+        <translation>Boots</translation>
+    </message>
+    <message id="market_category_clubs">
+        <source>market_category_clubs</source>
+        <translation>Clubs</translation>
+    </message>
+    <message id="market_category_containers">
+        <source>market_category_containers</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="market_category_decoration">
+        <source>market_category_decoration</source>
+        <translation>Decoration</translation>
+    </message>
+    <message id="market_category_distanceweapons">
+        <source>market_category_distanceweapons</source>
+        <translation>Distance Weapons</translation>
+    </message>
+    <message id="market_category_food">
+        <source>market_category_food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="market_category_helmets">
+        <source>market_category_helmets</source>
+        <translation>Helmets</translation>
+    </message>
+    <message id="market_category_legs">
+        <source>market_category_legs</source>
+        <translation>Legs</translation>
+    </message>
+    <message id="market_category_others">
+        <source>market_category_others</source>
+        <translation>Others</translation>
+    </message>
+    <message id="market_category_potions">
+        <source>market_category_potions</source>
+        <translation>Potions</translation>
+    </message>
+    <message id="market_category_premiumscrolls">
+        <source>market_category_premiumscrolls</source>
+        <translation>Premium Scrolls</translation>
+    </message>
+    <message id="market_category_rings">
+        <source>market_category_rings</source>
+        <translation>Rings</translation>
+    </message>
+    <message id="market_category_runes">
+        <source>market_category_runes</source>
+        <translation>Runes</translation>
+    </message>
+    <message id="market_category_shields">
+        <source>market_category_shields</source>
+        <translation>Shields</translation>
+    </message>
+    <message id="market_category_swords">
+        <source>market_category_swords</source>
+        <translation>Swords</translation>
+    </message>
+    <message id="market_category_tools">
+        <source>market_category_tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="market_category_valuables">
+        <source>market_category_valuables</source>
+        <translation>Valuables</translation>
+    </message>
+    <message id="market_category_wands">
+        <source>market_category_wands</source>
+        <translation>Wands</translation>
+    </message>
+    <message id="market_category_zevevizoze">
+        <source>market_category_zevevizoze</source>
+        <translation>Zevevizoze</translation>
+    </message>
+    <message id="message_of_the_day">
+        <source>message_of_the_day</source>
+        <translation>Message of the Day</translation>
+    </message>
+    <message id="new_report_too_soon_error">
+        <source>new_report_too_soon_error</source>
+        <translation>You cannot send another report yet. Please wait a little.</translation>
+    </message>
+    <message id="no">
+        <source>no</source>
+        <translation>No</translation>
+    </message>
+    <message id="nonsensical_combination_of_letters_name_example">
+        <source>nonsensical_combination_of_letters_name_example</source>
+        <translation>A name that is nonsensical combination of letters.</translation>
+    </message>
+    <message id="nonsensical_combination_of_letters_reason_caption">
+        <source>nonsensical_combination_of_letters_reason_caption</source>
+        <translation>Nonsensical Combination Of Letters</translation>
+    </message>
+    <message id="not_lore_name_example">
+        <source>not_lore_name_example</source>
+        <translation>A name that is not lore.</translation>
+    </message>
+    <message id="not_lore_reason_caption">
+        <source>not_lore_reason_caption</source>
+        <translation>Not Lore</translation>
+    </message>
+    <message id="off_topic_reason_caption">
+        <source>off_topic_reason_caption</source>
+        <translation>Off Topic</translation>
+    </message>
+    <message id="off_topic_statement_example">
+        <source>off_topic_statement_example</source>
+        <translation>A statement that is off topic.</translation>
+    </message>
+    <message id="ok">
+        <source>ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="options">
+        <source>options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="options_write_error">
+        <source>options_write_error</source>
+        <translation>The options could not be saved: %1</translation>
+    </message>
+    <message id="outfit_no_mount">
+        <source>outfit_no_mount</source>
+        <translation>No Mount</translation>
+    </message>
+    <message id="parts_of_sentence_name_example">
+        <source>parts_of_sentence_name_example</source>
+        <translation>A name that is parts of sentence.</translation>
+    </message>
+    <message id="parts_of_sentence_reason_caption">
+        <source>parts_of_sentence_reason_caption</source>
+        <translation>Parts Of Sentence</translation>
+    </message>
+    <message id="password">
+        <source>password</source>
+        <translation>Password:</translation>
+    </message>
+    <message id="pretending_to_be_dunmark_reason_caption">
+        <source>pretending_to_be_dunmark_reason_caption</source>
+        <translation>Pretending To Be Dun Mark</translation>
+    </message>
+    <message id="pretending_to_be_dunmark_statement_example">
+        <source>pretending_to_be_dunmark_statement_example</source>
+        <translation>A statement that is pretending to be Dun Mark.</translation>
+    </message>
+    <message id="quest_line_completed">
+        <source>quest_line_completed</source>
+        <translation>%1 (completed)</translation>
+    </message>
+    <message id="quest_log_caption">
+        <source>quest_log_caption</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="quit">
+        <source>quit</source>
+        <translation>Exit Client</translation>
+    </message>
+    <message id="quit_game_end_tutorial_warning">
+        <source>quit_game_end_tutorial_warning</source>
+        <translation>Do you really want to leave the tutorial?</translation>
+    </message>
+    <message id="quit_game_exit_button">
+        <source>quit_game_exit_button</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="quit_game_logout_button">
+        <source>quit_game_logout_button</source>
+        <translation>Logout</translation>
+    </message>
+    <message id="quit_game_logout_warning">
+        <source>quit_game_logout_warning</source>
+        <translation>Your character stays in the game for a while when you exit. Log out first to leave safely.</translation>
+    </message>
+    <message id="racist_name_example">
+        <source>racist_name_example</source>
+        <translation>A name that is racist.</translation>
+    </message>
+    <message id="racist_reason_caption">
+        <source>racist_reason_caption</source>
+        <translation>Racist</translation>
+    </message>
+    <message id="racist_statement_example">
+        <source>racist_statement_example</source>
+        <translation>A statement that is racist.</translation>
+    </message>
+    <message id="recover_account">
+        <source>recover_account</source>
+        <translation>Lost your account name or password?</translation>
+    </message>
+    <message id="religious_political_name_example">
+        <source>religious_political_name_example</source>
+        <translation>A name that is religious political.</translation>
+    </message>
+    <message id="religious_political_reason_caption">
+        <source>religious_political_reason_caption</source>
+        <translation>Religious Political</translation>
+    </message>
+    <message id="religious_political_statement_example">
+        <source>religious_political_statement_example</source>
+        <translation>A statement that is religious political.</translation>
+    </message>
+    <message id="renderer_anglev1">
+        <source>renderer_anglev1</source>
+        <translation>ANGLE (older)</translation>
+    </message>
+    <message id="renderer_anglev2">
+        <source>renderer_anglev2</source>
+        <translation>ANGLE</translation>
+    </message>
+    <message id="renderer_auto">
+        <source>renderer_auto</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="renderer_opengl">
+        <source>renderer_opengl</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message id="renderer_opengl_emulator">
+        <source>renderer_opengl_emulator</source>
+        <translation>OpenGL Emulator</translation>
+    </message>
+    <message id="renderer_software">
+        <source>renderer_software</source>
+        <translation>Software</translation>
+    </message>
+    <message id="report_violation_caption_">
+        <source>report_violation_caption_</source>
+        <translation>Report Rule Violation</translation>
+    </message>
+    <message id="report_violation_submit">
+        <source>report_violation_submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="report_violation_translation">
+        <source>report_violation_translation</source>
+        <translation>Translation:</translation>
+    </message>
+    <message id="request_two_factor_token_caption">
+        <source>request_two_factor_token_caption</source>
+        <translation>Authenticator Token</translation>
+    </message>
+    <message id="request_two_factor_token_text">
+        <source>request_two_factor_token_text</source>
+        <translation>Enter the token your authenticator app shows:</translation>
+    </message>
+    <message id="restart">
+        <source>restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="right_third_party_reason_caption">
+        <source>right_third_party_reason_caption</source>
+        <translation>Right Third Party</translation>
+    </message>
+    <message id="right_third_party_statement_example">
+        <source>right_third_party_statement_example</source>
+        <translation>A statement that is right third party.</translation>
+    </message>
+    <message id="send">
+        <source>send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="sexually_related_name_example">
+        <source>sexually_related_name_example</source>
+        <translation>A name that is sexually related.</translation>
+    </message>
+    <message id="sexually_related_reason_caption">
+        <source>sexually_related_reason_caption</source>
+        <translation>Sexually Related</translation>
+    </message>
+    <message id="sexually_related_statement_example">
+        <source>sexually_related_statement_example</source>
+        <translation>A statement that is sexually related.</translation>
+    </message>
+    <message id="speech_volume_vip_has_logged_in">
+        <source>speech_volume_vip_has_logged_in</source>
+        <translation>%1 has logged in.</translation>
+    </message>
+    <message id="spell_name_bound_anchor">
+        <source>spell_name_bound_anchor</source>
+        <translation>Bound Anchor</translation>
+    </message>
+    <message id="spell_name_bound_seal">
+        <source>spell_name_bound_seal</source>
+        <translation>Bound Seal</translation>
+    </message>
+    <message id="spell_name_bound_step">
+        <source>spell_name_bound_step</source>
+        <translation>Bound Step</translation>
+    </message>
+    <message id="spell_name_bound_stride">
+        <source>spell_name_bound_stride</source>
+        <translation>Bound Stride</translation>
+    </message>
+    <message id="spell_name_bramble_cleave">
+        <source>spell_name_bramble_cleave</source>
+        <translation>Bramble Cleave</translation>
+    </message>
+    <message id="spell_name_bramble_lance">
+        <source>spell_name_bramble_lance</source>
+        <translation>Bramble Lance</translation>
+    </message>
+    <message id="spell_name_bramble_lash">
+        <source>spell_name_bramble_lash</source>
+        <translation>Bramble Lash</translation>
+    </message>
+    <message id="spell_name_bramble_ring">
+        <source>spell_name_bramble_ring</source>
+        <translation>Bramble Ring</translation>
+    </message>
+    <message id="spell_name_bramble_spike">
+        <source>spell_name_bramble_spike</source>
+        <translation>Bramble Spike</translation>
+    </message>
+    <message id="spell_name_bramble_wave">
+        <source>spell_name_bramble_wave</source>
+        <translation>Bramble Wave</translation>
+    </message>
+    <message id="spell_name_bright_rain">
+        <source>spell_name_bright_rain</source>
+        <translation>Bright Rain</translation>
+    </message>
+    <message id="spell_name_calm_embrace">
+        <source>spell_name_calm_embrace</source>
+        <translation>Calm Embrace</translation>
+    </message>
+    <message id="spell_name_calm_salve">
+        <source>spell_name_calm_salve</source>
+        <translation>Calm Salve</translation>
+    </message>
+    <message id="spell_name_clear_bloom">
+        <source>spell_name_clear_bloom</source>
+        <translation>Clear Bloom</translation>
+    </message>
+    <message id="spell_name_clear_salve">
+        <source>spell_name_clear_salve</source>
+        <translation>Clear Salve</translation>
+    </message>
+    <message id="spell_name_dawn_light">
+        <source>spell_name_dawn_light</source>
+        <translation>Dawn Light</translation>
+    </message>
+    <message id="spell_name_dawn_rain">
+        <source>spell_name_dawn_rain</source>
+        <translation>Dawn Rain</translation>
+    </message>
+    <message id="spell_name_dawn_salve">
+        <source>spell_name_dawn_salve</source>
+        <translation>Dawn Salve</translation>
+    </message>
+    <message id="spell_name_dawn_touch">
+        <source>spell_name_dawn_touch</source>
+        <translation>Dawn Touch</translation>
+    </message>
+    <message id="spell_name_deep_gate">
+        <source>spell_name_deep_gate</source>
+        <translation>Deep Gate</translation>
+    </message>
+    <message id="spell_name_deep_stride">
+        <source>spell_name_deep_stride</source>
+        <translation>Deep Stride</translation>
+    </message>
+    <message id="spell_name_dusk_burst">
+        <source>spell_name_dusk_burst</source>
+        <translation>Dusk Burst</translation>
+    </message>
+    <message id="spell_name_dusk_fang">
+        <source>spell_name_dusk_fang</source>
+        <translation>Dusk Fang</translation>
+    </message>
+    <message id="spell_name_ember_flare">
+        <source>spell_name_ember_flare</source>
+        <translation>Ember Flare</translation>
+    </message>
+    <message id="spell_name_ember_lash">
+        <source>spell_name_ember_lash</source>
+        <translation>Ember Lash</translation>
+    </message>
+    <message id="spell_name_ember_ring">
+        <source>spell_name_ember_ring</source>
+        <translation>Ember Ring</translation>
+    </message>
+    <message id="spell_name_far_anchor">
+        <source>spell_name_far_anchor</source>
+        <translation>Far Anchor</translation>
+    </message>
+    <message id="spell_name_far_echo">
+        <source>spell_name_far_echo</source>
+        <translation>Far Echo</translation>
+    </message>
+    <message id="spell_name_far_seal">
+        <source>spell_name_far_seal</source>
+        <translation>Far Seal</translation>
+    </message>
+    <message id="spell_name_frost_fang">
+        <source>spell_name_frost_fang</source>
+        <translation>Frost Fang</translation>
+    </message>
+    <message id="spell_name_frost_volley">
+        <source>spell_name_frost_volley</source>
+        <translation>Frost Volley</translation>
+    </message>
+    <message id="spell_name_frost_wave">
+        <source>spell_name_frost_wave</source>
+        <translation>Frost Wave</translation>
+    </message>
+    <message id="spell_name_gale_flare">
+        <source>spell_name_gale_flare</source>
+        <translation>Gale Flare</translation>
+    </message>
+    <message id="spell_name_gale_lance">
+        <source>spell_name_gale_lance</source>
+        <translation>Gale Lance</translation>
+    </message>
+    <message id="spell_name_gentle_balm">
+        <source>spell_name_gentle_balm</source>
+        <translation>Gentle Balm</translation>
+    </message>
+    <message id="spell_name_glimmer_flare">
+        <source>spell_name_glimmer_flare</source>
+        <translation>Glimmer Flare</translation>
+    </message>
+    <message id="spell_name_glimmer_ring">
+        <source>spell_name_glimmer_ring</source>
+        <translation>Glimmer Ring</translation>
+    </message>
+    <message id="spell_name_glimmer_spike">
+        <source>spell_name_glimmer_spike</source>
+        <translation>Glimmer Spike</translation>
+    </message>
+    <message id="spell_name_glimmer_volley">
+        <source>spell_name_glimmer_volley</source>
+        <translation>Glimmer Volley</translation>
+    </message>
+    <message id="spell_name_hail_bolt">
+        <source>spell_name_hail_bolt</source>
+        <translation>Hail Bolt</translation>
+    </message>
+    <message id="spell_name_hail_lance">
+        <source>spell_name_hail_lance</source>
+        <translation>Hail Lance</translation>
+    </message>
+    <message id="spell_name_hail_shard">
+        <source>spell_name_hail_shard</source>
+        <translation>Hail Shard</translation>
+    </message>
+    <message id="spell_name_hail_wave">
+        <source>spell_name_hail_wave</source>
+        <translation>Hail Wave</translation>
+    </message>
+    <message id="spell_name_hidden_echo">
+        <source>spell_name_hidden_echo</source>
+        <translation>Hidden Echo</translation>
+    </message>
+    <message id="spell_name_hidden_path">
+        <source>spell_name_hidden_path</source>
+        <translation>Hidden Path</translation>
+    </message>
+    <message id="spell_name_hidden_step">
+        <source>spell_name_hidden_step</source>
+        <translation>Hidden Step</translation>
+    </message>
+    <message id="spell_name_hidden_stride">
+        <source>spell_name_hidden_stride</source>
+        <translation>Hidden Stride</translation>
+    </message>
+    <message id="spell_name_hidden_ward">
+        <source>spell_name_hidden_ward</source>
+        <translation>Hidden Ward</translation>
+    </message>
+    <message id="spell_name_hollow_anchor">
+        <source>spell_name_hollow_anchor</source>
+        <translation>Hollow Anchor</translation>
+    </message>
+    <message id="spell_name_hollow_echo">
+        <source>spell_name_hollow_echo</source>
+        <translation>Hollow Echo</translation>
+    </message>
+    <message id="spell_name_hollow_seal">
+        <source>spell_name_hollow_seal</source>
+        <translation>Hollow Seal</translation>
+    </message>
+    <message id="spell_name_iron_fang">
+        <source>spell_name_iron_fang</source>
+        <translation>Iron Fang</translation>
+    </message>
+    <message id="spell_name_iron_flare">
+        <source>spell_name_iron_flare</source>
+        <translation>Iron Flare</translation>
+    </message>
+    <message id="spell_name_iron_nova">
+        <source>spell_name_iron_nova</source>
+        <translation>Iron Nova</translation>
+    </message>
+    <message id="spell_name_iron_shard">
+        <source>spell_name_iron_shard</source>
+        <translation>Iron Shard</translation>
+    </message>
+    <message id="spell_name_iron_volley">
+        <source>spell_name_iron_volley</source>
+        <translation>Iron Volley</translation>
+    </message>
+    <message id="spell_name_keen_bond">
+        <source>spell_name_keen_bond</source>
+        <translation>Keen Bond</translation>
+    </message>
+    <message id="spell_name_keen_lantern">
+        <source>spell_name_keen_lantern</source>
+        <translation>Keen Lantern</translation>
+    </message>
+    <message id="spell_name_lofty_echo">
+        <source>spell_name_lofty_echo</source>
+        <translation>Lofty Echo</translation>
+    </message>
+    <message id="spell_name_lofty_gate">
+        <source>spell_name_lofty_gate</source>
+        <translation>Lofty Gate</translation>
+    </message>
+    <message id="spell_name_lofty_sight">
+        <source>spell_name_lofty_sight</source>
+        <translation>Lofty Sight</translation>
+    </message>
+    <message id="spell_name_lofty_step">
+        <source>spell_name_lofty_step</source>
+        <translation>Lofty Step</translation>
+    </message>
+    <message id="spell_name_long_renewal">
+        <source>spell_name_long_renewal</source>
+        <translation>Long Renewal</translation>
+    </message>
+    <message id="spell_name_mending_salve">
+        <source>spell_name_mending_salve</source>
+        <translation>Mending Salve</translation>
+    </message>
+    <message id="spell_name_minor_mending">
+        <source>spell_name_minor_mending</source>
+        <translation>Minor Mending</translation>
+    </message>
+    <message id="spell_name_open_echo">
+        <source>spell_name_open_echo</source>
+        <translation>Open Echo</translation>
+    </message>
+    <message id="spell_name_open_glow">
+        <source>spell_name_open_glow</source>
+        <translation>Open Glow</translation>
+    </message>
+    <message id="spell_name_open_seal">
+        <source>spell_name_open_seal</source>
+        <translation>Open Seal</translation>
+    </message>
+    <message id="spell_name_open_ward">
+        <source>spell_name_open_ward</source>
+        <translation>Open Ward</translation>
+    </message>
+    <message id="spell_name_patient_gate">
+        <source>spell_name_patient_gate</source>
+        <translation>Patient Gate</translation>
+    </message>
+    <message id="spell_name_quiet_rain">
+        <source>spell_name_quiet_rain</source>
+        <translation>Quiet Rain</translation>
+    </message>
+    <message id="spell_name_restful_bloom">
+        <source>spell_name_restful_bloom</source>
+        <translation>Restful Bloom</translation>
+    </message>
+    <message id="spell_name_restful_current">
+        <source>spell_name_restful_current</source>
+        <translation>Restful Current</translation>
+    </message>
+    <message id="spell_name_restful_light">
+        <source>spell_name_restful_light</source>
+        <translation>Restful Light</translation>
+    </message>
+    <message id="spell_name_restful_touch">
+        <source>spell_name_restful_touch</source>
+        <translation>Restful Touch</translation>
+    </message>
+    <message id="spell_name_rime_lance">
+        <source>spell_name_rime_lance</source>
+        <translation>Rime Lance</translation>
+    </message>
+    <message id="spell_name_rime_nova">
+        <source>spell_name_rime_nova</source>
+        <translation>Rime Nova</translation>
+    </message>
+    <message id="spell_name_rime_strike">
+        <source>spell_name_rime_strike</source>
+        <translation>Rime Strike</translation>
+    </message>
+    <message id="spell_name_rime_volley">
+        <source>spell_name_rime_volley</source>
+        <translation>Rime Volley</translation>
+    </message>
+    <message id="spell_name_shadow_lance">
+        <source>spell_name_shadow_lance</source>
+        <translation>Shadow Lance</translation>
+    </message>
+    <message id="spell_name_silver_echo">
+        <source>spell_name_silver_echo</source>
+        <translation>Silver Echo</translation>
+    </message>
+    <message id="spell_name_silver_lantern">
+        <source>spell_name_silver_lantern</source>
+        <translation>Silver Lantern</translation>
+    </message>
+    <message id="spell_name_silver_sight">
+        <source>spell_name_silver_sight</source>
+        <translation>Silver Sight</translation>
+    </message>
+    <message id="spell_name_silver_veil">
+        <source>spell_name_silver_veil</source>
+        <translation>Silver Veil</translation>
+    </message>
+    <message id="spell_name_soothing_balm">
+        <source>spell_name_soothing_balm</source>
+        <translation>Soothing Balm</translation>
+    </message>
+    <message id="spell_name_soothing_touch">
+        <source>spell_name_soothing_touch</source>
+        <translation>Soothing Touch</translation>
+    </message>
+    <message id="spell_name_spark_lash">
+        <source>spell_name_spark_lash</source>
+        <translation>Spark Lash</translation>
+    </message>
+    <message id="spell_name_spark_spike">
+        <source>spell_name_spark_spike</source>
+        <translation>Spark Spike</translation>
+    </message>
+    <message id="spell_name_spark_wave">
+        <source>spell_name_spark_wave</source>
+        <translation>Spark Wave</translation>
+    </message>
+    <message id="spell_name_spring_balm">
+        <source>spell_name_spring_balm</source>
+        <translation>Spring Balm</translation>
+    </message>
+    <message id="spell_name_steady_gate">
+        <source>spell_name_steady_gate</source>
+        <translation>Steady Gate</translation>
+    </message>
+    <message id="spell_name_steady_lantern">
+        <source>spell_name_steady_lantern</source>
+        <translation>Steady Lantern</translation>
+    </message>
+    <message id="spell_name_steady_veil">
+        <source>spell_name_steady_veil</source>
+        <translation>Steady Veil</translation>
+    </message>
+    <message id="spell_name_still_mantle">
+        <source>spell_name_still_mantle</source>
+        <translation>Still Mantle</translation>
+    </message>
+    <message id="spell_name_still_path">
+        <source>spell_name_still_path</source>
+        <translation>Still Path</translation>
+    </message>
+    <message id="spell_name_still_stride">
+        <source>spell_name_still_stride</source>
+        <translation>Still Stride</translation>
+    </message>
+    <message id="spell_name_still_veil">
+        <source>spell_name_still_veil</source>
+        <translation>Still Veil</translation>
+    </message>
+    <message id="spell_name_still_ward">
+        <source>spell_name_still_ward</source>
+        <translation>Still Ward</translation>
+    </message>
+    <message id="spell_name_stone_bolt">
+        <source>spell_name_stone_bolt</source>
+        <translation>Stone Bolt</translation>
+    </message>
+    <message id="spell_name_stone_fang">
+        <source>spell_name_stone_fang</source>
+        <translation>Stone Fang</translation>
+    </message>
+    <message id="spell_name_stone_ring">
+        <source>spell_name_stone_ring</source>
+        <translation>Stone Ring</translation>
+    </message>
+    <message id="spell_name_storm_bolt">
+        <source>spell_name_storm_bolt</source>
+        <translation>Storm Bolt</translation>
+    </message>
+    <message id="spell_name_storm_shard">
+        <source>spell_name_storm_shard</source>
+        <translation>Storm Shard</translation>
+    </message>
+    <message id="spell_name_sundering_crash">
+        <source>spell_name_sundering_crash</source>
+        <translation>Sundering Crash</translation>
+    </message>
+    <message id="spell_name_swift_bond">
+        <source>spell_name_swift_bond</source>
+        <translation>Swift Bond</translation>
+    </message>
+    <message id="spell_name_swift_sight">
+        <source>spell_name_swift_sight</source>
+        <translation>Swift Sight</translation>
+    </message>
+    <message id="spell_name_thorn_nova">
+        <source>spell_name_thorn_nova</source>
+        <translation>Thorn Nova</translation>
+    </message>
+    <message id="spell_name_thorn_ring">
+        <source>spell_name_thorn_ring</source>
+        <translation>Thorn Ring</translation>
+    </message>
+    <message id="spell_name_thorn_surge">
+        <source>spell_name_thorn_surge</source>
+        <translation>Thorn Surge</translation>
+    </message>
+    <message id="spell_name_thorn_volley">
+        <source>spell_name_thorn_volley</source>
+        <translation>Thorn Volley</translation>
+    </message>
+    <message id="spell_name_tide_bolt">
+        <source>spell_name_tide_bolt</source>
+        <translation>Tide Bolt</translation>
+    </message>
+    <message id="spell_name_tide_burst">
+        <source>spell_name_tide_burst</source>
+        <translation>Tide Burst</translation>
+    </message>
+    <message id="spell_name_tide_shard">
+        <source>spell_name_tide_shard</source>
+        <translation>Tide Shard</translation>
+    </message>
+    <message id="spell_name_tide_spike">
+        <source>spell_name_tide_spike</source>
+        <translation>Tide Spike</translation>
+    </message>
+    <message id="spell_name_tide_volley">
+        <source>spell_name_tide_volley</source>
+        <translation>Tide Volley</translation>
+    </message>
+    <message id="spell_name_venom_fang">
+        <source>spell_name_venom_fang</source>
+        <translation>Venom Fang</translation>
+    </message>
+    <message id="spell_name_venom_lance">
+        <source>spell_name_venom_lance</source>
+        <translation>Venom Lance</translation>
+    </message>
+    <message id="spell_name_venom_ring">
+        <source>spell_name_venom_ring</source>
+        <translation>Venom Ring</translation>
+    </message>
+    <message id="spell_name_venom_spike">
+        <source>spell_name_venom_spike</source>
+        <translation>Venom Spike</translation>
+    </message>
+    <message id="spell_name_verdant_breath">
+        <source>spell_name_verdant_breath</source>
+        <translation>Verdant Breath</translation>
+    </message>
+    <message id="spell_name_verdant_salve">
+        <source>spell_name_verdant_salve</source>
+        <translation>Verdant Salve</translation>
+    </message>
+    <message id="spell_name_void_strike">
+        <source>spell_name_void_strike</source>
+        <translation>Void Strike</translation>
+    </message>
+    <message id="spell_name_void_surge">
+        <source>spell_name_void_surge</source>
+        <translation>Void Surge</translation>
+    </message>
+    <message id="spell_name_void_volley">
+        <source>spell_name_void_volley</source>
+        <translation>Void Volley</translation>
+    </message>
+    <message id="spell_name_waking_mantle">
+        <source>spell_name_waking_mantle</source>
+        <translation>Waking Mantle</translation>
+    </message>
+    <message id="spell_name_waking_stride">
+        <source>spell_name_waking_stride</source>
+        <translation>Waking Stride</translation>
+    </message>
+    <message id="spell_name_waking_ward">
+        <source>spell_name_waking_ward</source>
+        <translation>Waking Ward</translation>
+    </message>
+    <message id="spell_name_warding_anchor">
+        <source>spell_name_warding_anchor</source>
+        <translation>Warding Anchor</translation>
+    </message>
+    <message id="spell_name_warding_echo">
+        <source>spell_name_warding_echo</source>
+        <translation>Warding Echo</translation>
+    </message>
+    <message id="spell_name_warding_gate">
+        <source>spell_name_warding_gate</source>
+        <translation>Warding Gate</translation>
+    </message>
+    <message id="spell_name_warding_lantern">
+        <source>spell_name_warding_lantern</source>
+        <translation>Warding Lantern</translation>
+    </message>
+    <message id="spell_name_warding_veil">
+        <source>spell_name_warding_veil</source>
+        <translation>Warding Veil</translation>
+    </message>
+    <message id="spell_name_warding_ward">
+        <source>spell_name_warding_ward</source>
+        <translation>Warding Ward</translation>
+    </message>
+    <message id="spell_name_warm_bloom">
+        <source>spell_name_warm_bloom</source>
+        <translation>Warm Bloom</translation>
+    </message>
+    <message id="spell_name_warm_current">
+        <source>spell_name_warm_current</source>
+        <translation>Warm Current</translation>
+    </message>
+    <message id="spell_name_warm_touch">
+        <source>spell_name_warm_touch</source>
+        <translation>Warm Touch</translation>
+    </message>
+    <message id="spellcooldown_individual_spell">
+        <source>spellcooldown_individual_spell</source>
+        <translation>%1 (%2 s cooldown)</translation>
+    </message>
+    <message id="spellcooldown_spell_attack">
+        <source>spellcooldown_spell_attack</source>
+        <translation>Attack spells</translation>
+    </message>
+    <message id="spellcooldown_spell_healing">
+        <source>spellcooldown_spell_healing</source>
+        <translation>Healing spells</translation>
+    </message>
+    <message id="spellcooldown_spell_special">
+        <source>spellcooldown_spell_special</source>
+        <translation>Special spells</translation>
+    </message>
+    <message id="spellcooldown_spell_support">
+        <source>spellcooldown_spell_support</source>
+        <translation>Support spells</translation>
+    </message>
+    <message id="split_stack_caption">
+        <source>split_stack_caption</source>
+        <translation>Move Objects</translation>
+    </message>
+    <message id="startscreen_please_wait_caption">
+        <source>startscreen_please_wait_caption</source>
+        <translation>Please wait</translation>
+    </message>
+    <message id="startscreen_please_wait_description">
+        <source>startscreen_please_wait_description</source>
+        <translation>The client is starting</translation>
+    </message>
+    <message id="store">
+        <source>store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="supporting_rule_violation_name_example">
+        <source>supporting_rule_violation_name_example</source>
+        <translation>A name that is supporting rule violation.</translation>
+    </message>
+    <message id="supporting_rule_violation_reason_caption">
+        <source>supporting_rule_violation_reason_caption</source>
+        <translation>Supporting Rule Violation</translation>
+    </message>
+    <message id="supporting_rule_violation_statement_example">
+        <source>supporting_rule_violation_statement_example</source>
+        <translation>A statement that is supporting rule violation.</translation>
+    </message>
+    <message id="survey_invitation_ask_later">
+        <source>survey_invitation_ask_later</source>
+        <translation>Ask Me Later</translation>
+    </message>
+    <message id="survey_invitation_caption">
+        <source>survey_invitation_caption</source>
+        <translation>Survey</translation>
+    </message>
+    <message id="survey_invitation_until">
+        <source>survey_invitation_until</source>
+        <translation>Open until</translation>
+    </message>
+    <message id="time_days_hours_and_minutes_short">
+        <source>time_days_hours_and_minutes_short</source>
+        <translation>%1d %2h %3min</translation>
+    </message>
+    <message id="time_hours_and_minutes">
+        <source>time_hours_and_minutes</source>
+        <translation>%1 hours %2 minutes</translation>
+    </message>
+    <message id="time_hours_and_minutes_short">
+        <source>time_hours_and_minutes_short</source>
+        <translation>%1h %2min</translation>
+    </message>
+    <message id="time_minutes">
+        <source>time_minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message id="time_minutes_and_seconds">
+        <source>time_minutes_and_seconds</source>
+        <translation>%1:%2 minutes</translation>
+    </message>
+    <message id="time_minutes_short">
+        <source>time_minutes_short</source>
+        <translation>%1min</translation>
+    </message>
+    <message id="time_second">
+        <source>time_second</source>
+        <translation>%1 second</translation>
+    </message>
+    <message id="time_seconds_plural">
+        <source>time_seconds_plural</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message id="tutorial_hint_attack_rat">
+        <source>tutorial_hint_attack_rat</source>
+        <translation>Attack the rat: click it in the battle list.</translation>
+    </message>
+    <message id="tutorial_hint_caption">
+        <source>tutorial_hint_caption</source>
+        <translation>Tutorial Hint</translation>
+    </message>
+    <message id="tutorial_hint_cut_rope">
+        <source>tutorial_hint_cut_rope</source>
+        <translation>Use the knife on the rope to cut it.</translation>
+    </message>
+    <message id="tutorial_hint_greet_guide">
+        <source>tutorial_hint_greet_guide</source>
+        <translation>Greet the guide: type &lt;b&gt;hi&lt;/b&gt; and press Return.</translation>
+    </message>
+    <message id="tutorial_hint_greet_in_battle_list">
+        <source>tutorial_hint_greet_in_battle_list</source>
+        <translation>The guide is listed in the battle list.</translation>
+    </message>
+    <message id="tutorial_hint_into_hand">
+        <source>tutorial_hint_into_hand</source>
+        <translation>Drag the knife into your hand.</translation>
+    </message>
+    <message id="tutorial_hint_open_chest">
+        <source>tutorial_hint_open_chest</source>
+        <translation>Open the chest with a right click.</translation>
+    </message>
+    <message id="tutorial_hint_say_help">
+        <source>tutorial_hint_say_help</source>
+        <translation>Type &lt;b&gt;help&lt;/b&gt; to ask the guide for help.</translation>
+    </message>
+    <message id="tutorial_hint_take_knife">
+        <source>tutorial_hint_take_knife</source>
+        <translation>Take the knife out of the chest.</translation>
+    </message>
+    <message id="tutorial_hint_use_knife">
+        <source>tutorial_hint_use_knife</source>
+        <translation>Use the knife: right-click it.</translation>
+    </message>
+    <message id="tutorial_hint_walk_to_field">
+        <source>tutorial_hint_walk_to_field</source>
+        <translation>Walk to the marked field.</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_alternative_controls">
+        <source>tutorialhintdialog_caption_alternative_controls</source>
+        <translation>Alternative Controls</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_vocation_change">
+        <source>tutorialhintdialog_caption_vocation_change</source>
+        <translation>Choose Your Vocation</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_welcome_to_ebbmoor">
+        <source>tutorialhintdialog_caption_welcome_to_ebbmoor</source>
+        <translation>Welcome to Ebbmoor</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_bot_example">
+        <source>using_unofficial_software_to_play_bot_example</source>
+        <translation>Playing with a bot: using unofficial software to play.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_reason_caption">
+        <source>using_unofficial_software_to_play_reason_caption</source>
+        <translation>Using Unofficial Software To Play</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_statement_example">
+        <source>using_unofficial_software_to_play_statement_example</source>
+        <translation>A statement that is using unofficial software to play.</translation>
+    </message>
+    <message id="velmo_service_agreement_reason_caption">
+        <source>velmo_service_agreement_reason_caption</source>
+        <translation>Velmo Service Agreement</translation>
+    </message>
+    <message id="velmo_service_agreement_statement_example">
+        <source>velmo_service_agreement_statement_example</source>
+        <translation>A statement that is velmo service agreement.</translation>
+    </message>
+    <message id="violating_language_restriction_reason_caption">
+        <source>violating_language_restriction_reason_caption</source>
+        <translation>Violating Language Restriction</translation>
+    </message>
+    <message id="violating_language_restriction_statement_example">
+        <source>violating_language_restriction_statement_example</source>
+        <translation>A statement that is violating language restriction.</translation>
+    </message>
+    <message id="warning">
+        <source>warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="wrong_information_about_dunmark_reason_caption">
+        <source>wrong_information_about_dunmark_reason_caption</source>
+        <translation>Wrong Information About Dun Mark</translation>
+    </message>
+    <message id="wrong_information_about_dunmark_statement_example">
+        <source>wrong_information_about_dunmark_statement_example</source>
+        <translation>A statement that is wrong information about Dun Mark.</translation>
+    </message>
+    <message id="yes">
+        <source>yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="you_are_too_far_away">
+        <source>you_are_too_far_away</source>
+        <translation>You are too far away.</translation>
+    </message>
+</context>
+</TS>

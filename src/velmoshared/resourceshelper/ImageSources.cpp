@@ -1,0 +1,105 @@
+#include "ImageSources.h"
+#include "velmoshared/DisplayTexts.h"
+#include "velmoshared/resourceshelper/ImageProviderIds.h"
+
+namespace velmo::shared {
+namespace {
+
+QString frameOf(const char *providerId, int frame)
+{
+    return texts::ImageProviderUrlPattern.arg(QLatin1String(providerId)).arg(frame);
+}
+
+/// Flags count from 1 while frames count from 0; 0 is no flag.
+QString flagFrameOf(const char *providerId, quint8 flag)
+{
+    return flag == 0 ? QString() : frameOf(providerId, flag - 1);
+}
+
+} // namespace
+
+const std::map<int, QString> inventorySlotImageNames = {
+    {1, QStringLiteral("head")},  {2, QStringLiteral("neck")},         {3, QStringLiteral("back")},
+    {4, QStringLiteral("torso")}, {5, QStringLiteral("right-hand")},   {6, QStringLiteral("left-hand")},
+    {7, QStringLiteral("legs")},  {8, QStringLiteral("feet")},         {9, QStringLiteral("finger")},
+    {10, QStringLiteral("hip")},  {11, QStringLiteral("store-inbox")},
+};
+
+QString imageSourceForRiskinessFlag(bool risky)
+{
+    return risky ? frameOf(providers::Riskiness, 0) : QString();
+}
+
+QString imageSourceForSummonFlag(quint8 flag)
+{
+    return flagFrameOf(providers::Summon, flag);
+}
+
+QString imageSourceForPlayerKillerFlag(quint8 flag)
+{
+    return flagFrameOf(providers::PlayerKiller, flag);
+}
+
+QString imageSourceForPartyFlag(quint8 flag)
+{
+    return flagFrameOf(providers::Party, flag);
+}
+
+QString imageSourceForGuildFlag(quint8 flag)
+{
+    return flagFrameOf(providers::Guild, flag);
+}
+
+QString imageSourceForSpeechFlag(quint8 flag)
+{
+    return flagFrameOf(providers::Speech, flag);
+}
+
+QString imageSourceForPlayerState(int state)
+{
+    return frameOf(providers::PlayerStates, state);
+}
+
+QString imageSourceForPlayerStatePlayerKillerFlag(quint8 flag)
+{
+    return flagFrameOf(providers::PlayerStatePlayerKiller, flag);
+}
+
+QString imageSourceForPlayerStateGuildWarFlag(bool atWar)
+{
+    return atWar ? frameOf(providers::PlayerStateGuildWar, 0) : QString();
+}
+
+QString imageSourceForMinimapMarker(quint8 marker)
+{
+    return frameOf(providers::MinimapMarkers, marker);
+}
+
+QString imageSourceForSpellIcon(quint8 icon)
+{
+    return frameOf(providers::SpellIcons, icon);
+}
+
+QString imageSourceForSpellGroup(quint8 group)
+{
+    return flagFrameOf(providers::SpellGroupIcons, group);
+}
+
+QString imageSourceForPremiumIcon(quint8 icon)
+{
+    return frameOf(providers::PremiumIcons, icon);
+}
+
+QString imageSourceForImbuementIcon(int icon)
+{
+    return frameOf(providers::ImbuementIcons, icon);
+}
+
+QString imageSourceForInventorySlot(int slot)
+{
+    const auto found = inventorySlotImageNames.find(slot);
+    return found == inventorySlotImageNames.end() ? QString()
+                                                  : QStringLiteral("/images/inventory-%1.png").arg(found->second);
+}
+
+} // namespace velmo::shared

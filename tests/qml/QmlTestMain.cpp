@@ -1,0 +1,48 @@
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTranslator>
+#include <QtQuickTest>
+#include "TFakeMouseCursorController.h"
+#include "qmlcomponents/QmlTypeRegistration.h"
+#include "velmoshared/RootContextPropertyNames.h"
+#include "velmoshared/resourceshelper/ImageProviders.h"
+#include "velmoshared/resourceshelper/ResourcePacks.h"
+
+namespace velmo::testsupport {
+
+/// Prepares every QML test as the client prepares its window: the graphics pack and the types
+/// before the first view, the English texts, the image providers and the window-wide objects
+/// (fakes here) in the engine's root context.
+class TQmlTestSetup : public QObject
+{
+    Q_OBJECT
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
+        qmlcomponents::registerQmlTypes();
+        if (m_English.load(QStringLiteral("client.en"), QCoreApplication::applicationDirPath())) {
+            QCoreApplication::installTranslator(&m_English);
+        }
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        shared::registerImageProviders(engine);
+        engine->rootContext()->setContextProperty(shared::rootcontext::MouseCursorController,
+                                                  new TFakeMouseCursorController(engine));
+        // Where the view tests leave a picture of every view, for a person to look at; empty
+        // for none.
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
+                                                  qEnvironmentVariable("VELMO_SCREENSHOT_DIR"));
+    }
+
+private:
+    QTranslator m_English;
+};
+
+} // namespace velmo::testsupport
+
+QUICK_TEST_MAIN_WITH_SETUP(velmo_qml_tests, velmo::testsupport::TQmlTestSetup)
+
+#include "QmlTestMain.moc"

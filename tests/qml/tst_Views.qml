@@ -1,0 +1,186 @@
+import QtQuick 2.5
+import QtQuick.Window 2.2
+import QtTest 1.2
+import "qrc:/qmlcomponents"
+
+// Every view loads as the client creates it, shows words rather than text ids, and answers the
+// keys a player presses.
+TestCase {
+    id: testCase
+    name: "Views"
+    width: 1000
+    height: 760
+    when: windowShown
+
+    /// Every text shown below Item, through VelmoText, Text or a control's text.
+    function shownTexts(item, texts) {
+        if (item.visible && item.text !== undefined && typeof item.text === "string" && item.text !== "") {
+            texts.push(item.text)
+        }
+        for (var i = 0; i < item.children.length; ++i) {
+            shownTexts(item.children[i], texts)
+        }
+        return texts
+    }
+
+    // A window like the client's, so that views are drawn on the client's background.
+    Component {
+        id: hostWindow
+        Window { width: 1000; height: 760; visible: true; color: "#041020" }
+    }
+
+    /// The view at Url in the test's window, where the test's keys go, or in a window of its own.
+    function create(url, properties, ownWindow) {
+        var component = Qt.createComponent(url)
+        compare(component.status, Component.Ready, component.errorString())
+        var parent = ownWindow ? createTemporaryObject(hostWindow, testCase).contentItem : testCase
+        var view = createTemporaryObject(component, parent, properties || {})
+        verify(view !== null, url)
+        return view
+    }
+
+    function screenshot(item, name) {
+        if (screenshotFolder !== "") {
+            waitForRendering(item)
+            grabImage(item).save(screenshotFolder + "/" + name + ".png")
+        }
+    }
+
+    function test_viewsShowWordsNotIds_data() {
+        return [
+            { tag: "game window", url: "qrc:/qml/gamewindow.qml" },
+            { tag: "character selection", url: "qrc:/qml/CharacterSelection.qml" },
+            { tag: "bug report", url: "qrc:/qml/BugReportDialog.qml" },
+            { tag: "crash report", url: "qrc:/qml/CrashReportDialog.qml" },
+            { tag: "edit text", url: "qrc:/qml/EditTextDialog.qml" },
+            { tag: "enter text", url: "qrc:/qml/GenericEnterTextDialog.qml" },
+            { tag: "inspect object", url: "qrc:/qml/InspectObjectDialog.qml" },
+            { tag: "inspect player", url: "qrc:/qml/InspectPlayerDialog.qml" },
+            { tag: "quest log", url: "qrc:/qml/QuestlogDialog.qml" },
+            { tag: "report violation", url: "qrc:/qml/ReportViolationDialog.qml" },
+            { tag: "server dialog", url: "qrc:/qml/ServerModalDialog.qml" },
+            { tag: "split stack", url: "qrc:/qml/SplitStackDialog.qml" },
+            { tag: "survey", url: "qrc:/qml/SurveyInvitatioDialog.qml" },
+            { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml" },
+            { tag: "wait", url: "qrc:/qml/WaitDialog.qml" },
+            { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" }
+        ]
+    }
+    function test_viewsShowWordsNotIds(row) {
+        var view = create(row.url, {}, true)
+        var texts = shownTexts(view, [])
+        for (var i = 0; i < texts.length; ++i) {
+            verify(!/^[a-z][a-z0-9]*(_[a-z0-9]+)*_?$/.test(texts[i]), row.tag + " shows the id " + texts[i])
+        }
+        screenshot(view, row.tag.replace(/ /g, "-"))
+    }
+
+    function test_clientWindowShowsTitlePictureAndPleaseWait() {
+        var window = create("qrc:/qml/clientwindow.qml")
+        compare(window.title, "Velmo")
+        compare(window.minimumWidth, 800)
+        window.numberOfSidebars = 4
+        compare(window.minimumWidth, 954)
+        var placeholder = findChild(window.contentItem, "placeholder")
+        placeholder.windowTitleExtension = "Knight Errant"
+        compare(window.title, "Velmo - Knight Errant")
+        var picture = findChild(window.contentItem, "titlePicture")
+        tryCompare(picture, "status", Image.Ready)
+        tryCompare(picture, "height", window.height)
+        compare(picture.width, picture.height * picture.sourceSize.width / picture.sourceSize.height)
+        var texts = shownTexts(window.contentItem, [])
+        verify(texts.indexOf("Please wait") >= 0, texts.join("|"))
+        verify(texts.indexOf("The client is starting") >= 0, texts.join("|"))
+        screenshot(window.contentItem, "client-window")
+        placeholder.backgroundImageVisible = false
+        compare(picture.source.toString(), "")
+        window.close()
+    }
+
+    Component {
+        id: waitController
+        QtObject {
+            property string dialogCaption: "Waiting"
+            property string dialogText: "The world is busy."
+            property real fillPercentage: 0.4
+            property string waitTextWithRemainingDuration: "12 seconds"
+            property int aborted: 0
+            function abortWait() { ++aborted }
+        }
+    }
+    Component {
+        id: hintController
+        QtObject {
+            property string caption: "Alternative Controls"
+            property string imagePath: "/images/tutorialhints/hint_01_alternativecontrols.png"
+            property int closed: 0
+            function requestClose() { ++closed }
+        }
+    }
+    Component {
+        id: characterController
+        QtObject {
+            property string accountPremiumStatus: "Free Account"
+            property var characterList: [ { characterName: "Aldo", world: "Ebbmoor", enableDosProtection: false },
+                                          { characterName: "Brin", world: "Ebbmoor", enableDosProtection: false } ]
+            property int lastSelectedIndex: 1
+            property bool useDosProtection: false
+            property bool showGetPremiumButton: true
+            property var confirmed: null
+            property int cancelled: 0
+            function onCharacterSelectionConfirmed(rows) { confirmed = rows }
+            function onCancelClicked() { ++cancelled }
+            function onUseDosProtectionChanged(value) {}
+            function onGetPremiumClicked() {}
+        }
+    }
+
+    function test_viewsShowTheirControllersData_data() {
+        return [
+            { tag: "wait", url: "qrc:/qml/WaitDialog.qml", controller: waitController },
+            { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml", controller: hintController },
+            { tag: "character selection", url: "qrc:/qml/CharacterSelection.qml", controller: characterController }
+        ]
+    }
+    function test_viewsShowTheirControllersData(row) {
+        var view = create(row.url, { controller: createTemporaryObject(row.controller, testCase) }, true)
+        var texts = shownTexts(view, [])
+        verify(texts.length > 2, texts.join("|"))
+        screenshot(view, row.tag.replace(/ /g, "-") + "-with-controller")
+    }
+
+    function test_keysReachTheControllers() {
+        var wait = create("qrc:/qml/WaitDialog.qml", { controller: createTemporaryObject(waitController, testCase) })
+        keyClick(Qt.Key_Escape)
+        compare(wait.controller.aborted, 1)
+        wait.destroy()
+
+        var hint = create("qrc:/qml/TutorialHintDialog.qml", { controller: createTemporaryObject(hintController, testCase) })
+        var picture = findChild(hint, "contentImage")
+        tryCompare(picture, "status", Image.Ready)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Escape)
+        compare(hint.controller.closed, 2)
+        hint.destroy()
+
+        var selection = create("qrc:/qml/CharacterSelection.qml",
+                               { controller: createTemporaryObject(characterController, testCase) })
+        selection.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare(selection.controller.confirmed, [1])
+        keyClick(Qt.Key_Escape)
+        compare(selection.controller.cancelled, 1)
+        selection.destroy()
+    }
+
+    function test_loginFormTabsBetweenItsFields() {
+        var game = create("qrc:/qml/gamewindow.qml")
+        var account = findChild(game, "accountNameField")
+        var password = findChild(game, "passwordField")
+        tryVerify(function() { return account.activeFocus })
+        keyClick(Qt.Key_Tab)
+        verify(password.activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(account.activeFocus)
+    }
+}

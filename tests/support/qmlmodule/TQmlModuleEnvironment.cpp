@@ -1,0 +1,16 @@
+#include "TQmlModuleEnvironment.h"
+#include "qmlcomponents/QmlTypeRegistration.h"
+#include "velmoshared/resourceshelper/ResourcePacks.h"
+namespace velmo::testsupport {
+
+void TQmlModuleEnvironment::SetUp()
+{
+    shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
+    qmlcomponents::registerQmlTypes();
+}
+
+namespace {
+[[maybe_unused]] const auto *s_pEnvironment = ::testing::AddGlobalTestEnvironment(new TQmlModuleEnvironment);
+} // namespace
+
+} // namespace velmo::testsupport
