@@ -51,6 +51,18 @@ TEST_F(TGameClientHotkeysTest, BoundKeyInGamePublishesItsActionOnTheClientsRoute
     QTest::keyClick(&m_Window, Qt::Key_F1);
     EXPECT_EQ(m_Published.size(), 1u) << "no hotkeys while a dialog is open";
     filters.setDialogOpen(false);
+
+    bool menuClosed = false;
+    filters.contextMenuOpened(m_pClient.get(), [&] {
+        menuClosed = true;
+        filters.contextMenuClosed();
+    });
+    QTest::keyClick(&m_Window, Qt::Key_F1);
+    EXPECT_EQ(m_Published.size(), 1u) << "no hotkeys under a context menu";
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
+    EXPECT_TRUE(menuClosed);
+    QTest::keyClick(&m_Window, Qt::Key_F1);
+    EXPECT_EQ(m_Published.size(), 2u) << "hotkeys work again once the menu closed";
 }
 
 TEST_F(TGameClientHotkeysTest, PresetSwitchesOnTheRouterChangeThePresetAndTellThePlayer)
