@@ -449,6 +449,10 @@
         <source>harassing_statement_example</source>
         <translation>A statement that is harassing.</translation>
     </message>
+    <message id="hotkey_preset_switched">
+        <source>hotkey_preset_switched</source>
+        <translation>Hotkey preset &quot;%1&quot; is now active.</translation>
+    </message>
     <message id="info">
         <source>info</source>
         <translation>Information</translation>

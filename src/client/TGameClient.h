@@ -29,7 +29,10 @@ namespace velmo::input {
 class TKeyboardInputToGameActionConverter;
 class TKeyboardStatusStorage;
 class TKeyEventHandler;
+class THotkeyActionTable;
+class TKeyboardShortcutHandler;
 class TPlayerMovementInputInterpreter;
+class TRecordKeyboardShortcutHandler;
 }
 namespace velmo::input { class TClipboardGameActionHandler; class TOpenWebsiteGameActionHandler; }
 namespace velmo::minimap {
@@ -265,6 +268,9 @@ private:
     std::shared_ptr<input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<input::TKeyEventHandler> m_pKeyEventHandler;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<const input::THotkeyActionTable> m_pHotkeyActionTable;
+    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    std::shared_ptr<input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
     std::shared_ptr<input::TPlayerMovementInputInterpreter> m_pMovementInputInterpreter;
     std::shared_ptr<input::TKeyboardInputToGameActionConverter> m_pKeyboardInputConverter;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;

@@ -59,6 +59,7 @@
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/TKeyboardShortcutHandler.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
@@ -268,6 +269,7 @@ void TGameClient::wireGameActionRouting()
         subscribeTo(router, m_pTutorialOverlayController.get());
     }
     publishInto(m_pClipboardGameActionHandler.get(), router);
+    publishInto(m_pKeyboardShortcutHandler.get(), router);
     publishInto(m_pCharacterSelection.get(), router);
     publishInto(m_pLoginSurveyDialog->getSurveyDialog().get(), router);
     // Subscribers.
@@ -283,6 +285,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());
     subscribeTo(router, m_pChatModeManager.get());
     subscribeTo(router, m_pMinimapMarkerGameActionHandler.get());
+    subscribeTo(router, m_pKeyboardShortcutHandler.get()); // the preset switches
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
             [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {

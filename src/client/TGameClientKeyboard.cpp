@@ -5,11 +5,21 @@
 #include "game/TGameActionRouter.h"
 #include "input/TEventFilterManager.h"
 #include "input/TGameActionPlayerMovementIntent.h"
+#include "input/THotkeyActionTable.h"
 #include "input/TKeyEventHandler.h"
 #include "input/TKeyboardInputToGameActionConverter.h"
+#include "input/TKeyboardShortcutHandler.h"
+#include "input/TKeyboardShortcutHandlerEventFilter.h"
 #include "input/TKeyboardStatusStorage.h"
 #include "input/TPlayerMovementInputInterpreter.h"
+#include "input/TRecordKeyboardShortcutHandler.h"
+#include "shared/TClockService.h"
 #include "chat/TChatModeManager.h"
+#include "chat/THelpChannelIdentifier.h"
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TLootChannelIdentifier.h"
+#include "chat/TNpcChatChannelIdentifier.h"
+#include "chat/TServerLogChannelIdentifier.h"
 
 namespace velmo::client {
 
@@ -23,8 +33,18 @@ void TGameClient::createKeyboardServices()
         connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyEventHandler.get(),
                 &input::TKeyEventHandler::onApplicationStateChanged);
     }
-    // The shortcut and recording handlers join the filter manager here with the hotkey module.
+    // Each channel-opening hotkey needs an identifier of its own.
+    m_pHotkeyActionTable = std::make_shared<input::THotkeyActionTable>(input::THotkeyActionTable::TChannelIdentifiers{
+        std::make_shared<chat::THelpChannelIdentifier>(), std::make_shared<chat::TLocalChatChannelIdentifier>(),
+        std::make_shared<chat::TServerLogChannelIdentifier>(), std::make_shared<chat::TNpcChatChannelIdentifier>(),
+        std::make_shared<chat::TLootChannelIdentifier>()});
+    m_pKeyboardShortcutHandler = std::make_shared<input::TKeyboardShortcutHandler>(
+        m_pClientOptions, m_pChatModeManager, m_pClockService, m_pHotkeyActionTable);
+    m_pRecordKeyboardShortcutHandler = std::make_shared<input::TRecordKeyboardShortcutHandler>();
     m_pEventFilterManager = std::make_shared<input::TEventFilterManager>();
+    m_pEventFilterManager->setKeyboardShortcutHandler(m_pKeyboardShortcutHandler->getEventFilter(),
+                                                      m_pKeyboardShortcutHandler.get());
+    m_pEventFilterManager->setRecordShortcutHandler(m_pRecordKeyboardShortcutHandler.get());
     m_pEventFilterManager->setKeyEventHandler(m_pKeyEventHandler.get(),
                                               [storage = m_pKeyboardStatusStorage] { storage->clear(); });
     m_pMovementInputInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(

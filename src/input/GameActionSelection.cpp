@@ -1,4 +1,5 @@
 #include "GameActionSelection.h"
+#include "input/TGameActionContextMenuSeparator.h"
 
 namespace velmo::input {
 
@@ -20,6 +21,29 @@ TGameActionList selectGameActionsOfTypes(const std::vector<int> &wantedTypes, co
         if (std::shared_ptr<IGameAction> action = findGameActionOfType(available, type)) {
             selected.push_back(std::move(action));
         }
+    }
+    return selected;
+}
+
+TGameActionList selectContextMenuGameActions(const std::vector<int> &wantedTypes, const TGameActionList &available)
+{
+    TGameActionList selected;
+    bool actionAdded = false;
+    bool lastIsSeparator = false;
+    for (int type : wantedTypes) {
+        if (type == GameActionTypeContextMenuSeparator) {
+            if (!lastIsSeparator && actionAdded) {
+                selected.push_back(std::make_shared<TGameActionContextMenuSeparator>());
+                lastIsSeparator = true;
+            }
+        } else if (std::shared_ptr<IGameAction> action = findGameActionOfType(available, type)) {
+            selected.push_back(std::move(action));
+            lastIsSeparator = false;
+            actionAdded = true;
+        }
+    }
+    while (!selected.empty() && selected.back()->getType() == GameActionTypeContextMenuSeparator) {
+        selected.pop_back();
     }
     return selected;
 }

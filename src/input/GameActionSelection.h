@@ -13,4 +13,9 @@ std::shared_ptr<IGameAction> findGameActionOfType(const TGameActionList &availab
 /// are skipped, and a type wanted twice yields its action twice.
 TGameActionList selectGameActionsOfTypes(const std::vector<int> &wantedTypes, const TGameActionList &available);
 
+/// As selectGameActionsOfTypes, where the separator code stands for a line between groups: a
+/// menu never starts or ends with one and never shows two in a row, so a group whose actions
+/// are all unavailable leaves no trace.
+TGameActionList selectContextMenuGameActions(const std::vector<int> &wantedTypes, const TGameActionList &available);
+
 } // namespace velmo::input

@@ -1,6 +1,6 @@
 #include "TOpenWebsiteGameActionHandler.h"
 #include <exception>
-#include <QDesktopServices>
+#include <QProcess>
 #include <QtDebug>
 #include "config/TVelmoConfig.h"
 #include "input/EGameActionType.h"
@@ -44,7 +44,10 @@ TOpenWebsiteGameActionHandler::TOpenWebsiteGameActionHandler(std::shared_ptr<con
     : m_pConfig(std::move(pConfig)), m_OpenUrl(std::move(openUrl))
 {
     if (!m_OpenUrl) {
-        m_OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+        // The address is one argument of the desktop's opener, never part of a command line.
+        m_OpenUrl = [](const QUrl &url) {
+            return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+        };
     }
 }
 
@@ -96,8 +99,13 @@ void TOpenWebsiteGameActionHandler::handleOpenSurveyUrlGameAction(std::shared_pt
 
 void TOpenWebsiteGameActionHandler::open(const QUrl &url)
 {
-    if (!url.isValid() || url.isEmpty()) {
-        qWarning().noquote() << "No valid address for the web page:" << url.toString();
+    // The addresses come from an editable file: only a web page may reach the browser, never a
+    // local file, a program or another handler of the desktop.
+    const bool isWebPage =
+        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) && !url.host().isEmpty();
+    if (!url.isValid() || !isWebPage) {
+        qWarning().noquote() << "Not opening" << url.toString()
+                             << "- only absolute http and https addresses are opened";
         return;
     }
     if (!m_OpenUrl(url)) {

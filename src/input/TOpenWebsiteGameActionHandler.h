@@ -12,6 +12,7 @@ class TVelmoConfig;
 namespace velmo::input {
 
 /// Opens the web pages of the game in the desktop's browser; their addresses are configured.
+/// Only absolute http and https addresses are opened; anything else is logged and ignored.
 class TOpenWebsiteGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     /// Hands a page to the browser; false when it could not.
     using TUrlOpener = std::function<bool(const QUrl &)>;
 
-    /// Without an opener the desktop's browser is used.
+    /// Without an opener the desktop's opener (xdg-open) gets the address as its only argument.
     explicit TOpenWebsiteGameActionHandler(std::shared_ptr<config::TVelmoConfig> pConfig, TUrlOpener openUrl = {});
 
     /// The survey page of one invitation. The token only ever becomes the value of the query

@@ -172,7 +172,7 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
                      });
     const auto pKeys = m_pClient->getKeyboardStatusStorage();
     pKeys->keyPressed({Qt::Key_Up, false});
-    pKeys->keyPressed({Qt::Key_A, false});
+    pKeys->keyPressed({Qt::Key_B, false}); // walks nowhere in any preset
     pKeys->keyReleased({Qt::Key_Up, false});
     EXPECT_EQ(intents, (std::vector<std::string>{"walk 0", "stop"}));
 

@@ -1,9 +1,16 @@
 #pragma once
+#include <ostream>
 #include <vector>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QObject>
+
+/// Failure messages show key sequences as the player reads them.
+inline void PrintTo(const QKeySequence &keySequence, std::ostream *out)
+{
+    *out << keySequence.toString().toStdString();
+}
 
 // Stand-ins for the hotkey, movement-key and recording handlers: they see keys while they are
 // installed on the application and never consume them.

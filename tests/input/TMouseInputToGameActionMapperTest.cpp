@@ -1,6 +1,8 @@
 #include <stdexcept>
 #include <gtest/gtest.h>
 #include "config/EControlScheme.h"
+#include "input/EGameActionType.h"
+#include "input/GameActionSelection.h"
 #include "input/MouseBindingTables.h"
 #include "input/TGameActionSimple.h"
 #include "input/TMouseInputToGameActionMapper.h"
@@ -139,4 +141,44 @@ TEST(GameActionSelectionTest, selectionShouldKeepTheWantedOrderAndSkipGaps)
     EXPECT_EQ(findGameActionOfType(available, 2), nullptr);
     EXPECT_EQ(selectGameActionsOfTypes({9, 2, 3, 9}, available), (TGameActionList{look, use, look}));
     EXPECT_TRUE(selectGameActionsOfTypes({9, 3}, {}).empty());
+}
+
+// Separators appear as "|", actions by their type code.
+std::string describeMenu(const TGameActionList &entries)
+{
+    std::string text;
+    for (const std::shared_ptr<IGameAction> &entry : entries) {
+        text += entry->getType() == GameActionTypeContextMenuSeparator ? "|" : std::to_string(entry->getType());
+        text += ' ';
+    }
+    return text;
+}
+
+TEST(GameActionSelectionTest, contextMenuShouldSeparateOnlyGroupsThatShowSomething)
+{
+    auto look = std::make_shared<TGameActionSimple>(9);
+    auto use = std::make_shared<TGameActionSimple>(3);
+    struct TMenuCase
+    {
+        std::vector<int> m_Wanted;
+        TGameActionList m_Available;
+        const char *m_Expected;
+    };
+    const TMenuCase cases[] = {
+        {{1, 9, 1, 1, 3}, {look, use}, "9 | 3 "},
+        {{9, 1, 3, 1}, {look}, "9 "},
+        {{9, 1, 3}, {use}, "3 "},
+        {{9, 1, 3}, {nullptr, use, nullptr, look}, "9 | 3 "},
+        {{9, 1, 2, 1, 3}, {look, use}, "9 | 3 "},
+        {{1, 9, 1, 3}, {}, ""},
+        {{}, {look, use}, ""},
+    };
+    for (const TMenuCase &c : cases) {
+        EXPECT_EQ(describeMenu(selectContextMenuGameActions(c.m_Wanted, c.m_Available)), c.m_Expected);
+    }
+    // A separator is a new entry of its own, never one that a provider happened to offer.
+    auto offeredSeparator = std::make_shared<TGameActionSimple>(GameActionTypeContextMenuSeparator);
+    const TGameActionList menu = selectContextMenuGameActions({1, 9, 1, 3}, {offeredSeparator, look, use});
+    ASSERT_EQ(describeMenu(menu), "9 | 3 ");
+    EXPECT_NE(menu[1], offeredSeparator);
 }

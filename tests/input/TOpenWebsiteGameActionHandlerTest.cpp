@@ -16,21 +16,26 @@ class TOpenWebsiteGameActionHandlerTest : public ::testing::Test
 protected:
     TOpenWebsiteGameActionHandlerTest()
     {
-        m_Layout.writeFile("conf/config.ini", "[URLS]\n"
-                                              "getPremiumUrl=https://pages.test/premium?source=\n"
-                                              "velmoStoreGetCoinsUrl=https://pages.test/coins\n"
-                                              "velmoPageUrl=https://pages.test/\n"
-                                              "createAccountUrl=https://pages.test/create\n"
-                                              "accessAccountUrl=https://pages.test/access\n"
-                                              "dunMarkUrl=https://maker.test/\n"
-                                              "manualUrl=https://pages.test/manual\n"
-                                              "faqUrl=https://pages.test/faq\n"
-                                              "generalOptionsUrl=https://pages.test/options#general\n"
-                                              "graphicsOptionsUrl=https://pages.test/options#graphics\n"
-                                              "messagesOptionsUrl=https://pages.test/options#messages\n"
-                                              "statusOptionsUrl=https://pages.test/options#status\n"
-                                              "limesurveyUrl=https://survey.test/index.php/sid/\n"
-                                              "lostAccountUrl=https://pages.test/lost\n");
+        useConfig("[URLS]\n"
+                  "getPremiumUrl=https://pages.test/premium?source=\n"
+                  "velmoStoreGetCoinsUrl=https://pages.test/coins\n"
+                  "velmoPageUrl=https://pages.test/\n"
+                  "createAccountUrl=https://pages.test/create\n"
+                  "accessAccountUrl=https://pages.test/access\n"
+                  "dunMarkUrl=https://maker.test/\n"
+                  "manualUrl=https://pages.test/manual\n"
+                  "faqUrl=https://pages.test/faq\n"
+                  "generalOptionsUrl=https://pages.test/options#general\n"
+                  "graphicsOptionsUrl=https://pages.test/options#graphics\n"
+                  "messagesOptionsUrl=https://pages.test/options#messages\n"
+                  "statusOptionsUrl=https://pages.test/options#status\n"
+                  "limesurveyUrl=https://survey.test/index.php/sid/\n"
+                  "lostAccountUrl=https://pages.test/lost\n");
+    }
+    /// A handler that reads `configIni` and notes the pages instead of opening them.
+    void useConfig(const QByteArray &configIni)
+    {
+        m_Layout.writeFile("conf/config.ini", configIni);
         auto files = std::make_shared<velmo::shared::TVelmoFileSystemHelper>(
             m_Layout.baseDirectory(), std::make_shared<velmo::shared::TFileSystemHelper>());
         m_pHandler = std::make_unique<TOpenWebsiteGameActionHandler>(
@@ -100,6 +105,29 @@ TEST_F(TOpenWebsiteGameActionHandlerTest, surveyTokenShouldNotChangeTheAddress)
         const QUrlQuery query(url);
         EXPECT_EQ(query.queryItems(QUrl::FullyDecoded).size(), 1) << token.toStdString();
         EXPECT_EQ(query.queryItemValue("token", QUrl::FullyDecoded), token) << token.toStdString();
+    }
+}
+
+// The addresses come from config.ini, which anyone with the files can edit.
+TEST_F(TOpenWebsiteGameActionHandlerTest, onlyAbsoluteWebAddressesShouldReachTheBrowser)
+{
+    const std::pair<const char *, bool> addresses[] = {
+        {"https://pages.test/faq", true},
+        {"HTTP://pages.test/faq", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"smb://share.test/x", false},
+        {"ftp://pages.test/faq", false},
+        {"pages.test/faq", false},
+        {"/faq", false},
+        {"http:faq", false},
+        {"https:///faq", false},
+        {"", false},
+    };
+    for (const auto &[address, opened] : addresses) {
+        useConfig(QByteArray("[URLS]\nfaqUrl=") + address + "\n");
+        EXPECT_EQ(openedFor(std::make_shared<TGameActionSimple>(GameActionTypeOpenFaqUrl)) != "0 pages opened", opened)
+            << address;
     }
 }
 

@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+#include <gtest/gtest.h>
+#include "TClientInWindowTest.h"
+#include <QTest>
+#include "game/TGameActionRouter.h"
+#include "input/EGameActionType.h"
+#include "input/TEventFilterManager.h"
+#include "input/TGameActionAddTextMessage.h"
+#include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "support/LoopbackConfig.h"
+
+using namespace velmo;
+
+namespace {
+
+// The client in a shown window, with every action on its router collected.
+class TGameClientHotkeysTest : public clienttest::TClientInWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        startClient(testsupport::loopbackConfigIni());
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        QObject::connect(
+            m_pClient->getGameActionRouter()->getInternalRouter().get(),
+            &game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+            [this](const std::shared_ptr<input::IGameAction> &action) { m_Published.push_back(action->getType()); });
+    }
+
+    std::vector<int> m_Published;
+};
+
+TEST_F(TGameClientHotkeysTest, BoundKeyInGamePublishesItsActionOnTheClientsRouter)
+{
+    input::TEventFilterManager &filters = *m_pClient->getEventFilterManager();
+    EXPECT_EQ(m_pOptions->getHotkeyOptions().getCurrentHotkeySetName(), "Knight");
+
+    QTest::keyClick(&m_Window, Qt::Key_F1);
+    EXPECT_TRUE(m_Published.empty()) << "not in game yet";
+
+    filters.setGameInputEnabled(true); // as the game window does when the player enters the world
+    filters.setKeyTrackingEnabled(true);
+    ASSERT_FALSE(filters.isDialogOpen());
+    QTest::keyClick(&m_Window, Qt::Key_F1);
+    EXPECT_EQ(m_Published, std::vector<int>{input::GameActionTypeUseOnYourself});
+
+    filters.setDialogOpen(true);
+    QTest::keyClick(&m_Window, Qt::Key_F1);
+    EXPECT_EQ(m_Published.size(), 1u) << "no hotkeys while a dialog is open";
+    filters.setDialogOpen(false);
+
+    bool menuClosed = false;
+    filters.contextMenuOpened(m_pClient.get(), [&] {
+        menuClosed = true;
+        filters.contextMenuClosed();
+    });
+    QTest::keyClick(&m_Window, Qt::Key_F1);
+    EXPECT_EQ(m_Published.size(), 1u) << "no hotkeys under a context menu";
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
+    EXPECT_TRUE(menuClosed);
+    QTest::keyClick(&m_Window, Qt::Key_F1);
+    EXPECT_EQ(m_Published.size(), 2u) << "hotkeys work again once the menu closed";
+}
+
+TEST_F(TGameClientHotkeysTest, PresetSwitchesOnTheRouterChangeThePresetAndTellThePlayer)
+{
+    Q_EMIT m_pClient->publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>("Sorcerer", true));
+    EXPECT_EQ(m_pOptions->getHotkeyOptions().getCurrentHotkeySetName(), "Sorcerer");
+    // The announcements go out while the router still delivers the switch.
+    std::sort(m_Published.begin(), m_Published.end());
+    EXPECT_EQ(m_Published,
+              (std::vector<int>{input::GameActionTypeSetStatusLine, input::GameActionTypeAddTextMessageToChat,
+                                input::GameActionTypeTryToSwitchHotkeySet}));
+
+    m_Published.clear();
+    Q_EMIT m_pClient->publishGameAction(
+        std::make_shared<input::TGameActionSimple>(input::GameActionTypeNextHotkeyPreset));
+    EXPECT_EQ(m_pOptions->getHotkeyOptions().getCurrentHotkeySetName(), "Druid") << "wraps around in name order";
+    EXPECT_EQ(m_Published.size(), 3u);
+}
+
+} // namespace
