@@ -77,13 +77,16 @@ FocusScope {
                 focus: true
                 currentRow: -1
                 model: characterSelection.controller ? characterSelection.controller.characterList : null
-                // A new list starts at the character played last.
-                onModelChanged: currentRow = characterSelection.controller ? characterSelection.controller.lastSelectedIndex : -1
-                onRowCountChanged: selectRow(currentRow)
+                // A new list starts at the character played last. The list view puts itself on
+                // the first row when it takes a model, so this follows it.
+                __listView.onModelChanged: startAtLastPlayed()
                 onCurrentRowChanged: if (!selection.contains(currentRow)) selectRow(currentRow)
                 // Return and a double click both activate the row.
                 onActivated: characterSelection.confirmCharacterSelection()
 
+                function startAtLastPlayed() {
+                    selectRow(characterSelection.controller ? characterSelection.controller.lastSelectedIndex : -1)
+                }
                 function selectRow(row) {
                     selection.clear()
                     currentRow = row

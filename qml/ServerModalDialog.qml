@@ -50,7 +50,8 @@ FocusScope {
                 height: 160
                 visible: rowCount > 0
                 model: dialog.controller ? dialog.controller.selectionList : []
-                onRowCountChanged: if (dialog.selectedIndex >= 0 && dialog.selectedIndex < rowCount) {
+                // The list view puts itself on the first row when it takes a model.
+                __listView.onModelChanged: if (dialog.selectedIndex >= 0 && dialog.selectedIndex < rowCount) {
                     currentRow = dialog.selectedIndex
                     selection.select(dialog.selectedIndex)
                 }

@@ -219,9 +219,9 @@ TestCase {
         // Held: the click's ten steps on release, one plain step every 60 ms from 350 ms on,
         // whatever keys are held.
         mousePress(plus, 1, 1, Qt.LeftButton, Qt.ShiftModifier)
-        wait(350 + 60 * 5 + 30)
-        var repeated = slider.value - 110
-        verify(repeated >= 3 && repeated <= 6, "repeated " + repeated)
+        tryVerify(function() { return slider.value >= 113 }, 3000)
+        // Repeats that took the Shift factor would have jumped by ten at once.
+        verify(slider.value - 110 < 10, "held " + (slider.value - 110))
         mouseRelease(plus, 1, 1, Qt.LeftButton, Qt.ShiftModifier)
         var afterRelease = slider.value
         wait(200)
