@@ -11,7 +11,7 @@ FocusScope {
     anchors.fill: parent
     focus: true
     Keys.onEscapePressed: if (controller) controller.requestClose()
-    // Set in this order by hand: a new model would reset a bound index to the first entry.
+    // Set in this order by hand: the preselected kind applies to the new list.
     onControllerChanged: {
         classificationBox.model = controller ? controller.classifications : []
         classificationBox.currentIndex = controller ? controller.preselectedClassificationIndex : -1
@@ -31,10 +31,30 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             width: frame.width - 2 * VelmoStyle.dialogMarginBorder
             spacing: VelmoStyle.marginUnrelated
-            ComboBox {
+            VelmoTableView {
                 id: classificationBox
                 objectName: "classificationBox"
+                // The selected kind, or -1 while none is selected; follows the selection both ways.
+                property int currentIndex: -1
+
+                function selectedRow() {
+                    var selected = -1
+                    selection.forEach(function(row) { selected = row })
+                    return selected
+                }
+                function selectRow(row) {
+                    selection.clear()
+                    currentRow = row
+                    if (row >= 0 && row < rowCount) {
+                        selection.select(row)
+                    }
+                }
+                onCurrentIndexChanged: if (selectedRow() !== currentIndex) selectRow(currentIndex)
+                selection.onSelectionChanged: currentIndex = selectedRow()
+
                 width: parent.width
+                height: 100
+                TableViewColumn {}
             }
             TextArea {
                 id: commentField
@@ -47,14 +67,14 @@ FocusScope {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: VelmoStyle.marginRelated
-                Button {
+                VelmoButton {
                     objectName: "sendButton"
                     text: qsTrId("send")
                     enabled: commentField.text.length > 0
                     onClicked: if (dialog.controller)
                                    dialog.controller.requestSendBugReport(classificationBox.currentIndex, commentField.text)
                 }
-                Button {
+                VelmoButton {
                     objectName: "cancelButton"
                     text: qsTrId("cancel")
                     onClicked: if (dialog.controller) dialog.controller.requestClose()

@@ -11,18 +11,18 @@ FocusScope {
     property string accountStatusText: controller ? controller.accountPremiumStatus
                                                   : "No account status information available"
     property alias charactersModel: characterList.model
-    property alias selectedCharacterRowIndex: characterList.currentIndex
+    property alias selectedCharacterRowIndex: characterList.currentRow
     property bool allowMultiselection: false
 
     function selectedCharacter() {
-        return charactersModel && characterList.currentIndex >= 0
-                && characterList.currentIndex < characterList.count
-                ? charactersModel[characterList.currentIndex] : null
+        return charactersModel && characterList.currentRow >= 0
+                && characterList.currentRow < characterList.rowCount
+                ? charactersModel[characterList.currentRow] : null
     }
     function confirmCharacterSelection() {
         var rows = []
         if (controller && okButton.enabled) {
-            rows.push(characterList.currentIndex)
+            rows.push(characterList.currentRow)
             controller.onCharacterSelectionConfirmed(rows)
         }
     }
@@ -33,10 +33,10 @@ FocusScope {
     }
     // Jumps to the first character whose name starts at or after the typed letter.
     function selectByLetter(letter) {
-        for (var row = 0; row < characterList.count; ++row) {
+        for (var row = 0; row < characterList.rowCount; ++row) {
             var name = charactersModel[row].characterName
             if (name.length > 0 && name.charAt(0).toUpperCase() >= letter) {
-                characterList.currentIndex = row
+                characterList.selectRow(row)
                 return
             }
         }
@@ -69,59 +69,42 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             width: frame.width - 2 * VelmoStyle.dialogMarginBorder
             spacing: VelmoStyle.marginUnrelated
-            Rectangle {
+            VelmoTableView {
+                id: characterList
+                objectName: "characterList"
                 width: parent.width
                 height: 250
-                color: VelmoStyle.tableViewBackgroundColor
-                border.color: VelmoStyle.tableViewHeaderBackgroundColor
+                focus: true
+                currentRow: -1
+                model: characterSelection.controller ? characterSelection.controller.characterList : null
+                // A new list starts at the character played last. The list view puts itself on
+                // the first row when it takes a model, so this follows it.
+                __listView.onModelChanged: startAtLastPlayed()
+                onCurrentRowChanged: if (!selection.contains(currentRow)) selectRow(currentRow)
+                // Return and a double click both activate the row.
+                onActivated: characterSelection.confirmCharacterSelection()
 
-                ListView {
-                    id: characterList
-                    objectName: "characterList"
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    clip: true
-                    focus: true
-                    currentIndex: -1
-                    model: characterSelection.controller ? characterSelection.controller.characterList : null
-                    // A new list starts at the character played last.
-                    onModelChanged: currentIndex = characterSelection.controller
-                                    ? characterSelection.controller.lastSelectedIndex : -1
-                    delegate: Rectangle {
-                        width: characterList.width
-                        height: 22
-                        color: ListView.isCurrentItem ? VelmoStyle.tableViewSelectionColor : "transparent"
-                        VelmoText {
-                            anchors.left: parent.left
-                            anchors.leftMargin: VelmoStyle.marginRelated
-                            anchors.right: worldText.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.characterName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                        }
-                        VelmoText {
-                            id: worldText
-                            anchors.right: parent.right
-                            anchors.rightMargin: VelmoStyle.marginRelated
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 125
-                            text: modelData.world
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: characterList.currentIndex = index
-                            onDoubleClicked: {
-                                characterList.currentIndex = index
-                                characterSelection.confirmCharacterSelection()
-                            }
-                        }
+                function startAtLastPlayed() {
+                    selectRow(characterSelection.controller ? characterSelection.controller.lastSelectedIndex : -1)
+                }
+                function selectRow(row) {
+                    selection.clear()
+                    currentRow = row
+                    if (row >= 0 && row < rowCount) {
+                        selection.select(row)
                     }
                 }
+
+                TableViewColumn {
+                    role: "characterName"
+                    width: characterList.viewport.width - 125
+                }
+                TableViewColumn {
+                    role: "world"
+                    width: 125
+                }
             }
-            CheckBox {
+            VelmoCheckBox {
                 id: useDosProtection
                 objectName: "useDosProtection"
                 width: parent.width
@@ -144,21 +127,23 @@ FocusScope {
             Row {
                 width: parent.width
                 spacing: VelmoStyle.marginRelated
-                Button {
+                VelmoButton {
                     objectName: "getPremiumButton"
                     text: qsTrId("get_premium")
+                    color: "green"
+                    width: VelmoStyle.buttonWidthWide
                     visible: characterSelection.controller ? characterSelection.controller.showGetPremiumButton : false
                     onClicked: if (characterSelection.controller) characterSelection.controller.onGetPremiumClicked()
                 }
-                Button {
+                VelmoButton {
                     id: okButton
                     objectName: "okButton"
                     text: qsTrId("ok")
                     isDefault: true
-                    enabled: characterList.count > 0 && characterList.currentIndex >= 0
+                    enabled: characterList.rowCount > 0 && characterList.currentRow >= 0
                     onClicked: characterSelection.confirmCharacterSelection()
                 }
-                Button {
+                VelmoButton {
                     objectName: "cancelButton"
                     text: qsTrId("cancel")
                     onClicked: characterSelection.cancel()

@@ -50,13 +50,13 @@ FocusScope {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: VelmoStyle.marginRelated
-                Button {
+                VelmoButton {
                     objectName: "sendButton"
                     text: qsTrId("send")
                     isDefault: true
                     onClicked: if (dialog.controller) dialog.controller.sendButtonClicked(commentField.text)
                 }
-                Button {
+                VelmoButton {
                     objectName: "cancelButton"
                     text: qsTrId("cancel")
                     onClicked: if (dialog.controller) dialog.controller.closeButtonClicked()

@@ -69,13 +69,13 @@ FocusScope {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: VelmoStyle.marginRelated
-                Button {
+                VelmoButton {
                     objectName: "okButton"
                     text: qsTrId("ok")
                     visible: dialog.editable
                     onClicked: dialog.submit()
                 }
-                Button {
+                VelmoButton {
                     objectName: "cancelButton"
                     text: dialog.editable ? qsTrId("cancel") : qsTrId("close")
                     onClicked: dialog.abort()

@@ -60,13 +60,13 @@ FocusScope {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: VelmoStyle.marginRelated
-                Button {
+                VelmoButton {
                     objectName: "okButton"
                     text: qsTrId("ok")
                     isDefault: true
                     onClicked: dialog.confirm()
                 }
-                Button {
+                VelmoButton {
                     objectName: "cancelButton"
                     text: qsTrId("cancel")
                     onClicked: dialog.cancel()

@@ -29,56 +29,58 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             width: frame.width - 2 * VelmoStyle.dialogMarginBorder
             spacing: VelmoStyle.marginUnrelated
-            ListView {
-                id: objects
-                objectName: "inspectObjectList"
+            VelmoScrollView {
+                objectName: "inspectObjectScrollView"
                 width: parent.width
-                height: Math.min(contentHeight, 400)
-                clip: true
-                spacing: VelmoStyle.marginUnrelated
-                model: dialog.controller ? dialog.controller.inspectObjectList : []
-                delegate: Row {
-                    width: objects.width
+                height: Math.min(objects.contentHeight, 400)
+                ListView {
+                    id: objects
+                    objectName: "inspectObjectList"
                     spacing: VelmoStyle.marginUnrelated
-                    Rectangle {
-                        width: 40
-                        height: 40
-                        color: VelmoStyle.tableViewBackgroundColor
-                        border.color: VelmoStyle.tableViewHeaderBackgroundColor
-                        Image {
-                            anchors.fill: parent
-                            source: modelData.backgroundImageUrl
-                            visible: source != ""
-                            smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
+                    model: dialog.controller ? dialog.controller.inspectObjectList : []
+                    delegate: Row {
+                        width: objects.width
+                        spacing: VelmoStyle.marginUnrelated
+                        Rectangle {
+                            width: 40
+                            height: 40
+                            color: VelmoStyle.tableViewBackgroundColor
+                            border.color: VelmoStyle.tableViewHeaderBackgroundColor
+                            Image {
+                                anchors.fill: parent
+                                source: modelData.backgroundImageUrl
+                                visible: source != ""
+                                smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
+                            }
+                            VelmoText {
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                                text: modelData.textOnSprite
+                                textFormat: Text.PlainText
+                            }
                         }
-                        VelmoText {
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            text: modelData.textOnSprite
-                            textFormat: Text.PlainText
-                        }
-                    }
-                    Column {
-                        width: parent.width - 50
-                        spacing: VelmoStyle.marginNarrow
-                        VelmoText {
-                            width: parent.width
-                            text: modelData.objectName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                        }
-                        // Rich text built by the controller from escaped server texts.
-                        VelmoText {
-                            width: parent.width
-                            text: modelData.objectInformation
-                            textFormat: Text.RichText
-                            wrapMode: Text.Wrap
-                        }
-                        Row {
+                        Column {
+                            width: parent.width - 50
                             spacing: VelmoStyle.marginNarrow
-                            Repeater {
-                                model: modelData.imbumentIcons
-                                Image { width: 20; height: 20; source: modelData }
+                            VelmoText {
+                                width: parent.width
+                                text: modelData.objectName
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
+                            // Rich text built by the controller from escaped server texts.
+                            VelmoText {
+                                width: parent.width
+                                text: modelData.objectInformation
+                                textFormat: Text.RichText
+                                wrapMode: Text.Wrap
+                            }
+                            Row {
+                                spacing: VelmoStyle.marginNarrow
+                                Repeater {
+                                    model: modelData.imbumentIcons
+                                    Image { width: 20; height: 20; source: modelData }
+                                }
                             }
                         }
                     }
@@ -87,12 +89,13 @@ FocusScope {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: VelmoStyle.marginRelated
-                Button {
+                VelmoButton {
                     objectName: "copyButton"
                     text: qsTrId("inspect_copy_to_clipboard")
+                    width: VelmoStyle.buttonWidthWide
                     onClicked: if (dialog.controller) dialog.controller.copyToClipboarClicked()
                 }
-                Button {
+                VelmoButton {
                     objectName: "okButton"
                     text: qsTrId("ok")
                     isDefault: true

@@ -72,7 +72,7 @@ FocusScope {
                     }
                 }
             }
-            Button {
+            VelmoButton {
                 objectName: "okButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("ok")

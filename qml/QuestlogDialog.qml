@@ -33,57 +33,41 @@ FocusScope {
         width: 620
         height: 420
 
-        ListView {
+        VelmoTableView {
             id: questLineList
             objectName: "questLineList"
             anchors { top: parent.top; left: parent.left; bottom: closeButton.top; margins: VelmoStyle.dialogMarginBorder; topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin }
             width: 220
-            clip: true
+            focus: true
             model: dialog.controller ? dialog.controller.questLines : []
-            delegate: Rectangle {
-                width: questLineList.width
-                height: 24
-                color: modelData.questLineID === dialog.selectedQuestLineID ? VelmoStyle.tableViewSelectionColor : "transparent"
-                VelmoText {
-                    anchors { fill: parent; leftMargin: VelmoStyle.marginRelated }
-                    verticalAlignment: Text.AlignVCenter
-                    text: modelData.displayText
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: dialog.selectQuestLine(modelData.questLineID)
-                }
-            }
+            selection.onSelectionChanged: selection.forEach(function(row) { dialog.selectQuestLine(model[row].questLineID) })
+            TableViewColumn { role: "displayText" }
         }
 
-        ListView {
+        VelmoTableView {
             id: partList
             objectName: "questLinePartList"
-            anchors { top: parent.top; left: questLineList.right; right: parent.right; bottom: closeButton.top; margins: VelmoStyle.dialogMarginBorder; topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin }
-            clip: true
-            spacing: VelmoStyle.marginRelated
+            anchors { top: parent.top; left: questLineList.right; right: parent.right; bottom: partDescription.top; margins: VelmoStyle.dialogMarginBorder; topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin }
             model: dialog.controller ? dialog.controller.selectedQuestLineParts : []
-            delegate: Column {
-                width: partList.width
-                spacing: VelmoStyle.marginNarrow
-                VelmoText {
-                    width: parent.width
-                    text: modelData.name
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                }
-                VelmoText {
-                    width: parent.width
-                    text: modelData.description
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                }
+            onModelChanged: partDescription.text = ""
+            selection.onSelectionChanged: {
+                partDescription.text = ""
+                selection.forEach(function(row) { partDescription.text = model[row].description })
             }
+            TableViewColumn { role: "name" }
         }
 
-        Button {
+        VelmoText {
+            id: partDescription
+            objectName: "questLinePartDescription"
+            anchors { left: partList.left; right: parent.right; bottom: closeButton.top; margins: VelmoStyle.dialogMarginBorder; leftMargin: 0 }
+            height: 100
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignTop
+        }
+
+        VelmoButton {
             id: closeButton
             objectName: "closeButton"
             anchors { right: parent.right; bottom: parent.bottom; margins: VelmoStyle.dialogMarginBorder }

@@ -44,32 +44,17 @@ FocusScope {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
-            Rectangle {
+            VelmoTableView {
+                id: reasonList
+                objectName: "reasonList"
                 width: parent.width
                 height: 140
-                color: VelmoStyle.tableViewBackgroundColor
-                border.color: VelmoStyle.tableViewHeaderBackgroundColor
-                ListView {
-                    id: reasonList
-                    objectName: "reasonList"
-                    anchors.fill: parent
-                    anchors.margins: VelmoStyle.marginNarrow
-                    clip: true
-                    model: dialog.controller ? dialog.controller.ruleViolationReasons : []
-                    delegate: VelmoText {
-                        // The controller's choice, not the list's own current item, which a new model resets.
-                        readonly property bool isSelected: dialog.controller
-                                                           && modelData === dialog.controller.selectedReportReasonName
-                        width: reasonList.width
-                        text: modelData
-                        textFormat: Text.PlainText
-                        styleType: isSelected ? "Default" : "Dialog"
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: if (dialog.controller) dialog.controller.selectReportReason(index)
-                        }
-                    }
-                }
+                model: dialog.controller ? dialog.controller.ruleViolationReasons : []
+                // The controller holds the choice; a new list of reasons starts without one.
+                selection.onSelectionChanged: selection.forEach(function(row) {
+                    if (dialog.controller) dialog.controller.selectReportReason(row)
+                })
+                TableViewColumn {}
             }
             VelmoText {
                 objectName: "reasonDescription"
@@ -96,13 +81,14 @@ FocusScope {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: VelmoStyle.marginRelated
-                Button {
+                VelmoButton {
                     objectName: "submitButton"
                     text: qsTrId("report_violation_submit")
+                    width: VelmoStyle.buttonWidthBroad
                     enabled: dialog.controller ? dialog.controller.selectedReportReasonName !== "" : false
                     onClicked: if (dialog.controller) dialog.controller.submitReport(commentField.text, translationField.text)
                 }
-                Button {
+                VelmoButton {
                     objectName: "cancelButton"
                     text: qsTrId("cancel")
                     onClicked: if (dialog.controller) dialog.controller.cancelReport()

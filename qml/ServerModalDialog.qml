@@ -43,31 +43,21 @@ FocusScope {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
-            ListView {
+            VelmoTableView {
                 id: choices
                 objectName: "choiceList"
                 width: parent.width
-                height: Math.min(count * 22, 160)
-                visible: count > 0
-                clip: true
+                height: 160
+                visible: rowCount > 0
                 model: dialog.controller ? dialog.controller.selectionList : []
-                currentIndex: dialog.selectedIndex
-                delegate: Rectangle {
-                    width: choices.width
-                    height: 22
-                    color: index === dialog.selectedIndex ? VelmoStyle.tableViewSelectionColor : "transparent"
-                    VelmoText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 4
-                        text: modelData
-                        textFormat: Text.PlainText
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: dialog.selectedIndex = index
-                        onDoubleClicked: dialog.answer(dialog.controller ? dialog.controller.defaultEnterButtonIndex : -1)
-                    }
+                // The list view puts itself on the first row when it takes a model.
+                __listView.onModelChanged: if (dialog.selectedIndex >= 0 && dialog.selectedIndex < rowCount) {
+                    currentRow = dialog.selectedIndex
+                    selection.select(dialog.selectedIndex)
                 }
+                selection.onSelectionChanged: selection.forEach(function(row) { dialog.selectedIndex = row })
+                onActivated: dialog.answer(dialog.controller ? dialog.controller.defaultEnterButtonIndex : -1)
+                TableViewColumn {}
             }
             Row {
                 objectName: "buttonRow"
@@ -75,8 +65,9 @@ FocusScope {
                 spacing: VelmoStyle.marginRelated
                 Repeater {
                     model: dialog.controller ? dialog.controller.answerButtons : []
-                    Button {
+                    VelmoButton {
                         text: modelData
+                        width: VelmoStyle.buttonWidthBroad
                         isDefault: dialog.controller && index === dialog.controller.defaultEnterButtonIndex
                         onClicked: dialog.answer(index)
                     }

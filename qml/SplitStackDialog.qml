@@ -24,6 +24,9 @@ FocusScope {
     Keys.onReturnPressed: confirm()
     Keys.onEnterPressed: confirm()
     Keys.onEscapePressed: splitStackCanceled()
+    // The arrows keep moving the amount while the dialog has the focus.
+    Keys.onLeftPressed: slider.leftRightPressed(null, false)
+    Keys.onRightPressed: slider.leftRightPressed(null, true)
 
     onSplitStackSliderMaximumValueChanged: slider.maximumValue = Math.max(1, splitStackSliderMaximumValue)
     onSplitStackSliderCurrentValueChanged: slider.value = splitStackSliderCurrentValue
@@ -58,7 +61,7 @@ FocusScope {
                     textFormat: Text.PlainText
                 }
             }
-            Slider {
+            VelmoSlider {
                 id: slider
                 objectName: "slider"
                 width: parent.width
@@ -66,19 +69,18 @@ FocusScope {
                 maximumValue: 1
                 stepSize: 1
                 value: 1
-                focus: true
                 onValueChanged: dialog.splitStackValueChanged(Math.round(value))
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: VelmoStyle.marginRelated
-                Button {
+                VelmoButton {
                     objectName: "okButton"
                     text: qsTrId("ok")
                     isDefault: true
                     onClicked: dialog.confirm()
                 }
-                Button {
+                VelmoButton {
                     objectName: "cancelButton"
                     text: qsTrId("cancel")
                     onClicked: dialog.splitStackCanceled()

@@ -43,20 +43,21 @@ FocusScope {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: VelmoStyle.marginRelated
-                Button {
+                VelmoButton {
                     objectName: "yesButton"
                     text: qsTrId("yes")
                     isDefault: true
                     onClicked: if (dialog.controller) dialog.controller.onYesClicked()
                 }
-                Button {
+                VelmoButton {
                     objectName: "noButton"
                     text: qsTrId("no")
                     onClicked: if (dialog.controller) dialog.controller.onNoClicked()
                 }
-                Button {
+                VelmoButton {
                     objectName: "askLaterButton"
                     text: qsTrId("survey_invitation_ask_later")
+                    width: VelmoStyle.buttonWidthWide
                     visible: dialog.controller ? dialog.controller.showAskLater : false
                     onClicked: if (dialog.controller) dialog.controller.onAskLaterClicked()
                 }

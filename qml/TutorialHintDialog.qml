@@ -42,7 +42,7 @@ FocusScope {
             VelmoHorizontalSeparator {
                 Layout.fillWidth: true
             }
-            Button {
+            VelmoButton {
                 objectName: "okButton"
                 Layout.alignment: Qt.AlignRight
                 text: qsTrId("ok")

@@ -44,7 +44,7 @@ FocusScope {
                 text: dialog.controller ? dialog.controller.waitTextWithRemainingDuration : ""
                 textFormat: Text.PlainText
             }
-            Button {
+            VelmoButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("abort")
                 onClicked: if (dialog.controller) dialog.controller.abortWait()

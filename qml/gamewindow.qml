@@ -68,10 +68,10 @@ Item {
                 width: 138 - 2 * VelmoStyle.marginWide
                 spacing: VelmoStyle.marginUnrelated
 
-                Button { objectName: "manageAccountButton"; Layout.fillWidth: true; text: qsTrId("manage_account"); onClicked: root.controller.manageAccountPressed() }
-                Button { objectName: "manageClientsButton"; Layout.fillWidth: true; text: qsTrId("manage_clients"); onClicked: root.controller.mangeClientsPressed() }
-                Button { objectName: "optionsButton"; Layout.fillWidth: true; text: qsTrId("options"); onClicked: root.controller.optionsPressed() }
-                Button { objectName: "quitButton"; Layout.fillWidth: true; text: qsTrId("quit"); onClicked: root.controller.quitPressed() }
+                VelmoButton { objectName: "manageAccountButton"; Layout.fillWidth: true; text: qsTrId("manage_account"); onClicked: root.controller.manageAccountPressed() }
+                VelmoButton { objectName: "manageClientsButton"; Layout.fillWidth: true; text: qsTrId("manage_clients"); onClicked: root.controller.mangeClientsPressed() }
+                VelmoButton { objectName: "optionsButton"; Layout.fillWidth: true; text: qsTrId("options"); onClicked: root.controller.optionsPressed() }
+                VelmoButton { objectName: "quitButton"; Layout.fillWidth: true; text: qsTrId("quit"); onClicked: root.controller.quitPressed() }
             }
         }
 
@@ -221,7 +221,7 @@ Item {
                 RowLayout {
                     spacing: VelmoStyle.marginUnrelated
                     Item { Layout.fillWidth: true }
-                    Button {
+                    VelmoButton {
                         id: loginButton
                         objectName: "loginButton"
                         Layout.preferredWidth: loginMaskColumnLayout.rightColumnPreferredWidth

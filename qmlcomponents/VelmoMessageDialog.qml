@@ -61,7 +61,7 @@ FocusScope {
                 spacing: VelmoStyle.marginRelated
                 Repeater {
                     model: dialog.buttons
-                    Button {
+                    VelmoButton {
                         objectName: "messageDialogButton"
                         text: modelData.label
                         onClicked: if (dialog.controller) dialog.controller.onDialogButtonClicked(modelData.identifier)

@@ -849,6 +849,10 @@
         <source>sexually_related_statement_example</source>
         <translation>A statement that is sexually related.</translation>
     </message>
+    <message id="slider_button_tooltip">
+        <source>slider_button_tooltip</source>
+        <translation>Click: 1 step, Shift+Click: 10 steps, Ctrl+Click: 100 steps, Shift+Ctrl+Click: 1000 steps</translation>
+    </message>
     <message id="speech_bubble_volume_cast">
         <source>speech_bubble_volume_cast</source>
         <translation>%1 casts:</translation>

@@ -126,7 +126,7 @@ protected:
     int viewCount(const char *listName) const
     {
         const auto *pList = m_Controller.getDialogItem()->findChild<QObject *>(listName);
-        return pList ? pList->property("count").toInt() : -1;
+        return pList ? pList->property("rowCount").toInt() : -1;
     }
     std::vector<proto::EGameclientMessageType> sentTypes() const
     {

@@ -11,6 +11,8 @@ TestCase {
     width: 1000
     height: 760
     when: windowShown
+    // TestCase hides itself by default; views made here must be on screen to take the mouse.
+    visible: true
 
     /// Every text shown below Item, through VelmoText, Text or a control's text.
     function shownTexts(item, texts) {
@@ -168,6 +170,12 @@ TestCase {
         selection.forceActiveFocus()
         keyClick(Qt.Key_Return)
         compare(selection.controller.confirmed, [1])
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        compare(selection.controller.confirmed, [0])
+        keyClick(Qt.Key_Down)
+        mouseClick(findChild(selection, "okButton"))
+        compare(selection.controller.confirmed, [1])
         keyClick(Qt.Key_Escape)
         compare(selection.controller.cancelled, 1)
         selection.destroy()
@@ -182,5 +190,28 @@ TestCase {
         verify(password.activeFocus)
         keyClick(Qt.Key_Tab)
         verify(account.activeFocus)
+    }
+
+    function test_splitStackMovesByButtonsAndKeys() {
+        var dialog = create("qrc:/qml/SplitStackDialog.qml")
+        var values = []
+        var confirmed = []
+        dialog.splitStackValueChanged.connect(function(value) { values.push(value) })
+        dialog.splitStackConfirmed.connect(function(value) { confirmed.push(value) })
+        dialog.splitStackSliderMaximumValue = 10
+        dialog.splitStackSliderCurrentValue = 5
+        var plus = findChild(dialog, "plusButton")
+        tryVerify(function() { return plus.width > 0 })
+        mouseClick(plus)
+        compare(values[values.length - 1], 6)
+        mouseClick(findChild(dialog, "minusButton"), 1, 1, Qt.LeftButton, Qt.ShiftModifier)
+        compare(values[values.length - 1], 1)
+        dialog.forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        compare(values[values.length - 1], 2)
+        mouseClick(findChild(dialog, "okButton"))
+        compare(confirmed, [2])
+        keyClick(Qt.Key_Return)
+        compare(confirmed, [2, 2])
     }
 }

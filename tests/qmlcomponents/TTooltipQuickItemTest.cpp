@@ -6,6 +6,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include "ShowQml.h"
 #include "support/TEventLoop.h"
 using namespace velmo::qmlcomponents;
 
@@ -19,22 +20,16 @@ class TTooltipQuickItemTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QQmlComponent component(m_View.engine());
-        component.setData(R"(import QtQuick 2.5
+        QString error;
+        m_pContent = velmo::testsupport::showQml(m_View, R"(import QtQuick 2.5
             import com.dunmark.qmlcomponents 1.0
             Item {
                 width: 400; height: 300
                 Tooltip { objectName: "first"; y: 100; width: 100; height: 100; text: "first text"; delayInMs: 200 }
                 Tooltip { objectName: "second"; x: 200; y: 100; width: 100; height: 100; text: "second text" }
             })",
-                          QUrl());
-        m_pContent.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_NE(m_pContent, nullptr) << component.errorString().toStdString();
-        m_View.resize(400, 300);
-        m_View.setPosition(50, 50);
-        m_pContent->setParentItem(m_View.contentItem());
-        m_View.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_View));
+                                                   error);
+        ASSERT_NE(m_pContent, nullptr) << error.toStdString();
         m_pFirst = m_pContent->findChild<TTooltipQuickItem *>(QStringLiteral("first"));
         m_pSecond = m_pContent->findChild<TTooltipQuickItem *>(QStringLiteral("second"));
         ASSERT_TRUE(m_pFirst && m_pSecond);
