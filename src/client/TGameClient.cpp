@@ -5,7 +5,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include "appearances/TAppearancesManager.h"
 #include "assets/TAssetFileSystemHelper.h"
+#include "assets/TAssetHandler.h"
 #include "assets/TAssetManager.h"
 #include "assets/TContentCatalog.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
@@ -137,13 +139,8 @@ void TGameClient::initGameClient()
 void TGameClient::createServices()
 {
     // Services come in the order of their dependencies; those of modules not built yet join
-<<<<<<< HEAD
-    // at their place in this list as their modules arrive (assets, sprite sheets, appearances,
-    // shortcuts, movement, game-action handlers).
-=======
-    // at their place in this list as their modules arrive (white/black list, chat mode
-    // manager, appearances, keyboard input, movement, game-action handlers, dialog stack).
->>>>>>> i28
+    // at their place in this list as their modules arrive (keyboard input, movement,
+    // game-action handlers, dialog stack).
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
@@ -187,6 +184,7 @@ void TGameClient::createServices()
 
     m_pClockService = std::make_shared<shared::TClockService>();
     m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
+    m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>();
 
     m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(s_SlidingFPSWindow, m_pClockService);
     m_pFPSCounter = std::make_shared<systemsurvey::TFPSCounter>(m_pClockService);
@@ -220,7 +218,11 @@ bool TGameClient::checkForcePatch()
 
 void TGameClient::connectAssetManager()
 {
-    // The asset handler, which feeds the sheets and the appearances, joins here.
+    m_pAssetHandler = std::make_shared<assets::TAssetHandler>(m_pSpritesheetManager, m_pAppearancesManager);
+    connect(m_pAssetManager.get(), &assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
+            &assets::TAssetHandler::handleSpritesheetMetadata);
+    connect(m_pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, m_pAssetHandler.get(),
+            &assets::TAssetHandler::handleAssetData);
     connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this, &TGameClient::onAssetsComplete);
     // The reason is in the log already; patching repairs whatever it was.
     connect(m_pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClient::onPatchClient);

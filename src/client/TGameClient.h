@@ -12,8 +12,9 @@
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
+namespace velmo::appearances { class TAppearancesManager; }
 namespace velmo::config { class TClientOptions; class TClientOptionsModeSwitcher; class TVelmoConfig; }
-namespace velmo::assets { class TAssetManager; }
+namespace velmo::assets { class TAssetHandler; class TAssetManager; }
 namespace velmo::authentication { class TAuthenticationProcessController; }
 namespace velmo::creatures { class TCreature; }
 namespace velmo::game {
@@ -117,6 +118,7 @@ public:
     /// Started by the application once the client is connected to it.
     std::shared_ptr<assets::TAssetManager> getAssetManager() const { return m_pAssetManager; }
     std::shared_ptr<sprites::TSpritesheetManager> getSpritesheetManager() const { return m_pSpritesheetManager; }
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const { return m_pAppearancesManager; }
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
@@ -230,8 +232,10 @@ private:
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
     std::shared_ptr<assets::TAssetManager> m_pAssetManager;
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
+    std::shared_ptr<assets::TAssetHandler> m_pAssetHandler;
     std::shared_ptr<shared::TClockService> m_pClockService;
     std::shared_ptr<shared::TRingBufferStopWatch> m_pRenderStopWatch;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
     std::shared_ptr<systemsurvey::TFPSCounter> m_pFPSCounter;
     std::shared_ptr<systemsurvey::TFPSHistory> m_pFPSHistory;

@@ -1,6 +1,8 @@
 #include "TGameSessionBase.h"
 #include <stdexcept>
 #include "chat/TLocalChatChannelIdentifier.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "config/TClientOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
@@ -43,11 +45,13 @@
 namespace velmo::game {
 
 TGameSessionBase::TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+                                   const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
                                    const std::shared_ptr<config::TClientOptions> &pClientOptions,
                                    const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                                    const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
     : m_pFileSystemHelper(pFileSystemHelper),
       m_pUrlTools(pUrlTools),
+      m_pAppearancesManager(pAppearancesManager),
       m_pClientOptions(pClientOptions),
       m_pClockService(std::make_shared<shared::TClockService>()),
       m_pClipboardHelper(pClipboardHelper)
@@ -69,6 +73,17 @@ TGameSessionBase::TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSyste
 }
 
 TGameSessionBase::~TGameSessionBase() = default;
+
+std::shared_ptr<const protocol::ISpecialAppearancesForProtocolParsing>
+TGameSessionBase::createSpecialAppearancesForProtocolParsing() const
+{
+    // Without the catalogue's sets a stackable or liquid object would shift every later field.
+    if (!m_pAppearancesManager) {
+        throw std::logic_error("a session reads server messages only with the appearances manager");
+    }
+    return std::make_shared<appearances::TSpecialAppearancesForProtocolParsing>(
+        m_pAppearancesManager->getSpecialAppearancesForProtocolParsing());
+}
 
 void TGameSessionBase::initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
 {

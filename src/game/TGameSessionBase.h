@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "game/IGameSession.h"
+namespace velmo::appearances { class TAppearancesManager; }
 namespace velmo::config { class TClientOptions; }
 namespace velmo::creatures {
 class TCreatureProtocolMessageHandler;
@@ -13,7 +14,10 @@ namespace velmo::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
 } // namespace velmo::effects
-namespace velmo::protocol { class TProtocolMessageQueue; }
+namespace velmo::protocol {
+class ISpecialAppearancesForProtocolParsing;
+class TProtocolMessageQueue;
+} // namespace velmo::protocol
 namespace velmo::questlog {
 class TQuestLogProtocolMessageHandler;
 class TQuestLogStorage;
@@ -49,9 +53,10 @@ class TGameSessionBase : public IGameSession
 {
     Q_OBJECT
 public:
-    // The appearances manager and the appearance instance factory join the arguments as the
-    // second and third, after the file-system helper, when the appearance module exists.
+    // The appearance instance factory joins the arguments as the third, after the appearances
+    // manager, when the instance module exists.
     TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+                     const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
                      const std::shared_ptr<config::TClientOptions> &pClientOptions,
                      const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                      const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);
@@ -148,6 +153,10 @@ protected Q_SLOTS:
     // onCanReportBugsSettingReceived joins here with the chat and world-map game-action providers.
 
 protected:
+    /// The catalogue's stackable, liquid and animated objects as a server translator reads them:
+    /// a copy taken now, which later loading does not change under the translator.
+    std::shared_ptr<const protocol::ISpecialAppearancesForProtocolParsing>
+    createSpecialAppearancesForProtocolParsing() const;
     /// The meta info as the class a derived session needs; std::invalid_argument otherwise.
     template <typename TMetaInfo>
     static std::shared_ptr<TMetaInfo> requireMetaInfo(const std::shared_ptr<TGameSessionMetaInfo> &pMetaInfo)
@@ -174,7 +183,8 @@ protected:
 
     std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
-    // The appearances manager and the appearance instance factory are kept here.
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    // The appearance instance factory is kept here.
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;

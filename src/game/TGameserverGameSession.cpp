@@ -34,7 +34,6 @@
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
-#include "game/TNoSpecialAppearances.h"
 #include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
@@ -50,11 +49,13 @@ constexpr int GameserverRsaModulusBytes = 128;
 
 } // namespace
 
-TGameserverGameSession::TGameserverGameSession(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
-                                               const std::shared_ptr<config::TClientOptions> &pClientOptions,
-                                               const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
-                                               const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
-    : TGameSessionBase(pFileSystemHelper, pClientOptions, pClipboardHelper, pUrlTools),
+TGameserverGameSession::TGameserverGameSession(
+    const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+    const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+    const std::shared_ptr<config::TClientOptions> &pClientOptions,
+    const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
+    const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
+    : TGameSessionBase(pFileSystemHelper, pAppearancesManager, pClientOptions, pClipboardHelper, pUrlTools),
       m_pAuthenticationInfo(std::make_shared<authentication::TAuthenticationAndEncryptionInfo>())
 {
 }
@@ -256,7 +257,7 @@ void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameS
     m_pPacketReader = std::make_shared<network::TEncryptedNetworkPacketReader>(
         pSocketReader, pHashHelper, m_pAuthenticationInfo, m_pIncomingStream);
     auto pServerTranslator = std::make_shared<protocol::TProtobufServerMessageTranslator>(
-        std::make_shared<TNoSpecialAppearances>(), std::make_shared<protocol::TProtocolReader>(pStreamReader));
+        createSpecialAppearancesForProtocolParsing(), std::make_shared<protocol::TProtocolReader>(pStreamReader));
     // Strict: after a code without a layout the rest of the frame cannot be read.
     m_pServerMessageProcessor =
         std::make_shared<protocol::TProtocolServerMessageProcessor>(pServerTranslator, m_pProtocolMessageQueue, true);

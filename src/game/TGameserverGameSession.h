@@ -38,6 +38,7 @@ class TGameserverGameSession : public TGameSessionBase
     Q_OBJECT
 public:
     TGameserverGameSession(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+                           const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
                            const std::shared_ptr<config::TClientOptions> &pClientOptions,
                            const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                            const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);

@@ -8,7 +8,6 @@
 #include "shared/TTimeLapseClockService.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "game/TGameActionRouter.h"
-#include "game/TNoSpecialAppearances.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "sessiondump/SessiondumpLogging.h"
 #include "sessiondump/TSessiondumpFactory.h"
@@ -18,10 +17,11 @@ namespace velmo::sessiondump {
 
 TSessiondumpGameSession::TSessiondumpGameSession(
     const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+    const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
     const std::shared_ptr<config::TClientOptions> &pClientOptions,
     const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
     const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
-    : TGameSessionBase(pFileSystemHelper, pClientOptions, pClipboardHelper, pUrlTools),
+    : TGameSessionBase(pFileSystemHelper, pAppearancesManager, pClientOptions, pClipboardHelper, pUrlTools),
       m_pSessionClock(std::make_shared<shared::TTimeLapseClockService>(m_pClockService)),
       m_pSessiondumpPlayerClock(m_pSessionClock)
 {
@@ -115,7 +115,7 @@ void TSessiondumpGameSession::createSessiondumpPlayer(std::shared_ptr<game::TSes
 std::shared_ptr<const protocol::ISpecialAppearancesForProtocolParsing>
 TSessiondumpGameSession::getSpecialAppearances() const
 {
-    return std::make_shared<game::TNoSpecialAppearances>();
+    return createSpecialAppearancesForProtocolParsing();
 }
 
 } // namespace velmo::sessiondump

@@ -24,6 +24,7 @@ class TSessiondumpGameSession : public game::TGameSessionBase
     Q_OBJECT
 public:
     TSessiondumpGameSession(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+                            const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
                             const std::shared_ptr<config::TClientOptions> &pClientOptions,
                             const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                             const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);

@@ -26,10 +26,11 @@ namespace velmo::tutorial {
 
 TTutorialSessiondumpGameSession::TTutorialSessiondumpGameSession(
     const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+    const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
     const std::shared_ptr<config::TClientOptions> &pClientOptions,
     const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
     const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
-    : TSessiondumpGameSession(pFileSystemHelper, pClientOptions, pClipboardHelper, pUrlTools)
+    : TSessiondumpGameSession(pFileSystemHelper, pAppearancesManager, pClientOptions, pClipboardHelper, pUrlTools)
 {
     // A clock of its own for the replay, so that halting at a hint leaves the world running.
     m_pSessiondumpPlayerClock = std::make_shared<shared::TTimeLapseClockService>(m_pClockService);

@@ -34,6 +34,7 @@ class TTutorialSessiondumpGameSession : public sessiondump::TSessiondumpGameSess
     Q_OBJECT
 public:
     TTutorialSessiondumpGameSession(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
+                                    const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
                                     const std::shared_ptr<config::TClientOptions> &pClientOptions,
                                     const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                                     const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include "client/TGameClient.h"
+#include "support/TGeneratedAppearances.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
 #include "creatures/TCreature.h"
@@ -87,7 +88,9 @@ TEST_F(TGameClientDialogsTest, InGameExitOffersExitLogoutAndCancelWithTheirKeys)
 
 TEST_F(TGameClientDialogsTest, TutorialExitOffersOnlyExitAndCancel)
 {
-    auto tutorial = std::make_shared<tutorial::TTutorialSessiondumpGameSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+    auto tutorial = std::make_shared<tutorial::TTutorialSessiondumpGameSession>(
+        m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+        m_pOptions, nullptr, nullptr);
     m_pClient->setCurrentGameSession(tutorial);
     QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
     m_pClient->onExitClientRequested();

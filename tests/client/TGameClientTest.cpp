@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include "chat/TChatModeManager.h"
 #include "chat/TWhiteBlacklist.h"
+#include "appearances/TAppearancesManager.h"
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "assetgenerator/TSyntheticAssetGenerator.h"
 #include "assets/TAssetManager.h"
 #include "assets/TContentCatalog.h"
@@ -290,6 +292,13 @@ TEST_F(TGameClientTest, assetsShouldLoadFromTheBaseFolderWithoutClosingTheClient
     const auto catalog = assets->contentCatalog();
     EXPECT_EQ(catalog->getVersion(), tools::TSyntheticAssetGenerator::ContentVersion);
     EXPECT_EQ(catalog->spritesheetsMetadataManager()->getSpritesheetFiles().size(), 5u);
+    // The asset handler gave the catalogue to the appearances manager, which sessions read.
+    const auto pAppearances = client->getAppearancesManager();
+    EXPECT_TRUE(pAppearances->getSpecialAppearancesForProtocolParsing().isCumulative(
+        tools::TSyntheticAppearanceCatalogue::StackableObject));
+    EXPECT_FALSE(pAppearances->getSpritesheetMapping()
+                     ->getSpritesheets(pAppearances->getAppearanceType(appearances::EAppearanceCategory::Outfit, 0))
+                     .empty());
 }
 
 TEST_F(TGameClientTest, assetErrorShouldStartPatchingAndClose)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include "../creatures/CreatureTestDoubles.h"
+#include "support/TGeneratedAppearances.h"
 #include "support/TManualClock.h"
 #include "support/TTempBaseLayout.h"
 #include "config/TClientOptions.h"
@@ -97,7 +98,8 @@ protected:
     }
     std::shared_ptr<TTestSession> makeSession()
     {
-        return std::make_shared<TTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+        return std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            m_pOptions, nullptr, nullptr);
     }
     std::shared_ptr<TTestSession> makeInitializedSession()
     {

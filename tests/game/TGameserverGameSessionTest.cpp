@@ -4,9 +4,11 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include "../creatures/CreatureTestDoubles.h"
+#include "support/TGeneratedAppearances.h"
 #include "support/TEventLoop.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
+#include "support/TSpecialObjectsOnWire.h"
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
 #include "support/TTestGameserverKey.h"
@@ -162,7 +164,8 @@ protected:
     }
     std::shared_ptr<TTestSession> makeSession(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
     {
-        auto pSession = std::make_shared<TTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+        auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(std::move(pMetaInfo));
         return pSession;
     }
@@ -289,6 +292,27 @@ TEST_F(TGameserverGameSessionTest, aLiveSessionShouldLogInEnterTheWorldAndKeepIt
     EXPECT_TRUE(timeouts.isEmpty());
     EXPECT_EQ(disconnected.count(), 1);
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+}
+
+TEST_F(TGameserverGameSessionTest, objectsWithAnExtraByteShouldBeReadByTheCataloguesSetsAndLeaveTheNextMessageIntact)
+{
+    std::vector<protobuf::protocol::AppearanceInstance> objects;
+    QObject::connect(m_pSession->getProtocolMessageQueue().get(), &protocol::TProtocolMessageQueue::receivedMessage,
+                     m_pSession.get(), [&objects](std::shared_ptr<protobuf::protocol::GameserverMessage> pMessage) {
+                         const auto read = testsupport::TSpecialObjectsOnWire::objectsOf(*pMessage);
+                         objects.insert(objects.end(), read.begin(), read.end());
+                     });
+    logInAndSucceed();
+    m_Server.sendMessages(fullMap());
+    ASSERT_TRUE(waitUntil([this] { return m_pSession->getPlayerCreature().lock() != nullptr; }));
+
+    // One frame: the field and then the player's data.
+    const QByteArray field = testsupport::TSpecialObjectsOnWire::fieldData(101, 100, 7);
+    m_Server.sendMessages(TWire().bytes(field).bytes(playerDataCurrent(170, 4300, 9)));
+    ASSERT_TRUE(waitUntil([this] { return m_pSession->getPlayerData()->getLevel() == 9; }));
+    testsupport::TSpecialObjectsOnWire::expectRead(objects);
+    EXPECT_EQ(m_pSession->getPlayerData()->getHealth(), 170);
+    EXPECT_EQ(m_pSession->getPlayerData()->getExperience(), 4300u);
 }
 
 TEST_F(TGameserverGameSessionTest, pingsShouldRunOnlyWhileLoggedInAndTimeTheLatencyFromEachLoginSuccess)
@@ -429,7 +453,8 @@ TEST_F(TGameserverGameSessionTest, anUnusableGameserverKeyShouldFailTheLoginWith
 
 TEST_F(TGameserverGameSessionTest, theMetaInfoOfAReplayShouldBeRefusedBeforeAnythingIsBuilt)
 {
-    auto pSession = std::make_shared<TTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+    auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+        m_pOptions, nullptr, nullptr);
     try {
         pSession->initializeWithMetaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>());
         FAIL() << "accepted";

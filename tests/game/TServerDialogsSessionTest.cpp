@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
+#include "support/TGeneratedAppearances.h"
 #include "support/TEventLoop.h"
 #include "support/TReplayTestSession.h"
 #include "support/TTempBaseLayout.h"
@@ -45,7 +46,8 @@ protected:
         pMetaInfo->m_Character.m_Port = m_Server.port();
         pMetaInfo->m_Character.m_WorldName = QStringLiteral("Testworld");
         pMetaInfo->m_GameserverRsaModulus = testsupport::TTestGameserverKey::modulus();
-        auto pSession = std::make_shared<TLiveSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+        auto pSession = std::make_shared<TLiveSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(pMetaInfo);
         pSession->startGameserverLogin();
         EXPECT_TRUE(m_Server.waitForLogin());

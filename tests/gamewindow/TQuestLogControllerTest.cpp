@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
 #include "TPlaceholderTranslator.h"
+#include "support/TGeneratedAppearances.h"
 #include "support/TTempBaseLayout.h"
 #include "config/TClientOptions.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -59,7 +60,8 @@ class TQuestLogControllerTest : public testsupport::TDialogTestFixture
 protected:
     template <typename TSession, typename TMetaInfo> std::shared_ptr<TSession> makeSession()
     {
-        auto pSession = std::make_shared<TSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+        auto pSession = std::make_shared<TSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(std::make_shared<TMetaInfo>());
         // Every request the session would put on the wire, in order.
         QObject::connect(pSession->getProtocolMessageQueue().get(),

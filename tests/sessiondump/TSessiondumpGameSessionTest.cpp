@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include "SessiondumpTestSupport.h"
+#include "support/TGeneratedAppearances.h"
+#include "support/TSpecialObjectsOnWire.h"
 #include "support/TTempBaseLayout.h"
 #include "config/TClientOptions.h"
 #include "input/EGameActionType.h"
@@ -68,7 +70,8 @@ protected:
     std::shared_ptr<TTestSession> makeSession(const QString &dumpName = QStringLiteral("replay.dmp"),
                                               double factor = 1.0)
     {
-        auto pSession = std::make_shared<TTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+        auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            m_pOptions, nullptr, nullptr);
         auto pMetaInfo = std::make_shared<game::TSessiondumpGameSessionMetaInfo>();
         pMetaInfo->m_DumpFileName = dumpName;
         pMetaInfo->m_TimeLapseFactor = factor;
@@ -110,7 +113,7 @@ protected:
 
 TEST_F(TSessiondumpGameSessionTest, rejectsTheMetaInfoOfAnotherSession)
 {
-    TTestSession session(m_pFiles, m_pOptions, nullptr, nullptr);
+    TTestSession session(m_pFiles, velmo::testsupport::loadGeneratedAppearances(), m_pOptions, nullptr, nullptr);
     try {
         session.initializeWithMetaInfo(std::make_shared<game::TGameserverGameSessionMetaInfo>());
         FAIL() << "no exception";
@@ -124,7 +127,7 @@ TEST_F(TSessiondumpGameSessionTest, aMissingDumpFailsTheInitializationAndTheSess
 {
     EXPECT_ANY_THROW(makeSession(QStringLiteral("no-such-dump.dmp")));
 
-    TTestSession session(m_pFiles, m_pOptions, nullptr, nullptr);
+    TTestSession session(m_pFiles, velmo::testsupport::loadGeneratedAppearances(), m_pOptions, nullptr, nullptr);
     QSignalSpy disconnectedSpy(&session, &game::IGameSession::disconnected);
     session.connectSession();
     session.advanceSessiondumpPlayback();
@@ -157,6 +160,29 @@ TEST_F(TSessiondumpGameSessionTest, replaysTheRecordedMessagesThroughTheQueueAnd
     EXPECT_EQ(m_ReceiveTimes, (std::vector<qint64>{0, 4000, 30000}));
     EXPECT_EQ(disconnectedSpy.count(), 1);
     EXPECT_EQ(connectedSpy.count(), 1);
+}
+
+TEST_F(TSessiondumpGameSessionTest, objectsWithAnExtraByteAreReadByTheCataloguesSetsAndLeaveTheNextMessageIntact)
+{
+    TSessiondumpWriterMetadata metadata;
+    metadata.m_Timestamp = test::DumpStartSeconds;
+    TSessiondumpWriter writer(metadata);
+    writer.packet(0)
+        .serverMessage(testsupport::TSpecialObjectsOnWire::fieldData(100, 100, 7))
+        .serverMessage(creatureHealth(4));
+    m_pFiles->m_Files[QStringLiteral("objects.dmp")] = writer.data();
+    auto pSession = makeSession(QStringLiteral("objects.dmp"));
+    std::vector<proto::AppearanceInstance> objects;
+    QObject::connect(pSession->getProtocolMessageQueue().get(), &protocol::TProtocolMessageQueue::receivedMessage,
+                     [&objects](std::shared_ptr<proto::GameserverMessage> pMessage) {
+                         const auto read = testsupport::TSpecialObjectsOnWire::objectsOf(*pMessage);
+                         objects.insert(objects.end(), read.begin(), read.end());
+                     });
+
+    pSession->connectSession();
+    pSession->advanceSessiondumpPlayback();
+    testsupport::TSpecialObjectsOnWire::expectRead(objects);
+    EXPECT_EQ(m_CreatureIds, std::vector<quint32>{4});
 }
 
 TEST_F(TSessiondumpGameSessionTest, pauseActionStopsTheSessionClock)

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "support/TGeneratedAppearances.h"
 #include "support/TTempBaseLayout.h"
 #include "config/TClientOptions.h"
 #include "shared/TFileSystemHelper.h"
@@ -37,7 +38,8 @@ class TReplayTestSessionMaker
 public:
     std::shared_ptr<TReplayTestSession> makeSession() const
     {
-        auto pSession = std::make_shared<TReplayTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+        auto pSession = std::make_shared<TReplayTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
         return pSession;
     }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include "TutorialTestSupport.h"
+#include "support/TGeneratedAppearances.h"
 #include "support/THttpResponder.h"
 #include "support/TLogCapture.h"
 #include "support/TTempBaseLayout.h"
@@ -90,7 +91,8 @@ protected:
     }
     std::shared_ptr<TTestSession> makeSession(double factor = 1.0)
     {
-        auto pSession = std::make_shared<TTestSession>(m_pFiles, m_pOptions, nullptr, nullptr);
+        auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(metaInfo(factor));
         m_pRecorder = std::make_unique<TActionRecorder>(pSession->getGameActionRouter());
         return pSession;
@@ -126,7 +128,7 @@ protected:
 
 TEST_F(TTutorialSessiondumpGameSessionTest, rejectsTheMetaInfoOfAPlainReplayAfterBuildingIt)
 {
-    TTestSession session(m_pFiles, m_pOptions, nullptr, nullptr);
+    TTestSession session(m_pFiles, velmo::testsupport::loadGeneratedAppearances(), m_pOptions, nullptr, nullptr);
     auto pMetaInfo = std::make_shared<game::TSessiondumpGameSessionMetaInfo>();
     try {
         session.initializeWithMetaInfo(pMetaInfo);

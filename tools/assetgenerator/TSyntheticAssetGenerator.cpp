@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include "assetgenerator/TCompressedBlobWriter.h"
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "shared/SpriteGeometry.h"
 
 namespace velmo::tools {
@@ -126,8 +127,8 @@ void TSyntheticAssetGenerator::writeTo(const QString &folder) const
     for (const TSheetPlan &plan : SheetPlans) {
         writeFile(dir, sheetFileName(plan), packSpritesheet(drawSpritesheet(plan.m_SpriteType, plan.m_FirstSpriteId)));
     }
-    // No appearance types yet: an empty catalogue is a valid one.
-    writeFile(dir, AppearancesFile, QByteArray());
+    writeFile(dir, AppearancesFile,
+        TSyntheticAppearanceCatalogue::serialise(TSyntheticAppearanceCatalogue::standardCatalogue()));
     // Written last: its time stamp tells the build that the folder is complete.
     writeFile(dir, QStringLiteral("catalog-content.json"), QJsonDocument(catalogEntries()).toJson());
 }

@@ -6,7 +6,8 @@
 #include <QtGlobal>
 namespace velmo::tools {
 
-/// Writes an asset folder to develop and test with: a content catalog, and for every sprite
+/// Writes an asset folder to develop and test with: a content catalog, an appearance catalogue
+/// (TSyntheticAppearanceCatalogue::standardCatalogue), and for every sprite
 /// type a compressed PNG sheet whose sprites are plain coloured cells, each showing its own
 /// sprite id in digits.
 class TSyntheticAssetGenerator

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include "support/TGeneratedAssets.h"
+#include "shared/TReadOnlyMemoryBlob.h"
+#include "appearances/TAppearancesManager.h"
+#include "assets/EAssetType.h"
+#include "assets/TAssetHandler.h"
+#include "assets/TContentCatalog.h"
+namespace velmo::testsupport {
+
+/// The appearances manager as the client holds it once the generated asset folder is loaded:
+/// its catalog's sheets and its appearance catalogue, handed over by the asset handler. Header
+/// only, for the test programs that link the assets module.
+inline std::shared_ptr<appearances::TAppearancesManager> loadGeneratedAppearances()
+{
+    const QDir folder(generatedAssetsFolder());
+    QFile catalogFile(folder.filePath(QStringLiteral("catalog-content.json")));
+    if (!catalogFile.open(QIODevice::ReadOnly)) {
+        qFatal("No generated asset catalog in %s", qPrintable(folder.path()));
+    }
+    assets::TContentCatalog catalog;
+    catalog.parse(QJsonDocument::fromJson(catalogFile.readAll()));
+    auto pAppearances = std::make_shared<appearances::TAppearancesManager>();
+    assets::TAssetHandler handler(nullptr, pAppearances);
+    handler.handleSpritesheetMetadata(catalog.spritesheetsMetadataManager());
+    for (const assets::TAsset &asset : catalog.getAssets()) {
+        if (asset.getType() == assets::AssetTypeAppearances) {
+            handler.handleAssetData(asset,
+                std::make_shared<shared::TReadOnlyMemoryBlob>(folder.filePath(asset.getFileName())));
+        }
+    }
+    return pAppearances;
+}
+
+} // namespace velmo::testsupport

@@ -1,0 +1,35 @@
+#pragma once
+#include <QByteArray>
+#include <QtGlobal>
+#include "velmoprotobuf/appearances.pb.h"
+namespace velmo::tools {
+
+/// Appearance catalogues for the synthetic asset folder, made through the schema's generated
+/// classes. Their sprites lie on the generator's sheets (ids 1 to 468).
+class TSyntheticAppearanceCatalogue
+{
+public:
+    // Object types with a part to play in the protocol or the interface.
+    static constexpr quint32 GroundObject = 100;
+    static constexpr quint32 StackableObject = 3031;   ///< cumulative, sold on the market
+    static constexpr quint32 LiquidContainerObject = 2874;
+    static constexpr quint32 LiquidPoolObject = 2886;
+    static constexpr quint32 AnimatedObject = 1500;    ///< a lit torch: light and three phases
+    static constexpr quint32 MultiUseObject = 3003;
+    static constexpr quint32 ContainerObject = 2853;   ///< sold on the market
+    static constexpr quint32 CreatureOutfit = 128;     ///< four directions, standing and walking
+    /// The effect whose frames make outfit 0.
+    static constexpr quint32 SyntheticOutfitEffect = 13;
+    static constexpr quint32 TutorialMarkerEffect = 56;
+    static constexpr quint32 TutorialMarkerHighlightEffect = 57;
+    static constexpr quint32 Missile = 1;
+
+    /// The catalogue of the asset folder.
+    static protobuf::appearances::Appearances standardCatalogue();
+    /// A catalogue of about `count` types, mostly objects, with every kind of flag and frame
+    /// group spread over them; always with effect 13. For load and conversion benchmarks.
+    static protobuf::appearances::Appearances largeCatalogue(int count);
+    static QByteArray serialise(const protobuf::appearances::Appearances &catalogue);
+};
+
+} // namespace velmo::tools
