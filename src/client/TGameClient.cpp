@@ -65,6 +65,10 @@
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
+#include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapMarkerGameActionHandler.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "sessiondump/TSessiondumpGameSession.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
@@ -123,7 +127,7 @@ TGameClient::~TGameClient()
 
 void TGameClient::initGameClient()
 {
-    // Minimap storages and their disk I/O take their place here when the minimap module exists.
+    createMinimapStorages();
     createServices();
 
     m_FrameLimiterTimer.setSingleShot(true);
@@ -134,6 +138,40 @@ void TGameClient::initGameClient()
     connect(&m_FrameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     m_ReloginWaitTimer.setSingleShot(true);
     m_ReloginWaitTimer.setInterval(s_ReloginWaitMs);
+}
+
+void TGameClient::createMinimapStorages()
+{
+    m_pMinimapTileStorage = std::make_shared<minimap::TMinimapTileStorage>();
+    m_pMinimapMarkerStorage = std::make_shared<minimap::TMinimapMarkerStorage>();
+    m_pMinimapDiskIO = std::make_shared<minimap::TMinimapDiskIOAsync>(m_pFileSystemHelper);
+    m_pMinimapMarkerGameActionHandler =
+        std::make_shared<minimap::TMinimapMarkerGameActionHandler>(m_pMinimapMarkerStorage);
+
+    // Single shot at 0 ms: every marker change of one event-loop turn ends in one save.
+    m_MinimapMarkerTimer.setSingleShot(true);
+    m_MinimapMarkerTimer.setInterval(0);
+    connect(m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::requestDelayedCallback,
+            &m_MinimapMarkerTimer, qOverload<>(&QTimer::start));
+    connect(&m_MinimapMarkerTimer, &QTimer::timeout, m_pMinimapMarkerStorage.get(),
+            &minimap::TMinimapMarkerStorage::onDelayedCallback);
+    connect(m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
+            m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::saveMinimapMarkerFileContent);
+    connect(m_pMinimapTileStorage.get(), &minimap::TMinimapTileStorage::startLoadingMinimapTileFromDisk,
+            m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadTile);
+    connect(m_pMinimapTileStorage.get(), &minimap::TMinimapTileStorage::startSavingMinimapTileToDisk,
+            m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::saveTile);
+    // Queued: the merge of a tile from disk runs in a later turn of the event loop.
+    connect(m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadingMinimapTileSucceeded,
+            m_pMinimapTileStorage.get(), &minimap::TMinimapTileStorage::loadingMinimapTileSucceeded,
+            Qt::QueuedConnection);
+    connect(m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadingMinimapTileFailed, m_pMinimapTileStorage.get(),
+            &minimap::TMinimapTileStorage::loadingMinimapTileFailed);
+    connect(m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadingMinimapMarkersSucceeded,
+            m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
+    connect(m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadingMinimapMarkersFailed,
+            m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::onMinimapMarkerFileUnavailable);
+    m_pMinimapDiskIO->loadMinimapMarkerFileContent();
 }
 
 void TGameClient::createServices()
@@ -323,7 +361,12 @@ void TGameClient::onCreatureMarkOptionsChanged()
 
 void TGameClient::saveMinimapAndWait()
 {
-    // Saves every changed minimap tile and waits for the disk I/O, once the minimap exists.
+    if (m_pMinimapTileStorage) {
+        // Marker changes of this very turn would otherwise wait for a timer that never fires.
+        m_pMinimapMarkerStorage->onDelayedCallback();
+        m_pMinimapTileStorage->saveAllTilesToDisk();
+        m_pMinimapDiskIO->waitForPendingOperations();
+    }
 }
 
 bool TGameClient::startPatchingThroughLauncher()

@@ -32,6 +32,12 @@ class TKeyEventHandler;
 class TPlayerMovementInputInterpreter;
 }
 namespace velmo::input { class TClipboardGameActionHandler; class TOpenWebsiteGameActionHandler; }
+namespace velmo::minimap {
+class TMinimapDiskIOAsync;
+class TMinimapMarkerGameActionHandler;
+class TMinimapMarkerStorage;
+class TMinimapTileStorage;
+} // namespace velmo::minimap
 namespace velmo::gamewindow {
 class TCharacterSelectionController;
 class TCrashReportDialogController;
@@ -119,6 +125,8 @@ public:
     std::shared_ptr<assets::TAssetManager> getAssetManager() const { return m_pAssetManager; }
     std::shared_ptr<sprites::TSpritesheetManager> getSpritesheetManager() const { return m_pSpritesheetManager; }
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const { return m_pAppearancesManager; }
+    std::shared_ptr<minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
+    std::shared_ptr<minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const { return m_pMinimapMarkerStorage; }
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
@@ -185,6 +193,9 @@ private Q_SLOTS:
     void onKeyboardStatusStorageChanged();
 
 private:
+    void createMinimapStorages();
+    /// The minimap storages to the session that becomes current, none to the one released.
+    void handMinimapStoragesTo(game::IGameSession &session, bool isCurrent);
     void createServices();
     /// The keyboard status storage, the key event handler, the event filter manager that
     /// installs it, and the movement-key interpreter and converter.
@@ -219,6 +230,10 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<shared::TDownloadPool> m_pDownloadPool;
 
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
+    std::shared_ptr<minimap::TMinimapDiskIOAsync> m_pMinimapDiskIO;
+    std::shared_ptr<minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
     std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
@@ -278,6 +293,7 @@ private:
     std::shared_ptr<gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     std::shared_ptr<gamewindow::TLoginSurveyInvitationDialog> m_pLoginSurveyDialog;
 
+    QTimer m_MinimapMarkerTimer;
     QTimer m_FpsSampleTimer;
     QTimer m_FpsUploadTimer;
     QTimer m_SessiondumpPlaybackTimer;

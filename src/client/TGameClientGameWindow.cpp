@@ -61,6 +61,7 @@
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
+#include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "sessiondump/TSessiondumpGameSession.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
@@ -281,6 +282,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pClipboardGameActionHandler.get());
     subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());
     subscribeTo(router, m_pChatModeManager.get());
+    subscribeTo(router, m_pMinimapMarkerGameActionHandler.get());
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
             [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {

@@ -24,6 +24,8 @@
 #include "game/TGameserverGameSession.h"
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
@@ -198,6 +200,18 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     }
 }
 
+void TGameClient::handMinimapStoragesTo(game::IGameSession &session, bool isCurrent)
+{
+    if (!m_pMinimapTileStorage) {
+        return;
+    }
+    session.setMinimapStorages(isCurrent ? m_pMinimapTileStorage : nullptr,
+                               isCurrent ? m_pMinimapMarkerStorage : nullptr);
+    // The minimap panel's controller takes this over once it exists: the tile storage reads
+    // the fields of the current session's map.
+    m_pMinimapTileStorage->setWorldMapStorage(isCurrent ? session.getWorldMapStorage() : nullptr);
+}
+
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
 {
     if (m_pCurrentGameSession) {
@@ -209,6 +223,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
                    &TGameClient::onKeyboardStatusStorageChanged);
         m_pCurrentGameSession->disconnectSession();
         m_pCurrentGameSession->setWhiteBlacklist(nullptr);
+        handMinimapStoragesTo(*m_pCurrentGameSession, false);
         m_pCurrentGameSession->setPremiumTimeStorage(nullptr);
         m_pCurrentGameSession.reset();
     }
@@ -220,6 +235,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
             m_pGameActionRouter->linkWithRouter(pSessionRouter);
         }
         current->setWhiteBlacklist(m_pWhiteBlacklist);
+        handMinimapStoragesTo(*current, true);
         current->setPremiumTimeStorage(m_pPremiumTimeStorage);
         connect(current, &game::IGameSession::disconnected, this,
                 [this] { Q_EMIT currentGamesessionDisconnected(m_pCurrentGameSession); });

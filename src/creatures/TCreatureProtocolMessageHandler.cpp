@@ -275,7 +275,7 @@ std::shared_ptr<TCreature> TCreatureProtocolMessageHandler::applyCreatureDescrip
 void TCreatureProtocolMessageHandler::refreshMinimap(const worldmap::TWorldMapCoordinate &Coordinate)
 {
     if (m_pMinimapTileStorage)
-        m_pMinimapTileStorage->refreshField(Coordinate);
+        m_pMinimapTileStorage->onWorldMapFieldChanged(Coordinate);
 }
 
 } // namespace velmo::creatures

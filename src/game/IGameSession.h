@@ -13,6 +13,10 @@ class TVipStorage;
 } // namespace velmo::creatures
 namespace velmo::chat { class TWhiteBlacklist; }
 namespace velmo::input { class TGameActionMoveObject; }
+namespace velmo::minimap {
+class TMinimapMarkerStorage;
+class TMinimapTileStorage;
+} // namespace velmo::minimap
 namespace velmo::questlog {
 class TQuestLogProtocolMessageHandler;
 class TQuestLogStorage;
@@ -54,10 +58,13 @@ public:
     /// Once, right after construction; builds everything. A meta info of the wrong class
     /// raises std::invalid_argument.
     virtual void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) = 0;
-    // setMinimapStorages joins here.
     /// The client's white/black list while the session is current, null when it is released;
     /// the session's chat handlers filter with it.
     virtual void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) = 0;
+    /// The client's minimap storages while the session is current, null when it is released:
+    /// the tile storage records the fields the map handlers fill.
+    virtual void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
+                                    std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage) = 0;
     /// The client's storage while the session is current, null when it is released.
     virtual void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) = 0;
     virtual void connectSession() = 0;

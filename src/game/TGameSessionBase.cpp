@@ -28,6 +28,7 @@
 #include "velmoshared/TVelmoUrlTools.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "game/TExperienceCalculator.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameProtocolMessageHandler.h"
@@ -91,6 +92,20 @@ void TGameSessionBase::initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaIn
         throwWrongMetaInfo();
     }
     m_pProtocolMessageQueue = std::make_shared<protocol::TProtocolMessageQueue>(pMetaInfo->m_pQueueConfiguration);
+}
+
+void TGameSessionBase::setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
+                                          std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage)
+{
+    // The minimap protocol handler is made here from the marker storage and the session clock
+    // once it exists.
+    Q_UNUSED(pMarkerStorage)
+    if (m_pCreatureProtocolMessageHandler) {
+        m_pCreatureProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
+    }
+    if (m_pWorldmapProtocolMessageHandler) {
+        m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
+    }
 }
 
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)

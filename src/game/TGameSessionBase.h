@@ -71,6 +71,9 @@ public:
     {
         m_pWhiteBlacklist = std::move(pWhiteBlacklist);
     }
+    /// Hands the tile storage to the creature and world-map handlers.
+    void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
+                            std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage) override;
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }

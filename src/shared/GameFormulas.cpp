@@ -45,4 +45,12 @@ int lookDirectionFromMovementDirection(int currentLookDirection, int movementDir
     }
 }
 
+int unitStepMovementDirection(int dx, int dy)
+{
+    Q_ASSERT(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1);
+    // Indexed by (dy + 1) * 3 + (dx + 1).
+    static constexpr int unitSteps[9] = {7, 0, 1, 6, 8, 2, 5, 4, 3};
+    return unitSteps[(dy + 1) * 3 + (dx + 1)];
+}
+
 } // namespace velmo::shared

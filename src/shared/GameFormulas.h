@@ -9,5 +9,8 @@ qint64 experienceForLevel(quint16 level);
 /// The look direction after a step: diagonals face east or west, "stop" (8) and unknown
 /// directions keep the current one.
 int lookDirectionFromMovementDirection(int currentLookDirection, int movementDirection);
+/// The movement direction of a step by (dx, dy) with both in -1..1: 0 north, 1 north-east, 2
+/// east, ... 7 north-west, clockwise, north being decreasing y; 8 for (0, 0).
+int unitStepMovementDirection(int dx, int dy);
 
 } // namespace velmo::shared

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
@@ -189,13 +190,24 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString &path
     return document;
 }
 
-std::shared_ptr<QImage> TFileSystemHelper::loadImage(const QString &path, const char *format)
+std::shared_ptr<QImage> TFileSystemHelper::loadImage(const QString &path, const char *format, const QSize &maximumSize)
 {
-    const QByteArray bytes = readFileIfReadable(path);
+    QByteArray bytes = readFileIfReadable(path);
     if (bytes.isEmpty()) {
         return {};
     }
-    auto image = std::make_shared<QImage>(QImage::fromData(bytes, format));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // A damaged header can announce a picture of gigabytes; it is refused before any pixel
+    // memory is taken for it.
+    const QSize size = reader.size();
+    if (maximumSize.isValid() && (size.width() > maximumSize.width() || size.height() > maximumSize.height())) {
+        qWarning().noquote() << "Ignoring image" << path << "of" << size.width() << "x" << size.height()
+                             << "pixels: larger than" << maximumSize.width() << "x" << maximumSize.height();
+        return {};
+    }
+    auto image = std::make_shared<QImage>(reader.read());
     if (image->isNull()) {
         return {};
     }

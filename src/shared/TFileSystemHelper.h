@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <QSize>
 #include <vector>
 #include <QByteArray>
 #include <QDir>
@@ -47,8 +48,10 @@ public:
     /// A missing or empty file gives a null document and no error; a syntax error is logged,
     /// sets the flag and gives a null document.
     virtual QJsonDocument readJsonFileAsQJsonDocument(const QString &path, bool &error) const;
-    /// Empty when the file is missing or does not decode.
-    virtual std::shared_ptr<QImage> loadImage(const QString &path, const char *format);
+    /// Empty when the file is missing or does not decode, or (with a valid maximum size) when its
+    /// header announces a larger picture, which is then not decoded at all.
+    virtual std::shared_ptr<QImage> loadImage(const QString &path, const char *format,
+                                              const QSize &maximumSize = QSize());
     virtual void saveImage(const QImage &image, const QString &path, const char *format);
 
 private:

@@ -18,6 +18,8 @@ namespace {
 
 const QString s_MinimapColorPattern = QStringLiteral("Minimap_Color_%1_%2_%3.png");
 const QString s_MinimapWaypointCostPattern = QStringLiteral("Minimap_WaypointCost_%1_%2_%3.png");
+// A minimap tile is 256 x 256 fields, one pixel each.
+const QSize s_MinimapTileImageSize(256, 256);
 const char *const s_PngFormat = "PNG";
 
 QString tileName(const QString &pattern, const TCoordinate &tile)
@@ -215,12 +217,12 @@ QByteArray TVelmoFileSystemHelper::readTutorialResource(const QString &fileName)
 
 std::shared_ptr<QImage> TVelmoFileSystemHelper::loadMinimapColorImage(const TCoordinate &tile)
 {
-    return m_pFileSystemHelper->loadImage(getMinimapColorImagePath(tile), s_PngFormat);
+    return m_pFileSystemHelper->loadImage(getMinimapColorImagePath(tile), s_PngFormat, s_MinimapTileImageSize);
 }
 
 std::shared_ptr<QImage> TVelmoFileSystemHelper::loadMinimapWaypointCostImage(const TCoordinate &tile)
 {
-    return m_pFileSystemHelper->loadImage(getMinimapWaypointCostImagePath(tile), s_PngFormat);
+    return m_pFileSystemHelper->loadImage(getMinimapWaypointCostImagePath(tile), s_PngFormat, s_MinimapTileImageSize);
 }
 
 void TVelmoFileSystemHelper::saveMinimapColorImage(const TCoordinate &tile, const QImage &image)
@@ -246,6 +248,11 @@ QByteArray TVelmoFileSystemHelper::readMinimapMarkers()
 void TVelmoFileSystemHelper::writeMinimapMarkers(const QByteArray &data)
 {
     m_pFileSystemHelper->writeFile(getMinimapMarkersFilePath(), data);
+}
+
+void TVelmoFileSystemHelper::writeMinimapMarkersBackup(const QByteArray &data)
+{
+    m_pFileSystemHelper->writeFile(getMinimapMarkersFilePath() + QStringLiteral(".bak"), data);
 }
 
 void TVelmoFileSystemHelper::writeSystemSurvey(const QString &text)

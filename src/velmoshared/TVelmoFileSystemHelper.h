@@ -55,6 +55,8 @@ public:
     virtual void appendToLogTextFile(const QString &name, const QString &text);
     virtual QByteArray readMinimapMarkers();
     virtual void writeMinimapMarkers(const QByteArray &data);
+    /// Keeps a marker file that could not be read whole as "minimapmarkers.bin.bak" beside it.
+    virtual void writeMinimapMarkersBackup(const QByteArray &data);
     virtual void writeSystemSurvey(const QString &text);
     virtual void writeClientOptions(const QJsonDocument &document);
     /// Every licence text, joined by blank lines.

@@ -7,8 +7,8 @@ class IMinimapTileStorage
 {
 public:
     virtual ~IMinimapTileStorage() = default;
-    /// Redraws the field's pixel from the world-map storage when it lies on the shown floor.
-    virtual void refreshField(const TWorldMapCoordinate &Coordinate) = 0;
+    /// Records the field from the world-map storage when it lies on the current floor.
+    virtual void onWorldMapFieldChanged(const TWorldMapCoordinate &Coordinate) = 0;
     virtual void setCurrentFloor(int Floor) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "MovementDirections.h"
 #include <cstdlib>
+#include "shared/GameFormulas.h"
 #include "worldmap/TWorldMapCoordinate.h"
 
 namespace velmo::worldmap {
@@ -20,9 +21,7 @@ qint32 movementDirectionBetween(const TWorldMapCoordinate &From, const TWorldMap
             return 11;
         return 8;
     }
-    // Indexed by (dy + 1) * 3 + (dx + 1).
-    static constexpr qint32 unitSteps[9] = {7, 0, 1, 6, 8, 2, 5, 4, 3};
-    return unitSteps[(dy + 1) * 3 + (dx + 1)];
+    return shared::unitStepMovementDirection(dx, dy);
 }
 
 } // namespace velmo::worldmap

@@ -254,7 +254,7 @@ std::shared_ptr<TWorldMapField> TWorldmapProtocolMessageHandler::fieldForObjectM
 void TWorldmapProtocolMessageHandler::refreshMinimap(const TWorldMapCoordinate &Coordinate)
 {
     if (m_pMinimapTileStorage)
-        m_pMinimapTileStorage->refreshField(Coordinate);
+        m_pMinimapTileStorage->onWorldMapFieldChanged(Coordinate);
 }
 
 bool TWorldmapProtocolMessageHandler::isTopFloorFirst() const

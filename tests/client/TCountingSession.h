@@ -20,6 +20,12 @@ public:
     void processPlayerMovementIntents() override { ++m_MovementWakeUps; }
     std::shared_ptr<shared::IClockService> getClockService() const override { return m_pWallClock; }
     void onPrepareNextFrameToRender(const shared::TMicroseconds &) override { ++m_Frames; }
+    void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTiles,
+                            std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkers) override
+    {
+        m_pMinimapTileStorage = pTiles;
+        m_pMinimapMarkerStorage = pMarkers;
+    }
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage) override
     {
         m_pPremiumTimeStorage = pStorage;
@@ -37,6 +43,8 @@ public:
     int m_Disconnects = 0;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
 };
 
 } // namespace velmo::clienttest

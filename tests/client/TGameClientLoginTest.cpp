@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include "assetgenerator/TSyntheticAssetGenerator.h"
 #include "assets/TAssetManager.h"
@@ -21,6 +23,7 @@
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TKeyboardStatusStorage.h"
 #include "input/TMovementIntentDirection.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "shared/TFileSystemHelper.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
@@ -62,6 +65,33 @@ protected:
                                      "externaladdressprotected": "127.0.0.1", "externaladdressunprotected": "127.0.0.1",
                                      "externalport": )") +
                QByteArray::number(port) + R"(, "previewstate": 0, "location": "EUR"}]}})";
+    }
+
+    /// Logs the character in and sends the full map around (100, 100, 7) in which the columns
+    /// from x 100 up to `LastDescribedX` of floor 7 are described (fields without objects).
+    void enterWorldWithMap(int LastDescribedX)
+    {
+        // Floor 7 first, x outer and y inner from (92, 94); 18 x 14 fields on each of 8 floors.
+        testsupport::TWire map{100};
+        map.coord(100, 100, 7);
+        const int firstDescribed = (100 - 92) * 14;
+        const int afterDescribed = (LastDescribedX + 1 - 92) * 14;
+        const auto skip = [&map](int count) {
+            for (; count > 0; count -= 256) {
+                map.u8(static_cast<quint64>(qMin(count, 256) - 1)).u8(0xFF);
+            }
+        };
+        skip(firstDescribed);
+        for (int field = firstDescribed; field < afterDescribed; ++field) {
+            map.u16(0).u16(0xFF00);
+        }
+        skip(18 * 14 * 8 - afterDescribed);
+        m_Server.setLoginAnswer(TTestGameServer::loginSuccessMessage() + QByteArray(map));
+
+        m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+        auto *characterList = m_pClient->getCharacterSelection().get();
+        ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+        characterList->loginCharacterByName("Tester");
     }
 
     TTestGameServer m_Server;
@@ -158,6 +188,38 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
     EXPECT_FALSE(isShown(m_pClient->getConnectingDialog().get()));
     pKeys->keyPressed({Qt::Key_Up, false});
     EXPECT_EQ(intents.size(), 2u) << "no movement without a session";
+}
+
+TEST_F(TGameClientLoginTest, FieldsSeenInOneRunAreOnDiskAfterClosingAndLoadedByTheNext)
+{
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    enterWorldWithMap(101);
+    const auto tiles = m_pClient->getMinimapTileStorage();
+    ASSERT_TRUE(waitUntil([&] { return tiles->waypointCosts()->count({101, 107, 7}) == 1; }));
+    // The tile's file is missing: the tile may be saved once the disk has said so.
+    ASSERT_TRUE(waitUntil([&] { return tiles->tiles()->at({0, 0, 7})->isReadyForSaving(); }));
+
+    QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
+    m_pClient->onExitClientRequested();
+    m_pClient->getExitDialog()->onDialogKeyPressed(Qt::Key_E, Qt::NoModifier); // "exit", not "logout"
+    ASSERT_EQ(ready.count(), 1);
+    // Written before the client reported that it may close.
+    const QImage costs(m_Layout.path("minimap/Minimap_WaypointCost_0_0_7.png"));
+    ASSERT_FALSE(costs.isNull());
+    EXPECT_EQ(costs.pixelIndex(101, 94), 250) << "a field without ground";
+    EXPECT_EQ(costs.pixelIndex(99, 94), 254) << "never described";
+    EXPECT_TRUE(QFile::exists(m_Layout.path("minimap/Minimap_Color_0_0_7.png")));
+    m_Server.closeClient();
+    m_pClient.reset();
+
+    // The next run sees only the column x 100 and learns the rest of the tile from its file.
+    startClient(m_Layout.readFile("conf/config.ini"));
+    enterWorldWithMap(100);
+    const auto nextTiles = m_pClient->getMinimapTileStorage();
+    ASSERT_TRUE(waitUntil([&] { return nextTiles->waypointCosts()->count({101, 107, 7}) == 1; }));
+    EXPECT_EQ(nextTiles->waypointCosts()->at({101, 107, 7}), 250);
+    EXPECT_EQ(nextTiles->waypointCosts()->count({99, 94, 7}), 0u);
+    m_Server.closeClient();
 }
 
 TEST_F(TGameClientLoginTest, GameServerRefusingTheLoginShowsItsReasonAndLeadsBackToTheCharacterList)

@@ -29,7 +29,10 @@
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
 #include "input/TGameActionSwitchChatMode.h"
+#include "input/TGameActionDeleteMinimapMarker.h"
 #include "input/TGameActionSwitchClientOptions.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "shared/TClockService.h"
 #include "shared/TFileSystemHelper.h"
@@ -151,6 +154,27 @@ TEST_F(TGameClientTest, switchClientOptionsActionShouldReachTheModeSwitcher)
     EXPECT_TRUE(m_pOptions->isTutorialMode());
     Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchClientOptions>(config::ClientOptionsModeNormal));
     EXPECT_FALSE(m_pOptions->isTutorialMode());
+}
+
+TEST_F(TGameClientTest, theMinimapShouldGoToTheCurrentSessionAndItsMarkersFollowDeleteActions)
+{
+    auto client = makeClient(2);
+    client->continueStartUp();
+    auto first = std::make_shared<TCountingSession>();
+    auto second = std::make_shared<TCountingSession>();
+    client->setCurrentGameSession(first);
+    EXPECT_EQ(first->m_pMinimapTileStorage, client->getMinimapTileStorage());
+    EXPECT_EQ(first->m_pMinimapMarkerStorage, client->getMinimapMarkerStorage());
+    client->setCurrentGameSession(second);
+    EXPECT_EQ(first->m_pMinimapTileStorage, nullptr) << "released";
+    EXPECT_EQ(first->m_pMinimapMarkerStorage, nullptr);
+    EXPECT_EQ(second->m_pMinimapTileStorage, client->getMinimapTileStorage());
+
+    const auto markers = client->getMinimapMarkerStorage();
+    markers->setMarker({{100, 200, 7}, 3, QStringLiteral("cave"), QDateTime::currentDateTimeUtc()});
+    Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionDeleteMinimapMarker>(shared::TCoordinate(100, 200, 7)));
+    EXPECT_EQ(markers->marker({100, 200, 7}), nullptr);
+    client->setCurrentGameSession(nullptr);
 }
 
 TEST_F(TGameClientTest, actionsShouldReachOnlyTheCurrentSessionsRouter)
@@ -350,6 +374,21 @@ TEST_F(TGameClientTest, exitWithoutSessionShouldCloseAtOnce)
     QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
     client->onExitClientRequested();
     EXPECT_EQ(ready.count(), 1);
+}
+
+TEST_F(TGameClientTest, aMarkerSetJustBeforeClosingShouldBeOnDisk)
+{
+    auto client = makeClient(0);
+    testsupport::processEventsFor(50); // the marker file (none yet) has been read
+    client->getMinimapMarkerStorage()->setMarker(
+        {{32000, 31000, 7}, 5, QStringLiteral("depot"), QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC)});
+    client->onExitClientRequested(); // in the same turn of the event loop
+
+    velmo::protobuf::minimap::MinimapMarkerFileContent saved;
+    const QByteArray file = m_Layout.readFile(QStringLiteral("minimap/minimapmarkers.bin"));
+    ASSERT_TRUE(saved.ParseFromArray(file.constData(), file.size()));
+    ASSERT_EQ(saved.markers_size(), 1);
+    EXPECT_EQ(saved.markers(0).description(), "depot");
 }
 
 } // namespace

@@ -50,7 +50,7 @@ public:
 class TFakeMinimap : public worldmap::IMinimapTileStorage
 {
 public:
-    void refreshField(const TWorldMapCoordinate &Coordinate) override { m_Refreshed.push_back(Coordinate); }
+    void onWorldMapFieldChanged(const TWorldMapCoordinate &Coordinate) override { m_Refreshed.push_back(Coordinate); }
     void setCurrentFloor(int) override {}
     std::vector<TWorldMapCoordinate> m_Refreshed;
 };

@@ -40,6 +40,8 @@
 #include "support/TLogCapture.h"
 #include "velmoprotobuf/server-messages.pb.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileStorage.h"
 
 namespace velmo::game {
 namespace {
@@ -483,6 +485,30 @@ TEST_F(TGameSessionBaseTest, talkingToAnNpcShouldOpenTheLocalChatBeforeGreeting)
     EXPECT_EQ(*pChannel->getChannelIdentifier(), chat::TLocalChatChannelIdentifier());
     EXPECT_EQ(seen[1]->getType(), input::GameActionTypeSetCurrentChatChannelInputText) << "then \"Hi\"";
     EXPECT_EQ(seen[2]->getType(), input::GameActionTypeStartTalkingToNPC);
+TEST_F(TGameSessionBaseTest, theMapHandlersShouldRecordSeenFieldsOnlyWhileTheSessionHasTheMinimap)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeSession();
+    pSession->initializeWithMetaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>());
+    auto pTiles = std::make_shared<minimap::TMinimapTileStorage>();
+    pTiles->setWorldMapStorage(pSession->getWorldMapStorage());
+    pSession->setMinimapStorages(pTiles, std::make_shared<minimap::TMinimapMarkerStorage>());
+    const auto fullMapAt = [](int x) {
+        return envelope<GameserverMessageFullMap>([x](GameserverMessageFullMap &map) {
+            map.mutable_position()->set_x(x);
+            map.mutable_position()->set_y(100);
+            map.mutable_position()->set_z(7);
+            map.mutable_map_area()->add_fields()->set_skip_count(2015); // one field without objects
+        });
+    };
+
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(fullMapAt(100));
+    EXPECT_EQ(pTiles->currentFloor(), 7);
+    EXPECT_EQ(pTiles->waypointCosts()->count({92, 94, 7}), 1u) << "the first field of the map";
+
+    pSession->setMinimapStorages(nullptr, nullptr);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(fullMapAt(200));
+    EXPECT_EQ(pTiles->waypointCosts()->count({192, 94, 7}), 0u) << "released";
 }
 
 } // namespace

@@ -171,4 +171,21 @@ TEST_F(TFileSystemHelperTest, imagesShouldRoundTrip)
     EXPECT_EQ(m_Helper.loadImage(path("garbage.png"), "PNG"), nullptr);
 }
 
+TEST_F(TFileSystemHelperTest, anImageLargerThanAllowedShouldBeRefusedBeforeDecoding)
+{
+    QImage small(4, 3, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    m_Helper.saveImage(small, path("small.png"), "PNG");
+    EXPECT_NE(m_Helper.loadImage(path("small.png"), "PNG", QSize(4, 3)), nullptr);
+    EXPECT_EQ(m_Helper.loadImage(path("small.png"), "PNG", QSize(4, 2)), nullptr);
+
+    // A header announcing 23000 x 23000 pixels (2 GB decoded) over 16 bytes of data.
+    write("huge.png", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000059d8000059d808060000003c9e6228"
+                                          "0000000b49444154789c63604005000010000139bd8f650000000049454e44ae426082"));
+    velmo::testsupport::TLogCapture log;
+    EXPECT_EQ(m_Helper.loadImage(path("huge.png"), "PNG", QSize(256, 256)), nullptr);
+    EXPECT_EQ(log.warnings().filter("of 23000 x 23000 pixels: larger than 256 x 256").size(), 1)
+        << log.warnings().join('\n').toStdString();
+}
+
 } // namespace

@@ -11,6 +11,10 @@ class TGameSessionDouble : public game::IGameSession
 public:
     void initializeWithMetaInfo(std::shared_ptr<game::TGameSessionMetaInfo>) override {}
     void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist>) override {}
+    void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage>,
+                            std::shared_ptr<minimap::TMinimapMarkerStorage>) override
+    {
+    }
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage>) override {}
     void connectSession() override {}
     void disconnectSession() override {}

@@ -74,7 +74,7 @@ public:
     void setStoredVolume(const TWorldMapCuboid &Volume) override { m_EffectVolumes.push_back(Volume); }
     void setAmbientLight(const TAmbientLight &Light) override { m_Light = Light; }
     void setCentreCoordinate(const TWorldMapCoordinate &Centre) override { m_ViewportCentre = Centre; }
-    void refreshField(const TWorldMapCoordinate &Coordinate) override { m_Refreshed.push_back(Coordinate); }
+    void onWorldMapFieldChanged(const TWorldMapCoordinate &Coordinate) override { m_Refreshed.push_back(Coordinate); }
     void setCurrentFloor(int Floor) override { m_Floors.push_back(Floor); }
 
     std::vector<quint32> m_Unmarked;

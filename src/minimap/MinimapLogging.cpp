@@ -1,0 +1,3 @@
+#include "MinimapLogging.h"
+
+Q_LOGGING_CATEGORY(lcMinimap, "velmo.minimap")

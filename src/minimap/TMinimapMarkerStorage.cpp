@@ -1,0 +1,117 @@
+#include "TMinimapMarkerStorage.h"
+#include "minimap/MinimapMetaTypes.h"
+
+namespace velmo::minimap {
+namespace {
+
+using velmo::protobuf::minimap::MinimapMarker;
+using velmo::protobuf::minimap::MinimapMarkerFileContent;
+
+TMinimapMarker markerFromFile(const MinimapMarker &Entry)
+{
+    const auto &position = Entry.position();
+    return {{static_cast<qint32>(position.x()), static_cast<qint32>(position.y()), static_cast<qint32>(position.z())},
+            static_cast<quint8>(Entry.symbol_id() & 0xFF),
+            QString::fromStdString(Entry.description()),
+            QDateTime::fromMSecsSinceEpoch(Entry.last_modified(), Qt::UTC)};
+}
+
+} // namespace
+
+TMinimapMarkerStorage::TMinimapMarkerStorage(QObject *parent) : QObject(parent)
+{
+    registerMinimapMetaTypes();
+}
+
+std::shared_ptr<TMinimapMarker> TMinimapMarkerStorage::marker(const worldmap::TWorldMapCoordinate &Field) const
+{
+    const auto entry = m_Markers.find(Field);
+    return entry == m_Markers.end() ? nullptr : entry->second;
+}
+
+void TMinimapMarkerStorage::setMarker(const TMinimapMarker &Marker)
+{
+    m_Markers[Marker.m_Coordinate] = std::make_shared<TMinimapMarker>(Marker);
+    markChanged();
+}
+
+void TMinimapMarkerStorage::removeMarker(const worldmap::TWorldMapCoordinate &Field)
+{
+    m_Markers.erase(Field);
+    markChanged();
+}
+
+const TMinimapMarkerStorage::TMarkerMap &TMinimapMarkerStorage::markers() const
+{
+    return m_Markers;
+}
+
+void TMinimapMarkerStorage::saveMarkers()
+{
+    auto content = std::make_shared<MinimapMarkerFileContent>();
+    for (const auto &entry : m_Markers) {
+        const TMinimapMarker &marker = *entry.second;
+        MinimapMarker *saved = content->add_markers();
+        saved->mutable_position()->set_x(static_cast<quint32>(marker.m_Coordinate.getX()));
+        saved->mutable_position()->set_y(static_cast<quint32>(marker.m_Coordinate.getY()));
+        saved->mutable_position()->set_z(static_cast<quint32>(marker.m_Coordinate.getZ()));
+        saved->set_symbol_id(marker.m_SymbolId);
+        saved->set_description(marker.m_Description.toStdString());
+        saved->set_last_modified(marker.m_LastModified.toMSecsSinceEpoch());
+    }
+    m_HasUnsavedChanges = false;
+    Q_EMIT startSavingMinimapMarkerFileContentToDisk(content);
+}
+
+bool TMinimapMarkerStorage::hasUnsavedChanges() const
+{
+    return m_HasUnsavedChanges;
+}
+
+void TMinimapMarkerStorage::onDelayedCallback()
+{
+    // Until the file has been read, a save would replace markers we have not seen yet; the
+    // changes are saved together with the file's markers once they are in.
+    if (m_HasUnsavedChanges && m_InitialLoadFinished) {
+        saveMarkers();
+    }
+}
+
+void TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile(velmo::protobuf::minimap::MinimapMarkerFileContent FileContent)
+{
+    TMarkerMap loaded;
+    for (const MinimapMarker &entry : FileContent.markers()) {
+        const TMinimapMarker marker = markerFromFile(entry);
+        loaded[marker.m_Coordinate] = std::make_shared<TMinimapMarker>(marker);
+    }
+    for (auto &entry : loaded) {
+        m_Markers[entry.first] = std::move(entry.second);
+    }
+    Q_EMIT markersChanged();
+    finishInitialLoad();
+}
+
+void TMinimapMarkerStorage::onMinimapMarkerFileUnavailable()
+{
+    finishInitialLoad();
+}
+
+void TMinimapMarkerStorage::markChanged()
+{
+    m_HasUnsavedChanges = true;
+    Q_EMIT requestDelayedCallback();
+    Q_EMIT markersChanged();
+}
+
+void TMinimapMarkerStorage::finishInitialLoad()
+{
+    if (m_InitialLoadFinished) {
+        return;
+    }
+    m_InitialLoadFinished = true;
+    if (m_HasUnsavedChanges) {
+        Q_EMIT requestDelayedCallback();
+    }
+}
+
+} // namespace velmo::minimap
