@@ -64,7 +64,7 @@ proto::Appearance outfit(quint32 id, quint32 layers)
 class TAppearanceInstanceTest : public ::testing::Test
 {
 protected:
-    TAppearanceInstanceTest()
+    static proto::Appearances catalogue()
     {
         proto::Appearances catalogue;
         *catalogue.add_object() = patterned(100, 4, 4);
@@ -84,9 +84,7 @@ protected:
         *catalogue.add_effect() = animatedEffect(56, 1);
         *catalogue.add_effect() = animatedEffect(57, 1);
         *catalogue.add_missile() = patterned(1, 3, 3);
-        const std::string bytes = catalogue.SerializeAsString();
-        m_pManager->loadAppearances(QByteArray(bytes.data(), static_cast<int>(bytes.size())), sampleSheets());
-        m_pManager->completeLoading(sampleSheets().get());
+        return catalogue;
     }
 
     static quint32 spriteIdOf(const TAppearanceInstance &instance)
@@ -98,7 +96,7 @@ protected:
     /// Single layer, single phase: sprite ids count from 1 along x, then y.
     static quint32 idAt(quint32 width, quint32 x, quint32 y) { return 1 + y * width + x; }
 
-    std::shared_ptr<TAppearancesManager> m_pManager = std::make_shared<TAppearancesManager>();
+    std::shared_ptr<TAppearancesManager> m_pManager = loadedManager(catalogue());
     std::shared_ptr<TAppearanceInstanceTracker> m_pTracker =
         std::make_shared<TAppearanceInstanceTracker>(m_pManager->getSpritesheetMapping());
     TAppearanceInstanceFactory m_Factory{m_pManager, m_pTracker};
