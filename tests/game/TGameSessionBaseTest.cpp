@@ -101,6 +101,7 @@ protected:
     std::shared_ptr<TTestSession> makeSession()
     {
         return std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            velmo::testsupport::generatedAppearanceInstanceFactory(),
             m_pOptions, nullptr, nullptr);
     }
     std::shared_ptr<TTestSession> makeInitializedSession()
@@ -485,6 +486,8 @@ TEST_F(TGameSessionBaseTest, talkingToAnNpcShouldOpenTheLocalChatBeforeGreeting)
     EXPECT_EQ(*pChannel->getChannelIdentifier(), chat::TLocalChatChannelIdentifier());
     EXPECT_EQ(seen[1]->getType(), input::GameActionTypeSetCurrentChatChannelInputText) << "then \"Hi\"";
     EXPECT_EQ(seen[2]->getType(), input::GameActionTypeStartTalkingToNPC);
+}
+
 TEST_F(TGameSessionBaseTest, theMapHandlersShouldRecordSeenFieldsOnlyWhileTheSessionHasTheMinimap)
 {
     using namespace protobuf::protocol;
