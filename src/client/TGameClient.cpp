@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearancesManager.h"
 #include "assets/TAssetFileSystemHelper.h"
 #include "assets/TAssetHandler.h"
@@ -218,6 +220,15 @@ void TGameClient::createServices()
     m_pClockService = std::make_shared<shared::TClockService>();
     m_pRenderStopWatch = std::make_shared<shared::TRingBufferStopWatch>(s_RenderStopWatchSamples, m_pClockService);
     m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>();
+    // The tracker asks for the sheets of every appearance type that comes into use.
+    m_pAppearanceInstanceTracker =
+        std::make_shared<appearances::TAppearanceInstanceTracker>(m_pAppearancesManager->getSpritesheetMapping());
+    connect(m_pAppearanceInstanceTracker.get(), &appearances::TAppearanceInstanceTracker::loadSpritesheetWithID,
+            m_pSpritesheetManager.get(), [pSheets = m_pSpritesheetManager.get()](sprites::TSpritesheetID SpritesheetID) {
+                pSheets->getSpritesheet(SpritesheetID);
+            });
+    m_pAppearanceInstanceFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(
+        m_pAppearancesManager, m_pAppearanceInstanceTracker);
 
     m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(s_SlidingFPSWindow, m_pClockService);
     m_pFPSCounter = std::make_shared<systemsurvey::TFPSCounter>(m_pClockService);
@@ -234,6 +245,7 @@ void TGameClient::createServices()
         std::make_shared<input::TClipboardGameActionHandler>(m_pVelmoClipboardHelper, m_pClientOptions, m_pUrlTools);
     m_pRandomNumberGenerator = std::make_shared<shared::TRandomNumberGenerator>();
     shared::instances::AnimatorRandomNumberGenerator = m_pRandomNumberGenerator;
+    m_pAppearanceInstanceFactory->setMissileFlyDelay(m_pConfig->getMissileFlyDelayMsec());
     m_pDialogStack = std::make_shared<gamewindow::TDialogStackController>(m_pEventFilterManager);
     gamewindow::instances::DialogStack = m_pDialogStack;
 }
@@ -330,9 +342,12 @@ void TGameClient::importOlderClientConfiguration()
     }
     const QString legacyConfig = m_pFileSystemHelper->getLegacyConfigFile();
     if (!legacyConfig.isEmpty()) {
-        // Object flags come from the appearance catalogue once it exists; until then no object
-        // counts as multi-use or liquid.
-        config::TStandAloneClientConfigConverter converter([](quint16) { return config::TObjectTypeFlags{}; });
+        // An id the catalogue lacks gets the empty fallback type, which has no flags.
+        config::TStandAloneClientConfigConverter converter(
+            [pFactory = m_pAppearanceInstanceFactory](quint16 objectTypeId) {
+                const auto *pType = pFactory->getAppearanceType(appearances::EAppearanceCategory::Object, objectTypeId);
+                return config::TObjectTypeFlags{pType->isMultiUse(), pType->isLiquid()};
+            });
         converter.convert(legacyConfig, *m_pClientOptions);
     }
     // The older client's automap goes into the minimap storages here once they exist.

@@ -12,7 +12,11 @@
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
-namespace velmo::appearances { class TAppearancesManager; }
+namespace velmo::appearances {
+class TAppearanceInstanceFactory;
+class TAppearanceInstanceTracker;
+class TAppearancesManager;
+} // namespace velmo::appearances
 namespace velmo::config { class TClientOptions; class TClientOptionsModeSwitcher; class TVelmoConfig; }
 namespace velmo::assets { class TAssetHandler; class TAssetManager; }
 namespace velmo::authentication { class TAuthenticationProcessController; }
@@ -127,9 +131,13 @@ public:
     /// Started by the application once the client is connected to it.
     std::shared_ptr<assets::TAssetManager> getAssetManager() const { return m_pAssetManager; }
     std::shared_ptr<sprites::TSpritesheetManager> getSpritesheetManager() const { return m_pSpritesheetManager; }
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const { return m_pAppearancesManager; }
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
+    {
+        return m_pAppearanceInstanceFactory;
+    }
     std::shared_ptr<minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
     std::shared_ptr<minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const { return m_pMinimapMarkerStorage; }
-    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const { return m_pAppearancesManager; }
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
@@ -254,6 +262,8 @@ private:
     std::shared_ptr<shared::TClockService> m_pClockService;
     std::shared_ptr<shared::TRingBufferStopWatch> m_pRenderStopWatch;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceTracker> m_pAppearanceInstanceTracker;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
     std::shared_ptr<systemsurvey::TFPSCounter> m_pFPSCounter;
     std::shared_ptr<systemsurvey::TFPSHistory> m_pFPSHistory;

@@ -150,13 +150,13 @@ TGameClient::createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &me
     switch (kind) {
     case game::TGameSessionMetaInfo::Sessiondump:
         return std::make_shared<sessiondump::TSessiondumpGameSession>(
-            m_pFileSystemHelper, m_pAppearancesManager, m_pClientOptions, m_pVelmoClipboardHelper, m_pUrlTools);
+            m_pFileSystemHelper, m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, m_pVelmoClipboardHelper, m_pUrlTools);
     case game::TGameSessionMetaInfo::TutorialSessiondump:
         return std::make_shared<tutorial::TTutorialSessiondumpGameSession>(
-            m_pFileSystemHelper, m_pAppearancesManager, m_pClientOptions, m_pVelmoClipboardHelper, m_pUrlTools);
+            m_pFileSystemHelper, m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, m_pVelmoClipboardHelper, m_pUrlTools);
     case game::TGameSessionMetaInfo::Gameserver:
         return std::make_shared<game::TGameserverGameSession>(
-            m_pFileSystemHelper, m_pAppearancesManager, m_pClientOptions, m_pVelmoClipboardHelper, m_pUrlTools);
+            m_pFileSystemHelper, m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, m_pVelmoClipboardHelper, m_pUrlTools);
     default:
         return nullptr;
     }

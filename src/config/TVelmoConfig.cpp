@@ -218,6 +218,11 @@ quint32 TVelmoConfig::getSpritesheetCacheSize() const
                           2);
 }
 
+quint32 TVelmoConfig::getMissileFlyDelayMsec() const
+{
+    return getUIntAtLeast(SectionGraphics, MissileFlyDelayMsec, 150, 0);
+}
+
 QByteArray TVelmoConfig::getGameserverRsaModulus() const
 {
     const QVariant configured = value(SectionNetwork, GameserverRsaModulus, QVariant());

@@ -69,6 +69,8 @@ public:
     quint32 getQsgAtlasHeight() const;
     /// The configured cache size, or the default sized from the machine's memory; at least 2.
     quint32 getSpritesheetCacheSize() const;
+    /// A missile's flight time per square root of a field of distance; 150 when not set.
+    quint32 getMissileFlyDelayMsec() const;
     /// 350 sprite sheets, plus one per 600,000 bytes of half the memory above 4 GiB, at most 2350.
     static quint32 defaultSpritesheetCacheSize(quint64 totalPhysicalMemory);
 

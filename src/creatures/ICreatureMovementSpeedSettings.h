@@ -8,7 +8,7 @@ class ICreatureMovementSpeedSettings
 {
 public:
     virtual ~ICreatureMovementSpeedSettings() = default;
-    virtual void setSpeedFormula(double A, double B, double C) = 0;
+    virtual void setFormula(double A, double B, double C) = 0;
     virtual void setBeatDuration(quint16 BeatDuration) = 0;
 };
 

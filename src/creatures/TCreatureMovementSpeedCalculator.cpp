@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <QDebug>
 #include "creatures/TCreature.h"
+#include "input/PathSearch.h"
 
 namespace velmo::creatures {
 
@@ -15,7 +17,7 @@ quint16 TCreatureMovementSpeedCalculator::getEffectiveSpeed(quint16 Speed) const
     return static_cast<quint16>(std::min<double>(value, std::numeric_limits<quint16>::max()));
 }
 
-void TCreatureMovementSpeedCalculator::setSpeedFormula(double A, double B, double C)
+void TCreatureMovementSpeedCalculator::setFormula(double A, double B, double C)
 {
     m_FormulaA = A;
     m_FormulaB = B;
@@ -27,17 +29,37 @@ void TCreatureMovementSpeedCalculator::setBeatDuration(quint16 BeatDuration)
     m_BeatDuration = BeatDuration;
 }
 
+shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDurationWithDiagonalFactor(
+    const TCreature &Creature, const worldmap::TWorldMapExtent &Step, quint16 GroundWaypoints) const
+{
+    return stepDuration(Creature, Step, GroundWaypoints, true);
+}
+
 shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDuration(const TCreature &Creature,
-                                                                        const worldmap::TWorldMapExtent &,
+                                                                        const worldmap::TWorldMapExtent &Step,
                                                                         quint16 GroundWaypoints) const
 {
+    return stepDuration(Creature, Step, GroundWaypoints, false);
+}
+
+shared::TMilliseconds TCreatureMovementSpeedCalculator::stepDuration(const TCreature &Creature,
+                                                                     const worldmap::TWorldMapExtent &Step,
+                                                                     quint16 GroundWaypoints, bool DiagonalFactor) const
+{
+    const int direction = input::stepDirectionBetweenCoordinates(Step);
+    quint16 ground = GroundWaypoints;
+    if (DiagonalFactor && direction % 2 == 1)
+        ground = static_cast<quint16>(ground * 3);
     const double effectiveSpeed = getEffectiveSpeed(Creature.getSpeed());
     // Before the login's formula and beat arrive a duration cannot be computed; the step then
     // ends at once rather than dividing by zero.
-    if (effectiveSpeed == 0.0 || m_BeatDuration == 0)
+    if (effectiveSpeed == 0.0 || m_BeatDuration == 0) {
+        qWarning() << "No step duration for speed" << Creature.getSpeed() << "and beat" << m_BeatDuration
+                   << "; the step is not animated.";
         return shared::TMilliseconds(0);
+    }
     const double beat = m_BeatDuration;
-    const double duration = std::ceil(std::floor(GroundWaypoints * 1000.0 / effectiveSpeed) / beat) * beat;
+    const double duration = std::ceil(std::floor(ground * 1000.0 / effectiveSpeed) / beat) * beat;
     return shared::TMilliseconds(static_cast<qint64>(duration));
 }
 
@@ -45,7 +67,7 @@ shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDuration(const wo
                                                                         const worldmap::TWorldMapExtent &Step,
                                                                         quint16 GroundWaypoints) const
 {
-    return getStepDuration(static_cast<const TCreature &>(Creature), Step, GroundWaypoints);
+    return getStepDurationWithDiagonalFactor(static_cast<const TCreature &>(Creature), Step, GroundWaypoints);
 }
 
 } // namespace velmo::creatures

@@ -15,16 +15,29 @@ class TCreatureMovementSpeedCalculator : public worldmap::ICreatureStepDurationC
 public:
     /// trunc(A ln(speed + B) + C + 0.5), kept within 16 bits; 0 where the formula has no value.
     virtual quint16 getEffectiveSpeed(quint16 Speed) const;
-    void setSpeedFormula(double A, double B, double C) override;
+    void setFormula(double A, double B, double C) override;
     void setBeatDuration(quint16 BeatDuration) override;
-    /// Step is a unit step; GroundWaypoints the destination ground's walking cost.
+    virtual double getFormulaA() const { return m_FormulaA; }
+    virtual double getFormulaB() const { return m_FormulaB; }
+    virtual double getFormulaC() const { return m_FormulaC; }
+    virtual quint16 getBeatDuration() const { return m_BeatDuration; }
+    /// As getStepDuration, a diagonal step costing three times the ground's walking cost.
+    virtual shared::TMilliseconds getStepDurationWithDiagonalFactor(const TCreature &Creature,
+                                                                    const worldmap::TWorldMapExtent &Step,
+                                                                    quint16 GroundWaypoints) const;
+    /// Step is a unit step (anything else throws std::invalid_argument); GroundWaypoints the
+    /// destination ground's walking cost.
     virtual shared::TMilliseconds getStepDuration(const TCreature &Creature, const worldmap::TWorldMapExtent &Step,
                                                   quint16 GroundWaypoints) const;
-    /// The world map asks for its creatures, which are always TCreature objects.
+    /// The world map asks for its creatures, which are always TCreature objects; their steps
+    /// are timed with the diagonal factor.
     shared::TMilliseconds getStepDuration(const worldmap::IWorldMapCreature &Creature,
                                           const worldmap::TWorldMapExtent &Step, quint16 GroundWaypoints) const override;
 
 private:
+    shared::TMilliseconds stepDuration(const TCreature &Creature, const worldmap::TWorldMapExtent &Step,
+                                       quint16 GroundWaypoints, bool DiagonalFactor) const;
+
     double m_FormulaA = 0.0;
     double m_FormulaB = 0.0;
     double m_FormulaC = 0.0;

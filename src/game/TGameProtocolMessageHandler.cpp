@@ -32,7 +32,7 @@ TGameProtocolMessageHandler::~TGameProtocolMessageHandler() = default;
 void TGameProtocolMessageHandler::handleLoginSuccessMessage(const proto::GameserverMessageLoginSuccess &Message)
 {
     if (m_pMovementSpeedSettings) {
-        m_pMovementSpeedSettings->setSpeedFormula(Message.speed_formula_a(), Message.speed_formula_b(),
+        m_pMovementSpeedSettings->setFormula(Message.speed_formula_a(), Message.speed_formula_b(),
                                                   Message.speed_formula_c());
         m_pMovementSpeedSettings->setBeatDuration(static_cast<quint16>(Message.beat_duration()));
     }

@@ -7,7 +7,9 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "chat/TTextStorage.h"
+#include "appearances/TAppearanceInstanceFactory.h"
 #include "config/TClientOptions.h"
+#include "game/TDialogAppearanceInstanceFactory.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
@@ -52,12 +54,17 @@ namespace velmo::game {
 
 TGameSessionBase::TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
                                    const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+                                   const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
                                    const std::shared_ptr<config::TClientOptions> &pClientOptions,
                                    const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                                    const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
     : m_pFileSystemHelper(pFileSystemHelper),
       m_pUrlTools(pUrlTools),
       m_pAppearancesManager(pAppearancesManager),
+      m_pAppearanceInstanceFactory(pAppearanceInstanceFactory),
+      m_pDialogAppearanceInstanceFactory(
+          pAppearanceInstanceFactory ? std::make_shared<TDialogAppearanceInstanceFactory>(pAppearanceInstanceFactory)
+                                     : nullptr),
       m_pClientOptions(pClientOptions),
       m_pClockService(std::make_shared<shared::TClockService>()),
       m_pClipboardHelper(pClipboardHelper)
@@ -147,7 +154,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pWorldMapStorage->setHorizontalMargins(0, 0);
     m_pWorldMapStorage->setVerticalMargins(0, 0);
     // The ambient-light storage is made here, then:
-    m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
+    m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>(m_pAppearanceInstanceFactory);
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(static_cast<int>(pMetaInfo->m_MaximumNumberOfEffects));
     m_pTextStorage = std::make_shared<chat::TTextStorage>(getClockService());
     m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
@@ -170,30 +177,28 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
             &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
     //    then the NPC-trade storage's tradeOptionsModified to onNPCTradeOptionsModified.
     // 8. The temporary appearance instance holder.
-    //    It gets the appearance instance factory once the session is given one.
-    m_pTemporaryAppearanceInstanceHolder = std::make_shared<TTemporaryAppearanceInstanceHolder>(nullptr);
+    m_pTemporaryAppearanceInstanceHolder =
+        std::make_shared<TTemporaryAppearanceInstanceHolder>(m_pDialogAppearanceInstanceFactory);
 }
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
-    // The appearance instance factory, the ambient-light storage and the viewport join the
-    // arguments here when the rendering module provides them; until then the handlers place
-    // only creatures on the map, and make no outfits and no effects.
+    // The ambient-light storage and the viewport join the arguments here when the rendering
+    // module provides them.
     m_pCreatureProtocolMessageHandler = std::make_shared<creatures::TCreatureProtocolMessageHandler>(
-        m_pWorldMapStorage, m_pCreatureStorage, nullptr, getClockService());
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pWorldmapProtocolMessageHandler = std::make_shared<worldmap::TWorldmapProtocolMessageHandler>(
-        m_pWorldMapStorage, nullptr, m_pCreatureStorage, m_pEffectStorage, nullptr, getClockService(), nullptr,
+        m_pWorldMapStorage, nullptr, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
+        getClockService(), nullptr,
         m_pCreatureProtocolMessageHandler);
     m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
-        m_pEffectStorage, m_pWorldMapStorage, nullptr, getClockService());
+        m_pEffectStorage, m_pWorldMapStorage, m_pAppearanceInstanceFactory, getClockService());
     // The chat handler joins here.
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
         m_pPlayerData, m_pCreatureStorage, m_pSpellStorage, getClockService(), m_pClientOptions->getPlayerOptions(),
         m_pClientOptions->getGeneralOptions()->allowAllToInspectPlayer());
-    // Without the appearance instance factory, which comes with the appearance module,
-    // inspected entries have no picture.
-    m_pGameProtocolMessageHandler =
-        std::make_shared<TGameProtocolMessageHandler>(m_pCreatureMovementSpeedCalculator, nullptr, getClockService());
+    m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
+        m_pCreatureMovementSpeedCalculator, m_pDialogAppearanceInstanceFactory, getClockService());
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::loginSuccess, this,
             &TGameSessionBase::onGameLoginSuccess);
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
@@ -206,7 +211,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
     m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>();
     m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
-    m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(nullptr, getClockService());
+    m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(m_pDialogAppearanceInstanceFactory, getClockService());
     m_pUnjustifiedPointsProtocolMessageHandler =
         std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     // The store handler joins here, then:

@@ -1,7 +1,10 @@
 #pragma once
 #include <memory>
 #include "game/IGameSession.h"
-namespace velmo::appearances { class TAppearancesManager; }
+namespace velmo::appearances {
+class TAppearanceInstanceFactory;
+class TAppearancesManager;
+} // namespace velmo::appearances
 namespace velmo::chat { class TGenericChatGameActionProvider; }
 namespace velmo::config { class TClientOptions; }
 namespace velmo::creatures {
@@ -34,6 +37,7 @@ class TVelmoUrlTools;
 }
 namespace velmo::worldmap { class TWorldmapProtocolMessageHandler; }
 namespace velmo::game {
+class TDialogAppearanceInstanceFactory;
 class TGameProtocolMessageHandler;
 class TPlayerGameActionHandler;
 class TPlayerProtocolMessageHandler;
@@ -59,6 +63,7 @@ public:
     // manager, when the instance module exists.
     TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
                      const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+                     const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
                      const std::shared_ptr<config::TClientOptions> &pClientOptions,
                      const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                      const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);
@@ -196,6 +201,9 @@ protected:
     std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    /// The same factory as the session's dialogs and the edit-text handler use it.
+    std::shared_ptr<TDialogAppearanceInstanceFactory> m_pDialogAppearanceInstanceFactory;
     // The appearance instance factory is kept here.
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;

@@ -52,10 +52,11 @@ constexpr int GameserverRsaModulusBytes = 128;
 TGameserverGameSession::TGameserverGameSession(
     const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
     const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+    const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
     const std::shared_ptr<config::TClientOptions> &pClientOptions,
     const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
     const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
-    : TGameSessionBase(pFileSystemHelper, pAppearancesManager, pClientOptions, pClipboardHelper, pUrlTools),
+    : TGameSessionBase(pFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions, pClipboardHelper, pUrlTools),
       m_pAuthenticationInfo(std::make_shared<authentication::TAuthenticationAndEncryptionInfo>())
 {
 }

@@ -39,6 +39,7 @@ class TGameserverGameSession : public TGameSessionBase
 public:
     TGameserverGameSession(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
                            const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+                           const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
                            const std::shared_ptr<config::TClientOptions> &pClientOptions,
                            const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                            const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);

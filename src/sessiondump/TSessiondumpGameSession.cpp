@@ -18,10 +18,11 @@ namespace velmo::sessiondump {
 TSessiondumpGameSession::TSessiondumpGameSession(
     const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
     const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+    const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
     const std::shared_ptr<config::TClientOptions> &pClientOptions,
     const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
     const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
-    : TGameSessionBase(pFileSystemHelper, pAppearancesManager, pClientOptions, pClipboardHelper, pUrlTools),
+    : TGameSessionBase(pFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions, pClipboardHelper, pUrlTools),
       m_pSessionClock(std::make_shared<shared::TTimeLapseClockService>(m_pClockService)),
       m_pSessiondumpPlayerClock(m_pSessionClock)
 {

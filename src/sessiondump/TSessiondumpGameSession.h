@@ -25,6 +25,7 @@ class TSessiondumpGameSession : public game::TGameSessionBase
 public:
     TSessiondumpGameSession(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
                             const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+                            const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
                             const std::shared_ptr<config::TClientOptions> &pClientOptions,
                             const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                             const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);

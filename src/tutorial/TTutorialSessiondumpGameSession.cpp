@@ -5,6 +5,7 @@
 #include "chat/TServerLogChannelIdentifier.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "appearances/TAppearanceInstanceFactory.h"
 #include "effects/TEffectGameActionHandler.h"
 #include "input/TGameActionChangeTutorialModeEnabled.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -27,10 +28,11 @@ namespace velmo::tutorial {
 TTutorialSessiondumpGameSession::TTutorialSessiondumpGameSession(
     const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
     const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+    const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
     const std::shared_ptr<config::TClientOptions> &pClientOptions,
     const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
     const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools)
-    : TSessiondumpGameSession(pFileSystemHelper, pAppearancesManager, pClientOptions, pClipboardHelper, pUrlTools)
+    : TSessiondumpGameSession(pFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions, pClipboardHelper, pUrlTools)
 {
     // A clock of its own for the replay, so that halting at a hint leaves the world running.
     m_pSessiondumpPlayerClock = std::make_shared<shared::TTimeLapseClockService>(m_pClockService);
@@ -99,7 +101,7 @@ void TTutorialSessiondumpGameSession::createGameActionProvidersAndHandlers()
     TSessiondumpGameSession::createGameActionProvidersAndHandlers();
     // The effect instance factory joins here with the appearance module; until then the
     // markers are not drawn on the map.
-    m_pEffectGameActionHandler = std::make_shared<effects::TEffectGameActionHandler>(getEffectStorage(), nullptr);
+    m_pEffectGameActionHandler = std::make_shared<effects::TEffectGameActionHandler>(getEffectStorage(), m_pAppearanceInstanceFactory);
     connect(getGameActionRouter()->getInternalRouter().get(),
             &game::TInternalGameActionRouter::publishGameActionInternal, m_pEffectGameActionHandler.get(),
             &effects::TEffectGameActionHandler::handleGameAction);
@@ -174,6 +176,11 @@ void TTutorialSessiondumpGameSession::publishTutorialMode(bool enabled)
     m_TutorialModeEnabled = enabled;
     getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
         std::make_shared<input::TGameActionChangeTutorialModeEnabled>(enabled ? 1 : 0));
+}
+
+std::shared_ptr<creatures::ICreatureOutfitFactory> TTutorialSessiondumpGameSession::getOutfitFactory() const
+{
+    return m_pAppearanceInstanceFactory;
 }
 
 } // namespace velmo::tutorial

@@ -35,6 +35,7 @@ class TTutorialSessiondumpGameSession : public sessiondump::TSessiondumpGameSess
 public:
     TTutorialSessiondumpGameSession(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
                                     const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+                                    const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
                                     const std::shared_ptr<config::TClientOptions> &pClientOptions,
                                     const std::shared_ptr<shared::TVelmoClipboardHelper> &pClipboardHelper,
                                     const std::shared_ptr<shared::TVelmoUrlTools> &pUrlTools);
@@ -68,7 +69,7 @@ protected:
     virtual TSessiondumpHintChatChannels getHintChatChannels() const;
     /// Makes the player's outfit; the appearance module provides it. Without one the recorded
     /// outfit stays.
-    virtual std::shared_ptr<creatures::ICreatureOutfitFactory> getOutfitFactory() const { return nullptr; }
+    virtual std::shared_ptr<creatures::ICreatureOutfitFactory> getOutfitFactory() const;
 
 private:
     void publishTutorialMode(bool enabled);

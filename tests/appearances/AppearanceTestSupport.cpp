@@ -1,4 +1,5 @@
 #include "AppearanceTestSupport.h"
+#include "appearances/TAppearancesManager.h"
 #include <vector>
 
 namespace velmo::appearances::test {
@@ -39,6 +40,22 @@ proto::Appearance simpleAppearance(quint32 id, quint32 spriteId)
     appearance.set_id(id);
     addFrameGroup(appearance, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, spriteInfo({1, 1, 1, 1}, {spriteId}));
     return appearance;
+}
+
+std::shared_ptr<TAppearancesManager> loadedManager(proto::Appearances catalogue)
+{
+    bool hasEffect13 = false;
+    for (const auto &effect : catalogue.effect())
+        hasEffect13 = hasEffect13 || effect.id() == 13;
+    if (!hasEffect13) {
+        proto::Appearance effect = simpleAppearance(13, 1);
+        *catalogue.add_effect() = effect;
+    }
+    auto pManager = std::make_shared<TAppearancesManager>();
+    const std::string bytes = catalogue.SerializeAsString();
+    pManager->loadAppearances(QByteArray(bytes.data(), static_cast<int>(bytes.size())), sampleSheets());
+    pManager->completeLoading(sampleSheets().get());
+    return pManager;
 }
 
 } // namespace velmo::appearances::test

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "velmoprotobuf/appearances.pb.h"
+namespace velmo::appearances { class TAppearancesManager; }
 namespace velmo::appearances::test {
 
 namespace proto = protobuf::appearances;
@@ -17,5 +18,9 @@ proto::SpriteInfo spriteInfo(std::initializer_list<quint32> pattern, std::initia
 void addFrameGroup(proto::Appearance &appearance, proto::FIXED_FRAME_GROUP role, const proto::SpriteInfo &info);
 /// An appearance with one object-initial group of one sprite.
 proto::Appearance simpleAppearance(quint32 id, quint32 spriteId = 1);
+
+/// A manager that has loaded the catalogue over sampleSheets(); an effect 13, which outfit 0
+/// is made of, is added when the catalogue lacks one.
+std::shared_ptr<TAppearancesManager> loadedManager(proto::Appearances catalogue);
 
 } // namespace velmo::appearances::test

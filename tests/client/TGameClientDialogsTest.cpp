@@ -90,6 +90,7 @@ TEST_F(TGameClientDialogsTest, TutorialExitOffersOnlyExitAndCancel)
 {
     auto tutorial = std::make_shared<tutorial::TTutorialSessiondumpGameSession>(
         m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+        velmo::testsupport::generatedAppearanceInstanceFactory(),
         m_pOptions, nullptr, nullptr);
     m_pClient->setCurrentGameSession(tutorial);
     QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);

@@ -24,7 +24,7 @@ protected:
 TEST_F(TCreatureMovementSpeedCalculatorTest, stepsShouldBeRoundedUpToTheBeat)
 {
     // A formula that leaves the speed as it is (A = 0, C = speed - 0.4).
-    m_Calculator.setSpeedFormula(0.0, 1.0, 219.6);
+    m_Calculator.setFormula(0.0, 1.0, 219.6);
     m_Calculator.setBeatDuration(50);
     EXPECT_EQ(m_Calculator.getEffectiveSpeed(220), 220);
     EXPECT_EQ(stepOnto(150), 700) << "floor(150000 / 220) = 681, up to 14 beats";
@@ -33,10 +33,10 @@ TEST_F(TCreatureMovementSpeedCalculatorTest, stepsShouldBeRoundedUpToTheBeat)
 
 TEST_F(TCreatureMovementSpeedCalculatorTest, effectiveSpeedShouldFollowTheLogarithmicFormula)
 {
-    m_Calculator.setSpeedFormula(2.0, 0.0, 1.0);
+    m_Calculator.setFormula(2.0, 0.0, 1.0);
     EXPECT_EQ(m_Calculator.getEffectiveSpeed(100), 10) << "trunc(2 ln 100 + 1.5) = trunc(10.71)";
     EXPECT_EQ(m_Calculator.getEffectiveSpeed(0), 0) << "the logarithm of 0 has no value";
-    m_Calculator.setSpeedFormula(1.0e9, 1.0, 0.0);
+    m_Calculator.setFormula(1.0e9, 1.0, 0.0);
     EXPECT_EQ(m_Calculator.getEffectiveSpeed(100), 65535) << "kept within 16 bits";
 }
 
@@ -44,9 +44,25 @@ TEST_F(TCreatureMovementSpeedCalculatorTest, stepsBeforeTheLoginShouldTakeNoTime
 {
     EXPECT_EQ(m_Calculator.getEffectiveSpeed(220), 0);
     EXPECT_EQ(stepOnto(150), 0);
-    m_Calculator.setSpeedFormula(0.0, 1.0, 219.6);
+    m_Calculator.setFormula(0.0, 1.0, 219.6);
     m_Calculator.setBeatDuration(0);
     EXPECT_EQ(stepOnto(150), 0);
+}
+
+TEST_F(TCreatureMovementSpeedCalculatorTest, diagonalStepsOnTheMapShouldCostThreeTimesTheGround)
+{
+    m_Calculator.setFormula(0.0, 1.0, 219.6);
+    m_Calculator.setBeatDuration(50);
+    const worldmap::IWorldMapCreature &onMap = *m_pCreature;
+    struct TCase { worldmap::TWorldMapExtent m_Step; qint64 m_OnMap; qint64 m_Plain; };
+    for (const TCase &c : {TCase{{1, 0, 0}, 700, 700}, TCase{{1, 1, 0}, 2050, 700}, TCase{{-1, -1, 0}, 2050, 700},
+                           TCase{{0, -1, 0}, 700, 700}}) {
+        EXPECT_EQ(m_Calculator.getStepDuration(onMap, c.m_Step, 150).count(), c.m_OnMap) << c.m_Step.getX() << c.m_Step.getY();
+        EXPECT_EQ(m_Calculator.getStepDuration(*m_pCreature, c.m_Step, 150).count(), c.m_Plain);
+    }
+    EXPECT_THROW(m_Calculator.getStepDuration(*m_pCreature, {2, 0, 0}, 150), std::invalid_argument);
+    EXPECT_DOUBLE_EQ(m_Calculator.getFormulaC(), 219.6);
+    EXPECT_EQ(m_Calculator.getBeatDuration(), 50);
 }
 
 } // namespace

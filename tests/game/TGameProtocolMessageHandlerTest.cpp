@@ -51,7 +51,7 @@ public:
 class TRecordingSpeedSettings : public creatures::ICreatureMovementSpeedSettings
 {
 public:
-    void setSpeedFormula(double A, double B, double C) override { m_Formula = {A, B, C}; }
+    void setFormula(double A, double B, double C) override { m_Formula = {A, B, C}; }
     void setBeatDuration(quint16 BeatDuration) override { m_BeatDuration = BeatDuration; }
     std::vector<double> m_Formula;
     int m_BeatDuration = -1;

@@ -106,6 +106,7 @@ protected:
     std::shared_ptr<TTestSession> makeSession()
     {
         return std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            velmo::testsupport::generatedAppearanceInstanceFactory(),
             m_pOptions, nullptr, nullptr);
     }
     std::shared_ptr<TTestSession> makeInitializedSession()

@@ -165,6 +165,7 @@ protected:
     std::shared_ptr<TTestSession> makeSession(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
     {
         auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            velmo::testsupport::generatedAppearanceInstanceFactory(),
             m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(std::move(pMetaInfo));
         return pSession;
@@ -454,6 +455,7 @@ TEST_F(TGameserverGameSessionTest, anUnusableGameserverKeyShouldFailTheLoginWith
 TEST_F(TGameserverGameSessionTest, theMetaInfoOfAReplayShouldBeRefusedBeforeAnythingIsBuilt)
 {
     auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+        velmo::testsupport::generatedAppearanceInstanceFactory(),
         m_pOptions, nullptr, nullptr);
     try {
         pSession->initializeWithMetaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>());

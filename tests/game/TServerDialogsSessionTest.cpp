@@ -47,6 +47,7 @@ protected:
         pMetaInfo->m_Character.m_WorldName = QStringLiteral("Testworld");
         pMetaInfo->m_GameserverRsaModulus = testsupport::TTestGameserverKey::modulus();
         auto pSession = std::make_shared<TLiveSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            velmo::testsupport::generatedAppearanceInstanceFactory(),
             m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(pMetaInfo);
         pSession->startGameserverLogin();

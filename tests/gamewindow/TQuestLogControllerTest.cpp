@@ -61,6 +61,7 @@ protected:
     template <typename TSession, typename TMetaInfo> std::shared_ptr<TSession> makeSession()
     {
         auto pSession = std::make_shared<TSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            velmo::testsupport::generatedAppearanceInstanceFactory(),
             m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(std::make_shared<TMetaInfo>());
         // Every request the session would put on the wire, in order.

@@ -71,6 +71,7 @@ protected:
                                               double factor = 1.0)
     {
         auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            velmo::testsupport::generatedAppearanceInstanceFactory(),
             m_pOptions, nullptr, nullptr);
         auto pMetaInfo = std::make_shared<game::TSessiondumpGameSessionMetaInfo>();
         pMetaInfo->m_DumpFileName = dumpName;
@@ -113,7 +114,7 @@ protected:
 
 TEST_F(TSessiondumpGameSessionTest, rejectsTheMetaInfoOfAnotherSession)
 {
-    TTestSession session(m_pFiles, velmo::testsupport::loadGeneratedAppearances(), m_pOptions, nullptr, nullptr);
+    TTestSession session(m_pFiles, velmo::testsupport::loadGeneratedAppearances(), velmo::testsupport::generatedAppearanceInstanceFactory(), m_pOptions, nullptr, nullptr);
     try {
         session.initializeWithMetaInfo(std::make_shared<game::TGameserverGameSessionMetaInfo>());
         FAIL() << "no exception";
@@ -127,7 +128,7 @@ TEST_F(TSessiondumpGameSessionTest, aMissingDumpFailsTheInitializationAndTheSess
 {
     EXPECT_ANY_THROW(makeSession(QStringLiteral("no-such-dump.dmp")));
 
-    TTestSession session(m_pFiles, velmo::testsupport::loadGeneratedAppearances(), m_pOptions, nullptr, nullptr);
+    TTestSession session(m_pFiles, velmo::testsupport::loadGeneratedAppearances(), velmo::testsupport::generatedAppearanceInstanceFactory(), m_pOptions, nullptr, nullptr);
     QSignalSpy disconnectedSpy(&session, &game::IGameSession::disconnected);
     session.connectSession();
     session.advanceSessiondumpPlayback();

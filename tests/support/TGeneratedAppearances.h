@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include "support/TGeneratedAssets.h"
 #include "shared/TReadOnlyMemoryBlob.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearancesManager.h"
 #include "assets/EAssetType.h"
 #include "assets/TAssetHandler.h"
@@ -33,6 +35,14 @@ inline std::shared_ptr<appearances::TAppearancesManager> loadGeneratedAppearance
         }
     }
     return pAppearances;
+}
+
+/// The appearance instance factory as the client makes it, over the generated catalogue.
+inline std::shared_ptr<appearances::TAppearanceInstanceFactory>
+generatedAppearanceInstanceFactory(std::shared_ptr<appearances::TAppearancesManager> pAppearances = loadGeneratedAppearances())
+{
+    auto pTracker = std::make_shared<appearances::TAppearanceInstanceTracker>(pAppearances->getSpritesheetMapping());
+    return std::make_shared<appearances::TAppearanceInstanceFactory>(pAppearances, pTracker);
 }
 
 } // namespace velmo::testsupport

@@ -39,6 +39,7 @@ public:
     std::shared_ptr<TReplayTestSession> makeSession() const
     {
         auto pSession = std::make_shared<TReplayTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            velmo::testsupport::generatedAppearanceInstanceFactory(),
             m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
         return pSession;

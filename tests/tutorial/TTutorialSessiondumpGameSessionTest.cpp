@@ -92,6 +92,7 @@ protected:
     std::shared_ptr<TTestSession> makeSession(double factor = 1.0)
     {
         auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+            velmo::testsupport::generatedAppearanceInstanceFactory(),
             m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(metaInfo(factor));
         m_pRecorder = std::make_unique<TActionRecorder>(pSession->getGameActionRouter());
@@ -128,7 +129,7 @@ protected:
 
 TEST_F(TTutorialSessiondumpGameSessionTest, rejectsTheMetaInfoOfAPlainReplayAfterBuildingIt)
 {
-    TTestSession session(m_pFiles, velmo::testsupport::loadGeneratedAppearances(), m_pOptions, nullptr, nullptr);
+    TTestSession session(m_pFiles, velmo::testsupport::loadGeneratedAppearances(), velmo::testsupport::generatedAppearanceInstanceFactory(), m_pOptions, nullptr, nullptr);
     auto pMetaInfo = std::make_shared<game::TSessiondumpGameSessionMetaInfo>();
     try {
         session.initializeWithMetaInfo(pMetaInfo);

@@ -1,0 +1,27 @@
+#include "TSpritesheetAppearanceInstanceSpriteInfo.h"
+
+namespace velmo::appearances {
+
+TSpritesheetAppearanceInstanceSpriteInfo::TSpritesheetAppearanceInstanceSpriteInfo(
+    sprites::TSpriteFromSpritesheetInfoPointer pSprite, const QRect &rect)
+    : m_pSprite(pSprite ? std::move(pSprite) : sprites::TSpriteFromSpritesheetInfo::empty()), m_Rect(rect)
+{
+}
+
+bool TSpritesheetAppearanceInstanceSpriteInfo::isEqual(const IAppearanceInstanceSpriteInfo &other) const
+{
+    return other.getType() == getType()
+        && static_cast<const TSpritesheetAppearanceInstanceSpriteInfo &>(other).getSpriteId() == getSpriteId();
+}
+
+QSize TSpritesheetAppearanceInstanceSpriteInfo::getSize() const
+{
+    return QSize(m_pSprite->getWidth(), m_pSprite->getHeight());
+}
+
+quint32 TSpritesheetAppearanceInstanceSpriteInfo::getSpriteId() const
+{
+    return m_pSprite->getSpriteId();
+}
+
+} // namespace velmo::appearances

@@ -1,0 +1,42 @@
+#include "TWorldMapAppearanceInstance.h"
+#include "appearances/TAppearanceType.h"
+
+namespace velmo::appearances {
+
+TWorldMapAppearanceInstance::TWorldMapAppearanceInstance(const TAppearanceType *pType, qint64 startTime)
+    : TAppearanceInstance(pType, startTime), m_Flags(worldMapFlagsOfAppearanceType(*pType))
+{
+}
+
+void TWorldMapAppearanceInstance::appendRenderEntries(const worldmap::TWorldMapCoordinate &coordinate,
+                                                      std::vector<TAppearanceInstanceRenderEntry> &entries) const
+{
+    entries.push_back({getAppearanceType(), getCurrentSpriteInfo(), coordinate, getExtent(), getDisplacement(), 0,
+                       isCreature()});
+}
+
+worldmap::TAppearanceTypeFlags worldMapFlagsOfAppearanceType(const TAppearanceType &type)
+{
+    worldmap::TAppearanceTypeFlags flags;
+    flags.m_Ground = type.isBank();
+    flags.m_Waypoints = type.getWaypoints();
+    flags.m_Clip = type.isClip();
+    flags.m_Bottom = type.isBottom();
+    flags.m_Top = type.isTop();
+    flags.m_ForceUse = type.isForceUse();
+    flags.m_LiquidPool = type.isLiquidPool();
+    flags.m_Unpass = type.isUnpass();
+    flags.m_Unmove = type.isUnmove();
+    flags.m_Unsight = type.isUnsight();
+    flags.m_Avoid = type.isAvoid();
+    flags.m_NoMovementAnimation = type.isNoMovementAnimation();
+    flags.m_DontHide = type.isDontHide();
+    flags.m_Translucent = type.isTranslucent();
+    flags.m_IgnoreLook = type.isIgnoreLook();
+    flags.m_HookDirection = static_cast<quint8>(type.getHookDirection());
+    flags.m_Elevation = type.getElevation();
+    flags.m_AutomapColor = type.getAutomapColor();
+    return flags;
+}
+
+} // namespace velmo::appearances

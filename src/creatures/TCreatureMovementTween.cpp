@@ -1,0 +1,138 @@
+#include "TCreatureMovementTween.h"
+#include <algorithm>
+#include <cmath>
+#include "animation/TDurationTween.h"
+#include "creatures/MovementDirections.h"
+
+namespace velmo::creatures {
+namespace {
+worldmap::TWorldMapSubfieldExtent scaled(const worldmap::TWorldMapExtent &fields, double factor)
+{
+    return worldmap::TWorldMapSubfieldExtent(fields.getX() * factor, fields.getY() * factor, fields.getZ() * factor);
+}
+worldmap::TWorldMapExtent negated(const worldmap::TWorldMapExtent &extent)
+{
+    return worldmap::TWorldMapExtent(-extent.getX(), -extent.getY(), -extent.getZ());
+}
+} // namespace
+
+TCreatureMovementTween::TCreatureMovementTween() : m_pTiming(std::make_shared<animation::TDurationTween>(0, 0)) {}
+
+double TCreatureMovementTween::getProgress() const
+{
+    return m_pTiming->getProgress();
+}
+
+void TCreatureMovementTween::stopMovement()
+{
+    const qint64 start = m_pTiming->getStartTime();
+    const qint64 t = start
+        + static_cast<qint64>(std::floor(getProgress() * static_cast<double>(m_pTiming->getEndTime() - start)));
+    m_pTiming = std::make_shared<animation::TDurationTween>(t - 1, t);
+    m_pTiming->update(m_Mode != 0 ? t : t - 1);
+}
+
+bool TCreatureMovementTween::update(qint64 time)
+{
+    return m_pTiming->update(time);
+}
+
+worldmap::TWorldMapExtent TCreatureMovementTween::getFieldOffset() const
+{
+    const bool secondHalf = isInSecondHalf();
+    if (m_Mode == 1 && !secondHalf)
+        return m_BackStep;
+    if (m_Mode != 1 && secondHalf)
+        return m_Step;
+    return {};
+}
+
+worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getDisplacement() const
+{
+    return isInSecondHalf() ? getOffsetFromDestination() : getOffsetFromOrigin();
+}
+
+quint8 TCreatureMovementTween::getCurrentElevation() const
+{
+    return static_cast<quint8>(isInSecondHalf() ? m_DestinationElevation : m_OriginElevation);
+}
+
+void TCreatureMovementTween::startMovement(qint64 start, qint64 end, const worldmap::TWorldMapCoordinate &origin,
+                                           qint32 direction, qint32 originElevation, qint32 destinationElevation,
+                                           qint32 mode)
+{
+    m_DistanceFactor = 1.0;
+    if (!hasArrived() && m_Mode == 1 && getDestination() == origin) {
+        m_PreviousBackStep = m_BackStep;
+        m_pTiming->update(start);
+        const double remaining = 1.0 - getProgress();
+        m_DistanceFactor = 1.0 + std::min(remaining, 0.5);
+    }
+    m_Origin = origin;
+    m_OriginElevation = originElevation;
+    m_DestinationElevation = destinationElevation;
+    m_Direction = direction;
+    m_Step = stepOfMovementDirection(direction);
+    m_BackStep = negated(m_Step);
+    m_pTiming = std::make_shared<animation::TDurationTween>(start, end);
+    m_Mode = mode;
+}
+
+void TCreatureMovementTween::startMovement(const TCreatureMovement &movement, qint32 mode)
+{
+    startMovement(movement.m_StartTime, movement.m_EndTime, movement.m_Origin, movement.m_Direction,
+                  movement.m_OriginElevation, movement.m_DestinationElevation, mode);
+}
+
+qint64 TCreatureMovementTween::getStartTime() const
+{
+    return m_pTiming->getStartTime();
+}
+
+qint64 TCreatureMovementTween::getEndTime() const
+{
+    return m_pTiming->getEndTime();
+}
+
+bool TCreatureMovementTween::hasArrived() const
+{
+    return isFinished() && m_Mode == 1;
+}
+
+bool TCreatureMovementTween::isFinished() const
+{
+    return m_pTiming->isFinished();
+}
+
+bool TCreatureMovementTween::isInSecondHalf() const
+{
+    return getProgress() / m_DistanceFactor >= 0.5;
+}
+
+worldmap::TWorldMapCoordinate TCreatureMovementTween::getDestination() const
+{
+    return m_Origin + m_Step;
+}
+
+worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromDestination() const
+{
+    const double remaining = (1.0 - getProgress()) * m_DistanceFactor;
+    const double carried = remaining > 1.0 ? remaining - 1.0 : 0.0;
+    if (carried > 0.0)
+        return scaled(m_BackStep, 1.0) + scaled(m_PreviousBackStep, carried);
+    return scaled(m_BackStep, remaining);
+}
+
+worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromOrigin() const
+{
+    // The destination's corner lies one step of 32 sub-fields from the origin's.
+    return worldmap::TWorldMapSubfieldExtent(m_Step.getX() * 32, m_Step.getY() * 32, 0) + getOffsetFromDestination();
+}
+
+double TCreatureMovementTween::getRemainderBeyondOneField() const
+{
+    const double remaining = (1.0 - getProgress()) * m_DistanceFactor;
+    return remaining > 1.0 ? remaining - 1.0 : 0.0;
+}
+
+} // namespace velmo::creatures

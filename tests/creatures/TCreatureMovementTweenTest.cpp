@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include "creatures/MovementDirections.h"
+#include "creatures/TCreatureMovementTween.h"
+
+namespace velmo::creatures {
+namespace {
+
+const worldmap::TWorldMapCoordinate s_Origin(100, 100, 7);
+
+TEST(TCreatureMovementTweenTest, firstStepShouldLeaveTheOriginThenApproachTheDestination)
+{
+    TCreatureMovementTween tween;
+    tween.startMovement(0, 200, s_Origin, MovementEast, 0, 0, 1);
+    struct TCase { qint64 m_Time; worldmap::TWorldMapExtent m_FieldOffset; qint32 m_DisplacementX; };
+    for (const TCase &c : {TCase{50, {-1, 0, 0}, 8}, TCase{100, {0, 0, 0}, -16}, TCase{200, {0, 0, 0}, 0}}) {
+        tween.update(c.m_Time);
+        EXPECT_EQ(tween.getFieldOffset(), c.m_FieldOffset) << c.m_Time;
+        EXPECT_EQ(tween.getDisplacement(), worldmap::TWorldMapSubfieldExtent(c.m_DisplacementX, 0, 0)) << c.m_Time;
+    }
+    EXPECT_TRUE(tween.hasArrived());
+    EXPECT_EQ(tween.getDestination(), worldmap::TWorldMapCoordinate(101, 100, 7));
+}
+
+TEST(TCreatureMovementTweenTest, chainedStepShouldCarryAtMostHalfAField)
+{
+    struct TCase
+    {
+        const char *m_Label;
+        qint64 m_NextStart;
+        worldmap::TWorldMapCoordinate m_NextOrigin;
+        double m_Factor;
+    };
+    for (const TCase &c : {TCase{"at 40 %", 80, {101, 100, 7}, 1.5}, TCase{"at 70 %", 140, {101, 100, 7}, 1.3},
+                           TCase{"elsewhere", 80, {50, 50, 7}, 1.0}, TCase{"after arrival", 250, {101, 100, 7}, 1.0}}) {
+        TCreatureMovementTween tween;
+        tween.startMovement(0, 200, s_Origin, MovementEast, 0, 0, 1);
+        tween.update(c.m_NextStart);
+        tween.startMovement(c.m_NextStart, c.m_NextStart + 200, c.m_NextOrigin, MovementSouth, 0, 0, 1);
+        EXPECT_NEAR(tween.getDistanceFactor(), c.m_Factor, 1e-9) << c.m_Label;
+    }
+    // At the start of a chained step the creature stands one field plus the carried half behind
+    // the destination, the half lying where the previous step came from.
+    TCreatureMovementTween tween;
+    tween.startMovement(0, 200, s_Origin, MovementEast, 0, 0, 1);
+    tween.startMovement(100, 300, {101, 100, 7}, MovementSouth, 0, 0, 1);
+    tween.update(100);
+    EXPECT_EQ(tween.getOffsetFromDestination(), worldmap::TWorldMapSubfieldExtent(-16, -32, 0));
+    EXPECT_DOUBLE_EQ(tween.getRemainderBeyondOneField(), 0.5);
+}
+
+TEST(TCreatureMovementTweenTest, stopShouldFreezeOnTheFieldTheModeStoresTheCreatureOn)
+{
+    for (const qint32 mode : {0, 1}) {
+        TCreatureMovementTween tween;
+        tween.startMovement(0, 200, s_Origin, MovementEast, 0, 0, mode);
+        tween.update(60);
+        tween.stopMovement();
+        EXPECT_TRUE(tween.isFinished() == (mode == 1)) << mode;
+        EXPECT_DOUBLE_EQ(tween.getProgress(), mode == 1 ? 1.0 : 0.0) << mode;
+        EXPECT_EQ(tween.getEndTime(), 60) << mode;
+    }
+}
+
+TEST(TCreatureMovementTweenTest, elevationShouldSwitchAtTheMiddleOfTheStep)
+{
+    TCreatureMovementTween tween;
+    tween.startMovement(0, 200, s_Origin, MovementNorth, 8, 16, 1);
+    tween.update(99);
+    EXPECT_EQ(tween.getCurrentElevation(), 8);
+    tween.update(100);
+    EXPECT_EQ(tween.getCurrentElevation(), 16);
+}
+
+} // namespace
+} // namespace velmo::creatures
