@@ -29,6 +29,7 @@
 #include "sprites/TSpritesheetManager.h"
 #include "support/LoopbackConfig.h"
 #include "support/THttpResponder.h"
+#include "systemsurvey/TFPSHistory.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
 #include "input/TGameActionSwitchChatMode.h"
