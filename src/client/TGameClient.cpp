@@ -252,9 +252,7 @@ void TGameClient::createServices()
 
 bool TGameClient::checkForcePatch()
 {
-    const QString marker =
-        shared::TVelmoFileSystemHelper::getDefaultBaseDirectory().filePath(shared::filenames::ForcePatchMarker);
-    if (!QFileInfo::exists(marker)) {
+    if (!m_pFileSystemHelper->hasForcePatchMarker()) {
         return false;
     }
     onPatchClient();
@@ -331,6 +329,11 @@ void TGameClient::startFpsHistory(shared::TMilliseconds sampleRate, shared::TSec
     m_FpsUploadTimer.setInterval(
         static_cast<int>(std::chrono::duration_cast<shared::TMilliseconds>(uploadRate).count()));
     connect(&m_FpsUploadTimer, &QTimer::timeout, m_pFPSHistoryController.get(),
+            &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt, Qt::UniqueConnection);
+    // The samples of the last period would be lost at a disconnect or at exit otherwise.
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pFPSHistoryController.get(),
+            &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt, Qt::UniqueConnection);
+    connect(this, &TGameClient::clientReadyToClose, m_pFPSHistoryController.get(),
             &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt, Qt::UniqueConnection);
     m_FpsUploadTimer.start();
 }

@@ -70,16 +70,10 @@ void TClientOptions::keepUnreadableFile()
     if (!m_pFileSystemHelper) {
         return;
     }
-    const QString path = m_pFileSystemHelper->getConfFilePath(shared::filenames::ClientOptionsJson);
-    if (!QFile::exists(path)) {
-        return;
-    }
-    const QString copyPath = path + QStringLiteral(".broken-") +
-                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    if (QFile::copy(path, copyPath)) {
+    const QString copyPath = m_pFileSystemHelper->keepCopyOfClientOptions(
+        QStringLiteral(".broken-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    if (!copyPath.isEmpty()) {
         qWarning().noquote() << "The unreadable client options were copied to" << copyPath;
-    } else {
-        qWarning().noquote() << "Could not copy the unreadable client options" << path << "to" << copyPath;
     }
 }
 

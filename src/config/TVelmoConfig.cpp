@@ -1,7 +1,6 @@
 #include "TVelmoConfig.h"
 #include <algorithm>
 #include <stdexcept>
-#include <sys/sysinfo.h>
 #include <QDebug>
 #include <QSettings>
 #include "config/GameserverKey.h"
@@ -12,19 +11,10 @@ namespace velmo::config {
 
 using namespace shared::configkeys;
 
-quint64 readTotalPhysicalMemory()
-{
-    struct sysinfo info {};
-    if (::sysinfo(&info) != 0) {
-        return 0;
-    }
-    return static_cast<quint64>(info.totalram) * info.mem_unit;
-}
-
 TVelmoConfig::TVelmoConfig(const std::shared_ptr<shared::TVelmoFileSystemHelper> &fileSystemHelper,
                            TTotalMemoryFunction totalPhysicalMemory)
     : m_pSettings(fileSystemHelper->getConfigSettings()),
-      m_TotalPhysicalMemory(totalPhysicalMemory ? std::move(totalPhysicalMemory) : readTotalPhysicalMemory)
+      m_TotalPhysicalMemory(totalPhysicalMemory ? std::move(totalPhysicalMemory) : [] { return quint64(0); })
 {
 }
 

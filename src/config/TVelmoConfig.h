@@ -16,7 +16,8 @@ namespace velmo::config {
 class TVelmoConfig
 {
 public:
-    /// Total physical memory in bytes; 0 when unknown.
+    /// Total physical memory in bytes; 0 when unknown. The system survey supplies it; without
+    /// one the memory counts as unknown.
     using TTotalMemoryFunction = std::function<quint64()>;
 
     explicit TVelmoConfig(const std::shared_ptr<shared::TVelmoFileSystemHelper> &fileSystemHelper,
@@ -86,8 +87,5 @@ private:
     std::shared_ptr<QSettings> m_pSettings;
     TTotalMemoryFunction m_TotalPhysicalMemory;
 };
-
-/// The machine's total physical memory in bytes; 0 when it cannot be read.
-quint64 readTotalPhysicalMemory();
 
 } // namespace velmo::config

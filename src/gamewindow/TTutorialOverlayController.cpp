@@ -12,8 +12,8 @@
 #include "input/TGameActionAddMouseTrailHintAtTutorialMarker.h"
 #include "input/TGameActionChangeTutorialModeEnabled.h"
 #include "qmlcomponents/ItemLookup.h"
-#include "qmlcomponents/RectSubtraction.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "shared/SpriteGeometry.h"
 namespace velmo::gamewindow {
 namespace {
 
@@ -173,7 +173,7 @@ void TTutorialOverlayController::placeOverlays(QVector<QRectF> &freeRects)
         }
         const QRectF rect = floorRect(pMarker->mapRectToItem(m_pParentItem, QRectF(QPointF(), pMarker->size())));
         pOverlay->setRect(rect);
-        qmlcomponents::subtractRectFromRects(freeRects, rect);
+        shared::subtractRectFromRects(freeRects, rect);
     }
     for (auto overlay = m_OverlayItems.begin(); overlay != m_OverlayItems.end();) {
         overlay = m_MarkerItems.count(overlay->first) ? std::next(overlay) : m_OverlayItems.erase(overlay);

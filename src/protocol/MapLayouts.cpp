@@ -1,12 +1,13 @@
 #include "MapLayouts.h"
 #include "protocol/ProtobufPositionHelpers.h"
-#include "protocol/TMapAreaVolume.h"
+#include "shared/TMapAreaVolume.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
 #include "protocol/TWireReader.h"
 
 namespace velmo::protocol {
 namespace proto = velmo::protobuf::protocol;
+using shared::TMapAreaVolume;
 namespace {
 
 using TTranslator = TProtobufServerMessageTranslator;

@@ -4,7 +4,7 @@
 #include "protocol/ISpecialAppearancesForProtocolParsing.h"
 #include "protocol/ProtobufPositionHelpers.h"
 #include "protocol/ServerLayoutAreas.h"
-#include "protocol/TMapAreaVolume.h"
+#include "shared/TMapAreaVolume.h"
 #include "protocol/TProtocolReader.h"
 #include "protocol/TWireReader.h"
 
@@ -174,7 +174,7 @@ void TProtobufServerMessageTranslator::readOutfit(proto::Outfit &outfit)
     }
 }
 
-void TProtobufServerMessageTranslator::readMapArea(proto::MapArea &area, const TMapAreaVolume &volume)
+void TProtobufServerMessageTranslator::readMapArea(proto::MapArea &area, const shared::TMapAreaVolume &volume)
 {
     const quint32 fieldCount = volume.getFieldCount();
     quint32 index = 0;

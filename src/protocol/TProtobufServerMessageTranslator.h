@@ -5,9 +5,11 @@
 #include "protocol/TServerMessageLayouts.h"
 #include "shared/TCoordinate.h"
 #include "velmoprotobuf/server-messages.pb.h"
+namespace velmo::shared {
+class TMapAreaVolume;
+}
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
-class TMapAreaVolume;
 class TProtocolReader;
 class TWireReader;
 
@@ -36,7 +38,7 @@ public:
     virtual void readCreature(protobuf::protocol::CreatureData &creature, quint16 marker);
     virtual void readOutfit(protobuf::protocol::Outfit &outfit);
     /// Walks the fields of the area in reading order, each with its coordinate.
-    virtual void readMapArea(protobuf::protocol::MapArea &area, const TMapAreaVolume &volume);
+    virtual void readMapArea(protobuf::protocol::MapArea &area, const shared::TMapAreaVolume &volume);
     virtual void readMapField(protobuf::protocol::MapField &field);
 
     virtual shared::TCoordinate getCurrentPosition() const;

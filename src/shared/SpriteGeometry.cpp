@@ -3,7 +3,7 @@
 namespace velmo::shared {
 namespace {
 
-void appendIfNotEmpty(QList<QRectF> &rects, const QRectF &piece)
+void appendIfNotEmpty(QVector<QRectF> &rects, const QRectF &piece)
 {
     if (piece.width() > 0 && piece.height() > 0) {
         rects.append(piece);
@@ -41,9 +41,10 @@ QRect spriteRectInSpritesheet(quint32 firstSpriteId, int spriteType, quint32 spr
         size.width(), size.height());
 }
 
-void subtractRectFromRects(QList<QRectF> &rects, const QRectF &hole)
+void subtractRectFromRects(QVector<QRectF> &rects, const QRectF &hole)
 {
-    QList<QRectF> result;
+    QVector<QRectF> result;
+    result.reserve(rects.size() + 3);
     for (const QRectF &rect : qAsConst(rects)) {
         const QRectF overlap = rect.intersected(hole);
         if (overlap.width() <= 0 || overlap.height() <= 0) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <QList>
+#include <QVector>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -15,6 +15,6 @@ QSize spriteSizeForSpriteType(int spriteType);
 /// an unknown sprite type or a sprite id below the sheet's first one.
 QRect spriteRectInSpritesheet(quint32 firstSpriteId, int spriteType, quint32 spriteId);
 /// Replaces each rectangle that overlaps the hole by the up to four pieces around it.
-void subtractRectFromRects(QList<QRectF> &rects, const QRectF &hole);
+void subtractRectFromRects(QVector<QRectF> &rects, const QRectF &hole);
 
 } // namespace velmo::shared

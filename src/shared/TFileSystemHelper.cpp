@@ -111,6 +111,11 @@ bool TFileSystemHelper::deleteFile(const QString &path)
     return true;
 }
 
+bool TFileSystemHelper::copyFile(const QString &from, const QString &to)
+{
+    return QFile::copy(from, to);
+}
+
 QDir TFileSystemHelper::createDirectory(const QString &path)
 {
     QDir dir(path);

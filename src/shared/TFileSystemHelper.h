@@ -34,6 +34,8 @@ public:
     /// Best effort: errors are not reported.
     virtual void appendTextFile(const QString &path, const QString &text);
     virtual bool deleteFile(const QString &path);
+    /// False when the source is missing or the target exists or cannot be written.
+    virtual bool copyFile(const QString &from, const QString &to);
     /// Creates the folder with all missing parents.
     virtual QDir createDirectory(const QString &path);
     virtual void forEachFile(const QString &folder, const std::function<void(const TLocalFileInfo &)> &callback);

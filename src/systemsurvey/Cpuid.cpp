@@ -1,5 +1,6 @@
 #include "Cpuid.h"
 #include <QHash>
+#include "velmoshared/WebDocumentKeys.h"
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
 #endif
@@ -44,7 +45,7 @@ QString vendorName(const QByteArray &vendorText)
         {"VMwareVMware", QStringLiteral("VMware")},
         {"XenVMMXenVMM", QStringLiteral(" Xen HVM")},
     };
-    return names.value(vendorText, QStringLiteral("Unknown Manufacturer"));
+    return names.value(vendorText, shared::webkeys::UnknownManufacturer);
 }
 
 } // namespace velmo::systemsurvey

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 #include <utility>
+#include <sys/sysinfo.h>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -106,6 +107,15 @@ QList<TGraphicsAdapterInfo> TLinuxSystemFacts::graphicsAdapters() const
         adapters.append(adapter);
     }
     return adapters;
+}
+
+quint64 readTotalPhysicalMemory()
+{
+    struct sysinfo info {};
+    if (::sysinfo(&info) != 0) {
+        return 0;
+    }
+    return static_cast<quint64>(info.totalram) * info.mem_unit;
 }
 
 } // namespace velmo::systemsurvey

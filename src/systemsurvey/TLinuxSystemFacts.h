@@ -29,4 +29,7 @@ private:
     QString m_RootPath;
 };
 
+/// The machine's total physical memory in bytes; 0 when it cannot be read.
+quint64 readTotalPhysicalMemory();
+
 } // namespace velmo::systemsurvey

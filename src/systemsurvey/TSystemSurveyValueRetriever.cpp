@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QSysInfo>
 #include "config/TVelmoConfig.h"
+#include "velmoshared/WebDocumentKeys.h"
 
 namespace velmo::systemsurvey {
 namespace {
@@ -72,7 +73,7 @@ TProcessorInfo TSystemSurveyValueRetriever::processor() const
         // The brand is NUL-padded to its 48 bytes.
         info.m_BrandText = QString::fromLatin1(brand.left(brand.indexOf('\0'))).simplified();
     } else {
-        info.m_BrandText = QStringLiteral("Acquiring Brand Name not supported");
+        info.m_BrandText = shared::webkeys::BrandNameNotSupported;
     }
     info.m_Is64BitCapable = highestExtendedLeaf >= ExtendedFeatureLeaf && bit(m_Cpuid(ExtendedFeatureLeaf).m_Edx, 29);
     const bool hasFeatureLeaf = vendorLeaf.m_Eax >= 1;
@@ -92,7 +93,7 @@ TOperatingSystemInfo TSystemSurveyValueRetriever::operatingSystem() const
 
 quint64 TSystemSurveyValueRetriever::totalPhysicalMemory() const
 {
-    return config::readTotalPhysicalMemory();
+    return readTotalPhysicalMemory();
 }
 
 void TSystemSurveyValueRetriever::logicalProcessorCounts(int &numaNodeCount, int &packageCount, int &coreCount,

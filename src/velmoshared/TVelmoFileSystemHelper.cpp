@@ -331,6 +331,25 @@ QDir TVelmoFileSystemHelper::getAngleDirectory(bool useVersion1)
     return dir;
 }
 
+QString TVelmoFileSystemHelper::keepCopyOfClientOptions(const QString &suffix)
+{
+    const QString path = getConfFilePath(filenames::ClientOptionsJson);
+    if (!m_pFileSystemHelper->fileExists(path)) {
+        return {};
+    }
+    const QString copyPath = path + suffix;
+    if (!m_pFileSystemHelper->copyFile(path, copyPath)) {
+        qWarning().noquote() << "Could not copy the client options" << path << "to" << copyPath;
+        return {};
+    }
+    return copyPath;
+}
+
+bool TVelmoFileSystemHelper::hasForcePatchMarker()
+{
+    return m_pFileSystemHelper->fileExists(getDefaultBaseDirectory().filePath(filenames::ForcePatchMarker));
+}
+
 void TVelmoFileSystemHelper::createForcePatchMarker()
 {
     QFile marker(getDefaultBaseDirectory().filePath(filenames::ForcePatchMarker));

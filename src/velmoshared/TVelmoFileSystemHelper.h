@@ -59,6 +59,11 @@ public:
     virtual void writeMinimapMarkersBackup(const QByteArray &data);
     virtual void writeSystemSurvey(const QString &text);
     virtual void writeClientOptions(const QJsonDocument &document);
+    /// Copies the client options file to "<file><suffix>" beside it; the copy's path, or a null
+    /// string when there is no file or the copy failed.
+    virtual QString keepCopyOfClientOptions(const QString &suffix);
+    /// Whether the marker left by createForcePatchMarker is there.
+    virtual bool hasForcePatchMarker();
     /// Every licence text, joined by blank lines.
     virtual QString readThirdPartyLicences();
     virtual QString getApplicationDirectory();

@@ -1,6 +1,7 @@
 #include "TWorldMapCuboid.h"
 #include <limits>
 #include <stdexcept>
+#include "shared/TMapAreaVolume.h"
 
 namespace velmo::worldmap {
 
@@ -51,15 +52,10 @@ TWorldMapCoordinate TWorldMapCuboid::fieldCoordinateFromIndex(unsigned Index, bo
     // An empty box has no fields to number; dividing by its extent would end the program.
     if (m_Extent.getX() <= 0 || m_Extent.getY() <= 0 || m_Extent.getZ() <= 0)
         throw std::out_of_range("A map area without fields has no field at any index");
-    const auto width = static_cast<unsigned>(m_Extent.getX());
-    const auto height = static_cast<unsigned>(m_Extent.getY());
-    const auto floors = static_cast<unsigned>(m_Extent.getZ());
-    const auto offsetX = static_cast<qint32>((Index / height) % width);
-    const auto offsetY = static_cast<qint32>(Index % height);
-    const auto floorStep = static_cast<qint32>((Index / (width * height)) % floors);
-    const qint32 offsetZ = TopFloorFirst ? floorStep : static_cast<qint32>(floors) - 1 - floorStep;
-    // Deeper floors shift up and left, so an index names the same screen column and row on every floor.
-    return {m_Origin.getX() + offsetX - offsetZ, m_Origin.getY() + offsetY - offsetZ, m_Origin.getZ() + offsetZ};
+    // The translator reads the same boxes in the same order: one numbering serves both.
+    const shared::TCoordinate field =
+        shared::TMapAreaVolume(m_Origin, m_Extent, TopFloorFirst).fieldCoordinate(Index);
+    return {field.getX(), field.getY(), field.getZ()};
 }
 
 } // namespace velmo::worldmap

@@ -4,6 +4,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include "chat/TChatModeManager.h"
 #include "chat/TWhiteBlacklist.h"
@@ -27,6 +30,8 @@
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/LoopbackConfig.h"
+#include "support/THttpResponder.h"
+#include "systemsurvey/TFPSHistory.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
 #include "input/TGameActionSwitchChatMode.h"
@@ -105,6 +110,68 @@ TEST_F(TGameClientTest, startModesShouldDecideImportAndFpsHistory)
         client->continueStartUp();
         EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration()) << "the import is tried once";
         EXPECT_FALSE(client->isFpsHistoryRunning()) << "disable-fps-transmission";
+    }
+}
+
+TEST_F(TGameClientTest, fpsHistoryShouldBeUploadedAtDisconnectAndWhenReadyToClose)
+{
+    testsupport::THttpResponder recipient;
+    QByteArray ini = testsupport::loopbackConfigIni();
+    ini.replace("http://127.0.0.1:9/fpsHistoryRecipient", recipient.url("/fps").toEncoded());
+    // The periodic upload is an hour away: only the two hooks can post.
+    m_Layout.writeFile("conf/config.ini", ini + "\n[FPSHISTORY]\nsampleRateMsec=100\nuploadRateSec=3600\n");
+    m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
+    auto client = makeClient(2);
+    client->continueStartUp();
+    ASSERT_TRUE(client->isFpsHistoryRunning());
+    const auto history = client->getFPSHistory();
+    const auto samplesOf = [&](int request) {
+        const auto document = QJsonDocument::fromJson(recipient.requests().at(request).m_Body).object();
+        return document.value("FPSHistory").toArray();
+    };
+
+    auto session = std::make_shared<TCountingSession>();
+    client->setCurrentGameSession(session);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return history->sampleCount() >= 2; }));
+    Q_EMIT session->disconnected();
+    ASSERT_TRUE(recipient.waitForRequests(1));
+    const QJsonArray atDisconnect = samplesOf(0);
+    EXPECT_GE(atDisconnect.size(), 2);
+    EXPECT_EQ(recipient.requests().at(0).m_Path, "/fps");
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return history->sampleCount() >= 1; }));
+    const int pending = history->sampleCount();
+    client->onExitClientRequested();
+    ASSERT_TRUE(recipient.waitForRequests(2));
+    const QJsonArray atClose = samplesOf(1);
+    EXPECT_GE(atClose.size(), pending) << "the samples taken since the last upload";
+    EXPECT_GT(atClose.first().toObject().value("timeStamp").toString(),
+              atDisconnect.last().toObject().value("timeStamp").toString())
+        << "nothing sent twice";
+    EXPECT_EQ(history->sampleCount(), 0);
+}
+
+/// Answers for the force-patch marker as told; every other file is the real one.
+class TMarkerFileSystemHelper : public shared::TFileSystemHelper
+{
+public:
+    explicit TMarkerFileSystemHelper(bool markerPresent) : m_MarkerPresent(markerPresent) {}
+    bool fileExists(const QString &path) override
+    {
+        return path.endsWith(QStringLiteral("FORCE_PATCH")) ? m_MarkerPresent : TFileSystemHelper::fileExists(path);
+    }
+
+private:
+    bool m_MarkerPresent;
+};
+
+TEST_F(TGameClientTest, forcePatchMarkerShouldBeAskedOfTheFileSystemHelper)
+{
+    for (const bool present : {false, true}) {
+        m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
+            m_Layout.baseDirectory(), std::make_shared<TMarkerFileSystemHelper>(present));
+        auto client = makeClient(0);
+        EXPECT_EQ(client->checkForcePatch(), present);
     }
 }
 

@@ -194,3 +194,25 @@ TEST_F(TClientOptionsLoadTest, versionZeroFileShouldLetTheUsersBindingReplaceThe
     }
     EXPECT_EQ(options->getGeneralOptions()->getControlScheme(), ControlSchemeClassic);
 }
+
+namespace {
+
+/// A disk that refuses the copy of the unreadable file (full, or the folder is read-only).
+class TCopyRefusingFileSystemHelper : public TFileSystemHelper
+{
+public:
+    bool copyFile(const QString &, const QString &) override { return false; }
+};
+
+} // namespace
+
+TEST_F(TClientOptionsLoadTest, refusedCopyOfAnUnreadableFileShouldStillGiveDefaultsAndAReason)
+{
+    m_Layout.writeFile(s_OptionsFile, "[1, 2");
+    const TClientOptions options(std::make_shared<TVelmoFileSystemHelper>(
+        m_Layout.baseDirectory(), std::make_shared<TCopyRefusingFileSystemHelper>()));
+    EXPECT_TRUE(options.loadFailed);
+    EXPECT_TRUE(options.getGraphicsOptions() == TGraphicsOptions());
+    EXPECT_TRUE(brokenCopies().isEmpty());
+    EXPECT_TRUE(m_Log.messages().join(QLatin1Char('\n')).contains(QStringLiteral("Could not copy the client options")));
+}

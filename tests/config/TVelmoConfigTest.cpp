@@ -119,7 +119,6 @@ TEST_F(TVelmoConfigTest, spritesheetCacheDefaultShouldFollowTheMachinesMemory)
 
     writeUserConfig("[GRAPHICS]\n");
     EXPECT_EQ(makeConfig(6 * GiB)->getSpritesheetCacheSize(), 2139u);
-    EXPECT_GT(velmo::config::readTotalPhysicalMemory(), 0u);
 }
 
 TEST_F(TVelmoConfigTest, gameserverKeyShouldComeFromTheSettingOrTheBuiltInDefault)

@@ -1,7 +1,7 @@
 #include "TMapAreaVolume.h"
 #include <algorithm>
 
-namespace velmo::protocol {
+namespace velmo::shared {
 namespace {
 
 constexpr qint32 VisibleWidth = 18;
@@ -9,12 +9,12 @@ constexpr qint32 VisibleHeight = 14;
 constexpr qint32 SurfaceFloor = 7;
 constexpr qint32 DeepestFloor = 15;
 
-bool isUnderground(const shared::TCoordinate &centre)
+bool isUnderground(const TCoordinate &centre)
 {
     return centre.getZ() > SurfaceFloor;
 }
 
-qint32 visibleFloorCount(const shared::TCoordinate &centre)
+qint32 visibleFloorCount(const TCoordinate &centre)
 {
     if (!isUnderground(centre)) {
         return SurfaceFloor + 1;
@@ -22,22 +22,22 @@ qint32 visibleFloorCount(const shared::TCoordinate &centre)
     return std::min(DeepestFloor - centre.getZ(), 2) + 3;
 }
 
-shared::TCoordinate visibleOrigin(const shared::TCoordinate &centre)
+TCoordinate visibleOrigin(const TCoordinate &centre)
 {
     const qint32 originFloor = isUnderground(centre) ? centre.getZ() - 2 : 0;
     const qint32 floorsAbove = centre.getZ() - originFloor;
-    return shared::TCoordinate(centre.getX() - 8 + floorsAbove, centre.getY() - 6 + floorsAbove, originFloor);
+    return TCoordinate(centre.getX() - 8 + floorsAbove, centre.getY() - 6 + floorsAbove, originFloor);
 }
 
-TMapAreaVolume areaFrom(const shared::TCoordinate &centre, const shared::TCoordinate &origin, qint32 width,
+TMapAreaVolume areaFrom(const TCoordinate &centre, const TCoordinate &origin, qint32 width,
                         qint32 height, qint32 floors)
 {
-    return TMapAreaVolume(origin, shared::TExtent(width, height, floors), isUnderground(centre));
+    return TMapAreaVolume(origin, TExtent(width, height, floors), isUnderground(centre));
 }
 
 } // namespace
 
-TMapAreaVolume::TMapAreaVolume(const shared::TCoordinate &origin, const shared::TExtent &extent, bool topFloorFirst)
+TMapAreaVolume::TMapAreaVolume(const TCoordinate &origin, const TExtent &extent, bool topFloorFirst)
     : m_Origin(origin), m_Extent(extent), m_TopFloorFirst(topFloorFirst)
 {
 }
@@ -51,7 +51,7 @@ quint32 TMapAreaVolume::getFieldCount() const
            static_cast<quint32>(m_Extent.getZ());
 }
 
-shared::TCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
+TCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
 {
     const auto height = static_cast<quint32>(m_Extent.getY());
     const quint32 fieldsPerFloor = static_cast<quint32>(m_Extent.getX()) * height;
@@ -61,42 +61,42 @@ shared::TCoordinate TMapAreaVolume::fieldCoordinate(quint32 index) const
     const auto row = static_cast<qint32>(indexOnFloor % height);
     const qint32 depth =
         m_TopFloorFirst ? static_cast<qint32>(floorStep) : m_Extent.getZ() - 1 - static_cast<qint32>(floorStep);
-    return shared::TCoordinate(m_Origin.getX() + column - depth, m_Origin.getY() + row - depth,
+    return TCoordinate(m_Origin.getX() + column - depth, m_Origin.getY() + row - depth,
                                m_Origin.getZ() + depth);
 }
 
-TMapAreaVolume TMapAreaVolume::visibleArea(const shared::TCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::visibleArea(const TCoordinate &centre)
 {
     return areaFrom(centre, visibleOrigin(centre), VisibleWidth, VisibleHeight, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::topRow(const shared::TCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::topRow(const TCoordinate &centre)
 {
     return areaFrom(centre, visibleOrigin(centre), VisibleWidth, 1, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::bottomRow(const shared::TCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::bottomRow(const TCoordinate &centre)
 {
-    const shared::TCoordinate origin = visibleOrigin(centre);
-    return areaFrom(centre, shared::TCoordinate(origin.getX(), origin.getY() + VisibleHeight - 1, origin.getZ()),
+    const TCoordinate origin = visibleOrigin(centre);
+    return areaFrom(centre, TCoordinate(origin.getX(), origin.getY() + VisibleHeight - 1, origin.getZ()),
                     VisibleWidth, 1, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::leftColumn(const shared::TCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::leftColumn(const TCoordinate &centre)
 {
     return areaFrom(centre, visibleOrigin(centre), 1, VisibleHeight, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::rightColumn(const shared::TCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::rightColumn(const TCoordinate &centre)
 {
-    const shared::TCoordinate origin = visibleOrigin(centre);
-    return areaFrom(centre, shared::TCoordinate(origin.getX() + VisibleWidth - 1, origin.getY(), origin.getZ()), 1,
+    const TCoordinate origin = visibleOrigin(centre);
+    return areaFrom(centre, TCoordinate(origin.getX() + VisibleWidth - 1, origin.getY(), origin.getZ()), 1,
                     VisibleHeight, visibleFloorCount(centre));
 }
 
-TMapAreaVolume TMapAreaVolume::topFloor(const shared::TCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::topFloor(const TCoordinate &centre)
 {
-    const shared::TCoordinate origin = visibleOrigin(centre);
+    const TCoordinate origin = visibleOrigin(centre);
     if (centre.getZ() > SurfaceFloor) {
         return areaFrom(centre, origin, VisibleWidth, VisibleHeight, 1);
     }
@@ -108,27 +108,27 @@ TMapAreaVolume TMapAreaVolume::topFloor(const shared::TCoordinate &centre)
     return areaFrom(centre, origin, 0, 0, 0);
 }
 
-TMapAreaVolume TMapAreaVolume::bottomFloor(const shared::TCoordinate &centre)
+TMapAreaVolume TMapAreaVolume::bottomFloor(const TCoordinate &centre)
 {
-    const shared::TCoordinate origin = visibleOrigin(centre);
+    const TCoordinate origin = visibleOrigin(centre);
     const qint32 z = centre.getZ();
     if (z == SurfaceFloor + 1) {
         // Going underground uncovers the floors 8 to 10 below the two still in view.
-        return areaFrom(centre, shared::TCoordinate(origin.getX() - 2, origin.getY() - 2, origin.getZ() + 2),
+        return areaFrom(centre, TCoordinate(origin.getX() - 2, origin.getY() - 2, origin.getZ() + 2),
                         VisibleWidth, VisibleHeight, 3);
     }
     if (z > SurfaceFloor + 1 && z <= DeepestFloor - 2) {
         const qint32 deepest = visibleFloorCount(centre) - 1;
         return areaFrom(centre,
-                        shared::TCoordinate(origin.getX() - deepest, origin.getY() - deepest, origin.getZ() + deepest),
+                        TCoordinate(origin.getX() - deepest, origin.getY() - deepest, origin.getZ() + deepest),
                         VisibleWidth, VisibleHeight, 1);
     }
     return areaFrom(centre, origin, 0, 0, 0);
 }
 
-TMapAreaVolume TMapAreaVolume::singleField(const shared::TCoordinate &field)
+TMapAreaVolume TMapAreaVolume::singleField(const TCoordinate &field)
 {
-    return TMapAreaVolume(field, shared::TExtent(1, 1, 1), false);
+    return TMapAreaVolume(field, TExtent(1, 1, 1), false);
 }
 
-} // namespace velmo::protocol
+} // namespace velmo::shared

@@ -1,8 +1,7 @@
 #pragma once
 #include <QtGlobal>
 #include "shared/TCoordinate.h"
-#include "shared/TCoordinate.h"
-namespace velmo::protocol {
+namespace velmo::shared {
 
 /// A box of map fields in the order the server sends them. x and y of every floor are given
 /// in the grid of the origin's floor: one floor deeper is drawn one field up and to the left,
@@ -11,35 +10,35 @@ class TMapAreaVolume
 {
 public:
     TMapAreaVolume() = default;
-    TMapAreaVolume(const shared::TCoordinate &origin, const shared::TExtent &extent, bool topFloorFirst);
+    TMapAreaVolume(const TCoordinate &origin, const TExtent &extent, bool topFloorFirst);
 
-    const shared::TCoordinate &getOrigin() const { return m_Origin; }
-    const shared::TExtent &getExtent() const { return m_Extent; }
+    const TCoordinate &getOrigin() const { return m_Origin; }
+    const TExtent &getExtent() const { return m_Extent; }
     bool isTopFloorFirst() const { return m_TopFloorFirst; }
 
     /// 0 when any side of the box is empty (or, for a nonsensical centre, negative).
     quint32 getFieldCount() const;
     /// The field read in place index: y varies fastest, then x, then the floor.
-    shared::TCoordinate fieldCoordinate(quint32 index) const;
+    TCoordinate fieldCoordinate(quint32 index) const;
 
     /// The 18 x 14 fields around a centre, over floors 0 to 7 above ground and centre - 2 to
     /// centre + 2 (at most floor 15) below. The server sends floors deepest first above
     /// ground, top first below.
-    static TMapAreaVolume visibleArea(const shared::TCoordinate &centre);
-    static TMapAreaVolume topRow(const shared::TCoordinate &centre);
-    static TMapAreaVolume bottomRow(const shared::TCoordinate &centre);
-    static TMapAreaVolume leftColumn(const shared::TCoordinate &centre);
-    static TMapAreaVolume rightColumn(const shared::TCoordinate &centre);
+    static TMapAreaVolume visibleArea(const TCoordinate &centre);
+    static TMapAreaVolume topRow(const TCoordinate &centre);
+    static TMapAreaVolume bottomRow(const TCoordinate &centre);
+    static TMapAreaVolume leftColumn(const TCoordinate &centre);
+    static TMapAreaVolume rightColumn(const TCoordinate &centre);
     /// The floors that come into view when the centre has gone one floor up.
-    static TMapAreaVolume topFloor(const shared::TCoordinate &centre);
+    static TMapAreaVolume topFloor(const TCoordinate &centre);
     /// The floors that come into view when the centre has gone one floor down.
-    static TMapAreaVolume bottomFloor(const shared::TCoordinate &centre);
-    static TMapAreaVolume singleField(const shared::TCoordinate &field);
+    static TMapAreaVolume bottomFloor(const TCoordinate &centre);
+    static TMapAreaVolume singleField(const TCoordinate &field);
 
 private:
-    shared::TCoordinate m_Origin;
-    shared::TExtent m_Extent;
+    TCoordinate m_Origin;
+    TExtent m_Extent;
     bool m_TopFloorFirst = false;
 };
 
-} // namespace velmo::protocol
+} // namespace velmo::shared

@@ -1,9 +1,9 @@
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
-#include "protocol/TMapAreaVolume.h"
+#include "shared/TMapAreaVolume.h"
 
-namespace velmo::protocol::test {
+namespace velmo::shared::test {
 namespace {
 
 using TIndexedField = std::pair<quint32, shared::TCoordinate>;
@@ -72,4 +72,4 @@ INSTANTIATE_TEST_SUITE_P(
         TAreaCase{"single field", TMapAreaVolume::singleField(C(100, 200, 9)), 1, {{0, C(100, 200, 9)}}}));
 
 } // namespace
-} // namespace velmo::protocol::test
+} // namespace velmo::shared::test

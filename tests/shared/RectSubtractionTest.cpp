@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "qmlcomponents/RectSubtraction.h"
-using namespace velmo::qmlcomponents;
+#include "shared/SpriteGeometry.h"
+using namespace velmo::shared;
 
 namespace {
 

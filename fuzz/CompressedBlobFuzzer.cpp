@@ -1,0 +1,45 @@
+// Drives the compressed-blob decoder directly with every codec id: the first byte picks the
+// codec, the next three the unpacked length the header claims (up to 16 MiB, so that lengths
+// near the real ones are tried often), the rest is the payload. The same bytes are also given
+// to the decoder as they are, header and all. A blob that does not decode must come back as
+// the input; nothing may crash, read out of bounds or run into undefined behaviour.
+#include <cstdint>
+#include <QByteArray>
+#include "shared/TCompressedBlobCodec.h"
+
+namespace {
+
+using velmo::shared::TCompressedBlobCodec;
+
+QByteArray varint(quint32 value)
+{
+    QByteArray bytes;
+    do {
+        const auto low = static_cast<char>(value & 0x7f);
+        value >>= 7;
+        bytes.append(value != 0 ? static_cast<char>(low | 0x80) : low);
+    } while (value != 0);
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    TCompressedBlobCodec::unpack(input);
+    if (size < 4) {
+        return 0;
+    }
+    const auto codec = static_cast<quint8>(data[0] % (TCompressedBlobCodec::MaxCodecId + 1));
+    const quint32 unpackedLength = (quint32(data[1]) << 16) | (quint32(data[2]) << 8) | data[3];
+    const QByteArray payload = input.mid(4);
+    const QByteArray blob = QByteArray(1, static_cast<char>(TCompressedBlobCodec::Marker)) +
+                            QByteArray(1, static_cast<char>(codec)) + varint(unpackedLength) +
+                            varint(static_cast<quint32>(payload.size())) + payload;
+    const QByteArray result = TCompressedBlobCodec::unpack(blob);
+    if (result != blob && static_cast<quint32>(result.size()) > unpackedLength) {
+        __builtin_trap(); // the decoder wrote past the length the header announced
+    }
+    return 0;
+}
