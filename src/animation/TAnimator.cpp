@@ -43,6 +43,13 @@ void TAnimator::update(qint64 time)
         // Skip whole cycles at once, so a long pause costs at most one cycle of steps.
         m_NextChange += (elapsed / total) * total;
     }
+    // Phases drawn between a short minimum and a long maximum could still leave up to
+    // maximum / minimum steps after that; whole cycles of the minimum keep it to about one cycle.
+    const qint64 minimum = m_Table.getTotalMinimum();
+    const qint64 rest = time - m_NextChange;
+    if (minimum > 0 && rest > minimum) {
+        m_NextChange += (rest / minimum) * minimum;
+    }
     while (!m_Finished && time >= m_NextChange) {
         stepToNextPhase();
         m_NextChange += m_Table.getPhaseDuration(m_CurrentPhase, generator());

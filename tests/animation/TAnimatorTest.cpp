@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,4 +106,22 @@ TEST(TAnimatorTest, randomDurationsAndStartsShouldStayWithinTheirRanges)
         EXPECT_LT(animator.getCurrentPhase(), 3u);
     }
     velmo::shared::instances::AnimatorRandomNumberGenerator.reset();
+}
+
+TEST(TAnimatorTest, aLongPauseShouldCostAboutOneCycleEvenWhenPhasesMayBeFarLongerThanTheirMinimum)
+{
+    // No random generator: every phase lasts its minimum of 1 ms, while a cycle's maximum is
+    // 2,000,000,000 ms, so catching up by the maximum alone would step 10^9 times.
+    TAnimationStaticData table;
+    table.addPhase(TAnimationPhase(1, 1000000000));
+    table.addPhase(TAnimationPhase(1, 1000000000));
+    table.setLoopKind(EAnimationLoopKind::Infinite);
+    velmo::shared::instances::AnimatorRandomNumberGenerator.reset();
+    TAnimator animator(table, 0);
+    const auto start = std::chrono::steady_clock::now();
+    animator.update(1000000000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_LT(animator.getCurrentPhase(), 2u);
+    animator.update(1000000001);
+    EXPECT_LT(animator.getCurrentPhase(), 2u);
 }
