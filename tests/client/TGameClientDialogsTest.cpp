@@ -167,7 +167,8 @@ TEST_F(TGameClientDialogsTest, DamagedSpritesheetIsReportedAndForcesPatchingNext
     sheets->addCompressedSpritesheet("sprites-1-144.png.lzma",
                                      std::make_shared<shared::TReadOnlyMemoryBlob>(QByteArray("not a sheet")));
     EXPECT_EQ(sheets->getSpritesheet("sprites-1-144.png.lzma"), nullptr) << "decoded in the background";
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !m_Published.empty(); }));
+    // The decode shares the global thread pool with the start-up's own asset work.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !m_Published.empty(); }, 15000));
     ASSERT_EQ(m_Published.size(), 2u);
     EXPECT_EQ(m_Published[0]->getType(), input::GameActionTypeSetStatusLine);
     EXPECT_EQ(m_Published[1]->getType(), input::GameActionTypeAddTextMessageToChat);
