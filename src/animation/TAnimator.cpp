@@ -45,14 +45,16 @@ void TAnimator::update(qint64 time)
     }
     // Phases drawn between a short minimum and a long maximum could still leave up to
     // maximum / minimum steps after that; whole cycles of the minimum keep it to about one cycle.
-    const qint64 minimum = m_Table.getTotalMinimum();
+    // Every step lasts at least 1 ms (see below), so a cycle lasts at least one ms a phase.
+    const qint64 minimum = qMax<qint64>(m_Table.getTotalMinimum(), m_Table.getPhaseCount());
     const qint64 rest = time - m_NextChange;
     if (minimum > 0 && rest > minimum) {
         m_NextChange += (rest / minimum) * minimum;
     }
     while (!m_Finished && time >= m_NextChange) {
         stepToNextPhase();
-        m_NextChange += m_Table.getPhaseDuration(m_CurrentPhase, generator());
+        // A phase of 0 ms from a damaged catalogue must not keep this loop from ever ending.
+        m_NextChange += qMax<qint64>(1, m_Table.getPhaseDuration(m_CurrentPhase, generator()));
     }
 }
 

@@ -125,3 +125,17 @@ TEST(TAnimatorTest, aLongPauseShouldCostAboutOneCycleEvenWhenPhasesMayBeFarLonge
     animator.update(1000000001);
     EXPECT_LT(animator.getCurrentPhase(), 2u);
 }
+
+TEST(TAnimatorTest, phasesOfZeroMillisecondsShouldNotKeepTheAnimatorStepping)
+{
+    TAnimationStaticData table;
+    table.addPhase(TAnimationPhase(0, 1000000000));
+    table.addPhase(TAnimationPhase(0, 1000000000));
+    table.setLoopKind(EAnimationLoopKind::Infinite);
+    velmo::shared::instances::AnimatorRandomNumberGenerator.reset();
+    TAnimator animator(table, 0);
+    const auto start = std::chrono::steady_clock::now();
+    animator.update(1000000000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_LT(animator.getCurrentPhase(), 2u);
+}
