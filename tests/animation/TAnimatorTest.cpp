@@ -108,13 +108,22 @@ TEST(TAnimatorTest, randomDurationsAndStartsShouldStayWithinTheirRanges)
     velmo::shared::instances::AnimatorRandomNumberGenerator.reset();
 }
 
-TEST(TAnimatorTest, aLongPauseShouldCostAboutOneCycleEvenWhenPhasesMayBeFarLongerThanTheirMinimum)
+// No random generator: every phase lasts its minimum, while a cycle's maximum is 2,000,000,000 ms,
+// so catching up by the maximum alone would step 10^9 times, and a 0 ms phase would never end.
+struct TLongPauseCase
 {
-    // No random generator: every phase lasts its minimum of 1 ms, while a cycle's maximum is
-    // 2,000,000,000 ms, so catching up by the maximum alone would step 10^9 times.
+    const char *m_Label;
+    qint64 m_PhaseMinimum;
+};
+void PrintTo(const TLongPauseCase &c, std::ostream *os) { *os << c.m_Label; }
+
+class TAnimatorLongPauseTest : public ::testing::TestWithParam<TLongPauseCase> {};
+
+TEST_P(TAnimatorLongPauseTest, aLongPauseShouldCostAboutOneCycle)
+{
     TAnimationStaticData table;
-    table.addPhase(TAnimationPhase(1, 1000000000));
-    table.addPhase(TAnimationPhase(1, 1000000000));
+    table.addPhase(TAnimationPhase(GetParam().m_PhaseMinimum, 1000000000));
+    table.addPhase(TAnimationPhase(GetParam().m_PhaseMinimum, 1000000000));
     table.setLoopKind(EAnimationLoopKind::Infinite);
     velmo::shared::instances::AnimatorRandomNumberGenerator.reset();
     TAnimator animator(table, 0);
@@ -126,16 +135,6 @@ TEST(TAnimatorTest, aLongPauseShouldCostAboutOneCycleEvenWhenPhasesMayBeFarLonge
     EXPECT_LT(animator.getCurrentPhase(), 2u);
 }
 
-TEST(TAnimatorTest, phasesOfZeroMillisecondsShouldNotKeepTheAnimatorStepping)
-{
-    TAnimationStaticData table;
-    table.addPhase(TAnimationPhase(0, 1000000000));
-    table.addPhase(TAnimationPhase(0, 1000000000));
-    table.setLoopKind(EAnimationLoopKind::Infinite);
-    velmo::shared::instances::AnimatorRandomNumberGenerator.reset();
-    TAnimator animator(table, 0);
-    const auto start = std::chrono::steady_clock::now();
-    animator.update(1000000000);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
-    EXPECT_LT(animator.getCurrentPhase(), 2u);
-}
+INSTANTIATE_TEST_SUITE_P(Minimums, TAnimatorLongPauseTest, ::testing::Values(
+    TLongPauseCase{"phases far longer than their minimum", 1},
+    TLongPauseCase{"phases of zero milliseconds", 0}));
