@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <QtGlobal>
+#include "appearances/IAppearanceInstanceSpriteInfo.h"
 namespace velmo::game {
 
 /// What the edit-text dialog needs of the object whose text it shows: whether its type may be
@@ -15,9 +16,9 @@ public:
     virtual bool hasWriteOnceFlag() const = 0;
     /// Advances the animation to Time (milliseconds on the session clock).
     virtual void updateAnimation(qint64 Time) = 0;
-    /// The renderer's description of the current picture; a new handle means a new picture,
-    /// so callers compare handles by identity only.
-    virtual std::shared_ptr<const void> getCurrentSpriteInfo() const = 0;
+    /// The current picture, null for none; a new info means a new picture, so callers compare
+    /// them by identity only.
+    virtual std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> getCurrentSpriteInfo() const = 0;
 };
 
 } // namespace velmo::game

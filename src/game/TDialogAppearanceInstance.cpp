@@ -30,7 +30,7 @@ void TDialogAppearanceInstance::updateAnimation(qint64 Time)
     m_pInstance->updateAnimation(Time);
 }
 
-std::shared_ptr<const void> TDialogAppearanceInstance::getCurrentSpriteInfo() const
+std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> TDialogAppearanceInstance::getCurrentSpriteInfo() const
 {
     return m_pInstance->getCurrentSpriteInfo();
 }

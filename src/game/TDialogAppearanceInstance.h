@@ -2,12 +2,15 @@
 #include <memory>
 #include "game/IDialogAppearanceInstance.h"
 #include "game/IEditTextObjectInstance.h"
+#include "game/IInspectedAppearanceInstance.h"
 namespace velmo::appearances { class TAppearanceInstance; }
 namespace velmo::game {
 
 /// An appearance instance as the session's dialogs see it: an inspected object or outfit, an
 /// object whose text is edited.
-class TDialogAppearanceInstance : public IDialogAppearanceInstance, public IEditTextObjectInstance
+class TDialogAppearanceInstance : public IDialogAppearanceInstance,
+                                  public IInspectedAppearanceInstance,
+                                  public IEditTextObjectInstance
 {
 public:
     /// pInstance is set.
@@ -17,7 +20,7 @@ public:
     bool hasWriteFlag() const override;
     bool hasWriteOnceFlag() const override;
     void updateAnimation(qint64 Time) override;
-    std::shared_ptr<const void> getCurrentSpriteInfo() const override;
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> getCurrentSpriteInfo() const override;
     const std::shared_ptr<appearances::TAppearanceInstance> &getInstance() const { return m_pInstance; }
 
 private:

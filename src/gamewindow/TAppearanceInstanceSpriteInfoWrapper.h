@@ -1,21 +1,25 @@
 #pragma once
 #include <memory>
 #include <QMetaType>
+#include "appearances/IAppearanceInstanceSpriteInfo.h"
 namespace velmo::gamewindow {
 
-/// Hands an object's current picture to a view inside a QVariant. The handle is the
-/// renderer's description of the picture; a view's image source is chosen from it.
+/// Hands an object's current picture to a view inside a QVariant; a view draws the picture
+/// the sprite info names. A null info means no picture.
 class TAppearanceInstanceSpriteInfoWrapper
 {
 public:
-    explicit TAppearanceInstanceSpriteInfoWrapper(std::shared_ptr<const void> pSpriteInfo)
+    explicit TAppearanceInstanceSpriteInfoWrapper(std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo)
         : m_pSpriteInfo(std::move(pSpriteInfo))
     {
     }
-    const std::shared_ptr<const void> &getSpriteInfo() const { return m_pSpriteInfo; }
+    const std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> &getSpriteInfo() const
+    {
+        return m_pSpriteInfo;
+    }
 
 private:
-    std::shared_ptr<const void> m_pSpriteInfo;
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> m_pSpriteInfo;
 };
 
 } // namespace velmo::gamewindow

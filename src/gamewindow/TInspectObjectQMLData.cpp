@@ -1,7 +1,7 @@
 #include "TInspectObjectQMLData.h"
 #include "game/IDialogAppearanceInstance.h"
+#include "game/IInspectedAppearanceInstance.h"
 #include "game/TInspectObjectData.h"
-#include "gamewindow/IInspectedAppearanceInstance.h"
 #include "velmoshared/resourceshelper/ImageSources.h"
 #include "velmoshared/GameTables.h"
 
@@ -42,7 +42,7 @@ TInspectObjectQMLData::TInspectObjectQMLData(const game::TInspectObjectData &Dat
 {
     qRegisterMetaType<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(
         "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
-    if (const IInspectedAppearanceInstance *pInstance = inspectedAppearance(m_pAppearanceInstance)) {
+    if (const game::IInspectedAppearanceInstance *pInstance = inspectedAppearance(m_pAppearanceInstance)) {
         m_pDisplaySprite = std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(pInstance->getCurrentSpriteInfo());
     }
     for (const int icon : Data.m_ImbuementIconIds) {
@@ -52,15 +52,15 @@ TInspectObjectQMLData::TInspectObjectQMLData(const game::TInspectObjectData &Dat
 
 TInspectObjectQMLData::~TInspectObjectQMLData() = default;
 
-IInspectedAppearanceInstance *
+game::IInspectedAppearanceInstance *
 TInspectObjectQMLData::inspectedAppearance(const std::shared_ptr<game::IDialogAppearanceInstance> &pInstance)
 {
-    return dynamic_cast<IInspectedAppearanceInstance *>(pInstance.get());
+    return dynamic_cast<game::IInspectedAppearanceInstance *>(pInstance.get());
 }
 
 void TInspectObjectQMLData::updateWithTimestamp(qint64 Timestamp)
 {
-    IInspectedAppearanceInstance *pInstance = inspectedAppearance(m_pAppearanceInstance);
+    game::IInspectedAppearanceInstance *pInstance = inspectedAppearance(m_pAppearanceInstance);
     if (!pInstance) {
         return;
     }

@@ -7,10 +7,10 @@
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
 namespace velmo::game {
 class IDialogAppearanceInstance;
+class IInspectedAppearanceInstance;
 struct TInspectObjectData;
 } // namespace velmo::game
 namespace velmo::gamewindow {
-class IInspectedAppearanceInstance;
 
 /// One inspected object as an inspection view shows it: name, picture, the details as a table
 /// and as text for the clipboard, imbuement icons and the background of its inventory slot.
@@ -42,7 +42,7 @@ public:
     std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> getDisplaySpriteWrapper() const { return m_pDisplaySprite; }
 
     /// The instance's picture interface, or null when it has none.
-    static IInspectedAppearanceInstance *
+    static game::IInspectedAppearanceInstance *
     inspectedAppearance(const std::shared_ptr<game::IDialogAppearanceInstance> &pInstance);
 
 Q_SIGNALS:

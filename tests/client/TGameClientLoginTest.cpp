@@ -6,17 +6,25 @@
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "assetgenerator/TSyntheticAssetGenerator.h"
+#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/TOutfitAppearanceInstance.h"
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementTween.h"
+#include "creatures/TCreatureStorage.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditTextController.h"
+#include "gamewindow/TEditTextUIData.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TWaitDialogController.h"
@@ -24,6 +32,7 @@
 #include "input/TKeyboardStatusStorage.h"
 #include "input/TMovementIntentDirection.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "worldmap/TWorldMapStorage.h"
 #include "shared/TFileSystemHelper.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
@@ -69,7 +78,8 @@ protected:
 
     /// Logs the character in and sends the full map around (100, 100, 7) in which the columns
     /// from x 100 up to `LastDescribedX` of floor 7 are described (fields without objects).
-    void enterWorldWithMap(int LastDescribedX)
+    void enterWorldWithMap(int LastDescribedX,
+                           const QByteArray &LoginSuccess = TTestGameServer::loginSuccessMessage())
     {
         // Floor 7 first, x outer and y inner from (92, 94); 18 x 14 fields on each of 8 floors.
         testsupport::TWire map{100};
@@ -86,7 +96,7 @@ protected:
             map.u16(0).u16(0xFF00);
         }
         skip(18 * 14 * 8 - afterDescribed);
-        m_Server.setLoginAnswer(TTestGameServer::loginSuccessMessage() + QByteArray(map));
+        m_Server.setLoginAnswer(LoginSuccess + QByteArray(map));
 
         m_pClient->getGameWindowController()->loginPressed("tester", "secret");
         auto *characterList = m_pClient->getCharacterSelection().get();
@@ -219,6 +229,91 @@ TEST_F(TGameClientLoginTest, FieldsSeenInOneRunAreOnDiskAfterClosingAndLoadedByT
     ASSERT_TRUE(waitUntil([&] { return nextTiles->waypointCosts()->count({101, 107, 7}) == 1; }));
     EXPECT_EQ(nextTiles->waypointCosts()->at({101, 107, 7}), 250);
     EXPECT_EQ(nextTiles->waypointCosts()->count({99, 94, 7}), 0u);
+    m_Server.closeClient();
+}
+
+TEST_F(TGameClientLoginTest, CreaturesWalkFieldByFieldAndAWritableBookOpensItsTextForWriting)
+{
+    using Catalogue = tools::TSyntheticAppearanceCatalogue;
+    constexpr quint32 RatId = 0x40000002;
+    constexpr quint8 NoExtraByte = 0xFF;
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    // Effective speed trunc(100 ln(220 + 10) + 0.5) = 544: a step onto the catalogue's ground
+    // (150 waypoints) takes floor(150,000 / 544) = 275 ms, rounded up to whole 50 ms beats.
+    enterWorldWithMap(103, TTestGameServer::loginSuccessMessage(0x10000001, {100, 10, 0}));
+    std::shared_ptr<game::IGameSession> pSession;
+    ASSERT_TRUE(waitUntil([&] {
+        pSession = m_pClient->getCurrentGameSession();
+        return pSession && pSession->getWorldMapStorage()->hasField({103, 101, 7});
+    }));
+    testsupport::TLogCapture log;
+
+    // Ground under the rat's way, and the rat on its first field.
+    testsupport::TWire fields;
+    for (const quint16 x : {100, 101, 102, 103}) {
+        fields.u8(105).coord(x, 101, 7).u16(0).u16(Catalogue::GroundObject).u8(NoExtraByte);
+        if (x == 100) {
+            fields.u16(97).u32(0).u32(RatId).u8(0).str("Rat").u8(100).u8(1); // health, facing east
+            fields.u16(Catalogue::CreatureOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
+            fields.u16(0).u8(0).u8(0).u16(220);                    // mount, light, speed
+            fields.u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u16(0); // marks, inspection, helpers
+            fields.u8(1);                                           // unpassable
+        }
+        fields.u16(0xFF00);
+    }
+    m_Server.sendMessages(fields);
+    const auto pCreatures = pSession->getCreatureStorage();
+    ASSERT_TRUE(waitUntil([&] { return pCreatures->getCreature(RatId) != nullptr; }))
+        << log.warnings().join('\n').toStdString();
+    const auto pRat = pCreatures->getCreature(RatId);
+    EXPECT_NE(std::dynamic_pointer_cast<appearances::TCreaturePlaceholderAppearanceInstance>(
+                  pRat->getPlaceholderInstance()),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<appearances::TOutfitAppearanceInstance>(pRat->getOutfitInstance()), nullptr);
+
+    // Each move glides from the field before, in the time the speed formula gives, and ends on
+    // the new field.
+    for (const quint16 x : {101, 102, 103}) {
+        m_Server.sendMessages(testsupport::TWire{109}.u16(0xFFFF).u32(RatId).coord(x, 101, 7));
+        ASSERT_TRUE(waitUntil([&] { return pRat->getPosition() == worldmap::TWorldMapCoordinate(x, 101, 7); }))
+            << log.warnings().join('\n').toStdString();
+        const auto pTween = std::dynamic_pointer_cast<creatures::TCreatureMovementTween>(pRat->getMovementTween());
+        ASSERT_NE(pTween, nullptr);
+        EXPECT_EQ(pTween->getOrigin(), worldmap::TWorldMapCoordinate(x - 1, 101, 7));
+        EXPECT_EQ(pTween->getDestination(), worldmap::TWorldMapCoordinate(x, 101, 7));
+        EXPECT_EQ(pTween->getMode(), 1);
+        EXPECT_EQ(pTween->getEndTime() - pTween->getStartTime(), 300) << x;
+        // The client's frames move the step on until it is over.
+        ASSERT_TRUE(waitUntil([&] {
+            pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+            return pRat->isMovementFinished();
+        }));
+        EXPECT_EQ(pRat->getMovementSubfieldOffset(), worldmap::TWorldMapSubfieldExtent());
+    }
+    EXPECT_FALSE(log.warnings().join('\n').contains("Placeholder")) << log.warnings().join('\n').toStdString();
+
+    // The server offers the empty book for writing: the dialog opens editable, with its picture.
+    m_Server.sendMessages(testsupport::TWire{150}
+                              .u32(0x0A0B0C0D)
+                              .u16(Catalogue::WritableObject)
+                              .u8(NoExtraByte)
+                              .u16(512)
+                              .str("")
+                              .str("")
+                              .str(""));
+    gamewindow::TEditTextController *editText = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        editText = open.empty() ? nullptr : dynamic_cast<gamewindow::TEditTextController *>(open.back());
+        return isShown(editText);
+    }));
+    const gamewindow::TEditTextUIData *pText = editText->getUIData();
+    EXPECT_TRUE(pText->isTextEditable());
+    EXPECT_EQ(pText->getMaximumEditTextLength(), 512);
+    ASSERT_NE(pText->getDisplaySpriteWrapper(), nullptr);
+    const auto pPicture = pText->getDisplaySpriteWrapper()->getSpriteInfo();
+    ASSERT_NE(pPicture, nullptr);
+    EXPECT_EQ(pPicture->getSize(), QSize(32, 32));
     m_Server.closeClient();
 }
 

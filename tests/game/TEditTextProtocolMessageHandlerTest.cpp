@@ -18,7 +18,10 @@ public:
     bool hasWriteFlag() const override { return false; }
     bool hasWriteOnceFlag() const override { return false; }
     void updateAnimation(qint64) override {}
-    std::shared_ptr<const void> getCurrentSpriteInfo() const override { return nullptr; }
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> getCurrentSpriteInfo() const override
+    {
+        return nullptr;
+    }
     quint32 m_TypeId;
     qint64 m_StartTime;
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTcpSocket>
-#include "../creatures/CreatureTestDoubles.h"
 #include "support/TGeneratedAppearances.h"
 #include "support/TEventLoop.h"
 #include "support/TLogCapture.h"
@@ -20,7 +19,9 @@
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "authentication/TAuthenticationAndEncryptionInfo.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
+#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementTween.h"
 #include "creatures/TCreatureStorage.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionCreature.h"
@@ -119,9 +120,7 @@ QByteArray moveCreature(quint32 id, quint64 x, quint64 y, quint64 z)
     return TWire{109}.u16(0xFFFF).u32(id).coord(x, y, z);
 }
 
-/// The live session on a clock the test moves, with its inner parts in reach. The creatures'
-/// map placeholders, which the appearance module will provide, are fakes, so that creatures
-/// can stand and walk on the map.
+/// The live session on a clock the test moves, with its inner parts in reach.
 class TTestSession : public TGameserverGameSession
 {
 public:
@@ -133,14 +132,6 @@ public:
     using TGameserverGameSession::requestMovementCallback;
     using TGameserverGameSession::TGameserverGameSession;
     std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
-    void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override
-    {
-        TGameserverGameSession::createStorages(std::move(pMetaInfo));
-        m_pCreatureStorage =
-            std::make_shared<creatures::TCreatureStorage>(std::make_shared<creatures::testing::TFakePartsFactory>());
-        connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
-                &TTestSession::onPlayerCreatureAddedToCreatureStorage);
-    }
 
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
 };
@@ -164,9 +155,11 @@ protected:
     }
     std::shared_ptr<TTestSession> makeSession(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
     {
-        auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
-            velmo::testsupport::generatedAppearanceInstanceFactory(),
-            m_pOptions, nullptr, nullptr);
+        // One catalogue behind the session and its instance factory, as in the client.
+        const auto pAppearances = testsupport::loadGeneratedAppearances();
+        auto pSession = std::make_shared<TTestSession>(
+            m_pFiles, pAppearances, testsupport::generatedAppearanceInstanceFactory(pAppearances), m_pOptions, nullptr,
+            nullptr);
         pSession->initializeWithMetaInfo(std::move(pMetaInfo));
         return pSession;
     }
@@ -272,6 +265,15 @@ TEST_F(TGameserverGameSessionTest, aLiveSessionShouldLogInEnterTheWorldAndKeepIt
     ASSERT_TRUE(waitUntil([&] { return pPlayer->getPosition() == TWorldMapCoordinate(101, 100, 7); }))
         << log.warnings().join('\n').toStdString();
     EXPECT_EQ(creature(OtherId)->getPosition(), TWorldMapCoordinate(101, 101, 7));
+    // The rat stands on the map through the factory's placeholder and glides with its own tween.
+    EXPECT_NE(std::dynamic_pointer_cast<appearances::TCreaturePlaceholderAppearanceInstance>(
+                  creature(OtherId)->getPlaceholderInstance()),
+              nullptr);
+    const auto pTween = std::dynamic_pointer_cast<creatures::TCreatureMovementTween>(creature(OtherId)->getMovementTween());
+    ASSERT_NE(pTween, nullptr);
+    EXPECT_EQ(pTween->getOrigin(), TWorldMapCoordinate(100, 101, 7));
+    EXPECT_EQ(pTween->getDestination(), TWorldMapCoordinate(101, 101, 7));
+    EXPECT_FALSE(log.warnings().join('\n').contains(QStringLiteral("Placeholder")));
     EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("no creature with id 5 found")));
     EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
 

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
+#include "TFakeInspectedInstance.h"
 #include "support/TReplayTestSession.h"
 #include "game/IEditTextObjectInstance.h"
 #include "game/TEditTextProtocolMessageHandler.h"
@@ -25,15 +26,18 @@ public:
         const qint64 phase = Time / 100;
         if (phase != m_Phase) {
             m_Phase = phase;
-            m_pSpriteInfo = std::make_shared<int>(static_cast<int>(phase));
+            m_pSpriteInfo = testsupport::fakePicture(phase);
         }
     }
-    std::shared_ptr<const void> getCurrentSpriteInfo() const override { return m_pSpriteInfo; }
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> getCurrentSpriteInfo() const override
+    {
+        return m_pSpriteInfo;
+    }
 
     bool m_Write;
     bool m_WriteOnce;
     qint64 m_Phase = 0;
-    std::shared_ptr<const void> m_pSpriteInfo = std::make_shared<int>(0);
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> m_pSpriteInfo = testsupport::fakePicture(0);
     std::vector<qint64> m_AnimationTimes;
 };
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include "TFakeInspectedInstance.h"
 #include "TPlaceholderTranslator.h"
+#include "support/TGeneratedAppearances.h"
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "game/TDialogAppearanceInstanceFactory.h"
 #include "game/TInspectObjectData.h"
 #include "gamewindow/TInspectObjectQMLData.h"
 using namespace velmo;
@@ -93,6 +96,25 @@ TEST_F(TInspectObjectQMLDataTest, pictureIsReplacedOnlyWhenTheAnimationMovedOn)
     EXPECT_EQ(data.getDisplaySpriteWrapper()->getSpriteInfo(), pInstance->m_pSpriteInfo);
     EXPECT_EQ(pInstance->m_AnimationTimes, (std::vector<qint64>{50, 120}));
     EXPECT_TRUE(data.getDisplaySprite().value<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>());
+}
+
+TEST_F(TInspectObjectQMLDataTest, anObjectFromTheSessionsFactoryShowsItsPictureAsItAnimates)
+{
+    game::TDialogAppearanceInstanceFactory factory(testsupport::generatedAppearanceInstanceFactory());
+    game::TInspectObjectData entry = objectWithDetails({});
+    entry.m_pAppearanceInstance = factory.createObjectInstance(tools::TSyntheticAppearanceCatalogue::AnimatedObject, 0);
+    TInspectObjectQMLData data(entry);
+    ASSERT_NE(data.getDisplaySpriteWrapper(), nullptr);
+    const auto pFirst = data.getDisplaySpriteWrapper()->getSpriteInfo();
+    ASSERT_NE(pFirst, nullptr);
+
+    // The torch's phases last 150 to 250 ms: within a second it shows its next picture.
+    QSignalSpy changed(&data, &TInspectObjectQMLData::displaySpriteChanged);
+    for (qint64 time = 0; time <= 1000 && changed.isEmpty(); time += 50) {
+        data.updateWithTimestamp(time);
+    }
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_FALSE(data.getDisplaySpriteWrapper()->getSpriteInfo()->isEqual(*pFirst));
 }
 
 TEST_F(TInspectObjectQMLDataTest, instanceWithoutPictureShowsNoneAndIsNotAnimated)

@@ -52,18 +52,18 @@ TTestGameServer::TTestGameServer(QObject *parent) : QObject(parent), m_pServer(n
 
 TTestGameServer::~TTestGameServer() = default;
 
-QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId)
+QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeedFormula formula)
 {
     return TWire{LoginSuccessType}
         .u32(playerCreatureId)
         .u16(50)
-        // The three speed-formula values, each as precision 0 and the offset of zero.
+        // The three speed-formula values, each as precision 0 above the offset of zero.
         .u8(0)
-        .u32(ScaledZero)
+        .u32(static_cast<quint32>(ScaledZero + formula.m_A))
         .u8(0)
-        .u32(ScaledZero)
+        .u32(static_cast<quint32>(ScaledZero + formula.m_B))
         .u8(0)
-        .u32(ScaledZero)
+        .u32(static_cast<quint32>(ScaledZero + formula.m_C))
         // May report bugs, may change the PvP frame setting, export mode button.
         .u8(0)
         .u8(0)

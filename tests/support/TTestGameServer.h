@@ -27,6 +27,15 @@ struct TReceivedLogin
     quint8 m_ChallengeByte = 0;
 };
 
+/// The creature speed formula of a login success, in whole numbers. All zero gives every step a
+/// duration of 0, so no step is animated.
+struct TSpeedFormula
+{
+    qint32 m_A = 0;
+    qint32 m_B = 0;
+    qint32 m_C = 0;
+};
+
 /// A game server on 127.0.0.1 with an ephemeral port, for one client at a time. It reads the
 /// world line, sends the login challenge, reads the login message (checksum, RSA block with the
 /// test key), then speaks XTEA with the client's key. Tests script what it sends, read what it
@@ -48,7 +57,7 @@ public:
 
     static QString address() { return QStringLiteral("127.0.0.1"); }
     /// A login success for the player creature id, with every other field plain.
-    static QByteArray loginSuccessMessage(quint32 playerCreatureId = 0x10000001);
+    static QByteArray loginSuccessMessage(quint32 playerCreatureId = 0x10000001, TSpeedFormula formula = TSpeedFormula());
     quint16 port() const;
 
     /// The challenge sent after the world line.

@@ -117,6 +117,9 @@ proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
     proto::Appearance &bag = object(catalogue, ContainerObject, SmallSprites + 15);
     bag.mutable_flags()->set_container(true);
     sell(bag, shared_proto::ITEM_CATEGORY_CONTAINERS, "bag");
+    proto::Appearance &book = object(catalogue, WritableObject, SmallSprites + 16);
+    book.mutable_flags()->mutable_write()->set_max_text_length(512);
+    book.mutable_flags()->set_take(true);
 
     addOutfit(catalogue, CreatureOutfit, TallSprites);
     addEffect(catalogue, SyntheticOutfitEffect, 4, LargeSprites, shared_proto::ANIMATION_LOOP_TYPE_COUNTED);
