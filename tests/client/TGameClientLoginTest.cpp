@@ -271,6 +271,7 @@ TEST_F(TGameClientLoginTest, CreaturesWalkFieldByFieldAndAWritableBookOpensItsTe
               nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<appearances::TOutfitAppearanceInstance>(pRat->getOutfitInstance()), nullptr);
 
+    const auto pMap = pSession->getWorldMapStorage();
     // Each move glides from the field before, in the time the speed formula gives, and ends on
     // the new field.
     for (const quint16 x : {101, 102, 103}) {
@@ -283,12 +284,16 @@ TEST_F(TGameClientLoginTest, CreaturesWalkFieldByFieldAndAWritableBookOpensItsTe
         EXPECT_EQ(pTween->getDestination(), worldmap::TWorldMapCoordinate(x, 101, 7));
         EXPECT_EQ(pTween->getMode(), 1);
         EXPECT_EQ(pTween->getEndTime() - pTween->getStartTime(), 300) << x;
-        // The client's frames move the step on until it is over.
-        ASSERT_TRUE(waitUntil([&] {
-            pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
-            return pRat->isMovementFinished();
-        }));
-        EXPECT_EQ(pRat->getMovementSubfieldOffset(), worldmap::TWorldMapSubfieldExtent());
+        // The map is advanced once a frame; here to the middle and to the end of the step.
+        pMap->updateForNextFrame(shared::TMilliseconds(pTween->getStartTime() + 150));
+        EXPECT_FALSE(pRat->isMovementFinished());
+        EXPECT_EQ(pRat->getMovementSubfieldOffset().getX(), -16) << "half a field behind, at " << x;
+        EXPECT_EQ(pRat->getMovementSubfieldOffset().getY(), 0);
+        pMap->updateForNextFrame(shared::TMilliseconds(pTween->getEndTime()));
+        EXPECT_TRUE(pRat->isMovementFinished());
+        EXPECT_EQ(pRat->getMovementSubfieldOffset(), worldmap::TWorldMapSubfieldExtent()) << x;
+        // The next move comes after this step's time, so it is not chained to it.
+        testsupport::processEventsFor(350);
     }
     EXPECT_FALSE(log.warnings().join('\n').contains("Placeholder")) << log.warnings().join('\n').toStdString();
 
