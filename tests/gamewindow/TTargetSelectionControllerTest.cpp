@@ -10,9 +10,12 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/EMouseCursorType.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "input/EGameActionType.h"
+#include "input/TEventFilterManager.h"
 #include "input/TGameActionStartTargetSelection.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "velmoshared/RootContextPropertyNames.h"
@@ -141,6 +144,26 @@ TEST_F(TTargetSelectionControllerTest, theControllerShouldBeFoundThroughTheRootC
               m_pController.get());
     m_Engine.rootContext()->setContextProperty(shared::rootcontext::TargetSelectionController, &m_Window);
     EXPECT_EQ(TTargetSelectionController::targetSelectionControllerFromContext(m_Engine.rootContext()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TTargetSelectionControllerTest, aRequestWhileADialogIsOpenShouldEndAtOnce)
+{
+    auto eventFilters = std::make_shared<input::TEventFilterManager>();
+    instances::DialogStack = std::make_shared<TDialogStackController>(eventFilters);
+    TMessageDialogController dialog(&m_Engine, m_Window.contentItem());
+    dialog.showMessage(QStringLiteral("caption"), QStringLiteral("text"), TMessageDialogController::okButtons());
+    m_pController->handleGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
+    expectEndedOnce();
+    // The click that follows reaches the dialog's shield, not a target.
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(130, 75));
+    settle();
+    EXPECT_EQ(m_Published.size(), 1u);
+    dialog.hideDialog();
+    instances::DialogStack.reset();
 }
 
 } // namespace
