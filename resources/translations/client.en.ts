@@ -265,6 +265,310 @@
         <translation>The connection to the game world was lost.
 %1</translation>
     </message>
+    <message id="context_add_player_to_vip">
+        <source>context_add_player_to_vip</source>
+        <translation>Add %1 to VIP List</translation>
+    </message>
+    <message id="context_add_vip">
+        <source>context_add_vip</source>
+        <translation>Add New VIP</translation>
+    </message>
+    <message id="context_add_vip_group">
+        <source>context_add_vip_group</source>
+        <translation>Add New Group</translation>
+    </message>
+    <message id="context_allow_inspect_player">
+        <source>context_allow_inspect_player</source>
+        <translation>Allow %1 to Inspect You</translation>
+    </message>
+    <message id="context_ask_to_inspect">
+        <source>context_ask_to_inspect</source>
+        <translation>Ask %1 to Be Inspected</translation>
+    </message>
+    <message id="context_attack">
+        <source>context_attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message id="context_browsefield">
+        <source>context_browsefield</source>
+        <translation>Browse Field</translation>
+    </message>
+    <message id="context_clear_chat">
+        <source>context_clear_chat</source>
+        <translation>Clear Messages</translation>
+    </message>
+    <message id="context_close_chat">
+        <source>context_close_chat</source>
+        <translation>Close</translation>
+    </message>
+    <message id="context_copy_message">
+        <source>context_copy_message</source>
+        <translation>Copy Message</translation>
+    </message>
+    <message id="context_copy_name">
+        <source>context_copy_name</source>
+        <translation>Copy Name</translation>
+    </message>
+    <message id="context_copy_selection">
+        <source>context_copy_selection</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="context_create_mark">
+        <source>context_create_mark</source>
+        <translation>Create Mark</translation>
+    </message>
+    <message id="context_delete_mark">
+        <source>context_delete_mark</source>
+        <translation>Delete Mark</translation>
+    </message>
+    <message id="context_dismount">
+        <source>context_dismount</source>
+        <translation>Dismount</translation>
+    </message>
+    <message id="context_edit_guild_message">
+        <source>context_edit_guild_message</source>
+        <translation>Edit Guild Message</translation>
+    </message>
+    <message id="context_edit_mark">
+        <source>context_edit_mark</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="context_edit_vip">
+        <source>context_edit_vip</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="context_edit_vip_group">
+        <source>context_edit_vip_group</source>
+        <translation>Edit Group %1</translation>
+    </message>
+    <message id="context_exclude">
+        <source>context_exclude</source>
+        <translation>Exclude from Channel</translation>
+    </message>
+    <message id="context_follow">
+        <source>context_follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message id="context_hide_offline_vips">
+        <source>context_hide_offline_vips</source>
+        <translation>Hide Offline VIPs</translation>
+    </message>
+    <message id="context_hide_server_messages">
+        <source>context_hide_server_messages</source>
+        <translation>Hide Server Messages</translation>
+    </message>
+    <message id="context_hide_vip_groups">
+        <source>context_hide_vip_groups</source>
+        <translation>Hide Groups</translation>
+    </message>
+    <message id="context_ignore">
+        <source>context_ignore</source>
+        <translation>Ignore %1</translation>
+    </message>
+    <message id="context_inspect_object">
+        <source>context_inspect_object</source>
+        <translation>Inspect</translation>
+    </message>
+    <message id="context_inspect_player">
+        <source>context_inspect_player</source>
+        <translation>Inspect %1</translation>
+    </message>
+    <message id="context_invite">
+        <source>context_invite</source>
+        <translation>Invite to Channel</translation>
+    </message>
+    <message id="context_invite_to_channel">
+        <source>context_invite_to_channel</source>
+        <translation>Invite to Private Chat</translation>
+    </message>
+    <message id="context_invite_to_inspect_player">
+        <source>context_invite_to_inspect_player</source>
+        <translation>Invite %1 to Inspect You</translation>
+    </message>
+    <message id="context_invite_to_party">
+        <source>context_invite_to_party</source>
+        <translation>Invite %1 to Party</translation>
+    </message>
+    <message id="context_join_aggression">
+        <source>context_join_aggression</source>
+        <translation>Join %1's Aggression</translation>
+    </message>
+    <message id="context_join_party">
+        <source>context_join_party</source>
+        <translation>Join %1's Party</translation>
+    </message>
+    <message id="context_keymodifier_alt">
+        <source>context_keymodifier_alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="context_keymodifier_ctrl">
+        <source>context_keymodifier_ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="context_keymodifier_shift">
+        <source>context_keymodifier_shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="context_leave_party">
+        <source>context_leave_party</source>
+        <translation>Leave Party</translation>
+    </message>
+    <message id="context_look">
+        <source>context_look</source>
+        <translation>Look</translation>
+    </message>
+    <message id="context_message_to">
+        <source>context_message_to</source>
+        <translation>Message to %1</translation>
+    </message>
+    <message id="context_mount">
+        <source>context_mount</source>
+        <translation>Mount</translation>
+    </message>
+    <message id="context_move_up">
+        <source>context_move_up</source>
+        <translation>Move Up</translation>
+    </message>
+    <message id="context_open">
+        <source>context_open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="context_open_new_window">
+        <source>context_open_new_window</source>
+        <translation>Open in New Window</translation>
+    </message>
+    <message id="context_open_prey_dialog">
+        <source>context_open_prey_dialog</source>
+        <translation>Open Prey Dialog</translation>
+    </message>
+    <message id="context_pass_party_leadership">
+        <source>context_pass_party_leadership</source>
+        <translation>Pass Leadership to %1</translation>
+    </message>
+    <message id="context_remove_vip">
+        <source>context_remove_vip</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message id="context_remove_vip_group">
+        <source>context_remove_vip_group</source>
+        <translation>Remove Group %1</translation>
+    </message>
+    <message id="context_report_bot">
+        <source>context_report_bot</source>
+        <translation>Report Bot/Macro</translation>
+    </message>
+    <message id="context_report_coordinate">
+        <source>context_report_coordinate</source>
+        <translation>Report Coordinate</translation>
+    </message>
+    <message id="context_report_name">
+        <source>context_report_name</source>
+        <translation>Report Name</translation>
+    </message>
+    <message id="context_report_statement">
+        <source>context_report_statement</source>
+        <translation>Report Statement</translation>
+    </message>
+    <message id="context_report_typo">
+        <source>context_report_typo</source>
+        <translation>Report Typo</translation>
+    </message>
+    <message id="context_revoke_inspect_player">
+        <source>context_revoke_inspect_player</source>
+        <translation>Revoke %1's Permission to Inspect You</translation>
+    </message>
+    <message id="context_revoke_party_invitation">
+        <source>context_revoke_party_invitation</source>
+        <translation>Revoke %1's Invitation</translation>
+    </message>
+    <message id="context_rotate">
+        <source>context_rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message id="context_save_channel">
+        <source>context_save_channel</source>
+        <translation>Save Window</translation>
+    </message>
+    <message id="context_select_all">
+        <source>context_select_all</source>
+        <translation>Select All</translation>
+    </message>
+    <message id="context_select_outfit">
+        <source>context_select_outfit</source>
+        <translation>Set Outfit</translation>
+    </message>
+    <message id="context_shared_exp_off">
+        <source>context_shared_exp_off</source>
+        <translation>Disable Shared Experience</translation>
+    </message>
+    <message id="context_shared_exp_on">
+        <source>context_shared_exp_on</source>
+        <translation>Enable Shared Experience</translation>
+    </message>
+    <message id="context_show_offline_vips">
+        <source>context_show_offline_vips</source>
+        <translation>Show Offline VIPs</translation>
+    </message>
+    <message id="context_show_server_messages">
+        <source>context_show_server_messages</source>
+        <translation>Show Server Messages</translation>
+    </message>
+    <message id="context_show_vip_groups">
+        <source>context_show_vip_groups</source>
+        <translation>Show Groups</translation>
+    </message>
+    <message id="context_sort_vip_by_icon">
+        <source>context_sort_vip_by_icon</source>
+        <translation>Sort by Type</translation>
+    </message>
+    <message id="context_sort_vip_by_name">
+        <source>context_sort_vip_by_name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="context_sort_vip_by_status">
+        <source>context_sort_vip_by_status</source>
+        <translation>Sort by Status</translation>
+    </message>
+    <message id="context_stop_attack">
+        <source>context_stop_attack</source>
+        <translation>Stop Attack</translation>
+    </message>
+    <message id="context_stop_follow">
+        <source>context_stop_follow</source>
+        <translation>Stop Follow</translation>
+    </message>
+    <message id="context_thank_player">
+        <source>context_thank_player</source>
+        <translation>Thank You</translation>
+    </message>
+    <message id="context_trade">
+        <source>context_trade</source>
+        <translation>Trade with ...</translation>
+    </message>
+    <message id="context_unignore">
+        <source>context_unignore</source>
+        <translation>Unignore %1</translation>
+    </message>
+    <message id="context_unwrap">
+        <source>context_unwrap</source>
+        <translation>Unwrap</translation>
+    </message>
+    <message id="context_use">
+        <source>context_use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="context_use_with">
+        <source>context_use_with</source>
+        <translation>Use with ...</translation>
+    </message>
+    <message id="context_wrap">
+        <source>context_wrap</source>
+        <translation>Wrap</translation>
+    </message>
+    <message id="copy_text">
+        <source>copy_text</source>
+        <translation>Copy</translation>
+    </message>
     <message id="crashreport_caption">
         <source>crashreport_caption</source>
         <translation>Crash Report</translation>
@@ -280,6 +584,10 @@
     <message id="create_account">
         <source>create_account</source>
         <translation>Create a new account</translation>
+    </message>
+    <message id="cut_text">
+        <source>cut_text</source>
+        <translation>Cut</translation>
     </message>
     <message id="death_dialog_adventurers_blessing">
         <source>death_dialog_adventurers_blessing</source>
@@ -304,6 +612,10 @@
     <message id="default_motd">
         <source>default_motd</source>
         <translation>Welcome to Velmo!</translation>
+    </message>
+    <message id="delete_text">
+        <source>delete_text</source>
+        <translation>Delete</translation>
     </message>
     <message id="disclosing_personal_data_reason_caption">
         <source>disclosing_personal_data_reason_caption</source>
@@ -713,6 +1025,10 @@
         <source>password</source>
         <translation>Password:</translation>
     </message>
+    <message id="paste_text">
+        <source>paste_text</source>
+        <translation>Paste</translation>
+    </message>
     <message id="pretending_to_be_dunmark_reason_caption">
         <source>pretending_to_be_dunmark_reason_caption</source>
         <translation>Pretending To Be Dun Mark</translation>
@@ -832,6 +1148,10 @@
     <message id="right_third_party_statement_example">
         <source>right_third_party_statement_example</source>
         <translation>A statement that is right third party.</translation>
+    </message>
+    <message id="select_all_text">
+        <source>select_all_text</source>
+        <translation>Select All</translation>
     </message>
     <message id="send">
         <source>send</source>

@@ -40,5 +40,12 @@ void handSessionTo(const std::shared_ptr<TController> &controller, const std::sh
     }
 }
 
+/// Empties a process-wide slot that still holds what the client put into it.
+template <typename T> void releaseInstance(std::shared_ptr<T> &slot, const std::shared_ptr<T> &filledWith)
+{
+    if (slot && slot == filledWith) {
+        slot.reset();
+    }
+}
 
 } // namespace velmo::client

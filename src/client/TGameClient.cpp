@@ -121,6 +121,9 @@ TGameClient::~TGameClient()
     if (gamewindow::instances::DialogStack == m_pDialogStack) {
         gamewindow::instances::DialogStack.reset();
     }
+    releaseInstance(gamewindow::instances::ContextMenu, m_pContextMenuController);
+    releaseInstance(gamewindow::instances::MouseCursor, m_pMouseCursorController);
+    releaseInstance(gamewindow::instances::TextCopy, m_pTextCopyController);
 }
 
 void TGameClient::initGameClient()

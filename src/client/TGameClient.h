@@ -47,6 +47,9 @@ class TMinimapTileStorage;
 } // namespace velmo::minimap
 namespace velmo::gamewindow {
 class TCharacterSelectionController;
+class TContextMenuController;
+class TMouseCursorController;
+class TTextCopyController;
 class TCrashReportDialogController;
 class TDeathDialogController;
 class TLoginSurveyInvitationDialog;
@@ -158,6 +161,14 @@ public:
     std::shared_ptr<gamewindow::TMessageDialogController> getConnectingDialog() const { return m_pConnectingDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getExitDialog() const { return m_pExitDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getLoginAdviceDialog() const { return m_pLoginAdviceDialog; }
+    std::shared_ptr<gamewindow::TTutorialOverlayController> getTutorialOverlayController() const
+    {
+        return m_pTutorialOverlayController;
+    }
+    std::shared_ptr<gamewindow::TInspectPlayerDialogController> getInspectPlayerDialogController() const
+    {
+        return m_pInspectPlayerDialogController;
+    }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
@@ -199,6 +210,8 @@ private Q_SLOTS:
     void onFinishedTutorial(const std::shared_ptr<velmo::input::IGameAction> &action);
     void onGeneralOptionsChanged();
     void onCreatureMarkOptionsChanged();
+    /// The live session asks for a target: the game window's target selection starts.
+    void onStartTargetSelection();
     void checkKeyboardStatusStorageAfterDelay(velmo::shared::TMilliseconds Delay);
     /// Publishes the movement intent of the held keys when it changed.
     void onKeyboardStatusStorageChanged();
@@ -212,6 +225,9 @@ private:
     /// installs it, and the movement-key interpreter and converter.
     void createKeyboardServices();
     void wireGameWindow();
+    /// The context menu, the mouse cursor and the text copy controller, with their
+    /// process-wide slots and root-context properties.
+    void createWindowWideControllers();
     void wireGameActionRouting();
     void offerPendingCrashReport();
     bool startPatchingThroughLauncher();
@@ -287,6 +303,9 @@ private:
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStack;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TContextMenuController> m_pContextMenuController;
+    std::shared_ptr<gamewindow::TMouseCursorController> m_pMouseCursorController;
+    std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;

@@ -39,6 +39,7 @@
 #include "gamewindow/TLoginMessageDialog.h"
 #include "gamewindow/TLoginSurveyInvitationDialog.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TServerModalDialogController.h"
@@ -118,9 +119,12 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pCurrentGameSession->onPrepareNextFrameToRender(averageRenderTime);
         m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
-        // The containers' and inventory's cursors, the mouse cursor, the map window and the battle
-        // list are updated here, in that order, once their controllers exist; then the option
-        // menu and outfit dialogs get the frame's time.
+        // The containers' and inventory's cursors come first here once they exist; then the mouse
+        // cursor; the map window and the battle list follow it, and then the option menu and
+        // outfit dialogs get the frame's time.
+        if (m_pMouseCursorController) {
+            m_pMouseCursorController->updateCursor();
+        }
         const qint64 frameTime = m_pClockService->getMilliseconds().count();
         if (m_pEditTextController) {
             m_pEditTextController->updateWithTimestamp(frameTime);

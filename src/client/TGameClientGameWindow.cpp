@@ -1,6 +1,7 @@
 #include "TGameClient.h"
 #include <QCoreApplication>
 #include <QDebug>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,6 +28,7 @@
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
@@ -42,11 +44,14 @@
 #include "gamewindow/TLoginMessageDialog.h"
 #include "gamewindow/TLoginSurveyInvitationDialog.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSplitStackDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
+#include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/TTextCopyController.h"
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
@@ -103,8 +108,8 @@ void TGameClient::wireGameWindow()
     if (m_FpsTransmission) {
         startFpsHistory(m_pConfig->getFpsHistorySampleRate(), m_pConfig->getFpsHistoryUploadRate());
     }
-    // The context menu, mouse cursor and text copy controllers, the map window and chat
-    // controllers take their places here as their modules arrive.
+    createWindowWideControllers();
+    // The map window and chat controllers take their places here as their modules arrive.
     m_pCooldownBarController =
         std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
     // The sidebars and the container storage controller follow here.
@@ -168,6 +173,30 @@ void TGameClient::createGameWindowController()
             &TGameClient::onOpenLauncherRequested);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::loginRequested, this,
             &TGameClient::onRequestLoginWithCredentials);
+}
+
+void TGameClient::createWindowWideControllers()
+{
+    QQuickWindow *view = window();
+    QQuickItem *menuArea = view ? view->contentItem() : m_pPlaceholder.data();
+    m_pContextMenuController =
+        gamewindow::TContextMenuController::createInstance(m_pEngine, menuArea, m_pEventFilterManager);
+    m_pMouseCursorController = std::make_shared<gamewindow::TMouseCursorController>(m_pEngine, m_pClientOptions);
+    gamewindow::instances::MouseCursor = m_pMouseCursorController;
+    m_pTextCopyController = gamewindow::TTextCopyController::createInstance(m_pEngine);
+}
+
+void TGameClient::onStartTargetSelection()
+{
+    try {
+        auto *controller =
+            gamewindow::TTargetSelectionController::targetSelectionControllerFromContext(m_pEngine->rootContext());
+        if (controller) {
+            controller->startTargetSelection();
+        }
+    } catch (const std::exception &error) {
+        qWarning() << "Target selection cannot start:" << error.what();
+    }
 }
 
 void TGameClient::createAuthentication()
@@ -257,6 +286,8 @@ void TGameClient::wireGameActionRouting()
     // Publishers: every controller that publishes joins here as it is created; the client too.
     publishInto(this, router);
     publishInto(m_pGameWindowController.get(), router);
+    publishInto(m_pContextMenuController.get(), router);
+    publishInto(m_pTextCopyController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
     publishInto(m_pDeathDialog.get(), router);
@@ -273,6 +304,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pCharacterSelection.get(), router);
     publishInto(m_pLoginSurveyDialog->getSurveyDialog().get(), router);
     // Subscribers.
+    subscribeTo(router, m_pContextMenuController.get());
     subscribeTo(router, m_pSplitStackDialogController.get());
     subscribeTo(router, m_pQuestLogController.get());
     subscribeTo(router, m_pFPSLatencyIndicatorController.get());

@@ -182,7 +182,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
                 connect(live, &game::IGameSession::showSplitStackDialog, m_pSplitStackDialogController.get(),
                         &gamewindow::TSplitStackDialogController::onShowSplitStackDialog);
             }
-            // Target selection connects here once it exists.
+            connect(live, &game::IGameSession::startTargetSelection, this, &TGameClient::onStartTargetSelection);
             connect(live, &game::IGameSession::showCharacterSelectionDialog, this,
                     &TGameClient::onShowCharacterSelectionDialogRequested);
             connect(live, &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);

@@ -1,6 +1,7 @@
 #include "gamewindow/TDialogControllerBase.h"
 #include <QQuickItem>
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 namespace velmo::gamewindow {
@@ -22,7 +23,10 @@ TDialogControllerBase::~TDialogControllerBase()
 
 void TDialogControllerBase::displayDialog()
 {
-    // The context menu closes here once the window-wide context menu exists.
+    // No context menu stays open over a dialog.
+    if (const auto contextMenu = instances::ContextMenu) {
+        contextMenu->onRequestClose();
+    }
     if (const auto stack = instances::DialogStack) {
         stack->pushDialog(this);
     } else {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDebug>
 #include <QNetworkAccessManager>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -12,8 +13,12 @@
 #include "input/TEventFilterManager.h"
 #include "input/TGameActionSimple.h"
 #include "game/TGameActionRouter.h"
+#include "game/TInternalGameActionRouter.h"
 #include "qmlcomponents/QmlComponentCreation.h"
+#include "gamewindow/TDragAndDropController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TTargetSelectionController.h"
+#include "velmoshared/RootContextPropertyNames.h"
 
 namespace velmo::gamewindow {
 namespace {
@@ -78,7 +83,7 @@ void TGameWindowController::createView()
     connect(this, &TGameWindowController::releaseFocusFromChatInput, view,
             [view] { QMetaObject::invokeMethod(view, "releaseFocusFromChatInput"); });
 
-    // The drag-and-drop and target-selection controllers join here when their controllers exist.
+    createDragAndDropAndTargetSelection(engine);
 
     applyCooldownBarVisibility();
     if (m_pClientOptions) {
@@ -89,6 +94,25 @@ void TGameWindowController::createView()
     if (m_pEventFilterManager) {
         m_pEventFilterManager->setDiscardUnhandledMouseButtons(true);
         m_pEventFilterManager->updateInstalledEventFilters();
+    }
+}
+
+void TGameWindowController::createDragAndDropAndTargetSelection(QQmlEngine *engine)
+{
+    m_pDragAndDropController = new TDragAndDropController(m_pGameWindowItem, m_pGameWindowItem);
+    m_pTargetSelectionController = new TTargetSelectionController(m_pGameWindowItem, m_pGameWindowItem);
+    if (engine) {
+        engine->rootContext()->setContextProperty(shared::rootcontext::DragAndDropController,
+                                                  m_pDragAndDropController.data());
+        engine->rootContext()->setContextProperty(shared::rootcontext::TargetSelectionController,
+                                                  m_pTargetSelectionController.data());
+    }
+    if (m_pGameActionRouter) {
+        const auto router = m_pGameActionRouter->getInternalRouter();
+        connect(m_pTargetSelectionController.data(), &TTargetSelectionController::publishGameAction, router.get(),
+                &game::TInternalGameActionRouter::handleGameActionInternal);
+        connect(router.get(), &game::TInternalGameActionRouter::publishGameActionInternal,
+                m_pTargetSelectionController.data(), &TTargetSelectionController::handleGameAction);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "config/EQtRenderer.h"
 #include "shared/TDownloadPool.h"
 #include "gamewindow/EMessageDialogButtonIdentifier.h"
+#include "gamewindow/TDragAndDropController.h"
+#include "gamewindow/TTargetSelectionController.h"
 class QColor;
 class QQmlEngine;
 class QQuickItem;
@@ -51,6 +53,9 @@ public:
     void askKeepRendererAfterRestart(config::EQtRenderer renderer);
     QQuickItem *findCooldownBarItem() const;
     QQuickItem *getGameWindowItem() const { return m_pGameWindowItem; }
+    /// Made with the view, owned by it; null before createView().
+    TDragAndDropController *getDragAndDropController() const { return m_pDragAndDropController; }
+    TTargetSelectionController *getTargetSelectionController() const { return m_pTargetSelectionController; }
     /// The renderer question while it is open, else null.
     TMessageDialogController *getKeepRendererDialog() const { return m_pKeepRendererDialog; }
 
@@ -96,6 +101,7 @@ private:
     void setRootItemProperty(const char *name, bool value);
     void setWindowColor(const QColor &color);
     void setInGameFilters(bool enabled);
+    void createDragAndDropAndTargetSelection(QQmlEngine *engine);
     void applyBackgroundImageSmooth();
     void applyCooldownBarVisibility();
     void onKeepRendererAnswered(config::EQtRenderer renderer, EMessageDialogButtonIdentifier identifier);
@@ -110,6 +116,8 @@ private:
     QPointer<TMessageDialogController> m_pKeepRendererDialog;
     bool m_IsAuthenticated = false;
     QPointer<QQuickItem> m_pGameWindowItem;
+    QPointer<TDragAndDropController> m_pDragAndDropController;
+    QPointer<TTargetSelectionController> m_pTargetSelectionController;
     QString m_MessageOfTheDay;
     QUrl m_MessageOfTheDayUrl;
     shared::TDownloadPool m_MessageOfTheDayDownloadPool;

@@ -4,7 +4,9 @@
 #include "game/IDialogAppearanceInstance.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TInspectObjectData.h"
+#include "gamewindow/DialogInstances.h"
 #include "gamewindow/DialogSlotGuard.h"
+#include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TInspectObjectQMLData.h"
 
 namespace velmo::gamewindow {
@@ -43,8 +45,10 @@ void TInspectPlayerDialogController::createDialogItem()
 
 void TInspectPlayerDialogController::closeDialog()
 {
-    // The mouse cursor controller does not exist yet; once it does, its pointing-hand state
-    // is cleared and the cursor updated here, as a link under the mouse goes with the dialog.
+    // A link under the mouse goes with the dialog; its pointing hand must not stay behind.
+    if (const auto cursor = instances::MouseCursor) {
+        cursor->setPointingHand(false);
+    }
     TInspectDialogControllerBase::closeDialog();
 }
 

@@ -3,6 +3,9 @@
 #include <exception>
 #include <QDebug>
 #include <QQuickItem>
+#include "gamewindow/DialogInstances.h"
+#include "gamewindow/EMouseCursorType.h"
+#include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTutorialOverlayItemController.h"
 #include "gamewindow/TTutorialOverlayMouseFilterController.h"
 #include "gamewindow/TTutorialOverlayMouseTrailAnimationController.h"
@@ -30,8 +33,9 @@ TTutorialOverlayController::TTutorialOverlayController(QQmlEngine *engine, QQuic
     : TDialogControllerBase(engine, parentItem), m_pMarkerRoot(markerRoot),
       m_pEventFilterManager(std::move(eventFilterManager))
 {
-    // The mouse cursor controller does not exist yet; it would take cursor type 4 for the
-    // tutorial overlay's cursor region 5 here.
+    if (const auto cursor = instances::MouseCursor) {
+        cursor->setCursorForRegion(MouseCursorRegionTutorialOverlay, MouseCursorDefaultReject);
+    }
 }
 
 TTutorialOverlayController::~TTutorialOverlayController()
@@ -112,7 +116,9 @@ void TTutorialOverlayController::deactivate()
     if (m_pEventFilterManager) {
         m_pEventFilterManager->setTutorialOverlayBlocking(false);
     }
-    // The mouse cursor controller does not exist yet; it would leave the overlay region here.
+    if (const auto cursor = instances::MouseCursor) {
+        cursor->onTutorialOverlayExited();
+    }
 }
 
 void TTutorialOverlayController::clearHintsAndTrail()
@@ -231,12 +237,16 @@ void TTutorialOverlayController::updateMouseTrail()
 
 void TTutorialOverlayController::onMouseFilterAreaEntered()
 {
-    // The mouse cursor controller does not exist yet; it would show the tutorial cursor here.
+    if (const auto cursor = instances::MouseCursor) {
+        cursor->onEnterRegion(MouseCursorRegionTutorialOverlay);
+    }
 }
 
 void TTutorialOverlayController::onMouseFilterAreaExited()
 {
-    // The mouse cursor controller does not exist yet; it would drop the tutorial cursor here.
+    if (const auto cursor = instances::MouseCursor) {
+        cursor->onTutorialOverlayExited();
+    }
 }
 
 } // namespace velmo::gamewindow

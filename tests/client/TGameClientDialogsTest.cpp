@@ -2,6 +2,7 @@
 #include "TClientInWindowTest.h"
 #include "TCountingSession.h"
 #include <QFile>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -15,10 +16,17 @@
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
+#include "gamewindow/EMouseCursorType.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/TInspectPlayerDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TTutorialOverlayController.h"
 #include "input/TGameActionCopyTextToClipboard.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSetStatusLine.h"
+#include "input/TGameActionSimple.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "sprites/TSpritesheetManager.h"
@@ -217,6 +225,51 @@ TEST_F(TGameClientDialogsTest, CopyingALinkAsksFirstThroughTheClientsRouting)
     warning->onDialogReturnKeyPressed(); // yes: the trusted copy goes out
     EXPECT_TRUE(std::any_of(m_Published.begin(), m_Published.end(),
                             [](const auto &action) { return action->getType() == 121; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TGameClientDialogsTest, TheWindowWideMouseControllersWorkTogetherWithTheDialogs)
+{
+    const auto menu = gamewindow::instances::ContextMenu;
+    const auto cursor = gamewindow::instances::MouseCursor;
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(cursor);
+    ASSERT_TRUE(gamewindow::instances::TextCopy);
+    EXPECT_EQ(m_Engine.rootContext()->contextProperty("velmoContextMenuController").value<QObject *>(), menu.get());
+    EXPECT_EQ(m_Engine.rootContext()->contextProperty("velmoMouseCursorController").value<QObject *>(), cursor.get());
+    EXPECT_NE(m_Engine.rootContext()->contextProperty("velmoDragAndDropController").value<QObject *>(), nullptr);
+
+    // A dialog shown while a context menu is open closes the menu.
+    menu->addEntry(QStringLiteral("entry"));
+    menu->showContextMenu();
+    ASSERT_TRUE(menu->isMouseShieldVisible());
+    m_pClient->showErrorAsPopupAndCriticalLog(QStringLiteral("something went wrong"));
+    EXPECT_FALSE(menu->isMouseShieldVisible());
+
+    // The tutorial overlay's mouse-filter areas show the overlay's cursor while the mouse is in them.
+    const auto overlay = m_pClient->getTutorialOverlayController();
+    ASSERT_TRUE(overlay);
+    overlay->onMouseFilterAreaEntered();
+    EXPECT_EQ(cursor->currentRegion(), gamewindow::MouseCursorRegionTutorialOverlay);
+    EXPECT_EQ(cursor->currentCursorType(), gamewindow::MouseCursorDefaultReject);
+    overlay->onMouseFilterAreaExited();
+    EXPECT_EQ(cursor->currentCursorType(), gamewindow::MouseCursorDefault);
+
+    // Closing the inspect-player dialog with the mouse over one of its links drops the hand.
+    cursor->setPointingHand(true);
+    m_pClient->getInspectPlayerDialogController()->closeDialog();
+    EXPECT_EQ(cursor->currentCursorType(), gamewindow::MouseCursorDefault);
+
+    // Choosing a context-menu entry reaches the client's router.
+    menu->showContextMenuWithModifierHints(
+        {std::make_shared<input::TGameActionSimple>(input::GameActionTypeSelectWholeCurrentChatChannel)}, {}, {}, {});
+    m_Published.clear();
+    Q_EMIT qobject_cast<gamewindow::TContextMenuEntryItem *>(menu->entries().front())->triggered();
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published.front()->getType(), input::GameActionTypeSelectWholeCurrentChatChannel);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QFile>
+#include <QKeyEvent>
 #include <QImage>
 #include <QSignalSpy>
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
@@ -26,7 +27,10 @@
 #include "gamewindow/TEditTextController.h"
 #include "gamewindow/TEditTextUIData.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/EMouseCursorType.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TWaitDialogController.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TKeyboardStatusStorage.h"
@@ -168,6 +172,16 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
     m_Server.sendMessages(TTestGameServer::loginSuccessMessage());
     ASSERT_TRUE(waitUntil([&] { return m_pPlaceholder->property("windowTitleExtension").toString() == "Tester"; }));
     EXPECT_EQ(shared::TCrashHandler::instance().crashData()["Character"], "Tester");
+
+    // The live session's request for a target switches the mouse to the crosshair until Escape.
+    gamewindow::TTargetSelectionController *targetSelection = gameWindow->getTargetSelectionController();
+    ASSERT_NE(targetSelection, nullptr);
+    Q_EMIT m_pClient->getCurrentGameSession()->startTargetSelection();
+    EXPECT_TRUE(targetSelection->isTargetSelectionActive());
+    EXPECT_EQ(gamewindow::instances::MouseCursor->currentCursorType(), gamewindow::MouseCursorCrosshair);
+    QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_Window, &escape);
+    ASSERT_TRUE(waitUntil([&] { return !targetSelection->isTargetSelectionActive(); }));
 
     // Held movement keys become movement intents on the client's router while the session runs.
     std::vector<std::string> intents;
