@@ -93,6 +93,7 @@ void offerListing(benchmark::State &state)
     market::TMarketStorage storage(pTypes, std::make_shared<TRichPlayer>());
     storage.setMarketOffers(10000, offers(0));
     const market::TMarketOfferList refreshed = offers(17);
+    std::size_t shownCount = 0;
     for (auto _ : state) {
         // Every offer of the open listing comes again, changed: the merge's worst case.
         storage.setMarketOffers(10000, refreshed);
@@ -104,8 +105,9 @@ void offerListing(benchmark::State &state)
                 benchmark::DoNotOptimize(shown.back()->getTotalPriceText());
             }
         }
+        shownCount = shown.size();
     }
-    state.counters["offers"] = OfferCount;
+    state.counters["shown"] = static_cast<double>(shownCount);
 }
 
 } // namespace
