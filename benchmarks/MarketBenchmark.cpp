@@ -56,8 +56,10 @@ std::shared_ptr<market::TMarketAppearanceStorage> tradedTypes()
     pAppearances->loadAppearances(tools::TSyntheticAppearanceCatalogue::serialise(catalogue),
                                   catalog.spritesheetsMetadataManager());
     pAppearances->completeLoading(catalog.spritesheetsMetadataManager().get());
-    auto pStorage = std::make_shared<market::TMarketAppearanceStorage>(std::make_shared<appearances::TAppearanceInstanceFactory>(
-        pAppearances, std::make_shared<appearances::TAppearanceInstanceTracker>(pAppearances->getSpritesheetMapping())));
+    auto pStorage =
+        std::make_shared<market::TMarketAppearanceStorage>(std::make_shared<appearances::TAppearanceInstanceFactory>(
+            pAppearances,
+            std::make_shared<appearances::TAppearanceInstanceTracker>(pAppearances->getSpritesheetMapping())));
     pStorage->setAppearanceTypes(pAppearances->getMarketAppearances());
     return pStorage;
 }
@@ -76,7 +78,8 @@ market::TMarketOfferList offers(quint32 priceShift)
     market::TMarketOfferList list;
     for (int index = 0; index < OfferCount; ++index) {
         market::TMarketOffer offer;
-        offer.m_OfferID = market::TMarketOfferID{static_cast<quint32>(1700000000 + index % 37), static_cast<quint16>(index)};
+        offer.m_OfferID =
+            market::TMarketOfferID{static_cast<quint32>(1700000000 + index % 37), static_cast<quint16>(index)};
         offer.m_Kind = index % 2;
         offer.m_AppearanceTypeID = 10000;
         offer.m_Amount = 1 + static_cast<quint32>(index);

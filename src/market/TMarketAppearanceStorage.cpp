@@ -61,7 +61,8 @@ std::vector<const appearances::TAppearanceType *> TMarketAppearanceStorage::find
     return found;
 }
 
-std::vector<const appearances::TAppearanceType *> TMarketAppearanceStorage::findByCategory(EMarketCategory category) const
+std::vector<const appearances::TAppearanceType *>
+TMarketAppearanceStorage::findByCategory(EMarketCategory category) const
 {
     const int wanted = static_cast<int>(category);
     const bool allWeapons = wanted == AllWeaponsCategory;

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include "market/marketproperties/TAppearanceMarketProperties.h"
-namespace velmo::appearances { class TAppearanceInstance; }
+namespace velmo::appearances {
+class TAppearanceInstance;
+}
 namespace velmo::market {
 
 /// One object type listed under the chosen category or name search, with the instance that

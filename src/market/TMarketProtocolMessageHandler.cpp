@@ -40,8 +40,7 @@ statisticsFrom(const google::protobuf::RepeatedPtrField<proto::MarketTransaction
 }
 
 /// Throws std::runtime_error "unhandled enum value" for a state other than 1, 2 or 3.
-std::vector<TMarketOffer> offersFrom(const google::protobuf::RepeatedPtrField<proto::MarketOffer> &offers,
-                                     quint8 kind)
+std::vector<TMarketOffer> offersFrom(const google::protobuf::RepeatedPtrField<proto::MarketOffer> &offers, quint8 kind)
 {
     std::vector<TMarketOffer> result;
     result.reserve(static_cast<std::size_t>(offers.size()));
@@ -149,10 +148,12 @@ void TMarketProtocolMessageHandler::handleMarketDetailMessage(const proto::Games
     TMarketItemDetails details;
     details.m_AppearanceTypeID = static_cast<int>(Message.type_id());
     const std::string *texts[TMarketItemDetails::TextCount] = {
-        &asset.armor(),         &asset.attack(),      &asset.capacity(),          &asset.defence(),
-        &asset.description(),   &asset.expires_after(), &asset.protection(),      &asset.minimum_level(),
-        &asset.minimum_magic_level(), &asset.professions(), &asset.spell(),       &asset.skill_boost(),
-        &asset.charges(),       &asset.weapon_type(), &asset.weight(),            &asset.imbuement_slots()};
+        &asset.armor(),          &asset.attack(),        &asset.capacity(),
+        &asset.defence(),        &asset.description(),   &asset.expires_after(),
+        &asset.protection(),     &asset.minimum_level(), &asset.minimum_magic_level(),
+        &asset.professions(),    &asset.spell(),         &asset.skill_boost(),
+        &asset.charges(),        &asset.weapon_type(),   &asset.weight(),
+        &asset.imbuement_slots()};
     for (int index = 0; index < TMarketItemDetails::TextCount; ++index) {
         details.m_Texts[static_cast<std::size_t>(index)] = fromUtf8(*texts[index]);
     }

@@ -8,7 +8,9 @@
 #include "market/TMarketFilters.h"
 #include "market/TMarketItemDetails.h"
 #include "market/TMarketOffer.h"
-namespace velmo::appearances { class TAppearanceType; }
+namespace velmo::appearances {
+class TAppearanceType;
+}
 namespace velmo::market {
 class IMarketPlayerData;
 class TMarketAppearanceStorage;

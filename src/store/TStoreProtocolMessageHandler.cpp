@@ -192,7 +192,8 @@ void TStoreProtocolMessageHandler::handleIngameShopMessage(const proto::Gameserv
     Q_EMIT requestOpenStoreDialog();
 }
 
-void TStoreProtocolMessageHandler::handleIngameShopOffersMessage(const proto::GameserverMessageIngameShopOffers &Message)
+void TStoreProtocolMessageHandler::handleIngameShopOffersMessage(
+    const proto::GameserverMessageIngameShopOffers &Message)
 {
     std::vector<TStoreOffer> offers;
     try {
@@ -250,7 +251,8 @@ void TStoreProtocolMessageHandler::handleTransactionHistoryMessage(
     m_pStoreStorage->setTransactionHistory(page);
 }
 
-void TStoreProtocolMessageHandler::handleIngameShopSuccessMessage(const proto::GameserverMessageIngameShopSuccess &Message)
+void TStoreProtocolMessageHandler::handleIngameShopSuccessMessage(
+    const proto::GameserverMessageIngameShopSuccess &Message)
 {
     const QString text = fromUtf8(Message.message());
     switch (static_cast<int>(Message.success_type())) {
@@ -290,7 +292,8 @@ void TStoreProtocolMessageHandler::handleIngameShopErrorMessage(const proto::Gam
     }
 }
 
-void TStoreProtocolMessageHandler::handleSetStoreDeeplinkMessage(const proto::GameserverMessageSetStoreDeeplink &Message)
+void TStoreProtocolMessageHandler::handleSetStoreDeeplinkMessage(
+    const proto::GameserverMessageSetStoreDeeplink &Message)
 {
     EServiceType serviceType{};
     try {

@@ -6,7 +6,9 @@
 #include "store/StoreValueTypes.h"
 #include "velmoprotobuf/client-messages.pb.h"
 #include "velmoprotobuf/server-messages.pb.h"
-namespace velmo::market { class TMarketStorage; }
+namespace velmo::market {
+class TMarketStorage;
+}
 namespace velmo::store {
 class TStoreStorage;
 
@@ -38,9 +40,11 @@ public Q_SLOTS:
     void handleLoginSuccessMessage(const velmo::protobuf::protocol::GameserverMessageLoginSuccess &Message);
     void handleIngameShopMessage(const velmo::protobuf::protocol::GameserverMessageIngameShop &Message);
     void handleIngameShopOffersMessage(const velmo::protobuf::protocol::GameserverMessageIngameShopOffers &Message);
-    void handleRequestPurchaseDataMessage(const velmo::protobuf::protocol::GameserverMessageRequestPurchaseData &Message);
+    void
+    handleRequestPurchaseDataMessage(const velmo::protobuf::protocol::GameserverMessageRequestPurchaseData &Message);
     void handleCreditBalanceMessage(const velmo::protobuf::protocol::GameserverMessageCreditBalance &Message);
-    void handleUpdatingShopBalanceMessage(const velmo::protobuf::protocol::GameserverMessageUpdatingShopBalance &Message);
+    void
+    handleUpdatingShopBalanceMessage(const velmo::protobuf::protocol::GameserverMessageUpdatingShopBalance &Message);
     void handleTransactionHistoryMessage(const velmo::protobuf::protocol::GameserverMessageTransactionHistory &Message);
     void handleIngameShopSuccessMessage(const velmo::protobuf::protocol::GameserverMessageIngameShopSuccess &Message);
     void handleIngameShopErrorMessage(const velmo::protobuf::protocol::GameserverMessageIngameShopError &Message);

@@ -16,8 +16,8 @@ namespace {
 
 TEST(MarketDisplayTest, depotCountsShouldShortenFromTenThousandAndCapAtSixtyFiveThousand)
 {
-    const std::pair<int, const char *> cases[] = {
-        {0, "0"}, {9999, "9999"}, {10000, "10k"}, {64999, "64k"}, {65000, "65k+"}, {2000000, "65k+"}};
+    const std::pair<int, const char *> cases[] = {{0, "0"},       {9999, "9999"},  {10000, "10k"},
+                                                  {64999, "64k"}, {65000, "65k+"}, {2000000, "65k+"}};
     TDisplayMarketItem item(3031, QStringLiteral("coin"), nullptr);
     QSignalSpy changed(&item, &TDisplayMarketItem::itemCountInDepotChanged);
     for (const auto &[count, expected] : cases) {
@@ -40,7 +40,8 @@ TEST(MarketDisplayTest, categoriesShouldFollowTheTableInDisplayOrderWithTheirEng
         EXPECT_FALSE(pCategory->getText().startsWith(QLatin1String("market_category")))
             << pCategory->getCategoryIdentifier();
     }
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 99}));
+    EXPECT_EQ(order,
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 99}));
     EXPECT_EQ(TDisplayMarketCategory(1).getText(), QStringLiteral("Armors"));
     {
         testsupport::TLogCapture log;
@@ -83,19 +84,18 @@ TEST(MarketDisplayTest, detailAndStatisticsLinesShouldShowOnlyTheSentTextsAndBot
     details.m_Texts[TMarketItemDetails::Armor] = QStringLiteral("2");
     details.m_Texts[TMarketItemDetails::Description] = QStringLiteral("shiny");
     details.m_BuyStatistics = TMarketTransactionStatistics({{2, 25, 20, 5}, {1, 3000, 3000, 3000}});
-    EXPECT_EQ(marketItemDetailsLines(details),
-              (QStringList{QStringLiteral("market_stats_armor 2 %2"), QStringLiteral("market_stats_description shiny %2.")}));
-    EXPECT_EQ(marketStatisticsLines(details),
-              (QStringList{QStringLiteral("market_buy_offers_nocount %1 %2"),
-                           QStringLiteral("  market_stats_number_of_transactions 3 %2"),
-                           QStringLiteral("  market_stats_highest_price 3,000 %2"),
-                           QStringLiteral("  market_stats_average_price 1,008 %2"),
-                           QStringLiteral("  market_stats_lowest_price 5 %2"),
-                           QStringLiteral("market_sell_offers_nocount %1 %2"),
-                           QStringLiteral("  market_stats_number_of_transactions 0 %2"),
-                           QStringLiteral("  market_stats_highest_price 0 %2"),
-                           QStringLiteral("  market_stats_average_price 0 %2"),
-                           QStringLiteral("  market_stats_lowest_price 0 %2")}));
+    EXPECT_EQ(marketItemDetailsLines(details), (QStringList{QStringLiteral("market_stats_armor 2 %2"),
+                                                            QStringLiteral("market_stats_description shiny %2.")}));
+    EXPECT_EQ(marketStatisticsLines(details), (QStringList{QStringLiteral("market_buy_offers_nocount %1 %2"),
+                                                           QStringLiteral("  market_stats_number_of_transactions 3 %2"),
+                                                           QStringLiteral("  market_stats_highest_price 3,000 %2"),
+                                                           QStringLiteral("  market_stats_average_price 1,008 %2"),
+                                                           QStringLiteral("  market_stats_lowest_price 5 %2"),
+                                                           QStringLiteral("market_sell_offers_nocount %1 %2"),
+                                                           QStringLiteral("  market_stats_number_of_transactions 0 %2"),
+                                                           QStringLiteral("  market_stats_highest_price 0 %2"),
+                                                           QStringLiteral("  market_stats_average_price 0 %2"),
+                                                           QStringLiteral("  market_stats_lowest_price 0 %2")}));
 }
 
 } // namespace

@@ -66,8 +66,8 @@ inline std::shared_ptr<appearances::TAppearancesManager> marketTestAppearances()
         return &type;
     };
     add(coin, BigBag, shared_proto::ITEM_CATEGORY_CONTAINERS, "Bag", -1, {}, 0);
-    add(coin, GiantSword, shared_proto::ITEM_CATEGORY_SWORDS, "giant sword", 0, {shared_proto::PLAYER_PROFESSION_KNIGHT},
-        55);
+    add(coin, GiantSword, shared_proto::ITEM_CATEGORY_SWORDS, "giant sword", 0,
+        {shared_proto::PLAYER_PROFESSION_KNIGHT}, 55);
     add(coin, Wand, shared_proto::ITEM_CATEGORY_WANDS_RODS, "wand of vortex", 6,
         {shared_proto::PLAYER_PROFESSION_SORCERER, shared_proto::PLAYER_PROFESSION_DRUID}, 7);
     add(coin, Axe, shared_proto::ITEM_CATEGORY_AXES, "axe", 6, {}, 0);

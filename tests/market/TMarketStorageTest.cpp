@@ -53,7 +53,8 @@ protected:
 
     std::shared_ptr<game::TPlayerData> m_pPlayerData = std::make_shared<game::TPlayerData>(1, false);
     std::shared_ptr<TMarketAppearanceStorage> m_pAppearanceStorage = [] {
-        auto pStorage = std::make_shared<TMarketAppearanceStorage>(testsupport::generatedAppearanceInstanceFactory(appearances()));
+        auto pStorage =
+            std::make_shared<TMarketAppearanceStorage>(testsupport::generatedAppearanceInstanceFactory(appearances()));
         pStorage->setAppearanceTypes(appearances()->getMarketAppearances());
         return pStorage;
     }();
@@ -126,7 +127,8 @@ TEST_F(TMarketStorageTest, statisticsShouldAverageRoundedAndSumInSixtyFourBits)
     const TMarketTransactionStatistics twelveAndAHalf({{2, 25, 20, 5}});
     EXPECT_EQ(twelveAndAHalf.getAveragePrice(), 13u);
     // Two days whose totals overflow 32 bits together.
-    const TMarketTransactionStatistics busy({{2, 4000000000u, 3000000000u, 1000000000u}, {2, 4000000000u, 2500000000u, 900u}});
+    const TMarketTransactionStatistics busy(
+        {{2, 4000000000u, 3000000000u, 1000000000u}, {2, 4000000000u, 2500000000u, 900u}});
     EXPECT_EQ(busy.getTotalPrice(), 8000000000ull);
     EXPECT_EQ(busy.getAveragePrice(), 2000000000u);
     EXPECT_EQ(busy.getHighestPrice(), 3000000000u);
@@ -135,9 +137,11 @@ TEST_F(TMarketStorageTest, statisticsShouldAverageRoundedAndSumInSixtyFourBits)
 
 TEST_F(TMarketStorageTest, refreshingOneObjectShouldMergeAndAnotherObjectShouldReplace)
 {
-    m_Storage.setMarketOffers(Coin, TMarketOfferList{{}, {offer(100, 1, 5, 10), offer(100, 2, 5, 11), offer(100, 3, 5, 12)}});
+    m_Storage.setMarketOffers(Coin,
+                              TMarketOfferList{{}, {offer(100, 1, 5, 10), offer(100, 2, 5, 11), offer(100, 3, 5, 12)}});
     QSignalSpy changed(&m_Storage, &TMarketStorage::marketOffersChanged);
-    m_Storage.setMarketOffers(Coin, TMarketOfferList{{}, {offer(100, 2, 0, 11), offer(100, 3, 7, 12), offer(90, 4, 1, 9)}});
+    m_Storage.setMarketOffers(Coin,
+                              TMarketOfferList{{}, {offer(100, 2, 0, 11), offer(100, 3, 7, 12), offer(90, 4, 1, 9)}});
     ASSERT_EQ(changed.count(), 1);
     const std::vector<TMarketOffer> &sells = m_Storage.getMarketOffers().m_SellOffers;
     EXPECT_EQ(offerIds(sells), (std::vector<std::pair<quint32, quint16>>{{90, 4}, {100, 1}, {100, 3}}));
@@ -196,12 +200,12 @@ TEST_F(TMarketStorageTest, newOffersShouldBeLimitedByTypeGoldFeeAndDepot)
         quint32 m_Price;
         quint32 m_Expected;
     } cases[] = {
-        {19, Coin, MarketOfferKindSell, 1, 0},         // too poor for the smallest fee
-        {1000, Coin, MarketOfferKindSell, 1, 64000},    // no fee limit; the cumulative limit
-        {1000, Bag, MarketOfferKindSell, 1, 3},         // the depot
-        {500, Coin, MarketOfferKindSell, 100, 499},     // (500 * 100 - 99) / 100
+        {19, Coin, MarketOfferKindSell, 1, 0},       // too poor for the smallest fee
+        {1000, Coin, MarketOfferKindSell, 1, 64000}, // no fee limit; the cumulative limit
+        {1000, Bag, MarketOfferKindSell, 1, 3},      // the depot
+        {500, Coin, MarketOfferKindSell, 100, 499},  // (500 * 100 - 99) / 100
         {100, Coin, MarketOfferKindSell, 0, 0},
-        {1020, Coin, MarketOfferKindBuy, 1, 1000},      // 1000 pieces and the fee of 20
+        {1020, Coin, MarketOfferKindBuy, 1, 1000}, // 1000 pieces and the fee of 20
         {1019, Coin, MarketOfferKindBuy, 1, 999},
         {10, Coin, MarketOfferKindBuy, 1, 0},
         {100000000, Bag, MarketOfferKindBuy, 1, 2000},  // the limit of a single object

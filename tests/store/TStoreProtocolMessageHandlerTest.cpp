@@ -58,7 +58,8 @@ protected:
         std::make_shared<market::TMarketAppearanceStorage>(nullptr), std::make_shared<game::TPlayerData>(1, false));
     Handler m_Handler{m_pStorage, m_pMarketStorage};
     std::shared_ptr<std::vector<proto::GameclientMessageRequestShopOffers>> m_pOfferRequests =
-        testsupport::recordSignal<proto::GameclientMessageRequestShopOffers>(&m_Handler, &Handler::sendRequestShopOffers);
+        testsupport::recordSignal<proto::GameclientMessageRequestShopOffers>(&m_Handler,
+                                                                             &Handler::sendRequestShopOffers);
 };
 
 TEST_F(TStoreProtocolMessageHandlerTest, theShopMessageShouldStoreBalanceAndTreeAndOpenTheDialog)
@@ -201,9 +202,10 @@ TEST_F(TStoreProtocolMessageHandlerTest, requestsShouldSetEveryFieldAndOpeningSh
 {
     const auto pOpened =
         testsupport::recordSignal<proto::GameclientMessageOpenIngameShop>(&m_Handler, &Handler::sendOpenIngameShop);
-    const auto pBought =
-        testsupport::recordSignal<proto::GameclientMessageBuyIngameShopOffer>(&m_Handler, &Handler::sendBuyIngameShopOffer);
-    const auto pEvents = testsupport::recordSignal<proto::GameclientMessageStoreEvent>(&m_Handler, &Handler::sendStoreEvent);
+    const auto pBought = testsupport::recordSignal<proto::GameclientMessageBuyIngameShopOffer>(
+        &m_Handler, &Handler::sendBuyIngameShopOffer);
+    const auto pEvents =
+        testsupport::recordSignal<proto::GameclientMessageStoreEvent>(&m_Handler, &Handler::sendStoreEvent);
     openWithCategories();
     m_Handler.openStore(EServiceType(5));
     EXPECT_TRUE(m_pStorage->getCategories().empty());

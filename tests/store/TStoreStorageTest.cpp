@@ -51,7 +51,8 @@ TEST_F(TStoreStorageTest, aBurstOfCategoriesShouldChangeTheTreeAtOnceAndNotifyOn
     // A subcategory before its parent is dropped; a second category of one name overwrites the first.
     m_Storage.addOrUpdateCategory(category("Mounts"), QStringLiteral("Vehicles"));
     m_Storage.addOrUpdateCategory(category("Premium"), QString());
-    EXPECT_EQ(names(m_Storage.getCategories()), (std::vector<QString>{QStringLiteral("Premium"), QStringLiteral("Outfits")}));
+    EXPECT_EQ(names(m_Storage.getCategories()),
+              (std::vector<QString>{QStringLiteral("Premium"), QStringLiteral("Outfits")}));
     EXPECT_TRUE(m_Storage.getCategories()[0].m_Subcategories.empty());
     EXPECT_EQ(m_Storage.findCategory(QStringLiteral("Mounts")), nullptr);
     EXPECT_EQ(changed.count(), 0);

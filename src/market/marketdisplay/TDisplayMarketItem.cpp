@@ -45,7 +45,8 @@ QVariant TDisplayMarketItem::getDisplaySprite() const
     return QVariant::fromValue(m_pDisplaySprite);
 }
 
-void TDisplayMarketItem::setDisplaySprite(std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite)
+void TDisplayMarketItem::setDisplaySprite(
+    std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite)
 {
     m_pDisplaySprite = std::move(pDisplaySprite);
     Q_EMIT displaySpriteChanged();
