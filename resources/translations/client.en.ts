@@ -865,6 +865,10 @@
         <source>manage_clients</source>
         <translation>Manage Clients</translation>
     </message>
+    <message id="market_buy_offers_nocount">
+        <source>market_buy_offers_nocount</source>
+        <translation>Buy Offers</translation>
+    </message>
     <message id="market_category_all_weapons">
         <source>market_category_all_weapons</source>
         <translation>All Weapons</translation>
@@ -949,6 +953,10 @@
         <source>market_category_tools</source>
         <translation>Tools</translation>
     </message>
+    <message id="market_category_unknown">
+        <source>market_category_unknown</source>
+        <translation>Unknown</translation>
+    </message>
     <message id="market_category_valuables">
         <source>market_category_valuables</source>
         <translation>Valuables</translation>
@@ -960,6 +968,110 @@
     <message id="market_category_zevevizoze">
         <source>market_category_zevevizoze</source>
         <translation>Zevevizoze</translation>
+    </message>
+    <message id="market_sell_offers_nocount">
+        <source>market_sell_offers_nocount</source>
+        <translation>Sell Offers</translation>
+    </message>
+    <message id="market_stats_armor">
+        <source>market_stats_armor</source>
+        <translation>Armor: %1</translation>
+    </message>
+    <message id="market_stats_attack">
+        <source>market_stats_attack</source>
+        <translation>Attack: %1</translation>
+    </message>
+    <message id="market_stats_average_price">
+        <source>market_stats_average_price</source>
+        <translation>Average price: %1</translation>
+    </message>
+    <message id="market_stats_capacity">
+        <source>market_stats_capacity</source>
+        <translation>Capacity: %1</translation>
+    </message>
+    <message id="market_stats_charges">
+        <source>market_stats_charges</source>
+        <translation>Charges: %1</translation>
+    </message>
+    <message id="market_stats_defence">
+        <source>market_stats_defence</source>
+        <translation>Defence: %1</translation>
+    </message>
+    <message id="market_stats_description">
+        <source>market_stats_description</source>
+        <translation>Description: %1</translation>
+    </message>
+    <message id="market_stats_expires_after">
+        <source>market_stats_expires_after</source>
+        <translation>Expires after: %1</translation>
+    </message>
+    <message id="market_stats_highest_price">
+        <source>market_stats_highest_price</source>
+        <translation>Highest price: %1</translation>
+    </message>
+    <message id="market_stats_imbuement_slots">
+        <source>market_stats_imbuement_slots</source>
+        <translation>Imbuement slots: %1</translation>
+    </message>
+    <message id="market_stats_lowest_price">
+        <source>market_stats_lowest_price</source>
+        <translation>Lowest price: %1</translation>
+    </message>
+    <message id="market_stats_minimum_level">
+        <source>market_stats_minimum_level</source>
+        <translation>Minimum level: %1</translation>
+    </message>
+    <message id="market_stats_minimum_magic_level">
+        <source>market_stats_minimum_magic_level</source>
+        <translation>Minimum magic level: %1</translation>
+    </message>
+    <message id="market_stats_number_of_transactions">
+        <source>market_stats_number_of_transactions</source>
+        <translation>Number of transactions: %1</translation>
+    </message>
+    <message id="market_stats_professions">
+        <source>market_stats_professions</source>
+        <translation>Professions: %1</translation>
+    </message>
+    <message id="market_stats_protection">
+        <source>market_stats_protection</source>
+        <translation>Protection: %1</translation>
+    </message>
+    <message id="market_stats_skill_boost">
+        <source>market_stats_skill_boost</source>
+        <translation>Skill boost: %1</translation>
+    </message>
+    <message id="market_stats_spell">
+        <source>market_stats_spell</source>
+        <translation>Spell: %1</translation>
+    </message>
+    <message id="market_stats_weapon_type">
+        <source>market_stats_weapon_type</source>
+        <translation>Weapon type: %1</translation>
+    </message>
+    <message id="market_stats_weight">
+        <source>market_stats_weight</source>
+        <translation>Weight: %1</translation>
+    </message>
+    <message id="market_status_active">
+        <source>market_status_active</source>
+        <translation>active</translation>
+    </message>
+    <message id="market_status_bought">
+        <source>market_status_bought</source>
+        <translation>bought</translation>
+    </message>
+    <message id="market_status_canceled">
+        <source>market_status_canceled</source>
+        <translation>cancelled</translation>
+    </message>
+    <message id="market_status_expired">
+        <source>market_status_expired</source>
+        <translation>expired</translation>
+    </message>
+    <message id="market_status_sold">
+        <source>market_status_sold</source>
+        <translation>sold</translation>
     </message>
     <message id="message_of_the_day">
         <source>message_of_the_day</source>

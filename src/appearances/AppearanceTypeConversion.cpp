@@ -3,7 +3,7 @@
 #include "protocol/ProtocolEnumConverters.h"
 #include "shared/ColorHelpers.h"
 #include "velmoprotobuf/appearances.pb.h"
-#include "market/MarketEnumConverters.h"
+#include "market/marketproperties/MarketEnumConverters.h"
 #include "appearances/SpritesInfoConversion.h"
 
 namespace velmo::appearances {

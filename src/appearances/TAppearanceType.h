@@ -4,7 +4,7 @@
 #include <set>
 #include <QColor>
 #include <QtGlobal>
-#include "market/TAppearanceMarketProperties.h"
+#include "market/marketproperties/TAppearanceMarketProperties.h"
 #include "appearances/AppearanceEnumerations.h"
 #include "appearances/TAppearanceTypeSpritesInfo.h"
 namespace velmo::protobuf::appearances { class Appearance; }

@@ -17,6 +17,10 @@ class TVipStorage;
 } // namespace velmo::creatures
 namespace velmo::chat { class TWhiteBlacklist; }
 namespace velmo::input { class TGameActionMoveObject; }
+namespace velmo::market {
+class TMarketProtocolMessageHandler;
+class TMarketStorage;
+} // namespace velmo::market
 namespace velmo::minimap {
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
@@ -38,6 +42,10 @@ namespace velmo::worldmap {
 class TWorldMapStorage;
 class TWorldMapViewport;
 } // namespace velmo::worldmap
+namespace velmo::store {
+class TStoreProtocolMessageHandler;
+class TStoreStorage;
+} // namespace velmo::store
 namespace velmo::game {
 class TExperienceCalculator;
 class TGameActionRouter;
@@ -101,7 +109,10 @@ public:
     // The container, generic game-action and world-map game-action getters join here.
     /// Every 50 ms, frames or not; live sessions ignore it.
     virtual void advanceSessiondumpPlayback() = 0;
-    // The container, chat, market, NPC-trade, player-trade and battle-list render getters join here.
+    // The container and chat getters join here, then:
+    virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const = 0;
+    virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const = 0;
+    // then the NPC-trade, player-trade and battle-list render getters.
     virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
     // The chat game-action getter joins here.
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;
@@ -121,7 +132,8 @@ public:
     virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
-    // The store getters join here.
+    virtual std::shared_ptr<store::TStoreStorage> getStoreStorage() const = 0;
+    virtual std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const = 0;
     // The prey and imbuing getters join here.

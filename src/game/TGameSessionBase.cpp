@@ -52,6 +52,12 @@
 #include "game/TSpellStorage.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
 #include "game/TTutorialProtocolMessageHandler.h"
+#include "market/TMarketAppearanceStorage.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "market/TMarketStorage.h"
+#include "store/TStoreGameActionHandler.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 
 namespace velmo::game {
 
@@ -171,9 +177,15 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     //    then prey.
     // 5. The market appearance storage, filled with the appearances manager's market data, and
     //    the market storage (market appearances, player data).
+    m_pMarketAppearanceStorage = std::make_shared<market::TMarketAppearanceStorage>(m_pAppearanceInstanceFactory);
+    if (m_pAppearancesManager) {
+        m_pMarketAppearanceStorage->setAppearanceTypes(m_pAppearancesManager->getMarketAppearances());
+    }
+    m_pMarketStorage = std::make_shared<market::TMarketStorage>(m_pMarketAppearanceStorage, m_pPlayerData);
     // 6. NPC trade (player data, inventory container, NPC-trade options), player trade, quest
     //    log, store, imbuing.
     m_pQuestLogStorage = std::make_shared<questlog::TQuestLogStorage>();
+    m_pStoreStorage = std::make_shared<store::TStoreStorage>();
     // 7. The connections of the new storages:
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
@@ -205,8 +217,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
             &TGameSessionBase::onGameLoginSuccess);
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
             &TGameSessionBase::onSettingHintsFromServerChanged);
-    // Then container, market, NPC trade and player trade, whose objects get no instance until the
-    // appearance module provides the factory, then:
+    // Then container, market, NPC trade and player trade:
+    m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+    // then:
     m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
     // then quest log, server modal dialog, rule violation, bug report and edit text:
     m_pQuestLogProtocolMessageHandler = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage);
@@ -216,7 +229,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(m_pDialogAppearanceInstanceFactory, getClockService());
     m_pUnjustifiedPointsProtocolMessageHandler =
         std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
-    // The store handler joins here, then:
+    m_pStoreProtocolMessageHandler =
+        std::make_shared<store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
     m_pTutorialProtocolMessageHandler = std::make_shared<TTutorialProtocolMessageHandler>();
     // then prey, imbuing.
@@ -248,7 +262,9 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
         m_pCreatureStorage, m_pClipboardHelper, nullptr, m_pClientOptions);
     m_pCreaturesGameActionHandler->setLocalChatChannelIdentifier(std::make_shared<chat::TLocalChatChannelIdentifier>());
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
-    // then container, world map, use-with, chat, VIP, player trade, store, prey and battle list.
+    // then container, world map, use-with, chat, VIP, player trade, then:
+    m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
+    // then prey and battle list.
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -357,7 +373,17 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
         connect(pQueue, &Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
     }
-    // The container, market, NPC-trade and player-trade handlers join here, then:
+    // The container handler joins here, then:
+    {
+        using Market = market::TMarketProtocolMessageHandler;
+        const Market *pMarket = m_pMarketProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedMarketEnterMessage, pMarket, &Market::handleMarketEnterMessage);
+        connect(pQueue, &Queue::receivedMarketLeaveMessage, pMarket, &Market::handleMarketLeaveMessage);
+        connect(pQueue, &Queue::receivedMarketDetailMessage, pMarket, &Market::handleMarketDetailMessage);
+        connect(pQueue, &Queue::receivedMarketBrowseMessage, pMarket, &Market::handleMarketBrowseMessage);
+        connect(pQueue, &Queue::receivedMessageMessage, pMarket, &Market::handleMessageMessage);
+    }
+    // then the NPC-trade and player-trade handlers, then:
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
@@ -379,7 +405,22 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
         connect(pQueue, &Queue::receivedEditGuildMessageMessage, pEditText, &EditText::handleEditGuildMessageMessage);
     }
-    // The store handler joins here, then:
+    {
+        using Store = store::TStoreProtocolMessageHandler;
+        const Store *pStore = m_pStoreProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedLoginSuccessMessage, pStore, &Store::handleLoginSuccessMessage);
+        connect(pQueue, &Queue::receivedIngameShopMessage, pStore, &Store::handleIngameShopMessage);
+        connect(pQueue, &Queue::receivedIngameShopOffersMessage, pStore, &Store::handleIngameShopOffersMessage);
+        connect(pQueue, &Queue::receivedRequestPurchaseDataMessage, pStore, &Store::handleRequestPurchaseDataMessage);
+        connect(pQueue, &Queue::receivedCreditBalanceMessage, pStore, &Store::handleCreditBalanceMessage);
+        connect(pQueue, &Queue::receivedUpdatingShopBalanceMessage, pStore, &Store::handleUpdatingShopBalanceMessage);
+        connect(pQueue, &Queue::receivedTransactionHistoryMessage, pStore, &Store::handleTransactionHistoryMessage);
+        connect(pQueue, &Queue::receivedIngameShopSuccessMessage, pStore, &Store::handleIngameShopSuccessMessage);
+        connect(pQueue, &Queue::receivedIngameShopErrorMessage, pStore, &Store::handleIngameShopErrorMessage);
+        connect(pQueue, &Queue::receivedSetStoreDeeplinkMessage, pStore, &Store::handleSetStoreDeeplinkMessage);
+        connect(pQueue, &Queue::receivedStoreButtonIndicatorsMessage, pStore,
+                &Store::handleStoreButtonIndicatorsMessage);
+    }
     connect(pQueue, &Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
             &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
     // then the prey and imbuing handlers.
@@ -387,13 +428,17 @@ void TGameSessionBase::connectProtocolMessageHandlers()
 
 void TGameSessionBase::connectGameActionRouting()
 {
-    // The handlers hear the router in this order: creatures, then player, generic, container,
-    // world map, use-with, chat, VIP, player trade, store, prey and battle list as they join.
+    // The handlers hear the router in this order: creatures, player, generic, container, world
+    // map, use-with, chat, VIP, player trade, store, prey and battle list as they join.
     const auto pRouter = m_pGameActionRouter->getInternalRouter();
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pCreaturesGameActionHandler.get(),
             &creatures::TCreaturesGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
             &TPlayerGameActionHandler::handleGameAction);
+    // The generic, container, world-map, use-with, chat, VIP and player-trade handlers join here,
+    // then:
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pStoreGameActionHandler.get(),
+            &store::TStoreGameActionHandler::handleGameAction);
     // The publishers reach the router in this order: generic handler, use-with handler, player
     // handler, then:
     connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, pRouter.get(),

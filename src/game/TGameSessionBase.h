@@ -18,6 +18,7 @@ namespace velmo::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
 } // namespace velmo::effects
+namespace velmo::market { class TMarketAppearanceStorage; }
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
 class TProtocolMessageQueue;
@@ -35,6 +36,7 @@ class TVelmoClipboardHelper;
 class TVelmoFileSystemHelper;
 class TVelmoUrlTools;
 }
+namespace velmo::store { class TStoreGameActionHandler; }
 namespace velmo::worldmap { class TWorldmapProtocolMessageHandler; }
 namespace velmo::game {
 class TDialogAppearanceInstanceFactory;
@@ -156,6 +158,16 @@ public:
     {
         return m_pPremiumProtocolMessageHandler;
     }
+    std::shared_ptr<market::TMarketStorage> getMarketStorage() const override { return m_pMarketStorage; }
+    std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override
+    {
+        return m_pMarketProtocolMessageHandler;
+    }
+    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return m_pStoreStorage; }
+    std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
+    {
+        return m_pStoreProtocolMessageHandler;
+    }
     std::shared_ptr<TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const override
     {
         return m_pTutorialProtocolMessageHandler;
@@ -220,13 +232,14 @@ protected:
     std::shared_ptr<renderer::TWorldMapCamera> m_pWorldMapCamera;
     std::shared_ptr<TPlayerData> m_pPlayerData;
     std::shared_ptr<TExperienceCalculator> m_pExperienceCalculator;
-    // The spell storage and the store storage are kept here.
     std::shared_ptr<TSpellStorage> m_pSpellStorage;
+    std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
     bool m_CanChangePvPFrameSetting = true;
     // The twelve game-action handlers are kept here: generic, creatures, container, world map,
     // use-with, chat, player, VIP, player trade, store, prey, battle list.
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
+    std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
     // unjustified points, prey, imbuing; those of modules not built yet join at their places.
@@ -235,6 +248,8 @@ protected:
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
     std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<market::TMarketAppearanceStorage> m_pMarketAppearanceStorage;
+    std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
@@ -247,6 +262,7 @@ protected:
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
@@ -255,6 +271,7 @@ protected:
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
+    std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render

@@ -30,6 +30,8 @@
 #include "authentication/TGameserverLoginProcessController.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "creatures/TCreaturesGameActionHandler.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "store/TStoreProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "game/TGameProtocolMessageHandler.h"
@@ -219,8 +221,17 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     using Player = TPlayerProtocolMessageHandler;
     connect(pQueue, &Queue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
             &Player::handleWorldEnteredMessage);
-    // Then, as their modules arrive: the chat game-action handler's and the market handler's
-    // requests; connectPlayerMovementIntentHandler(); the movement game-action handler's cancel
+    // Then, as its module arrives, the chat game-action handler's requests, then:
+    {
+        using Market = market::TMarketProtocolMessageHandler;
+        const Market *pMarket = m_pMarketProtocolMessageHandler.get();
+        connect(pMarket, &Market::sendMarketLeave, pQueue, &Queue::sendMarketLeave);
+        connect(pMarket, &Market::sendMarketBrowse, pQueue, &Queue::sendMarketBrowse);
+        connect(pMarket, &Market::sendMarketCancel, pQueue, &Queue::sendMarketCancel);
+        connect(pMarket, &Market::sendMarketAccept, pQueue, &Queue::sendMarketAccept);
+        connect(pMarket, &Market::sendMarketCreate, pQueue, &Queue::sendMarketCreate);
+    }
+    // then connectPlayerMovementIntentHandler(); the movement game-action handler's cancel
     // to the player protocol handler's onCancelMovement; the requests of the NPC-trade and
     // player-trade handlers, the player-trade and VIP game-action handlers, then:
     {
@@ -244,7 +255,18 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pEditText, &EditText::sendEditList, pQueue, &Queue::sendEditList);
         connect(pEditText, &EditText::sendEditGuildMessage, pQueue, &Queue::sendEditGuildMessage);
     }
-    // then the store, imbuing and prey handlers.
+    {
+        using Store = store::TStoreProtocolMessageHandler;
+        const Store *pStore = m_pStoreProtocolMessageHandler.get();
+        connect(pStore, &Store::sendOpenIngameShop, pQueue, &Queue::sendOpenIngameShop);
+        connect(pStore, &Store::sendRequestShopOffers, pQueue, &Queue::sendRequestShopOffers);
+        connect(pStore, &Store::sendBuyIngameShopOffer, pQueue, &Queue::sendBuyIngameShopOffer);
+        connect(pStore, &Store::sendOpenTransactionHistory, pQueue, &Queue::sendOpenTransactionHistory);
+        connect(pStore, &Store::sendGetTransactionHistory, pQueue, &Queue::sendGetTransactionHistory);
+        connect(pStore, &Store::sendTransferCurrency, pQueue, &Queue::sendTransferCurrency);
+        connect(pStore, &Store::sendStoreEvent, pQueue, &Queue::sendStoreEvent);
+    }
+    // then the imbuing and prey handlers.
 }
 
 void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)

@@ -5,12 +5,13 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
+#include "market/IMarketPlayerData.h"
 namespace velmo::game {
 
 /// The values of the player's own character that the server reports apart from its creature.
 /// Every change schedules one playerDataChanged for the next event-loop turn, so a batch of
 /// messages produces a single notification. GUI thread only.
-class TPlayerData : public QObject
+class TPlayerData : public QObject, public market::IMarketPlayerData
 {
     Q_OBJECT
 public:
@@ -40,7 +41,7 @@ public:
     virtual quint64 getExperience() const { return m_Experience; }
     /// A rise over a known earlier value is also announced at once as experienceGained.
     virtual void setExperience(quint64 value);
-    virtual quint16 getLevel() const { return m_Level; }
+    quint16 getLevel() const override { return m_Level; }
     virtual void setLevel(quint16 value) { assign(m_Level, value); }
     virtual quint8 getLevelPercent() const { return m_LevelPercent; }
     virtual void setLevelPercent(quint8 value) { assign(m_LevelPercent, value); }
@@ -80,7 +81,7 @@ public:
     virtual void setPvPMode(qint32 value) { assign(m_PvPMode, value); }
     virtual qint32 getPvPMode() const { return m_PvPMode; }
     /// 0 until the first basic player data arrives.
-    virtual quint8 getVocation() const { return m_Vocation; }
+    quint8 getVocation() const override { return m_Vocation; }
     /// Stored without notification.
     virtual void setVocation(quint8 value) { m_Vocation = value; }
     virtual std::set<qint32> getBlessings() const { return m_Blessings; }
@@ -95,7 +96,7 @@ public:
     virtual void setInventoryBalance(quint64 value) { assign(m_InventoryBalance, value); }
     virtual quint64 getInventoryBalance() const { return m_InventoryBalance; }
     /// Held at the largest value rather than wrapping round.
-    virtual quint64 getTotalBalance() const;
+    quint64 getTotalBalance() const override;
     virtual bool getPlayerStateFlag() const { return m_PlayerStateFlag; }
     virtual void setPlayerStateFlag(bool value) { assign(m_PlayerStateFlag, value); }
     /// 0 without a maximum, at most 100.

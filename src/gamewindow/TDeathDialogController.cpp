@@ -3,7 +3,14 @@
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionQuitGame.h"
+#include "store/TStoreProtocolMessageHandler.h"
 namespace velmo::gamewindow {
+namespace {
+
+/// The store request that follows the death dialog's store button.
+constexpr int StoreRequestAfterDeath = 5;
+
+} // namespace
 
 TDeathDialogController::TDeathDialogController(QQmlEngine *engine, QQuickItem *parentItem, QObject *parent)
     : TMessageDialogController(engine, parentItem, parent)
@@ -80,7 +87,9 @@ void TDeathDialogController::onWorldEntered()
 {
     if (m_OpenStoreAfterWorldEntered) {
         m_OpenStoreAfterWorldEntered = false;
-        // The store opens here (request type 5) once the session has a store handler.
+        if (const auto storeHandler = m_pGameSession->getStoreProtocolMessageHandler()) {
+            storeHandler->openStore(static_cast<store::EServiceType>(StoreRequestAfterDeath));
+        }
     }
 }
 

@@ -44,6 +44,12 @@
 #include "input/EGameActionType.h"
 #include "input/TGameActionChatChannel.h"
 #include "input/TGameActionCreature.h"
+#include "input/TGameActionOpenStoreWithServiceType.h"
+#include "market/TMarketAppearanceStorage.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "market/TMarketStorage.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "support/TLogCapture.h"
 #include "velmoprotobuf/server-messages.pb.h"
@@ -433,6 +439,48 @@ TEST_F(TGameSessionBaseTest, reportConfirmationShouldArriveButAReplaySendsNoRepo
     pSession->getRuleViolationProtocolMessageHandler()->reportRuleViolation(0, 0, QStringLiteral("Abc"), QString(),
                                                                             QString(), 0);
     pSession->getBugReportProtocolMessageHandler()->reportTypo(QString(), QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(sent, 0);
+}
+
+TEST_F(TGameSessionBaseTest, marketAndStoreShouldHearTheirMessagesAndTheStoreActionButAReplaySendsNothing)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    auto pQueue = pSession->getProtocolMessageQueue();
+    const auto pMarket = pSession->getMarketStorage();
+    ASSERT_NE(pMarket, nullptr);
+    EXPECT_EQ(pMarket->getMarketAppearanceStorage()->getName(3031), QStringLiteral("coin"));
+    int sent = 0;
+    QObject::connect(pQueue.get(), &protocol::TProtocolMessageQueue::clientMessageReadyToProcess, pSession.get(),
+                     [&sent] { ++sent; });
+    QSignalSpy marketMessages(pSession->getMarketProtocolMessageHandler().get(),
+                              &market::TMarketProtocolMessageHandler::requestMarketMessageDialog);
+    QSignalSpy storeRequests(pSession->getStoreProtocolMessageHandler().get(),
+                             &store::TStoreProtocolMessageHandler::sendOpenIngameShop);
+
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageMarketEnter>([](GameserverMessageMarketEnter &enter) {
+        InventoryTypeInfo &item = *enter.add_item_amounts();
+        item.set_type_id(3031);
+        item.set_count(12);
+    }));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageMessage>([](GameserverMessageMessage &message) {
+        message.set_mode(static_cast<EMessageMode>(42));
+        message.set_text("Offer created.");
+    }));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageCreditBalance>([](GameserverMessageCreditBalance &credits) {
+        credits.set_has_balance_(true);
+        credits.mutable_balance()->set_total_credits(30);
+        credits.mutable_balance()->set_transferable_credits(20);
+    }));
+    EXPECT_EQ(pMarket->getDepotCount(3031), 12);
+    EXPECT_EQ(pMarket->getDepotCount(market::TMarketStorage::StoreCoinTypeID), 20);
+    EXPECT_EQ(marketMessages.count(), 1);
+    EXPECT_EQ(pSession->getStoreStorage()->getBalance().m_TotalCredits, 30);
+
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionOpenStoreWithServiceType>(0));
+    pSession->getMarketProtocolMessageHandler()->browseHistory();
+    EXPECT_EQ(storeRequests.count(), 1) << "handled, but not sent";
     EXPECT_EQ(sent, 0);
 }
 

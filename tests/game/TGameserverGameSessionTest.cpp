@@ -25,6 +25,7 @@
 #include "creatures/TCreatureStorage.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionCreature.h"
+#include "input/TGameActionOpenStoreWithServiceType.h"
 #include "input/TGameActionToggleMounted.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "game/TGameActionRouter.h"
@@ -33,9 +34,12 @@
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TPlayerData.h"
 #include "game/TPlayerProtocolMessageHandler.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "market/TMarketStorage.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "store/TStoreStorage.h"
 
 namespace velmo::game {
 namespace {
@@ -354,6 +358,29 @@ TEST_F(TGameserverGameSessionTest, reportsShouldReachTheServerInTheirWireLayout)
     const QList<QByteArray> reports = m_Server.clientMessages().mid(before);
     EXPECT_EQ(reports[0], QByteArray(TWire{242, 1, 7}.str("Abc").str("spam").str("gold").u32(77)));
     EXPECT_EQ(reports[1], QByteArray(TWire{230, 0}.str("gap").coord(32000, 31000, 7)));
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+}
+
+TEST_F(TGameserverGameSessionTest, marketAndStoreShouldFollowTheServerAndReachItWithTheirRequests)
+{
+    logInAndSucceed();
+    m_Server.sendMessages(QByteArray(TWire{246}.u64(0).u8(4).u16(1).u16(3031).u16(500)) +
+                          QByteArray(TWire{251, 1}.u32(500).u32(250).u16(1).str("Premium Time").str("").u8(0).u8(0).str("")) +
+                          QByteArray(TWire{223, 1}.u32(90).u32(40)));
+    const auto pStore = m_pSession->getStoreStorage();
+    ASSERT_TRUE(waitUntil([&pStore] { return pStore->getBalance().m_TotalCredits == 90; }));
+    EXPECT_NE(pStore->findCategory(QStringLiteral("Premium Time")), nullptr);
+    const auto pMarket = m_pSession->getMarketStorage();
+    EXPECT_EQ(pMarket->getActiveOfferCount(), 4);
+    EXPECT_EQ(pMarket->getDepotCount(3031), 500);
+    EXPECT_EQ(pMarket->getDepotCount(market::TMarketStorage::StoreCoinTypeID), 40);
+
+    const int before = static_cast<int>(m_Server.clientMessages().size());
+    publish(std::make_shared<input::TGameActionOpenStoreWithServiceType>(2));
+    m_pSession->getMarketProtocolMessageHandler()->browseObject(3031);
+    ASSERT_TRUE(m_Server.waitForClientMessages(before + 2));
+    EXPECT_EQ(clientMessagesFrom(before), (QList<int>{250, 245}));
+    EXPECT_TRUE(pStore->getCategories().empty()); // opening rebuilds the tree from the answer
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
 }
 

@@ -1,7 +1,12 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
+#include "support/SignalRecording.h"
+#include "support/TReplayTestSession.h"
+#include "game/TGameProtocolMessageHandler.h"
+#include "game/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "input/TGameActionQuitGame.h"
+#include "store/TStoreProtocolMessageHandler.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
@@ -60,6 +65,33 @@ TEST_F(TDeathDialogControllerTest, StoreReentersTheWorldAndCancelLogsOutToTheCha
     ASSERT_EQ(published.size(), 1u);
     ASSERT_EQ(published[0]->getType(), input::GameActionTypeQuitGame);
     EXPECT_TRUE(static_cast<const input::TGameActionQuitGame &>(*published[0]).isLogout());
+}
+
+TEST_F(TDeathDialogControllerTest, StoreOpensThroughTheSessionsStoreHandlerOnTheNextWorldEnteredOnce)
+{
+    namespace proto = protobuf::protocol;
+    const testsupport::TReplayTestSessionMaker maker;
+    const auto pSession = maker.makeSession();
+    TDeathDialogController dialog(&m_Engine, m_pRoot.get());
+    dialog.connectToGameSession(pSession);
+    QSignalSpy enterWorld(pSession->getGameProtocolMessageHandler().get(),
+                          &game::TGameProtocolMessageHandler::sendEnterWorldMessage);
+    const auto pOpened = testsupport::recordSignal<proto::GameclientMessageOpenIngameShop>(
+        pSession->getStoreProtocolMessageHandler().get(), &store::TStoreProtocolMessageHandler::sendOpenIngameShop);
+    const auto enterTheWorld = [&pSession] {
+        pSession->getPlayerProtocolMessageHandler()->handleWorldEnteredMessage(proto::GameserverMessageWorldEntered());
+    };
+
+    enterTheWorld(); // no store asked for yet
+    dialog.showDeadMessage(game::EDeathType(0), 0);
+    dialog.onDialogButtonClicked(MessageDialogButtonAdditional);
+    EXPECT_EQ(enterWorld.count(), 1);
+    EXPECT_TRUE(pOpened->empty());
+    enterTheWorld();
+    enterTheWorld();
+    ASSERT_EQ(pOpened->size(), 1u);
+    EXPECT_EQ(pOpened->front().request_type(), proto::EShopRequestType_5);
+    EXPECT_FALSE(dialog.isStoreRequestedAfterWorldEntered());
 }
 
 } // namespace

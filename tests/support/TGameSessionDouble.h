@@ -5,7 +5,8 @@
 namespace velmo::testsupport {
 
 /// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, a
-/// clock the test moves, a latency and a prepared-frame count. Every other getter gives null.
+/// store handler, a clock the test moves, a latency and a prepared-frame count. Every other
+/// getter gives null.
 class TGameSessionDouble : public game::IGameSession
 {
 public:
@@ -37,6 +38,11 @@ public:
         return nullptr;
     }
     void advanceSessiondumpPlayback() override {}
+    std::shared_ptr<market::TMarketStorage> getMarketStorage() const override { return nullptr; }
+    std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
     {
         return nullptr;
@@ -79,6 +85,11 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return nullptr; }
+    std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
+    {
+        return m_pStoreProtocolMessageHandler;
+    }
     std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
     {
         return nullptr;
@@ -96,6 +107,7 @@ public:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<game::TSpellStorage> m_pSpellStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
+    std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     shared::TMilliseconds m_Latency{0};
     int m_PreparedFrameCount = 0;
 };
