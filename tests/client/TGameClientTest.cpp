@@ -178,7 +178,8 @@ TEST_F(TGameClientTest, forcePatchMarkerShouldBeAskedOfTheFileSystemHelper)
 TEST_F(TGameClientTest, startUpShouldRegisterTheImageStripsBeforeTheGameWindow)
 {
     auto client = makeClient(0);
-    EXPECT_EQ(shared::spellIconCount(), 0);
+    // The spell-icon count is process-wide and an earlier client in this program may have set
+    // it, so only this fixture's engine tells what the start-up registers.
     EXPECT_EQ(m_Engine.imageProvider(QStringLiteral("spell-icons")), nullptr);
     client->continueStartUp();
     ASSERT_NE(m_Engine.imageProvider(QStringLiteral("spell-icons")), nullptr);
