@@ -5,6 +5,8 @@
 #include "shared/TimeUnits.h"
 namespace velmo::chat {
 class TChatChannelStorage;
+class TChatProtocolMessageHandler;
+class TTextOverlayRenderProvider;
 class TTextStorage;
 } // namespace velmo::chat
 namespace velmo::creatures {
@@ -80,7 +82,10 @@ public:
     virtual shared::TMilliseconds getLatency() const = 0;
     // The viewport, render volume and camera getters join here.
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
-    // The ambient-light, picker and render-provider getters join here.
+    // The ambient-light, picker, world-map, numerical-effect and creature-HUD render-provider
+    // getters join here.
+    /// Empty until the session is initialised.
+    virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const = 0;
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const = 0;
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const = 0;
     /// Empty until the creature storage has reported the player; expired once it is gone.
@@ -91,7 +96,9 @@ public:
     // The container, generic game-action and world-map game-action getters join here.
     /// Every 50 ms, frames or not; live sessions ignore it.
     virtual void advanceSessiondumpPlayback() = 0;
-    // The container, chat, market, NPC-trade, player-trade and battle-list render getters join here.
+    // The container handler getter joins here.
+    virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const = 0;
+    // The market, NPC-trade, player-trade and battle-list render getters join here.
     virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
     // The chat game-action getter joins here.
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;

@@ -21,6 +21,10 @@ public:
     bool canChangePvPFrameSetting() const override { return true; }
     shared::TMilliseconds getLatency() const override { return m_Latency; }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
+    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return nullptr; }
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return nullptr; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
@@ -34,6 +38,10 @@ public:
         return nullptr;
     }
     void advanceSessiondumpPlayback() override {}
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
     {
         return nullptr;
