@@ -9,7 +9,7 @@
 #include <QQmlComponent>
 #include <QQuickView>
 #include <QTranslator>
-#include "support/TGameSessionDouble.h"
+#include "support/TOverlaySessionDouble.h"
 #include "support/TManualClock.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
@@ -39,28 +39,6 @@ namespace {
 
 const worldmap::TWorldMapCoordinate Centre{100, 100, 7};
 
-class TOverlaySession : public testsupport::TGameSessionDouble
-{
-public:
-    std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return m_pCamera; }
-    std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override { return m_pVolume; }
-    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return m_pMap; }
-    std::shared_ptr<renderer::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
-    {
-        return m_pNumbers;
-    }
-    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override
-    {
-        return m_pTexts;
-    }
-
-    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera = std::make_shared<renderer::TWorldMapCamera>();
-    std::shared_ptr<renderer::TRenderVolumeProvider> m_pVolume;
-    std::shared_ptr<worldmap::TWorldMapStorage> m_pMap;
-    std::shared_ptr<renderer::TNumericalEffectRenderProvider> m_pNumbers;
-    std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTexts;
-};
-
 /// Gives the benchmark the overlay's paint step, which the scene graph calls otherwise.
 class TPaintableNumbers : public worldmap::TNumericalEffectOverlayQuickItem
 {
@@ -76,16 +54,18 @@ struct TScene
     TScene()
     {
         auto pClock = std::make_shared<testsupport::TManualClock>();
-        m_pSession->m_pMap = std::make_shared<worldmap::TWorldMapStorage>(nullptr, pClock);
+        m_pSession->m_pWorldMapStorage = std::make_shared<worldmap::TWorldMapStorage>(nullptr, pClock);
         auto pViewport = std::make_shared<worldmap::TWorldMapViewport>();
         pViewport->setCenterField(Centre);
-        m_pSession->m_pVolume = std::make_shared<renderer::TRenderVolumeProvider>(pViewport, m_pSession->m_pMap);
-        m_pSession->m_pVolume->update();
+        m_pSession->m_pRenderVolumeProvider =
+            std::make_shared<renderer::TRenderVolumeProvider>(pViewport, m_pSession->m_pWorldMapStorage);
+        m_pSession->m_pRenderVolumeProvider->update();
         m_pSession->m_pCamera->setViewPosition((Centre.getX() + 7) * 32 - 500, (Centre.getY() + 7) * 32 - 400);
         m_pSession->m_pCamera->updateMatrices();
-        m_pSession->m_pTexts = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
-        m_pSession->m_pNumbers = std::make_shared<renderer::TNumericalEffectRenderProvider>(
-            m_pEffects, std::make_shared<chat::TFontMetricsHelper>(chat::defaultTextOverlayFont()), m_pSession->m_pMap);
+        m_pSession->m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
+        m_pSession->m_pNumericalEffectRenderProvider = std::make_shared<renderer::TNumericalEffectRenderProvider>(
+            m_pEffects, std::make_shared<chat::TFontMetricsHelper>(chat::defaultTextOverlayFont()),
+            m_pSession->m_pWorldMapStorage);
         m_View.resize(1000, 800);
         m_View.show();
     }
@@ -93,7 +73,8 @@ struct TScene
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     std::shared_ptr<chat::TTextStorage> m_pTextStorage = std::make_shared<chat::TTextStorage>(m_pClock);
     std::shared_ptr<effects::TEffectStorage> m_pEffects = std::make_shared<effects::TEffectStorage>(200);
-    std::shared_ptr<TOverlaySession> m_pSession = std::make_shared<TOverlaySession>();
+    std::shared_ptr<testsupport::TOverlaySessionDouble> m_pSession =
+        std::make_shared<testsupport::TOverlaySessionDouble>();
     QQuickView m_View;
 };
 

@@ -16,7 +16,7 @@
 #include "chat/TFontMetricsHelper.h"
 #include "chat/TextOverlayFont.h"
 #include "worldmap/items/TNumericalEffectOverlayQuickItem.h"
-#include "TOverlaySessionDouble.h"
+#include "support/TOverlaySessionDouble.h"
 
 namespace velmo::worldmap {
 namespace {

@@ -10,7 +10,7 @@
 #include "chat/TextOverlayFont.h"
 #include "worldmap/items/SpeechBubbleSettings.h"
 #include "worldmap/items/TSpeechBubbleOvelayQuickItem.h"
-#include "TOverlaySessionDouble.h"
+#include "support/TOverlaySessionDouble.h"
 
 namespace velmo::worldmap {
 namespace {
