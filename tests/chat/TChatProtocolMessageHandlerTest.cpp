@@ -150,6 +150,24 @@ TEST_F(TChatProtocolMessageHandlerTest, withoutAListNothingShouldBeFiltered)
     EXPECT_EQ(bubbles().size(), 1);
 }
 
+TEST_F(TChatProtocolMessageHandlerTest, aPrivateMessageShouldShowOnTheMapOnlyWithBothSwitchesOn)
+{
+    m_Handler.setWhiteBlacklist(m_pList);
+    m_Handler.handleTalkMessage(talk(4, "Ann", "psst"));
+    EXPECT_EQ(localChat(), QStringList{"psst"}) << "no conversation open: the local chat";
+    EXPECT_TRUE(m_pTexts->isPrivateMessageActive());
+
+    m_pClock->setMilliseconds(60000);
+    m_pTexts->updateForNextFrame(60000);
+    options().setShowPrivateMessagesInGameWindow(false);
+    m_Handler.handleTalkMessage(talk(4, "Ann", "again"));
+    EXPECT_FALSE(m_pTexts->isPrivateMessageActive());
+
+    m_pList->setIgnorePrivateMessages(true);
+    m_Handler.handleTalkMessage(talk(4, "Ann", "dropped"));
+    EXPECT_EQ(localChat(), QStringList({"psst", "again"}));
+}
+
 TEST_F(TChatProtocolMessageHandlerTest, npcLinesShouldReachTheNpcChannelEvenWithoutMapTexts)
 {
     options().setShowMessagesInGameWindow(false);
