@@ -223,6 +223,14 @@
         <source>chat_help_channel_introduction</source>
         <translation>Welcome to the help channel. Ask your questions about the game here, and experienced players will gladly answer them. Please do not trade or chat in this channel.</translation>
     </message>
+    <message id="chat_user_entered_channel">
+        <source>chat_user_entered_channel</source>
+        <translation> has joined the channel.</translation>
+    </message>
+    <message id="chat_user_left_channel">
+        <source>chat_user_left_channel</source>
+        <translation> has left the channel.</translation>
+    </message>
     <message id="client_too_old">
         <source>client_too_old</source>
         <translation>This client is out of date. Restart it to install the latest version.</translation>

@@ -26,6 +26,7 @@
 #include "config/TVelmoConfig.h"
 #include "creatures/CreatureMarkSettings.h"
 #include "creatures/TCreature.h"
+#include "effects/NumericalEffectSettings.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSession.h"
@@ -58,6 +59,7 @@
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
 #include "input/MouseBindingTables.h"
+#include "worldmap/items/SpeechBubbleSettings.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
 #include "input/TGameActionAddTextMessage.h"
@@ -201,6 +203,12 @@ void TGameClient::createServices()
 
     creatures::instances::TemporaryMarkDisplayDurationMs = m_pConfig->getInt64(
         shared::configkeys::SectionGraphics, shared::configkeys::TemporaryMarkDisplayDurationMsec, 1000);
+    effects::instances::NumericalEffectDisplayDurationMs = m_pConfig->getInt64(
+        shared::configkeys::SectionGraphics, shared::configkeys::NumericalEffectDisplayDurationMsec, 1000);
+    effects::instances::NumericalEffectMergeDurationMs = m_pConfig->getInt64(
+        shared::configkeys::SectionGraphics, shared::configkeys::NumericalEffectMergeDurationMsec, 100);
+    worldmap::instances::ShowSpeechBubbleBoundingRect = m_pConfig->getBool(
+        shared::configkeys::SectionDebug, shared::configkeys::ShowSpeechBubbleBoundingRect, false);
     // The options dialog writes the option records' properties directly; their own change
     // signals cover that, the client options' signal covers a whole group replaced.
     connect(m_pClientOptions.get(), &config::TClientOptions::clientOptionsChanged, this,

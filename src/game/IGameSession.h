@@ -5,6 +5,8 @@
 #include "shared/TimeUnits.h"
 namespace velmo::chat {
 class TChatChannelStorage;
+class TChatProtocolMessageHandler;
+class TTextOverlayRenderProvider;
 class TTextStorage;
 } // namespace velmo::chat
 namespace velmo::creatures {
@@ -35,6 +37,7 @@ class TRuleViolationProtocolMessageHandler;
 } // namespace velmo::reporting
 namespace velmo::shared { class IClockService; }
 namespace velmo::renderer {
+class TNumericalEffectRenderProvider;
 class TRenderVolumeProvider;
 class TWorldMapCamera;
 } // namespace velmo::renderer
@@ -98,7 +101,12 @@ public:
     virtual std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
     virtual std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
-    // The ambient-light, picker and render-provider getters join here.
+    // The ambient-light, picker and world-map render-provider getters join here.
+    /// Empty until the session is initialised.
+    virtual std::shared_ptr<renderer::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
+    // The creature-HUD render-provider getter joins here.
+    /// Empty until the session is initialised.
+    virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const = 0;
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const = 0;
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const = 0;
     /// Empty until the creature storage has reported the player; expired once it is gone.
@@ -109,10 +117,11 @@ public:
     // The container, generic game-action and world-map game-action getters join here.
     /// Every 50 ms, frames or not; live sessions ignore it.
     virtual void advanceSessiondumpPlayback() = 0;
-    // The container and chat getters join here, then:
+    // The container handler getter joins here.
+    virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const = 0;
     virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const = 0;
-    // then the NPC-trade, player-trade and battle-list render getters.
+    // The NPC-trade, player-trade and battle-list render getters join here.
     virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
     // The chat game-action getter joins here.
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;

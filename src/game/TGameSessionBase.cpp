@@ -1,12 +1,16 @@
 #include "TGameSessionBase.h"
 #include <stdexcept>
 #include "chat/TChatChannelStorage.h"
+#include "chat/TChatProtocolMessageHandler.h"
 #include "chat/TClientChatEntryFactory.h"
 #include "chat/TGenericChatGameActionProvider.h"
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
+#include "chat/TTextOverlayRenderProvider.h"
 #include "chat/TTextStorage.h"
+#include "chat/TextOverlayFont.h"
+#include "chat/TFontMetricsHelper.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "config/TClientOptions.h"
 #include "game/TDialogAppearanceInstanceFactory.h"
@@ -25,6 +29,7 @@
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
+#include "renderer/TNumericalEffectRenderProvider.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"
 #include "questlog/TQuestLogStorage.h"
@@ -133,7 +138,10 @@ void TGameSessionBase::setMinimapStorages(std::shared_ptr<minimap::TMinimapTileS
 void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist)
 {
     m_pWhiteBlacklist = std::move(pWhiteBlacklist);
-    // The chat protocol handler and the chat game-action handler take it here too once they exist.
+    // The chat game-action handler takes it here too once it exists.
+    if (m_pChatProtocolMessageHandler) {
+        m_pChatProtocolMessageHandler->setWhiteBlacklist(m_pWhiteBlacklist);
+    }
     if (m_pGenericChatGameActionProvider) {
         m_pGenericChatGameActionProvider->setWhiteBlacklist(m_pWhiteBlacklist);
     }
@@ -207,7 +215,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
         getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
     m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
         m_pEffectStorage, m_pWorldMapStorage, m_pAppearanceInstanceFactory, getClockService());
-    // The chat handler joins here.
+    m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
+        m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage, getClockService(), m_pClientOptions, m_pUrlTools,
+        m_pPlayerCreature);
+    m_pChatProtocolMessageHandler->setWhiteBlacklist(m_pWhiteBlacklist);
+    connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, m_pChatProtocolMessageHandler.get(),
+            &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
         m_pPlayerData, m_pCreatureStorage, m_pSpellStorage, getClockService(), m_pClientOptions->getPlayerOptions(),
         m_pClientOptions->getGeneralOptions()->allowAllToInspectPlayer());
@@ -242,6 +255,13 @@ void TGameSessionBase::createRenderProviders()
     // next-frame updater, the world-map render provider, the picker, the numerical-effect,
     // creature-HUD, text-overlay, container and battle-list render providers.
     m_pRenderVolumeProvider = std::make_shared<renderer::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
+    // The next-frame updater, the world-map render provider and the picker are made here, then:
+    m_pNumericalEffectRenderProvider = std::make_shared<renderer::TNumericalEffectRenderProvider>(
+        m_pEffectStorage, std::make_shared<chat::TFontMetricsHelper>(chat::defaultTextOverlayFont()),
+        m_pWorldMapStorage);
+    // then the creature-HUD render provider, then:
+    m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
+    // then the container and battle-list render providers.
 }
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
@@ -280,7 +300,18 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedGraphicalEffectMessage, pHandler, &Handler::handleGraphicalEffectMessage);
         connect(pQueue, &Queue::receivedMissileEffectMessage, pHandler, &Handler::handleMissileEffectMessage);
     }
-    // The chat handler joins here.
+    {
+        using Handler = chat::TChatProtocolMessageHandler;
+        const Handler *pHandler = m_pChatProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedTalkMessage, pHandler, &Handler::handleTalkMessage);
+        connect(pQueue, &Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage);
+        connect(pQueue, &Queue::receivedOpenChannelMessage, pHandler, &Handler::handleOpenChannelMessage);
+        connect(pQueue, &Queue::receivedOpenOwnChannelMessage, pHandler, &Handler::handleOpenOwnChannelMessage);
+        connect(pQueue, &Queue::receivedCloseChannelMessage, pHandler, &Handler::handleCloseChannelMessage);
+        connect(pQueue, &Queue::receivedChannelsMessage, pHandler, &Handler::handleChannelsMessage);
+        connect(pQueue, &Queue::receivedPrivateChannelMessage, pHandler, &Handler::handlePrivateChannelMessage);
+        connect(pQueue, &Queue::receivedChannelEventMessage, pHandler, &Handler::handleChannelEventMessage);
+    }
     {
         using Handler = worldmap::TWorldmapProtocolMessageHandler;
         const Handler *pHandler = m_pWorldmapProtocolMessageHandler.get();

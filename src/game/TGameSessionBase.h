@@ -5,7 +5,11 @@ namespace velmo::appearances {
 class TAppearanceInstanceFactory;
 class TAppearancesManager;
 } // namespace velmo::appearances
-namespace velmo::chat { class TGenericChatGameActionProvider; }
+namespace velmo::chat {
+class TChatProtocolMessageHandler;
+class TGenericChatGameActionProvider;
+class TTextOverlayRenderProvider;
+} // namespace velmo::chat
 namespace velmo::config { class TClientOptions; }
 namespace velmo::creatures {
 class TCreatureProtocolMessageHandler;
@@ -90,6 +94,14 @@ public:
     }
     std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return m_pWorldMapCamera; }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return m_pWorldMapStorage; }
+    std::shared_ptr<renderer::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
+    {
+        return m_pNumericalEffectRenderProvider;
+    }
+    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override
+    {
+        return m_pTextOverlayRenderProvider;
+    }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return m_pTextStorage; }
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pChatChannelStorage; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
@@ -105,6 +117,10 @@ public:
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
     {
         return m_pCreatureMovementSpeedCalculator;
+    }
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
+    {
+        return m_pChatProtocolMessageHandler;
     }
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
     {
@@ -259,6 +275,7 @@ protected:
     // dialog, rule violation, bug report, edit text, unjustified points, store, premium,
     // tutorial, prey, imbuing; those of modules not built yet join at their places.
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
@@ -277,7 +294,9 @@ protected:
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
+    std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<renderer::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
     int m_PreparedFrameCount = 0;
     // The game-action providers are kept here: generic object, generic chat, container, world
     // map, battle list, chat, party, inspect player, VIP widget; those of modules not built yet

@@ -3,6 +3,8 @@
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "worldmap/items/TNumericalEffectOverlayQuickItem.h"
+#include "worldmap/items/TSpeechBubbleOvelayQuickItem.h"
 namespace velmo::qmlcomponents {
 
 void registerQmlTypes()
@@ -11,6 +13,9 @@ void registerQmlTypes()
     qmlRegisterType<TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
     qmlRegisterType<TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
+    qmlRegisterType<worldmap::TNumericalEffectOverlayQuickItem>(QmlModuleUri, 1, 0, "NumericalEffectOverlay");
+    // The QML name is spelt so, and every view that names it spells it the same.
+    qmlRegisterType<worldmap::TSpeechBubbleOvelayQuickItem>(QmlModuleUri, 1, 0, "SpeechBubbleOvelay");
 }
 
 } // namespace velmo::qmlcomponents

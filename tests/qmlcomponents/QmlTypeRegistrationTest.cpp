@@ -15,6 +15,9 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         {"VelmoTargetSelection", true},
         {"Tooltip", true},
         {"VelmoTutorialMarker", true},
+        {"NumericalEffectOverlay", true},
+        {"SpeechBubbleOvelay", true},
+        {"SpeechBubbleOverlay", false},
         {"TextureAtlasViewer", false},
     };
     QQmlEngine engine;

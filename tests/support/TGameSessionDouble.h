@@ -25,6 +25,14 @@ public:
     std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override { return nullptr; }
     std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return nullptr; }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
+    std::shared_ptr<renderer::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return nullptr; }
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return nullptr; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
@@ -38,6 +46,10 @@ public:
         return nullptr;
     }
     void advanceSessiondumpPlayback() override {}
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<market::TMarketStorage> getMarketStorage() const override { return nullptr; }
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override
     {
