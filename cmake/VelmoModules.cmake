@@ -14,14 +14,27 @@ function(velmo_add_module target)
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# velmo_add_test(<target> [DEPENDS <targets...>] [GUI])
+# velmo_add_test(<target> [DEPENDS <targets...>] [GUI] [NO_UNITY] [UNITY_EXCLUDE <files...>])
 # Builds every *.cpp of the current folder into one GoogleTest program. GUI tests need a
 # display and run under xvfb-run (see scripts/test); they carry the "gui" label.
+# With VELMO_UNITY_BUILD the sources are compiled in batches of 8, each batch as one translation
+# unit: test files spend most of their compile time on the same GoogleTest, Qt and standard
+# templates, which a batch instantiates once. Files whose file-local names clash with another
+# file's are listed after UNITY_EXCLUDE and compiled alone; NO_UNITY compiles every file alone.
 function(velmo_add_test target)
-    cmake_parse_arguments(ARG "GUI" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;NO_UNITY" "" "DEPENDS;UNITY_EXCLUDE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
+    if(VELMO_UNITY_BUILD AND NOT ARG_NO_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        # In a batch every test file is an included file, so GCC would warn about each fixture
+        # in an anonymous namespace that a test class derives from.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+        if(ARG_UNITY_EXCLUDE)
+            set_source_files_properties(${ARG_UNITY_EXCLUDE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endif()
     set(labels unit)
     set(environment "")
     if(ARG_GUI)

@@ -4,7 +4,6 @@
 // of bounds or run into undefined behaviour. The options are then written back, as the client
 // does at its next save, and read again: what was written must be readable whole.
 #include <cstdint>
-#include "FuzzerApplication.h"
 #include <memory>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,7 +40,6 @@ struct TFixture
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    velmo::fuzz::ensureApplication();
     static TFixture fixture;
 
     QFile file(fixture.files->getConfFilePath(shared::filenames::ClientOptionsJson));

@@ -4,7 +4,6 @@
 // end in a failed login or in the parts that could be read; nothing may crash, read out of bounds
 // or run into undefined behaviour.
 #include <cstdint>
-#include "FuzzerApplication.h"
 #include <memory>
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TLoginRequestUploader.h"
@@ -13,7 +12,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace velmo;
-    fuzz::ensureApplication();
 
     static const auto sender = std::make_shared<shared::TJsonDocumentHttpPostSender>();
     // Every answer starts the lists afresh, as every login does.

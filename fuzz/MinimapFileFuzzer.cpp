@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include "shared/TFileSystemHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
@@ -34,7 +33,6 @@ struct TFixture
 {
     TFixture()
     {
-        qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
         files = std::make_shared<shared::TVelmoFileSystemHelper>(QDir(directory.path()),
                                                                  std::make_shared<shared::TFileSystemHelper>());
         diskIO = std::make_shared<minimap::TMinimapDiskIOAsync>(files);
@@ -95,10 +93,6 @@ void fuzzMarkers(TFixture &Fixture, const QByteArray &Bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "minimap-fuzzer";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
     static TFixture fixture;
     if (size == 0) {
         return 0;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <QBuffer>
-#include "protocol/ISpecialAppearancesForProtocolParsing.h"
+#include "TFuzzSpecialAppearances.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
 #include "protocol/TProtocolServerMessageProcessor.h"
@@ -16,14 +16,6 @@
 namespace {
 
 using namespace velmo;
-
-class TSpecialAppearances : public protocol::ISpecialAppearancesForProtocolParsing
-{
-public:
-    bool isCumulative(quint16 typeId) const override { return typeId == 3031 || typeId == 4000; }
-    bool isLiquid(quint16 typeId) const override { return typeId == 2874 || typeId == 4000; }
-    bool isAnimated(quint16 typeId) const override { return typeId == 1000 || typeId == 3031; }
-};
 
 class TPlainDevice : public QIODevice
 {
@@ -65,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     auto reader = std::make_shared<shared::TIODeviceReader>(device, QDataStream::LittleEndian);
     reader->open(QIODevice::ReadOnly);
     auto translator = std::make_shared<protocol::TProtobufServerMessageTranslator>(
-        std::make_shared<TSpecialAppearances>(), std::make_shared<protocol::TProtocolReader>(reader));
+        std::make_shared<fuzz::TFuzzSpecialAppearances>(), std::make_shared<protocol::TProtocolReader>(reader));
     std::size_t received = 0;
     protocol::TProtocolServerMessageProcessor processor(
         translator,

@@ -4,7 +4,6 @@
 // that can be walked and skipped. Nothing may crash, read out of bounds or run into undefined
 // behaviour.
 #include <cstdint>
-#include "FuzzerApplication.h"
 #include <exception>
 #include <QJsonDocument>
 #include "chat/TLocalChatChannelIdentifier.h"
@@ -15,7 +14,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace velmo;
-    fuzz::ensureApplication();
 
     QJsonParseError error{};
     const QJsonDocument document =
