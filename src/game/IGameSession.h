@@ -30,7 +30,14 @@ class TBugReportProtocolMessageHandler;
 class TRuleViolationProtocolMessageHandler;
 } // namespace velmo::reporting
 namespace velmo::shared { class IClockService; }
-namespace velmo::worldmap { class TWorldMapStorage; }
+namespace velmo::renderer {
+class TRenderVolumeProvider;
+class TWorldMapCamera;
+} // namespace velmo::renderer
+namespace velmo::worldmap {
+class TWorldMapStorage;
+class TWorldMapViewport;
+} // namespace velmo::worldmap
 namespace velmo::game {
 class TExperienceCalculator;
 class TGameActionRouter;
@@ -78,7 +85,10 @@ public:
     virtual bool canChangePvPFrameSetting() const = 0;
     /// 0 for every session but the live one.
     virtual shared::TMilliseconds getLatency() const = 0;
-    // The viewport, render volume and camera getters join here.
+    virtual std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;
+    /// Empty until the session is initialised.
+    virtual std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
+    virtual std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     // The ambient-light, picker and render-provider getters join here.
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const = 0;

@@ -25,6 +25,8 @@
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
+#include "renderer/TRenderVolumeProvider.h"
+#include "renderer/TWorldMapCamera.h"
 #include "questlog/TQuestLogStorage.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
@@ -33,6 +35,7 @@
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/TVelmoUrlTools.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldMapViewport.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "game/TExperienceCalculator.h"
@@ -69,15 +72,16 @@ TGameSessionBase::TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSyste
       m_pClockService(std::make_shared<shared::TClockService>()),
       m_pClipboardHelper(pClipboardHelper)
 {
-    // The viewport is made here.
+    m_pWorldMapViewport = std::make_shared<worldmap::TWorldMapViewport>();
     m_pCreatureMovementSpeedCalculator = std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
-    // The camera is made here.
+    m_pWorldMapCamera = std::make_shared<renderer::TWorldMapCamera>();
     const config::TPlayerOptions &playerOptions = m_pClientOptions->getPlayerOptions();
     m_pPlayerData = std::make_shared<TPlayerData>(playerOptions.m_CombatMode, playerOptions.m_ChaseModeEnabled);
     m_pExperienceCalculator = std::make_shared<TExperienceCalculator>();
     m_pGameActionRouter = std::make_shared<TGameActionRouter>();
-    // The viewport's margins are set here: 1 left, 2 right, 1 top, 2 bottom, which with the
-    // visible 15 x 11 fields gives the 18 x 14 fields that the server sends.
+    // With the visible 15 x 11 fields these margins give the 18 x 14 fields that the server sends.
+    m_pWorldMapViewport->setHorizontalMargins(1, 2);
+    m_pWorldMapViewport->setVerticalMargins(1, 2);
 
     // Asked for the clock at the time of each gain, so a replay samples on recorded time.
     connect(m_pPlayerData.get(), &TPlayerData::experienceGained, this, [this](TPlayerData::ExperiencePoints points) {
@@ -183,14 +187,12 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
-    // The ambient-light storage and the viewport join the arguments here when the rendering
-    // module provides them.
+    // The ambient-light storage joins the arguments here when the rendering module provides it.
     m_pCreatureProtocolMessageHandler = std::make_shared<creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pWorldmapProtocolMessageHandler = std::make_shared<worldmap::TWorldmapProtocolMessageHandler>(
         m_pWorldMapStorage, nullptr, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
-        getClockService(), nullptr,
-        m_pCreatureProtocolMessageHandler);
+        getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
     m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
         m_pEffectStorage, m_pWorldMapStorage, m_pAppearanceInstanceFactory, getClockService());
     // The chat handler joins here.
@@ -225,6 +227,7 @@ void TGameSessionBase::createRenderProviders()
     // In this order: the next-frame timestamp predictor, the render volume provider, the
     // next-frame updater, the world-map render provider, the picker, the numerical-effect,
     // creature-HUD, text-overlay, container and battle-list render providers.
+    m_pRenderVolumeProvider = std::make_shared<renderer::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
 }
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
@@ -416,13 +419,21 @@ void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &C
     // advanced to that moment rather than to now.
     const qint64 nextFrameTime =
         (getClockService()->getMicroseconds() + CurrentAverageFramePrepareTime).count() / 1000;
-    // The next-frame updater advances the storages to nextFrameTime here, then the viewport is
-    // centred on the player creature's subfield position.
+    // The next-frame updater advances the storages to nextFrameTime here.
     if (const auto pPlayer = m_pPlayerCreature.lock()) {
+        m_pWorldMapViewport->setCenter(pPlayer->getSubfieldPosition());
         pPlayer->updateAnimation(nextFrameTime);
     }
-    // The ambient light and the prey timers advance here, the camera follows the viewport's
-    // top-left corner (x + 32 z, y + 32 z) and the render volume is updated.
+    // The ambient light and the prey timers advance here.
+    // A field and the field one floor up and to the left share their pixels: the camera looks
+    // at the top-left corner in that shared pixel space.
+    const worldmap::TWorldMapSubfieldCoordinate topLeft = m_pWorldMapViewport->visibleTopLeft();
+    m_pWorldMapCamera->setViewPosition(static_cast<float>(topLeft.getX() + 32 * topLeft.getZ()),
+                                       static_cast<float>(topLeft.getY() + 32 * topLeft.getZ()));
+    m_pWorldMapCamera->updateMatrices();
+    if (m_pRenderVolumeProvider) {
+        m_pRenderVolumeProvider->update();
+    }
     processPlayerMovementIntents();
     if (m_pTextStorage) {
         m_pTextStorage->updateForNextFrame(getClockService()->getMilliseconds().count());

@@ -81,6 +81,12 @@ public:
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
+    std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override { return m_pWorldMapViewport; }
+    std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override
+    {
+        return m_pRenderVolumeProvider;
+    }
+    std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return m_pWorldMapCamera; }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return m_pWorldMapStorage; }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return m_pTextStorage; }
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pChatChannelStorage; }
@@ -209,9 +215,9 @@ protected:
     std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
     std::shared_ptr<shared::IClockService> m_pClockService;
-    // The viewport is kept here.
+    std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
-    // The camera is kept here.
+    std::shared_ptr<renderer::TWorldMapCamera> m_pWorldMapCamera;
     std::shared_ptr<TPlayerData> m_pPlayerData;
     std::shared_ptr<TExperienceCalculator> m_pExperienceCalculator;
     // The spell storage and the store storage are kept here.
@@ -254,6 +260,7 @@ protected:
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
+    std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     int m_PreparedFrameCount = 0;
     // The game-action providers are kept here: generic object, generic chat, container, world
     // map, battle list, chat, party, inspect player, VIP widget; those of modules not built yet

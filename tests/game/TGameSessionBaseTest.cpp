@@ -16,10 +16,13 @@
 #include "creatures/TVipStorage.h"
 #include "creatures/TCreatureStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "renderer/TRenderVolumeProvider.h"
+#include "renderer/TWorldMapCamera.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "shared/TFileSystemHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
+#include "worldmap/TWorldMapViewport.h"
 #include "game/TExperienceCalculator.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameProtocolMessageHandler.h"
@@ -581,6 +584,37 @@ TEST_F(TGameSessionBaseTest, theWhiteBlacklistShouldReachTheNameActionsWheneverI
     EXPECT_TRUE(offersIgnore(*pSession));
     pSession->setWhiteBlacklist(nullptr);
     EXPECT_FALSE(offersIgnore(*pSession)) << "taken back when the session is released";
+}
+
+TEST_F(TGameSessionBaseTest, theViewShouldFollowTheMapCentreAndThenThePlayerEveryFrame)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    const auto pViewport = pSession->getWorldMapViewport();
+    const auto pCamera = pSession->getWorldMapCamera();
+    const auto pRenderVolume = pSession->getRenderVolumeProvider();
+    ASSERT_NE(pViewport, nullptr);
+    ASSERT_NE(pCamera, nullptr);
+    ASSERT_NE(pRenderVolume, nullptr);
+    EXPECT_EQ(pViewport->getStoredVolume().getExtent(), worldmap::TWorldMapExtent(18, 14, 8)) << "the margins";
+
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(
+        envelope<GameserverMessageFullMap>([](GameserverMessageFullMap &map) {
+            map.mutable_position()->set_x(50);
+            map.mutable_position()->set_y(60);
+            map.mutable_position()->set_z(7);
+            map.mutable_map_area()->add_fields()->set_skip_count(2015);
+        }));
+    EXPECT_EQ(pViewport->getCenterField(), worldmap::TWorldMapCoordinate(50, 60, 7)) << "the map handler centres";
+
+    addPlayer(*pSession, 9)->setPosition({100, 100, 7});
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    EXPECT_EQ(pViewport->getCenterField(), worldmap::TWorldMapCoordinate(100, 100, 7));
+    // The visible top-left field (93, 95, 7) shares its pixels with (100, 102, 0).
+    EXPECT_EQ(pCamera->getViewPositionX(), 100.0F * 32);
+    EXPECT_EQ(pCamera->getViewPositionY(), 102.0F * 32);
+    EXPECT_EQ(pCamera->mapToWorld(QPoint(0, 0)), QPoint(3200, 3264));
+    EXPECT_EQ(pRenderVolume->getRenderVolume().getOrigin(), worldmap::TWorldMapCoordinate(99, 101, 0));
 }
 
 } // namespace

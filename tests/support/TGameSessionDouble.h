@@ -20,6 +20,9 @@ public:
     void disconnectSession() override {}
     bool canChangePvPFrameSetting() const override { return true; }
     shared::TMilliseconds getLatency() const override { return m_Latency; }
+    std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override { return nullptr; }
+    std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override { return nullptr; }
+    std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return nullptr; }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return nullptr; }
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return nullptr; }
