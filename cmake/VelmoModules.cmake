@@ -58,3 +58,18 @@ function(velmo_add_client_files target)
     add_dependencies(${target}_client_files velmo_graphics_pack velmo_translations)
     add_dependencies(${target} ${target}_client_files)
 endfunction()
+
+# velmo_add_graphics_pack(<target> <manifest> <folder> <pack>)
+# Draws the pictures a manifest lists with our own graphics-pack writer into <folder> and
+# compiles them into the binary resource file <pack>, made by the custom target <target>.
+function(velmo_add_graphics_pack target manifest folder pack)
+    add_custom_command(
+        OUTPUT "${pack}"
+        COMMAND "${CMAKE_COMMAND}" -E rm -rf "${folder}"
+        COMMAND velmo-graphicspack-writer "${manifest}" "${folder}"
+        COMMAND Qt5::rcc --binary --output "${pack}" "${folder}/graphics.qrc"
+        DEPENDS velmo-graphicspack-writer "${manifest}"
+        COMMENT "Drawing the graphics pack ${pack}"
+        VERBATIM)
+    add_custom_target(${target} ALL DEPENDS "${pack}")
+endfunction()

@@ -1,6 +1,7 @@
 #include "TGameClient.h"
 #include <QCoreApplication>
 #include <QDebug>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -71,6 +72,8 @@
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
+#include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "sessiondump/TSessiondumpGameSession.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
@@ -91,6 +94,7 @@
 #include "velmoshared/ClientFileNames.h"
 #include "velmoshared/ConfigKeys.h"
 #include "velmoshared/ProcessWideInstances.h"
+#include "velmoshared/RootContextPropertyNames.h"
 #include "velmoshared/TCrashHandler.h"
 #include "velmoshared/TCrashReportFlow.h"
 #include "velmoshared/TPerformanceReport.h"
@@ -284,6 +288,7 @@ void TGameClient::onAssetsComplete()
 void TGameClient::continueStartUp()
 {
     try {
+        m_pSpriteResolver = std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(m_pSpritesheetManager);
         shared::registerImageProviders(m_pEngine);
         m_pPerformanceReport = std::make_shared<shared::TPerformanceReport>();
         m_SessiondumpPlaybackTimer.setInterval(s_SessiondumpPlaybackMs);
@@ -309,6 +314,12 @@ void TGameClient::continueStartUp()
             break;
         default:
             throw std::logic_error("can't happen");
+        }
+        if (QQuickWindow *view = window()) {
+            m_pSpriteInfoTextureProvider =
+                std::make_shared<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(view, m_pSpriteResolver);
+            m_pEngine->rootContext()->setContextProperty(
+                shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider, m_pSpriteInfoTextureProvider.get());
         }
     } catch (const std::exception &error) {
         showErrorAsPopupAndCriticalLog(QString::fromUtf8(error.what()));

@@ -69,6 +69,10 @@ class TDialogStackController;
 class TMessageDialogController;
 enum EMessageDialogButtonIdentifier : int;
 }
+namespace velmo::renderer {
+class TAppearanceInstanceSpriteInfoTextureProvider;
+class TAppearanceInstanceSpriteResolver;
+} // namespace velmo::renderer
 namespace velmo::sprites { class TSpritesheetManager; }
 namespace velmo::systemsurvey {
 class TFPSCounter;
@@ -258,6 +262,9 @@ private:
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
     std::shared_ptr<assets::TAssetManager> m_pAssetManager;
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
+    std::shared_ptr<renderer::TAppearanceInstanceSpriteResolver> m_pSpriteResolver;
+    /// Set as the root-context property through which the scene-graph items find it.
+    std::shared_ptr<renderer::TAppearanceInstanceSpriteInfoTextureProvider> m_pSpriteInfoTextureProvider;
     std::shared_ptr<assets::TAssetHandler> m_pAssetHandler;
     std::shared_ptr<shared::TClockService> m_pClockService;
     std::shared_ptr<shared::TRingBufferStopWatch> m_pRenderStopWatch;

@@ -1,0 +1,7 @@
+#include "TSprite.h"
+
+namespace velmo::sprites {
+
+TSprite::~TSprite() = default;
+
+} // namespace velmo::sprites
