@@ -34,6 +34,7 @@ constexpr quint16 Ground = 100;
 constexpr quint16 FirstObject = 101;
 constexpr quint16 LastObject = 109;
 constexpr quint16 Lamp = 110;
+constexpr quint16 LyingObject = 111;
 constexpr quint16 EffectId = 13;
 constexpr quint16 OutfitId = 10;
 
@@ -62,14 +63,15 @@ std::shared_ptr<appearances::TAppearancesManager> catalogue()
     ground.mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
     *catalogue.add_object() = ground;
     for (quint16 id = FirstObject; id <= LastObject; ++id) {
-        proto::Appearance object = appearance(id, id - FirstObject + 2);
-        object.mutable_flags()->set_lying_object(id == FirstObject);
-        *catalogue.add_object() = object;
+        *catalogue.add_object() = appearance(id, id - FirstObject + 2);
     }
     proto::Appearance lamp = appearance(Lamp, 20);
     lamp.mutable_flags()->mutable_light()->set_brightness(4);
     lamp.mutable_flags()->mutable_light()->set_color(215);
     *catalogue.add_object() = lamp;
+    proto::Appearance lying = appearance(LyingObject, 21);
+    lying.mutable_flags()->set_lying_object(true);
+    *catalogue.add_object() = lying;
     *catalogue.add_effect() = appearance(EffectId, 30);
     *catalogue.add_outfit() = appearance(OutfitId, 40, 4);
 
@@ -111,10 +113,13 @@ struct TFullView
                     TAppearanceInstanceStack stack{m_pFactory->createObjectInstance(Ground, field, 0)};
                     for (quint16 id = FirstObject; id <= LastObject; ++id)
                         stack.push_back(m_pFactory->createObjectInstance(id, field, 0));
-                    // 50 lamps on the player's floor, in place of the last object.
+                    // 50 lamps on the player's floor and a lying object on every eighth field, in
+                    // place of the last object.
                     if (z == 7 && (x + y) % 5 == 0 && lamps < 50) {
                         stack.back() = m_pFactory->createObjectInstance(Lamp, field, 0);
                         ++lamps;
+                    } else if ((x * 3 + y) % 8 == 0) {
+                        stack.back() = m_pFactory->createObjectInstance(LyingObject, field, 0);
                     }
                     m_pStorage->getOrCreateField(field)->setAppearanceInstances(stack);
                 }

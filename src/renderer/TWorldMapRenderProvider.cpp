@@ -91,9 +91,8 @@ TSpriteDrawCommand makeCommand(TCommandSource Source)
 
 void addType(TWorldMapRenderProvider::TAppearanceTypes &Types, const appearances::TAppearanceType *pType)
 {
-    // Neighbouring instances mostly share their type; the list is made unique once at the end.
-    if (pType && (Types.empty() || Types.back() != pType))
-        Types.push_back(pType);
+    if (pType)
+        Types.insert(pType);
 }
 
 const appearances::TAppearanceType *typeOf(const std::shared_ptr<creatures::IOutfitAppearanceInstance> &pOutfit)
@@ -113,8 +112,13 @@ TOcclusionGrid::TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight)
 
 qint32 &TOcclusionGrid::cell(qint32 CellX, qint32 CellY)
 {
-    const qint32 column = ((CellX % m_Columns) + m_Columns) % m_Columns;
-    const qint32 row = ((CellY % m_Rows) + m_Rows) % m_Rows;
+    // Map pixels left of or above the origin only occur far outside any map a server sends.
+    qint32 column = CellX % m_Columns;
+    qint32 row = CellY % m_Rows;
+    if (column < 0)
+        column += m_Columns;
+    if (row < 0)
+        row += m_Rows;
     return m_Cells[static_cast<std::size_t>(column + m_Columns * row)];
 }
 
@@ -175,8 +179,10 @@ void TWorldMapRenderProvider::update()
 {
     const TWorldMapCuboid volume = m_pRenderVolumeProvider->getRenderVolume();
     const TFields fields = m_pWorldMapStorage->getFieldsInVolume(volume);
-    TDrawCommands commands;
-    commands.reserve(m_pDrawCommands->size());
+    // The scratch list keeps its room from frame to frame: a full view is too large to be
+    // allocated anew sixty times a second.
+    TDrawCommands &commands = m_Commands;
+    commands.clear();
     TLights lights;
     TAppearanceTypes types;
     TOcclusionGrid grid(volume.getExtent().getX(), volume.getExtent().getY());
@@ -187,8 +193,6 @@ void TWorldMapRenderProvider::update()
     markHiddenDrawCommands(grid, commands);
 
     if (m_pAppearanceInstanceTracker) {
-        std::sort(types.begin(), types.end());
-        types.erase(std::unique(types.begin(), types.end()), types.end());
         m_pAppearanceInstanceTracker->requestSpritesheetsForAppearanceTypes(
             std::set<const appearances::TAppearanceType *>(types.begin(), types.end()));
     }
@@ -249,9 +253,9 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         const int spriteType = entry.m_pSpriteInfo->getType();
         TCommandSource source{std::move(entry.m_pSpriteInfo), entry.m_Field, offsetX, offsetY, drawType,
                               StackPosition, entry.m_Value};
-        const auto neighbour = Neighbours.find(entry.m_Field);
-        if (neighbour != Neighbours.end() &&
-            (drawType == ESpriteDrawType::TopObject || drawType == ESpriteDrawType::Creature)) {
+        const bool sortsWithLyingObject = drawType == ESpriteDrawType::TopObject || drawType == ESpriteDrawType::Creature;
+        const auto neighbour = sortsWithLyingObject ? Neighbours.find(entry.m_Field) : Neighbours.end();
+        if (neighbour != Neighbours.end()) {
             // Sorted at the lying object's field, after it; drawn where it stands.
             Commands.push_back(
                 makeCommand(std::move(source), neighbour->second.m_Field, neighbour->second.m_StackPosition, StackPosition));
@@ -283,7 +287,10 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
     if (!pLastEntryType)
         return;
 
-    const auto *pPlaceholder = dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(pInstance);
+    const auto *pPlaceholder =
+        Instance.isCreatureInstance()
+            ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(pInstance)
+            : nullptr;
     const auto pCreature = pPlaceholder ? pPlaceholder->lockCreature() : nullptr;
     if (!pCreature) {
         addType(Types, pLastEntryType);
@@ -345,8 +352,7 @@ std::vector<TLyingObject> TWorldMapRenderProvider::findLyingObjects(const TField
             continue;
         quint8 stackPosition = 0;
         for (const auto &pInstance : field.second->getAppearanceInstances()) {
-            const auto *pAppearance = dynamic_cast<const appearances::TAppearanceInstance *>(pInstance.get());
-            if (pAppearance && pAppearance->getAppearanceType() && pAppearance->getAppearanceType()->isLyingObject())
+            if (pInstance && pInstance->getAppearanceTypeFlags().m_LyingObject)
                 lyingObjects.push_back({field.first, stackPosition});
             ++stackPosition;
         }
@@ -442,6 +448,7 @@ void TWorldMapRenderProvider::sortIntoDrawList(TDrawCommands &Commands)
         const std::size_t index = static_cast<std::size_t>(value % SortIndexRange);
         m_pDrawCommands->push_back(std::move(Commands[index]));
     }
+    Commands.clear();
 }
 
 std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const TLights &Lights)

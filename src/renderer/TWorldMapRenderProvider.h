@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <vector>
 #include "appearances/TAppearanceInstanceRenderEntry.h"
 #include "creatures/IWorldMapHighlight.h"
@@ -53,7 +54,7 @@ class TWorldMapRenderProvider : public creatures::IWorldMapHighlight
 public:
     using TDrawCommands = std::vector<TSpriteDrawCommand>;
     using TLights = std::vector<TSpriteDrawCommandLight>;
-    using TAppearanceTypes = std::vector<const appearances::TAppearanceType *>;
+    using TAppearanceTypes = std::unordered_set<const appearances::TAppearanceType *>;
     using TFields = TWorldMapFieldsInVolume;
     using TLyingObjectNeighbours = std::map<TWorldMapCoordinate, TLyingObject>;
 
@@ -124,6 +125,7 @@ private:
     const IWorldMapAppearanceInstance *m_pHighlightedInstance = nullptr;
     TWorldMapCoordinate m_MouseTargetField;
     std::vector<quint64> m_SortValues;
+    TDrawCommands m_Commands;
 };
 
 /// The draw type of a render entry's appearance type.
