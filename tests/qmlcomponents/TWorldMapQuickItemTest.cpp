@@ -17,7 +17,7 @@
 #include "renderer/TWorldMapCamera.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "support/TEventLoop.h"
-#include "support/TGameSessionDouble.h"
+#include "support/TWorldMapSessionDouble.h"
 #include "velmoshared/RootContextPropertyNames.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "support/TManualClock.h"
@@ -41,19 +41,7 @@ bool softwareSceneGraph()
     return backend == QLatin1String("software") || backend == QLatin1String("softwarecontext");
 }
 
-/// The three objects of a session the map item takes.
-class TMapSession : public testsupport::TGameSessionDouble
-{
-public:
-    std::shared_ptr<TWorldMapViewport> getWorldMapViewport() const override { return m_pViewport; }
-    std::shared_ptr<TWorldMapRenderProvider> getWorldMapRenderProvider() const override { return m_pProvider; }
-    std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return m_pCamera; }
-
-    std::shared_ptr<TWorldMapViewport> m_pViewport = std::make_shared<TWorldMapViewport>();
-    std::shared_ptr<TWorldMapRenderProvider> m_pProvider = std::make_shared<TWorldMapRenderProvider>(
-        nullptr, nullptr, nullptr, nullptr, std::make_shared<config::TClientOptions>(nullptr), nullptr);
-    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera = std::make_shared<renderer::TWorldMapCamera>();
-};
+using TMapSession = testsupport::TWorldMapSessionDouble;
 
 /// A WorldMap item made by QML in a 480 x 352 window, centred on (100, 100, 7), whose sprites
 /// come from one in-memory sheet.
