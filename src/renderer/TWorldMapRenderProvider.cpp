@@ -234,7 +234,7 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
                                                          TDrawCommands &Commands, TLights &Lights,
                                                          TOcclusionGrid &Grid, TAppearanceTypes &Types)
 {
-    const auto *pInstance = dynamic_cast<const appearances::TWorldMapAppearanceInstance *>(&Instance);
+    const appearances::TWorldMapAppearanceInstance *pInstance = Instance.asAppearanceInstance();
     if (!pInstance)
         return;
     m_RenderEntries.clear();
