@@ -40,9 +40,8 @@ TLayerAndPriority layerAndPriority(ESpriteDrawType DrawType)
     return Table[static_cast<int>(DrawType)];
 }
 
-bool overhangsItsField(const appearances::IAppearanceInstanceSpriteInfo &SpriteInfo)
+bool overhangsItsField(const appearances::IAppearanceInstanceSpriteInfo &SpriteInfo, const QSize &size)
 {
-    const QSize size = SpriteInfo.getSize();
     const QRect visible = SpriteInfo.getSourceRect();
     return size.width() - visible.left() > FieldSize || size.height() - visible.top() > FieldSize;
 }
@@ -76,8 +75,9 @@ TSpriteDrawCommand makeCommand(TCommandSource Source, const TWorldMapCoordinate 
     command.m_X = (field.getX() + field.getZ()) * FieldSize + Source.m_OffsetX - size.width() + FieldSize;
     command.m_Y = (field.getY() + field.getZ()) * FieldSize + Source.m_OffsetY - size.height() + FieldSize;
     command.m_Floor = field.getZ();
-    command.m_Key = spriteDrawKey(KeyField, Source.m_DrawType, overhangsItsField(*Source.m_pSpriteInfo), StackOrder,
-                                  SecondaryOrder, Source.m_Value);
+    // Only grounds and clips rise with their picture's size; the others need not look.
+    const bool overhangs = layerAndPriority(Source.m_DrawType).m_Layer == 1 && overhangsItsField(*Source.m_pSpriteInfo, size);
+    command.m_Key = spriteDrawKey(KeyField, Source.m_DrawType, overhangs, StackOrder, SecondaryOrder, Source.m_Value);
     command.m_pSpriteInfo = std::move(Source.m_pSpriteInfo);
     return command;
 }
@@ -250,7 +250,7 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         const qint32 offsetY = entry.m_Displacement.getY() - entry.m_Extent.getY() - entry.m_Extent.getZ();
         const qint32 offsetZ = entry.m_Displacement.getZ();
         const ESpriteDrawType drawType = spriteDrawType(type, entry.m_Creature);
-        const int spriteType = entry.m_pSpriteInfo->getType();
+        const int spriteType = highlightedInstance ? entry.m_pSpriteInfo->getType() : 0;
         TCommandSource source{std::move(entry.m_pSpriteInfo), entry.m_Field, offsetX, offsetY, drawType,
                               StackPosition, entry.m_Value};
         const bool sortsWithLyingObject = drawType == ESpriteDrawType::TopObject || drawType == ESpriteDrawType::Creature;
