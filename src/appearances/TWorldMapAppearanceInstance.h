@@ -18,6 +18,7 @@ public:
     void setElevation(quint8 elevation) override { TAppearanceInstance::setElevation(elevation); }
     const worldmap::TAppearanceTypeFlags &getAppearanceTypeFlags() const override { return m_Flags; }
     bool isCreatureInstance() const override { return isCreature(); }
+    const TWorldMapAppearanceInstance *asAppearanceInstance() const override { return this; }
 
     /// One entry: the current picture at the field, drawn from the extent back plus the displacement.
     virtual void appendRenderEntries(const worldmap::TWorldMapCoordinate &coordinate,

@@ -29,6 +29,7 @@
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TContextMenuController.h"
+#include "renderer/ContextMenuShield.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
@@ -181,6 +182,11 @@ void TGameClient::createWindowWideControllers()
     QQuickItem *menuArea = view ? view->contentItem() : m_pPlaceholder.data();
     m_pContextMenuController =
         gamewindow::TContextMenuController::createInstance(m_pEngine, menuArea, m_pEventFilterManager);
+    // Reads the slot at every call, so a menu released with its client answers "no shield".
+    renderer::instances::ContextMenuShieldVisible = [] {
+        const auto menu = gamewindow::instances::ContextMenu;
+        return menu && menu->isMouseShieldVisible();
+    };
     m_pMouseCursorController = std::make_shared<gamewindow::TMouseCursorController>(m_pEngine, m_pClientOptions);
     gamewindow::instances::MouseCursor = m_pMouseCursorController;
     m_pTextCopyController = gamewindow::TTextCopyController::createInstance(m_pEngine);

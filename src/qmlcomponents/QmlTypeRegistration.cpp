@@ -1,8 +1,10 @@
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include <QQmlEngine>
+#include "qmlcomponents/TLightmapPaintedItem.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "qmlcomponents/TWorldMapQuickItem.h"
 #include "worldmap/items/TNumericalEffectOverlayQuickItem.h"
 #include "worldmap/items/TSpeechBubbleOvelayQuickItem.h"
 namespace velmo::qmlcomponents {
@@ -13,9 +15,11 @@ void registerQmlTypes()
     qmlRegisterType<TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
     qmlRegisterType<TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
+    qmlRegisterType<worldmap::TLightmapPaintedItem>(QmlModuleUri, 1, 0, "LightMap");
     qmlRegisterType<worldmap::TNumericalEffectOverlayQuickItem>(QmlModuleUri, 1, 0, "NumericalEffectOverlay");
     // The QML name is spelt so, and every view that names it spells it the same.
     qmlRegisterType<worldmap::TSpeechBubbleOvelayQuickItem>(QmlModuleUri, 1, 0, "SpeechBubbleOvelay");
+    qmlRegisterType<worldmap::TWorldMapQuickItem>(QmlModuleUri, 1, 0, "WorldMap");
 }
 
 } // namespace velmo::qmlcomponents

@@ -1,6 +1,7 @@
 #pragma once
 #include <QtGlobal>
 #include "shared/TimeUnits.h"
+namespace velmo::appearances { class TWorldMapAppearanceInstance; }
 namespace velmo::worldmap {
 struct TAppearanceTypeFlags;
 
@@ -18,6 +19,9 @@ public:
     virtual void setElevation(quint8 Elevation) = 0;
     /// True only for the placeholder of a creature (IWorldMapCreatureInstance).
     virtual bool isCreatureInstance() const = 0;
+    /// The appearance instance behind this one, which the renderer draws; null for one that draws
+    /// nothing. Spares the renderer a cast from this shared base for every object of every frame.
+    virtual const appearances::TWorldMapAppearanceInstance *asAppearanceInstance() const { return nullptr; }
 };
 
 } // namespace velmo::worldmap

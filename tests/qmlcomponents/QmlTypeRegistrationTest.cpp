@@ -15,9 +15,11 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         {"VelmoTargetSelection", true},
         {"Tooltip", true},
         {"VelmoTutorialMarker", true},
+        {"LightMap", true},
         {"NumericalEffectOverlay", true},
         {"SpeechBubbleOvelay", true},
         {"SpeechBubbleOverlay", false},
+        {"WorldMap", true},
         {"TextureAtlasViewer", false},
     };
     QQmlEngine engine;

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include "shared/TimeUnits.h"
+namespace velmo::chat { class TTextStorage; }
+namespace velmo::effects { class TEffectStorage; }
+namespace velmo::market { class TMarketStorage; }
+namespace velmo::worldmap { class TWorldMapStorage; }
+namespace velmo::renderer {
+
+/// Hands the predicted time of the next frame to every storage whose content changes with time,
+/// always in the same order, so that what one storage shows never runs ahead of another.
+class TNextFrameUpdater
+{
+public:
+    // The container storage joins the arguments before the market storage, the NPC-trade and
+    // player-trade storages after it, when their modules exist.
+    TNextFrameUpdater(std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
+                      std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+                      std::shared_ptr<chat::TTextStorage> pTextStorage,
+                      std::shared_ptr<market::TMarketStorage> pMarketStorage);
+    virtual ~TNextFrameUpdater();
+
+    /// World map, effects, texts, market; a storage the session does not have is skipped.
+    virtual void updateNextFrame(shared::TMilliseconds FrameTime);
+
+private:
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
+};
+
+} // namespace velmo::renderer
