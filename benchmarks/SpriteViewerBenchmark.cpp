@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
@@ -77,16 +78,32 @@ void repaintContainerOf36Slots(benchmark::State &state)
                       QUrl());
     std::unique_ptr<QQuickItem> grid(qobject_cast<QQuickItem *>(component.create()));
     grid->setParentItem(view.contentItem());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(160, 340);
     view.show();
     const auto wrapper = QVariant::fromValue(std::make_shared<gamewindow::TAppearanceInstanceSpriteInfoWrapper>(
         std::make_shared<TObjectInfo>()));
-    const auto viewers = grid->findChildren<qmlcomponents::TAppearanceInstanceSpriteViewerQuickItem *>();
+    // Repeated items are the grid's visual children, not its QObject children.
+    QList<qmlcomponents::TAppearanceInstanceSpriteViewerQuickItem *> viewers;
+    for (QQuickItem *child : grid->childItems()) {
+        if (auto *viewer = qobject_cast<qmlcomponents::TAppearanceInstanceSpriteViewerQuickItem *>(child)) {
+            viewers.append(viewer);
+        }
+    }
     for (auto *viewer : viewers) {
         viewer->setAppearanceInstanceSpriteInfo(wrapper);
     }
-    QCoreApplication::processEvents();
-    view.grabWindow();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    QTest::qWait(100);
+    // The first frame must show the 36 pictures, or the loop below would time an empty window.
+    const QImage first = view.grabWindow();
+    if (first.isNull() || first.pixelColor(20, 20) != QColor(Qt::darkYellow)) {
+        state.SkipWithError("the viewers show no picture");
+        return;
+    }
     const long before = residentKilobytes();
     for (auto _ : state) {
         for (auto *viewer : viewers) {
@@ -104,7 +121,7 @@ BENCHMARK(repaintContainerOf36Slots)->Unit(benchmark::kMillisecond)->MinTime(3.0
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The software renderer draws only into a real window: run under a (virtual) X display.
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication application(argc, argv);
     qmlcomponents::registerQmlTypes();

@@ -42,27 +42,33 @@ TLenshelpManager *TLenshelpManager::currentManager()
     return s_pCurrentManager;
 }
 
+const QMap<int, QPair<const char *, const char *>> &TLenshelpManager::lenshelpTopicIds()
+{
+    static const QMap<int, QPair<const char *, const char *>> ids{
+        {1000, {QT_TRID_NOOP("lenshelp_creatures_title"), QT_TRID_NOOP("lenshelp_creatures_text")}},
+        {1001, {QT_TRID_NOOP("lenshelp_player_title"), QT_TRID_NOOP("lenshelp_player_text")}},
+        {1002, {QT_TRID_NOOP("lenshelp_container_title"), QT_TRID_NOOP("lenshelp_container_text")}},
+        {1100, {QT_TRID_NOOP("lenshelp_ladder_title"), QT_TRID_NOOP("lenshelp_ladder_text")}},
+        {1101, {QT_TRID_NOOP("lenshelp_sewergrate_title"), QT_TRID_NOOP("lenshelp_sewergrate_text")}},
+        {1102, {QT_TRID_NOOP("lenshelp_dungeonfloor_title"), QT_TRID_NOOP("lenshelp_dungeonfloor_text")}},
+        {1103, {QT_TRID_NOOP("lenshelp_lever_title"), QT_TRID_NOOP("lenshelp_lever_text")}},
+        {1104, {QT_TRID_NOOP("lenshelp_door_title"), QT_TRID_NOOP("lenshelp_door_text")}},
+        {1105, {QT_TRID_NOOP("lenshelp_nameddoor_title"), QT_TRID_NOOP("lenshelp_nameddoor_text")}},
+        {1106, {QT_TRID_NOOP("lenshelp_stairs_title"), QT_TRID_NOOP("lenshelp_stairs_text")}},
+        {1107, {QT_TRID_NOOP("lenshelp_mailbox_title"), QT_TRID_NOOP("lenshelp_mailbox_text")}},
+        {1108, {QT_TRID_NOOP("lenshelp_depotbox_title"), QT_TRID_NOOP("lenshelp_depotbox_text")}},
+        {1109, {QT_TRID_NOOP("lenshelp_dustbin_title"), QT_TRID_NOOP("lenshelp_dustbin_text")}},
+        {1110, {QT_TRID_NOOP("lenshelp_stonepile_title"), QT_TRID_NOOP("lenshelp_stonepile_text")}},
+        {1111, {QT_TRID_NOOP("lenshelp_sign_title"), QT_TRID_NOOP("lenshelp_sign_text")}},
+        {1112, {QT_TRID_NOOP("lenshelp_book_title"), QT_TRID_NOOP("lenshelp_book_text")}},
+    };
+    return ids;
+}
+
 const QMap<int, QPair<QString, QString>> &TLenshelpManager::lenshelpTopics()
 {
     static const QMap<int, QPair<QString, QString>> topics = [] {
-        const QMap<int, QPair<const char *, const char *>> ids{
-            {1000, {QT_TRID_NOOP("lenshelp_creatures_title"), QT_TRID_NOOP("lenshelp_creatures_text")}},
-            {1001, {QT_TRID_NOOP("lenshelp_player_title"), QT_TRID_NOOP("lenshelp_player_text")}},
-            {1002, {QT_TRID_NOOP("lenshelp_container_title"), QT_TRID_NOOP("lenshelp_container_text")}},
-            {1100, {QT_TRID_NOOP("lenshelp_ladder_title"), QT_TRID_NOOP("lenshelp_ladder_text")}},
-            {1101, {QT_TRID_NOOP("lenshelp_sewergrate_title"), QT_TRID_NOOP("lenshelp_sewergrate_text")}},
-            {1102, {QT_TRID_NOOP("lenshelp_dungeonfloor_title"), QT_TRID_NOOP("lenshelp_dungeonfloor_text")}},
-            {1103, {QT_TRID_NOOP("lenshelp_lever_title"), QT_TRID_NOOP("lenshelp_lever_text")}},
-            {1104, {QT_TRID_NOOP("lenshelp_door_title"), QT_TRID_NOOP("lenshelp_door_text")}},
-            {1105, {QT_TRID_NOOP("lenshelp_nameddoor_title"), QT_TRID_NOOP("lenshelp_nameddoor_text")}},
-            {1106, {QT_TRID_NOOP("lenshelp_stairs_title"), QT_TRID_NOOP("lenshelp_stairs_text")}},
-            {1107, {QT_TRID_NOOP("lenshelp_mailbox_title"), QT_TRID_NOOP("lenshelp_mailbox_text")}},
-            {1108, {QT_TRID_NOOP("lenshelp_depotbox_title"), QT_TRID_NOOP("lenshelp_depotbox_text")}},
-            {1109, {QT_TRID_NOOP("lenshelp_dustbin_title"), QT_TRID_NOOP("lenshelp_dustbin_text")}},
-            {1110, {QT_TRID_NOOP("lenshelp_stonepile_title"), QT_TRID_NOOP("lenshelp_stonepile_text")}},
-            {1111, {QT_TRID_NOOP("lenshelp_sign_title"), QT_TRID_NOOP("lenshelp_sign_text")}},
-            {1112, {QT_TRID_NOOP("lenshelp_book_title"), QT_TRID_NOOP("lenshelp_book_text")}},
-        };
+        const auto &ids = lenshelpTopicIds();
         QMap<int, QPair<QString, QString>> translated;
         for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
             translated.insert(it.key(), {qtTrId(it.value().first), qtTrId(it.value().second)});

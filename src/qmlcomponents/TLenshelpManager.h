@@ -27,6 +27,8 @@ public:
     gamewindow::TLenshelpController &getController() { return m_Controller; }
     TNotMouseMoveEventFilter *getEventFilter() const { return m_pEventFilter; }
 
+    /// The translation ids of title and text of every map topic.
+    static const QMap<int, QPair<const char *, const char *>> &lenshelpTopicIds();
     /// Title and text of every map topic, translated once at the first use.
     static const QMap<int, QPair<QString, QString>> &lenshelpTopics();
 

@@ -4,6 +4,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include "ShowQml.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/DialogInstances.h"
@@ -16,6 +17,7 @@
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TNotMouseMoveEventFilter.h"
 #include "support/TEventLoop.h"
+#include "support/TIdTextsTranslation.h"
 using namespace velmo;
 using namespace velmo::qmlcomponents;
 
@@ -200,6 +202,18 @@ TEST_F(TLenshelpManagerTest, areasMadeWhileTheModeIsOnStartVisibleAndAGoneManage
     EXPECT_EQ(TLenshelpManager::currentManager(), nullptr);
     EXPECT_FALSE(late.isVisible());
     EXPECT_NE(m_pCursor->currentCursorType(), gamewindow::MouseCursorLenshelp);
+}
+
+TEST(TLenshelpTopicsTest, everyMapTopicHasAnEnglishTitleAndText)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(testsupport::TIdTextsTranslation::englishTranslationFile()));
+    const auto &ids = TLenshelpManager::lenshelpTopicIds();
+    EXPECT_EQ(ids.size(), 16);
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        EXPECT_FALSE(english.translate(nullptr, it.value().first).isEmpty()) << it.value().first;
+        EXPECT_FALSE(english.translate(nullptr, it.value().second).isEmpty()) << it.value().second;
+    }
 }
 
 } // namespace
