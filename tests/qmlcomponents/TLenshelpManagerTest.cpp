@@ -18,6 +18,7 @@
 #include "qmlcomponents/TNotMouseMoveEventFilter.h"
 #include "support/TEventLoop.h"
 #include "support/TIdTextsTranslation.h"
+#include "support/TLogCapture.h"
 using namespace velmo;
 using namespace velmo::qmlcomponents;
 
@@ -202,6 +203,21 @@ TEST_F(TLenshelpManagerTest, areasMadeWhileTheModeIsOnStartVisibleAndAGoneManage
     EXPECT_EQ(TLenshelpManager::currentManager(), nullptr);
     EXPECT_FALSE(late.isVisible());
     EXPECT_NE(m_pCursor->currentCursorType(), gamewindow::MouseCursorLenshelp);
+}
+
+TEST(TLenshelpManagerWithoutViewTest, aBubbleThatCannotBeMadeIsLoggedAndTheModeStaysOff)
+{
+    auto pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    auto pCursor = std::make_shared<gamewindow::TMouseCursorController>(nullptr, pOptions);
+    gamewindow::instances::MouseCursor = pCursor;
+    QQuickItem parent;
+    TLenshelpManager manager(nullptr, &parent); // no engine: the bubble cannot be created
+    testsupport::TLogCapture log;
+    EXPECT_NO_THROW(manager.handleGameAction(simpleAction(input::GameActionTypeEnterLenshelpMode)));
+    EXPECT_FALSE(TLenshelpQuickItem::isLenshelpEnabled());
+    EXPECT_NE(pCursor->currentCursorType(), gamewindow::MouseCursorLenshelp) << "no lens cursor left behind";
+    EXPECT_EQ(log.warnings().size(), 1);
+    gamewindow::instances::MouseCursor.reset();
 }
 
 TEST(TLenshelpTopicsTest, everyMapTopicHasAnEnglishTitleAndText)
