@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import "qrc:/qmlcomponents"
+import com.dunmark.qmlcomponents 1.0
 
 // Shows a text to read or to edit. The text is plain text whoever wrote it; an editable text is
 // kept within its maximum length while typing.
@@ -41,6 +42,14 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             width: frame.width - 2 * VelmoStyle.dialogMarginBorder
             spacing: VelmoStyle.marginUnrelated
+            AppearanceInstanceSpriteViewer {
+                objectName: "editTextSprite"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 32
+                height: 32
+                visible: dialog.model ? dialog.model.hasDisplaySprite : false
+                appearanceInstanceSpriteInfo: dialog.model ? dialog.model.displaySprite : null
+            }
             VelmoText {
                 objectName: "descriptionText"
                 width: parent.width

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import "qrc:/qmlcomponents"
+import com.dunmark.qmlcomponents 1.0
 
 // The server's answer to an inspection: per object its slot picture, name and details, with a
 // button that copies the whole description as plain text.
@@ -51,6 +52,13 @@ FocusScope {
                                 source: modelData.backgroundImageUrl
                                 visible: source != ""
                                 smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
+                            }
+                            AppearanceInstanceSpriteViewer {
+                                objectName: "inspectObjectSprite"
+                                anchors.fill: parent
+                                anchors.margins: 4
+                                appearanceInstanceSpriteInfo: modelData.displaySprite
+                                smoothTextureFiltering: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
                             }
                             VelmoText {
                                 anchors.right: parent.right

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import "qrc:/qmlcomponents"
+import com.dunmark.qmlcomponents 1.0
 
 // Another player's equipment: one box per equipment slot and one with the outfit. Clicking a
 // box copies its description as plain text.
@@ -50,6 +51,15 @@ FocusScope {
                             source: modelData.backgroundImageUrl
                             visible: source != ""
                             smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
+                        }
+                        AppearanceInstanceSpriteViewer {
+                            objectName: "inspectPlayerSprite"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 4
+                            width: 32
+                            height: 32
+                            appearanceInstanceSpriteInfo: modelData.displaySprite
+                            smoothTextureFiltering: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
                         }
                         VelmoText {
                             anchors.bottom: parent.bottom

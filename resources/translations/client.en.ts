@@ -829,6 +829,134 @@
         <source>launcher_start_failed</source>
         <translation>The launcher could not be started.</translation>
     </message>
+    <message id="lenshelp_book_text">
+        <source>lenshelp_book_text</source>
+        <translation>Use a book to read it. Some books can be written in.</translation>
+    </message>
+    <message id="lenshelp_book_title">
+        <source>lenshelp_book_title</source>
+        <translation>Books</translation>
+    </message>
+    <message id="lenshelp_container_text">
+        <source>lenshelp_container_text</source>
+        <translation>Containers hold other objects. Use a container to open it and drag objects into it or out of it.</translation>
+    </message>
+    <message id="lenshelp_container_title">
+        <source>lenshelp_container_title</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="lenshelp_creatures_text">
+        <source>lenshelp_creatures_text</source>
+        <translation>Creatures live in the game world. Some are peaceful, others attack you on sight. Use a creature to look at it, or attack it from the battle list.</translation>
+    </message>
+    <message id="lenshelp_creatures_title">
+        <source>lenshelp_creatures_title</source>
+        <translation>Creatures</translation>
+    </message>
+    <message id="lenshelp_depotbox_text">
+        <source>lenshelp_depotbox_text</source>
+        <translation>Store your objects safely in your depot. Use the box to open it.</translation>
+    </message>
+    <message id="lenshelp_depotbox_title">
+        <source>lenshelp_depotbox_title</source>
+        <translation>Depot Boxes</translation>
+    </message>
+    <message id="lenshelp_door_text">
+        <source>lenshelp_door_text</source>
+        <translation>Use a door to open or close it. Some doors are locked and need a key.</translation>
+    </message>
+    <message id="lenshelp_door_title">
+        <source>lenshelp_door_title</source>
+        <translation>Doors</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_text">
+        <source>lenshelp_dungeonfloor_text</source>
+        <translation>Step onto a hole to go down to the floor below.</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_title">
+        <source>lenshelp_dungeonfloor_title</source>
+        <translation>Holes</translation>
+    </message>
+    <message id="lenshelp_dustbin_text">
+        <source>lenshelp_dustbin_text</source>
+        <translation>Objects dropped into a dustbin are gone for good.</translation>
+    </message>
+    <message id="lenshelp_dustbin_title">
+        <source>lenshelp_dustbin_title</source>
+        <translation>Dustbins</translation>
+    </message>
+    <message id="lenshelp_ladder_text">
+        <source>lenshelp_ladder_text</source>
+        <translation>Use a ladder to climb up to the floor above.</translation>
+    </message>
+    <message id="lenshelp_ladder_title">
+        <source>lenshelp_ladder_title</source>
+        <translation>Ladders</translation>
+    </message>
+    <message id="lenshelp_lever_text">
+        <source>lenshelp_lever_text</source>
+        <translation>Use a lever to pull it. Levers can open passages or start mechanisms.</translation>
+    </message>
+    <message id="lenshelp_lever_title">
+        <source>lenshelp_lever_title</source>
+        <translation>Levers</translation>
+    </message>
+    <message id="lenshelp_mailbox_text">
+        <source>lenshelp_mailbox_text</source>
+        <translation>Drop letters and parcels into a mailbox to send them to other characters.</translation>
+    </message>
+    <message id="lenshelp_mailbox_title">
+        <source>lenshelp_mailbox_title</source>
+        <translation>Mailboxes</translation>
+    </message>
+    <message id="lenshelp_nameddoor_text">
+        <source>lenshelp_nameddoor_text</source>
+        <translation>Only characters who fulfil a certain condition can pass through these doors.</translation>
+    </message>
+    <message id="lenshelp_nameddoor_title">
+        <source>lenshelp_nameddoor_title</source>
+        <translation>Special Doors</translation>
+    </message>
+    <message id="lenshelp_player_text">
+        <source>lenshelp_player_text</source>
+        <translation>This is you. The bars above your character show your hit points and your mana.</translation>
+    </message>
+    <message id="lenshelp_player_title">
+        <source>lenshelp_player_title</source>
+        <translation>Your Character</translation>
+    </message>
+    <message id="lenshelp_sewergrate_text">
+        <source>lenshelp_sewergrate_text</source>
+        <translation>Use a sewer grate to climb down into the sewers below.</translation>
+    </message>
+    <message id="lenshelp_sewergrate_title">
+        <source>lenshelp_sewergrate_title</source>
+        <translation>Sewer Grates</translation>
+    </message>
+    <message id="lenshelp_sign_text">
+        <source>lenshelp_sign_text</source>
+        <translation>Look at a sign to read what is written on it.</translation>
+    </message>
+    <message id="lenshelp_sign_title">
+        <source>lenshelp_sign_title</source>
+        <translation>Signs</translation>
+    </message>
+    <message id="lenshelp_stairs_text">
+        <source>lenshelp_stairs_text</source>
+        <translation>Walk onto stairs to go up or down one floor.</translation>
+    </message>
+    <message id="lenshelp_stairs_title">
+        <source>lenshelp_stairs_title</source>
+        <translation>Stairs</translation>
+    </message>
+    <message id="lenshelp_stonepile_text">
+        <source>lenshelp_stonepile_text</source>
+        <translation>A pile of stones may hide a way down. Try to use a shovel on it.</translation>
+    </message>
+    <message id="lenshelp_stonepile_title">
+        <source>lenshelp_stonepile_title</source>
+        <translation>Stone Piles</translation>
+    </message>
     <message id="link_copy_warning_body">
         <source>link_copy_warning_body</source>
         <translation>The link was copied to the clipboard. Only open links you trust. Show this warning again?</translation>

@@ -1,5 +1,8 @@
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include <QQmlEngine>
+#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
+#include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TLightmapPaintedItem.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
@@ -11,7 +14,12 @@ namespace velmo::qmlcomponents {
 
 void registerQmlTypes()
 {
+    // Object pictures travel from the controllers to the sprite viewers inside QVariants.
+    qRegisterMetaType<std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper>>(
+        "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
     // In the module's fixed order; the types of other modules join at their places.
+    qmlRegisterType<TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
+    qmlRegisterType<TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");
     qmlRegisterType<TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
     qmlRegisterType<TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");

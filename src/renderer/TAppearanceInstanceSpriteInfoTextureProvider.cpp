@@ -63,7 +63,8 @@ std::shared_ptr<QSGTexture> TAppearanceInstanceSpriteInfoTextureProvider::create
     const auto pSprite = m_pResolver->resolve(*pInfo);
     if (!pSprite)
         return nullptr;
-    const QImage image = pSprite->getImage();
+    // Only the sprite's own rectangle is scaled: a repaint makes this texture anew every time.
+    const QImage image = pSprite->getImage().copy(pInfo->getSourceRect());
     const QSize target(qRound(image.width() * Factor), qRound(image.height() * Factor));
     const QImage scaled = image.scaled(target, Qt::KeepAspectRatio, Mode);
     return std::shared_ptr<QSGTexture>(m_pWindow->createTextureFromImage(scaled));

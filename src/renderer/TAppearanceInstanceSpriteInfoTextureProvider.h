@@ -23,7 +23,9 @@ public:
 
     /// Null while the sprite cannot be drawn yet (a sheet still decompressing); ask again next frame.
     std::shared_ptr<QSGTexture> textureForSpriteInfo(const appearances::TSpriteInfoPointer &pInfo);
-    /// Never cached nor in the atlas; null while the sprite cannot be drawn yet.
+    /// The sprite's source rectangle alone, enlarged by Factor: the texture starts at the
+    /// rectangle's top-left corner. Never cached nor in the atlas; null while the sprite cannot
+    /// be drawn yet.
     std::shared_ptr<QSGTexture> createScaledSpriteTexture(const appearances::TSpriteInfoPointer &pInfo,
                                                           Qt::TransformationMode Mode, double Factor);
     const std::shared_ptr<worldmap::TSpriteTextureCache> &getTextureCache() const { return m_pTextureCache; }

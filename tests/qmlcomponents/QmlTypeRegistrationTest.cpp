@@ -12,6 +12,8 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         const char *m_Type;
         bool m_Loads;
     } cases[] = {
+        {"AppearanceInstanceSpriteViewer", true},
+        {"Lenshelp", true},
         {"VelmoTargetSelection", true},
         {"Tooltip", true},
         {"VelmoTutorialMarker", true},
