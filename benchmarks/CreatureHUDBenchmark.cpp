@@ -85,16 +85,23 @@ void BM_CreatureHUDsEnterTheView(benchmark::State &state)
     screen.setCreatures(0);
     double slowestFrame = 0;
     int mostFrames = 0;
-    for (auto _ : state) {
+    const auto enter = [&screen](double &Slowest, int &Frames) {
         TCreatureHUDOverlayController controller(screen.m_pOverlay);
         controller.setGameSession(screen.m_pSession);
         int frames = 0;
         while (!THUDsOnScreen::allShown(controller) && frames < 100) {
-            slowestFrame = std::max(slowestFrame, screen.frame(controller));
+            Slowest = std::max(Slowest, screen.frame(controller));
             ++frames;
         }
-        mostFrames = std::max(mostFrames, frames);
-    }
+        Frames = std::max(Frames, frames);
+    };
+    // The first HUDs of a session compile the HUD's parts; a running client has done so.
+    double warmUpFrame = 0;
+    int warmUpFrames = 0;
+    enter(warmUpFrame, warmUpFrames);
+    for (auto _ : state)
+        enter(slowestFrame, mostFrames);
+    state.counters["firstEverSlowestFrameMs"] = warmUpFrame;
     state.counters["slowestFrameMs"] = slowestFrame;
     state.counters["framesUntilShown"] = mostFrames;
 }
