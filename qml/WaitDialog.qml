@@ -1,5 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
 import "qrc:/qmlcomponents"
 
 // A countdown with an abort button; the controller closes it when the time is up.
@@ -33,11 +32,9 @@ FocusScope {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
-            ProgressBar {
+            VelmoProgressBarClassicRed {
                 width: parent.width
-                minimumValue: 0
-                maximumValue: 1
-                value: dialog.controller ? dialog.controller.fillPercentage : 0
+                fillPercentage: dialog.controller ? dialog.controller.fillPercentage : 0
             }
             VelmoText {
                 width: parent.width

@@ -43,6 +43,7 @@ class TWorldMapCamera;
 } // namespace velmo::renderer
 namespace velmo::worldmap {
 class TAmbientLightStorage;
+class TCreatureHUDRenderProvider;
 class TWorldMapRenderProvider;
 class TWorldMapStorage;
 class TWorldMapViewport;
@@ -108,7 +109,7 @@ public:
     // The picker getter joins here.
     virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
     virtual std::shared_ptr<renderer::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
-    // The creature-HUD render-provider getter joins here.
+    virtual std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
     virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const = 0;
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const = 0;
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const = 0;

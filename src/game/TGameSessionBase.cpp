@@ -39,6 +39,7 @@
 #include "velmoshared/TVelmoClipboardHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/TVelmoUrlTools.h"
+#include "renderer/TCreatureHUDRenderProvider.h"
 #include "renderer/TNextFrameUpdater.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "worldmap/TAmbientLightStorage.h"
@@ -267,7 +268,9 @@ void TGameSessionBase::createRenderProviders()
     m_pNumericalEffectRenderProvider = std::make_shared<renderer::TNumericalEffectRenderProvider>(
         m_pEffectStorage, std::make_shared<chat::TFontMetricsHelper>(chat::defaultTextOverlayFont()),
         m_pWorldMapStorage);
-    // then the creature-HUD render provider, then:
+    m_pCreatureHUDRenderProvider = std::make_shared<worldmap::TCreatureHUDRenderProvider>(
+        m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
+        m_pClientOptions);
     m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
     // then the container and battle-list render providers.
 }

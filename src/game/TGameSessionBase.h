@@ -110,6 +110,10 @@ public:
     {
         return m_pNumericalEffectRenderProvider;
     }
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override
+    {
+        return m_pCreatureHUDRenderProvider;
+    }
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override
     {
         return m_pTextOverlayRenderProvider;
@@ -308,6 +312,7 @@ protected:
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
     std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<renderer::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;

@@ -31,6 +31,10 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override
     {
         return nullptr;
