@@ -1,5 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import "qrc:/qmlcomponents"
 
@@ -32,13 +31,10 @@ VelmoDialog {
             wrapMode: Text.Wrap
             text: waitDialog.isSet(waitDialog.controller) ? waitDialog.controller.dialogText : qsTrId("dummy_unknown")
         }
-        ProgressBar {
-            id: progressBar
+        VelmoProgressBarClassicRed {
             objectName: "waitProgressBar"
             Layout.fillWidth: true
-            minimumValue: 0
-            maximumValue: 1
-            value: waitDialog.isSet(waitDialog.controller) ? waitDialog.controller.fillPercentage : 0
+            fillPercentage: waitDialog.isSet(waitDialog.controller) ? waitDialog.controller.fillPercentage : 0
         }
         VelmoText {
             objectName: "remainingText"

@@ -33,6 +33,7 @@ worldmap::TAppearanceTypeFlags worldMapFlagsOfAppearanceType(const TAppearanceTy
     flags.m_DontHide = type.isDontHide();
     flags.m_Translucent = type.isTranslucent();
     flags.m_IgnoreLook = type.isIgnoreLook();
+    flags.m_LyingObject = type.isLyingObject();
     flags.m_HookDirection = static_cast<quint8>(type.getHookDirection());
     flags.m_Elevation = type.getElevation();
     flags.m_AutomapColor = type.getAutomapColor();

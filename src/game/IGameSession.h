@@ -39,6 +39,8 @@ class TRenderVolumeProvider;
 class TWorldMapCamera;
 } // namespace velmo::renderer
 namespace velmo::worldmap {
+class TAmbientLightStorage;
+class TWorldMapRenderProvider;
 class TWorldMapStorage;
 class TWorldMapViewport;
 } // namespace velmo::worldmap
@@ -98,7 +100,10 @@ public:
     virtual std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
     virtual std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
-    // The ambient-light, picker and render-provider getters join here.
+    /// Empty until the session is initialised, as are the render providers.
+    virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
+    // The picker getter joins here.
+    virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const = 0;
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const = 0;
     /// Empty until the creature storage has reported the player; expired once it is gone.

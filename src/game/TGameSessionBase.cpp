@@ -34,6 +34,10 @@
 #include "velmoshared/TVelmoClipboardHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/TVelmoUrlTools.h"
+#include "renderer/TNextFrameUpdater.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TNextFrameTimestampPredictor.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
@@ -163,7 +167,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pWorldMapStorage = std::make_shared<worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, getClockService());
     m_pWorldMapStorage->setHorizontalMargins(0, 0);
     m_pWorldMapStorage->setVerticalMargins(0, 0);
-    // The ambient-light storage is made here, then:
+    m_pAmbientLightStorage = std::make_shared<worldmap::TAmbientLightStorage>();
     m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>(m_pAppearanceInstanceFactory);
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(static_cast<int>(pMetaInfo->m_MaximumNumberOfEffects));
     m_pTextStorage = std::make_shared<chat::TTextStorage>(getClockService());
@@ -199,11 +203,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
-    // The ambient-light storage joins the arguments here when the rendering module provides it.
     m_pCreatureProtocolMessageHandler = std::make_shared<creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pWorldmapProtocolMessageHandler = std::make_shared<worldmap::TWorldmapProtocolMessageHandler>(
-        m_pWorldMapStorage, nullptr, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
+        m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
         getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
     m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
         m_pEffectStorage, m_pWorldMapStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -238,10 +241,17 @@ void TGameSessionBase::createProtocolMessageHandlers()
 
 void TGameSessionBase::createRenderProviders()
 {
-    // In this order: the next-frame timestamp predictor, the render volume provider, the
-    // next-frame updater, the world-map render provider, the picker, the numerical-effect,
-    // creature-HUD, text-overlay, container and battle-list render providers.
+    m_pNextFrameTimestampPredictor = std::make_shared<worldmap::TNextFrameTimestampPredictor>(getClockService());
     m_pRenderVolumeProvider = std::make_shared<renderer::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
+    // The container, market, NPC-trade and player-trade storages join the updater's arguments
+    // when their modules exist.
+    m_pNextFrameUpdater =
+        std::make_shared<renderer::TNextFrameUpdater>(m_pWorldMapStorage, m_pEffectStorage, m_pTextStorage);
+    m_pWorldMapRenderProvider = std::make_shared<worldmap::TWorldMapRenderProvider>(
+        m_pRenderVolumeProvider, m_pWorldMapStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
+        m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getInstanceTracker() : nullptr);
+    // Then the picker, the numerical-effect, creature-HUD, text-overlay, container and
+    // battle-list render providers.
 }
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
@@ -257,9 +267,8 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     m_pBattleListGameActionProvider = std::make_shared<creatures::TBattleListGameActionProvider>(nullptr);
     // Then the world-map, container, chat and VIP-widget providers, one context helper, and the
     // generic handler, then:
-    // The world-map render provider joins the arguments when the rendering module provides it.
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
-        m_pCreatureStorage, m_pClipboardHelper, nullptr, m_pClientOptions);
+        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
     m_pCreaturesGameActionHandler->setLocalChatChannelIdentifier(std::make_shared<chat::TLocalChatChannelIdentifier>());
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
     // then container, world map, use-with, chat, VIP, player trade, then:
@@ -459,31 +468,31 @@ void TGameSessionBase::connectGameActionRouting()
 void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)
 {
     ++m_PreparedFrameCount;
-    // The next-frame timestamp predictor takes over this estimate when the renderer module
-    // provides it: the frame shows when its preparation is done, so the animations are
-    // advanced to that moment rather than to now.
-    const qint64 nextFrameTime =
-        (getClockService()->getMicroseconds() + CurrentAverageFramePrepareTime).count() / 1000;
-    // The next-frame updater advances the storages to nextFrameTime here.
-    if (const auto pPlayer = m_pPlayerCreature.lock()) {
-        m_pWorldMapViewport->setCenter(pPlayer->getSubfieldPosition());
-        pPlayer->updateAnimation(nextFrameTime);
+    // Before the build steps have run there is nothing to prepare.
+    if (!m_pNextFrameTimestampPredictor) {
+        return;
     }
-    // The ambient light and the prey timers advance here.
+    // The frame shows when its preparation is done, so everything is advanced to that moment
+    // rather than to now.
+    m_pNextFrameTimestampPredictor->setRenderDelay(CurrentAverageFramePrepareTime);
+    const shared::TMilliseconds nextFrameTime = m_pNextFrameTimestampPredictor->predictNextFrameTime();
+    m_pNextFrameUpdater->updateNextFrame(nextFrameTime);
+    const auto pPlayer = m_pPlayerCreature.lock();
+    if (pPlayer) {
+        m_pWorldMapViewport->setCenter(pPlayer->getSubfieldPosition());
+        pPlayer->updateAnimation(nextFrameTime.count());
+    }
+    m_pAmbientLightStorage->updateForNextFrame(nextFrameTime);
+    // The prey timers advance here.
     // A field and the field one floor up and to the left share their pixels: the camera looks
     // at the top-left corner in that shared pixel space.
     const worldmap::TWorldMapSubfieldCoordinate topLeft = m_pWorldMapViewport->visibleTopLeft();
     m_pWorldMapCamera->setViewPosition(static_cast<float>(topLeft.getX() + 32 * topLeft.getZ()),
                                        static_cast<float>(topLeft.getY() + 32 * topLeft.getZ()));
     m_pWorldMapCamera->updateMatrices();
-    if (m_pRenderVolumeProvider) {
-        m_pRenderVolumeProvider->update();
-    }
+    m_pRenderVolumeProvider->update();
     processPlayerMovementIntents();
-    if (m_pTextStorage) {
-        m_pTextStorage->updateForNextFrame(getClockService()->getMilliseconds().count());
-    }
-    // The world-map render provider prepares the frame here, last.
+    m_pWorldMapRenderProvider->update();
 }
 
 void TGameSessionBase::onGameLoginSuccess()

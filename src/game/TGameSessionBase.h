@@ -36,8 +36,12 @@ class TVelmoClipboardHelper;
 class TVelmoFileSystemHelper;
 class TVelmoUrlTools;
 }
+namespace velmo::renderer { class TNextFrameUpdater; }
 namespace velmo::store { class TStoreGameActionHandler; }
-namespace velmo::worldmap { class TWorldmapProtocolMessageHandler; }
+namespace velmo::worldmap {
+class TNextFrameTimestampPredictor;
+class TWorldmapProtocolMessageHandler;
+} // namespace velmo::worldmap
 namespace velmo::game {
 class TDialogAppearanceInstanceFactory;
 class TGameProtocolMessageHandler;
@@ -90,6 +94,14 @@ public:
     }
     std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return m_pWorldMapCamera; }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return m_pWorldMapStorage; }
+    std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override
+    {
+        return m_pAmbientLightStorage;
+    }
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override
+    {
+        return m_pWorldMapRenderProvider;
+    }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return m_pTextStorage; }
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pChatChannelStorage; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
@@ -244,6 +256,7 @@ protected:
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
     // unjustified points, prey, imbuing; those of modules not built yet join at their places.
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
@@ -277,7 +290,10 @@ protected:
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
+    std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
     int m_PreparedFrameCount = 0;
     // The game-action providers are kept here: generic object, generic chat, container, world
     // map, battle list, chat, party, inspect player, VIP widget; those of modules not built yet

@@ -1,8 +1,10 @@
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include <QQmlEngine>
+#include "qmlcomponents/TLightmapPaintedItem.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "qmlcomponents/TWorldMapQuickItem.h"
 namespace velmo::qmlcomponents {
 
 void registerQmlTypes()
@@ -11,6 +13,8 @@ void registerQmlTypes()
     qmlRegisterType<TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
     qmlRegisterType<TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
+    qmlRegisterType<worldmap::TLightmapPaintedItem>(QmlModuleUri, 1, 0, "LightMap");
+    qmlRegisterType<worldmap::TWorldMapQuickItem>(QmlModuleUri, 1, 0, "WorldMap");
 }
 
 } // namespace velmo::qmlcomponents

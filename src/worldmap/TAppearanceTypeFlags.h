@@ -22,6 +22,7 @@ struct TAppearanceTypeFlags
     bool m_DontHide = false;
     bool m_Translucent = false;
     bool m_IgnoreLook = false;
+    bool m_LyingObject = false; ///< Creatures and top objects beside it sort after it.
     quint8 m_HookDirection = 0; ///< 0 none, 1 south, 2 east.
     quint8 m_Elevation = 0;     ///< Height in sub-fields by which the object raises what lies on it.
     QColor m_AutomapColor;      ///< Invalid when the appearance has no minimap colour.

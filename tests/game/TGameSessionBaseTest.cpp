@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -53,6 +54,8 @@
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "support/TLogCapture.h"
 #include "velmoprotobuf/server-messages.pb.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
@@ -69,6 +72,15 @@ std::shared_ptr<proto::GameserverMessage> envelope(proto::EGameserverMessageType
     auto pMessage = std::make_shared<proto::GameserverMessage>();
     pMessage->set_type(type);
     *pMessage->MutableExtension(TPayload::payload) = payload;
+    return pMessage;
+}
+
+/// An envelope carrying one payload, filled by the given function.
+template <typename TPayload, typename TFill>
+std::shared_ptr<protobuf::protocol::GameserverMessage> envelope(TFill fill)
+{
+    auto pMessage = std::make_shared<protobuf::protocol::GameserverMessage>();
+    fill(*pMessage->MutableExtension(TPayload::payload));
     return pMessage;
 }
 
@@ -95,11 +107,17 @@ public:
     void connectSession() override {}
     void disconnectSession() override {}
     void advanceSessiondumpPlayback() override {}
-    void processPlayerMovementIntents() override { ++m_MovementSteps; }
+    void processPlayerMovementIntents() override
+    {
+        ++m_MovementSteps;
+        if (m_OnMovementStep)
+            m_OnMovementStep();
+    }
     std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
 
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     int m_MovementSteps = 0;
+    std::function<void()> m_OnMovementStep;
 };
 
 class TGameSessionBaseTest : public ::testing::Test
@@ -132,6 +150,26 @@ protected:
         auto pPlayer = pStorage->createCreature(id);
         pStorage->notifyPlayerAdded(pPlayer);
         return pPlayer;
+    }
+
+    /// The login of player 9 and the full map around (100, 100, 7) with only the player on its
+    /// first field, (92, 94, 7), wearing Outfit (none for 0).
+    static void enterWorld(protocol::TProtocolMessageQueue &Queue, quint32 Outfit)
+    {
+        using namespace protobuf::protocol;
+        Queue.enqueueGameserverMessage(envelope<GameserverMessageLoginSuccess>(
+            [](GameserverMessageLoginSuccess &login) { login.set_player_creature_id(9); }));
+        Queue.enqueueGameserverMessage(envelope<GameserverMessageFullMap>([Outfit](GameserverMessageFullMap &map) {
+            map.mutable_position()->set_x(100);
+            map.mutable_position()->set_y(100);
+            map.mutable_position()->set_z(7);
+            MapField *pField = map.mutable_map_area()->add_fields();
+            auto *pPlayer = pField->add_objects()->MutableExtension(CreatureData::creature_data);
+            pPlayer->set_creature_id(9);
+            if (Outfit != 0)
+                pPlayer->mutable_outfit()->set_outfit_type_id(Outfit);
+            pField->set_skip_count(2015);
+        }));
     }
 
     testsupport::TTempBaseLayout m_Layout;
@@ -341,15 +379,6 @@ TEST_F(TGameSessionBaseTest, playerActionsAndMovementShouldTravelTheSessionsRout
     EXPECT_EQ(clientMessages, (std::vector<int>{100, 114, 190})) << "movement reaches the queue in every session";
 }
 
-/// An envelope carrying one payload, filled by the given function.
-template <typename TPayload, typename TFill>
-std::shared_ptr<protobuf::protocol::GameserverMessage> envelope(TFill fill)
-{
-    auto pMessage = std::make_shared<protobuf::protocol::GameserverMessage>();
-    fill(*pMessage->MutableExtension(TPayload::payload));
-    return pMessage;
-}
-
 TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachTheirStorages)
 {
     using namespace protobuf::protocol;
@@ -363,16 +392,7 @@ TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachT
     EXPECT_NE(pSession->getBattleListGameActionProvider(), nullptr);
     auto pQueue = pSession->getProtocolMessageQueue();
 
-    pQueue->enqueueGameserverMessage(envelope<GameserverMessageLoginSuccess>(
-        [](GameserverMessageLoginSuccess &login) { login.set_player_creature_id(9); }));
-    pQueue->enqueueGameserverMessage(envelope<GameserverMessageFullMap>([](GameserverMessageFullMap &map) {
-        map.mutable_position()->set_x(100);
-        map.mutable_position()->set_y(100);
-        map.mutable_position()->set_z(7);
-        MapField *pField = map.mutable_map_area()->add_fields();
-        pField->add_objects()->MutableExtension(CreatureData::creature_data)->set_creature_id(9);
-        pField->set_skip_count(2015);
-    }));
+    enterWorld(*pQueue, 0);
     pQueue->enqueueGameserverMessage(envelope<GameserverMessageUnjustifiedPoints>(
         [](GameserverMessageUnjustifiedPoints &points) { points.mutable_points_week()->set_progress(300); }));
 
@@ -663,6 +683,55 @@ TEST_F(TGameSessionBaseTest, theViewShouldFollowTheMapCentreAndThenThePlayerEver
     EXPECT_EQ(pCamera->getViewPositionY(), 102.0F * 32);
     EXPECT_EQ(pCamera->mapToWorld(QPoint(0, 0)), QPoint(3200, 3264));
     EXPECT_EQ(pRenderVolume->getRenderVolume().getOrigin(), worldmap::TWorldMapCoordinate(99, 101, 0));
+}
+
+TEST_F(TGameSessionBaseTest, frameStepShouldAdvanceTheWorldThenFollowThePlayerThenBuildTheDrawList)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    ASSERT_NE(pSession->getAmbientLightStorage(), nullptr);
+    ASSERT_NE(pSession->getWorldMapRenderProvider(), nullptr);
+    auto pQueue = pSession->getProtocolMessageQueue();
+    enterWorld(*pQueue, 128);
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageAmbientLight>([](GameserverMessageAmbientLight &light) {
+        light.set_light_intensity(250);
+        light.set_light_color(215);
+    }));
+    EXPECT_EQ(pSession->getAmbientLightStorage()->getAmbientLight().m_Intensity, 250u) << "the first light at once";
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageAmbientLight>([](GameserverMessageAmbientLight &light) {
+        light.set_light_intensity(40);
+        light.set_light_color(215);
+    }));
+
+    // The movement step comes after the render volume and before the draw list.
+    worldmap::TWorldMapCuboid volumeAtMovementStep;
+    std::size_t drawCommandsAtMovementStep = 1;
+    pSession->m_OnMovementStep = [&] {
+        volumeAtMovementStep = pSession->getRenderVolumeProvider()->getRenderVolume();
+        drawCommandsAtMovementStep = pSession->getWorldMapRenderProvider()->getDrawCommands()->size();
+    };
+    pSession->m_pClock->setMilliseconds(1'000);
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    EXPECT_EQ(drawCommandsAtMovementStep, 0u);
+    EXPECT_EQ(volumeAtMovementStep.getOrigin().getZ(), 0) << "the surface view: every floor";
+    EXPECT_EQ(pSession->getWorldMapViewport()->getCenterField(), worldmap::TWorldMapCoordinate(92, 94, 7));
+    EXPECT_FALSE(pSession->getWorldMapRenderProvider()->getDrawCommands()->empty()) << "the player";
+    EXPECT_EQ(pSession->getAmbientLightStorage()->getAmbientLight().m_Intensity, 225u) << "1,000 ms: 25 steps";
+
+    // The next frame is predicted 8 ms after the clock: another 1,000 ms of fading.
+    pSession->m_pClock->setMilliseconds(1'992);
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(8'000));
+    EXPECT_EQ(pSession->getAmbientLightStorage()->getAmbientLight().m_Intensity, 200u);
+}
+
+TEST_F(TGameSessionBaseTest, highlightingACreatureShouldHighlightItOnTheMap)
+{
+    auto pSession = makeInitializedSession();
+    auto pCreature = pSession->getCreatureStorage()->createCreature(17);
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionCreature>(input::GameActionTypeHighlightCreature, 17));
+    EXPECT_EQ(pSession->getWorldMapRenderProvider()->getHighlightedInstance(),
+              static_cast<const worldmap::IWorldMapAppearanceInstance *>(pCreature->getPlaceholderInstance().get()));
 }
 
 } // namespace

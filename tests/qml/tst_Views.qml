@@ -153,6 +153,29 @@ TestCase {
         screenshot(view, row.tag.replace(/ /g, "-") + "-with-controller")
     }
 
+    /// The part of the wait dialog's red bar that shows as filled.
+    function barFill(wait) {
+        var bar = findChild(wait, "waitProgressBar")
+        for (var i = 0; i < bar.children.length; ++i) {
+            if (bar.children[i].clip) {
+                return bar.children[i]
+            }
+        }
+        return null
+    }
+
+    function test_waitDialogFillsItsRedBarWithTheControllersFraction_data() {
+        return [ { tag: "half", fill: 0.5 }, { tag: "full", fill: 1 } ]
+    }
+    function test_waitDialogFillsItsRedBarWithTheControllersFraction(row) {
+        var controller = createTemporaryObject(waitController, testCase, { fillPercentage: row.fill })
+        var wait = create("qrc:/qml/WaitDialog.qml", { controller: controller })
+        waitForRendering(wait)
+        var fill = barFill(wait)
+        verify(fill.maxFillWidth > 100, fill.maxFillWidth)
+        compare(fill.width, fill.maxFillWidth * row.fill)
+    }
+
     function test_waitDialogAbortsOnceFromEveryWayOut() {
         var wait = create("qrc:/qml/WaitDialog.qml", { controller: createTemporaryObject(waitController, testCase) })
         var abortButton = findChild(wait, "abortButton")
@@ -169,6 +192,7 @@ TestCase {
         wait.destroy()
 
         var orphan = create("qrc:/qml/WaitDialog.qml")
+        compare(barFill(orphan).width, 0)
         keyClick(Qt.Key_Escape)
         mouseClick(findChild(orphan, "abortButton"))
         verify(orphan.visible)

@@ -15,6 +15,8 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         {"VelmoTargetSelection", true},
         {"Tooltip", true},
         {"VelmoTutorialMarker", true},
+        {"LightMap", true},
+        {"WorldMap", true},
         {"TextureAtlasViewer", false},
     };
     QQmlEngine engine;

@@ -44,8 +44,10 @@ uniform vec4 highlightColor;
 varying highp vec2 vTexCoord;
 void main()
 {
+    // The sprite (premultiplied) tinted towards the colour by its alpha, keeping its own shape.
     vec4 texel = texture2D(qt_Texture, vTexCoord);
-    gl_FragColor = vec4(highlightColor.rgb * texel.a, texel.a) * highlightColor.a * qt_Opacity;
+    vec3 tinted = mix(texel.rgb, highlightColor.rgb * texel.a, highlightColor.a);
+    gl_FragColor = vec4(tinted, texel.a) * qt_Opacity;
 }
 )";
 

@@ -1,0 +1,193 @@
+#include "TWorldMapQuickItem.h"
+#include <cmath>
+#include <QDateTime>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSGSimpleTextureNode>
+#include <QSGTexture>
+#include <QSGTransformNode>
+#include "appearances/TWorldmapHighlightSpriteInfo.h"
+#include "game/IGameSession.h"
+#include "qmlcomponents/TWorldMapHighlightShader.h"
+#include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
+#include "renderer/TWorldMapCamera.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "worldmap/TWorldMapViewport.h"
+
+namespace velmo::worldmap {
+namespace {
+
+constexpr qint32 FieldSize = 32;
+
+TWorldMapHighlightMaterial *highlightMaterialOf(const QSGSimpleTextureNode &Node)
+{
+    return dynamic_cast<TWorldMapHighlightMaterial *>(Node.opaqueMaterial());
+}
+
+} // namespace
+
+std::size_t TSpriteDrawCommandNodeKeyHash::operator()(const TSpriteDrawCommand &Command) const
+{
+    using appearances::combineHash;
+    quint32 hash = combineHash(static_cast<quint32>(Command.m_Key), static_cast<quint32>(Command.m_Key >> 32));
+    hash = combineHash(hash, static_cast<quint32>(Command.m_X));
+    hash = combineHash(hash, static_cast<quint32>(Command.m_Y));
+    hash = combineHash(hash, Command.m_Highlighted ? 1u : 0u);
+    return combineHash(hash, Command.m_pSpriteInfo ? Command.m_pSpriteInfo->hash() : 0u);
+}
+
+bool TSpriteDrawCommandNodeKeyEqual::operator()(const TSpriteDrawCommand &A, const TSpriteDrawCommand &B) const
+{
+    return A.m_Key == B.m_Key && A.m_X == B.m_X && A.m_Y == B.m_Y && A.m_Highlighted == B.m_Highlighted &&
+           appearances::spriteInfosEqual(A.m_pSpriteInfo, B.m_pSpriteInfo);
+}
+
+double worldMapHighlightAlpha(qint64 WallClockMilliseconds)
+{
+    // The inner constants are single-precision values, as the pulse has always been computed.
+    const double swing = std::sin(static_cast<double>(WallClockMilliseconds) / 100.0);
+    return (swing * static_cast<double>(0.15f) + static_cast<double>(0.65f)) * 0.75;
+}
+
+TWorldMapQuickItem::TWorldMapQuickItem(QQuickItem *pParent) : QQuickItem(pParent)
+{
+    setFlag(ItemHasContents);
+    setTransformOrigin(TopLeft);
+    m_NodeCache.max_load_factor(1.0f);
+    m_NodeCache.rehash(8);
+}
+
+TWorldMapQuickItem::~TWorldMapQuickItem()
+{
+    for (auto &entry : m_NodeCache)
+        delete entry.second.m_pNode;
+}
+
+void TWorldMapQuickItem::setGameSession(const std::shared_ptr<game::IGameSession> &pSession)
+{
+    if (pSession) {
+        m_pViewport = pSession->getWorldMapViewport();
+        m_pRenderProvider = pSession->getWorldMapRenderProvider();
+        m_pCamera = pSession->getWorldMapCamera();
+        return;
+    }
+    m_pViewport.reset();
+    m_pRenderProvider.reset();
+    m_pCamera.reset();
+    m_pTextureProvider = nullptr;
+    update();
+}
+
+QSGSimpleTextureNode *TWorldMapQuickItem::cachedNode(const TSpriteDrawCommand &Command) const
+{
+    const auto cached = m_NodeCache.find(Command);
+    return cached == m_NodeCache.end() ? nullptr : cached->second.m_pNode;
+}
+
+QSGNode *TWorldMapQuickItem::updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeData *)
+{
+    if (pOldNode && pOldNode->type() != QSGNode::TransformNodeType) {
+        delete pOldNode;
+        pOldNode = nullptr;
+    }
+    auto *pRoot = static_cast<QSGTransformNode *>(pOldNode);
+    if (!pRoot) {
+        pRoot = new QSGTransformNode;
+        pRoot->setFlag(QSGNode::OwnedByParent);
+    }
+    // The cached nodes are not owned by the root: they only lose their parent here.
+    pRoot->removeAllChildNodes();
+
+    if (!m_pTextureProvider) {
+        if (QQmlEngine *pEngine = qmlEngine(this))
+            m_pTextureProvider = renderer::TAppearanceInstanceSpriteInfoTextureProvider::fromQmlContext(pEngine->rootContext());
+    }
+    if (!m_pRenderProvider || !m_pViewport || !m_pTextureProvider || !m_pCamera)
+        return pRoot;
+
+    m_HighlightColour.setAlphaF(worldMapHighlightAlpha(QDateTime::currentMSecsSinceEpoch()));
+    const bool softwareRenderer =
+        window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+
+    const TWorldMapSubfieldCoordinate topLeft = m_pViewport->visibleTopLeft();
+    m_pCamera->setViewPosition(static_cast<float>(topLeft.getX() + FieldSize * topLeft.getZ()),
+                               static_cast<float>(topLeft.getY() + FieldSize * topLeft.getZ()));
+    m_pCamera->updateMatrices();
+    pRoot->setMatrix(m_pCamera->getCameraMatrix());
+
+    const auto pCommands = m_pRenderProvider->getDrawCommands();
+    for (const TSpriteDrawCommand &command : *pCommands) {
+        if (!command.m_pSpriteInfo)
+            continue;
+        const auto cached = m_NodeCache.find(command);
+        if (cached != m_NodeCache.end()) {
+            QSGSimpleTextureNode *pNode = cached->second.m_pNode;
+            // The same sprite twice at one place in one frame is drawn once.
+            if (!pNode->parent()) {
+                applyHighlightMaterial(*pNode, command.m_Highlighted, softwareRenderer);
+                pRoot->appendChildNode(pNode);
+            }
+            continue;
+        }
+        std::shared_ptr<QSGTexture> pTexture = textureFor(command, softwareRenderer);
+        // The sheet is still being decompressed: the sprite is asked for again next frame.
+        if (!pTexture)
+            continue;
+        auto *pNode = new QSGSimpleTextureNode;
+        pNode->setFlag(QSGNode::OwnedByParent, false);
+        pNode->setTexture(pTexture.get());
+        pNode->setRect(QRectF(command.rect()));
+        applyHighlightMaterial(*pNode, command.m_Highlighted, softwareRenderer);
+        pRoot->appendChildNode(pNode);
+        m_NodeCache.emplace(command, TCachedNode{pNode, std::move(pTexture)});
+    }
+    deleteUnusedNodes();
+    return pRoot;
+}
+
+std::shared_ptr<QSGTexture> TWorldMapQuickItem::textureFor(const TSpriteDrawCommand &Command,
+                                                           bool SoftwareRenderer) const
+{
+    // The software renderer has no shaders: the highlight is baked into a picture of its own.
+    if (Command.m_Highlighted && SoftwareRenderer) {
+        return m_pTextureProvider->textureForSpriteInfo(
+            std::make_shared<appearances::TWorldmapHighlightSpriteInfo>(Command.m_pSpriteInfo));
+    }
+    return m_pTextureProvider->textureForSpriteInfo(Command.m_pSpriteInfo);
+}
+
+void TWorldMapQuickItem::applyHighlightMaterial(QSGSimpleTextureNode &Node, bool Highlighted,
+                                                bool SoftwareRenderer) const
+{
+    if (SoftwareRenderer)
+        return;
+    TWorldMapHighlightMaterial *pHighlight = highlightMaterialOf(Node);
+    if (Highlighted) {
+        if (pHighlight) {
+            pHighlight->state()->m_Colour = m_HighlightColour;
+            Node.markDirty(QSGNode::DirtyMaterial);
+            return;
+        }
+        // The node's own opaque material is not owned by it; the flag only follows the swap.
+        Node.setOpaqueMaterial(createWorldMapHighlightMaterial(m_HighlightColour, Node.texture()));
+        Node.setFlag(QSGNode::OwnsOpaqueMaterial);
+    } else if (pHighlight) {
+        Node.setOpaqueMaterial(nullptr);
+    }
+}
+
+void TWorldMapQuickItem::deleteUnusedNodes()
+{
+    for (auto entry = m_NodeCache.begin(); entry != m_NodeCache.end();) {
+        if (entry->second.m_pNode->parent()) {
+            ++entry;
+            continue;
+        }
+        delete entry->second.m_pNode;
+        entry = m_NodeCache.erase(entry);
+    }
+}
+
+} // namespace velmo::worldmap

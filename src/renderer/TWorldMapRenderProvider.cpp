@@ -1,0 +1,540 @@
+#include "TWorldMapRenderProvider.h"
+#include <algorithm>
+#include <QDateTime>
+#include "appearances/TAppearanceInstanceTracker.h"
+#include "appearances/TAppearanceType.h"
+#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/TEffectInstance.h"
+#include "appearances/TOutfitAppearanceInstance.h"
+#include "appearances/TWorldMapAppearanceInstance.h"
+#include "appearances/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "effects/TEffectStorage.h"
+#include "renderer/RendererInUse.h"
+#include "renderer/TRenderVolumeProvider.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TCacheForWorldmapStorageLookupMembers.h"
+#include "worldmap/TLightMap.h"
+#include "worldmap/TWorldMapField.h"
+
+namespace velmo::worldmap {
+namespace {
+
+constexpr qint32 FieldSize = 32;
+constexpr int CreatureMarkSpriteType = 3;
+constexpr int HighlightBaseplateSpriteType = 5;
+/// The index part of a sort value is 16 bits wide.
+constexpr quint64 SortIndexRange = 65536;
+
+struct TLayerAndPriority
+{
+    quint8 m_Layer;
+    quint8 m_Priority;
+};
+
+TLayerAndPriority layerAndPriority(ESpriteDrawType DrawType)
+{
+    static constexpr TLayerAndPriority Table[] = {{5, 8}, {4, 0}, {3, 7}, {2, 6}, {2, 5},
+                                                  {2, 3}, {2, 3}, {2, 2}, {1, 1}, {1, 0}};
+    return Table[static_cast<int>(DrawType)];
+}
+
+bool overhangsItsField(const appearances::IAppearanceInstanceSpriteInfo &SpriteInfo)
+{
+    const QSize size = SpriteInfo.getSize();
+    const QRect visible = SpriteInfo.getSourceRect();
+    return size.width() - visible.left() > FieldSize || size.height() - visible.top() > FieldSize;
+}
+
+/// Floor division, so that a point left of or above field 0 belongs to field -1.
+qint32 fieldOfSubfield(qint32 Subfield)
+{
+    return Subfield >= 0 ? Subfield / FieldSize : -((-Subfield + FieldSize - 1) / FieldSize);
+}
+
+/// What a command is made of before its key is formed.
+struct TCommandSource
+{
+    appearances::TSpriteInfoPointer m_pSpriteInfo;
+    TWorldMapCoordinate m_Field;
+    qint32 m_OffsetX = 0;
+    qint32 m_OffsetY = 0;
+    ESpriteDrawType m_DrawType = ESpriteDrawType::CommonObject;
+    quint8 m_StackOrder = 0;
+    int m_Value = 0;
+};
+
+/// The sprite's bottom-right corner sits on the field's bottom-right corner. KeyField and
+/// SecondaryOrder differ from the field and 0 only for what sorts with a lying object.
+TSpriteDrawCommand makeCommand(TCommandSource Source, const TWorldMapCoordinate &KeyField, quint8 StackOrder,
+                               quint8 SecondaryOrder)
+{
+    const QSize size = Source.m_pSpriteInfo->getSize();
+    const TWorldMapCoordinate &field = Source.m_Field;
+    TSpriteDrawCommand command;
+    command.m_X = (field.getX() + field.getZ()) * FieldSize + Source.m_OffsetX - size.width() + FieldSize;
+    command.m_Y = (field.getY() + field.getZ()) * FieldSize + Source.m_OffsetY - size.height() + FieldSize;
+    command.m_Floor = field.getZ();
+    command.m_Key = spriteDrawKey(KeyField, Source.m_DrawType, overhangsItsField(*Source.m_pSpriteInfo), StackOrder,
+                                  SecondaryOrder, Source.m_Value);
+    command.m_pSpriteInfo = std::move(Source.m_pSpriteInfo);
+    return command;
+}
+
+TSpriteDrawCommand makeCommand(TCommandSource Source)
+{
+    const TWorldMapCoordinate field = Source.m_Field;
+    const quint8 stackOrder = Source.m_StackOrder;
+    return makeCommand(std::move(Source), field, stackOrder, 0);
+}
+
+void addType(TWorldMapRenderProvider::TAppearanceTypes &Types, const appearances::TAppearanceType *pType)
+{
+    if (pType)
+        Types.insert(pType);
+}
+
+const appearances::TAppearanceType *typeOf(const std::shared_ptr<creatures::IOutfitAppearanceInstance> &pOutfit)
+{
+    const auto *pInstance = dynamic_cast<const appearances::TAppearanceInstance *>(pOutfit.get());
+    return pInstance ? pInstance->getAppearanceType() : nullptr;
+}
+
+} // namespace
+
+TOcclusionGrid::TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight)
+    : m_Columns(std::max(VolumeWidth, 0) + 2),
+      m_Rows(std::max(VolumeHeight, 0) + 2),
+      m_Cells(static_cast<std::size_t>(m_Columns) * static_cast<std::size_t>(m_Rows), Uncovered)
+{
+}
+
+qint32 &TOcclusionGrid::cell(qint32 CellX, qint32 CellY)
+{
+    // Map pixels left of or above the origin only occur far outside any map a server sends.
+    qint32 column = CellX % m_Columns;
+    qint32 row = CellY % m_Rows;
+    if (column < 0)
+        column += m_Columns;
+    if (row < 0)
+        row += m_Rows;
+    return m_Cells[static_cast<std::size_t>(column + m_Columns * row)];
+}
+
+ESpriteDrawType spriteDrawType(const appearances::TAppearanceType &Type, bool Creature)
+{
+    using appearances::EAppearanceCategory;
+    if (Type.getCategory() == EAppearanceCategory::Effect)
+        return Type.isTopEffect() ? ESpriteDrawType::TopEffect : ESpriteDrawType::Effect;
+    if (Type.getCategory() == EAppearanceCategory::Missile)
+        return ESpriteDrawType::Missile;
+    if (Type.isTop())
+        return ESpriteDrawType::TopObject;
+    if (Creature)
+        return ESpriteDrawType::Creature;
+    if (Type.isBottom())
+        return ESpriteDrawType::BottomObject;
+    if (Type.isClip())
+        return ESpriteDrawType::ClipObject;
+    if (Type.isBank())
+        return ESpriteDrawType::Ground;
+    if (Type.isLyingObject())
+        return ESpriteDrawType::LyingObject;
+    return ESpriteDrawType::CommonObject;
+}
+
+quint64 spriteDrawKey(const TWorldMapCoordinate &Field, ESpriteDrawType DrawType, bool Overhangs, quint8 StackOrder,
+                      quint8 SecondaryOrder, int Value)
+{
+    const TLayerAndPriority layerAndPriority = worldmap::layerAndPriority(DrawType);
+    // A ground whose picture reaches beyond its field sorts with the objects of its diagonal.
+    const quint64 layer = (layerAndPriority.m_Layer == 1 && Overhangs) ? 2 : layerAndPriority.m_Layer;
+    const quint64 x = static_cast<quint64>(Field.getX() + 896) & 0x7FF;
+    const quint64 y = static_cast<quint64>(Field.getY() - 256) & 0x7FF;
+    const quint64 stackOrder = layerAndPriority.m_Layer == 4 ? 255u - StackOrder : StackOrder;
+    return (quint64(15 - (Field.getZ() & 15)) << 44) | (layer << 41) | (((x + y) & 0xFFF) << 29) | (x << 18) |
+           (quint64(layerAndPriority.m_Priority & 0xF) << 14) | ((stackOrder & 0xFF) << 6) |
+           (quint64(SecondaryOrder & 0xF) << 2) | quint64(Value & 3);
+}
+
+TWorldMapRenderProvider::TWorldMapRenderProvider(
+    std::shared_ptr<renderer::TRenderVolumeProvider> pRenderVolumeProvider,
+    std::shared_ptr<TWorldMapStorage> pWorldMapStorage, std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
+    std::shared_ptr<effects::TEffectStorage> pEffectStorage, std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<appearances::TAppearanceInstanceTracker> pAppearanceInstanceTracker)
+    : m_pRenderVolumeProvider(std::move(pRenderVolumeProvider)),
+      m_pWorldMapStorage(std::move(pWorldMapStorage)),
+      m_pAmbientLightStorage(std::move(pAmbientLightStorage)),
+      m_pEffectStorage(std::move(pEffectStorage)),
+      m_pClientOptions(std::move(pClientOptions)),
+      m_pAppearanceInstanceTracker(std::move(pAppearanceInstanceTracker)),
+      m_pDrawCommands(std::make_shared<TDrawCommands>())
+{
+}
+
+TWorldMapRenderProvider::~TWorldMapRenderProvider() = default;
+
+void TWorldMapRenderProvider::update()
+{
+    const TWorldMapCuboid volume = m_pRenderVolumeProvider->getRenderVolume();
+    const TFields fields = m_pWorldMapStorage->getFieldsInVolume(volume);
+    // The scratch list keeps its room from frame to frame: a full view is too large to be
+    // allocated anew sixty times a second.
+    TDrawCommands &commands = m_Commands;
+    commands.clear();
+    TLights lights;
+    TAppearanceTypes types;
+    TOcclusionGrid grid(volume.getExtent().getX(), volume.getExtent().getY());
+
+    appendFieldsDrawCommands(fields, commands, lights, grid, types);
+    appendEffectDrawCommands(volume, commands, lights, types);
+    appendMouseTargetBaseplate(commands);
+    markHiddenDrawCommands(grid, commands);
+
+    if (m_pAppearanceInstanceTracker) {
+        m_pAppearanceInstanceTracker->requestSpritesheetsForAppearanceTypes(
+            std::set<const appearances::TAppearanceType *>(types.begin(), types.end()));
+    }
+    sortIntoDrawList(commands);
+
+    const config::TGraphicsOptions graphics = m_pClientOptions->getGraphicsOptions();
+    if (graphics.m_LightEffects && !renderer::isSoftwareRendererInUse())
+        m_pLightMap = createLightMap(lights);
+    else
+        m_pLightMap.reset();
+}
+
+void TWorldMapRenderProvider::appendFieldsDrawCommands(const TFields &Fields, TDrawCommands &Commands,
+                                                       TLights &Lights, TOcclusionGrid &Grid, TAppearanceTypes &Types)
+{
+    const TLyingObjectNeighbours neighbours = lyingObjectNeighbours(Fields);
+    for (const auto &field : Fields)
+        appendFieldDrawCommands(field, neighbours, Commands, Lights, Grid, Types);
+}
+
+void TWorldMapRenderProvider::appendFieldDrawCommands(const TFields::value_type &Field,
+                                                      const TLyingObjectNeighbours &Neighbours,
+                                                      TDrawCommands &Commands, TLights &Lights, TOcclusionGrid &Grid,
+                                                      TAppearanceTypes &Types)
+{
+    if (!Field.second)
+        return;
+    quint8 stackPosition = 0;
+    for (const auto &pInstance : Field.second->getAppearanceInstances()) {
+        if (pInstance)
+            appendInstanceDrawCommands(Field.first, stackPosition, *pInstance, Neighbours, Commands, Lights, Grid, Types);
+        ++stackPosition;
+    }
+}
+
+void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordinate &Field, quint8 StackPosition,
+                                                         const IWorldMapAppearanceInstance &Instance,
+                                                         const TLyingObjectNeighbours &Neighbours,
+                                                         TDrawCommands &Commands, TLights &Lights,
+                                                         TOcclusionGrid &Grid, TAppearanceTypes &Types)
+{
+    const auto *pInstance = dynamic_cast<const appearances::TWorldMapAppearanceInstance *>(&Instance);
+    if (!pInstance)
+        return;
+    m_RenderEntries.clear();
+    pInstance->appendRenderEntries(Field, m_RenderEntries);
+    const bool highlightedInstance = &Instance == m_pHighlightedInstance;
+    TWorldMapSubfieldCoordinate lightPosition;
+    const appearances::TAppearanceType *pLastEntryType = nullptr;
+    for (auto &entry : m_RenderEntries) {
+        if (!entry.m_pType || !entry.m_pSpriteInfo)
+            continue;
+        const appearances::TAppearanceType &type = *entry.m_pType;
+        const qint32 offsetX = entry.m_Displacement.getX() - entry.m_Extent.getX() - entry.m_Extent.getZ();
+        const qint32 offsetY = entry.m_Displacement.getY() - entry.m_Extent.getY() - entry.m_Extent.getZ();
+        const qint32 offsetZ = entry.m_Displacement.getZ();
+        const ESpriteDrawType drawType = spriteDrawType(type, entry.m_Creature);
+        const int spriteType = entry.m_pSpriteInfo->getType();
+        TCommandSource source{std::move(entry.m_pSpriteInfo), entry.m_Field, offsetX, offsetY, drawType,
+                              StackPosition, entry.m_Value};
+        const bool sortsWithLyingObject = drawType == ESpriteDrawType::TopObject || drawType == ESpriteDrawType::Creature;
+        const auto neighbour = sortsWithLyingObject ? Neighbours.find(entry.m_Field) : Neighbours.end();
+        if (neighbour != Neighbours.end()) {
+            // Sorted at the lying object's field, after it; drawn where it stands.
+            Commands.push_back(
+                makeCommand(std::move(source), neighbour->second.m_Field, neighbour->second.m_StackPosition, StackPosition));
+        } else {
+            Commands.push_back(makeCommand(std::move(source)));
+        }
+        TSpriteDrawCommand &command = Commands.back();
+        command.m_Highlighted = highlightedInstance && spriteType != CreatureMarkSpriteType &&
+                                spriteType != HighlightBaseplateSpriteType;
+
+        lightPosition = TWorldMapSubfieldCoordinate(entry.m_Field.getX() * FieldSize + offsetX - offsetZ,
+                                                    entry.m_Field.getY() * FieldSize + offsetY - offsetZ,
+                                                    entry.m_Field.getZ());
+        if (type.getLightBrightness() != 0)
+            appendLight(Lights, lightPosition, type.getLightBrightness(), type.getLightColor());
+        if (type.isOpaque() && offsetX == 0 && offsetY == 0 && offsetZ == 0) {
+            const QSize size = command.m_pSpriteInfo->getSize();
+            const qint32 firstColumn = command.m_X / FieldSize;
+            const qint32 firstRow = command.m_Y / FieldSize;
+            for (qint32 row = 0; row < size.height() / FieldSize; ++row) {
+                for (qint32 column = 0; column < size.width() / FieldSize; ++column) {
+                    qint32 &cell = Grid.cell(firstColumn + column, firstRow + row);
+                    cell = std::min(cell, Field.getZ());
+                }
+            }
+        }
+        pLastEntryType = &type;
+    }
+    if (!pLastEntryType)
+        return;
+
+    const auto *pPlaceholder =
+        Instance.isCreatureInstance()
+            ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(pInstance)
+            : nullptr;
+    const auto pCreature = pPlaceholder ? pPlaceholder->lockCreature() : nullptr;
+    if (!pCreature) {
+        addType(Types, pLastEntryType);
+        return;
+    }
+    creatures::TCreatureLight light = pCreature->getLight();
+    if (pCreature->isOwnPlayer() && light.m_Intensity < 2)
+        light = {2, QColor(Qt::white)};
+    if (light.m_Intensity != 0)
+        appendLight(Lights, lightPosition, light.m_Intensity, light.m_Color);
+    bool hasPart = false;
+    const auto addPart = [&](const std::shared_ptr<creatures::IOutfitAppearanceInstance> &pPart) {
+        const appearances::TAppearanceType *pType = typeOf(pPart);
+        if (!pType)
+            return;
+        hasPart = true;
+        addType(Types, pType);
+        if (pType->getLightBrightness() != 0)
+            appendLight(Lights, lightPosition, pType->getLightBrightness(), pType->getLightColor());
+    };
+    addPart(pCreature->getOutfitInstance());
+    if (pCreature->isMounted())
+        addPart(pCreature->getMountInstance());
+    if (!hasPart)
+        addType(Types, pLastEntryType);
+}
+
+void TWorldMapRenderProvider::appendEffectDrawCommands(const TWorldMapCuboid &Volume, TDrawCommands &Commands,
+                                                       TLights &Lights, TAppearanceTypes &Types)
+{
+    if (!m_pEffectStorage)
+        return;
+    quint8 number = 0;
+    for (const auto &pEffect : m_pEffectStorage->getGraphicalEffectsInVolume(Volume)) {
+        const auto *pInstance = dynamic_cast<const appearances::TEffectInstance *>(pEffect.get());
+        const appearances::TAppearanceType *pType = pInstance ? pInstance->getAppearanceType() : nullptr;
+        auto pSpriteInfo = pInstance ? pInstance->getCurrentSpriteInfo() : nullptr;
+        const quint8 stackOrder = number++;
+        if (!pType || !pSpriteInfo)
+            continue;
+        const TSubfieldPosition position = pEffect->getSubfieldPosition();
+        const TWorldMapCoordinate field(fieldOfSubfield(position.m_X), fieldOfSubfield(position.m_Y), position.m_Z);
+        Commands.push_back(makeCommand({std::move(pSpriteInfo), field, position.m_X - field.getX() * FieldSize,
+                                        position.m_Y - field.getY() * FieldSize, spriteDrawType(*pType, false),
+                                        stackOrder, 0}));
+        addType(Types, pType);
+        if (pType->getLightBrightness() != 0) {
+            appendLight(Lights, {position.m_X, position.m_Y, position.m_Z}, pType->getLightBrightness(),
+                        pType->getLightColor());
+        }
+    }
+}
+
+std::vector<TLyingObject> TWorldMapRenderProvider::findLyingObjects(const TFields &Fields) const
+{
+    std::vector<TLyingObject> lyingObjects;
+    for (const auto &field : Fields) {
+        if (!field.second)
+            continue;
+        quint8 stackPosition = 0;
+        for (const auto &pInstance : field.second->getAppearanceInstances()) {
+            if (pInstance && pInstance->getAppearanceTypeFlags().m_LyingObject)
+                lyingObjects.push_back({field.first, stackPosition});
+            ++stackPosition;
+        }
+    }
+    return lyingObjects;
+}
+
+TWorldMapRenderProvider::TLyingObjectNeighbours
+TWorldMapRenderProvider::lyingObjectNeighbours(const TFields &Fields) const
+{
+    TLyingObjectNeighbours neighbours;
+    for (const TLyingObject &lyingObject : findLyingObjects(Fields)) {
+        for (const TWorldMapExtent &step : {TWorldMapExtent(0, -1, 0), TWorldMapExtent(-1, 0, 0), TWorldMapExtent(-1, -1, 0)})
+            neighbours[lyingObject.m_Field + step] = lyingObject;
+    }
+    return neighbours;
+}
+
+quint8 TWorldMapRenderProvider::getLightnessAtField(const TWorldMapCoordinate &Field) const
+{
+    return m_pLightMap ? m_pLightMap->lightnessAt(Field) : 255;
+}
+
+quint8 TWorldMapRenderProvider::getLightnessAtSubfield(const TWorldMapSubfieldCoordinate &Point) const
+{
+    return m_pLightMap ? m_pLightMap->lightnessAtSubfield(Point) : 255;
+}
+
+void TWorldMapRenderProvider::markHiddenDrawCommands(TOcclusionGrid &Grid, TDrawCommands &Commands) const
+{
+    for (TSpriteDrawCommand &command : Commands) {
+        // Only a sprite that sits exactly on the cell grid can lie completely under other cells.
+        if (command.m_X % FieldSize != 0 || command.m_Y % FieldSize != 0) {
+            command.m_Hidden = false;
+            continue;
+        }
+        const QSize size = command.m_pSpriteInfo->getSize();
+        const qint32 firstColumn = command.m_X / FieldSize;
+        const qint32 firstRow = command.m_Y / FieldSize;
+        bool covered = true;
+        for (qint32 row = 0; covered && row < size.height() / FieldSize; ++row) {
+            for (qint32 column = 0; covered && column < size.width() / FieldSize; ++column)
+                covered = Grid.cell(firstColumn + column, firstRow + row) < command.m_Floor;
+        }
+        command.m_Hidden = covered;
+    }
+}
+
+void TWorldMapRenderProvider::setHighlightedInstance(const IWorldMapAppearanceInstance *pInstance)
+{
+    // While the context menu is open, the object it was opened for stays highlighted.
+    if (isContextMenuShieldVisible())
+        return;
+    m_pHighlightedInstance = pInstance;
+}
+
+void TWorldMapRenderProvider::setHighlightedAppearanceInstance(std::shared_ptr<IWorldMapAppearanceInstance> pInstance)
+{
+    setHighlightedInstance(pInstance.get());
+}
+
+void TWorldMapRenderProvider::appendMouseTargetBaseplate(TDrawCommands &Commands)
+{
+    if (m_MouseTargetField == TWorldMapCoordinate())
+        return;
+    // 16 phases a second: the eight plates pulse twice a second.
+    const auto phase = static_cast<quint8>((currentWallClockMilliseconds() * 16 / 1000) % 8);
+    Commands.push_back(makeCommand({std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase),
+                                    m_MouseTargetField, 0, 0, ESpriteDrawType::Effect, 0, 0}));
+}
+
+qint64 TWorldMapRenderProvider::currentWallClockMilliseconds() const
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void TWorldMapRenderProvider::sortIntoDrawList(TDrawCommands &Commands)
+{
+    // Key and creation index in one value: equal keys keep the order in which they were made.
+    m_SortValues.clear();
+    // The index part alone cannot tell commands 65,536 apart; what a frame holds beyond that
+    // (a map far fuller than any server sends) is left out rather than drawn twice.
+    if (Commands.size() > SortIndexRange)
+        Commands.resize(SortIndexRange);
+    for (std::size_t index = 0; index < Commands.size(); ++index) {
+        if (!Commands[index].m_Hidden)
+            m_SortValues.push_back((Commands[index].m_Key << 16) + (index % SortIndexRange));
+    }
+    std::sort(m_SortValues.begin(), m_SortValues.end());
+    m_pDrawCommands->clear();
+    m_pDrawCommands->reserve(m_SortValues.size());
+    for (const quint64 value : m_SortValues) {
+        const std::size_t index = static_cast<std::size_t>(value % SortIndexRange);
+        m_pDrawCommands->push_back(std::move(Commands[index]));
+    }
+    Commands.clear();
+}
+
+std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const TLights &Lights)
+{
+    const TWorldMapCuboid volume = m_pRenderVolumeProvider->getRenderVolume();
+    const qint32 playerFloor = m_pRenderVolumeProvider->getPlayerFloor();
+    std::map<qint32, std::vector<const TSpriteDrawCommandLight *>> lightsByFloor;
+    for (const TSpriteDrawCommandLight &light : Lights)
+        lightsByFloor[light.m_Position.getZ()].push_back(&light);
+
+    const TWorldMapCoordinate origin = volume.getOrigin();
+    const TWorldMapExtent extent = volume.getExtent();
+    const qint32 toPlayerFloor = playerFloor - origin.getZ();
+    const config::TGraphicsOptions graphics = m_pClientOptions->getGraphicsOptions();
+    auto pLightMap = std::make_shared<TLightMap>(
+        TWorldMapCoordinate(origin.getX() - toPlayerFloor, origin.getY() - toPlayerFloor, playerFloor), extent.getX(),
+        extent.getY(), graphics.m_AmbientLight, graphics.m_LevelSeparator,
+        m_pAmbientLightStorage ? m_pAmbientLightStorage->getAmbientColour() : QColor(Qt::black), playerFloor <= 7);
+
+    if (!m_pHasGround) {
+        const auto storage = m_pWorldMapStorage;
+        m_pHasGround = std::make_unique<TCacheForWorldmapStorageLookupMembers>(
+            storage, [storage](const TWorldMapCoordinate &Field) { return storage->hasGround(Field); });
+        m_pHasTranslucentObject = std::make_unique<TCacheForWorldmapStorageLookupMembers>(
+            storage, [storage](const TWorldMapCoordinate &Field) { return storage->isTranslucent(Field); });
+    }
+    TCacheForWorldmapStorageLookupMembers &hasGround = *m_pHasGround;
+    TCacheForWorldmapStorageLookupMembers &hasTranslucentObject = *m_pHasTranslucentObject;
+    const float levelSeparator = graphics.m_LevelSeparator;
+
+    // From the deepest floor up; each floor's fields lie one field further down-right in the
+    // grid of the top floor.
+    for (qint32 floor = origin.getZ() + extent.getZ() - 1; floor >= origin.getZ(); --floor) {
+        const qint32 x0 = origin.getX() - (floor - origin.getZ());
+        const qint32 y0 = origin.getY() - (floor - origin.getZ());
+        if (floor == playerFloor)
+            pLightMap->scaleAllCells();
+        if (floor > 0) {
+            for (qint32 y = y0; y < y0 + extent.getY(); ++y) {
+                for (qint32 x = x0; x < x0 + extent.getX(); ++x) {
+                    const TWorldMapCoordinate field(x, y, floor);
+                    if (!hasGround.lookup(field))
+                        continue;
+                    QColor *pCell = pLightMap->findColour(field);
+                    if (!pCell)
+                        continue;
+                    const QColor below = *pCell;
+                    pLightMap->resetCell(field);
+                    // Light from below shines through a translucent floor, dimmed.
+                    if (hasTranslucentObject.lookup(field)) {
+                        *pCell = brighterOf(QColor::fromRgbF(below.redF() * levelSeparator, below.greenF() * levelSeparator,
+                                                             below.blueF() * levelSeparator, below.alphaF()),
+                                            *pCell);
+                    }
+                }
+            }
+        }
+        if (floor == 8) {
+            for (qint32 y = y0; y < y0 + extent.getY(); ++y) {
+                for (qint32 x = x0; x < x0 + extent.getX(); ++x) {
+                    // The daylight of the surface falls through a translucent floor above.
+                    if (hasTranslucentObject.lookup({x, y, 7}) && pLightMap->findColour({x, y, 8}))
+                        pLightMap->resetCell({x, y, 8}, 1);
+                }
+            }
+        }
+        const auto lights = lightsByFloor.find(floor);
+        if (lights != lightsByFloor.end()) {
+            for (const TSpriteDrawCommandLight *pLight : lights->second)
+                pLightMap->addLightSource(pLight->m_Position, {pLight->m_Intensity, pLight->m_Color}, hasGround);
+        }
+    }
+
+    const TWorldMapCoordinate bottomOrigin = volume.originOfBottomFloor();
+    const TWorldMapCoordinate storedBottomOrigin = m_pWorldMapStorage->getStoredVolume().originOfBottomFloor();
+    if (bottomOrigin.getX() != storedBottomOrigin.getX())
+        pLightMap->copyColumnOneToZero();
+    if (bottomOrigin.getY() != storedBottomOrigin.getY())
+        pLightMap->copyRowOneToZero();
+    return pLightMap;
+}
+
+void TWorldMapRenderProvider::appendLight(TLights &Lights, const TWorldMapSubfieldCoordinate &Position,
+                                          quint8 Intensity, const QColor &Colour) const
+{
+    Lights.push_back({Position, Intensity, Colour});
+}
+
+} // namespace velmo::worldmap

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include "support/TEventLoop.h"
+#include "support/TGeneratedAssets.h"
+#include "support/TReplayTestSession.h"
+#include "assets/TAssetHandler.h"
+#include "assets/TContentCatalog.h"
+#include "creatures/ICreaturePlaceholderAppearanceInstance.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "qmlcomponents/TLightmapPaintedItem.h"
+#include "WorldMapItemInWindow.h"
+#include "qmlcomponents/TWorldMapQuickItem.h"
+#include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
+#include "renderer/TAppearanceInstanceSpriteResolver.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorThreadpool.h"
+#include "sprites/TSpritesheetManager.h"
+#include "velmoprotobuf/server-messages.pb.h"
+#include "velmoshared/RootContextPropertyNames.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TLightMap.h"
+#include "worldmap/TWorldMapStorage.h"
+
+namespace velmo::worldmap {
+namespace {
+namespace proto = protobuf::protocol;
+
+constexpr quint32 PlayerId = 9;
+constexpr quint32 GroundObject = 100;
+constexpr quint32 TorchObject = 1500;
+constexpr quint32 CreatureOutfit = 128;
+
+const bool s_SceneGraphEnvironment = [] {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    return true;
+}();
+
+template <typename TPayload, typename TFill>
+std::shared_ptr<proto::GameserverMessage> message(TFill Fill)
+{
+    auto pMessage = std::make_shared<proto::GameserverMessage>();
+    Fill(*pMessage->MutableExtension(TPayload::payload));
+    return pMessage;
+}
+
+/// The surface around (100, 100, 7): ground on every field of floor 7 (x 92 to 109, y 94 to
+/// 107, x outer), the player on the centre, a torch three fields east; the floors above empty.
+void fillFullMap(proto::GameserverMessageFullMap &Map)
+{
+    Map.mutable_position()->set_x(100);
+    Map.mutable_position()->set_y(100);
+    Map.mutable_position()->set_z(7);
+    for (int x = 92; x < 110; ++x) {
+        for (int y = 94; y < 108; ++y) {
+            proto::MapField *pField = Map.mutable_map_area()->add_fields();
+            pField->add_objects()->set_type_id(GroundObject);
+            if (x == 100 && y == 100) {
+                auto *pCreature = pField->add_objects()->MutableExtension(proto::CreatureData::creature_data);
+                pCreature->set_creature_id(PlayerId);
+                pCreature->set_name("Tester");
+                pCreature->set_health_percent(100);
+                pCreature->mutable_outfit()->set_outfit_type_id(CreatureOutfit);
+            }
+            if (x == 103 && y == 100)
+                pField->add_objects()->set_type_id(TorchObject);
+        }
+    }
+    Map.mutable_map_area()->mutable_fields(18 * 14 - 1)->set_skip_count(18 * 14 * 7);
+}
+
+/// The generated sprite sheets, registered with a sheet manager as the asset handler does.
+std::shared_ptr<sprites::TSpritesheetManager> generatedSheets()
+{
+    auto pSheets = std::make_shared<sprites::TSpritesheetManager>(
+        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(), std::make_shared<sprites::TSpritesheetCache>(16));
+    const QDir folder(testsupport::generatedAssetsFolder());
+    QFile catalogFile(folder.filePath(QStringLiteral("catalog-content.json")));
+    EXPECT_TRUE(catalogFile.open(QIODevice::ReadOnly));
+    assets::TContentCatalog catalog;
+    catalog.parse(QJsonDocument::fromJson(catalogFile.readAll()));
+    assets::TAssetHandler handler(pSheets, nullptr);
+    shared::TFileSystemHelper files;
+    for (const assets::TAsset &asset : catalog.getAssets()) {
+        if (asset.getType() == assets::AssetTypeSprite)
+            handler.handleAssetData(asset, files.getReadOnlyMemoryBlob(folder.filePath(asset.getFileName())));
+    }
+    return pSheets;
+}
+
+/// A session of the replay kind fed with the server's map, player and ambient light, shown by
+/// a WorldMap item that a test driver updates once a prepared frame, as the map window will.
+class WorldMapOnScreenTest : public ::testing::Test
+{
+protected:
+    WorldMapOnScreenTest()
+    {
+        m_pItem = showWorldMapItem(m_Engine, m_Window, m_Provider);
+
+        auto pQueue = m_pSession->getProtocolMessageQueue();
+        pQueue->enqueueGameserverMessage(message<proto::GameserverMessageLoginSuccess>(
+            [](proto::GameserverMessageLoginSuccess &Login) { Login.set_player_creature_id(PlayerId); }));
+        pQueue->enqueueGameserverMessage(message<proto::GameserverMessageFullMap>(fillFullMap));
+        pQueue->enqueueGameserverMessage(message<proto::GameserverMessageAmbientLight>(
+            [](proto::GameserverMessageAmbientLight &Light) {
+                Light.set_light_intensity(40);
+                Light.set_light_color(215);
+            }));
+        m_pItem->setGameSession(m_pSession);
+    }
+    ~WorldMapOnScreenTest() override { m_pItem.reset(); }
+
+    /// Frames until every sprite's sheet is decompressed and the picture stops changing.
+    QImage showFrames()
+    {
+        QImage frame;
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+            m_pItem->update();
+            const std::size_t nodes = m_pItem->cachedNodeCount();
+            frame = m_Window.grabWindow();
+            return nodes > 0 && nodes == m_pSession->getWorldMapRenderProvider()->getDrawCommands()->size();
+        }, 15000));
+        return frame;
+    }
+    /// The colour in the middle of the field's sprite on screen; the centre field (100, 100)
+    /// is drawn at item pixel (224, 160).
+    static QColor onScreen(const QImage &Frame, qint32 X, qint32 Y)
+    {
+        return Frame.pixelColor((X - 93) * 32 + 16, (Y - 95) * 32 + 16);
+    }
+
+    QQuickWindow m_Window;
+    QQmlEngine m_Engine;
+    renderer::TAppearanceInstanceSpriteInfoTextureProvider m_Provider{
+        &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(generatedSheets())};
+    testsupport::TReplayTestSessionMaker m_Maker;
+    std::shared_ptr<testsupport::TReplayTestSession> m_pSession = m_Maker.makeSession();
+    std::unique_ptr<TWorldMapQuickItem> m_pItem;
+};
+
+TEST_F(WorldMapOnScreenTest, mapFromTheServerShouldBeDrawnAroundThePlayerWithItsLight)
+{
+    ASSERT_FALSE(m_pSession->getPlayerCreature().expired());
+    const QImage frame = showFrames();
+    ASSERT_FALSE(frame.isNull());
+    const QColor ground = onScreen(frame, 95, 97);
+    EXPECT_NE(ground, QColor(Qt::black)) << "the ground is drawn";
+    // Every ground field looks the same; the player and the torch stand out on theirs.
+    EXPECT_EQ(onScreen(frame, 106, 104), ground);
+    EXPECT_EQ(onScreen(frame, 93, 95), ground) << "the top-left field of the view";
+    EXPECT_NE(onScreen(frame, 100, 100), ground) << "the player";
+    EXPECT_NE(onScreen(frame, 103, 100), ground) << "the torch";
+
+    // The server's ambient light and the torch decide the light map.
+    EXPECT_EQ(m_pSession->getAmbientLightStorage()->getAmbientLight().m_Intensity, 40u);
+    const auto pProvider = m_pSession->getWorldMapRenderProvider();
+    if (!pProvider->getLightMap()) {
+        EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+        EXPECT_EQ(pProvider->getLightnessAtField({103, 100, 7}), 255);
+        return;
+    }
+    EXPECT_GT(pProvider->getLightnessAtField({103, 100, 7}), pProvider->getLightnessAtField({94, 96, 7}));
+    EXPECT_GE(pProvider->getLightnessAtField({100, 100, 7}), pProvider->getLightnessAtField({94, 96, 7}))
+        << "the player's own light";
+}
+
+TEST_F(WorldMapOnScreenTest, highlightedPlayerShouldBeDrawnTintedAndPlainAgainAfterwards)
+{
+    const QImage plain = showFrames();
+    const auto pPlayer = m_pSession->getPlayerCreature().lock();
+    ASSERT_TRUE(pPlayer);
+    m_pSession->getWorldMapRenderProvider()->setHighlightedAppearanceInstance(pPlayer->getPlaceholderInstance());
+    const QImage highlighted = showFrames();
+    // The player's outfit takes the highlight; the ground around keeps its colour.
+    EXPECT_NE(onScreen(highlighted, 100, 100), onScreen(plain, 100, 100));
+    EXPECT_EQ(onScreen(highlighted, 95, 97), onScreen(plain, 95, 97));
+    m_pSession->getWorldMapRenderProvider()->setHighlightedAppearanceInstance(nullptr);
+    EXPECT_EQ(onScreen(showFrames(), 100, 100), onScreen(plain, 100, 100));
+}
+
+} // namespace
+} // namespace velmo::worldmap

@@ -1,0 +1,344 @@
+#include <algorithm>
+#include <gtest/gtest.h>
+#include "appearances/AppearanceTestSupport.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearanceInstanceTracker.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/TOutfitAppearanceInstance.h"
+#include "appearances/TOutfitColorsAndAddons.h"
+#include "appearances/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "effects/TEffectStorage.h"
+#include "renderer/TRenderVolumeProvider.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "support/TManualClock.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TLightMap.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapViewport.h"
+
+namespace velmo::worldmap {
+namespace {
+namespace proto = appearances::test::proto;
+using appearances::test::simpleAppearance;
+
+enum EObject : quint16 {
+    OpaqueGround = 100,
+    LyingObject = 101,
+    CommonObject = 102,
+    BigGround = 103,
+    Lamp = 104,
+    ShiftedOpaqueObject = 105,
+    Outfit = 10,
+};
+
+proto::Appearances catalogue()
+{
+    proto::Appearances catalogue;
+    proto::Appearance ground = simpleAppearance(OpaqueGround, 1);
+    ground.mutable_flags()->mutable_bank()->set_waypoints(100);
+    ground.mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
+    *catalogue.add_object() = ground;
+    proto::Appearance lying = simpleAppearance(LyingObject, 2);
+    lying.mutable_flags()->set_lying_object(true);
+    *catalogue.add_object() = lying;
+    *catalogue.add_object() = simpleAppearance(CommonObject, 3);
+    proto::Appearance bigGround = simpleAppearance(BigGround, 300);
+    bigGround.mutable_flags()->mutable_bank()->set_waypoints(100);
+    *catalogue.add_object() = bigGround;
+    proto::Appearance lamp = simpleAppearance(Lamp, 4);
+    lamp.mutable_flags()->mutable_light()->set_brightness(3);
+    lamp.mutable_flags()->mutable_light()->set_color(215);
+    *catalogue.add_object() = lamp;
+    proto::Appearance shifted = simpleAppearance(ShiftedOpaqueObject, 5);
+    shifted.mutable_flags()->mutable_shift()->set_x(8);
+    shifted.mutable_flags()->mutable_shift()->set_y(8);
+    shifted.mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
+    *catalogue.add_object() = shifted;
+    proto::Appearance outfit;
+    outfit.set_id(Outfit);
+    appearances::test::addFrameGroup(outfit, proto::FIXED_FRAME_GROUP_OUTFIT_IDLE,
+                                     appearances::test::spriteInfo({4, 1, 1, 1}, {6, 7, 8, 9}));
+    *catalogue.add_outfit() = outfit;
+    return catalogue;
+}
+
+/// A render volume fixed by the test instead of following a viewport.
+class TFixedRenderVolumeProvider : public renderer::TRenderVolumeProvider
+{
+public:
+    TFixedRenderVolumeProvider(TWorldMapCuboid Volume, qint32 PlayerFloor)
+        : TRenderVolumeProvider(std::make_shared<TWorldMapViewport>(), nullptr), m_Volume(Volume),
+          m_PlayerFloor(PlayerFloor)
+    {
+    }
+    TWorldMapCuboid getRenderVolume() const override { return m_Volume; }
+    qint32 getPlayerFloor() const override { return m_PlayerFloor; }
+
+private:
+    TWorldMapCuboid m_Volume;
+    qint32 m_PlayerFloor;
+};
+
+/// Keeps the frame's light sources and runs on a wall clock of the test's choosing.
+class TRecordingRenderProvider : public TWorldMapRenderProvider
+{
+public:
+    using TWorldMapRenderProvider::TWorldMapRenderProvider;
+
+    std::shared_ptr<TLightMap> createLightMap(const TLights &Lights) override
+    {
+        m_Lights = Lights;
+        return TWorldMapRenderProvider::createLightMap(Lights);
+    }
+    qint64 currentWallClockMilliseconds() const override { return m_WallClock; }
+
+    TLights m_Lights;
+    qint64 m_WallClock = 0;
+};
+
+/// Floors 6 and 7 of a 6 x 6 field area whose floor-7 part starts at (100, 100).
+class TWorldMapRenderProviderTest : public ::testing::Test
+{
+protected:
+    TWorldMapRenderProviderTest()
+    {
+        m_pStorage->setStoredVolume(m_Volume);
+    }
+
+    std::shared_ptr<IWorldMapAppearanceInstance> object(quint16 Id, const TWorldMapCoordinate &Field)
+    {
+        return m_pFactory->createObjectInstance(Id, Field, 0);
+    }
+    void place(const TWorldMapCoordinate &Field, const TAppearanceInstanceStack &Stack)
+    {
+        m_pStorage->getOrCreateField(Field)->setAppearanceInstances(Stack);
+    }
+    std::shared_ptr<creatures::TCreature> placeCreature(const TWorldMapCoordinate &Field)
+    {
+        auto pCreature = std::make_shared<creatures::TCreature>(m_pFactory);
+        pCreature->createPlaceholderInstance();
+        pCreature->createMovementTween();
+        pCreature->setPosition(Field);
+        pCreature->setOutfitInstance(
+            m_pFactory->createOutfitInstance(Outfit, 2, appearances::TOutfitColorsAndAddons(), 0));
+        m_pStorage->getOrCreateField(Field);
+        m_pStorage->placeCreatureInstance(pCreature->getPlaceholderInstance(), Field);
+        return pCreature;
+    }
+    const TWorldMapRenderProvider::TDrawCommands &update()
+    {
+        m_pProvider->update();
+        return *m_pProvider->getDrawCommands();
+    }
+    /// Where in the draw list the command at that pixel position is; -1 when it is not drawn.
+    static int indexAt(const TWorldMapRenderProvider::TDrawCommands &Commands, qint32 X, qint32 Y, int Nth = 0)
+    {
+        for (std::size_t index = 0; index < Commands.size(); ++index) {
+            if (Commands[index].m_X == X && Commands[index].m_Y == Y && Nth-- == 0)
+                return static_cast<int>(index);
+        }
+        return -1;
+    }
+    /// Whether a command of that floor is drawn at that pixel position.
+    static bool drawnAt(const TWorldMapRenderProvider::TDrawCommands &Commands, qint32 X, qint32 Y, qint32 Floor)
+    {
+        return std::any_of(Commands.begin(), Commands.end(), [&](const TSpriteDrawCommand &Command) {
+            return Command.m_X == X && Command.m_Y == Y && Command.m_Floor == Floor;
+        });
+    }
+    /// The top-left pixel of a 32 x 32 sprite on the field.
+    static qint32 pixelOf(qint32 Coordinate, qint32 Floor) { return (Coordinate + Floor) * 32; }
+
+    std::shared_ptr<appearances::TAppearancesManager> m_pManager = appearances::test::loadedManager(catalogue());
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
+        std::make_shared<appearances::TAppearanceInstanceFactory>(
+            m_pManager, std::make_shared<appearances::TAppearanceInstanceTracker>(m_pManager->getSpritesheetMapping()));
+    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
+        std::make_shared<creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<testsupport::TManualClock>());
+    TWorldMapCuboid m_Volume{{101, 101, 6}, {6, 6, 2}};
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    std::shared_ptr<effects::TEffectStorage> m_pEffects = std::make_shared<effects::TEffectStorage>(50);
+    std::shared_ptr<TAmbientLightStorage> m_pAmbientLight = std::make_shared<TAmbientLightStorage>();
+    std::shared_ptr<TRecordingRenderProvider> m_pProvider = std::make_shared<TRecordingRenderProvider>(
+        std::make_shared<TFixedRenderVolumeProvider>(m_Volume, 7), m_pStorage, m_pAmbientLight, m_pEffects, m_pOptions,
+        std::make_shared<appearances::TAppearanceInstanceTracker>(m_pManager->getSpritesheetMapping()));
+};
+
+TEST_F(TWorldMapRenderProviderTest, drawKeyShouldPackItsFieldsMostSignificantFirst)
+{
+    const quint64 key = spriteDrawKey({100, 300, 7}, ESpriteDrawType::CommonObject, false, 4, 3, 2);
+    EXPECT_EQ(key >> 44, 8u);
+    EXPECT_EQ((key >> 41) & 7, 2u);
+    EXPECT_EQ((key >> 29) & 0xFFF, ((100 + 896) + (300 - 256)) & 0xFFFu);
+    EXPECT_EQ((key >> 18) & 0x7FF, 996u);
+    EXPECT_EQ((key >> 14) & 0xF, 3u);
+    EXPECT_EQ((key >> 6) & 0xFF, 4u);
+    EXPECT_EQ((key >> 2) & 0xF, 3u);
+    EXPECT_EQ(key & 3, 2u);
+    // Top effects count their stack order backwards; an overhanging ground rises to layer 2.
+    EXPECT_EQ((spriteDrawKey({100, 300, 7}, ESpriteDrawType::TopEffect, false, 4, 0, 0) >> 6) & 0xFF, 251u);
+    EXPECT_EQ((spriteDrawKey({100, 300, 7}, ESpriteDrawType::Ground, true, 0, 0, 0) >> 41) & 7, 2u);
+    EXPECT_EQ((spriteDrawKey({100, 300, 7}, ESpriteDrawType::Ground, false, 0, 0, 0) >> 41) & 7, 1u);
+    EXPECT_EQ((spriteDrawKey({100, 300, 7}, ESpriteDrawType::Missile, true, 0, 0, 0) >> 41) & 7, 5u);
+}
+
+TEST_F(TWorldMapRenderProviderTest, commandsWithEqualKeysShouldKeepTheirCreationOrder)
+{
+    // An effect (number 0) and the mouse-target plate on one field have the same key.
+    auto pEffect = m_pFactory->createFieldEffect(13, {103, 103, 7}, 0, shared::TMilliseconds(0));
+    m_pEffects->addGraphicalEffect(pEffect);
+    m_pProvider->setMouseTargetField({103, 103, 7});
+    const auto &commands = update();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].m_Key, commands[1].m_Key);
+    EXPECT_EQ(commands[0].m_pSpriteInfo->getType(), 0);
+    EXPECT_EQ(commands[1].m_pSpriteInfo->getType(), 5);
+}
+
+TEST_F(TWorldMapRenderProviderTest, creatureNextToALyingObjectShouldSortAfterItAtItsFieldWhereItStands)
+{
+    const TWorldMapCoordinate lyingField(103, 103, 7);
+    place(lyingField, {object(OpaqueGround, lyingField), object(LyingObject, lyingField)});
+    for (const TWorldMapExtent &step : {TWorldMapExtent(0, -1, 0), TWorldMapExtent(-1, 0, 0), TWorldMapExtent(-1, -1, 0)}) {
+        const TWorldMapCoordinate creatureField = lyingField + step;
+        place(creatureField, {object(OpaqueGround, creatureField)});
+        const auto pCreature = placeCreature(creatureField);
+        const auto &commands = update();
+        const int lying = indexAt(commands, pixelOf(103, 7), pixelOf(103, 7), 1);
+        const int creature = indexAt(commands, pixelOf(creatureField.getX(), 7), pixelOf(creatureField.getY(), 7), 1);
+        ASSERT_GE(lying, 0);
+        ASSERT_GE(creature, 0) << step.getX() << "," << step.getY();
+        EXPECT_GT(creature, lying);
+        // Sorted at the lying object's field and stack position, creature priority, own stack
+        // position as the secondary order.
+        EXPECT_EQ(commands[creature].m_Key, spriteDrawKey(lyingField, ESpriteDrawType::Creature, false, 1, 1, 2));
+        m_pStorage->setField(creatureField, nullptr);
+    }
+    // Without a lying object a creature north of a field sorts at its own field, before it.
+    place(lyingField, {object(OpaqueGround, lyingField), object(CommonObject, lyingField)});
+    place({103, 102, 7}, {object(OpaqueGround, {103, 102, 7})});
+    placeCreature({103, 102, 7});
+    const auto &commands = update();
+    EXPECT_LT(indexAt(commands, pixelOf(103, 7), pixelOf(102, 7), 1), indexAt(commands, pixelOf(103, 7), pixelOf(103, 7), 1));
+}
+
+TEST_F(TWorldMapRenderProviderTest, groundLargerThanItsFieldShouldSortWithTheObjectsOfItsDiagonal)
+{
+    // The object lies one diagonal further back than the grounds.
+    place({104, 103, 7}, {object(CommonObject, {104, 103, 7})});
+    place({104, 104, 7}, {object(BigGround, {104, 104, 7})});
+    place({103, 105, 7}, {object(OpaqueGround, {103, 105, 7})});
+    const auto &commands = update();
+    const int objectIndex = indexAt(commands, pixelOf(104, 7), pixelOf(103, 7));
+    const int bigGround = indexAt(commands, pixelOf(104, 7) - 32, pixelOf(104, 7) - 32);
+    const int smallGround = indexAt(commands, pixelOf(103, 7), pixelOf(105, 7));
+    ASSERT_GE(objectIndex, 0);
+    EXPECT_GT(bigGround, objectIndex);
+    EXPECT_LT(smallGround, objectIndex);
+}
+
+TEST_F(TWorldMapRenderProviderTest, onlyCellAlignedCommandsWhollyUnderOpaqueSpritesOfUpperFloorsShouldBeHidden)
+{
+    // (102, 102, 6) covers the same pixels as (101, 101, 7).
+    place({102, 102, 6}, {object(OpaqueGround, {102, 102, 6})});
+    place({101, 101, 7}, {object(OpaqueGround, {101, 101, 7}), object(ShiftedOpaqueObject, {101, 101, 7})});
+    place({102, 101, 7}, {object(OpaqueGround, {102, 101, 7})});
+    const auto &commands = update();
+    EXPECT_FALSE(drawnAt(commands, pixelOf(101, 7), pixelOf(101, 7), 7));
+    EXPECT_TRUE(drawnAt(commands, pixelOf(101, 7) - 8, pixelOf(101, 7) - 8, 7));
+    EXPECT_TRUE(drawnAt(commands, pixelOf(102, 7), pixelOf(101, 7), 7));
+    EXPECT_TRUE(drawnAt(commands, pixelOf(102, 6), pixelOf(102, 6), 6));
+    // A shifted opaque object covers nothing.
+    place({102, 102, 6}, {object(ShiftedOpaqueObject, {102, 102, 6})});
+    EXPECT_TRUE(drawnAt(update(), pixelOf(101, 7), pixelOf(101, 7), 7));
+}
+
+TEST_F(TWorldMapRenderProviderTest, ownCharacterShouldLightItsFieldAtLeastWithIntensityTwoWhite)
+{
+    place({103, 103, 7}, {object(OpaqueGround, {103, 103, 7})});
+    const auto pCreature = placeCreature({103, 103, 7});
+    update();
+    EXPECT_TRUE(m_pProvider->m_Lights.empty());
+
+    pCreature->markAsOwnPlayer();
+    update();
+    ASSERT_EQ(m_pProvider->m_Lights.size(), 1u);
+    EXPECT_EQ(m_pProvider->m_Lights[0].m_Intensity, 2);
+    EXPECT_EQ(m_pProvider->m_Lights[0].m_Color, QColor(Qt::white));
+    EXPECT_EQ(m_pProvider->m_Lights[0].m_Position, TWorldMapSubfieldCoordinate(103 * 32, 103 * 32, 7));
+
+    pCreature->setLight({5, QColor(Qt::red)});
+    update();
+    ASSERT_EQ(m_pProvider->m_Lights.size(), 1u);
+    EXPECT_EQ(m_pProvider->m_Lights[0].m_Intensity, 5);
+    EXPECT_EQ(m_pProvider->m_Lights[0].m_Color, QColor(Qt::red));
+}
+
+TEST_F(TWorldMapRenderProviderTest, lightEffectsOffShouldLeaveNoLightMapAndFullLightness)
+{
+    place({103, 103, 7}, {object(OpaqueGround, {103, 103, 7}), object(Lamp, {103, 103, 7})});
+    update();
+    ASSERT_TRUE(m_pProvider->getLightMap());
+    EXPECT_LT(m_pProvider->getLightnessAtField({101, 101, 7}), 255);
+    EXPECT_GT(m_pProvider->getLightnessAtField({103, 103, 7}), m_pProvider->getLightnessAtField({100, 100, 7}));
+
+    config::TGraphicsOptions graphics = m_pOptions->getGraphicsOptions();
+    graphics.m_LightEffects = false;
+    m_pOptions->setGraphicsOptions(graphics);
+    update();
+    EXPECT_FALSE(m_pProvider->getLightMap());
+    EXPECT_EQ(m_pProvider->getLightnessAtField({103, 103, 7}), 255);
+    EXPECT_EQ(m_pProvider->getLightnessAtSubfield({103 * 32 + 5, 103 * 32 + 9, 7}), 255);
+}
+
+TEST_F(TWorldMapRenderProviderTest, mouseTargetShouldGetAPulsingBasePlateUnlessItIsTheOrigin)
+{
+    place({103, 103, 7}, {object(OpaqueGround, {103, 103, 7})});
+    m_pProvider->setMouseTargetField({0, 0, 0});
+    EXPECT_EQ(update().size(), 1u);
+
+    m_pProvider->setMouseTargetField({103, 103, 7});
+    const struct
+    {
+        qint64 m_WallClock;
+        quint8 m_Phase;
+    } phases[] = {{0, 0}, {62, 0}, {63, 1}, {437, 6}, {500, 0}, {1'000'437, 6}};
+    for (const auto &phase : phases) {
+        m_pProvider->m_WallClock = phase.m_WallClock;
+        const auto &commands = update();
+        ASSERT_EQ(commands.size(), 2u);
+        const auto pPlate =
+            std::dynamic_pointer_cast<appearances::TWorldmapHighlightBaseplateSpriteInfo>(commands[1].m_pSpriteInfo);
+        ASSERT_TRUE(pPlate);
+        EXPECT_EQ(pPlate->getValue(), phase.m_Phase) << phase.m_WallClock;
+        EXPECT_EQ(commands[1].m_X, pixelOf(103, 7));
+    }
+    m_pProvider->clearMouseTargetField();
+    EXPECT_EQ(update().size(), 1u);
+}
+
+TEST_F(TWorldMapRenderProviderTest, highlightedInstanceShouldMarkItsCommandsButNotItsCreatureMarks)
+{
+    place({103, 103, 7}, {object(OpaqueGround, {103, 103, 7})});
+    const auto pCreature = placeCreature({103, 103, 7});
+    pCreature->setFrameColor(QColor(Qt::red));
+    m_pProvider->setHighlightedAppearanceInstance(pCreature->getPlaceholderInstance());
+    const auto &commands = update();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_FALSE(commands[0].m_Highlighted);
+    for (std::size_t index = 1; index < commands.size(); ++index) {
+        const bool mark = commands[index].m_pSpriteInfo->getType() == 3;
+        EXPECT_EQ(commands[index].m_Highlighted, !mark) << index;
+    }
+    m_pProvider->setHighlightedAppearanceInstance(nullptr);
+    for (const auto &command : update())
+        EXPECT_FALSE(command.m_Highlighted);
+}
+
+} // namespace
+} // namespace velmo::worldmap
