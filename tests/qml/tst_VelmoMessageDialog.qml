@@ -66,9 +66,11 @@ TestCase {
     }
 
     function test_theWidthFollowsTheMessageOnOneLine() {
-        var dialog = showMessage("Ok", [])
+        var dialog = showMessage("Ok", [ { label: "Ok", identifier: 0 } ])
         compare(dialog.width, 300)
         compare(dialog.x, Math.floor(500 - 150))
+        waitForRendering(dialog)
+        compare(dialog.y, Math.floor(350 - dialog.height / 2), "height " + dialog.height)
 
         var medium = "The world is full"
         while (oneLineWidth(medium + " again") + 32 < 560) {
