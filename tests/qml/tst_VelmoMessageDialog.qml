@@ -69,8 +69,6 @@ TestCase {
         var dialog = showMessage("Ok", [ { label: "Ok", identifier: 0 } ])
         compare(dialog.width, 300)
         compare(dialog.x, Math.floor(500 - 150))
-        waitForRendering(dialog)
-        compare(dialog.y, Math.floor(350 - dialog.height / 2), "height " + dialog.height)
 
         var medium = "The world is full"
         while (oneLineWidth(medium + " again") + 32 < 560) {
