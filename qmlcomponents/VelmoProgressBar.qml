@@ -16,15 +16,18 @@ BorderImage {
     property alias frameBorder: frameBI.border
     property alias fillBorder: fillBI.border
     /// Inset of the fill inside the frame; the right inset only shortens the full width.
-    property VelmoDirectionContainer fillOffset: VelmoDirectionContainer {}
+    property alias fillOffset: fillOffsetContainer
 
     horizontalTileMode: BorderImage.Repeat
     verticalTileMode: BorderImage.Repeat
 
+    // A child rather than a property value, so the insets exist before any binding reads them.
+    VelmoDirectionContainer { id: fillOffsetContainer }
+
     Image {
         id: backgroundI
         anchors {
-            fill: parent
+            fill: frameBI
             leftMargin: frameBI.border.left
             rightMargin: frameBI.border.right
             topMargin: frameBI.border.top
@@ -37,22 +40,22 @@ BorderImage {
         id: progressBarFill
 
         property var fillPercentage: 0
-        property int maxFillWidth: frameBI.width - frameBI.fillOffset.left - frameBI.fillOffset.right
+        property int maxFillWidth: frameBI.width - fillOffsetContainer.left - fillOffsetContainer.right
 
         clip: true
         anchors {
-            left: parent.left
-            top: parent.top
-            bottom: parent.bottom
-            leftMargin: frameBI.fillOffset.left
-            topMargin: frameBI.fillOffset.top
-            bottomMargin: frameBI.fillOffset.bottom
+            left: frameBI.left
+            top: frameBI.top
+            bottom: frameBI.bottom
+            leftMargin: fillOffsetContainer.left
+            topMargin: fillOffsetContainer.top
+            bottomMargin: fillOffsetContainer.bottom
         }
         width: fillPercentage * maxFillWidth
 
         BorderImage {
             id: fillBI
-            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            anchors { left: progressBarFill.left; top: progressBarFill.top; bottom: progressBarFill.bottom }
             width: progressBarFill.maxFillWidth
             horizontalTileMode: BorderImage.Repeat
             verticalTileMode: BorderImage.Repeat

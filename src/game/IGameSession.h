@@ -40,6 +40,7 @@ class TWorldMapCamera;
 } // namespace velmo::renderer
 namespace velmo::worldmap {
 class TAmbientLightStorage;
+class TCreatureHUDRenderProvider;
 class TWorldMapRenderProvider;
 class TWorldMapStorage;
 class TWorldMapViewport;
@@ -104,6 +105,8 @@ public:
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
     // The picker getter joins here.
     virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
+    // The numerical-effect render provider getter joins here.
+    virtual std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const = 0;
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const = 0;
     /// Empty until the creature storage has reported the player; expired once it is gone.

@@ -34,6 +34,7 @@
 #include "velmoshared/TVelmoClipboardHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/TVelmoUrlTools.h"
+#include "renderer/TCreatureHUDRenderProvider.h"
 #include "renderer/TNextFrameUpdater.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "worldmap/TAmbientLightStorage.h"
@@ -250,8 +251,11 @@ void TGameSessionBase::createRenderProviders()
     m_pWorldMapRenderProvider = std::make_shared<worldmap::TWorldMapRenderProvider>(
         m_pRenderVolumeProvider, m_pWorldMapStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getInstanceTracker() : nullptr);
-    // Then the picker, the numerical-effect, creature-HUD, text-overlay, container and
-    // battle-list render providers.
+    // The picker and the numerical-effect render provider join here, then:
+    m_pCreatureHUDRenderProvider = std::make_shared<worldmap::TCreatureHUDRenderProvider>(
+        m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
+        m_pClientOptions);
+    // then the text-overlay, container and battle-list render providers.
 }
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()

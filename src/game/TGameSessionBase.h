@@ -102,6 +102,10 @@ public:
     {
         return m_pWorldMapRenderProvider;
     }
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override
+    {
+        return m_pCreatureHUDRenderProvider;
+    }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return m_pTextStorage; }
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pChatChannelStorage; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
@@ -291,6 +295,7 @@ protected:
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;

@@ -6,12 +6,13 @@
 #include <QObject>
 #include <QTimer>
 #include "market/IMarketPlayerData.h"
+#include "renderer/IPlayerHealthAndMana.h"
 namespace velmo::game {
 
 /// The values of the player's own character that the server reports apart from its creature.
 /// Every change schedules one playerDataChanged for the next event-loop turn, so a batch of
 /// messages produces a single notification. GUI thread only.
-class TPlayerData : public QObject, public market::IMarketPlayerData
+class TPlayerData : public QObject, public market::IMarketPlayerData, public worldmap::IPlayerHealthAndMana
 {
     Q_OBJECT
 public:
@@ -100,8 +101,8 @@ public:
     virtual bool getPlayerStateFlag() const { return m_PlayerStateFlag; }
     virtual void setPlayerStateFlag(bool value) { assign(m_PlayerStateFlag, value); }
     /// 0 without a maximum, at most 100.
-    virtual quint8 getHealthPercent() const;
-    virtual quint8 getManaPercent() const;
+    quint8 getHealthPercent() const override;
+    quint8 getManaPercent() const override;
     /// Raise std::out_of_range for a number that is not one of the fourteen skills.
     virtual SkillValue getSkill(qint32 number) const;
     virtual void setSkill(qint32 number, quint16 value, quint16 baseValue, quint16 progressPercent);

@@ -65,6 +65,11 @@ std::shared_ptr<worldmap::TWorldMapViewport> TRenderVolumeProvider::getViewport(
 qint32 TRenderVolumeProvider::firstVisibleFloor(const worldmap::TWorldMapStorage &Storage,
                                                 const TWorldMapCoordinate &Centre) const
 {
+    return renderer::firstVisibleFloor(Storage, Centre);
+}
+
+qint32 firstVisibleFloor(const worldmap::TWorldMapStorage &Storage, const TWorldMapCoordinate &Centre)
+{
     const qint32 x = Centre.getX();
     const qint32 y = Centre.getY();
     const qint32 z = Centre.getZ();

@@ -23,8 +23,7 @@ public:
     virtual worldmap::TWorldMapCuboid getVisibleArea() const;
     virtual qint32 getPlayerFloor() const;
     virtual std::shared_ptr<worldmap::TWorldMapViewport> getViewport() const;
-    /// The highest floor drawn around Centre: everything from a roof over the centre field or
-    /// one of its four neighbours upward stays hidden.
+    /// renderer::firstVisibleFloor, overridable.
     virtual qint32 firstVisibleFloor(const worldmap::TWorldMapStorage &Storage,
                                      const worldmap::TWorldMapCoordinate &Centre) const;
 
@@ -33,6 +32,10 @@ private:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     worldmap::TWorldMapCuboid m_RenderVolume{{0, 0, 0}, {1, 1, 1}};
 };
+
+/// The highest floor drawn around Centre: everything from a roof over the centre field or one
+/// of its four neighbours upward stays hidden.
+qint32 firstVisibleFloor(const worldmap::TWorldMapStorage &Storage, const worldmap::TWorldMapCoordinate &Centre);
 
 /// False when a ground of a floor from Field's floor - 1 up to FirstFloor covers the field in
 /// the view from above.

@@ -16,9 +16,9 @@ TestCase {
         VelmoProgressBar {
             width: 100
             height: 12
-            frameSource: "/images/skin/classic/progress-bar-empty.png"
-            backgroundSource: "/images/background-dark.png"
-            fillSource: "/images/skin/classic/progress-bar-full.png"
+            frameSource: "qrc:/images/skin/classic/progress-bar-empty.png"
+            backgroundSource: "qrc:/images/background-dark.png"
+            fillSource: "qrc:/images/skin/classic/progress-bar-full.png"
             fillOffset { left: 1; right: 1; top: 2; bottom: 3 }
         }
     }

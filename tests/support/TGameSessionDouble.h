@@ -27,6 +27,10 @@ public:
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override { return nullptr; }
     std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override { return nullptr; }
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return nullptr; }
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return nullptr; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }

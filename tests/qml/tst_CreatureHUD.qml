@@ -1,0 +1,163 @@
+import QtQuick 2.5
+import QtTest 1.2
+import "qrc:/qmlcomponents"
+
+// The creature HUD over the map: what it shows from its render information, and how name,
+// bars and icons stay inside the world map at its edges.
+TestCase {
+    id: testCase
+    name: "CreatureHUD"
+    width: 600
+    height: 450
+    when: windowShown
+    visible: true
+
+    Item { id: overlay; width: 480; height: 352 }
+    Component { id: hostComponent; Item { height: 352 } }
+
+    Component {
+        id: infoComponent
+        QtObject {
+            property string name: "Rat"
+            property real healthPercent: 0.5
+            property real manaPercent: 0.25
+            property color healthColor: "#c0c000"
+            property bool showCreatureName: true
+            property bool showHealthBar: true
+            property bool showManaBar: false
+            property bool showAsArc: false
+            property real scaleFactor: 1
+            property var horizontalCreatureIcons: []
+            property var verticalCreatureIcons: []
+        }
+    }
+    Component {
+        id: hudComponent
+        Loader { source: "qrc:/qmlcomponents/CreatureHUD.qml" }
+    }
+
+    /// A HUD as the controller makes it: render information first, then the overlay as parent,
+    /// then its place.
+    function createHud(infoProperties, x, y, parentItem) {
+        var loader = createTemporaryObject(hudComponent, testCase)
+        tryCompare(loader, "status", Loader.Ready)
+        var hud = loader.item
+        var info = createTemporaryObject(infoComponent, testCase, infoProperties || {})
+        hud.creatureHUDInfo = info
+        hud.parent = parentItem || overlay
+        hud.x = x
+        hud.y = y
+        return hud
+    }
+
+    function child(hud, index) { return hud.children[index] }
+    function nameOf(hud) { return child(hud, 0) }
+    function barsOf(hud) { return child(hud, 1) }
+    function symbolsOf(hud) { return child(hud, 2) }
+    function arcsOf(hud) { return child(hud, 3) }
+    function leftIn(item) { return item.mapToItem(overlay, 0, 0).x }
+    function topIn(item) { return item.mapToItem(overlay, 0, 0).y }
+
+    function test_hudKeepsNameBarsAndIconsInsideTheMap_data() {
+        return [
+            { tag: "left border", x: -8, parentWidth: 480, edge: "left", at: 0 },
+            { tag: "right border", x: 470, parentWidth: 480, edge: "right", at: 480 },
+            { tag: "right border of a narrow map", x: 230, parentWidth: 100, edge: "right", at: 240 }
+        ]
+    }
+    function test_hudKeepsNameBarsAndIconsInsideTheMap(row) {
+        var host = createTemporaryObject(hostComponent, overlay, { width: row.parentWidth })
+        var hud = createHud({ name: "A long creature name", horizontalCreatureIcons: ["image://creaturestateflags-party/0", "image://creaturestateflags-playerkiller/1", "image://creaturestateflags-summon/0"] }, row.x, 100, host)
+        tryCompare(barsOf(hud), "height", 4)
+        // The name is wider than the field: it sits exactly on the edge.
+        var name = nameOf(hud)
+        compare(row.edge === "left" ? leftIn(name) : leftIn(name) + name.width, row.at)
+        var items = [barsOf(hud), symbolsOf(hud)]
+        for (var i = 0; i < items.length; ++i) {
+            verify(items[i].width > 0)
+            if (row.edge === "left") {
+                verify(leftIn(items[i]) >= row.at, "item " + i + " at " + leftIn(items[i]))
+            } else {
+                verify(leftIn(items[i]) + items[i].width <= row.at, "item " + i + " ends at " + (leftIn(items[i]) + items[i].width))
+            }
+        }
+    }
+
+    function test_hudInTheTopRowMovesNameAndIconsDown_data() {
+        return [ { tag: "top row", y: 0 }, { tag: "partly above", y: -5 } ]
+    }
+    function test_hudInTheTopRowMovesNameAndIconsDown(row) {
+        var hud = createHud({}, 200, row.y)
+        tryCompare(barsOf(hud), "height", 4)
+        compare(topIn(nameOf(hud)), 0)
+        // The bars follow the name.
+        compare(topIn(barsOf(hud)), nameOf(hud).height + 1)
+        verify(topIn(symbolsOf(hud)) >= 0)
+        if (row.y < 0) {
+            compare(topIn(symbolsOf(hud)), 0)
+        }
+    }
+
+    function test_hudInTheMiddleHangsNameAndBarsAboveTheField() {
+        var hud = createHud({ showManaBar: true }, 200, 160)
+        tryCompare(barsOf(hud), "height", 9)
+        compare(topIn(barsOf(hud)) + barsOf(hud).height, 160)
+        compare(topIn(nameOf(hud)) + nameOf(hud).height + 1, topIn(barsOf(hud)))
+        compare(topIn(symbolsOf(hud)), 161)
+        fuzzyCompare(leftIn(nameOf(hud)) + nameOf(hud).width / 2, 216, 1)
+    }
+
+    function test_arcStyleLoadsTheArcsInsteadOfTheBars() {
+        var hud = createHud({ showAsArc: true, showManaBar: true }, 200, 160)
+        tryCompare(arcsOf(hud), "status", Loader.Ready)
+        verify(arcsOf(hud).visible)
+        compare(arcsOf(hud).item.fillRateHitpoints, 0.5)
+        compare(arcsOf(hud).item.hitpoinsHudVisible, true)
+        compare(barsOf(hud).children[0].item, null)
+        compare(barsOf(hud).children[1].item, null)
+        compare(barsOf(hud).height, 0)
+    }
+
+    function test_manaBarAloneMakesAFourPixelColumnInBlue() {
+        var hud = createHud({ showHealthBar: false, showManaBar: true }, 200, 160)
+        tryCompare(barsOf(hud), "height", 4)
+        var mana = barsOf(hud).children[1].item
+        compare(mana.progressbarColor, "#0000ff")
+        compare(mana.progressbarPercent, 0.25)
+        compare(barsOf(hud).children[0].item, null)
+    }
+
+    function test_healthBarTakesItsColourAndFillFromTheInformation() {
+        var hud = createHud({}, 200, 160)
+        tryCompare(barsOf(hud), "height", 4)
+        var health = barsOf(hud).children[0].item
+        compare(health.width, 27)
+        compare(health.progressbarColor, "#c0c000")
+        compare(health.children[0].children[0].width, 13)
+        compare(nameOf(hud).color, "#c0c000")
+    }
+
+    function test_nullInformationKeepsTheBindingsAlreadyMade() {
+        var hud = createHud({}, 200, 160)
+        var info = hud.creatureHUDInfo
+        hud.creatureHUDInfo = null
+        info.name = "Cave Rat"
+        info.healthPercent = 0.1
+        compare(hud.creatureName, "Cave Rat")
+        compare(hud.healthPercent, 0.1)
+    }
+
+    function test_nameIsShownAsPlainText() {
+        var hud = createHud({ name: "<img src=\"image://creaturestateflags-guild/0\"><b>Admin</b>" }, 200, 160)
+        compare(nameOf(hud).textFormat, Text.PlainText)
+        compare(nameOf(hud).text, "<img src=\"image://creaturestateflags-guild/0\"><b>Admin</b>")
+        // Plain text lays the tags out as characters: far wider than the word alone.
+        verify(nameOf(hud).contentWidth > 100)
+    }
+
+    function test_nameRecentresWhenItChanges() {
+        var hud = createHud({ name: "Rat" }, 200, 160)
+        hud.creatureHUDInfo.name = "A much longer name"
+        fuzzyCompare(leftIn(nameOf(hud)) + nameOf(hud).width / 2, 216, 1)
+    }
+}
