@@ -4,7 +4,7 @@ import "qrc:/qmlcomponents"
 
 // The account's characters after the login. Names and worlds come from the login service and
 // are shown as plain text; the status text is the client's own and may carry a colour.
-FocusScope {
+VelmoDialog {
     id: characterSelection
 
     property var controller: null
@@ -26,13 +26,12 @@ FocusScope {
             controller.onCharacterSelectionConfirmed(rows)
         }
     }
-    function cancel() {
-        if (controller) {
-            controller.onCancelClicked()
-        }
-    }
     // Jumps to the first character whose name starts at or after the typed letter.
-    function selectByLetter(letter) {
+    function selectByLetter(key, modifiers) {
+        if (key < Qt.Key_A || key > Qt.Key_Z) {
+            return
+        }
+        var letter = String.fromCharCode(key)
         for (var row = 0; row < characterList.rowCount; ++row) {
             var name = charactersModel[row].characterName
             if (name.length > 0 && name.charAt(0).toUpperCase() >= letter) {
@@ -42,112 +41,97 @@ FocusScope {
         }
     }
 
-    anchors.fill: parent
-    focus: true
+    caption: qsTrId("characterselection_caption")
+    width: 380
+    onReturnPressedFunction: confirmCharacterSelection
+    onCancelPressedFunction: isSet(controller) ? controller.onCancelClicked : null
+    // Letters typed in the list reach the dialog: the list does not take them.
+    onKeyPressedFunction: selectByLetter
+    initialFocusItem: characterList
 
-    Keys.onReturnPressed: confirmCharacterSelection()
-    Keys.onEnterPressed: confirmCharacterSelection()
-    Keys.onEscapePressed: cancel()
-    Keys.onPressed: {
-        if (event.key >= Qt.Key_A && event.key <= Qt.Key_Z) {
-            selectByLetter(event.text.toUpperCase())
-            event.accepted = true
+    Column {
+        id: columns
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: VelmoStyle.marginUnrelated
+        VelmoTableView {
+            id: characterList
+            objectName: "characterList"
+            width: parent.width
+            height: 250
+            focus: true
+            currentRow: -1
+            model: characterSelection.controller ? characterSelection.controller.characterList : null
+            // A new list starts at the character played last. The list view puts itself on
+            // the first row when it takes a model, so this follows it.
+            __listView.onModelChanged: startAtLastPlayed()
+            onCurrentRowChanged: if (!selection.contains(currentRow)) selectRow(currentRow)
+            // Return and a double click both activate the row.
+            onActivated: characterSelection.confirmCharacterSelection()
+
+            function startAtLastPlayed() {
+                selectRow(characterSelection.controller ? characterSelection.controller.lastSelectedIndex : -1)
+            }
+            function selectRow(row) {
+                selection.clear()
+                currentRow = row
+                if (row >= 0 && row < rowCount) {
+                    selection.select(row)
+                }
+            }
+
+            TableViewColumn {
+                role: "characterName"
+                width: characterList.viewport.width - 125
+            }
+            TableViewColumn {
+                role: "world"
+                width: 125
+            }
         }
-    }
-
-    VelmoDialogFrameWithCaption {
-        id: frame
-        caption: qsTrId("characterselection_caption")
-        anchors.centerIn: parent
-        width: 380
-        height: columns.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
-
-        Column {
-            id: columns
-            anchors.top: parent.top
-            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
-            spacing: VelmoStyle.marginUnrelated
-            VelmoTableView {
-                id: characterList
-                objectName: "characterList"
-                width: parent.width
-                height: 250
-                focus: true
-                currentRow: -1
-                model: characterSelection.controller ? characterSelection.controller.characterList : null
-                // A new list starts at the character played last. The list view puts itself on
-                // the first row when it takes a model, so this follows it.
-                __listView.onModelChanged: startAtLastPlayed()
-                onCurrentRowChanged: if (!selection.contains(currentRow)) selectRow(currentRow)
-                // Return and a double click both activate the row.
-                onActivated: characterSelection.confirmCharacterSelection()
-
-                function startAtLastPlayed() {
-                    selectRow(characterSelection.controller ? characterSelection.controller.lastSelectedIndex : -1)
-                }
-                function selectRow(row) {
-                    selection.clear()
-                    currentRow = row
-                    if (row >= 0 && row < rowCount) {
-                        selection.select(row)
-                    }
-                }
-
-                TableViewColumn {
-                    role: "characterName"
-                    width: characterList.viewport.width - 125
-                }
-                TableViewColumn {
-                    role: "world"
-                    width: 125
-                }
+        VelmoCheckBox {
+            id: useDosProtection
+            objectName: "useDosProtection"
+            width: parent.width
+            text: qsTrId("characterselection_use_ddos_protection")
+            visible: {
+                var character = characterSelection.selectedCharacter()
+                return character !== null && character.enableDosProtection
             }
-            VelmoCheckBox {
-                id: useDosProtection
-                objectName: "useDosProtection"
-                width: parent.width
-                text: qsTrId("characterselection_use_ddos_protection")
-                visible: {
-                    var character = characterSelection.selectedCharacter()
-                    return character !== null && character.enableDosProtection
-                }
-                checked: characterSelection.controller ? characterSelection.controller.useDosProtection : false
-                onClicked: if (characterSelection.controller)
-                               characterSelection.controller.onUseDosProtectionChanged(checked)
+            checked: characterSelection.controller ? characterSelection.controller.useDosProtection : false
+            onClicked: if (characterSelection.controller)
+                           characterSelection.controller.onUseDosProtectionChanged(checked)
+        }
+        VelmoText {
+            objectName: "accountStatus"
+            width: parent.width
+            textFormat: Text.StyledText
+            wrapMode: Text.Wrap
+            text: qsTrId("characterselection_accountstatus_caption") + "<br>" + characterSelection.accountStatusText
+        }
+        Row {
+            width: parent.width
+            spacing: VelmoStyle.marginRelated
+            VelmoButton {
+                objectName: "getPremiumButton"
+                text: qsTrId("get_premium")
+                color: "green"
+                width: VelmoStyle.buttonWidthWide
+                visible: characterSelection.controller ? characterSelection.controller.showGetPremiumButton : false
+                onClicked: if (characterSelection.controller) characterSelection.controller.onGetPremiumClicked()
             }
-            VelmoText {
-                objectName: "accountStatus"
-                width: parent.width
-                textFormat: Text.StyledText
-                wrapMode: Text.Wrap
-                text: qsTrId("characterselection_accountstatus_caption") + "<br>" + characterSelection.accountStatusText
+            VelmoButton {
+                id: okButton
+                objectName: "okButton"
+                text: qsTrId("ok")
+                isDefault: true
+                enabled: characterList.rowCount > 0 && characterList.currentRow >= 0
+                onClicked: characterSelection.confirmCharacterSelection()
             }
-            Row {
-                width: parent.width
-                spacing: VelmoStyle.marginRelated
-                VelmoButton {
-                    objectName: "getPremiumButton"
-                    text: qsTrId("get_premium")
-                    color: "green"
-                    width: VelmoStyle.buttonWidthWide
-                    visible: characterSelection.controller ? characterSelection.controller.showGetPremiumButton : false
-                    onClicked: if (characterSelection.controller) characterSelection.controller.onGetPremiumClicked()
-                }
-                VelmoButton {
-                    id: okButton
-                    objectName: "okButton"
-                    text: qsTrId("ok")
-                    isDefault: true
-                    enabled: characterList.rowCount > 0 && characterList.currentRow >= 0
-                    onClicked: characterSelection.confirmCharacterSelection()
-                }
-                VelmoButton {
-                    objectName: "cancelButton"
-                    text: qsTrId("cancel")
-                    onClicked: characterSelection.cancel()
-                }
+            VelmoButton {
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: characterSelection.defaultCancelAction()
             }
         }
     }

@@ -5,7 +5,7 @@ import com.dunmark.qmlcomponents 1.0
 
 // Shows a text to read or to edit. The text is plain text whoever wrote it; an editable text is
 // kept within its maximum length while typing.
-FocusScope {
+VelmoDialog {
     id: dialog
 
     property var controller: null
@@ -14,81 +14,77 @@ FocusScope {
     property int maximumLength: model ? model.maximumEditTextLength : 0
 
     function submit() {
-        if (controller) {
+        if (isSet(controller)) {
             controller.submitNewText(textArea.text)
         }
     }
     function abort() {
-        if (controller) {
+        if (isSet(controller)) {
             controller.abortEditing()
         }
     }
 
-    anchors.fill: parent
-    focus: true
-    Keys.onEscapePressed: abort()
+    caption: dialog.model ? dialog.model.dialogCaption : ""
+    width: 420
+    // While the editable text has the focus it takes Return for a line break.
+    onReturnPressedFunction: function() {
+        if (okButton.visible) {
+            submit()
+        }
+    }
+    onCancelPressedFunction: abort
+    initialFocusItem: textArea
 
-    VelmoDialogFrameWithCaption {
-        id: frame
-        caption: dialog.model ? dialog.model.dialogCaption : ""
-        anchors.centerIn: parent
-        width: 420
-        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
-
-        Column {
-            id: content
-            anchors.top: parent.top
-            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: VelmoStyle.marginUnrelated
+        AppearanceInstanceSpriteViewer {
+            objectName: "editTextSprite"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
-            spacing: VelmoStyle.marginUnrelated
-            AppearanceInstanceSpriteViewer {
-                objectName: "editTextSprite"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 32
-                height: 32
-                visible: dialog.model ? dialog.model.hasDisplaySprite : false
-                appearanceInstanceSpriteInfo: dialog.model ? dialog.model.displaySprite : null
-            }
-            VelmoText {
-                objectName: "descriptionText"
-                width: parent.width
-                visible: text.length > 0
-                text: dialog.model ? dialog.model.editDescription : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            TextArea {
-                id: textArea
-                objectName: "textArea"
-                width: parent.width
-                height: 240
-                text: dialog.model ? dialog.model.editText : ""
-                textFormat: TextEdit.PlainText
-                readOnly: !dialog.editable
-                focus: true
-                // Read from the model itself: the properties above may not have followed it yet.
-                onTextChanged: {
-                    var limit = dialog.model ? dialog.model.maximumEditTextLength : 0
-                    if (dialog.model && dialog.model.textIsEditable && text.length > limit) {
-                        remove(limit, text.length)
-                    }
+            width: 32
+            height: 32
+            visible: dialog.model ? dialog.model.hasDisplaySprite : false
+            appearanceInstanceSpriteInfo: dialog.model ? dialog.model.displaySprite : null
+        }
+        VelmoText {
+            objectName: "descriptionText"
+            width: parent.width
+            visible: text.length > 0
+            text: dialog.model ? dialog.model.editDescription : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        TextArea {
+            id: textArea
+            objectName: "textArea"
+            width: parent.width
+            height: 240
+            text: dialog.model ? dialog.model.editText : ""
+            textFormat: TextEdit.PlainText
+            readOnly: !dialog.editable
+            // Read from the model itself: the properties above may not have followed it yet.
+            onTextChanged: {
+                var limit = dialog.model ? dialog.model.maximumEditTextLength : 0
+                if (dialog.model && dialog.model.textIsEditable && text.length > limit) {
+                    remove(limit, text.length)
                 }
             }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: VelmoStyle.marginRelated
-                VelmoButton {
-                    objectName: "okButton"
-                    text: qsTrId("ok")
-                    visible: dialog.editable
-                    onClicked: dialog.submit()
-                }
-                VelmoButton {
-                    objectName: "cancelButton"
-                    text: dialog.editable ? qsTrId("cancel") : qsTrId("close")
-                    onClicked: dialog.abort()
-                }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: VelmoStyle.marginRelated
+            VelmoButton {
+                id: okButton
+                objectName: "okButton"
+                text: qsTrId("ok")
+                visible: dialog.editable
+                onClicked: dialog.submit()
+            }
+            VelmoButton {
+                objectName: "cancelButton"
+                text: dialog.editable ? qsTrId("cancel") : qsTrId("close")
+                onClicked: dialog.abort()
             }
         }
     }

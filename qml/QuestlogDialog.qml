@@ -4,41 +4,41 @@ import "qrc:/qmlcomponents"
 
 // The quest log: the quest lines on the left, the parts of the chosen one on the right.
 // Server texts are shown as plain text.
-FocusScope {
+VelmoDialog {
     id: dialog
 
     property var controller: null
     property int selectedQuestLineID: 0
 
     function close() {
-        if (controller) {
+        if (isSet(controller)) {
             controller.closeButtonPressed()
         }
     }
     function selectQuestLine(questLineID) {
         dialog.selectedQuestLineID = questLineID
-        if (controller) {
+        if (isSet(controller)) {
             controller.questLineDetailsRequest(questLineID)
         }
     }
 
-    anchors.fill: parent
-    focus: true
-    Keys.onEscapePressed: close()
+    caption: qsTrId("quest_log_caption")
+    width: 620
+    // Return is the tables' own: the dialog does nothing with it.
+    onReturnPressedFunction: function() {}
+    onCancelPressedFunction: close
+    initialFocusItem: questLineList
 
-    VelmoDialogFrameWithCaption {
-        id: frame
-        caption: qsTrId("quest_log_caption")
-        anchors.centerIn: parent
-        width: 620
-        height: 420
+    Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 360
 
         VelmoTableView {
             id: questLineList
             objectName: "questLineList"
-            anchors { top: parent.top; left: parent.left; bottom: closeButton.top; margins: VelmoStyle.dialogMarginBorder; topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin }
+            anchors { top: parent.top; left: parent.left; bottom: closeButton.top; bottomMargin: VelmoStyle.marginUnrelated }
             width: 220
-            focus: true
             model: dialog.controller ? dialog.controller.questLines : []
             selection.onSelectionChanged: selection.forEach(function(row) { dialog.selectQuestLine(model[row].questLineID) })
             TableViewColumn { role: "displayText" }
@@ -47,7 +47,7 @@ FocusScope {
         VelmoTableView {
             id: partList
             objectName: "questLinePartList"
-            anchors { top: parent.top; left: questLineList.right; right: parent.right; bottom: partDescription.top; margins: VelmoStyle.dialogMarginBorder; topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin }
+            anchors { top: parent.top; left: questLineList.right; right: parent.right; bottom: partDescription.top; leftMargin: VelmoStyle.marginUnrelated; bottomMargin: VelmoStyle.marginUnrelated }
             model: dialog.controller ? dialog.controller.selectedQuestLineParts : []
             onModelChanged: partDescription.text = ""
             selection.onSelectionChanged: {
@@ -60,7 +60,7 @@ FocusScope {
         VelmoText {
             id: partDescription
             objectName: "questLinePartDescription"
-            anchors { left: partList.left; right: parent.right; bottom: closeButton.top; margins: VelmoStyle.dialogMarginBorder; leftMargin: 0 }
+            anchors { left: partList.left; right: parent.right; bottom: closeButton.top; bottomMargin: VelmoStyle.marginUnrelated }
             height: 100
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -70,9 +70,9 @@ FocusScope {
         VelmoButton {
             id: closeButton
             objectName: "closeButton"
-            anchors { right: parent.right; bottom: parent.bottom; margins: VelmoStyle.dialogMarginBorder }
+            anchors { right: parent.right; bottom: parent.bottom }
             text: qsTrId("close")
-            onClicked: dialog.close()
+            onClicked: dialog.defaultCancelAction()
         }
     }
 }

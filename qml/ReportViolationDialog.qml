@@ -4,95 +4,103 @@ import "qrc:/qmlcomponents"
 
 // Reports a character for its name, a chat statement or using a bot. Names and statements come
 // from other players, so every text here is plain text.
-FocusScope {
+VelmoDialog {
     id: dialog
 
     property var controller: null
     readonly property bool isBotReport: controller ? controller.dialogType === "bot" : false
     readonly property bool isStatementReport: controller ? controller.dialogType === "statement" : false
 
-    anchors.fill: parent
-    focus: true
-    Keys.onEscapePressed: if (controller) controller.cancelReport()
+    function submitReport() {
+        if (isSet(controller)) {
+            controller.submitReport(commentField.text, translationField.text)
+        }
+    }
+    function cancelReport() {
+        if (isSet(controller)) {
+            controller.cancelReport()
+        }
+    }
 
-    VelmoDialogFrameWithCaption {
-        id: frame
-        caption: dialog.controller ? qsTrId("report_violation_caption_" + dialog.controller.dialogType) : ""
-        anchors.centerIn: parent
-        width: Math.min(560, dialog.width - 2 * VelmoStyle.dialogMarginBorder)
-        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
+    caption: dialog.controller ? qsTrId("report_violation_caption_" + dialog.controller.dialogType) : ""
+    width: 560
+    onReturnPressedFunction: function() {
+        if (submitButton.enabled) {
+            submitReport()
+        }
+    }
+    onCancelPressedFunction: cancelReport
+    initialFocusItem: reasonList
 
-        Column {
-            id: content
-            anchors.top: parent.top
-            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: VelmoStyle.marginUnrelated
+        VelmoText {
+            objectName: "reportedCharacterName"
+            width: parent.width
+            text: dialog.controller ? dialog.controller.reportedCharacterName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+        }
+        VelmoText {
+            objectName: "reportedStatement"
+            width: parent.width
+            visible: dialog.isStatementReport
+            text: dialog.controller ? dialog.controller.reportedStatement : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        VelmoTableView {
+            id: reasonList
+            objectName: "reasonList"
+            width: parent.width
+            height: 140
+            model: dialog.controller ? dialog.controller.ruleViolationReasons : []
+            // Activating a reason (Return, double click) is the dialog's Return.
+            onActivated: dialog.defaultReturnAction()
+            // The controller holds the choice; a new list of reasons starts without one.
+            selection.onSelectionChanged: selection.forEach(function(row) {
+                if (dialog.controller) dialog.controller.selectReportReason(row)
+            })
+            TableViewColumn {}
+        }
+        VelmoText {
+            objectName: "reasonDescription"
+            width: parent.width
+            text: dialog.controller ? dialog.controller.selectedReportReasonDescription : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        TextField {
+            id: translationField
+            objectName: "translationField"
+            width: parent.width
+            visible: !dialog.isBotReport
+            placeholderText: qsTrId("report_violation_translation")
+        }
+        TextArea {
+            id: commentField
+            objectName: "commentField"
+            width: parent.width
+            height: 80
+            textFormat: TextEdit.PlainText
+        }
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
-            spacing: VelmoStyle.marginUnrelated
-            VelmoText {
-                objectName: "reportedCharacterName"
-                width: parent.width
-                text: dialog.controller ? dialog.controller.reportedCharacterName : ""
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
+            spacing: VelmoStyle.marginRelated
+            VelmoButton {
+                id: submitButton
+                objectName: "submitButton"
+                text: qsTrId("report_violation_submit")
+                width: VelmoStyle.buttonWidthBroad
+                enabled: dialog.controller ? dialog.controller.selectedReportReasonName !== "" : false
+                onClicked: dialog.submitReport()
             }
-            VelmoText {
-                objectName: "reportedStatement"
-                width: parent.width
-                visible: dialog.isStatementReport
-                text: dialog.controller ? dialog.controller.reportedStatement : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            VelmoTableView {
-                id: reasonList
-                objectName: "reasonList"
-                width: parent.width
-                height: 140
-                model: dialog.controller ? dialog.controller.ruleViolationReasons : []
-                // The controller holds the choice; a new list of reasons starts without one.
-                selection.onSelectionChanged: selection.forEach(function(row) {
-                    if (dialog.controller) dialog.controller.selectReportReason(row)
-                })
-                TableViewColumn {}
-            }
-            VelmoText {
-                objectName: "reasonDescription"
-                width: parent.width
-                text: dialog.controller ? dialog.controller.selectedReportReasonDescription : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            TextField {
-                id: translationField
-                objectName: "translationField"
-                width: parent.width
-                visible: !dialog.isBotReport
-                placeholderText: qsTrId("report_violation_translation")
-            }
-            TextArea {
-                id: commentField
-                objectName: "commentField"
-                width: parent.width
-                height: 80
-                textFormat: TextEdit.PlainText
-                focus: true
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: VelmoStyle.marginRelated
-                VelmoButton {
-                    objectName: "submitButton"
-                    text: qsTrId("report_violation_submit")
-                    width: VelmoStyle.buttonWidthBroad
-                    enabled: dialog.controller ? dialog.controller.selectedReportReasonName !== "" : false
-                    onClicked: if (dialog.controller) dialog.controller.submitReport(commentField.text, translationField.text)
-                }
-                VelmoButton {
-                    objectName: "cancelButton"
-                    text: qsTrId("cancel")
-                    onClicked: if (dialog.controller) dialog.controller.cancelReport()
-                }
+            VelmoButton {
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: dialog.cancelReport()
             }
         }
     }

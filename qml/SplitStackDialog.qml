@@ -3,7 +3,7 @@ import QtQuick.Controls 1.4
 import "qrc:/qmlcomponents"
 
 // Asks how many pieces of a stack to move. Return confirms, Escape cancels.
-FocusScope {
+VelmoDialog {
     id: dialog
 
     property var controller: null
@@ -18,73 +18,69 @@ FocusScope {
     function confirm() {
         splitStackConfirmed(Math.round(slider.value))
     }
+    function cancel() {
+        splitStackCanceled()
+    }
 
-    anchors.fill: parent
-    focus: true
-    Keys.onReturnPressed: confirm()
-    Keys.onEnterPressed: confirm()
-    Keys.onEscapePressed: splitStackCanceled()
+    caption: qsTrId("split_stack_caption")
+    width: 320
+    onReturnPressedFunction: confirm
+    onCancelPressedFunction: cancel
     // The arrows keep moving the amount while the dialog has the focus.
-    Keys.onLeftPressed: slider.leftRightPressed(null, false)
-    Keys.onRightPressed: slider.leftRightPressed(null, true)
+    onKeyPressedFunction: function(key, modifiers) {
+        if (key === Qt.Key_Left || key === Qt.Key_Right) {
+            slider.leftRightPressed(null, key === Qt.Key_Right)
+        }
+    }
+    initialFocusItem: dialog
+    KeyNavigation.tab: dialog
 
     onSplitStackSliderMaximumValueChanged: slider.maximumValue = Math.max(1, splitStackSliderMaximumValue)
     onSplitStackSliderCurrentValueChanged: slider.value = splitStackSliderCurrentValue
 
-    VelmoDialogFrameWithCaption {
-        id: frame
-        caption: qsTrId("split_stack_caption")
-        anchors.centerIn: parent
-        width: 320
-        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
-
-        Column {
-            id: content
-            anchors.top: parent.top
-            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: VelmoStyle.marginUnrelated
+        Rectangle {
+            objectName: "previewSlot"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
-            spacing: VelmoStyle.marginUnrelated
-            Rectangle {
-                objectName: "previewSlot"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 40
-                height: 40
-                color: VelmoStyle.tableViewBackgroundColor
-                border.color: VelmoStyle.tableViewSelectionColor
-                VelmoText {
-                    objectName: "amountText"
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.margins: VelmoStyle.marginNarrow
-                    text: dialog.modelData ? dialog.modelData.amountText : ""
-                    textFormat: Text.PlainText
-                }
+            width: 40
+            height: 40
+            color: VelmoStyle.tableViewBackgroundColor
+            border.color: VelmoStyle.tableViewSelectionColor
+            VelmoText {
+                objectName: "amountText"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: VelmoStyle.marginNarrow
+                text: dialog.modelData ? dialog.modelData.amountText : ""
+                textFormat: Text.PlainText
             }
-            VelmoSlider {
-                id: slider
-                objectName: "slider"
-                width: parent.width
-                minimumValue: 1
-                maximumValue: 1
-                stepSize: 1
-                value: 1
-                onValueChanged: dialog.splitStackValueChanged(Math.round(value))
+        }
+        VelmoSlider {
+            id: slider
+            objectName: "slider"
+            width: parent.width
+            minimumValue: 1
+            maximumValue: 1
+            stepSize: 1
+            value: 1
+            onValueChanged: dialog.splitStackValueChanged(Math.round(value))
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: VelmoStyle.marginRelated
+            VelmoButton {
+                objectName: "okButton"
+                text: qsTrId("ok")
+                isDefault: true
+                onClicked: dialog.confirm()
             }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: VelmoStyle.marginRelated
-                VelmoButton {
-                    objectName: "okButton"
-                    text: qsTrId("ok")
-                    isDefault: true
-                    onClicked: dialog.confirm()
-                }
-                VelmoButton {
-                    objectName: "cancelButton"
-                    text: qsTrId("cancel")
-                    onClicked: dialog.splitStackCanceled()
-                }
+            VelmoButton {
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: dialog.cancel()
             }
         }
     }

@@ -1,50 +1,61 @@
 import QtQuick 2.5
+import QtQuick.Layouts 1.2
 import "qrc:/qmlcomponents"
 
 // A countdown with an abort button; the controller closes it when the time is up.
-FocusScope {
-    id: dialog
+VelmoDialog {
+    id: waitDialog
 
     property var controller: null
 
-    anchors.fill: parent
-    focus: true
-    Component.onCompleted: forceActiveFocus()
-    Keys.onEscapePressed: if (controller) controller.abortWait()
+    width: 245
+    caption: isSet(controller) ? controller.dialogCaption : qsTrId("dummy_unknown")
+    onCancelPressedFunction: function() {
+        if (isSet(controller)) {
+            controller.abortWait()
+        }
+    }
+    initialFocusItem: abortButton
 
-    VelmoDialogFrameWithCaption {
-        id: frame
-        caption: dialog.controller ? dialog.controller.dialogCaption : ""
-        anchors.centerIn: parent
-        width: 360
-        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        spacing: VelmoStyle.marginUnrelated
 
-        Column {
-            id: content
-            anchors.top: parent.top
-            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
+        VelmoText {
+            objectName: "waitText"
+            Layout.fillWidth: true
+            styleType: "Dialog"
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: waitDialog.isSet(waitDialog.controller) ? waitDialog.controller.dialogText : qsTrId("dummy_unknown")
+        }
+        VelmoProgressBarClassicRed {
+            objectName: "waitProgressBar"
+            Layout.fillWidth: true
+            fillPercentage: waitDialog.isSet(waitDialog.controller) ? waitDialog.controller.fillPercentage : 0
+        }
+        VelmoText {
+            objectName: "remainingText"
+            Layout.fillWidth: true
+            styleType: "Dialog"
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: waitDialog.isSet(waitDialog.controller) ? waitDialog.controller.waitTextWithRemainingDuration
+                                               : qsTrId("please_wait")
+        }
+        VelmoHorizontalSeparator {
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
             spacing: VelmoStyle.marginUnrelated
-            VelmoText {
-                width: parent.width
-                text: dialog.controller ? dialog.controller.dialogText : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            VelmoProgressBarClassicRed {
-                width: parent.width
-                fillPercentage: dialog.controller ? dialog.controller.fillPercentage : 0
-            }
-            VelmoText {
-                width: parent.width
-                text: dialog.controller ? dialog.controller.waitTextWithRemainingDuration : ""
-                textFormat: Text.PlainText
-            }
             VelmoButton {
-                anchors.horizontalCenter: parent.horizontalCenter
+                id: abortButton
+                objectName: "abortButton"
                 text: qsTrId("abort")
-                onClicked: if (dialog.controller) dialog.controller.abortWait()
+                onClicked: waitDialog.onCancelPressedFunction()
             }
         }
     }

@@ -1,70 +1,80 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.2
 import "qrc:/qmlcomponents"
 
-// The general message box. Its controller owns the buttons and decides what a click does.
-FocusScope {
-    id: dialog
+// The general message box. Its controller owns the buttons and decides what a click or a key
+// does; the dialog is as wide as the message on one line, between 300 and 600 pixels.
+VelmoDialog {
+    id: messageDialog
 
-    property var controller: null
-    property string caption: ""
-    property string message: ""
+    property string message: "Default text"
     property var buttons: []
+    property var controller: null
     property bool textCentered: false
     property bool useStyledText: false
 
-    anchors.fill: parent
-    focus: true
-    Component.onCompleted: forceActiveFocus()
-
-    Keys.onPressed: {
-        if (!controller) {
-            return
-        }
-        if (event.key === Qt.Key_Return) {
-            controller.onDialogReturnKeyPressed()
-        } else if (event.key === Qt.Key_Escape) {
-            controller.onDialogEscapeKeyPressed()
-        } else if (event.key === Qt.Key_Enter) {
-            controller.onDialogKeyPressed(event.key, event.modifiers & ~Qt.KeypadModifier)
-        } else {
-            controller.onDialogKeyPressed(event.key, event.modifiers)
-        }
-        event.accepted = true
+    function isControllerSet() {
+        return controller !== null && controller !== undefined
     }
 
-    VelmoDialogFrameWithCaption {
-        id: frame
-        caption: dialog.caption
-        objectName: "messageDialogFrame"
-        anchors.centerIn: parent
-        width: Math.max(320, Math.min(dialog.width - 40, content.implicitWidth + 2 * VelmoStyle.dialogMarginBorder))
-        height: content.implicitHeight + border.top + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder
+    caption: "Message"
+    implicitWidth: 300
+    initialFocusItem: messageDialog
+    KeyNavigation.tab: messageDialog
 
-        Column {
-            id: content
-            anchors.top: parent.top
-            anchors.topMargin: frame.border.top + VelmoStyle.dialogContentToFrameMargin
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: frame.width - 2 * VelmoStyle.dialogMarginBorder
-            spacing: VelmoStyle.marginUnrelated
-            VelmoText {
-                objectName: "messageText"
-                width: parent.width
-                text: dialog.message
-                textFormat: dialog.useStyledText ? Text.StyledText : Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: VelmoStyle.marginRelated
-                Repeater {
-                    model: dialog.buttons
-                    VelmoButton {
-                        objectName: "messageDialogButton"
-                        text: modelData.label
-                        onClicked: if (dialog.controller) dialog.controller.onDialogButtonClicked(modelData.identifier)
+    onControllerChanged: {
+        onReturnPressedFunction = isControllerSet() ? controller.onDialogReturnKeyPressed : null
+        onCancelPressedFunction = isControllerSet() ? controller.onDialogEscapeKeyPressed : null
+        onKeyPressedFunction = isControllerSet() ? controller.onDialogKeyPressed : null
+    }
+
+    // Never shown: the width the message needs on one line.
+    VelmoText {
+        id: singleLineMessage
+        visible: false
+        text: messageDialog.message
+        textFormat: messageText.textFormat
+        horizontalAlignment: messageText.horizontalAlignment
+        wrapMode: Text.NoWrap
+        onTextChanged: {
+            var singleLineWidth = contentWidth + 2 * VelmoStyle.dialogMarginBorder
+            var cappedWidth = Math.min(VelmoStyle.clientMinWidth * 0.75, singleLineWidth)
+            messageDialog.width = Math.ceil(Math.max(messageDialog.implicitWidth, cappedWidth))
+            messageDialog.centerDialog()
+        }
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: VelmoStyle.marginUnrelated
+
+        VelmoText {
+            id: messageText
+            objectName: "messageText"
+            Layout.fillWidth: true
+            text: messageDialog.message
+            textFormat: messageDialog.useStyledText ? Text.StyledText : Text.PlainText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: messageDialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
+        }
+        VelmoHorizontalSeparator {
+            objectName: "messageSeparator"
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            objectName: "messageButtonRow"
+            Layout.alignment: Qt.AlignRight
+            Repeater {
+                model: messageDialog.buttons
+                VelmoButton {
+                    objectName: "messageDialogButton"
+                    text: modelData.label
+                    onClicked: {
+                        if (messageDialog.isControllerSet()) {
+                            messageDialog.controller.onDialogButtonClicked(modelData.identifier)
+                        }
                     }
                 }
             }

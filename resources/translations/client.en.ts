@@ -1277,6 +1277,10 @@
         <source>paste_text</source>
         <translation>Paste</translation>
     </message>
+    <message id="please_wait">
+        <source>please_wait</source>
+        <translation>Please wait.</translation>
+    </message>
     <message id="pretending_to_be_dunmark_reason_caption">
         <source>pretending_to_be_dunmark_reason_caption</source>
         <translation>Pretending To Be Dun Mark</translation>

@@ -1,4 +1,5 @@
 #include "gamewindow/TDialogControllerBase.h"
+#include <algorithm>
 #include <QQuickItem>
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TContextMenuController.h"
@@ -15,9 +16,13 @@ TDialogControllerBase::~TDialogControllerBase()
 {
     TDialogControllerBase::destroyDialogItem();
     // A dialog shown without a view is on the stack all the same; the stack must never keep
-    // a pointer to a controller that is gone.
+    // a pointer to a controller that is gone, and the dialog below (or the game) gets the focus.
     if (const auto stack = instances::DialogStack) {
-        stack->removeDialog(this);
+        const auto &dialogs = stack->getDialogs();
+        if (std::find(dialogs.begin(), dialogs.end(), this) != dialogs.end()) {
+            stack->removeDialog(this);
+            stack->updateDialogVisibility();
+        }
     }
 }
 
@@ -105,11 +110,9 @@ void TDialogControllerBase::setDialogItemsVisible(bool visible)
         return;
     }
     m_pMouseShield->setVisible(visible);
+    // The view takes the focus itself when it becomes visible (its initial focus item).
     if (m_pDialogItem) {
         m_pDialogItem->setVisible(visible);
-        if (visible) {
-            m_pDialogItem->forceActiveFocus();
-        }
     }
 }
 

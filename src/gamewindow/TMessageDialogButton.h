@@ -11,7 +11,7 @@ class TMessageDialogButton : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString label READ getLabel CONSTANT)
-    Q_PROPERTY(int identifier READ getIdentifierValue CONSTANT)
+    Q_PROPERTY(velmo::gamewindow::EMessageDialogButtonIdentifier identifier READ getIdentifier CONSTANT)
 public:
     enum EKeyFlags
     {
@@ -25,7 +25,6 @@ public:
     TMessageDialogButton &operator=(const TMessageDialogButton &other);
 
     EMessageDialogButtonIdentifier getIdentifier() const { return m_Identifier; }
-    int getIdentifierValue() const { return static_cast<int>(m_Identifier); }
     QString getLabel() const { return m_Label; }
     const std::vector<QKeySequence> &getKeySequences() const { return m_KeySequences; }
 

@@ -10,6 +10,9 @@ const QUrl MessageDialogUrl(QStringLiteral("qrc:/qmlcomponents/VelmoMessageDialo
 TMessageDialogController::TMessageDialogController(QQmlEngine *engine, QQuickItem *parentItem, QObject *parent)
     : TDialogControllerBase(engine, parentItem, parent)
 {
+    // Owners connect buttonClicked across threads and by name; both spellings find the type.
+    qRegisterMetaType<EMessageDialogButtonIdentifier>("EMessageDialogButtonIdentifier");
+    qRegisterMetaType<EMessageDialogButtonIdentifier>("velmo::gamewindow::EMessageDialogButtonIdentifier");
 }
 
 TMessageDialogController::~TMessageDialogController()

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include "TClientInWindowTest.h"
 #include "TCountingSession.h"
+#include <cmath>
 #include <QFile>
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -92,6 +94,29 @@ TEST_F(TGameClientDialogsTest, InGameExitOffersExitLogoutAndCancelWithTheirKeys)
     m_pClient->onExitClientRequested();
     exitDialog->onDialogKeyPressed(Qt::Key_E, 0);
     EXPECT_EQ(ready.count(), 1);
+}
+
+TEST_F(TGameClientDialogsTest, TheShownExitDialogTakesTheKeyboardAndEscapeInTheWindowCancelsIt)
+{
+    m_pClient->setCurrentGameSession(std::make_shared<TCountingSession>());
+    const auto exitDialog = m_pClient->getExitDialog();
+    m_pClient->onExitClientRequested();
+    ASSERT_TRUE(isShown(exitDialog));
+    QQuickItem *view = exitDialog->getDialogItem();
+    EXPECT_EQ(view->objectName(), "dialog");
+    EXPECT_EQ(view->x(), std::floor(400 - view->width() / 2));
+
+    QQuickItem *focused = m_Window.activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused == view || view->isAncestorOf(focused));
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent escape(type, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &escape);
+    }
+    EXPECT_FALSE(isShown(exitDialog));
+    EXPECT_FALSE(gamewindow::TDialogControllerBase::isAnyDialogOpen());
+    EXPECT_TRUE(m_Published.empty());
+    m_pClient->setCurrentGameSession(nullptr);
 }
 
 TEST_F(TGameClientDialogsTest, TutorialExitOffersOnlyExitAndCancel)

@@ -1,12 +1,16 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
 #include "support/SignalRecording.h"
+#include "support/TGameSessionDouble.h"
+#include "support/TIdTextsTranslation.h"
 #include "support/TReplayTestSession.h"
+#include "config/TPlayerOptions.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "input/TGameActionQuitGame.h"
 #include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
@@ -92,6 +96,50 @@ TEST_F(TDeathDialogControllerTest, StoreOpensThroughTheSessionsStoreHandlerOnThe
     ASSERT_EQ(pOpened->size(), 1u);
     EXPECT_EQ(pOpened->front().request_type(), proto::EShopRequestType_5);
     EXPECT_FALSE(dialog.isStoreRequestedAfterWorldEntered());
+}
+
+TEST_F(TDeathDialogControllerTest, TheSessionsDeathRequestShowsItOkReentersAndTheStoreOpensOnWorldEntered)
+{
+    namespace proto = protobuf::protocol;
+    const testsupport::TIdTextsTranslation texts;
+    const auto pSession = std::make_shared<testsupport::TGameSessionDouble>();
+    pSession->m_pGameProtocolMessageHandler =
+        std::make_shared<game::TGameProtocolMessageHandler>(nullptr, nullptr, pSession->m_pClock);
+    pSession->m_pPlayerProtocolMessageHandler = std::make_shared<game::TPlayerProtocolMessageHandler>(
+        nullptr, nullptr, nullptr, pSession->m_pClock, config::TPlayerOptions{}, false);
+    pSession->m_pStoreProtocolMessageHandler =
+        std::make_shared<store::TStoreProtocolMessageHandler>(std::make_shared<store::TStoreStorage>(), nullptr);
+    TDeathDialogController dialog(&m_Engine, m_pRoot.get());
+    dialog.connectToGameSession(pSession);
+    QSignalSpy enterWorld(pSession->m_pGameProtocolMessageHandler.get(),
+                          &game::TGameProtocolMessageHandler::sendEnterWorldMessage);
+    const auto pOpened = testsupport::recordSignal<proto::GameclientMessageOpenIngameShop>(
+        pSession->m_pStoreProtocolMessageHandler.get(), &store::TStoreProtocolMessageHandler::sendOpenIngameShop);
+    proto::GameserverMessageDead unfairDeath;
+    unfairDeath.set_fair_fight_factor(75);
+
+    pSession->m_pGameProtocolMessageHandler->handleDeadMessage(unfairDeath);
+    ASSERT_NE(dialog.getDialogItem(), nullptr);
+    EXPECT_EQ(dialog.getDialogItem()->property("message").toString(), "death_dialog_unfair_death 75 %2");
+    EXPECT_TRUE(dialog.getDialogItem()->property("useStyledText").toBool());
+    dialog.onDialogReturnKeyPressed();
+    EXPECT_EQ(enterWorld.count(), 1);
+    EXPECT_EQ(dialog.getDialogItem(), nullptr);
+
+    pSession->m_pGameProtocolMessageHandler->handleDeadMessage(unfairDeath);
+    dialog.onDialogButtonClicked(MessageDialogButtonAdditional);
+    EXPECT_EQ(enterWorld.count(), 2);
+    EXPECT_TRUE(pOpened->empty());
+    pSession->m_pPlayerProtocolMessageHandler->handleWorldEnteredMessage(proto::GameserverMessageWorldEntered());
+    ASSERT_EQ(pOpened->size(), 1u);
+    EXPECT_EQ(pOpened->front().request_type(), proto::EShopRequestType_5);
+
+    // A new session closes the dialog and the old one's death no longer reaches it.
+    pSession->m_pGameProtocolMessageHandler->handleDeadMessage(unfairDeath);
+    dialog.connectToGameSession(nullptr);
+    EXPECT_EQ(dialog.getDialogItem(), nullptr);
+    pSession->m_pGameProtocolMessageHandler->handleDeadMessage(unfairDeath);
+    EXPECT_EQ(dialog.getDialogItem(), nullptr);
 }
 
 } // namespace

@@ -74,6 +74,28 @@ TEST_F(TDialogStackControllerTest, ClosingWithoutViewStillSignalsAndADeletedDial
     EXPECT_TRUE(stack().empty());
 }
 
+TEST_F(TDialogStackControllerTest, ADialogDestroyedOnTheStackGivesTheFocusBack)
+{
+    QSignalSpy release(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus);
+    auto below = makeShownDialog("below");
+    // Displayed without a view of its own, so only the stack knows it.
+    auto viewless = std::make_unique<TMessageDialogController>(&m_Engine, m_pRoot.get());
+    viewless->displayDialog();
+    EXPECT_FALSE(isShown(*below));
+
+    viewless.reset();
+    EXPECT_TRUE(isShown(*below));
+    EXPECT_EQ(stack(), (std::vector<TDialogControllerBase *>{below.get()}));
+
+    viewless = std::make_unique<TMessageDialogController>(&m_Engine, m_pRoot.get());
+    viewless->displayDialog();
+    below.reset();
+    viewless.reset();
+    EXPECT_TRUE(stack().empty());
+    EXPECT_FALSE(m_pEventFilterManager->isDialogOpen());
+    EXPECT_EQ(release.count(), 1);
+}
+
 TEST_F(TDialogStackControllerTest, ShieldVeilIsKeptForTheNextView)
 {
     TMessageDialogController dialog(&m_Engine, m_pRoot.get());

@@ -39,7 +39,7 @@ TEST_F(TGenericEnterTextDialogControllerTest, ViewGetsCaptionDescriptionLengthAn
 
     QSignalSpy entered(m_pDialog.get(), &TGenericEnterTextDialogController::textEntered);
     field->setProperty("text", "12345678");
-    QMetaObject::invokeMethod(view, "confirm");
+    QMetaObject::invokeMethod(view, "sendEnteredText");
     ASSERT_EQ(entered.count(), 1);
     EXPECT_EQ(entered.at(0).at(0).toString(), "12345678");
 }

@@ -71,7 +71,7 @@ protected:
     {
         QList<int> identifiers;
         for (const TMessageDialogButton *button : m_pMessage->getMessageDialog()->getButtons()) {
-            identifiers.append(button->getIdentifierValue());
+            identifiers.append(button->getIdentifier());
         }
         return identifiers;
     }

@@ -45,6 +45,19 @@ int countItemsWithText(QQuickItem *item, const QString &text)
     return count;
 }
 
+QQuickItem *findButton(QQuickItem *item, const QString &text)
+{
+    if (item->objectName() == "messageDialogButton" && item->property("text").toString() == text) {
+        return item;
+    }
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findButton(child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<TMessageDialogButton> exitButtons()
 {
     return {TMessageDialogButton("exit", QKeySequence(Qt::Key_E)),
@@ -135,6 +148,28 @@ TEST_F(TMessageDialogControllerTest, ViewShowsTextsAndOneButtonPerEntry)
     // One delegate per button in the view.
     EXPECT_EQ(countItemsWithText(view, "no"), 1);
     EXPECT_EQ(view->property("controller").value<QObject *>(), &dialog);
+}
+
+TEST_F(TMessageDialogControllerTest, AViewButtonReportsItsIdentifierAlsoThroughAQueuedConnection)
+{
+    TMessageDialogController dialog(&m_Engine, m_pRoot.get());
+    EXPECT_EQ(QMetaType::type("EMessageDialogButtonIdentifier"), qMetaTypeId<EMessageDialogButtonIdentifier>());
+    QObject receiver;
+    std::vector<EMessageDialogButtonIdentifier> received;
+    QObject::connect(
+        &dialog, &TMessageDialogController::buttonClicked, &receiver,
+        [&received](EMessageDialogButtonIdentifier identifier) { received.push_back(identifier); },
+        Qt::QueuedConnection);
+    dialog.showMessage("caption", "message", TMessageDialogController::yesNoButtons());
+    ASSERT_EQ(dialog.getButtons().size(), 2u);
+    EXPECT_EQ(dialog.getButtons()[1]->property("identifier").userType(), qMetaTypeId<EMessageDialogButtonIdentifier>());
+
+    QQuickItem *no = findButton(dialog.getDialogItem(), "no");
+    ASSERT_NE(no, nullptr);
+    QMetaObject::invokeMethod(no, "clicked");
+    EXPECT_TRUE(received.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received, std::vector<EMessageDialogButtonIdentifier>{MessageDialogButtonNo});
 }
 
 TEST_F(TMessageDialogControllerTest, ButtonsWithoutViewAreDropped)

@@ -78,7 +78,9 @@ TEST_F(TTutorialHintDialogControllerTest, ANewHintChangesTheOpenViewAndCloseEnds
     QQuickItem *view = dialog.getDialogItem();
     showHint(dialog, 5);
     EXPECT_EQ(dialog.getDialogItem(), view);
-    EXPECT_EQ(view->property("imagePath").toString(), "/images/tutorialhints/hint_06_vocationdruid.png");
+    QObject *picture = view->findChild<QObject *>("contentImage");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->property("source").toUrl().path(), "/images/tutorialhints/hint_06_vocationdruid.png");
 
     // The view's OK button ends in the controller's requestClose().
     QObject *okButton = view->findChild<QObject *>("okButton");

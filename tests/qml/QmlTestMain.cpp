@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <QtQuickTest>
 #include "TFakeMouseCursorController.h"
+#include "TKeyEventSender.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include "velmoshared/RootContextPropertyNames.h"
 #include "velmoshared/resourceshelper/ImageProviders.h"
@@ -31,6 +32,7 @@ public Q_SLOTS:
         shared::registerImageProviders(engine);
         engine->rootContext()->setContextProperty(shared::rootcontext::MouseCursorController,
                                                   new TFakeMouseCursorController(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("keyEventSender"), new TKeyEventSender(engine));
         // Where the view tests leave a picture of every view, for a person to look at; empty
         // for none.
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),

@@ -38,6 +38,8 @@ TestCase {
         var parent = ownWindow ? createTemporaryObject(hostWindow, testCase).contentItem : testCase
         var view = createTemporaryObject(component, parent, properties || {})
         verify(view !== null, url)
+        // Dialogs are created hidden; their controller shows them.
+        view.visible = true
         return view
     }
 
@@ -151,12 +153,52 @@ TestCase {
         screenshot(view, row.tag.replace(/ /g, "-") + "-with-controller")
     }
 
-    function test_keysReachTheControllers() {
+    /// The part of the wait dialog's red bar that shows as filled.
+    function barFill(wait) {
+        var bar = findChild(wait, "waitProgressBar")
+        for (var i = 0; i < bar.children.length; ++i) {
+            if (bar.children[i].clip) {
+                return bar.children[i]
+            }
+        }
+        return null
+    }
+
+    function test_waitDialogFillsItsRedBarWithTheControllersFraction_data() {
+        return [ { tag: "half", fill: 0.5 }, { tag: "full", fill: 1 } ]
+    }
+    function test_waitDialogFillsItsRedBarWithTheControllersFraction(row) {
+        var controller = createTemporaryObject(waitController, testCase, { fillPercentage: row.fill })
+        var wait = create("qrc:/qml/WaitDialog.qml", { controller: controller })
+        waitForRendering(wait)
+        var fill = barFill(wait)
+        verify(fill.maxFillWidth > 100, fill.maxFillWidth)
+        compare(fill.width, fill.maxFillWidth * row.fill)
+    }
+
+    function test_waitDialogAbortsOnceFromEveryWayOut() {
         var wait = create("qrc:/qml/WaitDialog.qml", { controller: createTemporaryObject(waitController, testCase) })
+        var abortButton = findChild(wait, "abortButton")
+        verify(abortButton.activeFocus)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter)
+        compare(wait.controller.aborted, 0)
         keyClick(Qt.Key_Escape)
         compare(wait.controller.aborted, 1)
+        keyEventSender.click(testCase, Qt.Key_Cancel)
+        compare(wait.controller.aborted, 2)
+        mouseClick(abortButton)
+        compare(wait.controller.aborted, 3)
         wait.destroy()
 
+        var orphan = create("qrc:/qml/WaitDialog.qml")
+        compare(barFill(orphan).width, 0)
+        keyClick(Qt.Key_Escape)
+        mouseClick(findChild(orphan, "abortButton"))
+        verify(orphan.visible)
+    }
+
+    function test_keysReachTheControllers() {
         var hint = create("qrc:/qml/TutorialHintDialog.qml", { controller: createTemporaryObject(hintController, testCase) })
         var picture = findChild(hint, "contentImage")
         tryCompare(picture, "status", Image.Ready)
@@ -167,15 +209,18 @@ TestCase {
 
         var selection = create("qrc:/qml/CharacterSelection.qml",
                                { controller: createTemporaryObject(characterController, testCase) })
-        selection.forceActiveFocus()
+        verify(findChild(selection, "characterList").activeFocus)
         keyClick(Qt.Key_Return)
         compare(selection.controller.confirmed, [1])
         keyClick(Qt.Key_Up)
         keyClick(Qt.Key_Return)
         compare(selection.controller.confirmed, [0])
-        keyClick(Qt.Key_Down)
-        mouseClick(findChild(selection, "okButton"))
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_Return)
         compare(selection.controller.confirmed, [1])
+        keyClick(Qt.Key_Up)
+        mouseClick(findChild(selection, "okButton"))
+        compare(selection.controller.confirmed, [0])
         keyClick(Qt.Key_Escape)
         compare(selection.controller.cancelled, 1)
         selection.destroy()

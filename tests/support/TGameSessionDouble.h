@@ -4,9 +4,9 @@
 #include "game/IGameSession.h"
 namespace velmo::testsupport {
 
-/// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, a
-/// store handler, a clock the test moves, a latency and a prepared-frame count. Every other
-/// getter gives null.
+/// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, the
+/// game, player and store handlers, a clock the test moves, a latency and a prepared-frame
+/// count. Every other getter gives null.
 class TGameSessionDouble : public game::IGameSession
 {
 public:
@@ -49,7 +49,7 @@ public:
     }
     std::shared_ptr<game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
     {
-        return nullptr;
+        return m_pPlayerProtocolMessageHandler;
     }
     void advanceSessiondumpPlayback() override {}
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
@@ -97,7 +97,7 @@ public:
     }
     std::shared_ptr<game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
     {
-        return nullptr;
+        return m_pGameProtocolMessageHandler;
     }
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
     {
@@ -126,6 +126,8 @@ public:
     std::shared_ptr<game::TSpellStorage> m_pSpellStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
+    std::shared_ptr<game::TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
+    std::shared_ptr<game::TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     shared::TMilliseconds m_Latency{0};
     int m_PreparedFrameCount = 0;
 };
