@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include "support/TIdTextsTranslation.h"
+#include "support/TPointerRestore.h"
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
@@ -142,6 +143,7 @@ TEST(TContextMenuPositionTest, theMenuShouldOpenAwayFromTheFarEdgesAndStayInside
 
 TEST_F(TContextMenuControllerTest, aMenuShownNearTheBottomRightCornerShouldOpenUpAndLeftOfTheMouse)
 {
+    const velmo::testsupport::TPointerRestore restorePointer;
     QCursor::setPos(m_Window.mapToGlobal(QPoint(790, 590)));
     if (m_Window.mapFromGlobal(QCursor::pos()) != QPoint(790, 590)) {
         GTEST_SKIP() << "the display does not move the mouse";

@@ -8,6 +8,7 @@
 #include <QTest>
 #include "ShowQml.h"
 #include "support/TEventLoop.h"
+#include "support/TPointerRestore.h"
 using namespace velmo::qmlcomponents;
 
 namespace {
@@ -140,6 +141,7 @@ TEST_F(TTooltipQuickItemTest, bubbleShouldSitAtThePointerInsideTheWindow)
         {{150, 5}, "5 px below the top: pushed down to the top edge"},
     };
     m_pFirst->setText(QStringLiteral("a rather long tooltip text that takes some room"));
+    const velmo::testsupport::TPointerRestore restorePointer;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.m_Label);
         QCursor::setPos(m_View.mapToGlobal(c.m_Pointer));
