@@ -593,6 +593,18 @@
         <source>create_account</source>
         <translation>Create a new account</translation>
     </message>
+    <message id="currency_view_gold_tooltip">
+        <source>currency_view_gold_tooltip</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="currency_view_preybonusrerolls_tooltip">
+        <source>currency_view_preybonusrerolls_tooltip</source>
+        <translation>Prey Bonus Rerolls</translation>
+    </message>
+    <message id="currency_view_zevevizoze_tooltip">
+        <source>currency_view_zevevizoze_tooltip</source>
+        <translation>Velmo Coins</translation>
+    </message>
     <message id="cut_text">
         <source>cut_text</source>
         <translation>Cut</translation>

@@ -77,6 +77,7 @@ class TAppearanceInstanceSpriteInfoTextureProvider;
 class TAppearanceInstanceSpriteResolver;
 } // namespace velmo::renderer
 namespace velmo::sprites { class TSpritesheetManager; }
+namespace velmo::store { class TDynamicallyLoadedImageManager; }
 namespace velmo::systemsurvey {
 class TFPSCounter;
 class TFPSHistory;
@@ -169,6 +170,11 @@ public:
     {
         return m_pTutorialOverlayController;
     }
+    /// The store pictures' manager, made with the game window; the store's views request through it.
+    std::shared_ptr<store::TDynamicallyLoadedImageManager> getDynamicallyLoadedImageManager() const
+    {
+        return m_pDynamicallyLoadedImageManager;
+    }
     std::shared_ptr<gamewindow::TInspectPlayerDialogController> getInspectPlayerDialogController() const
     {
         return m_pInspectPlayerDialogController;
@@ -248,6 +254,8 @@ private:
     void createAuthentication();
     void createSessionDialogs();
     void createDisconnectReactions();
+    /// The store pictures' manager with its own download pool, decoder and disk cache.
+    void createStoreImageManager();
     void checkClientOptions();
     void connectControllersToGameSession(const std::shared_ptr<game::IGameSession> &session);
     /// The error pop-up, or null when there is no window to show it in.
@@ -334,6 +342,7 @@ private:
     std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialog;
     std::shared_ptr<gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     std::shared_ptr<gamewindow::TLoginSurveyInvitationDialog> m_pLoginSurveyDialog;
+    std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pDynamicallyLoadedImageManager;
 
     QTimer m_MinimapMarkerTimer;
     QTimer m_FpsSampleTimer;

@@ -70,6 +70,7 @@
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "sessiondump/TSessiondumpGameSession.h"
+#include "store/TDynamicallyLoadedImageManager.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
 #include "shared/TDownloadPool.h"
@@ -141,7 +142,8 @@ void TGameClient::wireGameWindow()
         std::make_shared<gamewindow::TInspectPlayerDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
     m_pLinkCopyWarningDialogController =
         std::make_shared<gamewindow::TLinkCopyWarningDialogController>(m_pEngine, m_pPlaceholder);
-    // The store with its images follows here.
+    createStoreImageManager();
+    // The store dialog follows here.
     m_pBugReportDialogController = std::make_shared<gamewindow::TBugReportDialogController>(m_pEngine, m_pPlaceholder);
     m_pCrashReportDialog = std::make_shared<gamewindow::TCrashReportDialogController>(m_pEngine, m_pPlaceholder);
     if (QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem()) {
@@ -155,6 +157,14 @@ void TGameClient::wireGameWindow()
     wireGameActionRouting();
     checkClientOptions();
     offerPendingCrashReport();
+}
+
+void TGameClient::createStoreImageManager()
+{
+    // The store's pictures come through an access manager and a pool of their own, so that they
+    // never wait behind the client's other downloads, and are decoded where they arrive.
+    m_pDynamicallyLoadedImageManager = store::createDynamicallyLoadedImageManager();
+    m_pDynamicallyLoadedImageManager->setCacheDirectory(m_pFileSystemHelper->getStoreImagesDirectory());
 }
 
 void TGameClient::createGameWindowController()

@@ -2,6 +2,7 @@
 #include <QQmlEngine>
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
+#include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TLightmapPaintedItem.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
@@ -19,6 +20,7 @@ void registerQmlTypes()
         "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
     // In the module's fixed order; the types of other modules join at their places.
     qmlRegisterType<TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
+    qmlRegisterType<TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");
     qmlRegisterType<TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
     qmlRegisterType<TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");

@@ -13,6 +13,7 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         bool m_Loads;
     } cases[] = {
         {"AppearanceInstanceSpriteViewer", true},
+        {"DynamicallyLoadedImage", true},
         {"Lenshelp", true},
         {"VelmoTargetSelection", true},
         {"Tooltip", true},

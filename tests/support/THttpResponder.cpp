@@ -36,6 +36,11 @@ void THttpResponder::enqueueResponse(const TCannedResponse &response)
     m_Queue.append(response);
 }
 
+void THttpResponder::setResponseForPath(const QByteArray &path, const TCannedResponse &response)
+{
+    m_ByPath.insert(path, response);
+}
+
 bool THttpResponder::waitForRequests(int count, int timeoutMs)
 {
     return waitUntil([&] { return m_Answered >= count; }, timeoutMs);
@@ -81,7 +86,9 @@ void THttpResponder::onReadyRead(QTcpSocket *socket)
     m_Requests.append(request);
     Q_EMIT requestReceived();
 
-    const TCannedResponse response = m_Queue.isEmpty() ? m_Default : m_Queue.takeFirst();
+    const TCannedResponse response = m_ByPath.contains(request.m_Path) ? m_ByPath.value(request.m_Path)
+                                     : m_Queue.isEmpty()                  ? m_Default
+                                                                          : m_Queue.takeFirst();
     if (response.m_DelayMs > 0) {
         QTimer::singleShot(response.m_DelayMs, socket, [this, socket, response] { respond(socket, response); });
     } else {
@@ -94,6 +101,9 @@ void THttpResponder::respond(QTcpSocket *socket, const TCannedResponse &response
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.m_Status) + " Status\r\n";
     head += "Content-Type: " + response.m_ContentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.m_Body.size()) + "\r\n";
+    for (const QByteArray &header : m_ExtraHeaders) {
+        head += header + "\r\n";
+    }
     head += "Connection: close\r\n\r\n";
     socket->write(head + response.m_Body);
     socket->flush();

@@ -41,6 +41,10 @@ public:
 
     void setDefaultResponse(const TCannedResponse &response);
     void enqueueResponse(const TCannedResponse &response);
+    /// Answers every request for that path (with query) so, ahead of the queue.
+    void setResponseForPath(const QByteArray &path, const TCannedResponse &response);
+    /// Further header lines of every response, such as caching headers, as "Name: value".
+    void setExtraHeaders(const QList<QByteArray> &headers) { m_ExtraHeaders = headers; }
     const QVector<TRecordedRequest> &requests() const { return m_Requests; }
     /// Runs the event loop until n requests have been answered or the time-out passes.
     bool waitForRequests(int count, int timeoutMs = 5000);
@@ -57,6 +61,8 @@ private:
     QMap<QTcpSocket *, QByteArray> m_Pending;
     QVector<TRecordedRequest> m_Requests;
     QList<TCannedResponse> m_Queue;
+    QMap<QByteArray, TCannedResponse> m_ByPath;
+    QList<QByteArray> m_ExtraHeaders;
     TCannedResponse m_Default;
     int m_Answered = 0;
 };

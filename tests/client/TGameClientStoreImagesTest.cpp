@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+#include "TClientInWindowTest.h"
+#include <QDirIterator>
+#include <QSignalSpy>
+#include "store/TDynamicallyLoadedImageManager.h"
+#include "support/LoopbackConfig.h"
+#include "support/TEventLoop.h"
+#include "support/TStoreImageServer.h"
+
+using namespace velmo;
+using store::TDynamicallyLoadedImageManager;
+
+namespace {
+
+/// The client's store image manager against the local store image server.
+class TGameClientStoreImagesTest : public clienttest::TClientInWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        startClient(testsupport::loopbackConfigIni());
+        m_pManager = m_pClient->getDynamicallyLoadedImageManager();
+        ASSERT_NE(m_pManager, nullptr);
+        m_pManager->setBaseUrl(m_Server.baseUrl());
+    }
+
+    testsupport::TStoreImageServer m_Server;
+    std::shared_ptr<TDynamicallyLoadedImageManager> m_pManager;
+};
+
+TEST_F(TGameClientStoreImagesTest, picturesShouldBeKeptInTheStoreImagesFolder)
+{
+    m_Server.serve(64, "offer.png", {64, 64}, Qt::magenta);
+    QSignalSpy ready(m_pManager.get(), &TDynamicallyLoadedImageManager::imageReady);
+    m_pManager->requestImage({"offer.png", 64, 64});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ready.count() == 1; }));
+
+    QDirIterator files(m_Layout.path("storeimages"), QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext()) << "nothing cached under storeimages";
+    m_pManager->requestImage({"offer.png", 64, 64});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ready.count() == 2; }));
+    EXPECT_EQ(m_Server.requestCount(), 1);
+}
+
+TEST_F(TGameClientStoreImagesTest, atMostSixPicturesShouldDownloadAtOnce)
+{
+    QSignalSpy ready(m_pManager.get(), &TDynamicallyLoadedImageManager::imageReady);
+    for (int i = 0; i < 9; ++i) {
+        m_Server.serve(32, QString::number(i), {32, 32}, Qt::gray, 1000);
+        m_pManager->requestImage({QString::number(i), 32, 32});
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_Server.requestCount() >= 6; }));
+    testsupport::processEventsFor(200);
+    EXPECT_EQ(m_Server.requestCount(), 6);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return ready.count() == 9; }));
+}
+
+} // namespace
