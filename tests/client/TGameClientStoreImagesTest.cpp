@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include "TClientInWindowTest.h"
 #include <QDirIterator>
@@ -46,13 +47,16 @@ TEST_F(TGameClientStoreImagesTest, atMostSixPicturesShouldDownloadAtOnce)
 {
     QSignalSpy ready(m_pManager.get(), &TDynamicallyLoadedImageManager::imageReady);
     for (int i = 0; i < 9; ++i) {
-        m_Server.serve(32, QString::number(i), {32, 32}, Qt::gray, 1000);
+        m_Server.serve(32, QString::number(i), {32, 32}, Qt::gray, 300);
         m_pManager->requestImage({QString::number(i), 32, 32});
     }
-    ASSERT_TRUE(testsupport::waitUntil([&] { return m_Server.requestCount() >= 6; }));
-    testsupport::processEventsFor(200);
-    EXPECT_EQ(m_Server.requestCount(), 6);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return ready.count() == 9; }));
+    int mostAtOnce = 0;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        mostAtOnce = std::max(mostAtOnce, m_Server.responder().openRequestCount());
+        return ready.count() == 9;
+    }));
+    EXPECT_EQ(mostAtOnce, 6);
+    EXPECT_EQ(m_Server.requestCount(), 9);
 }
 
 } // namespace

@@ -120,10 +120,15 @@ TEST_F(TDynamicallyLoadedImageQuickItemTest, aLateAnswerShouldShowTheLoadingPict
     clock.start();
     m_pItem->setImageKey("slow");
     EXPECT_EQ(m_pItem->image(), errorPicture()); // nothing has been shown yet
-    ASSERT_TRUE(waitUntil([&] { return m_pItem->image() == loadingPicture() || shows(*m_pItem, Qt::blue); }));
-    EXPECT_GE(clock.elapsed(), TDynamicallyLoadedImageQuickItem::LoadingDelayMs);
-    EXPECT_EQ(m_pItem->image(), loadingPicture());
-    EXPECT_TRUE(waitForColor(Qt::blue));
+    qint64 loadingFrom = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        if (loadingFrom < 0 && m_pItem->image() == loadingPicture()) {
+            loadingFrom = clock.elapsed();
+        }
+        return shows(*m_pItem, Qt::blue);
+    }));
+    ASSERT_GE(loadingFrom, 0) << "the loading picture never showed";
+    EXPECT_GE(loadingFrom, TDynamicallyLoadedImageQuickItem::LoadingDelayMs);
 }
 
 TEST_F(TDynamicallyLoadedImageQuickItemTest, anAnswerForAnEarlierKeyShouldBeIgnored)

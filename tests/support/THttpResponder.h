@@ -46,6 +46,8 @@ public:
     /// Further header lines of every response, such as caching headers, as "Name: value".
     void setExtraHeaders(const QList<QByteArray> &headers) { m_ExtraHeaders = headers; }
     const QVector<TRecordedRequest> &requests() const { return m_Requests; }
+    /// Requests received and not yet answered.
+    int openRequestCount() const { return m_Requests.size() - m_Answered; }
     /// Runs the event loop until n requests have been answered or the time-out passes.
     bool waitForRequests(int count, int timeoutMs = 5000);
 
