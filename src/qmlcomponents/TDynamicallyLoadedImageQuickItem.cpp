@@ -88,8 +88,7 @@ void TDynamicallyLoadedImageQuickItem::onImageDownloadOrDecodingError(store::TIm
 
 void TDynamicallyLoadedImageQuickItem::onLoadingDelayElapsedShowAppropriateIcon()
 {
-    setImage(QImage(m_ImageKey.isEmpty() ? shared::texts::DynamicImageError
-                                         : shared::texts::DynamicImageLoading));
+    setImage(QImage(m_ImageKey.isEmpty() ? shared::texts::DynamicImageError : shared::texts::DynamicImageLoading));
 }
 
 void TDynamicallyLoadedImageQuickItem::setImage(const QImage &Image)

@@ -4,7 +4,9 @@
 #include <QQuickPaintedItem>
 #include <QTimer>
 #include "store/TImageRequest.h"
-namespace velmo::store { class TDynamicallyLoadedImageManager; }
+namespace velmo::store {
+class TDynamicallyLoadedImageManager;
+}
 namespace velmo::qmlcomponents {
 
 /// Shows one store picture, fetched by key at the item's own size through the store's image

@@ -10,8 +10,12 @@
 #include "sprites/SpritesheetTypes.h"
 #include "store/TImageRequest.h"
 class QDir;
-namespace velmo::shared { class TDownloadPool; }
-namespace velmo::sprites { class TSpritesheetDecompressor; }
+namespace velmo::shared {
+class TDownloadPool;
+}
+namespace velmo::sprites {
+class TSpritesheetDecompressor;
+}
 namespace velmo::store {
 
 /// Fetches the store's pictures from the image server that the game server names, through a

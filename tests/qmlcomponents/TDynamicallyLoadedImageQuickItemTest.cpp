@@ -229,7 +229,8 @@ TEST_F(TDynamicallyLoadedImageQuickItemTest, requestsThatCannotBeMadeShouldEndIn
     };
     for (const auto &c : cases) {
         QQmlComponent component(m_View.engine());
-        component.setData("import QtQuick 2.5\nimport com.dunmark.qmlcomponents 1.0\nDynamicallyLoadedImage {}", QUrl());
+        component.setData("import QtQuick 2.5\nimport com.dunmark.qmlcomponents 1.0\nDynamicallyLoadedImage {}",
+                          QUrl());
         std::unique_ptr<QObject> created(component.create());
         auto *item = qobject_cast<TDynamicallyLoadedImageQuickItem *>(created.get());
         ASSERT_NE(item, nullptr);
@@ -293,7 +294,8 @@ protected:
     void SetUp() override
     {
         TDynamicallyLoadedImageQuickItemTest::SetUp();
-        QQmlComponent component(m_View.engine(), QUrl(QStringLiteral("qrc:/qmlcomponents/DynamicallyLoadedMultiImage.qml")));
+        QQmlComponent component(m_View.engine(),
+                                QUrl(QStringLiteral("qrc:/qmlcomponents/DynamicallyLoadedMultiImage.qml")));
         m_pPager.reset(qobject_cast<QQuickItem *>(component.create()));
         ASSERT_NE(m_pPager, nullptr) << component.errorString().toStdString();
         m_pPager->setParentItem(m_View.contentItem());

@@ -129,10 +129,8 @@ TEST_F(TDynamicallyLoadedImageManagerTest, badAnswersShouldEndInTheErrorSignal)
         QByteArray m_Body;
         int m_Status;
     } cases[] = {
-        {"empty", QByteArray(), 200},
-        {"missing", "not here", 404},
-        {"text", "just some text", 200},
-        {"cut", TStoreImageServer::png({64, 64}, Qt::green).left(40), 200},
+        {"empty", QByteArray(), 200},    {"missing", "not here", 404},
+        {"text", "just some text", 200}, {"cut", TStoreImageServer::png({64, 64}, Qt::green).left(40), 200},
         {"pixmap", pixmap, 200},
     };
     for (const auto &c : cases) {
