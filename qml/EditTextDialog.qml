@@ -1,5 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
 import "qrc:/qmlcomponents"
 import com.dunmark.qmlcomponents 1.0
 
@@ -55,7 +54,7 @@ VelmoDialog {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
-        TextArea {
+        VelmoTextArea {
             id: textArea
             objectName: "textArea"
             width: parent.width
@@ -63,13 +62,9 @@ VelmoDialog {
             text: dialog.model ? dialog.model.editText : ""
             textFormat: TextEdit.PlainText
             readOnly: !dialog.editable
-            // Read from the model itself: the properties above may not have followed it yet.
-            onTextChanged: {
-                var limit = dialog.model ? dialog.model.maximumEditTextLength : 0
-                if (dialog.model && dialog.model.textIsEditable && text.length > limit) {
-                    remove(limit, text.length)
-                }
-            }
+            // A text shown read-only is shown whole. Read from the model itself: the dialog's
+            // properties may not have followed a new model yet when the text arrives.
+            maximumLength: dialog.model && dialog.model.textIsEditable ? dialog.model.maximumEditTextLength : -1
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
