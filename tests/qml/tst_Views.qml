@@ -98,6 +98,9 @@ TestCase {
         screenshot(window.contentItem, "client-window")
         placeholder.backgroundImageVisible = false
         compare(picture.source.toString(), "")
+        placeholder.backgroundImageVisible = true
+        tryCompare(picture, "status", Image.Ready)
+        verify(picture.source.toString().indexOf("/images/title.jpg") >= 0, picture.source)
         window.close()
     }
 
