@@ -1,5 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
 import "qrc:/qmlcomponents"
 
 // Asks whether the report of an earlier crash may be sent, and shows what it carries.
@@ -32,7 +31,7 @@ VelmoDialog {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
-        TextArea {
+        VelmoTextArea {
             objectName: "submittedInformation"
             width: parent.width
             height: 150
@@ -41,7 +40,7 @@ VelmoDialog {
             text: crashReportDialog.isSet(crashReportDialog.controller) ? crashReportDialog.controller.submittedInformation : ""
             KeyNavigation.tab: commentField
         }
-        TextField {
+        VelmoTextField {
             id: commentField
             objectName: "commentField"
             width: parent.width

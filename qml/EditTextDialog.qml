@@ -1,5 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
 import "qrc:/qmlcomponents"
 import com.dunmark.qmlcomponents 1.0
 
@@ -11,7 +10,6 @@ VelmoDialog {
     property var controller: null
     property var model: controller ? controller.modelData : null
     property bool editable: model ? model.textIsEditable : false
-    property int maximumLength: model ? model.maximumEditTextLength : 0
 
     function submit() {
         if (isSet(controller)) {
@@ -55,7 +53,7 @@ VelmoDialog {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
-        TextArea {
+        VelmoTextArea {
             id: textArea
             objectName: "textArea"
             width: parent.width
@@ -63,13 +61,9 @@ VelmoDialog {
             text: dialog.model ? dialog.model.editText : ""
             textFormat: TextEdit.PlainText
             readOnly: !dialog.editable
-            // Read from the model itself: the properties above may not have followed it yet.
-            onTextChanged: {
-                var limit = dialog.model ? dialog.model.maximumEditTextLength : 0
-                if (dialog.model && dialog.model.textIsEditable && text.length > limit) {
-                    remove(limit, text.length)
-                }
-            }
+            // A text shown read-only is shown whole. Read from the model itself: the dialog's
+            // properties may not have followed a new model yet when the text arrives.
+            maximumLength: dialog.model && dialog.model.textIsEditable ? dialog.model.maximumEditTextLength : -1
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

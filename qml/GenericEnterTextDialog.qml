@@ -1,5 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
 import "qrc:/qmlcomponents"
 
 // Asks for one line of text. Return confirms, Escape cancels.
@@ -34,7 +33,7 @@ VelmoDialog {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
-        TextField {
+        VelmoTextField {
             id: textField
             objectName: "textField"
             width: parent.width

@@ -1,399 +1,526 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.1
 import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qml"
 
-// The game screen: the login form with the message of the day, or the game itself.
+// The whole content of the client window: the start screen (menu, logos, message of the day and
+// login form over the window's title picture) or, in state "INGAME", the game screen. The
+// game-window controller drives the state.
 Item {
-    id: root
+    id: gameWindowScreen
 
     property var controller: null
 
+    function isSet(value) {
+        return value !== null && value !== undefined
+    }
+    /// Calls a method of the controller without arguments; nothing without a controller.
+    function callController(method) {
+        if (isSet(controller)) {
+            controller[method]()
+        }
+    }
+    function setPointingHand(enabled) {
+        if (typeof velmoMouseCursorController !== "undefined" && isSet(velmoMouseCursorController)) {
+            velmoMouseCursorController.setPointingHand(enabled)
+        }
+    }
     function bindFocusToChatInput() {
-        if (root.state === "INGAME") {
+        if (state === "INGAME") {
             chatInput.forceActiveFocus()
+        } else {
+            setFocusToAccountNameTextField()
         }
     }
     function releaseFocusFromChatInput() {
         chatInput.focus = false
     }
-    function setPointingHand(enabled) {
-        if (typeof velmoMouseCursorController !== "undefined" && velmoMouseCursorController) {
-            velmoMouseCursorController.setPointingHand(enabled)
+    function setFocusToAccountNameTextField() {
+        releaseFocusFromChatInput()
+        accountNameTextField.forceActiveFocus()
+    }
+    function clearLoginMaks() {
+        accountNameTextField.text = ""
+        passwordTextField.text = ""
+    }
+    /// Sends what was typed, if anything, and always empties the form: typed credentials never
+    /// stay in it.
+    function loginClicked() {
+        if (isSet(controller) && (accountNameTextField.text.length > 0 || passwordTextField.text.length > 0)) {
+            controller.loginPressed(accountNameTextField.text, passwordTextField.text)
+        }
+        clearLoginMaks()
+    }
+
+    visible: true
+    anchors.fill: parent
+    focus: true
+    state: isSet(controller) ? controller.gameWindowState : ""
+
+    onActiveFocusChanged: {
+        if (activeFocus) {
+            gameWindowFocusScope.forceActiveFocus()
         }
     }
 
-    anchors.fill: parent
-    state: root.controller ? root.controller.gameWindowState : ""
+    // What the focused item leaves alone; the text fields leave Return and Enter.
+    Keys.onReturnPressed: loginClicked()
+    Keys.onEnterPressed: loginClicked()
+    Keys.onEscapePressed: clearLoginMaks()
+    Keys.onCancelPressed: clearLoginMaks()
 
-    states: State {
-        name: "INGAME"
-        PropertyChanges { target: loginPane; visible: false }
-        PropertyChanges { target: ingamePane; visible: true }
-    }
-    onStateChanged: root.state === "INGAME" ? chatInput.forceActiveFocus() : accountNameField.forceActiveFocus()
-    Component.onCompleted: accountNameField.forceActiveFocus()
+    states: [
+        // Declared, so that its script runs whenever the view comes back from the game.
+        State {
+            name: ""
+            StateChangeScript { script: gameWindowScreen.setFocusToAccountNameTextField() }
+        },
+        State {
+            name: "INGAME"
+            PropertyChanges { target: buttonMenu; visible: false }
+            PropertyChanges { target: dunMarkLogo; visible: false }
+            PropertyChanges { target: loginMask; visible: false }
+            PropertyChanges { target: motdFrame; visible: false }
+            PropertyChanges { target: ingamePane; visible: true }
+            StateChangeScript { script: gameWindowScreen.bindFocusToChatInput() }
+        }
+    ]
 
-    Item {
-        id: loginPane
-        objectName: "loginPane"
+    FocusScope {
+        id: gameWindowFocusScope
+        objectName: "gameWindowFocusScope"
         anchors.fill: parent
 
         Image {
-            id: velmoLogo
+            id: buttonMenu
             objectName: "velmoLogoButton"
-            signal clicked()
-
-            anchors.left: loginPane.left
-            anchors.top: loginPane.top
+            anchors.left: gameWindowFocusScope.left
+            anchors.top: gameWindowFocusScope.top
             anchors.margins: 25
             source: "/images/skin/classic/client-dragon-logo.png"
-            onClicked: root.controller.velmoLogoPressed()
 
             MouseArea {
                 anchors.fill: parent
                 hoverEnabled: true
-                onEntered: root.setPointingHand(true)
-                onExited: root.setPointingHand(false)
-                onClicked: velmoLogo.clicked()
+                onEntered: gameWindowScreen.setPointingHand(true)
+                onExited: gameWindowScreen.setPointingHand(false)
+                onClicked: gameWindowScreen.callController("velmoLogoPressed")
             }
 
-            ColumnLayout {
-                id: buttonMenu
+            // Starts behind the lower half of the logo.
+            VelmoFrame3PixelFilled {
+                id: buttonFrame
                 objectName: "buttonMenu"
-                anchors.top: parent.bottom
-                anchors.topMargin: VelmoStyle.marginWide
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 138 - 2 * VelmoStyle.marginWide
-                spacing: VelmoStyle.marginUnrelated
+                z: -1
+                width: 138
+                height: VelmoStyle.marginWide + borderWidth + buttonLayout.height + Math.ceil(buttonMenu.height / 2)
+                        + VelmoStyle.marginWide
+                anchors.top: buttonMenu.verticalCenter
+                anchors.horizontalCenter: buttonMenu.horizontalCenter
 
-                VelmoButton { objectName: "manageAccountButton"; Layout.fillWidth: true; text: qsTrId("manage_account"); onClicked: root.controller.manageAccountPressed() }
-                VelmoButton { objectName: "manageClientsButton"; Layout.fillWidth: true; text: qsTrId("manage_clients"); onClicked: root.controller.mangeClientsPressed() }
-                VelmoButton { objectName: "optionsButton"; Layout.fillWidth: true; text: qsTrId("options"); onClicked: root.controller.optionsPressed() }
-                VelmoButton { objectName: "quitButton"; Layout.fillWidth: true; text: qsTrId("quit"); onClicked: root.controller.quitPressed() }
+                ColumnLayout {
+                    id: buttonLayout
+                    anchors.left: buttonFrame.left
+                    anchors.right: buttonFrame.right
+                    anchors.bottom: buttonFrame.bottom
+                    anchors.margins: VelmoStyle.marginWide + buttonFrame.borderWidth
+                    spacing: VelmoStyle.marginUnrelated
+
+                    VelmoButton {
+                        objectName: "manageAccountButton"
+                        Layout.fillWidth: true
+                        text: qsTrId("manage_account")
+                        onClicked: {
+                            gameWindowScreen.callController("manageAccountPressed")
+                            gameWindowScreen.clearLoginMaks()
+                        }
+                    }
+                    VelmoButton {
+                        objectName: "manageClientsButton"
+                        Layout.fillWidth: true
+                        text: qsTrId("manage_clients")
+                        onClicked: {
+                            gameWindowScreen.callController("mangeClientsPressed")
+                            gameWindowScreen.clearLoginMaks()
+                        }
+                    }
+                    VelmoButton {
+                        objectName: "optionsButton"
+                        Layout.fillWidth: true
+                        text: qsTrId("options")
+                        onClicked: {
+                            gameWindowScreen.callController("optionsPressed")
+                            gameWindowScreen.clearLoginMaks()
+                        }
+                    }
+                    VelmoButton {
+                        objectName: "quitButton"
+                        Layout.fillWidth: true
+                        text: qsTrId("quit")
+                        onClicked: {
+                            gameWindowScreen.callController("quitPressed")
+                            gameWindowScreen.clearLoginMaks()
+                        }
+                    }
+                }
             }
         }
 
         Image {
             id: dunMarkLogo
             objectName: "dunMarkLogoButton"
-            signal clicked()
-
-            anchors.bottom: loginPane.bottom
-            anchors.horizontalCenter: loginPane.horizontalCenter
+            anchors.bottom: gameWindowFocusScope.bottom
+            anchors.horizontalCenter: gameWindowFocusScope.horizontalCenter
             anchors.margins: Math.ceil(implicitHeight / 2)
             source: "/images/skin/classic/dunmark-logo.png"
-            onClicked: root.controller.dunMarkLogoPressed()
 
             MouseArea {
                 anchors.fill: parent
                 hoverEnabled: true
-                onEntered: root.setPointingHand(true)
-                onExited: root.setPointingHand(false)
-                onClicked: dunMarkLogo.clicked()
+                onEntered: gameWindowScreen.setPointingHand(true)
+                onExited: gameWindowScreen.setPointingHand(false)
+                onClicked: gameWindowScreen.callController("dunMarkLogoPressed")
             }
         }
 
         Item {
-            anchors.top: loginPane.verticalCenter
+            id: motdArea
+            objectName: "messageOfTheDayArea"
+            anchors.top: gameWindowFocusScope.verticalCenter
             anchors.bottom: dunMarkLogo.top
-            anchors.left: loginPane.left
-            anchors.right: loginPane.right
+            anchors.left: gameWindowFocusScope.left
+            anchors.right: gameWindowFocusScope.right
             anchors.margins: dunMarkLogo.anchors.margins
 
             VelmoDialogFrameWithCaption {
                 id: motdFrame
                 objectName: "messageOfTheDayFrame"
+
+                /// The wrapped text's height with the scroll view's margins.
+                property int requiredHeight: hiddenMotd.contentHeight + scrollView.anchors.topMargin
+                                             + scrollView.anchors.bottomMargin
+
                 anchors.centerIn: parent
                 width: 550
-                height: Math.min(parent.height, motdText.contentHeight + VelmoStyle.dialogHeaderLineHeight
-                                 + VelmoStyle.dialogContentToFrameMargin + VelmoStyle.dialogMarginBorder)
+                height: Math.min(requiredHeight, motdArea.height)
                 caption: qsTrId("message_of_the_day")
-                visible: motdText.text !== ""
+                visible: motd.text.length > 0
 
-                // Comes from a web service: never interpreted as markup.
+                // Measures the text at the width it would have without a scroll bar.
                 VelmoText {
-                    id: motdText
-                    objectName: "messageOfTheDayText"
-                    anchors.fill: parent
-                    anchors.margins: VelmoStyle.dialogMarginBorder
-                    anchors.topMargin: VelmoStyle.dialogHeaderLineHeight + VelmoStyle.dialogContentToFrameMargin
+                    id: hiddenMotd
+                    visible: false
+                    width: motdFrame.width - 2 * VelmoStyle.dialogMarginBorder
+                    text: motd.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    text: root.controller ? root.controller.messageOfTheDay : ""
+                }
+
+                VelmoScrollView {
+                    id: scrollView
+                    objectName: "messageOfTheDayScrollView"
+                    anchors.fill: parent
+                    anchors.margins: VelmoStyle.dialogMarginBorder
+                    anchors.topMargin: VelmoStyle.dialogHeaderLineHeight + VelmoStyle.dialogContentToFrameMargin
+                    verticalScrollBarPolicy: motdFrame.requiredHeight <= motdFrame.height ? Qt.ScrollBarAlwaysOff
+                                                                                          : Qt.ScrollBarAlwaysOn
+
+                    Flickable {
+                        id: motdFlickable
+                        interactive: false
+                        contentHeight: motd.contentHeight
+
+                        // Comes from a web service: never interpreted as markup.
+                        VelmoText {
+                            id: motd
+                            objectName: "messageOfTheDayText"
+                            width: motdFlickable.width
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideNone
+                            text: gameWindowScreen.isSet(gameWindowScreen.controller)
+                                  ? gameWindowScreen.controller.messageOfTheDay : ""
+                        }
+                    }
                 }
             }
         }
 
-        BorderImage {
+        VelmoFrame3PixelFilled {
             id: loginMask
             objectName: "loginMask"
 
             property int marginTo3PixelFrame: VelmoStyle.dialogContentToFrameMargin + 3
 
-            anchors.bottom: loginPane.verticalCenter
-            anchors.horizontalCenter: loginPane.horizontalCenter
+            anchors.bottom: gameWindowFocusScope.verticalCenter
+            anchors.horizontalCenter: gameWindowFocusScope.horizontalCenter
             width: 280
             height: loginMaskColumnLayout.height + 2 * marginTo3PixelFrame
-            source: "/images/3pixel-frame-borderimage.png"
-            border { left: 3; top: 3; right: 3; bottom: 3 }
-            horizontalTileMode: BorderImage.Repeat
-            verticalTileMode: BorderImage.Repeat
+            visible: gameWindowScreen.isSet(gameWindowScreen.controller) && !gameWindowScreen.controller.isAuthenticated
 
             ColumnLayout {
                 id: loginMaskColumnLayout
 
                 property int rightColumnPreferredWidth: 100
 
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
+                anchors.left: loginMask.left
+                anchors.right: loginMask.right
+                anchors.top: loginMask.top
                 anchors.margins: loginMask.marginTo3PixelFrame
                 spacing: VelmoStyle.marginUnrelated
 
                 RowLayout {
+                    id: columnAccountName
                     spacing: 0
-                    VelmoText { text: qsTrId("account_name") }
-                    Item { Layout.fillWidth: true }
-                    TextField {
-                        id: accountNameField
-                        objectName: "accountNameField"
+                    VelmoText {
+                        text: qsTrId("account_name")
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    VelmoTextField {
+                        id: accountNameTextField
+                        objectName: "accountNameTextField"
+                        echoMode: TextInput.Password
                         Layout.preferredWidth: loginMaskColumnLayout.rightColumnPreferredWidth
                         Layout.preferredHeight: 20
-                        echoMode: TextInput.Password
                         maximumLength: VelmoStyle.accountNameLength
                         focus: true
-                        Keys.onTabPressed: passwordField.forceActiveFocus()
-                        onAccepted: passwordField.forceActiveFocus()
+                        Keys.onTabPressed: passwordTextField.forceActiveFocus()
+                        Component.onCompleted: forceActiveFocus()
                     }
                 }
                 RowLayout {
+                    id: columnPassword
                     spacing: 0
-                    VelmoText { text: qsTrId("password") }
-                    Item { Layout.fillWidth: true }
-                    TextField {
-                        id: passwordField
-                        objectName: "passwordField"
+                    VelmoText {
+                        text: qsTrId("password")
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    VelmoTextField {
+                        id: passwordTextField
+                        objectName: "passwordTextField"
+                        echoMode: TextInput.Password
                         Layout.preferredWidth: loginMaskColumnLayout.rightColumnPreferredWidth
                         Layout.preferredHeight: 20
-                        echoMode: TextInput.Password
                         maximumLength: VelmoStyle.passwordLength
-                        Keys.onTabPressed: accountNameField.forceActiveFocus()
-                        onAccepted: loginButton.clicked()
+                        Keys.onTabPressed: accountNameTextField.forceActiveFocus()
                     }
                 }
                 ColumnLayout {
                     spacing: VelmoStyle.marginRelated
                     VelmoText {
-                        id: forgotLink
                         objectName: "forgotButton"
-                        signal clicked()
                         font: VelmoStyle.defaultLinkFont
                         text: qsTrId("recover_account")
-                        onClicked: root.controller.forgotAccountNameOrPasswordPressed()
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
-                            onEntered: root.setPointingHand(true)
-                            onExited: root.setPointingHand(false)
-                            onClicked: forgotLink.clicked()
+                            onEntered: gameWindowScreen.setPointingHand(true)
+                            onExited: gameWindowScreen.setPointingHand(false)
+                            onClicked: gameWindowScreen.callController("forgotAccountNameOrPasswordPressed")
                         }
                     }
                     VelmoText {
-                        id: createAccountLink
                         objectName: "createAccountButton"
-                        signal clicked()
                         font: VelmoStyle.defaultLinkFont
                         text: qsTrId("create_account")
-                        onClicked: root.controller.createNewAccountPressed()
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
-                            onEntered: root.setPointingHand(true)
-                            onExited: root.setPointingHand(false)
-                            onClicked: createAccountLink.clicked()
+                            onEntered: gameWindowScreen.setPointingHand(true)
+                            onExited: gameWindowScreen.setPointingHand(false)
+                            onClicked: gameWindowScreen.callController("createNewAccountPressed")
                         }
                     }
                 }
-                VelmoHorizontalSeparator { Layout.fillWidth: true }
+                VelmoHorizontalSeparator {
+                    Layout.fillWidth: true
+                }
                 RowLayout {
                     spacing: VelmoStyle.marginUnrelated
-                    Item { Layout.fillWidth: true }
+                    Item {
+                        Layout.fillWidth: true
+                    }
                     VelmoButton {
-                        id: loginButton
                         objectName: "loginButton"
                         Layout.preferredWidth: loginMaskColumnLayout.rightColumnPreferredWidth
                         text: qsTrId("login")
-                        onClicked: root.controller.loginPressed(accountNameField.text, passwordField.text)
+                        onClicked: gameWindowScreen.loginClicked()
                     }
                 }
             }
         }
-    }
 
-    Item {
-        id: ingamePane
-        objectName: "ingamePane"
-        anchors.fill: parent
-        visible: false
-
+        // The game screen. Named as the split view that will hold it, over which lens help shows.
         Item {
-            id: mapWindowPane
-            objectName: "mapWindowPane"
-            anchors.left: ingamePane.left
-            anchors.right: ingamePane.right
-            anchors.top: ingamePane.top
-            anchors.bottom: cooldownBar.top
-        }
+            id: ingamePane
+            objectName: "mainFrame"
+            anchors.fill: parent
+            visible: false
 
-        Item {
-            id: cooldownBar
-            objectName: "cooldownBar"
+            Item {
+                id: mapWindowPane
+                objectName: "mapWindowPane"
+                anchors.left: ingamePane.left
+                anchors.right: ingamePane.right
+                anchors.top: ingamePane.top
+                anchors.bottom: cooldownBar.top
+            }
 
-            // Written by the cooldown bar controller; each a list of cooldown entries.
-            property var spellGroupCooldowns: null
-            property var spellCooldowns: null
+            Item {
+                id: cooldownBar
+                objectName: "cooldownBar"
 
-            anchors.left: ingamePane.left
-            anchors.right: ingamePane.right
-            anchors.bottom: chatInput.top
-            height: visible ? rowLayout.height + 2 * VelmoStyle.marginCooldownBar : 0
+                // Written by the cooldown bar controller; each a list of cooldown entries.
+                property var spellGroupCooldowns: null
+                property var spellCooldowns: null
 
-            Component {
-                id: cooldownIcon
-                BorderImage {
-                    objectName: "cooldownIcon"
-                    property string tooltip: modelData.tooltip
+                anchors.left: ingamePane.left
+                anchors.right: ingamePane.right
+                anchors.bottom: chatInput.top
+                height: visible ? rowLayout.height + 2 * VelmoStyle.marginCooldownBar : 0
 
-                    source: "/images/skin/classic/button-textured-up.png"
-                    border { left: 1; top: 1; right: 1; bottom: 1 }
-                    horizontalTileMode: BorderImage.Repeat
-                    verticalTileMode: BorderImage.Repeat
-                    Layout.preferredWidth: spellIcon.width + 2
-                    Layout.preferredHeight: spellIcon.height + 2 + 2
+                Component {
+                    id: cooldownIcon
+                    BorderImage {
+                        objectName: "cooldownIcon"
+                        property string tooltip: modelData.tooltip
 
-                    Image {
-                        id: spellIcon
-                        anchors.left: parent.left
-                        anchors.top: parent.top
-                        anchors.margins: 1
-                        source: modelData.sourceURL
-                    }
-                    // An idle icon is darkened; a running cooldown shows at full brightness.
-                    Rectangle {
-                        anchors.fill: spellIcon
-                        color: "black"
-                        opacity: VelmoStyle.opacityOfCooldownBarIconOverlay
-                        visible: modelData.remainingDurationMilliseconds === 0
-                    }
-                    Rectangle {
-                        id: cooldownBarBackground
-                        anchors { top: spellIcon.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1; topMargin: 0 }
-                        color: "black"
-                        // Shrinks from the remaining share of the cooldown to nothing in real time.
+                        source: "/images/skin/classic/button-textured-up.png"
+                        border { left: 1; top: 1; right: 1; bottom: 1 }
+                        horizontalTileMode: BorderImage.Repeat
+                        verticalTileMode: BorderImage.Repeat
+                        Layout.preferredWidth: spellIcon.width + 2
+                        Layout.preferredHeight: spellIcon.height + 2 + 2
+
+                        Image {
+                            id: spellIcon
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            anchors.margins: 1
+                            source: modelData.sourceURL
+                        }
+                        // An idle icon is darkened; a running cooldown shows at full brightness.
                         Rectangle {
-                            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                            color: "white"
-                            NumberAnimation on width {
-                                from: cooldownBarBackground.width * modelData.remainingDurationMilliseconds
-                                      / Math.max(1, modelData.totalDurationMilliseconds)
-                                to: 0
-                                duration: Math.max(0, modelData.remainingDurationMilliseconds)
+                            anchors.fill: spellIcon
+                            color: "black"
+                            opacity: VelmoStyle.opacityOfCooldownBarIconOverlay
+                            visible: modelData.remainingDurationMilliseconds === 0
+                        }
+                        Rectangle {
+                            id: cooldownBarBackground
+                            anchors { top: spellIcon.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1; topMargin: 0 }
+                            color: "black"
+                            // Shrinks from the remaining share of the cooldown to nothing in real time.
+                            Rectangle {
+                                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                                color: "white"
+                                NumberAnimation on width {
+                                    from: cooldownBarBackground.width * modelData.remainingDurationMilliseconds
+                                          / Math.max(1, modelData.totalDurationMilliseconds)
+                                    to: 0
+                                    duration: Math.max(0, modelData.remainingDurationMilliseconds)
+                                }
                             }
                         }
+                        Tooltip {
+                            anchors.fill: parent
+                            text: modelData.tooltip
+                        }
                     }
-                    Tooltip {
-                        anchors.fill: parent
-                        text: modelData.tooltip
+                }
+                RowLayout {
+                    id: rowLayout
+                    anchors.left: cooldownBar.left
+                    anchors.verticalCenter: cooldownBar.verticalCenter
+                    anchors.margins: VelmoStyle.marginCooldownBar
+                    spacing: VelmoStyle.marginCooldownBar
+                    RowLayout {
+                        spacing: VelmoStyle.marginCooldownBar
+                        Repeater { objectName: "spellGroupCooldownRepeater"; model: cooldownBar.spellGroupCooldowns; delegate: cooldownIcon }
+                    }
+                    BorderImage {
+                        source: "/images/skin/classic/button-textured-up.png"
+                        border { left: 1; top: 1; right: 1; bottom: 1 }
+                        Layout.preferredWidth: 2
+                        Layout.preferredHeight: rowLayout.height
+                    }
+                    RowLayout {
+                        spacing: VelmoStyle.marginCooldownBar
+                        Repeater { objectName: "spellCooldownRepeater"; model: cooldownBar.spellCooldowns; delegate: cooldownIcon }
                     }
                 }
             }
+
             RowLayout {
-                id: rowLayout
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.margins: VelmoStyle.marginCooldownBar
-                spacing: VelmoStyle.marginCooldownBar
-                RowLayout {
-                    spacing: VelmoStyle.marginCooldownBar
-                    Repeater { objectName: "spellGroupCooldownRepeater"; model: cooldownBar.spellGroupCooldowns; delegate: cooldownIcon }
-                }
-                BorderImage {
-                    source: "/images/skin/classic/button-textured-up.png"
-                    border { left: 1; top: 1; right: 1; bottom: 1 }
-                    Layout.preferredWidth: 2
-                    Layout.preferredHeight: rowLayout.height
-                }
-                RowLayout {
-                    spacing: VelmoStyle.marginCooldownBar
-                    Repeater { objectName: "spellCooldownRepeater"; model: cooldownBar.spellCooldowns; delegate: cooldownIcon }
-                }
-            }
-        }
+                id: fpsLatencyIndicator
+                objectName: "velmoFpsLatencyIndicator"
 
-        RowLayout {
-            id: fpsLatencyIndicator
-            objectName: "velmoFpsLatencyIndicator"
+                property var controller: null
 
-            property var controller: null
+                anchors.left: ingamePane.left
+                anchors.top: ingamePane.top
+                anchors.margins: VelmoStyle.marginRelated
+                z: 100
+                visible: fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.visible : false
 
-            anchors.left: ingamePane.left
-            anchors.top: ingamePane.top
-            anchors.margins: VelmoStyle.marginRelated
-            z: 100
-            visible: fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.visible : false
+                Image {
+                    id: latencyIcon
+                    objectName: "latencyIcon"
 
-            Image {
-                id: latencyIcon
-                objectName: "latencyIcon"
-
-                Tooltip {
-                    id: latencyTooltip
-                    property string latencyText: "-"
-                    anchors.fill: parent
-                    text: qsTrId("latency_text").arg(latencyTooltip.latencyText)
-                          .arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentLatency : 0)
-                }
-
-                states: [
-                    State {
-                        name: "LOW_LATENCY"
-                        when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "low"
-                        PropertyChanges { target: latencyIcon; source: "/images/latency/latency-low.png" }
-                        PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_low") }
-                    },
-                    State {
-                        name: "MEDIUM_LATENCY"
-                        when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "medium"
-                        PropertyChanges { target: latencyIcon; source: "/images/latency/latency-medium.png" }
-                        PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_medium") }
-                    },
-                    State {
-                        name: "HIGH_LATENCY"
-                        when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "high"
-                        PropertyChanges { target: latencyIcon; source: "/images/latency/latency-high.png" }
-                        PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_high") }
+                    Tooltip {
+                        id: latencyTooltip
+                        property string latencyText: "-"
+                        anchors.fill: parent
+                        text: qsTrId("latency_text").arg(latencyTooltip.latencyText)
+                              .arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentLatency : 0)
                     }
-                ]
-            }
-            VelmoText {
-                objectName: "fpsDisplay"
-                styleType: "Default"
-                style: Text.Outline
-                text: latencyTooltip.text + " "
-                      + qsTrId("fps_text").arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentFrameRate : 0)
-            }
-        }
 
-        TextField {
-            id: chatInput
-            objectName: "chatInput"
-            anchors.left: ingamePane.left
-            anchors.right: ingamePane.right
-            anchors.bottom: ingamePane.bottom
-            maximumLength: VelmoStyle.chatInputMaxLength
+                    states: [
+                        State {
+                            name: "LOW_LATENCY"
+                            when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "low"
+                            PropertyChanges { target: latencyIcon; source: "/images/latency/latency-low.png" }
+                            PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_low") }
+                        },
+                        State {
+                            name: "MEDIUM_LATENCY"
+                            when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "medium"
+                            PropertyChanges { target: latencyIcon; source: "/images/latency/latency-medium.png" }
+                            PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_medium") }
+                        },
+                        State {
+                            name: "HIGH_LATENCY"
+                            when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "high"
+                            PropertyChanges { target: latencyIcon; source: "/images/latency/latency-high.png" }
+                            PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_high") }
+                        }
+                    ]
+                }
+                VelmoText {
+                    objectName: "fpsDisplay"
+                    styleType: "Default"
+                    style: Text.Outline
+                    text: latencyTooltip.text + " "
+                          + qsTrId("fps_text").arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentFrameRate : 0)
+                }
+            }
+
+            TextField {
+                id: chatInput
+                objectName: "chatInput"
+                anchors.left: ingamePane.left
+                anchors.right: ingamePane.right
+                anchors.bottom: ingamePane.bottom
+                maximumLength: VelmoStyle.chatInputMaxLength
+            }
         }
     }
 

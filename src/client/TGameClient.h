@@ -72,6 +72,7 @@ class TDialogStackController;
 class TMessageDialogController;
 enum EMessageDialogButtonIdentifier : int;
 }
+namespace velmo::qmlcomponents { class TLenshelpManager; }
 namespace velmo::renderer {
 class TAppearanceInstanceSpriteInfoTextureProvider;
 class TAppearanceInstanceSpriteResolver;
@@ -166,6 +167,7 @@ public:
     std::shared_ptr<gamewindow::TMessageDialogController> getConnectingDialog() const { return m_pConnectingDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getExitDialog() const { return m_pExitDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getLoginAdviceDialog() const { return m_pLoginAdviceDialog; }
+    std::shared_ptr<qmlcomponents::TLenshelpManager> getLenshelpManager() const { return m_pLenshelpManager; }
     std::shared_ptr<gamewindow::TTutorialOverlayController> getTutorialOverlayController() const
     {
         return m_pTutorialOverlayController;
@@ -251,6 +253,8 @@ private:
     std::shared_ptr<game::IGameSession> createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &metaInfo);
     void startFpsHistory(shared::TMilliseconds sampleRate, shared::TSeconds uploadRate);
     void createGameWindowController();
+    /// Lens help over the game screen's main frame, for the client's lifetime.
+    void createLenshelpManager();
     void createAuthentication();
     void createSessionDialogs();
     void createDisconnectReactions();
@@ -321,6 +325,7 @@ private:
     std::shared_ptr<gamewindow::TContextMenuController> m_pContextMenuController;
     std::shared_ptr<gamewindow::TMouseCursorController> m_pMouseCursorController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
+    std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;

@@ -69,6 +69,7 @@
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
+#include "qmlcomponents/TLenshelpManager.h"
 #include "sessiondump/TSessiondumpGameSession.h"
 #include "store/TDynamicallyLoadedImageManager.h"
 #include "shared/TClipboardHelper.h"
@@ -111,6 +112,7 @@ void TGameClient::wireGameWindow()
         startFpsHistory(m_pConfig->getFpsHistorySampleRate(), m_pConfig->getFpsHistoryUploadRate());
     }
     createWindowWideControllers();
+    createLenshelpManager();
     // The map window and chat controllers take their places here as their modules arrive.
     m_pCooldownBarController =
         std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
@@ -200,6 +202,19 @@ void TGameClient::createWindowWideControllers()
     m_pMouseCursorController = std::make_shared<gamewindow::TMouseCursorController>(m_pEngine, m_pClientOptions);
     gamewindow::instances::MouseCursor = m_pMouseCursorController;
     m_pTextCopyController = gamewindow::TTextCopyController::createInstance(m_pEngine);
+}
+
+void TGameClient::createLenshelpManager()
+{
+    QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem();
+    QQuickItem *mainFrame = gameScreen ? gameScreen->findChild<QQuickItem *>(QStringLiteral("mainFrame")) : nullptr;
+    if (!mainFrame) {
+        qWarning() << "The game window has no \"mainFrame\": lens help stays off";
+        return;
+    }
+    m_pLenshelpManager = std::make_shared<qmlcomponents::TLenshelpManager>(m_pEngine, mainFrame);
+    connect(m_pGameActionRouter->getInternalRouter().get(), &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pLenshelpManager.get(), &qmlcomponents::TLenshelpManager::handleGameAction);
 }
 
 void TGameClient::onStartTargetSelection()

@@ -34,7 +34,9 @@ void TTextCopyController::removeSelection(QObject *textInput)
     const int start = textInput->property("selectionStart").toInt();
     const int end = textInput->property("selectionEnd").toInt();
     // A native text input takes ints; a text field written in QML declares untyped arguments.
-    if (!QMetaObject::invokeMethod(textInput, "remove", Q_ARG(int, start), Q_ARG(int, end))) {
+    if (textInput->metaObject()->indexOfMethod("remove(int,int)") >= 0) {
+        QMetaObject::invokeMethod(textInput, "remove", Q_ARG(int, start), Q_ARG(int, end));
+    } else {
         QMetaObject::invokeMethod(textInput, "remove", Q_ARG(QVariant, start), Q_ARG(QVariant, end));
     }
     QMetaObject::invokeMethod(textInput, "deselect");

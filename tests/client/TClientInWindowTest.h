@@ -2,6 +2,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -29,9 +30,18 @@ protected:
         testsupport::copyGeneratedAssets(m_Layout.path(QStringLiteral("assets")));
         m_Layout.writeFile(QStringLiteral("conf/config.ini"), configIni);
         m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
-        m_Window.resize(800, 600);
-        m_pPlaceholder = new QQuickItem(m_Window.contentItem());
-        m_pPlaceholder->setSize(QSizeF(800, 600));
+        if (m_InClientWindow) {
+            // A fresh window each time: a game screen stays in the placeholder that held it.
+            QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+            m_pClientWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
+            ASSERT_NE(m_pClientWindow, nullptr) << component.errorString().toStdString();
+            m_pPlaceholder = m_pClientWindow->findChild<QQuickItem *>(QStringLiteral("placeholder"));
+            ASSERT_NE(m_pPlaceholder, nullptr);
+        } else {
+            m_Window.resize(800, 600);
+            m_pPlaceholder = new QQuickItem(m_Window.contentItem());
+            m_pPlaceholder->setSize(QSizeF(800, 600));
+        }
         m_pClient =
             std::make_unique<client::TGameClient>(&m_Engine, m_pPlaceholder, m_pFiles, m_pConfig, m_pOptions, nullptr);
         m_pClient->setStartMode(2);
@@ -50,6 +60,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    /// The window the client runs in.
+    QQuickWindow &window() { return m_pClientWindow ? *m_pClientWindow : m_Window; }
+
     static bool isShown(const gamewindow::TDialogControllerBase *dialog)
     {
         return dialog && dialog->getDialogItem() && dialog->getDialogItem()->isVisible();
@@ -67,6 +80,10 @@ protected:
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
+    /// Set before startClient: the client starts in the program's own client window (made anew
+    /// by every start) instead of a bare window.
+    bool m_InClientWindow = false;
+    std::unique_ptr<QQuickWindow> m_pClientWindow;
     QQuickItem *m_pPlaceholder = nullptr;
     std::unique_ptr<client::TGameClient> m_pClient;
 };

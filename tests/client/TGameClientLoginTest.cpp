@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "assetgenerator/TSyntheticAssetGenerator.h"
 #include "appearances/TCreaturePlaceholderAppearanceInstance.h"
@@ -45,6 +46,7 @@
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
 #include "support/TTestGameserverKey.h"
+#include "support/TypeText.h"
 #include "support/TWire.h"
 #include "velmoshared/TCrashHandler.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
@@ -66,6 +68,7 @@ protected:
         ini.replace("loginWebService=http://127.0.0.1:9/loginWebService",
                     "loginWebService=" + m_LoginService.url("/login").toEncoded());
         ini += "[NETWORK]\ngameserverRsaModulus=" + testsupport::TTestGameserverKey::modulus().toHex() + "\n";
+        m_InClientWindow = true;
         startClient(ini, startAssets);
     }
 
@@ -154,9 +157,23 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
     const auto gameWindow = m_pClient->getGameWindowController();
     ASSERT_TRUE(gameWindow);
 
-    // The login form's button reaches the login web service; its answer opens the character list.
-    gameWindow->loginPressed("tester", "secret");
+    // Typed into the login form as a player does it: the account name, Tab, the password and
+    // Return reach the login web service, and the form is empty again at once.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const auto field = [&](const char *name) {
+        return gameWindow->getGameWindowItem()->findChild<QQuickItem *>(QString::fromLatin1(name));
+    };
+    ASSERT_NE(field("accountNameTextField"), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return field("accountNameTextField")->hasActiveFocus(); }));
+    testsupport::typeText(&window(), "tester");
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    testsupport::typeText(&window(), "secret");
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(field("accountNameTextField")->property("text").toString(), "");
+    EXPECT_EQ(field("passwordTextField")->property("text").toString(), "");
     ASSERT_TRUE(m_LoginService.waitForRequests(1));
+    const QByteArray loginRequest = m_LoginService.requests().at(0).m_Body;
+    EXPECT_TRUE(loginRequest.contains("tester") && loginRequest.contains("secret")) << loginRequest.toStdString();
     ASSERT_TRUE(waitUntil([&] { return gameWindow->isAuthenticated(); }));
 
     // Choosing the character starts the live session behind the "connecting" dialog.
@@ -169,8 +186,9 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
     ASSERT_TRUE(m_Server.waitForLogin());
 
     // The server lets the character in: the window title and the crash data name it.
+    EXPECT_EQ(window().title(), "Velmo");
     m_Server.sendMessages(TTestGameServer::loginSuccessMessage());
-    ASSERT_TRUE(waitUntil([&] { return m_pPlaceholder->property("windowTitleExtension").toString() == "Tester"; }));
+    ASSERT_TRUE(waitUntil([&] { return window().title() == "Velmo - Tester"; })) << window().title().toStdString();
     EXPECT_EQ(shared::TCrashHandler::instance().crashData()["Character"], "Tester");
 
     // The live session's request for a target switches the mouse to the crosshair until Escape.
@@ -180,7 +198,7 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
     EXPECT_TRUE(targetSelection->isTargetSelectionActive());
     EXPECT_EQ(gamewindow::instances::MouseCursor->currentCursorType(), gamewindow::MouseCursorCrosshair);
     QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&m_Window, &escape);
+    QCoreApplication::sendEvent(&window(), &escape);
     ASSERT_TRUE(waitUntil([&] { return !targetSelection->isTargetSelectionActive(); }));
 
     // Held movement keys become movement intents on the client's router while the session runs.
@@ -208,6 +226,7 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
     ASSERT_TRUE(waitUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
     EXPECT_EQ(ready.count(), 0);
     EXPECT_TRUE(gameWindow->gameWindowState().isEmpty()) << "back in the login state";
+    EXPECT_EQ(window().title(), "Velmo") << "the character's name goes with the session";
     EXPECT_TRUE(waitUntil([&] { return isShown(characterList); })) << "the character list comes back";
     EXPECT_FALSE(isShown(m_pClient->getConnectingDialog().get()));
     pKeys->keyPressed({Qt::Key_Up, false});

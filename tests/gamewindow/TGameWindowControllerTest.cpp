@@ -2,10 +2,14 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
 #include "TDialogTestFixture.h"
 #include "TPlaceholderTranslator.h"
 #include "support/TEventLoop.h"
 #include "support/THttpResponder.h"
+#include "support/TLogCapture.h"
+#include "support/TypeText.h"
 #include "config/TClientOptions.h"
 #include "input/IGameAction.h"
 #include "game/TGameActionRouter.h"
@@ -37,6 +41,9 @@ protected:
         ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
         m_pPlaceholder = m_pWindow->findChild<QQuickItem *>(QStringLiteral("placeholder"));
         ASSERT_NE(m_pPlaceholder, nullptr);
+        // Input comes from the test alone, not from the shared display's pointer.
+        m_pWindow->setFlag(Qt::WindowTransparentForInput);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
     }
     void TearDown() override
     {
@@ -61,6 +68,14 @@ protected:
     {
         return m_pController->getGameWindowItem()->findChild<QQuickItem *>(QString::fromLatin1(name));
     }
+    QPoint centreOf(const char *name) const
+    {
+        QQuickItem *item = viewChild(name);
+        EXPECT_NE(item, nullptr) << name;
+        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
+    }
+    /// A click of the left button on the middle of the item, as the player makes it.
+    void click(const char *name) { QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, centreOf(name)); }
 
     testsupport::THttpResponder m_Responder;
     std::shared_ptr<TCountingOptions> m_pOptions = std::make_shared<TCountingOptions>();
@@ -98,6 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TMotdCase{"OnlyBlanks", 200, "  \r\n\t ", "default_motd"},
                       TMotdCase{"Failed", 404, "Not here", "default_motd"}),
     [](const auto &info) { return std::string(info.param.m_Name); });
+
+TEST_F(TGameWindowControllerTest, AClosedPortGivesTheDefaultMessage)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QUrl closed(QStringLiteral("http://127.0.0.1:%1/motd").arg(server.serverPort()));
+    server.close();
+    TGameWindowController controller(std::make_shared<game::TGameActionRouter>(), &m_Engine, m_pOptions,
+                                     m_pPlaceholder, m_pEventFilterManager, closed);
+    ASSERT_TRUE(testsupport::waitUntil([&controller] { return !controller.messageOfTheDay().isEmpty(); }));
+    EXPECT_EQ(controller.messageOfTheDay(), "default_motd");
+}
 
 TEST_F(TGameWindowControllerTest, DownloadsOfOtherAddressesLeaveTheMessageAlone)
 {
@@ -186,19 +213,20 @@ TEST_F(TGameWindowControllerTest, ChatInputFocusFollowsTheDialogs)
     EXPECT_TRUE(chatInput->hasFocus());
 }
 
-// What each control of the login screen leads to: a request signal or a web-page action.
+// What each control of the start screen leads to: a request signal or a web-page action.
 struct TControlCase
 {
     const char *m_ObjectName;
     const char *m_Signal; ///< null for a web-page action
     int m_ActionType;
+    bool m_EmptiesTheForm; ///< the menu buttons
 };
 
 class TLoginScreenControlTest : public TGameWindowControllerTest, public ::testing::WithParamInterface<TControlCase>
 {
 };
 
-TEST_P(TLoginScreenControlTest, ClickReachesTheController)
+TEST_P(TLoginScreenControlTest, AClickReachesTheController)
 {
     TGameWindowController &controller = makeController();
     std::vector<int> actions;
@@ -209,38 +237,165 @@ TEST_P(TLoginScreenControlTest, ClickReachesTheController)
         requests = std::make_unique<QSignalSpy>(&controller, (QByteArray("2") + GetParam().m_Signal).constData());
         ASSERT_TRUE(requests->isValid());
     }
-    QQuickItem *control = viewChild(GetParam().m_ObjectName);
-    ASSERT_NE(control, nullptr) << GetParam().m_ObjectName;
-    ASSERT_TRUE(QMetaObject::invokeMethod(control, "clicked"));
+    QSignalSpy login(&controller, &TGameWindowController::loginRequested);
+    viewChild("accountNameTextField")->setProperty("text", "acc");
+    viewChild("passwordTextField")->setProperty("text", "secret");
+    click(GetParam().m_ObjectName);
     if (requests) {
         EXPECT_EQ(requests->count(), 1);
         EXPECT_TRUE(actions.empty());
     } else {
         EXPECT_EQ(actions, std::vector<int>{GetParam().m_ActionType});
     }
+    EXPECT_EQ(login.count(), 0);
+    EXPECT_EQ(viewChild("accountNameTextField")->property("text").toString().isEmpty(), GetParam().m_EmptiesTheForm);
+    EXPECT_EQ(viewChild("passwordTextField")->property("text").toString().isEmpty(), GetParam().m_EmptiesTheForm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, TLoginScreenControlTest,
-    ::testing::Values(TControlCase{"optionsButton", "gameOptionsDialogRequested()", 0},
-                      TControlCase{"quitButton", "gameExitRequested()", 0},
-                      TControlCase{"manageClientsButton", "openLauncherRequested()", 0},
-                      TControlCase{"manageAccountButton", nullptr, 148},
-                      TControlCase{"forgotButton", nullptr, 157},
-                      TControlCase{"createAccountButton", nullptr, 147},
-                      TControlCase{"dunMarkLogoButton", nullptr, 149},
-                      TControlCase{"velmoLogoButton", nullptr, 146}),
+    ::testing::Values(TControlCase{"optionsButton", "gameOptionsDialogRequested()", 0, true},
+                      TControlCase{"quitButton", "gameExitRequested()", 0, true},
+                      TControlCase{"manageClientsButton", "openLauncherRequested()", 0, true},
+                      TControlCase{"manageAccountButton", nullptr, 148, true},
+                      TControlCase{"forgotButton", nullptr, 157, false},
+                      TControlCase{"createAccountButton", nullptr, 147, false},
+                      TControlCase{"dunMarkLogoButton", nullptr, 149, false},
+                      TControlCase{"velmoLogoButton", nullptr, 146, false}),
     [](const auto &info) { return std::string(info.param.m_ObjectName); });
 
-TEST_F(TGameWindowControllerTest, LoginButtonSendsTheTypedCredentials)
+TEST_F(TGameWindowControllerTest, TheLoginFormSendsWhatIsTypedAndEmptiesItself)
 {
     TGameWindowController &controller = makeController();
     QSignalSpy login(&controller, &TGameWindowController::loginRequested);
-    viewChild("accountNameField")->setProperty("text", "acc");
-    viewChild("passwordField")->setProperty("text", "secret");
-    ASSERT_TRUE(QMetaObject::invokeMethod(viewChild("loginButton"), "clicked"));
+    QQuickItem *account = viewChild("accountNameTextField");
+    QQuickItem *password = viewChild("passwordTextField");
+    ASSERT_TRUE(testsupport::waitUntil([account] { return account->hasActiveFocus(); }));
+
+    // Both fields mask what is typed and take no more than their lengths.
+    EXPECT_EQ(account->property("echoMode").toInt(), 2);
+    EXPECT_EQ(password->property("echoMode").toInt(), 2);
+    testsupport::typeText(m_pWindow.get(), QString(35, QLatin1Char('a')));
+    EXPECT_EQ(account->property("text").toString(), QString(30, QLatin1Char('a')));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Tab);
+    EXPECT_TRUE(password->hasActiveFocus());
+    testsupport::typeText(m_pWindow.get(), QString(35, QLatin1Char('p')));
+    EXPECT_EQ(password->property("text").toString(), QString(29, QLatin1Char('p')));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Tab);
+    EXPECT_TRUE(account->hasActiveFocus());
+
+    // Escape empties both, and the focus stays.
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_EQ(account->property("text").toString(), "");
+    EXPECT_EQ(password->property("text").toString(), "");
+    EXPECT_TRUE(account->hasActiveFocus());
+
+    // Return with nothing typed sends nothing.
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_EQ(login.count(), 0);
+
+    testsupport::typeText(m_pWindow.get(), "acc");
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Tab);
+    testsupport::typeText(m_pWindow.get(), "secret");
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
     ASSERT_EQ(login.count(), 1);
     EXPECT_EQ(login.at(0), (QList<QVariant>{"acc", "secret"}));
+    EXPECT_EQ(account->property("text").toString(), "");
+    EXPECT_EQ(password->property("text").toString(), "");
+
+    // Only a password, sent with the Enter key of the number pad, and then with the button.
+    testsupport::typeText(m_pWindow.get(), "pw");
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(login.count(), 2);
+    EXPECT_EQ(login.at(1), (QList<QVariant>{"", "pw"}));
+    testsupport::typeText(m_pWindow.get(), "pw2");
+    click("loginButton");
+    ASSERT_EQ(login.count(), 3);
+    EXPECT_EQ(login.at(2), (QList<QVariant>{"", "pw2"}));
+    EXPECT_EQ(password->property("text").toString(), "");
+}
+
+TEST_F(TGameWindowControllerTest, TheLoginFormHidesOnceAuthenticatedAndTheFocusComesBackFromTheGame)
+{
+    TGameWindowController &controller = makeController();
+    QQuickItem *loginMask = viewChild("loginMask");
+    QQuickItem *account = viewChild("accountNameTextField");
+    EXPECT_TRUE(loginMask->isVisible());
+    controller.onAuthenticatedChanged(true);
+    EXPECT_FALSE(loginMask->isVisible());
+    controller.onAuthenticatedChanged(false);
+    EXPECT_TRUE(loginMask->isVisible());
+
+    controller.setIngameState();
+    QQuickItem *chatInput = viewChild("chatInput");
+    EXPECT_TRUE(chatInput->hasActiveFocus());
+    for (const char *name : {"velmoLogoButton", "buttonMenu", "dunMarkLogoButton", "loginMask", "messageOfTheDayFrame"}) {
+        EXPECT_FALSE(viewChild(name)->isVisible()) << name;
+    }
+    controller.setLoginState();
+    EXPECT_TRUE(account->hasActiveFocus());
+    EXPECT_FALSE(chatInput->hasActiveFocus());
+    EXPECT_FALSE(viewChild("mainFrame")->isVisible());
+    for (const char *name : {"velmoLogoButton", "buttonMenu", "dunMarkLogoButton", "loginMask", "messageOfTheDayFrame"}) {
+        EXPECT_TRUE(viewChild(name)->isVisible()) << name;
+    }
+
+    // A dialog that gives the keyboard back on the start screen gives it to the account field.
+    viewChild("passwordTextField")->forceActiveFocus();
+    controller.onRequestBindFocusToChatInput();
+    EXPECT_TRUE(account->hasActiveFocus());
+}
+
+struct TMotdHeightCase
+{
+    const char *m_Name;
+    int m_Lines;
+    bool m_FillsTheArea;
+};
+
+class TMessageOfTheDayHeightTest : public TGameWindowControllerTest,
+                                   public ::testing::WithParamInterface<TMotdHeightCase>
+{
+};
+
+TEST_P(TMessageOfTheDayHeightTest, TheFrameIsAsTallAsTheTextOrTheAreaWithAScrollBar)
+{
+    QStringList lines;
+    for (int line = 0; line < GetParam().m_Lines; ++line) {
+        lines << QStringLiteral("News line %1").arg(line);
+    }
+    m_Responder.setDefaultResponse(TCannedResponse{200, lines.join('\n').toLatin1(), "text/plain"});
+    makeController();
+    QQuickItem *frame = viewChild("messageOfTheDayFrame");
+    QQuickItem *area = viewChild("messageOfTheDayArea");
+    QQuickItem *text = viewChild("messageOfTheDayText");
+    QObject *scrollView = viewChild("messageOfTheDayScrollView");
+    ASSERT_TRUE(frame->isVisible());
+    const int margins = 17 + 12 + 16; // caption line and content margin above, frame margin below
+    if (GetParam().m_FillsTheArea) {
+        EXPECT_EQ(frame->height(), area->height());
+        EXPECT_GT(text->property("contentHeight").toReal() + margins, frame->height());
+        EXPECT_EQ(scrollView->property("verticalScrollBarPolicy").toInt(), Qt::ScrollBarAlwaysOn);
+    } else {
+        EXPECT_EQ(frame->height(), static_cast<int>(text->property("contentHeight").toReal()) + margins);
+        EXPECT_LT(frame->height(), area->height());
+        EXPECT_EQ(scrollView->property("verticalScrollBarPolicy").toInt(), Qt::ScrollBarAlwaysOff);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motd, TMessageOfTheDayHeightTest,
+                         ::testing::Values(TMotdHeightCase{"Short", 2, false}, TMotdHeightCase{"Tall", 60, true}),
+                         [](const auto &info) { return std::string(info.param.m_Name); });
+
+TEST_F(TGameWindowControllerTest, HoveringALinkWithoutACursorControllerIsQuiet)
+{
+    makeController();
+    testsupport::TLogCapture log;
+    for (const char *name : {"velmoLogoButton", "forgotButton", "dunMarkLogoButton"}) {
+        QTest::mouseMove(m_pWindow.get(), centreOf(name));
+    }
+    QTest::mouseMove(m_pWindow.get(), QPoint(400, 2));
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join('\n').toStdString();
 }
 
 struct TRendererAnswerCase

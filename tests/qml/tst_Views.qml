@@ -98,6 +98,9 @@ TestCase {
         screenshot(window.contentItem, "client-window")
         placeholder.backgroundImageVisible = false
         compare(picture.source.toString(), "")
+        placeholder.backgroundImageVisible = true
+        tryCompare(picture, "status", Image.Ready)
+        verify(picture.source.toString().indexOf("/images/title.jpg") >= 0, picture.source)
         window.close()
     }
 
@@ -226,15 +229,116 @@ TestCase {
         selection.destroy()
     }
 
+    Component {
+        id: gameWindowController
+        QtObject {
+            property string gameWindowState: ""
+            property string messageOfTheDay: "Welcome"
+            property bool isAuthenticated: false
+            property var logins: []
+            function loginPressed(account, password) { logins.push(account + "/" + password) }
+        }
+    }
+
     function test_loginFormTabsBetweenItsFields() {
-        var game = create("qrc:/qml/gamewindow.qml")
-        var account = findChild(game, "accountNameField")
-        var password = findChild(game, "passwordField")
+        var game = create("qrc:/qml/gamewindow.qml", { controller: createTemporaryObject(gameWindowController, testCase) })
+        var account = findChild(game, "accountNameTextField")
+        var password = findChild(game, "passwordTextField")
         tryVerify(function() { return account.activeFocus })
         keyClick(Qt.Key_Tab)
         verify(password.activeFocus)
         keyClick(Qt.Key_Tab)
         verify(account.activeFocus)
+        keyClick(Qt.Key_A)
+        keyEventSender.click(testCase, Qt.Key_Cancel)
+        compare(account.text, "")
+        verify(account.activeFocus)
+        keyClick(Qt.Key_A)
+        screenshot(game, "start-screen")
+        screenshot(findChild(game, "loginMask"), "login-form")
+    }
+
+    function test_aTallMessageOfTheDayScrollsInsideItsArea() {
+        var lines = []
+        for (var i = 0; i < 60; ++i) {
+            lines.push("News line " + i)
+        }
+        var controller = createTemporaryObject(gameWindowController, testCase, { messageOfTheDay: lines.join("\n") })
+        var game = create("qrc:/qml/gamewindow.qml", { controller: controller })
+        var frame = findChild(game, "messageOfTheDayFrame")
+        tryCompare(frame, "height", findChild(game, "messageOfTheDayArea").height)
+        compare(findChild(game, "messageOfTheDayScrollView").verticalScrollBarPolicy, Qt.ScrollBarAlwaysOn)
+        screenshot(game, "start-screen-tall-message")
+    }
+
+    function test_withoutAControllerTheStartScreenOnlyEmptiesItsFields() {
+        var game = create("qrc:/qml/gamewindow.qml")
+        compare(game.state, "")
+        verify(!findChild(game, "loginMask").visible)
+        verify(!findChild(game, "messageOfTheDayFrame").visible, "no message, no frame")
+        var account = findChild(game, "accountNameTextField")
+        var password = findChild(game, "passwordTextField")
+        var keys = [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Escape]
+        for (var i = 0; i < keys.length; ++i) {
+            account.text = "acc"
+            password.text = "pw"
+            game.forceActiveFocus()
+            keyClick(keys[i])
+            compare(account.text, "", "key " + keys[i])
+            compare(password.text, "", "key " + keys[i])
+        }
+        var menu = ["manageAccountButton", "manageClientsButton", "optionsButton", "quitButton"]
+        for (var j = 0; j < menu.length; ++j) {
+            password.text = "pw"
+            mouseClick(findChild(game, menu[j]))
+            compare(password.text, "", menu[j])
+        }
+        // The logos do nothing at all.
+        mouseClick(findChild(game, "velmoLogoButton"))
+        mouseClick(findChild(game, "dunMarkLogoButton"))
+    }
+
+    function test_logosAndLinksAskForThePointingHand_data() {
+        return [ { tag: "dragon logo", name: "velmoLogoButton" }, { tag: "maker's logo", name: "dunMarkLogoButton" },
+                 { tag: "recover link", name: "forgotButton" }, { tag: "create link", name: "createAccountButton" } ]
+    }
+    function test_logosAndLinksAskForThePointingHand(row) {
+        var game = create("qrc:/qml/gamewindow.qml", { controller: createTemporaryObject(gameWindowController, testCase) })
+        var item = findChild(game, row.name)
+        waitForRendering(game)
+        // From wherever an earlier test left the pointer to a place without a link.
+        mouseMove(game, 500, 2)
+        velmoMouseCursorController.clear()
+        mouseMove(item, item.width / 2, item.height / 2)
+        mouseMove(game, 500, 2)
+        compare(velmoMouseCursorController.calls, ["setPointingHand(true)", "setPointingHand(false)"])
+    }
+
+    function test_clientWindowStartsAtItsMinimumSizeAndCyclesThePleaseWaitDots() {
+        var started = Date.now()
+        var window = create("qrc:/qml/clientwindow.qml")
+        compare(window.width, window.minimumWidth)
+        compare(window.height, window.minimumHeight)
+        var dots = findChild(window.contentItem, "pleaseWaitDots")
+        compare(dots.text, "")
+        var changes = []
+        dots.textChanged.connect(function() { changes.push({ text: dots.text, at: Date.now() - started }) })
+        tryVerify(function() { return changes.length >= 4 }, 10000)
+        compare(changes.map(function(change) { return change.text }).slice(0, 4), [".", "..", "...", ""])
+        // A timer may be late on a busy machine, never early; one step may make up for a late
+        // one, so each step is measured from the start (less a little for the measuring itself).
+        for (var i = 0; i < 4; ++i) {
+            verify(changes[i].at >= (i + 1) * 750 - 20, JSON.stringify(changes))
+        }
+
+        // The game screen put into the placeholder ends the box (whose visibility runs the timer).
+        var placeholder = findChild(window.contentItem, "placeholder")
+        var box = findChild(window.contentItem, "pleaseWaitBox")
+        verify(box.visible)
+        var screen = Qt.createQmlObject("import QtQuick 2.5; Item {}", placeholder)
+        verify(!box.visible)
+        screen.destroy()
+        window.close()
     }
 
     function test_splitStackMovesByButtonsAndKeys() {

@@ -87,9 +87,12 @@ QImage drawImage(const TEntry &entry)
                                                                    : 4;
         const int top = name.startsWith(QLatin1String("dialog")) ? 17 : rim;
         image.fill(QColor(0x60, 0x60, 0x60));
-        painter.fillRect(QRect(rim, rim, image.width() - 2 * rim, top - rim), QColor(0x28, 0x28, 0x28));
-        painter.fillRect(QRect(rim, top, image.width() - 2 * rim, image.height() - top - rim),
-                         QColor(0x38, 0x38, 0x38));
+        // An edge piece of a frame, as thin as its rim, is rim only.
+        if (image.width() > 2 * rim && image.height() > top + rim) {
+            painter.fillRect(QRect(rim, rim, image.width() - 2 * rim, top - rim), QColor(0x28, 0x28, 0x28));
+            painter.fillRect(QRect(rim, top, image.width() - 2 * rim, image.height() - top - rim),
+                             QColor(0x38, 0x38, 0x38));
+        }
     } else if (entry.m_Frames > 1) {
         for (int frame = 0; frame < entry.m_Frames; ++frame) {
             const QRect area(frame * entry.m_FrameWidth, 0, entry.m_FrameWidth, entry.m_FrameHeight);

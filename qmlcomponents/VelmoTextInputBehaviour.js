@@ -1,0 +1,53 @@
+.pragma library
+// What every text input of the library shares: characters outside Latin-1 become "?", Ctrl+C
+// and Ctrl+X go through the window-wide text copy controller, and a right click opens the
+// window-wide context menu. The inputs hand in the root context's controllers, which this
+// library cannot see itself.
+
+function isSet(value) {
+    return value !== null && value !== undefined
+}
+
+/// Replaces every character that SingleCharacterPattern (a pattern of one character) matches
+/// by "?" in one pass. The replacement keeps the length, so the cursor is put back where it
+/// was. The text is assigned only when something changed, so the text-change handler that
+/// calls this runs once more and then ends.
+function replaceCharacters(input, singleCharacterPattern) {
+    var text = input.text
+    var replaced = text.replace(new RegExp(singleCharacterPattern.source, "g"), "?")
+    if (replaced !== text) {
+        var cursor = input.cursorPosition
+        input.text = replaced
+        input.cursorPosition = cursor
+    }
+}
+
+/// Ctrl+C and Ctrl+X (other modifiers may be held too) go to the copy controller and end there,
+/// so the input's own copy and cut never run: a password is never copied. Without the
+/// controller the input handles them itself.
+function copyOrCutThroughController(input, event, copyController) {
+    if (!isSet(copyController) || (event.modifiers & Qt.ControlModifier) === 0) {
+        return
+    }
+    if (event.key === Qt.Key_C) {
+        copyController.copyFromTextInputQmlItemIfPossible(input)
+        event.accepted = true
+    } else if (event.key === Qt.Key_X) {
+        copyController.cutFromTextInputQmlItemIfPossible(input)
+        event.accepted = true
+    }
+}
+
+/// Whether a key still acts in a text at its length limit: it deletes, moves (with any
+/// modifiers, so Shift still selects) or leaves, or it is Ctrl+X.
+function actsAtLengthLimit(event) {
+    var keys = [Qt.Key_Backspace, Qt.Key_Delete, Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down,
+                Qt.Key_Escape, Qt.Key_Tab, Qt.Key_Home, Qt.Key_End]
+    return keys.indexOf(event.key) >= 0 || (event.key === Qt.Key_X && (event.modifiers & Qt.ControlModifier) !== 0)
+}
+
+function showContextMenu(input, contextMenuController) {
+    if (input.contextMenuEnabled && isSet(contextMenuController)) {
+        contextMenuController.showContextMenuForTextInputQmlItem(input)
+    }
+}
