@@ -137,7 +137,7 @@ void BM_ChatConsoleWidthChange(benchmark::State &state)
 BENCHMARK(BM_ChatConsoleWidthChange)->Unit(benchmark::kMillisecond);
 
 // A selection dragged one row further per step over 1,000 rows: the rows reported as changed
-// per step must stay at the two rows whose selection changed.
+// per step must stay at the two rows whose selection changed, however long the selection is.
 void BM_ChatConsoleSelectionDrag(benchmark::State &state)
 {
     TShownChannel shown(1000);
@@ -146,12 +146,16 @@ void BM_ChatConsoleSelectionDrag(benchmark::State &state)
                      [&changedRows](const QModelIndex &First, const QModelIndex &Last) {
                          changedRows += Last.row() - First.row() + 1;
                      });
+    // The cursor sweeps down to the last row and back up over the anchor, again and again.
+    shown.m_Console.startNewSelection(0, 3);
+    const int lastRow = shown.m_Console.rowCount() - 1;
     int row = 0;
+    int step = 1;
     for (auto _ : state) {
-        if (row == 0) {
-            shown.m_Console.startNewSelection(0, 3);
+        if (row + step < 0 || row + step > lastRow) {
+            step = -step;
         }
-        row = (row + 1) % shown.m_Console.rowCount();
+        row += step;
         shown.m_Console.updateSelection(row, 5);
     }
     state.SetItemsProcessed(state.iterations());
