@@ -59,10 +59,8 @@ TChatGameActionHandler::TChatGameActionHandler(std::shared_ptr<TChatChannelStora
                                                std::shared_ptr<TTextStorage> pTextStorage,
                                                std::shared_ptr<config::TClientOptions> pClientOptions,
                                                std::shared_ptr<shared::IClockService> pClock)
-    : m_pChatChannelStorage(std::move(pChatChannelStorage)),
-      m_pTextStorage(std::move(pTextStorage)),
-      m_pClientOptions(std::move(pClientOptions)),
-      m_pClock(std::move(pClock))
+    : m_pChatChannelStorage(std::move(pChatChannelStorage)), m_pTextStorage(std::move(pTextStorage)),
+      m_pClientOptions(std::move(pClientOptions)), m_pClock(std::move(pClock))
 {
 }
 
@@ -223,14 +221,16 @@ void TChatGameActionHandler::handleClearChatChannelGameAction(const std::shared_
     }
 }
 
-void TChatGameActionHandler::handleSubscripeToServerLogGameAction(const std::shared_ptr<TGameActionChatChannel> &pAction)
+void TChatGameActionHandler::handleSubscripeToServerLogGameAction(
+    const std::shared_ptr<TGameActionChatChannel> &pAction)
 {
     if (const auto pChannel = channelOf(pAction)) {
         pChannel->setServerLogSubscription(true);
     }
 }
 
-void TChatGameActionHandler::handleUnsubscripeServerLogGameAction(const std::shared_ptr<TGameActionChatChannel> &pAction)
+void TChatGameActionHandler::handleUnsubscripeServerLogGameAction(
+    const std::shared_ptr<TGameActionChatChannel> &pAction)
 {
     if (const auto pChannel = channelOf(pAction)) {
         pChannel->setServerLogSubscription(false);
@@ -260,7 +260,8 @@ void TChatGameActionHandler::handleSetStatusLineGameAction(const std::shared_ptr
     }
 }
 
-void TChatGameActionHandler::handleAddSystemChatMessageGameAction(const std::shared_ptr<TGameActionAddTextMessage> &pAction)
+void TChatGameActionHandler::handleAddSystemChatMessageGameAction(
+    const std::shared_ptr<TGameActionAddTextMessage> &pAction)
 {
     if (pAction) {
         m_pChatChannelStorage->addServerLogEntry(QDateTime::currentDateTime(), pAction->getColor(), pAction->getText());
@@ -387,7 +388,8 @@ void TChatGameActionHandler::handleRemoveAllTutorialMarkersGameAction()
     m_pChatChannelStorage->clearAllTutorialMarkers();
 }
 
-std::shared_ptr<TChatChannel> TChatGameActionHandler::channelOf(const std::shared_ptr<TGameActionChatChannel> &pAction) const
+std::shared_ptr<TChatChannel>
+TChatGameActionHandler::channelOf(const std::shared_ptr<TGameActionChatChannel> &pAction) const
 {
     return pAction ? m_pChatChannelStorage->findChannel(pAction->getChannelIdentifier()) : nullptr;
 }

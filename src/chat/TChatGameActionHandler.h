@@ -3,7 +3,9 @@
 #include <QObject>
 #include "input/IGameAction.h"
 #include "velmoprotobuf/client-messages.pb.h"
-namespace velmo::config { class TClientOptions; }
+namespace velmo::config {
+class TClientOptions;
+}
 namespace velmo::input {
 class TGameActionAddGUITutorialMarker;
 class TGameActionAddTextMessage;
@@ -18,7 +20,9 @@ class TGameActionSendChatMessageWithSpeechVolume;
 class TGameActionSetStatusLine;
 class TGameActionUnignoreName;
 } // namespace velmo::input
-namespace velmo::shared { class IClockService; }
+namespace velmo::shared {
+class IClockService;
+}
 namespace velmo::chat {
 class TChatChannel;
 class TChatChannelStorage;
@@ -82,8 +86,8 @@ protected:
     virtual void handleGetGuildMessage();
     virtual void handleSendTalkChatMessageWithSpeechVolumeGameAction(
         const std::shared_ptr<input::TGameActionSendChatMessageWithSpeechVolume> &pAction);
-    virtual void
-    handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(const std::shared_ptr<input::TGameActionSendChatMessage> &pAction);
+    virtual void handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(
+        const std::shared_ptr<input::TGameActionSendChatMessage> &pAction);
     virtual void handleSendTalkChatMessageWithChannelIDGameAction(
         const std::shared_ptr<input::TGameActionSendChatMessageWithChannelID> &pAction);
     virtual void handleSendTalkChatMessageWidthRecipientGameAction(

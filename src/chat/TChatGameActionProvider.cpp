@@ -33,8 +33,9 @@ bool isGuildChannel(const TChatChannelIdentifierBase &Identifier)
 
 } // namespace
 
-TChatGameActionProvider::TChatGameActionProvider(std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
-                                                 std::shared_ptr<TGenericChatGameActionProvider> pGenericChatGameActionProvider)
+TChatGameActionProvider::TChatGameActionProvider(
+    std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
+    std::shared_ptr<TGenericChatGameActionProvider> pGenericChatGameActionProvider)
     : m_pChatChannelStorage(std::move(pChatChannelStorage)),
       m_pGenericChatGameActionProvider(std::move(pGenericChatGameActionProvider))
 {

@@ -2,7 +2,9 @@
 #include <memory>
 #include <vector>
 #include <QString>
-namespace velmo::input { class IGameAction; }
+namespace velmo::input {
+class IGameAction;
+}
 namespace velmo::chat {
 class TChatChannelIdentifierBase;
 class TChatChannelStorage;

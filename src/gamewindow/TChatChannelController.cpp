@@ -107,8 +107,8 @@ bool TChatChannelController::writesToLocalChat() const
         return true;
     }
     const int type = pIdentifier->getType();
-    return type == chat::ChatChannelIdentifierLocalChat || type == chat::ChatChannelIdentifierServerLog
-        || type == chat::ChatChannelIdentifierLoot;
+    return type == chat::ChatChannelIdentifierLocalChat || type == chat::ChatChannelIdentifierServerLog ||
+           type == chat::ChatChannelIdentifierLoot;
 }
 
 bool TChatChannelController::canBeClosed() const

@@ -12,7 +12,9 @@ namespace velmo::chat {
 class TChatChannel;
 class TChatChannelIdentifierBase;
 } // namespace velmo::chat
-namespace velmo::config { class TClientOptions; }
+namespace velmo::config {
+class TClientOptions;
+}
 namespace velmo::gamewindow {
 
 /// The text area of the chat console: one row per line of the shown channel, with the line as
@@ -91,8 +93,8 @@ Q_SIGNALS:
     void requestSubscribeToServerLog(bool Subscribe,
                                      std::shared_ptr<velmo::chat::TChatChannelIdentifierBase> pChannelToClose);
     void chatChannelClicked(const velmo::gamewindow::TChatEntryRenderInfo &EntryRenderInfo,
-                            const velmo::chat::TChatEntry &EntryRaw, bool ChatHasSelection,
-                            Qt::MouseButton MouseButton, Qt::KeyboardModifiers KeyboardModifiers);
+                            const velmo::chat::TChatEntry &EntryRaw, bool ChatHasSelection, Qt::MouseButton MouseButton,
+                            Qt::KeyboardModifiers KeyboardModifiers);
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
 
 private:

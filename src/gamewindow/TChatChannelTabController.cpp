@@ -119,7 +119,8 @@ std::vector<std::shared_ptr<chat::TChatChannelIdentifierBase>> TChatChannelTabCo
     return identifiers;
 }
 
-int TChatChannelTabController::indexOfIdentifier(const std::shared_ptr<chat::TChatChannelIdentifierBase> &pIdentifier) const
+int TChatChannelTabController::indexOfIdentifier(
+    const std::shared_ptr<chat::TChatChannelIdentifierBase> &pIdentifier) const
 {
     if (!pIdentifier) {
         return -1;

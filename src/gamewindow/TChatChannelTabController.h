@@ -61,7 +61,8 @@ public Q_SLOTS:
     void onMakeChannelWithRowIdCurrent(int RowId);
     void onMakeNextChannelCurrent();
     void onMakePreviousChannelCurrent();
-    void onMakeChannelWithChatChannelIdentifierCurrent(std::shared_ptr<velmo::chat::TChatChannelIdentifierBase> pIdentifier);
+    void
+    onMakeChannelWithChatChannelIdentifierCurrent(std::shared_ptr<velmo::chat::TChatChannelIdentifierBase> pIdentifier);
     void onChatChannelRemoved(std::shared_ptr<velmo::chat::TChatChannelIdentifierBase> pIdentifier);
     void onEntryAddedToChatChannel(std::shared_ptr<velmo::chat::TChatChannelIdentifierBase> pIdentifier);
     void onTabHighlightChanged(std::shared_ptr<velmo::chat::TChatChannelIdentifierBase> pIdentifier);

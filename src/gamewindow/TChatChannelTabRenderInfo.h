@@ -2,7 +2,9 @@
 #include <memory>
 #include <QObject>
 #include <QTimer>
-namespace velmo::chat { class TChatChannelIdentifierBase; }
+namespace velmo::chat {
+class TChatChannelIdentifierBase;
+}
 namespace velmo::gamewindow {
 
 /// The highlight of one chat channel tab: none, current, flashing for a second after a new

@@ -46,10 +46,7 @@ using testsupport::recordSignal;
 class TChatGameActionHandlerTest : public ::testing::Test
 {
 protected:
-    TChatGameActionHandlerTest()
-    {
-        m_pClock->m_DateTime = QDateTime(QDate(2026, 3, 4), QTime(12, 30));
-    }
+    TChatGameActionHandlerTest() { m_pClock->m_DateTime = QDateTime(QDate(2026, 3, 4), QTime(12, 30)); }
 
     void publish(std::shared_ptr<IGameAction> pAction) { m_Handler.handleGameAction(std::move(pAction)); }
     void publishChannel(int type, std::shared_ptr<TChatChannelIdentifierBase> pIdentifier)
@@ -63,8 +60,8 @@ protected:
     /// Every request the handler sent, by kind, in one count.
     int requestCount() const
     {
-        return static_cast<int>(m_pTalks->size() + m_pJoins->size() + m_pLeaves->size() + m_pPrivates->size()
-                                + m_pOpens->size() + m_pNpcCloses->size());
+        return static_cast<int>(m_pTalks->size() + m_pJoins->size() + m_pLeaves->size() + m_pPrivates->size() +
+                                m_pOpens->size() + m_pNpcCloses->size());
     }
 
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
@@ -128,19 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
         TSendCase{"yell", [] { return std::make_shared<TGameActionSendChatMessageWithSpeechVolume>("hello", 2); },
                   static_cast<EMessageMode>(3), 0, ""},
         TSendCase{"broadcast",
-                  [] { return std::make_shared<TGameActionSendChatMessage>(GameActionTypeSendChatMessageAsBroadcast, "hello"); },
+                  [] {
+                      return std::make_shared<TGameActionSendChatMessage>(GameActionTypeSendChatMessageAsBroadcast,
+                                                                          "hello");
+                  },
                   static_cast<EMessageMode>(13), 0, ""},
         TSendCase{"channel", [] { return std::make_shared<TGameActionSendChatMessageWithChannelID>("hello", 5, 0); },
                   static_cast<EMessageMode>(7), 5, ""},
         TSendCase{"flagged channel",
                   [] { return std::make_shared<TGameActionSendChatMessageWithChannelID>("hello", 5, 1); },
                   static_cast<EMessageMode>(14), 5, ""},
-        TSendCase{"recipient form 1",
-                  [] { return std::make_shared<TGameActionSendChatMessageWithRecipient>("hello", "Tarn", "Mira", 20, 1); },
-                  static_cast<EMessageMode>(16), 0, "Tarn"},
-        TSendCase{"recipient form 0",
-                  [] { return std::make_shared<TGameActionSendChatMessageWithRecipient>("hello", "Tarn", "Mira", 20, 0); },
-                  static_cast<EMessageMode>(5), 0, "Tarn"},
+        TSendCase{
+            "recipient form 1",
+            [] { return std::make_shared<TGameActionSendChatMessageWithRecipient>("hello", "Tarn", "Mira", 20, 1); },
+            static_cast<EMessageMode>(16), 0, "Tarn"},
+        TSendCase{
+            "recipient form 0",
+            [] { return std::make_shared<TGameActionSendChatMessageWithRecipient>("hello", "Tarn", "Mira", 20, 0); },
+            static_cast<EMessageMode>(5), 0, "Tarn"},
         TSendCase{"npc", [] { return std::make_shared<TGameActionSendChatMessageToNpc>("hello", "Mira", 20); },
                   static_cast<EMessageMode>(12), 0, ""}));
 
@@ -251,12 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
         TCloseCase{"open private channel", [](auto &s) { return openServerChannel(s, 42, false); }, 1, 0, true},
         TCloseCase{"public channel the server closed", [](auto &s) { return openServerChannel(s, 5, true); }, 1, 0,
                    true},
-        TCloseCase{"public channel not open",
-                   [](auto &) { return std::make_shared<TChannelIDChatChannelIdentifier>(5, QStringLiteral("Channel")); },
-                   1, 0, true},
-        TCloseCase{"npc channel",
-                   [](auto &s) { return s.openChannel(std::make_shared<TNpcChatChannelIdentifier>())->getIdentifier(); },
-                   0, 1, true},
+        TCloseCase{
+            "public channel not open",
+            [](auto &) { return std::make_shared<TChannelIDChatChannelIdentifier>(5, QStringLiteral("Channel")); }, 1,
+            0, true},
+        TCloseCase{
+            "npc channel",
+            [](auto &s) { return s.openChannel(std::make_shared<TNpcChatChannelIdentifier>())->getIdentifier(); }, 0, 1,
+            true},
         TCloseCase{"local chat", [](auto &) { return std::make_shared<TLocalChatChannelIdentifier>(); }, 0, 0, false},
         TCloseCase{"server log", [](auto &) { return std::make_shared<TServerLogChannelIdentifier>(); }, 0, 0, false}));
 
@@ -311,8 +315,8 @@ TEST_F(TChatGameActionHandlerTest, aSystemTextShouldReachEveryChannelFollowingTh
 
     publishChannel(GameActionTypeUnsubscribeChatChannelFromServerLog, pTrade->getIdentifier());
     publishChannel(GameActionTypeClearChatChannel, pTrade->getIdentifier());
-    publish(std::make_shared<TGameActionAddTextMessage>(GameActionTypeAddTextMessageToChat, "Again.",
-                                                        QColor(Qt::white)));
+    publish(
+        std::make_shared<TGameActionAddTextMessage>(GameActionTypeAddTextMessageToChat, "Again.", QColor(Qt::white)));
     EXPECT_EQ(pTrade->entryCount(), 0);
     EXPECT_EQ(m_pChannels->getServerLogChannel()->entryCount(), 2);
 }
@@ -324,7 +328,8 @@ TEST_F(TChatGameActionHandlerTest, aTutorialMarkerShouldLandOnlyOnAnNpcKeyword)
     const auto pNpc = m_pChannels->findChannel(std::make_shared<TNpcChatChannelIdentifier>());
     const auto keyword = std::make_shared<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade"));
 
-    publish(std::make_shared<TGameActionAddGUITutorialMarker>(keyword, std::make_shared<TObjectCreatureGameActionContext>(7)));
+    publish(std::make_shared<TGameActionAddGUITutorialMarker>(keyword,
+                                                              std::make_shared<TObjectCreatureGameActionContext>(7)));
     EXPECT_FALSE(pNpc->getTutorialMarker());
 
     const auto pMarker = std::make_shared<TGameActionAddGUITutorialMarker>(keyword, nullptr);

@@ -75,15 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TTabCase{"no tab", [](auto &) { return nullptr; }, {2, 39, 43}},
         TTabCase{"local chat", [](auto &) { return std::make_shared<TLocalChatChannelIdentifier>(); }, {2, 39, 43}},
-        TTabCase{"closed loot tab", [](auto &) { return std::make_shared<TLootChannelIdentifier>(); }, {2, 39, 43, 37}},
-        TTabCase{"public channel",
-                 [](auto &s) {
-                     return s.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime())->getIdentifier();
-                 },
-                 {2, 39, 43, 37, 40}},
-        TTabCase{"own private channel, subscribed", [](auto &s) { return ownChannel(s, 42, true); },
+        TTabCase{"loot tab not open", [](auto &) { return std::make_shared<TLootChannelIdentifier>(); }, {2, 39, 43, 37}},
+        TTabCase{
+            "public channel",
+            [](auto &s) {
+                return s.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime())->getIdentifier();
+            },
+            {2, 39, 43, 37, 40}},
+        TTabCase{"own private channel, subscribed",
+                 [](auto &s) { return ownChannel(s, 42, true); },
                  {2, 39, 43, 37, 41, 68, 69}},
-        TTabCase{"own guild channel", [](auto &s) { return ownChannel(s, 10001, false); },
+        TTabCase{"own guild channel",
+                 [](auto &s) { return ownChannel(s, 10001, false); },
                  {2, 39, 43, 37, 40, 68, 69, 140}}));
 
 struct TEntryCase
@@ -124,13 +127,13 @@ const TChatEntry OtherLine(Noon, Qt::white, QStringLiteral("Tarn"), 30, QStringL
 // 102 add as VIP.
 INSTANTIATE_TEST_SUITE_P(
     Lines, TChatGameActionProviderEntryTest,
-    ::testing::Values(TEntryCase{"system line", SystemLine, false, false, false, {2, 44, 45}},
-                      TEntryCase{"system line, bug reports", SystemLine, true, true, false, {2, 44, 45, 47, 143}},
-                      TEntryCase{"npc line, bug reports", NpcLine, false, true, false, {2, 44, 45, 46, 143}},
-                      TEntryCase{"own line in help", OwnLine, false, true, true, {2, 44, 45, 46}},
-                      TEntryCase{"other player", OtherLine, false, true, false, {2, 44, 45, 46, 36, 128, 102, 127}},
-                      TEntryCase{"other player in help", OtherLine, true, false, true,
-                                 {2, 44, 45, 46, 47, 36, 128, 102, 127, 131}}));
+    ::testing::Values(
+        TEntryCase{"system line", SystemLine, false, false, false, {2, 44, 45}},
+        TEntryCase{"system line, bug reports", SystemLine, true, true, false, {2, 44, 45, 47, 143}},
+        TEntryCase{"npc line, bug reports", NpcLine, false, true, false, {2, 44, 45, 46, 143}},
+        TEntryCase{"own line in help", OwnLine, false, true, true, {2, 44, 45, 46}},
+        TEntryCase{"other player", OtherLine, false, true, false, {2, 44, 45, 46, 36, 128, 102, 127}},
+        TEntryCase{"other player in help", OtherLine, true, false, true, {2, 44, 45, 46, 47, 36, 128, 102, 127, 131}}));
 
 TEST_F(TChatGameActionProviderTest, aLinesActionsShouldCarryItsTexts)
 {

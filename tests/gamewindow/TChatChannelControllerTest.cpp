@@ -252,8 +252,8 @@ TEST_F(TChatChannelControllerTest, aTutorialMarkerShouldPointAtItsKeywordLink)
 {
     auto pChannel = std::make_shared<chat::TChatChannel>(100, std::make_shared<chat::TLocalChatChannelIdentifier>());
     pChannel->addEntry(systemLine(QStringLiteral("first")));
-    pChannel->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Ada"),
-                                        QStringLiteral("Ask for a {trade} now.")));
+    pChannel->addEntry(
+        chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Ada"), QStringLiteral("Ask for a {trade} now.")));
     m_Model.setChatChannel(pChannel);
     EXPECT_FALSE(dataOf(1, Controller::TutorialMarkerRole).isValid());
 

@@ -39,18 +39,23 @@ protected:
     {
         return m_Tabs.data(m_Tabs.index(Row), TChatChannelTabController::TabHighlightRole).toInt();
     }
-    std::shared_ptr<TChatChannelIdentifierBase> identifierOf(int Row) const { return m_Tabs.getAllIdentifiers().at(Row); }
+    std::shared_ptr<TChatChannelIdentifierBase> identifierOf(int Row) const
+    {
+        return m_Tabs.getAllIdentifiers().at(Row);
+    }
     void addLineTo(int Row)
     {
-        m_pStorage->findChannel(identifierOf(Row))->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("line")));
+        m_pStorage->findChannel(identifierOf(Row))
+            ->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("line")));
     }
 
     /// The identifiers that currentChatChannelChanged reports from now on.
     std::shared_ptr<std::vector<std::shared_ptr<TChatChannelIdentifierBase>>> recordCurrentChanges()
     {
         auto pChanges = std::make_shared<std::vector<std::shared_ptr<TChatChannelIdentifierBase>>>();
-        QObject::connect(&m_Tabs, &TChatChannelTabController::currentChatChannelChanged, &m_Tabs,
-                         [pChanges](std::shared_ptr<TChatChannelIdentifierBase> pIdentifier) { pChanges->push_back(pIdentifier); });
+        QObject::connect(
+            &m_Tabs, &TChatChannelTabController::currentChatChannelChanged, &m_Tabs,
+            [pChanges](std::shared_ptr<TChatChannelIdentifierBase> pIdentifier) { pChanges->push_back(pIdentifier); });
         return pChanges;
     }
 
