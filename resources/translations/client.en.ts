@@ -785,6 +785,10 @@
         <source>hotkey_preset_switched</source>
         <translation>Hotkey preset &quot;%1&quot; is now active.</translation>
     </message>
+    <message id="ignoring_player_log_message">
+        <source>ignoring_player_log_message</source>
+        <translation>You are now ignoring %1.</translation>
+    </message>
     <message id="info">
         <source>info</source>
         <translation>Information</translation>
@@ -2152,6 +2156,10 @@
     <message id="tutorialhintdialog_caption_welcome_to_ebbmoor">
         <source>tutorialhintdialog_caption_welcome_to_ebbmoor</source>
         <translation>Welcome to Ebbmoor</translation>
+    </message>
+    <message id="unignoring_player_log_message">
+        <source>unignoring_player_log_message</source>
+        <translation>You are no longer ignoring %1.</translation>
     </message>
     <message id="using_unofficial_software_to_play_bot_example">
         <source>using_unofficial_software_to_play_bot_example</source>

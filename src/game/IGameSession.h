@@ -5,6 +5,7 @@
 #include "shared/TimeUnits.h"
 namespace velmo::chat {
 class TChatChannelStorage;
+class TChatGameActionProvider;
 class TChatProtocolMessageHandler;
 class TTextOverlayRenderProvider;
 class TTextStorage;
@@ -127,7 +128,7 @@ public:
     virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const = 0;
     // The NPC-trade, player-trade and battle-list render getters join here.
     virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
-    // The chat game-action getter joins here.
+    virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;
     virtual std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const = 0;
     // The VIP game-action handler and widget provider getters join here.

@@ -1,6 +1,8 @@
 #include "TGameSessionBase.h"
 #include <stdexcept>
 #include "chat/TChatChannelStorage.h"
+#include "chat/TChatGameActionHandler.h"
+#include "chat/TChatGameActionProvider.h"
 #include "chat/TChatProtocolMessageHandler.h"
 #include "chat/TClientChatEntryFactory.h"
 #include "chat/TGenericChatGameActionProvider.h"
@@ -143,12 +145,21 @@ void TGameSessionBase::setMinimapStorages(std::shared_ptr<minimap::TMinimapTileS
 void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist)
 {
     m_pWhiteBlacklist = std::move(pWhiteBlacklist);
-    // The chat game-action handler takes it here too once it exists.
     if (m_pChatProtocolMessageHandler) {
         m_pChatProtocolMessageHandler->setWhiteBlacklist(m_pWhiteBlacklist);
     }
     if (m_pGenericChatGameActionProvider) {
         m_pGenericChatGameActionProvider->setWhiteBlacklist(m_pWhiteBlacklist);
+    }
+    if (m_pChatGameActionHandler) {
+        m_pChatGameActionHandler->setWhiteBlacklist(m_pWhiteBlacklist);
+    }
+}
+
+void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
+{
+    if (m_pChatGameActionProvider) {
+        m_pChatGameActionProvider->setCanReportBugs(CanReportBugs);
     }
 }
 
@@ -234,6 +245,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
             &TGameSessionBase::onGameLoginSuccess);
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
             &TGameSessionBase::onSettingHintsFromServerChanged);
+    connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::canReportBugsSettingReceived, this,
+            &TGameSessionBase::onCanReportBugsSettingReceived);
     // Then container, market, NPC trade and player trade:
     m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
     // then:
@@ -286,13 +299,19 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     // The generic object provider (creature storage, generic chat, party, inspect player) is made
     // here and goes to the battle list, which until then offers only the context menu.
     m_pBattleListGameActionProvider = std::make_shared<creatures::TBattleListGameActionProvider>(nullptr);
-    // Then the world-map, container, chat and VIP-widget providers, one context helper, and the
-    // generic handler, then:
+    // Then the world-map and container providers, then:
+    m_pChatGameActionProvider =
+        std::make_shared<chat::TChatGameActionProvider>(m_pChatChannelStorage, m_pGenericChatGameActionProvider);
+    // then the VIP-widget provider, one context helper, and the generic handler, then:
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
     m_pCreaturesGameActionHandler->setLocalChatChannelIdentifier(std::make_shared<chat::TLocalChatChannelIdentifier>());
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
-    // then container, world map, use-with, chat, VIP, player trade, then:
+    // then container, world map, use-with, then:
+    m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(m_pChatChannelStorage, m_pTextStorage,
+                                                                              m_pClientOptions, getClockService());
+    m_pChatGameActionHandler->setWhiteBlacklist(m_pWhiteBlacklist);
+    // then VIP, player trade, then:
     m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
     // then prey and battle list.
 }
@@ -476,8 +495,10 @@ void TGameSessionBase::connectGameActionRouting()
             &creatures::TCreaturesGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
             &TPlayerGameActionHandler::handleGameAction);
-    // The generic, container, world-map, use-with, chat, VIP and player-trade handlers join here,
-    // then:
+    // The generic, container, world-map and use-with handlers join here, then:
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pChatGameActionHandler.get(),
+            &chat::TChatGameActionHandler::handleGameAction);
+    // then the VIP and player-trade handlers, then:
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pStoreGameActionHandler.get(),
             &store::TStoreGameActionHandler::handleGameAction);
     // The publishers reach the router in this order: generic handler, use-with handler, player
@@ -494,7 +515,9 @@ void TGameSessionBase::connectGameActionRouting()
             &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pTutorialProtocolMessageHandler.get(), &TTutorialProtocolMessageHandler::publishGameAction,
             pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
-    // then chat handler and battle list handler.
+    connect(m_pChatGameActionHandler.get(), &chat::TChatGameActionHandler::publishGameAction, pRouter.get(),
+            &TInternalGameActionRouter::handleGameActionInternal);
+    // then battle list handler.
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)

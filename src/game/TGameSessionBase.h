@@ -6,6 +6,8 @@ class TAppearanceInstanceFactory;
 class TAppearancesManager;
 } // namespace velmo::appearances
 namespace velmo::chat {
+class TChatGameActionHandler;
+class TChatGameActionProvider;
 class TChatProtocolMessageHandler;
 class TGenericChatGameActionProvider;
 class TTextOverlayRenderProvider;
@@ -142,6 +144,10 @@ public:
     {
         return m_pBattleListGameActionProvider;
     }
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override
+    {
+        return m_pChatGameActionProvider;
+    }
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     /// Not part of the session interface: only the session's handlers and providers use it.
     std::shared_ptr<effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
@@ -217,7 +223,8 @@ protected Q_SLOTS:
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
     // onNPCTradeOptionsModified joins here with the NPC-trade storage.
     void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
-    // onCanReportBugsSettingReceived joins here with the chat and world-map game-action providers.
+    // The world-map game-action provider takes the flag here too once it exists.
+    void onCanReportBugsSettingReceived(bool CanReportBugs);
 
 protected:
     /// The catalogue's stackable, liquid and animated objects as a server translator reads them:
@@ -271,6 +278,7 @@ protected:
     // use-with, chat, player, VIP, player trade, store, prey, battle list.
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
+    std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
@@ -324,6 +332,7 @@ protected:
     // join at their places.
     std::shared_ptr<chat::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
+    std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;

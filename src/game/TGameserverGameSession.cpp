@@ -29,6 +29,7 @@
 #include "authentication/TAuthenticationAndEncryptionInfo.h"
 #include "authentication/TGameserverLoginProcessController.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
+#include "chat/TChatGameActionHandler.h"
 #include "creatures/TCreaturesGameActionHandler.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
@@ -221,7 +222,21 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     using Player = TPlayerProtocolMessageHandler;
     connect(pQueue, &Queue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
             &Player::handleWorldEnteredMessage);
-    // Then, as its module arrives, the chat game-action handler's requests, then:
+    {
+        using Chat = chat::TChatGameActionHandler;
+        const Chat *pChat = m_pChatGameActionHandler.get();
+        connect(pChat, &Chat::sendGetChanneList, pQueue, &Queue::sendGetChanneList);
+        connect(pChat, &Chat::sendJoinChannel, pQueue, &Queue::sendJoinChannel);
+        connect(pChat, &Chat::sendOpenChannel, pQueue, &Queue::sendOpenChannel);
+        connect(pChat, &Chat::sendPrivateChannel, pQueue, &Queue::sendPrivateChannel);
+        connect(pChat, &Chat::sendCloseNPCChannel, pQueue, &Queue::sendCloseNPCChannel);
+        connect(pChat, &Chat::sendLeaveChannel, pQueue, &Queue::sendLeaveChannel);
+        connect(pChat, &Chat::sendInviteToChannel, pQueue, &Queue::sendInviteToChannel);
+        connect(pChat, &Chat::sendExcludeFromChannel, pQueue, &Queue::sendExcludeFromChannel);
+        connect(pChat, &Chat::sendGuildMessage, pQueue, &Queue::sendGuildMessage);
+        connect(pChat, &Chat::sendTalkMessage, pQueue, &Queue::sendTalkMessage);
+    }
+    // then:
     {
         using Market = market::TMarketProtocolMessageHandler;
         const Market *pMarket = m_pMarketProtocolMessageHandler.get();

@@ -69,6 +69,13 @@ QString TChatEntryRenderInfo::selectedText() const
     return plainText().mid(m_SelectionStart, m_SelectionEnd - m_SelectionStart);
 }
 
+void TChatEntryRenderInfo::startSelection(qint32 Position)
+{
+    m_SelectionAnchor = Position;
+    m_SelectionStart = Position;
+    m_SelectionEnd = Position;
+}
+
 void TChatEntryRenderInfo::updateSelection(qint32 Cursor)
 {
     m_SelectionStart = std::min(Cursor, m_SelectionAnchor);

@@ -19,6 +19,8 @@ public:
     QString plainText() const;
     /// Clipped at the end of the line.
     QString selectedText() const;
+    /// An empty selection anchored at the position.
+    void startSelection(qint32 Position);
     /// The selection between the anchor and the cursor.
     void updateSelection(qint32 Cursor);
     /// Edge 0 selects from the anchor to the end of the line, edge 1 to its start.

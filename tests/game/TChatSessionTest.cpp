@@ -12,12 +12,20 @@
 #include "velmoshared/TVelmoUrlTools.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "renderer/TNumericalEffectRenderProvider.h"
+#include "input/EGameActionType.h"
+#include "input/TGameActionAddTextMessage.h"
+#include "input/TGameActionChatChannel.h"
+#include "input/TGameActionSendChatMessage.h"
+#include "input/TGameActionSendChatMessageWithChannelID.h"
+#include "input/TGameActionSetStatusLine.h"
+#include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatChannel.h"
 #include "chat/TChatChannelStorage.h"
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "chat/TPersonalizedSpeechBubble.h"
 #include "chat/TServerLogChannelIdentifier.h"
 #include "chat/TTextStorage.h"
+#include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 
@@ -44,33 +52,43 @@ QString lastEntryOf(const chat::TChatChannelStorage &Channels,
     return pChannel->entryAt(pChannel->afterLastEntryId() - 1).getText();
 }
 
-TEST(TChatSessionTest, talkAndDamageFromTheServerShouldReachTheChannelsTheBubblesAndTheNumbers)
+/// A live session logged in at the test server, as config.ini configures it.
+class TChatSessionTest : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
+        pMetaInfo->m_LoginCredentials.m_AccountName = QStringLiteral("tester");
+        pMetaInfo->m_LoginCredentials.m_SessionKey = QStringLiteral("session-key");
+        pMetaInfo->m_Character.m_CharacterName = QStringLiteral("Tester");
+        pMetaInfo->m_Character.m_GameserverAddress = TTestGameServer::address();
+        pMetaInfo->m_Character.m_Port = server.port();
+        pMetaInfo->m_Character.m_WorldName = QStringLiteral("Testworld");
+        pMetaInfo->m_GameserverRsaModulus = testsupport::TTestGameserverKey::modulus();
+        // As config.ini ships them.
+        pMetaInfo->m_MaximumNumberOfEffects = 200;
+        pMetaInfo->m_MaximumChatBacklogLength = 1000;
+        pSession = std::make_shared<TLiveSession>(pFiles, testsupport::loadGeneratedAppearances(),
+                                                  testsupport::generatedAppearanceInstanceFactory(), pOptions, nullptr,
+                                                  std::make_shared<shared::TVelmoUrlTools>());
+        pSession->initializeWithMetaInfo(pMetaInfo);
+        pSession->startGameserverLogin();
+        ASSERT_TRUE(server.waitForLogin());
+        server.sendMessages(TTestGameServer::loginSuccessMessage());
+        ASSERT_TRUE(waitUntil([&] { return pSession->m_pLoginProtocolMessageHandler->isLoggedIn(); }));
+    }
+
     TTestGameServer server;
     testsupport::TTempBaseLayout layout;
-    const auto pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(layout.baseDirectory(),
-                                                                         std::make_shared<shared::TFileSystemHelper>());
-    const auto pOptions = std::make_shared<config::TClientOptions>(pFiles);
-    auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
-    pMetaInfo->m_LoginCredentials.m_AccountName = QStringLiteral("tester");
-    pMetaInfo->m_LoginCredentials.m_SessionKey = QStringLiteral("session-key");
-    pMetaInfo->m_Character.m_CharacterName = QStringLiteral("Tester");
-    pMetaInfo->m_Character.m_GameserverAddress = TTestGameServer::address();
-    pMetaInfo->m_Character.m_Port = server.port();
-    pMetaInfo->m_Character.m_WorldName = QStringLiteral("Testworld");
-    pMetaInfo->m_GameserverRsaModulus = testsupport::TTestGameserverKey::modulus();
-    // As config.ini ships them.
-    pMetaInfo->m_MaximumNumberOfEffects = 200;
-    pMetaInfo->m_MaximumChatBacklogLength = 1000;
-    auto pSession = std::make_shared<TLiveSession>(pFiles, testsupport::loadGeneratedAppearances(),
-                                                   testsupport::generatedAppearanceInstanceFactory(), pOptions, nullptr,
-                                                   std::make_shared<shared::TVelmoUrlTools>());
-    pSession->initializeWithMetaInfo(pMetaInfo);
-    pSession->startGameserverLogin();
-    ASSERT_TRUE(server.waitForLogin());
-    server.sendMessages(TTestGameServer::loginSuccessMessage());
-    ASSERT_TRUE(waitUntil([&] { return pSession->m_pLoginProtocolMessageHandler->isLoggedIn(); }));
+    std::shared_ptr<shared::TVelmoFileSystemHelper> pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
+        layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    std::shared_ptr<config::TClientOptions> pOptions = std::make_shared<config::TClientOptions>(pFiles);
+    std::shared_ptr<TLiveSession> pSession;
+};
 
+TEST_F(TChatSessionTest, talkAndDamageFromTheServerShouldReachTheChannelsTheBubblesAndTheNumbers)
+{
     TWire messages;
     messages.u8(170).u32(11).str("Ann").u16(20).u8(1).coord(100, 200, 7).str("hello there");
     messages.u8(180).u8(25).coord(100, 200, 7).u32(37).u8(180).str("You lose 37 hitpoints.");
@@ -92,6 +110,54 @@ TEST(TChatSessionTest, talkAndDamageFromTheServerShouldReachTheChannelsTheBubble
     EXPECT_EQ(numbers[0].m_Text, QStringLiteral("37"));
     EXPECT_EQ(numbers[0].m_Color, QColor(255, 0, 0)) << "colour 180 of the cube";
     EXPECT_TRUE(server.violations().isEmpty());
+}
+
+/// The client's messages after the first Skip ones, without the keep-alive pings that may
+/// come in between.
+QList<QByteArray> requestsAfter(const TTestGameServer &Server, int Skip)
+{
+    QList<QByteArray> requests;
+    for (const QByteArray &message : Server.clientMessages().mid(Skip)) {
+        const int type = static_cast<quint8>(message.at(0));
+        if (type != 29 && type != 30) {
+            requests.append(message);
+        }
+    }
+    return requests;
+}
+
+TEST_F(TChatSessionTest, chatActionsShouldReachTheServerAndItsAnswerOpenTheChannel)
+{
+    const auto publish = [this](std::shared_ptr<input::IGameAction> pAction) {
+        pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
+    };
+    const int before = server.clientMessages().size();
+    const auto pTrade = std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade"));
+    publish(std::make_shared<input::TGameActionSendChatMessage>(input::GameActionTypeSendChatMessageAsBroadcast,
+                                                                QStringLiteral("hello all")));
+    publish(std::make_shared<input::TGameActionChatChannel>(input::GameActionTypeOpenChatChannel, pTrade));
+    ASSERT_TRUE(waitUntil([&] { return requestsAfter(server, before).size() >= 2; }));
+    const auto pChannels = pSession->getChatChannelStorage();
+    EXPECT_FALSE(pChannels->findChannel(pTrade)) << "the channel waits for the server";
+
+    server.sendMessages(TWire().u8(172).u16(5).str("Trade").u16(0).u16(0));
+    ASSERT_TRUE(waitUntil([&] { return pChannels->findChannel(pTrade) != nullptr; }));
+    publish(std::make_shared<input::TGameActionSendChatMessageWithChannelID>(QStringLiteral("selling"), 5, 0));
+    publish(std::make_shared<input::TGameActionChatChannel>(input::GameActionTypeCloseChatChannel, pTrade));
+    ASSERT_TRUE(waitUntil([&] { return requestsAfter(server, before).size() >= 4; }));
+    const QList<QByteArray> expected{TWire().u8(150).u8(13).str("hello all"), TWire().u8(152).u16(5),
+                                     TWire().u8(150).u8(7).u16(5).str("selling"), TWire().u8(153).u16(5)};
+    EXPECT_EQ(requestsAfter(server, before), expected);
+    EXPECT_FALSE(pChannels->findChannel(pTrade));
+    EXPECT_TRUE(server.violations().isEmpty());
+
+    // What other parts of the client publish for the player to read.
+    publish(input::createSetStatusLineGameAction(QStringLiteral("You are exhausted.")));
+    publish(std::make_shared<input::TGameActionAddTextMessage>(input::GameActionTypeAddTextMessageToChat,
+                                                               QStringLiteral("Hotkeys saved."), QColor(Qt::white)));
+    EXPECT_EQ(pSession->getTextStorage()->statusLineText(), QStringLiteral("You are exhausted."));
+    EXPECT_EQ(lastEntryOf(*pChannels, std::make_shared<chat::TServerLogChannelIdentifier>()),
+              QStringLiteral("Hotkeys saved."));
 }
 
 } // namespace

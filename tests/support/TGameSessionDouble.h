@@ -65,6 +65,7 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override { return nullptr; }
     std::shared_ptr<game::TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const override
     {
         return nullptr;
