@@ -14,6 +14,9 @@
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "config/TClientOptions.h"
 #include "game/TDialogAppearanceInstanceFactory.h"
+#include "input/TGenericGameActionHandler.h"
+#include "input/TGenericObjectGameActionProvider.h"
+#include "protocol/TGameActionContextHelper.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
@@ -41,6 +44,8 @@
 #include "velmoshared/TVelmoUrlTools.h"
 #include "renderer/TCreatureHUDRenderProvider.h"
 #include "renderer/TNextFrameUpdater.h"
+#include "renderer/TWorldMapGameActionProvider.h"
+#include "renderer/TWorldMapPicker.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
@@ -234,6 +239,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
             &TGameSessionBase::onGameLoginSuccess);
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
             &TGameSessionBase::onSettingHintsFromServerChanged);
+    connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::canReportBugsSettingReceived, this,
+            &TGameSessionBase::onCanReportBugsSettingReceived);
     // Then container, market, NPC trade and player trade:
     m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
     // then:
@@ -264,7 +271,8 @@ void TGameSessionBase::createRenderProviders()
     m_pWorldMapRenderProvider = std::make_shared<worldmap::TWorldMapRenderProvider>(
         m_pRenderVolumeProvider, m_pWorldMapStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getInstanceTracker() : nullptr);
-    // The picker is made here, then:
+    m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(m_pRenderVolumeProvider, m_pWorldMapRenderProvider,
+                                                                    m_pWorldMapStorage);
     m_pNumericalEffectRenderProvider = std::make_shared<renderer::TNumericalEffectRenderProvider>(
         m_pEffectStorage, std::make_shared<chat::TFontMetricsHelper>(chat::defaultTextOverlayFont()),
         m_pWorldMapStorage);
@@ -283,11 +291,18 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     m_pPartyGameActionProvider = std::make_shared<TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
     m_pInspectPlayerGameActionProvider =
         std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
-    // The generic object provider (creature storage, generic chat, party, inspect player) is made
-    // here and goes to the battle list, which until then offers only the context menu.
-    m_pBattleListGameActionProvider = std::make_shared<creatures::TBattleListGameActionProvider>(nullptr);
-    // Then the world-map, container, chat and VIP-widget providers, one context helper, and the
-    // generic handler, then:
+    m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(
+        m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
+        m_pInspectPlayerGameActionProvider);
+    m_pBattleListGameActionProvider =
+        std::make_shared<creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
+    m_pWorldMapGameActionProvider =
+        std::make_shared<worldmap::TWorldMapGameActionProvider>(m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
+    // Then the container, chat and VIP-widget providers, then one context helper and the
+    // generic handler (the container storage joins its arguments when it exists), then:
+    m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
+    m_pGenericGameActionHandler =
+        std::make_shared<input::TGenericGameActionHandler>(m_pGameActionContextHelper, m_pClientOptions);
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
     m_pCreaturesGameActionHandler->setLocalChatChannelIdentifier(std::make_shared<chat::TLocalChatChannelIdentifier>());
@@ -476,12 +491,15 @@ void TGameSessionBase::connectGameActionRouting()
             &creatures::TCreaturesGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
             &TPlayerGameActionHandler::handleGameAction);
-    // The generic, container, world-map, use-with, chat, VIP and player-trade handlers join here,
-    // then:
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pGenericGameActionHandler.get(),
+            &input::TGenericGameActionHandler::handleGameAction);
+    // The container, world-map, use-with, chat, VIP and player-trade handlers join here, then:
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pStoreGameActionHandler.get(),
             &store::TStoreGameActionHandler::handleGameAction);
     // The publishers reach the router in this order: generic handler, use-with handler, player
     // handler, then:
+    connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, pRouter.get(),
+            &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pCreaturesGameActionHandler.get(), &creatures::TCreaturesGameActionHandler::publishGameAction,
@@ -536,6 +554,13 @@ void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<crea
 {
     m_pPlayerCreature = pPlayer;
     Q_EMIT playerCreatureAddedToCreatureStorage(pPlayer);
+}
+
+void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
+{
+    if (m_pWorldMapGameActionProvider) {
+        m_pWorldMapGameActionProvider->setCanReportBugs(CanReportBugs);
+    }
 }
 
 void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)

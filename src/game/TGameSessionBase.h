@@ -22,9 +22,11 @@ namespace velmo::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
 } // namespace velmo::effects
+namespace velmo::input { class TGenericObjectGameActionProvider; }
 namespace velmo::market { class TMarketAppearanceStorage; }
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
+class TGameActionContextHelper;
 class TProtocolMessageQueue;
 } // namespace velmo::protocol
 namespace velmo::questlog {
@@ -102,9 +104,18 @@ public:
     {
         return m_pAmbientLightStorage;
     }
+    std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override { return m_pWorldMapPicker; }
     std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override
     {
         return m_pWorldMapRenderProvider;
+    }
+    std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const override
+    {
+        return m_pGenericGameActionHandler;
+    }
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override
+    {
+        return m_pWorldMapGameActionProvider;
     }
     std::shared_ptr<renderer::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
     {
@@ -217,7 +228,9 @@ protected Q_SLOTS:
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
     // onNPCTradeOptionsModified joins here with the NPC-trade storage.
     void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
-    // onCanReportBugsSettingReceived joins here with the chat and world-map game-action providers.
+    /// The server's login data: whether the map offers to report a bug at a field. The chat
+    /// game-action provider takes it here too once it exists.
+    void onCanReportBugsSettingReceived(bool CanReportBugs);
 
 protected:
     /// The catalogue's stackable, liquid and animated objects as a server translator reads them:
@@ -269,6 +282,7 @@ protected:
     bool m_CanChangePvPFrameSetting = true;
     // The twelve game-action handlers are kept here: generic, creatures, container, world map,
     // use-with, chat, player, VIP, player trade, store, prey, battle list.
+    std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
@@ -312,6 +326,7 @@ protected:
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
     std::shared_ptr<worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
     std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
@@ -322,11 +337,14 @@ protected:
     // The game-action providers are kept here: generic object, generic chat, container, world
     // map, battle list, chat, party, inspect player, VIP widget; those of modules not built yet
     // join at their places.
+    std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<chat::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
     std::shared_ptr<TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
     // The temporary appearance instance holder is kept here.
     std::shared_ptr<TTemporaryAppearanceInstanceHolder> m_pTemporaryAppearanceInstanceHolder;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
