@@ -110,6 +110,17 @@ protected:
         characterList->loginCharacterByName("Tester");
     }
 
+    /// A creature the client has not seen, of the catalogue's outfit, at full health and speed
+    /// 220, unpassable; Direction is where it faces (0 north, 1 east).
+    static void newCreature(testsupport::TWire &Fields, quint32 Id, const char *Name, quint8 Direction)
+    {
+        Fields.u16(97).u32(0).u32(Id).u8(0).str(Name).u8(100).u8(Direction);
+        Fields.u16(tools::TSyntheticAppearanceCatalogue::CreatureOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
+        Fields.u16(0).u8(0).u8(0).u16(220);                      // mount, light, speed
+        Fields.u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u16(0); // marks, inspection, helpers
+        Fields.u8(1);                                             // unpassable
+    }
+
     TTestGameServer m_Server;
     testsupport::THttpResponder m_LoginService;
 };
@@ -269,11 +280,7 @@ TEST_F(TGameClientLoginTest, CreaturesWalkFieldByFieldAndAWritableBookOpensItsTe
     for (const quint16 x : {100, 101, 102, 103}) {
         fields.u8(105).coord(x, 101, 7).u16(0).u16(Catalogue::GroundObject).u8(NoExtraByte);
         if (x == 100) {
-            fields.u16(97).u32(0).u32(RatId).u8(0).str("Rat").u8(100).u8(1); // health, facing east
-            fields.u16(Catalogue::CreatureOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
-            fields.u16(0).u8(0).u8(0).u16(220);                    // mount, light, speed
-            fields.u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u16(0); // marks, inspection, helpers
-            fields.u8(1);                                           // unpassable
+            newCreature(fields, RatId, "Rat", 1);
         }
         fields.u16(0xFF00);
     }
@@ -361,11 +368,7 @@ TEST_F(TGameClientLoginTest, ArrowKeysOnTheWindowAndAWalkToAFieldReachTheServerA
         for (const quint16 y : {98, 99, 100, 101}) {
             fields.u8(105).coord(x, y, 7).u16(0).u16(Catalogue::GroundObject).u8(NoExtraByte);
             if (x == 100 && y == 100) {
-                fields.u16(97).u32(0).u32(PlayerId).u8(0).str("Tester").u8(100).u8(0); // health, facing north
-                fields.u16(Catalogue::CreatureOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
-                fields.u16(0).u8(0).u8(0).u16(220);                      // mount, light, speed
-                fields.u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u16(0); // marks, inspection, helpers
-                fields.u8(1);                                             // unpassable
+                newCreature(fields, PlayerId, "Tester", 0);
             }
             fields.u16(0xFF00);
         }
@@ -373,7 +376,10 @@ TEST_F(TGameClientLoginTest, ArrowKeysOnTheWindowAndAWalkToAFieldReachTheServerA
     m_Server.sendMessages(fields);
     ASSERT_TRUE(waitUntil([&] { return !pSession->getPlayerCreature().expired(); }));
     const auto pPlayer = pSession->getPlayerCreature().lock();
-    ASSERT_TRUE(waitUntil([&] { return m_pClient->getGameWindowController()->gameWindowState() == gamewindow::TGameWindowController::IngameState; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return m_pClient->getGameWindowController()->gameWindowState() ==
+               gamewindow::TGameWindowController::IngameState;
+    }));
     const int before = m_Server.clientMessages().size();
     const auto typesSince = [&](int First) { return m_Server.clientMessageTypes().mid(First); };
 
