@@ -247,6 +247,24 @@ TEST_F(TPlayerMovementIntentHandlerTest, fifthSnapBackOnOneFieldShouldCancelAtta
     EXPECT_EQ(timesOf(CancelSent).size(), 1u);
 }
 
+TEST_F(TPlayerMovementIntentHandlerTest, walkingShouldEndTheChaseAndTheFollowing)
+{
+    m_pCreatures->createCreature(7);
+    ASSERT_FALSE(m_pOptions->getGeneralOptions()->autoChase());
+    ASSERT_TRUE(m_pOptions->getPlayerOptions().m_ChaseModeEnabled);
+    m_pCreatures->setAttackTargetId(7);
+    intend(std::make_shared<TMovementIntentDirection>(6));
+    EXPECT_EQ(timesOf(PathStepWest).size(), 1u);
+    EXPECT_EQ(m_Published, std::vector<int>{GameActionTypeSetTactics});
+
+    // Once that step is done, the next walk stops the following.
+    runUntil(200);
+    m_Published.clear();
+    m_pCreatures->setFollowTargetId(7);
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    EXPECT_EQ(m_Published, (std::vector<int>{GameActionTypeStopFollowing, GameActionTypeStopAttacking}));
+}
+
 TEST_F(TPlayerMovementIntentHandlerTest, withoutMinimapEveryIntentShouldBeAStop)
 {
     m_Handler.setMinimapTileStorage(nullptr);

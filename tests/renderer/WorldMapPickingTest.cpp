@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <memory>
@@ -276,25 +277,42 @@ TEST_F(TWorldMapPickingTest, containerOnTheMapShouldOnlyOpenInANewWindow)
     EXPECT_EQ(smartClickOf(actions)->getType(), input::GameActionTypeOpenInNewWindow);
 }
 
-TEST_F(TWorldMapPickingTest, withoutLookTargetOnlyTheWalkShouldBeOffered)
+/// A picker whose results the test changes: a field in the dark, or one without look target.
+class TAdjustedPicker : public TWorldMapPicker
 {
-    class TNoLookPicker : public TWorldMapPicker
+public:
+    using TWorldMapPicker::TWorldMapPicker;
+    std::optional<TWorldMapPickResult> pick(qint32 Px, qint32 Py) const override
     {
-    public:
-        using TWorldMapPicker::TWorldMapPicker;
-        std::optional<TWorldMapPickResult> pick(qint32 Px, qint32 Py) const override
-        {
-            auto result = TWorldMapPicker::pick(Px, Py);
-            result->lookTarget = {};
-            return result;
-        }
-    };
-    TWorldMapGameActionProvider provider(std::make_shared<TNoLookPicker>(m_pVolume, m_pRenderProvider, m_pStorage),
-                                         m_pGeneric);
+        auto result = TWorldMapPicker::pick(Px, Py);
+        m_Adjust(*result);
+        return result;
+    }
+    std::function<void(TWorldMapPickResult &)> m_Adjust;
+};
+
+TEST_F(TWorldMapPickingTest, withoutLookTargetOrLightOnlyTheWalkAndAMessageShouldBeOffered)
+{
+    const auto pPicker = std::make_shared<TAdjustedPicker>(m_pVolume, m_pRenderProvider, m_pStorage);
+    TWorldMapGameActionProvider provider(pPicker, m_pGeneric);
+    placeCreature(7, 1, {102, 102, 7});
     const auto point = pointOn({102, 102, 7});
-    const TGameActionList actions = provider.collectGameActions(point.first, point.second);
+
+    pPicker->m_Adjust = [](TWorldMapPickResult &Result) { Result.lookTarget = {}; };
+    TGameActionList actions = provider.collectGameActions(point.first, point.second);
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions.front()->getType(), input::GameActionTypePlayerMovementIntent);
+
+    // In complete darkness a click says that nothing can be seen, and clears the highlight.
+    pPicker->m_Adjust = [](TWorldMapPickResult &Result) { Result.visibility = 0; };
+    actions = provider.collectGameActions(point.first, point.second);
+    std::vector<int> types;
+    for (const auto &pAction : actions)
+        types.push_back(pAction->getType());
+    EXPECT_EQ(types, (std::vector<int>{input::GameActionTypePlayerMovementIntent,
+                                       input::GameActionTypeAddTextMessageToMapwindow, input::GameActionTypeSmartClick,
+                                       input::GameActionTypeHighlightCreature}));
+    EXPECT_EQ(smartClickOf(actions), actions[1]);
 }
 
 TEST_F(TWorldMapPickingTest, nothingPickedShouldOnlyClearTheCreatureHighlight)
