@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <QLoggingCategory>
+#include <stdexcept>
 #include "chat/ChatmessageModes.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
@@ -23,8 +23,6 @@
 
 namespace velmo::input {
 namespace {
-
-Q_LOGGING_CATEGORY(lcMovement, "velmo.input.movement")
 
 constexpr quint8 Blocked = 1;
 constexpr quint16 NoGroundSpeed = 0;
@@ -135,30 +133,24 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
     }
     const std::shared_ptr<TPlayerMovementIntent> pOld = m_pCurrentIntent;
     m_pCurrentIntent = m_pTileStorage ? std::move(pIntent) : std::make_shared<TMovementIntentStop>();
-    switch (m_pCurrentIntent->getType()) {
-    case PlayerMovementIntentTargetCoordinate: {
-        const auto &target = static_cast<const TMovementIntentTargetCoordinate &>(*m_pCurrentIntent);
+    // Decided by the intent's class rather than its kind code alone, so that an intent of an
+    // unexpected class counts as a stop instead of being misread.
+    const TPlayerMovementIntent *pCurrent = m_pCurrentIntent.get();
+    if (const auto *pTarget = dynamic_cast<const TMovementIntentTargetCoordinate *>(pCurrent)) {
         m_pTileStorage->pruneBlockedFields();
-        walkTo(target.getTarget().getX(), target.getTarget().getY(), target.getTarget().getZ(), target.getFlag() != 0,
-               false);
-        break;
-    }
-    case PlayerMovementIntentDirection: {
-        if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pOld.get())) {
+        walkTo(pTarget->getTarget().getX(), pTarget->getTarget().getY(), pTarget->getTarget().getZ(),
+               pTarget->getFlag() != 0, false);
+    } else if (const auto *pDirection = dynamic_cast<const TMovementIntentDirection *>(pCurrent)) {
+        if (const auto *pOldRotate = dynamic_cast<const TMovementIntentRotate *>(pOld.get())) {
             // The key was held with the turn modifier: the walk continues as a repeat.
-            m_HeldCommand = stepCommandOfRotation(pRotate->getDirection());
+            m_HeldCommand = stepCommandOfRotation(pOldRotate->getDirection());
         }
-        const auto &direction = static_cast<const TMovementIntentDirection &>(*m_pCurrentIntent);
-        requestMovement(stepCommandOfDirection(direction.getDirection()));
-        break;
-    }
-    case PlayerMovementIntentRotate:
-        sendRotate(static_cast<const TMovementIntentRotate &>(*m_pCurrentIntent).getDirection());
+        requestMovement(stepCommandOfDirection(pDirection->getDirection()));
+    } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
+        sendRotate(pRotate->getDirection());
         m_HeldCommand = MovementCommandNone;
-        break;
-    default:
+    } else {
         m_HeldCommand = MovementCommandNone;
-        break;
     }
     updatePlayerKeepsMoving();
 }
