@@ -637,6 +637,10 @@
         <source>delete_text</source>
         <translation>Delete</translation>
     </message>
+    <message id="destination_out_of_range">
+        <source>destination_out_of_range</source>
+        <translation>Destination is out of range.</translation>
+    </message>
     <message id="disclosing_personal_data_reason_caption">
         <source>disclosing_personal_data_reason_caption</source>
         <translation>Disclosing Personal Data</translation>
@@ -720,6 +724,14 @@
     <message id="false_information_to_dunmark_statement_example">
         <source>false_information_to_dunmark_statement_example</source>
         <translation>A statement that is false information to Dun Mark.</translation>
+    </message>
+    <message id="first_go_downstairs">
+        <source>first_go_downstairs</source>
+        <translation>First go downstairs.</translation>
+    </message>
+    <message id="first_go_upstairs">
+        <source>first_go_upstairs</source>
+        <translation>First go upstairs.</translation>
     </message>
     <message id="fps_text">
         <source>fps_text</source>
@@ -1441,6 +1453,10 @@
         <source>slider_button_tooltip</source>
         <translation>Click: 1 step, Shift+Click: 10 steps, Ctrl+Click: 100 steps, Shift+Ctrl+Click: 1000 steps</translation>
     </message>
+    <message id="sorry_not_possible">
+        <source>sorry_not_possible</source>
+        <translation>Sorry, not possible.</translation>
+    </message>
     <message id="speech_bubble_volume_cast">
         <source>speech_bubble_volume_cast</source>
         <translation>%1 casts:</translation>
@@ -2069,6 +2085,14 @@
         <source>survey_invitation_until</source>
         <translation>Open until</translation>
     </message>
+    <message id="thank_you_for_your_feedback">
+        <source>thank_you_for_your_feedback</source>
+        <translation>Thank you for your feedback.</translation>
+    </message>
+    <message id="there_is_no_way">
+        <source>there_is_no_way</source>
+        <translation>There is no way.</translation>
+    </message>
     <message id="time_days_hours_and_minutes_short">
         <source>time_days_hours_and_minutes_short</source>
         <translation>%1d %2h %3min</translation>
@@ -2208,6 +2232,10 @@
     <message id="you_are_too_far_away">
         <source>you_are_too_far_away</source>
         <translation>You are too far away.</translation>
+    </message>
+    <message id="you_see_nothing">
+        <source>you_see_nothing</source>
+        <translation>You see nothing.</translation>
     </message>
 </context>
 </TS>

@@ -191,6 +191,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
             // Only a live session walks by the keyboard; a replay moves the recorded player.
             connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
                     &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
+            live->handMovementIntentHandlerToLogin();
             live->startGameserverLogin();
         }
         session->connectSession();

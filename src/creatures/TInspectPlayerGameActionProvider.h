@@ -2,21 +2,26 @@
 #include <memory>
 #include <QtGlobal>
 #include "input/GameActionSelection.h"
+#include "input/ICreatureGameActionProvider.h"
 namespace velmo::config { class TClientOptions; }
 namespace velmo::creatures {
 class TCreatureStorage;
 
 /// Offers the inspection requests that fit a player: inspecting, asking for and granting
 /// permission, and revoking it, by what the player's inspection state allows.
-class TInspectPlayerGameActionProvider
+class TInspectPlayerGameActionProvider : public input::ICreatureGameActionProvider
 {
 public:
     TInspectPlayerGameActionProvider(std::shared_ptr<TCreatureStorage> pCreatureStorage,
                                      std::shared_ptr<config::TClientOptions> pClientOptions);
-    virtual ~TInspectPlayerGameActionProvider() = default;
+    ~TInspectPlayerGameActionProvider() override = default;
 
     /// Appends nothing unless the creature is a stored player.
     virtual void collectGameActions(input::TGameActionList &Actions, quint32 CreatureId);
+    void collectCreatureGameActions(input::TGameActionList &Actions, quint32 CreatureId) override
+    {
+        collectGameActions(Actions, CreatureId);
+    }
 
 private:
     std::shared_ptr<TCreatureStorage> m_pCreatureStorage;

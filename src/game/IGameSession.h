@@ -19,7 +19,10 @@ class TUnjustifiedPointsStorage;
 class TVipStorage;
 } // namespace velmo::creatures
 namespace velmo::chat { class TWhiteBlacklist; }
-namespace velmo::input { class TGameActionMoveObject; }
+namespace velmo::input {
+class TGameActionMoveObject;
+class TGenericGameActionHandler;
+} // namespace velmo::input
 namespace velmo::market {
 class TMarketProtocolMessageHandler;
 class TMarketStorage;
@@ -45,6 +48,8 @@ class TWorldMapCamera;
 namespace velmo::worldmap {
 class TAmbientLightStorage;
 class TCreatureHUDRenderProvider;
+class TWorldMapGameActionProvider;
+class TWorldMapPicker;
 class TWorldMapRenderProvider;
 class TWorldMapStorage;
 class TWorldMapViewport;
@@ -107,7 +112,7 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     /// Empty until the session is initialised, as are the render providers.
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
-    // The picker getter joins here.
+    virtual std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
     virtual std::shared_ptr<renderer::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
     virtual std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
@@ -119,7 +124,9 @@ public:
     virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
     virtual std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const = 0;
     virtual std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
-    // The container, generic game-action and world-map game-action getters join here.
+    // The container getter joins here.
+    virtual std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const = 0;
+    virtual std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
     /// Every 50 ms, frames or not; live sessions ignore it.
     virtual void advanceSessiondumpPlayback() = 0;
     // The container handler getter joins here.

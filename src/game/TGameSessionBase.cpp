@@ -16,6 +16,9 @@
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "config/TClientOptions.h"
 #include "game/TDialogAppearanceInstanceFactory.h"
+#include "input/TGenericGameActionHandler.h"
+#include "input/TGenericObjectGameActionProvider.h"
+#include "protocol/TGameActionContextHelper.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
@@ -43,6 +46,8 @@
 #include "velmoshared/TVelmoUrlTools.h"
 #include "renderer/TCreatureHUDRenderProvider.h"
 #include "renderer/TNextFrameUpdater.h"
+#include "renderer/TWorldMapGameActionProvider.h"
+#include "renderer/TWorldMapPicker.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
@@ -153,13 +158,6 @@ void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> 
     }
     if (m_pChatGameActionHandler) {
         m_pChatGameActionHandler->setWhiteBlacklist(m_pWhiteBlacklist);
-    }
-}
-
-void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
-{
-    if (m_pChatGameActionProvider) {
-        m_pChatGameActionProvider->setCanReportBugs(CanReportBugs);
     }
 }
 
@@ -277,7 +275,8 @@ void TGameSessionBase::createRenderProviders()
     m_pWorldMapRenderProvider = std::make_shared<worldmap::TWorldMapRenderProvider>(
         m_pRenderVolumeProvider, m_pWorldMapStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getInstanceTracker() : nullptr);
-    // The picker is made here, then:
+    m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(m_pRenderVolumeProvider, m_pWorldMapRenderProvider,
+                                                                    m_pWorldMapStorage);
     m_pNumericalEffectRenderProvider = std::make_shared<renderer::TNumericalEffectRenderProvider>(
         m_pEffectStorage, std::make_shared<chat::TFontMetricsHelper>(chat::defaultTextOverlayFont()),
         m_pWorldMapStorage);
@@ -296,13 +295,21 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     m_pPartyGameActionProvider = std::make_shared<TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
     m_pInspectPlayerGameActionProvider =
         std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
-    // The generic object provider (creature storage, generic chat, party, inspect player) is made
-    // here and goes to the battle list, which until then offers only the context menu.
-    m_pBattleListGameActionProvider = std::make_shared<creatures::TBattleListGameActionProvider>(nullptr);
-    // Then the world-map and container providers, then:
+    m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(
+        m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
+        m_pInspectPlayerGameActionProvider);
+    m_pBattleListGameActionProvider =
+        std::make_shared<creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
+    m_pWorldMapGameActionProvider =
+        std::make_shared<worldmap::TWorldMapGameActionProvider>(m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
+    // Then the container provider, then:
     m_pChatGameActionProvider =
         std::make_shared<chat::TChatGameActionProvider>(m_pChatChannelStorage, m_pGenericChatGameActionProvider);
-    // then the VIP-widget provider, one context helper, and the generic handler, then:
+    // then the VIP-widget provider, then one context helper and the generic handler (the container
+    // storage joins its arguments when it exists), then:
+    m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
+    m_pGenericGameActionHandler =
+        std::make_shared<input::TGenericGameActionHandler>(m_pGameActionContextHelper, m_pClientOptions);
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
     m_pCreaturesGameActionHandler->setLocalChatChannelIdentifier(std::make_shared<chat::TLocalChatChannelIdentifier>());
@@ -495,7 +502,9 @@ void TGameSessionBase::connectGameActionRouting()
             &creatures::TCreaturesGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
             &TPlayerGameActionHandler::handleGameAction);
-    // The generic, container, world-map and use-with handlers join here, then:
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pGenericGameActionHandler.get(),
+            &input::TGenericGameActionHandler::handleGameAction);
+    // The container, world-map and use-with handlers join here, then:
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pChatGameActionHandler.get(),
             &chat::TChatGameActionHandler::handleGameAction);
     // then the VIP and player-trade handlers, then:
@@ -503,6 +512,8 @@ void TGameSessionBase::connectGameActionRouting()
             &store::TStoreGameActionHandler::handleGameAction);
     // The publishers reach the router in this order: generic handler, use-with handler, player
     // handler, then:
+    connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, pRouter.get(),
+            &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pCreaturesGameActionHandler.get(), &creatures::TCreaturesGameActionHandler::publishGameAction,
@@ -559,6 +570,16 @@ void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<crea
 {
     m_pPlayerCreature = pPlayer;
     Q_EMIT playerCreatureAddedToCreatureStorage(pPlayer);
+}
+
+void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
+{
+    if (m_pWorldMapGameActionProvider) {
+        m_pWorldMapGameActionProvider->setCanReportBugs(CanReportBugs);
+    }
+    if (m_pChatGameActionProvider) {
+        m_pChatGameActionProvider->setCanReportBugs(CanReportBugs);
+    }
 }
 
 void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)

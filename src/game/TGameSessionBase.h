@@ -24,9 +24,11 @@ namespace velmo::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
 } // namespace velmo::effects
+namespace velmo::input { class TGenericObjectGameActionProvider; }
 namespace velmo::market { class TMarketAppearanceStorage; }
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
+class TGameActionContextHelper;
 class TProtocolMessageQueue;
 } // namespace velmo::protocol
 namespace velmo::questlog {
@@ -104,9 +106,18 @@ public:
     {
         return m_pAmbientLightStorage;
     }
+    std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override { return m_pWorldMapPicker; }
     std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override
     {
         return m_pWorldMapRenderProvider;
+    }
+    std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const override
+    {
+        return m_pGenericGameActionHandler;
+    }
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override
+    {
+        return m_pWorldMapGameActionProvider;
     }
     std::shared_ptr<renderer::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
     {
@@ -223,7 +234,7 @@ protected Q_SLOTS:
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
     // onNPCTradeOptionsModified joins here with the NPC-trade storage.
     void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
-    // The world-map game-action provider takes the flag here too once it exists.
+    /// The server's login data: whether the map and the chat lines offer to report a bug.
     void onCanReportBugsSettingReceived(bool CanReportBugs);
 
 protected:
@@ -276,6 +287,7 @@ protected:
     bool m_CanChangePvPFrameSetting = true;
     // The twelve game-action handlers are kept here: generic, creatures, container, world map,
     // use-with, chat, player, VIP, player trade, store, prey, battle list.
+    std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
@@ -320,6 +332,7 @@ protected:
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
     std::shared_ptr<worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
     std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
@@ -330,12 +343,15 @@ protected:
     // The game-action providers are kept here: generic object, generic chat, container, world
     // map, battle list, chat, party, inspect player, VIP widget; those of modules not built yet
     // join at their places.
+    std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<chat::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
     // The temporary appearance instance holder is kept here.
     std::shared_ptr<TTemporaryAppearanceInstanceHolder> m_pTemporaryAppearanceInstanceHolder;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;

@@ -36,6 +36,11 @@
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "game/TGameProtocolMessageHandler.h"
+#include "game/TInternalGameActionRouter.h"
+#include "game/TGameActionRouter.h"
+#include "input/TGenericGameActionHandler.h"
+#include "input/TPlayerMovementGameActionHandler.h"
+#include "input/TPlayerMovementIntentHandler.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
@@ -84,7 +89,8 @@ void TGameserverGameSession::initializeWithMetaInfo(std::shared_ptr<TGameSession
     createGameActionProvidersAndHandlers();
     m_pConnection = std::make_shared<network::TGameserverEncryptedConnection>(std::make_shared<QTcpSocket>());
     createLoginAndMovementComponents(pLiveMetaInfo);
-    // The player movement game-action handler (movement intent handler) is made here.
+    m_pPlayerMovementGameActionHandler =
+        std::make_shared<input::TPlayerMovementGameActionHandler>(m_pPlayerMovementIntentHandler);
     connectProtocolMessageHandlers();
     connectGameActionRouting();
     createNetworkStack(pLiveMetaInfo);
@@ -106,6 +112,83 @@ void TGameserverGameSession::startGameserverLogin()
         return;
     }
     m_pGameserverLoginProcessController->requestGameserverLogin(m_LoginRequestData);
+}
+
+void TGameserverGameSession::setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
+                                                std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage)
+{
+    TGameSessionBase::setMinimapStorages(pTileStorage, std::move(pMarkerStorage));
+    if (m_pPlayerMovementIntentHandler) {
+        m_pPlayerMovementIntentHandler->setMinimapTileStorage(std::move(pTileStorage));
+    }
+}
+
+void TGameserverGameSession::processPlayerMovementIntents()
+{
+    if (!m_pPlayerMovementIntentHandler) {
+        return;
+    }
+    // Runs in the frame callback: a failure loses this frame's walking step, not the frame.
+    try {
+        m_pPlayerMovementIntentHandler->processFrame();
+    } catch (const std::exception &failure) {
+        qCWarning(lcGameserverSession) << "Walking step failed:" << failure.what();
+    }
+}
+
+void TGameserverGameSession::handMovementIntentHandlerToLogin()
+{
+    m_pPlayerProtocolMessageHandler->setMovementIntentHandler(m_pPlayerMovementIntentHandler);
+}
+
+void TGameserverGameSession::connectPlayerMovementIntentHandler()
+{
+    using Intents = input::TPlayerMovementIntentHandler;
+    using Player = TPlayerProtocolMessageHandler;
+    const Intents *pIntents = m_pPlayerMovementIntentHandler.get();
+    Player *pPlayer = m_pPlayerProtocolMessageHandler.get();
+    connect(pIntents, &Intents::sendGoNorth, pPlayer, &Player::sendGoNorthMessage);
+    connect(pIntents, &Intents::sendGoEast, pPlayer, &Player::sendGoEastMessage);
+    connect(pIntents, &Intents::sendGoSouth, pPlayer, &Player::sendGoSouthMessage);
+    connect(pIntents, &Intents::sendGoWest, pPlayer, &Player::sendGoWestMessage);
+    connect(pIntents, &Intents::sendGoNorthEast, pPlayer, &Player::sendGoNorthEastMessage);
+    connect(pIntents, &Intents::sendGoSouthEast, pPlayer, &Player::sendGoSouthEastMessage);
+    connect(pIntents, &Intents::sendGoSouthWest, pPlayer, &Player::sendGoSouthWestMessage);
+    connect(pIntents, &Intents::sendGoNorthWest, pPlayer, &Player::sendGoNorthWestMessage);
+    connect(pIntents, &Intents::sendStop, pPlayer, &Player::sendStopMessage);
+    connect(pIntents, &Intents::sendCancel, pPlayer, &Player::onCancelMovement);
+    connect(pIntents, &Intents::sendGoPath, pPlayer, [pPlayer](const std::vector<input::ECreatureMoveDirection> &Steps) {
+        // Both count the eight directions clockwise from north.
+        std::vector<creatures::EMovementDirection> directions;
+        directions.reserve(Steps.size());
+        for (const input::ECreatureMoveDirection step : Steps) {
+            directions.push_back(static_cast<creatures::EMovementDirection>(step));
+        }
+        try {
+            pPlayer->sendGoPath(directions);
+        } catch (const std::exception &failure) {
+            qCWarning(lcGameserverSession) << "Path not sent:" << failure.what();
+        }
+    });
+    connect(pIntents, &Intents::sendRotateNorth, pPlayer, &Player::sendRotateNorthMessage);
+    connect(pIntents, &Intents::sendRotateEast, pPlayer, &Player::sendRotateEastMessage);
+    connect(pIntents, &Intents::sendRotateSouth, pPlayer, &Player::sendRotateSouthMessage);
+    connect(pIntents, &Intents::sendRotateWest, pPlayer, &Player::sendRotateWestMessage);
+}
+
+void TGameserverGameSession::connectGameActionRouting()
+{
+    TGameSessionBase::connectGameActionRouting();
+    const auto pRouter = m_pGameActionRouter->getInternalRouter();
+    using Router = TInternalGameActionRouter;
+    connect(pRouter.get(), &Router::publishGameActionInternal, m_pPlayerMovementGameActionHandler.get(),
+            &input::TPlayerMovementGameActionHandler::handleGameAction);
+    connect(pRouter.get(), &Router::publishGameActionInternal, m_pPlayerMovementIntentHandler.get(),
+            &input::TPlayerMovementIntentHandler::handleGameAction);
+    connect(m_pPlayerMovementGameActionHandler.get(), &input::TPlayerMovementGameActionHandler::publishGameAction,
+            pRouter.get(), &Router::handleGameActionInternal);
+    connect(m_pPlayerMovementIntentHandler.get(), &input::TPlayerMovementIntentHandler::publishGameAction,
+            pRouter.get(), &Router::handleGameActionInternal);
 }
 
 void TGameserverGameSession::disconnectSession()
@@ -194,8 +277,22 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pQuality, &Quality::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
         connect(pQuality, &Quality::pingTimeoutRecovered, this, &IGameSession::pingTimeoutRecovered);
     }
-    // The container handler's close, up and seek requests, then the generic game-action
-    // handler's requests and its showCharacterSelectionDialog, join here.
+    // The container handler's close, up and seek requests join here, then:
+    {
+        using Generic = input::TGenericGameActionHandler;
+        const Generic *pGeneric = m_pGenericGameActionHandler.get();
+        connect(pGeneric, &Generic::sendToggleWrapState, pQueue, &Queue::sendToggleWrapState);
+        connect(pGeneric, &Generic::sendTurnObject, pQueue, &Queue::sendTurnObject);
+        connect(pGeneric, &Generic::sendUseObject, pQueue, &Queue::sendUseObject);
+        connect(pGeneric, &Generic::sendLook, pQueue, &Queue::sendLook);
+        connect(pGeneric, &Generic::sendInspectObject, pQueue, &Queue::sendInspectObject);
+        connect(pGeneric, &Generic::sendBrowseField, pQueue, &Queue::sendBrowseField);
+        connect(pGeneric, &Generic::sendMoveObject, pQueue, &Queue::sendMoveObject);
+        connect(pGeneric, &Generic::sendQuitGame, pQueue, &Queue::sendQuitGame);
+        connect(pGeneric, &Generic::sendThankYou, pQueue, &Queue::sendThankYou);
+        connect(pGeneric, &Generic::showCharacterSelectionDialog, this, &IGameSession::showCharacterSelectionDialog);
+        connect(pGeneric, &Generic::sendRequestResourceBalance, pQueue, &Queue::sendRequestResourceBalance);
+    }
     {
         using Creatures = creatures::TCreaturesGameActionHandler;
         const Creatures *pCreatures = m_pCreaturesGameActionHandler.get();
@@ -246,9 +343,11 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pMarket, &Market::sendMarketAccept, pQueue, &Queue::sendMarketAccept);
         connect(pMarket, &Market::sendMarketCreate, pQueue, &Queue::sendMarketCreate);
     }
-    // then connectPlayerMovementIntentHandler(); the movement game-action handler's cancel
-    // to the player protocol handler's onCancelMovement; the requests of the NPC-trade and
-    // player-trade handlers, the player-trade and VIP game-action handlers, then:
+    connectPlayerMovementIntentHandler();
+    connect(m_pPlayerMovementGameActionHandler.get(), &input::TPlayerMovementGameActionHandler::sendCancel,
+            m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::onCancelMovement);
+    // The requests of the NPC-trade and player-trade handlers, the player-trade and VIP
+    // game-action handlers join here, then:
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
@@ -339,18 +438,35 @@ void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameS
 }
 
 void TGameserverGameSession::createLoginAndMovementComponents(
-    std::shared_ptr<TGameserverGameSessionMetaInfo> /*pMetaInfo*/)
+    std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)
 {
     m_pGameserverLoginProcessController =
         std::make_shared<authentication::TGameserverLoginProcessController>(m_pConnection, m_pAuthenticationInfo);
-    // The movement intent handler is made here (the meta info's movement configuration, client
-    // options, clock, world-map, text and creature storages, movement speed calculator) and
-    // is handed the player creature now or when playerCreatureAddedToCreatureStorage reports it.
+    const TPlayerMovementIntentHandlerConfiguration configuration =
+        pMetaInfo->m_pMovementConfiguration ? *pMetaInfo->m_pMovementConfiguration
+                                            : TPlayerMovementIntentHandlerConfiguration();
+    m_pPlayerMovementIntentHandler = std::make_shared<input::TPlayerMovementIntentHandler>(
+        configuration, m_pClientOptions, getClockService(), m_pWorldMapStorage, m_pTextStorage, m_pCreatureStorage,
+        m_pCreatureMovementSpeedCalculator);
+    if (!m_pPlayerCreature.expired()) {
+        m_pPlayerMovementIntentHandler->setPlayerCreature(m_pPlayerCreature);
+    } else {
+        connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, m_pPlayerMovementIntentHandler.get(),
+                &input::TPlayerMovementIntentHandler::setPlayerCreature);
+    }
     // A coarse timer may fire several milliseconds late, and a step sent late shows as a stutter.
     m_MovementTimer.setSingleShot(true);
     m_MovementTimer.setTimerType(Qt::PreciseTimer);
-    // Its timeout then reaches the intent handler's timed callback, and the handler's
-    // requestTimedCallback reaches requestMovementCallback.
+    connect(&m_MovementTimer, &QTimer::timeout, this, [this] {
+        // A timer callback: a failure loses this walking step only.
+        try {
+            m_pPlayerMovementIntentHandler->onTimedCallback();
+        } catch (const std::exception &failure) {
+            qCWarning(lcGameserverSession) << "Timed walking step failed:" << failure.what();
+        }
+    });
+    connect(m_pPlayerMovementIntentHandler.get(), &input::TPlayerMovementIntentHandler::requestTimedCallback, this,
+            &TGameserverGameSession::requestMovementCallback);
 }
 
 void TGameserverGameSession::requestMovementCallback(shared::TMilliseconds When)

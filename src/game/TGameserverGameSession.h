@@ -9,6 +9,10 @@ class TAuthenticationAndEncryptionInfo;
 class TGameserverLoginProcessController;
 class TLoginProtocolMessageHandler;
 } // namespace velmo::authentication
+namespace velmo::input {
+class TPlayerMovementGameActionHandler;
+class TPlayerMovementIntentHandler;
+} // namespace velmo::input
 namespace velmo::network {
 class TEncryptedNetworkPacketReader;
 class TEncryptedNetworkPacketWriter;
@@ -49,8 +53,10 @@ public:
     /// info must be a TGameserverGameSessionMetaInfo (std::invalid_argument otherwise, before
     /// anything is built).
     void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
-    // setMinimapStorages joins here: the base behaviour, then the tile storage to the movement
-    // intent handler, whose path finding reads the waypoint costs.
+    /// The base behaviour, then the tile storage to the movement intent handler, whose path
+    /// finding reads the waypoint costs.
+    void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
+                            std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage) override;
     /// Nothing: the login process opens the connection (startGameserverLogin).
     void connectSession() override {}
     /// Closes the connection: gracefully once connected, at once while still connecting.
@@ -58,7 +64,8 @@ public:
     void advanceSessiondumpPlayback() override {}
     /// The last round trip of a ping; 0 from each login success until the first answer.
     shared::TMilliseconds getLatency() const override;
-    // processPlayerMovementIntents joins here: the movement intent handler's per-frame step.
+    /// The movement intent handler's per-frame step.
+    void processPlayerMovementIntents() override;
 
     /// Empty until initialized.
     std::shared_ptr<authentication::TGameserverLoginProcessController> getGameserverLoginProcessController() const
@@ -68,7 +75,14 @@ public:
     /// Connects to the character's world and logs in. A game-server key that is not a valid
     /// RSA modulus fails the login with connectionError and nothing is connected.
     void startGameserverLogin();
-    // connectPlayerMovementIntentHandler joins here with the movement intent handler.
+    /// The movement intent handler's requests to the player protocol handler's sends.
+    void connectPlayerMovementIntentHandler();
+    /// Before connectSession: the server's refusals of steps reach the walking from then on.
+    void handMovementIntentHandlerToLogin();
+    std::shared_ptr<input::TPlayerMovementIntentHandler> getPlayerMovementIntentHandler() const
+    {
+        return m_pPlayerMovementIntentHandler;
+    }
 
 public Q_SLOTS:
     /// The network pump, the base frame step, then the ping check while logged in and
@@ -78,8 +92,9 @@ public Q_SLOTS:
 protected:
     void createProtocolMessageHandlers() override;
     void connectProtocolMessageHandlers() override;
-    // connectGameActionRouting joins here: the base step, then the router to the movement
-    // game-action and intent handlers, and their publishGameAction back to it.
+    /// The base step, then the router to the movement game-action and intent handlers, and
+    /// their publishGameAction back to it.
+    void connectGameActionRouting() override;
     virtual void createLoginAndMovementComponents(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo);
     virtual void createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo);
     /// Starts the movement timer so that it fires at When on the session clock, at once when
@@ -98,7 +113,8 @@ protected:
     std::shared_ptr<protocol::TProtocolClientMessageProcessor> m_pClientMessageProcessor;
     std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
     std::shared_ptr<authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
-    // The player movement game-action handler and the movement intent handler are kept here.
+    std::shared_ptr<input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;
+    std::shared_ptr<input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;
     /// Holds the password and the session key: never log it.
     authentication::TGameserverLoginRequestData m_LoginRequestData;
     QTimer m_MovementTimer;

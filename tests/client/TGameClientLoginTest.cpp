@@ -36,6 +36,7 @@
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TKeyboardStatusStorage.h"
 #include "input/TMovementIntentDirection.h"
+#include "input/TMovementIntentTargetCoordinate.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "shared/TFileSystemHelper.h"
@@ -109,6 +110,17 @@ protected:
         auto *characterList = m_pClient->getCharacterSelection().get();
         ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
         characterList->loginCharacterByName("Tester");
+    }
+
+    /// A creature the client has not seen, of the catalogue's outfit, at full health and speed
+    /// 220, unpassable; Direction is where it faces (0 north, 1 east).
+    static void newCreature(testsupport::TWire &Fields, quint32 Id, const char *Name, quint8 Direction)
+    {
+        Fields.u16(97).u32(0).u32(Id).u8(0).str(Name).u8(100).u8(Direction);
+        Fields.u16(tools::TSyntheticAppearanceCatalogue::CreatureOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
+        Fields.u16(0).u8(0).u8(0).u16(220);                      // mount, light, speed
+        Fields.u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u16(0); // marks, inspection, helpers
+        Fields.u8(1);                                             // unpassable
     }
 
     TTestGameServer m_Server;
@@ -286,11 +298,7 @@ TEST_F(TGameClientLoginTest, CreaturesWalkFieldByFieldAndAWritableBookOpensItsTe
     for (const quint16 x : {100, 101, 102, 103}) {
         fields.u8(105).coord(x, 101, 7).u16(0).u16(Catalogue::GroundObject).u8(NoExtraByte);
         if (x == 100) {
-            fields.u16(97).u32(0).u32(RatId).u8(0).str("Rat").u8(100).u8(1); // health, facing east
-            fields.u16(Catalogue::CreatureOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
-            fields.u16(0).u8(0).u8(0).u16(220);                    // mount, light, speed
-            fields.u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u16(0); // marks, inspection, helpers
-            fields.u8(1);                                           // unpassable
+            newCreature(fields, RatId, "Rat", 1);
         }
         fields.u16(0xFF00);
     }
@@ -352,6 +360,70 @@ TEST_F(TGameClientLoginTest, CreaturesWalkFieldByFieldAndAWritableBookOpensItsTe
     const auto pPicture = pText->getDisplaySpriteWrapper()->getSpriteInfo();
     ASSERT_NE(pPicture, nullptr);
     EXPECT_EQ(pPicture->getSize(), QSize(32, 32));
+    m_Server.closeClient();
+}
+
+TEST_F(TGameClientLoginTest, ArrowKeysOnTheWindowAndAWalkToAFieldReachTheServerAsSteps)
+{
+    using Catalogue = tools::TSyntheticAppearanceCatalogue;
+    constexpr quint32 PlayerId = 0x10000001;
+    constexpr quint8 NoExtraByte = 0xFF;
+    // Client message types as the server records them.
+    constexpr int GoPath = 100;
+    constexpr int GoNorth = 101;
+    constexpr int RotateNorth = 111;
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    enterWorldWithMap(103, TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}));
+    std::shared_ptr<game::IGameSession> pSession;
+    ASSERT_TRUE(waitUntil([&] {
+        pSession = m_pClient->getCurrentGameSession();
+        return pSession && pSession->getWorldMapStorage()->hasField({103, 101, 7});
+    }));
+
+    // Ground on x 100 to 103, y 98 to 101, and the player on (100, 100).
+    testsupport::TWire fields;
+    for (const quint16 x : {100, 101, 102, 103}) {
+        for (const quint16 y : {98, 99, 100, 101}) {
+            fields.u8(105).coord(x, y, 7).u16(0).u16(Catalogue::GroundObject).u8(NoExtraByte);
+            if (x == 100 && y == 100) {
+                newCreature(fields, PlayerId, "Tester", 0);
+            }
+            fields.u16(0xFF00);
+        }
+    }
+    m_Server.sendMessages(fields);
+    ASSERT_TRUE(waitUntil([&] { return !pSession->getPlayerCreature().expired(); }));
+    const auto pPlayer = pSession->getPlayerCreature().lock();
+    ASSERT_TRUE(waitUntil([&] {
+        return m_pClient->getGameWindowController()->gameWindowState() ==
+               gamewindow::TGameWindowController::IngameState;
+    }));
+    const int before = m_Server.clientMessages().size();
+    const auto typesSince = [&](int First) { return m_Server.clientMessageTypes().mid(First); };
+
+    // Ctrl+Up turns the character; Up alone steps north at once.
+    QTest::keyPress(&m_Window, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyRelease(&m_Window, Qt::Key_Up, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return typesSince(before).contains(RotateNorth); }));
+    QTest::keyPress(&m_Window, Qt::Key_Up);
+    ASSERT_TRUE(waitUntil([&] { return typesSince(before).contains(GoNorth); }));
+    QTest::keyRelease(&m_Window, Qt::Key_Up);
+    EXPECT_EQ(typesSince(before).count(GoNorth), 1) << "the server has not moved the player yet";
+
+    // The server carries the step out; a walk to a field three steps east goes as one path.
+    m_Server.sendMessages(testsupport::TWire{109}.u16(0xFFFF).u32(PlayerId).coord(100, 99, 7));
+    ASSERT_TRUE(waitUntil([&] { return pPlayer->getPosition() == worldmap::TWorldMapCoordinate(100, 99, 7); }));
+    const int beforePath = m_Server.clientMessages().size();
+    m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        input::createTargetCoordinateMovementGameAction(shared::TCoordinate(103, 99, 7), 1));
+    // The window is not shown, so the test runs the frames that advance the walk.
+    ASSERT_TRUE(waitUntil([&] {
+        pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+        return typesSince(beforePath).contains(GoPath);
+    }));
+    const QByteArray path = m_Server.clientMessages().at(beforePath + typesSince(beforePath).indexOf(GoPath));
+    EXPECT_EQ(path.toHex(), QByteArray("6403010101")) << "three steps east";
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join('\n').toStdString();
     m_Server.closeClient();
 }
 

@@ -27,6 +27,11 @@
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionOpenStoreWithServiceType.h"
 #include "input/TGameActionToggleMounted.h"
+#include "input/TGameActionLook.h"
+#include "input/TGameActionQuitGame.h"
+#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "creatures/TBattleListGameActionProvider.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameProtocolMessageHandler.h"
@@ -61,6 +66,9 @@ constexpr int SetTactics = 160;
 constexpr int Attack = 161;
 constexpr int InspectPlayer = 206;
 constexpr int Mount = 212;
+constexpr int Look = 140;
+constexpr int QuitGame = 20;
+constexpr int Cancel = 190;
 
 /// A creature the client has not seen: removal id 0, then every field of the record.
 TWire &newCreature(TWire &wire, quint32 id, const std::string &name)
@@ -517,6 +525,39 @@ TEST_F(TGameserverGameSessionTest, disconnectSessionShouldCloseTheConnectionWhet
     EXPECT_EQ(pConnecting->m_pConnection->getSocket()->state(), QAbstractSocket::UnconnectedState);
     testsupport::processEventsFor(100);
     EXPECT_EQ(connected.count(), connectedBefore);
+}
+
+TEST_F(TGameserverGameSessionTest, objectActionsAndSnapBacksShouldReachTheServerThroughTheSessionsHandlers)
+{
+    m_pSession->handMovementIntentHandlerToLogin();
+    logInAndSucceed();
+    m_Server.sendMessages(fullMap());
+    ASSERT_TRUE(waitUntil([this] { return creature(OtherId) != nullptr; }));
+    const int first = m_Server.clientMessages().size();
+
+    // A look at the map goes out with its field and stack position; quitting says so.
+    publish(std::make_shared<input::TGameActionLook>(
+        std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(shared::TCoordinate(100, 101, 7), 1),
+        std::make_shared<input::TObjectApperanceTypeGameActionContext>(99)));
+    publish(std::make_shared<input::TGameActionQuitGame>(true));
+    ASSERT_TRUE(m_Server.waitForClientMessages(first + 2));
+    EXPECT_EQ(clientMessagesFrom(first), (QList<int>{Look, QuitGame}));
+
+    // The fifth refusal of a step on one field gives up the walk and tells the server.
+    for (int snapBack = 0; snapBack < 5; ++snapBack) {
+        m_Server.sendMessages(TWire{181}.u8(0));
+    }
+    ASSERT_TRUE(m_Server.waitForClientMessages(first + 3));
+    EXPECT_EQ(clientMessagesFrom(first + 2), QList<int>{Cancel});
+
+    // The battle list offers what the map offers for a creature.
+    input::TGameActionList actions;
+    m_pSession->getBattleListGameActionProvider()->collectGameActions(actions, OtherId);
+    EXPECT_TRUE(input::findGameActionOfType(actions, input::GameActionTypeAttack));
+    EXPECT_TRUE(input::findGameActionOfType(actions, input::GameActionTypeContextMenu));
+    EXPECT_TRUE(m_pSession->getWorldMapPicker());
+    EXPECT_TRUE(m_pSession->getGenericGameActionHandler());
+    EXPECT_TRUE(m_pSession->getWorldMapGameActionProvider());
 }
 
 TEST_F(TGameserverGameSessionTest, movementTimerShouldFireOnceAtTheRequestedSessionTime)

@@ -26,7 +26,13 @@ public:
     std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return nullptr; }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override { return nullptr; }
+    std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override { return nullptr; }
     std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override { return nullptr; }
+    std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const override { return nullptr; }
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<renderer::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
     {
         return nullptr;

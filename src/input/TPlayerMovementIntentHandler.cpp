@@ -1,0 +1,627 @@
+#include "TPlayerMovementIntentHandler.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include "chat/ChatmessageModes.h"
+#include "chat/TTextStorage.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureStorage.h"
+#include "input/EGameActionType.h"
+#include "input/PathSearch.h"
+#include "input/TGameActionCreature.h"
+#include "input/TGameActionSetTactics.h"
+#include "input/TMovementIntentDirection.h"
+#include "input/TMovementIntentRotate.h"
+#include "input/TMovementIntentStop.h"
+#include "input/TMovementIntentTargetCoordinate.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "shared/IClockService.h"
+#include "worldmap/TWorldMapStorage.h"
+
+namespace velmo::input {
+namespace {
+
+constexpr quint8 Blocked = 1;
+constexpr quint16 NoGroundSpeed = 0;
+constexpr qint32 SnapBacksBeforeCancel = 4;
+/// The tactics the server is told when walking ends the chase: secure mode on, the most
+/// peaceful PvP mode, as on entering the world.
+constexpr bool TacticsSecureMode = true;
+constexpr qint32 TacticsPvPMode = 0;
+
+struct TStep
+{
+    qint32 m_Dx;
+    qint32 m_Dy;
+};
+
+/// The move of a path step code (1 east, counter-clockwise to 8 south-east).
+TStep stepOfPathCode(int Code)
+{
+    static constexpr TStep steps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    if (Code < 1 || Code > 8) {
+        throw std::invalid_argument("path step out of range");
+    }
+    return steps[Code - 1];
+}
+
+qint32 stepCommandOfDirection(qint32 Direction)
+{
+    using H = TPlayerMovementIntentHandler;
+    static constexpr qint32 commands[] = {H::StepNorth, H::StepNorthEast, H::StepEast, H::StepSouthEast,
+                                          H::StepSouth, H::StepSouthWest, H::StepWest, H::StepNorthWest};
+    return Direction >= 0 && Direction < 8 ? commands[Direction] : H::MovementCommandNone;
+}
+
+/// The step that continues a turn (0 north, 1 east, 2 south, 3 west) as a walk.
+qint32 stepCommandOfRotation(qint32 Direction)
+{
+    using H = TPlayerMovementIntentHandler;
+    static constexpr qint32 commands[] = {H::StepNorth, H::StepEast, H::StepSouth, H::StepWest};
+    return Direction >= 0 && Direction < 4 ? commands[Direction] : H::MovementCommandNone;
+}
+
+} // namespace
+
+TPlayerMovementIntentHandler::TPlayerMovementIntentHandler(
+    const game::TPlayerMovementIntentHandlerConfiguration &Configuration,
+    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<shared::IClockService> pClock,
+    std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage, std::shared_ptr<chat::TTextStorage> pTextStorage,
+    std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage,
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pSpeedCalculator)
+    : m_Configuration(Configuration), m_pClientOptions(std::move(pClientOptions)), m_pClock(std::move(pClock)),
+      m_pWorldMapStorage(std::move(pWorldMapStorage)), m_pTextStorage(std::move(pTextStorage)),
+      m_pCreatureStorage(std::move(pCreatureStorage)), m_pSpeedCalculator(std::move(pSpeedCalculator)),
+      m_pCurrentIntent(std::make_shared<TMovementIntentStop>())
+{
+    qRegisterMetaType<std::vector<velmo::input::ECreatureMoveDirection>>("std::vector<velmo::input::ECreatureMoveDirection>");
+    qRegisterMetaType<velmo::shared::TMilliseconds>("velmo::shared::TMilliseconds");
+}
+
+TPlayerMovementIntentHandler::~TPlayerMovementIntentHandler() = default;
+
+shared::TMilliseconds TPlayerMovementIntentHandler::now() const
+{
+    return m_pClock->getMilliseconds();
+}
+
+void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage)
+{
+    m_pTileStorage = std::move(pTileStorage);
+}
+
+void TPlayerMovementIntentHandler::setPlayerCreature(std::weak_ptr<creatures::TCreature> pPlayerCreature)
+{
+    if (const auto pOld = player()) {
+        disconnect(pOld.get(), &creatures::TCreature::positionWasUpdated, this,
+                   &TPlayerMovementIntentHandler::onPlayerPositionUpdated);
+    }
+    m_pPlayerCreature = std::move(pPlayerCreature);
+    m_LastKnownPosition.reset();
+    if (const auto pPlayer = player()) {
+        connect(pPlayer.get(), &creatures::TCreature::positionWasUpdated, this,
+                &TPlayerMovementIntentHandler::onPlayerPositionUpdated);
+        setLastKnownPosition(pPlayer->getPosition());
+    }
+}
+
+void TPlayerMovementIntentHandler::processFrame()
+{
+    const shared::TMilliseconds interval = m_RepeatCount < 1
+        ? shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis())
+        : KeyRepeatInterval;
+    if (m_HeldCommand != MovementCommandNone && now() - m_LastCommandTime > interval) {
+        requestMovement(m_HeldCommand);
+    }
+    if (isReadyForNextStep()) {
+        sendPendingSteps();
+    }
+}
+
+void TPlayerMovementIntentHandler::onTimedCallback()
+{
+    processFrame();
+}
+
+void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementIntent> pIntent)
+{
+    if (!pIntent) {
+        return;
+    }
+    const std::shared_ptr<TPlayerMovementIntent> pOld = m_pCurrentIntent;
+    m_pCurrentIntent = m_pTileStorage ? std::move(pIntent) : std::make_shared<TMovementIntentStop>();
+    // Decided by the intent's class rather than its kind code alone, so that an intent of an
+    // unexpected class counts as a stop instead of being misread.
+    const TPlayerMovementIntent *pCurrent = m_pCurrentIntent.get();
+    if (const auto *pTarget = dynamic_cast<const TMovementIntentTargetCoordinate *>(pCurrent)) {
+        m_pTileStorage->pruneBlockedFields();
+        walkTo(pTarget->getTarget().getX(), pTarget->getTarget().getY(), pTarget->getTarget().getZ(),
+               pTarget->getFlag() != 0, false);
+    } else if (const auto *pDirection = dynamic_cast<const TMovementIntentDirection *>(pCurrent)) {
+        if (const auto *pOldRotate = dynamic_cast<const TMovementIntentRotate *>(pOld.get())) {
+            // The key was held with the turn modifier: the walk continues as a repeat.
+            m_HeldCommand = stepCommandOfRotation(pOldRotate->getDirection());
+        }
+        requestMovement(stepCommandOfDirection(pDirection->getDirection()));
+    } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
+        sendRotate(pRotate->getDirection());
+        m_HeldCommand = MovementCommandNone;
+    } else {
+        m_HeldCommand = MovementCommandNone;
+    }
+    updatePlayerKeepsMoving();
+}
+
+void TPlayerMovementIntentHandler::requestMovement(qint32 Command)
+{
+    if (Command == MovementCommandNone) {
+        return;
+    }
+    m_LastCommandTime = now();
+    m_RepeatCount = Command == m_HeldCommand ? m_RepeatCount + 1 : 0;
+    m_HeldCommand = Command;
+    executeMovementCommand(Command);
+    // Repeats do not wait for the next frame.
+    const shared::TMilliseconds interval = m_RepeatCount < 1
+        ? shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis())
+        : KeyRepeatInterval;
+    Q_EMIT requestTimedCallback(m_LastCommandTime + interval + shared::TMilliseconds(1));
+}
+
+void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
+{
+    const auto stepBy = [this](qint32 Dx, qint32 Dy, bool Diagonal) {
+        const worldmap::TWorldMapCoordinate expected = expectedPosition();
+        walkTo(expected.getX() + Dx, expected.getY() + Dy, expected.getZ(), true, Diagonal);
+    };
+    switch (Command) {
+    case TurnNorth:
+        Q_EMIT sendRotateNorth();
+        break;
+    case TurnWest:
+        Q_EMIT sendRotateWest();
+        break;
+    case TurnEast:
+        Q_EMIT sendRotateEast();
+        break;
+    case TurnSouth:
+        Q_EMIT sendRotateSouth();
+        break;
+    case StepNorth:
+        stepBy(0, -1, false);
+        break;
+    case StepWest:
+        stepBy(-1, 0, false);
+        break;
+    case StepEast:
+        stepBy(1, 0, false);
+        break;
+    case StepSouth:
+        stepBy(0, 1, false);
+        break;
+    case StepSouthWest:
+        stepBy(-1, 1, true);
+        break;
+    case StepSouthEast:
+        stepBy(1, 1, true);
+        break;
+    case StepNorthWest:
+        stepBy(-1, -1, true);
+        break;
+    case StepNorthEast:
+        stepBy(1, -1, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPlayerMovementIntentHandler::sendRotate(quint8 Direction)
+{
+    switch (Direction) {
+    case 0:
+        Q_EMIT sendRotateNorth();
+        break;
+    case 1:
+        Q_EMIT sendRotateEast();
+        break;
+    case 2:
+        Q_EMIT sendRotateSouth();
+        break;
+    case 3:
+        Q_EMIT sendRotateWest();
+        break;
+    default:
+        break;
+    }
+}
+
+void TPlayerMovementIntentHandler::sendPath(const std::vector<int> &Steps)
+{
+    std::vector<ECreatureMoveDirection> directions;
+    directions.reserve(Steps.size());
+    for (const int step : Steps) {
+        directions.push_back(moveDirectionOfPathStep(step));
+    }
+    Q_EMIT sendGoPath(directions);
+}
+
+void TPlayerMovementIntentHandler::sendPendingSteps()
+{
+    onWalkStart();
+    if (m_Path.empty()) {
+        return;
+    }
+    if (m_Path.size() > 1) {
+        sendPath(m_Path);
+        return;
+    }
+    switch (m_Path.front()) {
+    case PathStepEast:
+        Q_EMIT sendGoEast();
+        break;
+    case PathStepNorthEast:
+        Q_EMIT sendGoNorthEast();
+        break;
+    case PathStepNorth:
+        Q_EMIT sendGoNorth();
+        break;
+    case PathStepNorthWest:
+        Q_EMIT sendGoNorthWest();
+        break;
+    case PathStepWest:
+        Q_EMIT sendGoWest();
+        break;
+    case PathStepSouthWest:
+        Q_EMIT sendGoSouthWest();
+        break;
+    case PathStepSouth:
+        Q_EMIT sendGoSouth();
+        break;
+    case PathStepSouthEast:
+        Q_EMIT sendGoSouthEast();
+        break;
+    default:
+        break;
+    }
+}
+
+void TPlayerMovementIntentHandler::onWalkStart()
+{
+    const config::TPlayerOptions &playerOptions = m_pClientOptions->getPlayerOptions();
+    if (!m_pClientOptions->getGeneralOptions()->autoChase() && m_pCreatureStorage->getAttackTargetId() != 0
+        && playerOptions.m_ChaseModeEnabled) {
+        Q_EMIT publishGameAction(std::make_shared<TGameActionSetTactics>(playerOptions.m_CombatMode, false,
+                                                                         TacticsSecureMode, TacticsPvPMode));
+    }
+    if (m_pCreatureStorage->getFollowTargetId() != 0) {
+        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopFollowing, 0));
+        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopAttacking, 0));
+    }
+}
+
+void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal,
+                                          bool DiagonalNeighbourDirect)
+{
+    switch (setAutoWalkTarget(X, Y, Z, MayEndOnBlockedGoal, DiagonalNeighbourDirect)) {
+    case 1:
+        sendPendingSteps();
+        break;
+    case 2:
+        onWalkStart();
+        Q_EMIT sendStop();
+        break;
+    default:
+        break;
+    }
+}
+
+worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::expectedPosition() const
+{
+    const auto pPlayer = player();
+    const worldmap::TWorldMapCoordinate position = pPlayer ? pPlayer->getPosition() : worldmap::TWorldMapCoordinate();
+    return {position.getX() + m_PredictedDx, position.getY() + m_PredictedDy, position.getZ()};
+}
+
+int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal,
+                                                    bool DiagonalNeighbourDirect)
+{
+    const auto pPlayer = player();
+    if (!pPlayer) {
+        return 0;
+    }
+    const worldmap::TWorldMapCoordinate target(X, Y, Z);
+    if ((hasTarget() && target == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ))
+        || target == expectedPosition()) {
+        return 0;
+    }
+    m_TargetX = X;
+    m_TargetY = Y;
+    m_TargetZ = Z;
+    m_MayEndOnBlockedGoal = MayEndOnBlockedGoal;
+    m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
+    quint8 state = m_pWorldMapStorage->getWalkability(target);
+    const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
+    const qint32 dx = X - position.getX();
+    const qint32 dy = Y - position.getY();
+    if (Z == position.getZ() && std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx != 0 || dy != 0)
+        && isDirectStepAllowed(stepDirectionBetweenCoordinates(shared::TExtent(dx, dy, 0)))) {
+        state = 0;
+    }
+    if (m_pWorldMapStorage->isInStoredVolume(target) && Z == position.getZ() && target != position && state == Blocked) {
+        showStatusText("sorry_not_possible");
+        clearTarget();
+        return 0;
+    }
+    if (m_StopSentWaiting) {
+        return 0;
+    }
+    if (m_Path.empty()) {
+        return replan();
+    }
+    if (m_NextPathIndex >= m_Path.size()) {
+        return 0;
+    }
+    m_StopSentWaiting = true;
+    return 2;
+}
+
+int TPlayerMovementIntentHandler::replan()
+{
+    m_Path.clear();
+    m_StopSentWaiting = false;
+    if (!hasTarget() || !m_pTileStorage) {
+        return 0;
+    }
+    if (std::abs(m_PredictedDx) + std::abs(m_PredictedDy) == 2) {
+        // A diagonal step still on its way: its end is not sure enough to plan from.
+        if (player()) {
+            m_StepStateChanged = true;
+        }
+        return 0;
+    }
+    const worldmap::TWorldMapCoordinate start = expectedPosition();
+    const int result =
+        findPathToCoordinate(start.getX(), start.getY(), start.getZ(), m_TargetX, m_TargetY, m_TargetZ,
+                             m_MayEndOnBlockedGoal, m_Path, m_DiagonalNeighbourDirect, *m_pTileStorage);
+    if (result != PathSearchFirstPartOfPath) {
+        clearTarget();
+    }
+    if (result > 0) {
+        m_NextPathIndex = 0;
+        stepAlongPath();
+        return 1;
+    }
+    switch (result) {
+    case PathSearchNoWay:
+        showStatusText("there_is_no_way");
+        break;
+    case PathSearchGoalOutOfRange:
+        showStatusText("destination_out_of_range");
+        break;
+    case PathSearchGoalDownstairs:
+        showStatusText("first_go_downstairs");
+        break;
+    case PathSearchGoalUpstairs:
+        showStatusText("first_go_upstairs");
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void TPlayerMovementIntentHandler::stepAlongPath()
+{
+    const auto pPlayer = player();
+    if (!pPlayer || m_StopSentWaiting || pPlayer->isDead() || m_NextPathIndex >= m_Path.size()) {
+        return;
+    }
+    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+        m_StepStateChanged = true;
+        return;
+    }
+    const TStep step = stepOfPathCode(m_Path[m_NextPathIndex]);
+    const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
+    const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
+                                               position.getZ());
+    const quint8 state = m_pWorldMapStorage->getWalkability(target);
+    if (state == Blocked) {
+        return;
+    }
+    if (m_pWorldMapStorage->getGroundWaypoints(target) != NoGroundSpeed) {
+        confirmStep(step.m_Dx, step.m_Dy);
+    } else {
+        m_StepStateChanged = true;
+    }
+    m_PredictedDx = step.m_Dx;
+    m_PredictedDy = step.m_Dy;
+    if (state == 0) {
+        predictMove(step.m_Dx, step.m_Dy);
+    }
+    m_NextStepAllowedAt = now() + stepDuration(position, target);
+    Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
+}
+
+void TPlayerMovementIntentHandler::predictMove(qint32 /*Dx*/, qint32 /*Dy*/) {}
+
+shared::TMilliseconds TPlayerMovementIntentHandler::stepDuration(const worldmap::TWorldMapCoordinate &From,
+                                                                 const worldmap::TWorldMapCoordinate &To) const
+{
+    const auto pPlayer = player();
+    if (!pPlayer) {
+        return shared::TMilliseconds(0);
+    }
+    const qint64 duration =
+        m_pSpeedCalculator
+            ->getStepDuration(*pPlayer, To - From, m_pWorldMapStorage->getGroundWaypoints(To))
+            .count();
+    const auto shortened = static_cast<qint64>(
+        std::llround(static_cast<double>(duration) * m_Configuration.m_MinPercentageOfCurrentMovementBeforeSendNext));
+    const qint64 finishedEarly =
+        duration - m_Configuration.m_MaxMillisecondsToFinishCurrentMovementBeforeSendNext.count();
+    return shared::TMilliseconds(std::max(shortened, finishedEarly));
+}
+
+bool TPlayerMovementIntentHandler::isReadyForNextStep()
+{
+    const auto pPlayer = player();
+    if (!pPlayer || !m_StepStateChanged) {
+        return false;
+    }
+    if (!pPlayer->isMovementFinished() || now() <= m_NextStepAllowedAt) {
+        return false;
+    }
+    m_StepStateChanged = false;
+    if (m_NextPathIndex < m_Path.size()) {
+        stepAlongPath();
+        return false;
+    }
+    return replan() == 1;
+}
+
+void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
+{
+    const bool predicted = Dx == m_PredictedDx && Dy == m_PredictedDy;
+    m_PredictedDx = 0;
+    m_PredictedDy = 0;
+    if (!predicted) {
+        ++m_NextPathIndex;
+        m_StepStateChanged = true;
+    }
+}
+
+void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
+{
+    const auto pPlayer = player();
+    if (!pPlayer) {
+        return;
+    }
+    const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
+    if (m_LastKnownPosition && *m_LastKnownPosition != position) {
+        const qint32 dx = position.getX() - m_LastKnownPosition->getX();
+        const qint32 dy = position.getY() - m_LastKnownPosition->getY();
+        if (std::abs(dx) > 1 || std::abs(dy) > 1 || position.getZ() != m_LastKnownPosition->getZ()) {
+            // Teleported, or moved to another floor: the path no longer leads anywhere.
+            stopAutoWalkAndPrediction();
+        } else if (m_pWorldMapStorage->getGroundWaypoints(position) != NoGroundSpeed) {
+            confirmStep(dx, dy);
+        } else {
+            m_StepStateChanged = true;
+        }
+    }
+    setLastKnownPosition(position);
+}
+
+void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMapCoordinate &Position)
+{
+    m_LastKnownPosition = Position;
+}
+
+void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
+{
+    m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
+    const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
+    if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
+        ++m_SnapBackCount;
+    } else {
+        m_SnapBackCount = 1;
+    }
+    m_SnapBackPosition = lastKnown;
+    if (m_SnapBackCount > SnapBacksBeforeCancel) {
+        clearAutoWalk();
+        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopAttacking, 0));
+        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopFollowing, 0));
+        Q_EMIT sendCancel();
+        m_SnapBackCount = 0;
+    }
+    if (replanFromCurrentPosition()) {
+        sendPendingSteps();
+    }
+}
+
+bool TPlayerMovementIntentHandler::replanFromCurrentPosition()
+{
+    m_Path.clear();
+    if (!player()) {
+        m_PredictedDx = 0;
+        m_PredictedDy = 0;
+        return false;
+    }
+    if (m_PredictedDx != 0 || m_PredictedDy != 0 || !m_StepStateChanged) {
+        confirmStep(0, 0);
+        predictMove(0, 0);
+        return replan() == 1;
+    }
+    return false;
+}
+
+void TPlayerMovementIntentHandler::clearAutoWalk()
+{
+    clearTarget();
+    m_Path.clear();
+    m_NextPathIndex = 0;
+    m_StopSentWaiting = false;
+    m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
+}
+
+void TPlayerMovementIntentHandler::stopAutoWalkAndPrediction()
+{
+    clearAutoWalk();
+    m_PredictedDx = 0;
+    m_PredictedDy = 0;
+    if (player()) {
+        m_StepStateChanged = false;
+    }
+}
+
+bool TPlayerMovementIntentHandler::isDirectStepAllowed(ECreatureMoveDirection Direction) const
+{
+    const auto pPlayer = player();
+    if (!pPlayer) {
+        return false;
+    }
+    qint32 dx = 0;
+    qint32 dy = 0;
+    switch (Direction) {
+    case CreatureMoveNorth:
+        dy = -1;
+        break;
+    case CreatureMoveEast:
+        dx = 1;
+        break;
+    case CreatureMoveSouth:
+        dy = 1;
+        break;
+    case CreatureMoveWest:
+        dx = -1;
+        break;
+    default:
+        return false;
+    }
+    const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
+    const worldmap::TWorldMapCoordinate neighbour(position.getX() + dx, position.getY() + dy, position.getZ());
+    // A neighbour the map has not described yet (at the edge of the stored area) may well be
+    // walkable; the server decides. Beside a described field the map's judgement holds.
+    return !m_pWorldMapStorage->hasField(neighbour) || !m_pWorldMapStorage->hasField(position);
+}
+
+void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<IGameAction> pGameAction)
+{
+    if (pGameAction && pGameAction->getType() == GameActionTypeStopMovementKeyRepeat) {
+        m_HeldCommand = MovementCommandNone;
+    }
+}
+
+void TPlayerMovementIntentHandler::showStatusText(const char *TextId)
+{
+    if (m_pTextStorage) {
+        m_pTextStorage->setStatusLine(qtTrId(TextId),
+                                      chat::textOverlayColorForChatmessageMode(chat::EChatmessageMode::StatusLineOnly));
+    }
+}
+
+} // namespace velmo::input

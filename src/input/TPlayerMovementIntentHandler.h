@@ -1,0 +1,181 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+#include <QObject>
+#include "game/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/ECreatureMoveDirection.h"
+#include "input/IGameAction.h"
+#include "input/IPlayerMovementIntentHandler.h"
+#include "shared/TimeUnits.h"
+#include "worldmap/TWorldMapCoordinate.h"
+namespace velmo::chat { class TTextStorage; }
+namespace velmo::config { class TClientOptions; }
+namespace velmo::creatures {
+class TCreature;
+class TCreatureMovementSpeedCalculator;
+class TCreatureStorage;
+} // namespace velmo::creatures
+namespace velmo::minimap { class TMinimapTileStorage; }
+namespace velmo::shared { class IClockService; }
+namespace velmo::worldmap { class TWorldMapStorage; }
+namespace velmo::input {
+class TPlayerMovementIntent;
+
+/// Turns the player's movement intents into the messages that move the player: single steps,
+/// turns, a stop, and paths of up to ten steps to a clicked field, found by the path search over
+/// the minimap. Repeats a held movement key (the first repeat after the keyboard delay, then
+/// every 50 ms), walks a path in stretches as its steps are used up, follows the steps it has
+/// sent ahead of the server's confirmation, reacts to the server refusing a step, and tells the
+/// player in the status line why a goal cannot be reached.
+///
+/// Live session only; GUI thread. Times are the session clock's milliseconds. Until the
+/// minimap's tile storage is set, every intent counts as a stop.
+class TPlayerMovementIntentHandler : public QObject, public IPlayerMovementIntentHandler
+{
+    Q_OBJECT
+public:
+    /// Movement commands: steps north, west, east, south, then the diagonals, then turns.
+    enum EMovementCommand : qint32
+    {
+        MovementCommandNone = 0,
+        StepNorth = 268,
+        StepWest = 269,
+        StepEast = 270,
+        StepSouth = 271,
+        StepSouthWest = 278,
+        StepSouthEast = 279,
+        StepNorthWest = 280,
+        StepNorthEast = 281,
+        TurnNorth = 1292,
+        TurnWest = 1293,
+        TurnEast = 1294,
+        TurnSouth = 1295,
+    };
+    /// The cadence of a held movement key after its first repeat.
+    static constexpr shared::TMilliseconds KeyRepeatInterval{50};
+
+    TPlayerMovementIntentHandler(const game::TPlayerMovementIntentHandlerConfiguration &Configuration,
+                                 std::shared_ptr<config::TClientOptions> pClientOptions,
+                                 std::shared_ptr<shared::IClockService> pClock,
+                                 std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
+                                 std::shared_ptr<chat::TTextStorage> pTextStorage,
+                                 std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage,
+                                 std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pSpeedCalculator);
+    ~TPlayerMovementIntentHandler() override;
+
+    virtual void setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage);
+    virtual void setPlayerCreature(std::weak_ptr<creatures::TCreature> pPlayerCreature);
+    /// Once a frame: repeats a held movement key when due, then sends the next stretch of a
+    /// path when the player is ready for it.
+    virtual void processFrame();
+    virtual void setIntent(std::shared_ptr<TPlayerMovementIntent> pIntent);
+    /// The server refused the last step.
+    virtual void onSnapBack(quint8 Direction);
+    void snapBack(quint8 Direction) override { onSnapBack(Direction); }
+    virtual std::shared_ptr<TPlayerMovementIntent> currentIntent() const { return m_pCurrentIntent; }
+    /// 0 north, 1 east, 2 south, 3 west.
+    virtual void sendRotate(quint8 Direction);
+    /// Step codes of the path search (1 east ... 8 south-east).
+    virtual void sendPath(const std::vector<int> &Steps);
+    virtual bool isDirectStepAllowed(ECreatureMoveDirection Direction) const;
+    virtual shared::TMilliseconds stepDuration(const worldmap::TWorldMapCoordinate &From,
+                                               const worldmap::TWorldMapCoordinate &To) const;
+    virtual void clearAutoWalk();
+    virtual qint32 pathLength() const { return static_cast<qint32>(m_Path.size()); }
+    /// Raises std::out_of_range beyond the path.
+    virtual int pathStep(qint32 Index) const { return m_Path.at(static_cast<std::size_t>(Index)); }
+    virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
+
+public Q_SLOTS:
+    /// The player creature moved or was placed.
+    virtual void onPlayerPositionUpdated();
+    /// Stops repeating a held movement key (192).
+    virtual void handleGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
+    /// The movement timer fired at a time this handler asked for.
+    virtual void onTimedCallback();
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
+    /// When, on the session clock, the handler wants onTimedCallback to run next.
+    void requestTimedCallback(velmo::shared::TMilliseconds When);
+    void sendGoNorth();
+    void sendGoEast();
+    void sendGoSouth();
+    void sendGoWest();
+    void sendGoNorthEast();
+    void sendGoSouthEast();
+    void sendGoSouthWest();
+    void sendGoNorthWest();
+    void sendGoPath(std::vector<velmo::input::ECreatureMoveDirection> Steps);
+    void sendRotateNorth();
+    void sendRotateEast();
+    void sendRotateSouth();
+    void sendRotateWest();
+    void sendStop();
+    void sendCancel();
+
+protected:
+    virtual void setLastKnownPosition(const worldmap::TWorldMapCoordinate &Position);
+    /// The creature's movement has no notion of a held intent yet; kept as the place to tell it.
+    virtual void updatePlayerKeepsMoving() {}
+    /// The world-map storage has no local move of a creature yet: the prediction lives in this
+    /// handler's bookkeeping only, and the server's moves place the player.
+    virtual void predictMove(qint32 Dx, qint32 Dy);
+    virtual void executeMovementCommand(qint32 Command);
+    virtual bool isReadyForNextStep();
+    virtual worldmap::TWorldMapCoordinate expectedPosition() const;
+    virtual void stepAlongPath();
+    /// 1 when a path to send was found.
+    virtual int replan();
+    /// 0 nothing to send, 1 send the new path, 2 stop first.
+    virtual int setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
+    virtual void stopAutoWalkAndPrediction();
+    virtual bool replanFromCurrentPosition();
+
+private:
+    void requestMovement(qint32 Command);
+    void sendPendingSteps();
+    void onWalkStart();
+    void confirmStep(qint32 Dx, qint32 Dy);
+    void showStatusText(const char *TextId);
+    void clearTarget() { m_TargetX = 0; }
+    bool hasTarget() const { return m_TargetX != 0; }
+    shared::TMilliseconds now() const;
+    std::shared_ptr<creatures::TCreature> player() const { return m_pPlayerCreature.lock(); }
+
+    game::TPlayerMovementIntentHandlerConfiguration m_Configuration;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<shared::IClockService> m_pClock;
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pTileStorage;
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeedCalculator;
+    std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
+    shared::TMilliseconds m_NextStepAllowedAt{0};
+    std::shared_ptr<TPlayerMovementIntent> m_pCurrentIntent;
+    std::optional<worldmap::TWorldMapCoordinate> m_LastKnownPosition;
+    qint32 m_SnapBackCount = 0;
+    worldmap::TWorldMapCoordinate m_SnapBackPosition;
+    qint32 m_HeldCommand = MovementCommandNone;
+    qint32 m_RepeatCount = 0;
+    /// When the held command was last requested.
+    shared::TMilliseconds m_LastCommandTime{0};
+    bool m_StepStateChanged = false;
+    qint32 m_PredictedDx = 0;
+    qint32 m_PredictedDy = 0;
+    qint32 m_TargetX = 0;
+    qint32 m_TargetY = 0;
+    qint32 m_TargetZ = 0;
+    bool m_MayEndOnBlockedGoal = false;
+    bool m_DiagonalNeighbourDirect = false;
+    std::vector<int> m_Path;
+    std::size_t m_NextPathIndex = 0;
+    bool m_StopSentWaiting = false;
+};
+
+} // namespace velmo::input
+
+Q_DECLARE_METATYPE(std::vector<velmo::input::ECreatureMoveDirection>)
+Q_DECLARE_METATYPE(velmo::shared::TMilliseconds)

@@ -1,0 +1,299 @@
+#include <deque>
+#include <memory>
+#include <vector>
+#include <gtest/gtest.h>
+#include "appearances/AppearanceTestSupport.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearanceInstanceTracker.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/TObjectAppearanceInstance.h"
+#include "chat/TTextStorage.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureStorage.h"
+#include "input/EGameActionType.h"
+#include "input/PathSearch.h"
+#include "input/TGameActionCreature.h"
+#include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TGameActionSimple.h"
+#include "input/TMovementIntentDirection.h"
+#include "input/TMovementIntentRotate.h"
+#include "input/TMovementIntentStop.h"
+#include "input/TMovementIntentTargetCoordinate.h"
+#include "input/TPlayerMovementGameActionHandler.h"
+#include "input/TPlayerMovementIntentHandler.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "support/TManualClock.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapStorage.h"
+
+namespace velmo::input {
+namespace {
+
+namespace proto = appearances::test::proto;
+using appearances::test::simpleAppearance;
+using worldmap::TWorldMapCoordinate;
+
+constexpr quint16 Ground = 100;
+constexpr quint16 Wall = 101;
+/// Slow enough ground for the player's speed to take one beat of 50 ms per step.
+constexpr quint16 GroundWaypoints = 10;
+
+proto::Appearances catalogue()
+{
+    proto::Appearances catalogue;
+    proto::Appearance ground = simpleAppearance(Ground);
+    ground.mutable_flags()->mutable_bank()->set_waypoints(GroundWaypoints);
+    *catalogue.add_object() = ground;
+    proto::Appearance wall = simpleAppearance(Wall);
+    wall.mutable_flags()->set_unpass(true);
+    *catalogue.add_object() = wall;
+    return catalogue;
+}
+
+/// What the server is sent, with the session time of each message.
+struct TSent
+{
+    qint64 m_Time;
+    int m_Kind; ///< a path step code for single steps, 100 + n for a path of n steps, 0 otherwise
+};
+
+constexpr int RotateNorthSent = -1;
+constexpr int StopSent = -2;
+constexpr int CancelSent = -3;
+constexpr int PathSent = 100;
+
+/// The player stands on (100, 100, 7) of a 40 x 20 field area of floor 7; the minimap knows
+/// the fields some way beyond it. The server is played by the test: it carries out every step
+/// sent, one every 50 ms.
+class TPlayerMovementIntentHandlerTest : public ::testing::Test
+{
+protected:
+    TPlayerMovementIntentHandlerTest()
+    {
+        m_pSpeed->setFormula(857.36, 261.29, -4795.01);
+        m_pSpeed->setBeatDuration(50);
+        m_pWorldMap->setStoredVolume({{80, 90, 7}, {40, 20, 1}});
+        for (qint32 x = 80; x < 120; ++x) {
+            for (qint32 y = 90; y < 110; ++y) {
+                m_pWorldMap->getOrCreateField({x, y, 7})->setAppearanceInstances({m_pFactory->createObjectInstance(Ground, {x, y, 7}, 0)});
+            }
+        }
+        for (qint32 x = 70; x < 140; ++x) {
+            for (qint32 y = 80; y < 120; ++y) {
+                m_pMinimap->setFieldData({x, y, 7}, QColor(Qt::gray), GroundWaypoints, false, false);
+            }
+        }
+        m_pMinimap->setWorldMapStorage(m_pWorldMap);
+        m_pCreatures->setPlayerCreatureId(1);
+        m_pPlayer = m_pCreatures->createCreature(1);
+        m_pPlayer->setSpeed(220);
+        m_pPlayer->setHealthPercent(100);
+        m_pPlayer->setPosition({100, 100, 7});
+        m_Handler.setPlayerCreature(m_pPlayer);
+        m_Handler.setMinimapTileStorage(m_pMinimap);
+        recordSends();
+    }
+
+    void recordSends()
+    {
+        using H = TPlayerMovementIntentHandler;
+        const auto single = [this](int Code) { return [this, Code] { sent(Code, 1); }; };
+        QObject::connect(&m_Handler, &H::sendGoEast, &m_Handler, single(PathStepEast));
+        QObject::connect(&m_Handler, &H::sendGoNorthEast, &m_Handler, single(PathStepNorthEast));
+        QObject::connect(&m_Handler, &H::sendGoNorth, &m_Handler, single(PathStepNorth));
+        QObject::connect(&m_Handler, &H::sendGoNorthWest, &m_Handler, single(PathStepNorthWest));
+        QObject::connect(&m_Handler, &H::sendGoWest, &m_Handler, single(PathStepWest));
+        QObject::connect(&m_Handler, &H::sendGoSouthWest, &m_Handler, single(PathStepSouthWest));
+        QObject::connect(&m_Handler, &H::sendGoSouth, &m_Handler, single(PathStepSouth));
+        QObject::connect(&m_Handler, &H::sendGoSouthEast, &m_Handler, single(PathStepSouthEast));
+        QObject::connect(&m_Handler, &H::sendGoPath, &m_Handler, [this](const std::vector<ECreatureMoveDirection> &Steps) {
+            m_Sent.push_back({now(), PathSent + static_cast<int>(Steps.size())});
+            for (const ECreatureMoveDirection direction : Steps) {
+                m_ServerSteps.push_back(direction);
+            }
+        });
+        QObject::connect(&m_Handler, &H::sendRotateNorth, &m_Handler, [this] { m_Sent.push_back({now(), RotateNorthSent}); });
+        QObject::connect(&m_Handler, &H::sendStop, &m_Handler, [this] { m_Sent.push_back({now(), StopSent}); });
+        QObject::connect(&m_Handler, &H::sendCancel, &m_Handler, [this] { m_Sent.push_back({now(), CancelSent}); });
+        QObject::connect(&m_Handler, &H::publishGameAction, &m_Handler,
+                         [this](const std::shared_ptr<IGameAction> &pAction) { m_Published.push_back(pAction->getType()); });
+    }
+    void sent(int Code, int /*Steps*/)
+    {
+        m_Sent.push_back({now(), Code});
+        m_ServerSteps.push_back(moveDirectionOfPathStep(Code));
+    }
+    qint64 now() const { return m_pClock->getMilliseconds().count(); }
+
+    /// Frames every millisecond up to Until; the server carries out one sent step every 50 ms.
+    void runUntil(qint64 Until)
+    {
+        while (now() < Until) {
+            m_pClock->setMilliseconds(now() + 1);
+            if (!m_ServerSteps.empty() && now() >= m_NextServerMove) {
+                static constexpr qint32 dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
+                static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
+                const int direction = m_ServerSteps.front();
+                m_ServerSteps.pop_front();
+                const TWorldMapCoordinate at = m_pPlayer->getPosition();
+                m_pPlayer->setPosition({at.getX() + dx[direction], at.getY() + dy[direction], at.getZ()});
+                m_NextServerMove = now() + 50;
+            }
+            m_Handler.processFrame();
+        }
+    }
+    void intend(std::shared_ptr<TPlayerMovementIntent> pIntent) { m_Handler.setIntent(std::move(pIntent)); }
+    std::vector<qint64> timesOf(int Kind) const
+    {
+        std::vector<qint64> times;
+        for (const TSent &sent : m_Sent) {
+            if (sent.m_Kind == Kind)
+                times.push_back(sent.m_Time);
+        }
+        return times;
+    }
+
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<appearances::TAppearancesManager> m_pManager = appearances::test::loadedManager(catalogue());
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
+        std::make_shared<appearances::TAppearanceInstanceFactory>(
+            m_pManager, std::make_shared<appearances::TAppearanceInstanceTracker>(m_pManager->getSpritesheetMapping()));
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeed =
+        std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMap = std::make_shared<worldmap::TWorldMapStorage>(m_pSpeed, m_pClock);
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimap = std::make_shared<minimap::TMinimapTileStorage>();
+    std::shared_ptr<chat::TTextStorage> m_pTexts = std::make_shared<chat::TTextStorage>(m_pClock);
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatures = std::make_shared<creatures::TCreatureStorage>(m_pFactory);
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    TPlayerMovementIntentHandler m_Handler{game::TPlayerMovementIntentHandlerConfiguration(), m_pOptions, m_pClock,
+                                           m_pWorldMap, m_pTexts, m_pCreatures, m_pSpeed};
+    std::shared_ptr<creatures::TCreature> m_pPlayer;
+    std::vector<TSent> m_Sent;
+    std::vector<int> m_Published;
+    std::deque<int> m_ServerSteps;
+    qint64 m_NextServerMove = 0;
+};
+
+TEST_F(TPlayerMovementIntentHandlerTest, heldKeyShouldStepAtOnceThenAfterTheDelayThenEvery50Milliseconds)
+{
+    ASSERT_EQ(m_pOptions->getGeneralOptions()->keyboardDelayMillis(), 250u);
+    intend(std::make_shared<TMovementIntentDirection>(0));
+    runUntil(410);
+    EXPECT_EQ(timesOf(PathStepNorth), (std::vector<qint64>{0, 251, 302, 353, 404}));
+    EXPECT_EQ(m_pPlayer->getPosition(), TWorldMapCoordinate(100, 95, 7));
+
+    // Released: no further step.
+    intend(std::make_shared<TMovementIntentStop>());
+    runUntil(700);
+    EXPECT_EQ(timesOf(PathStepNorth).size(), 5u);
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, releasingTheTurnModifierShouldWalkOnWithoutTheDelay)
+{
+    intend(std::make_shared<TMovementIntentRotate>(0));
+    runUntil(100);
+    EXPECT_EQ(timesOf(RotateNorthSent), (std::vector<qint64>{0}));
+    EXPECT_TRUE(timesOf(PathStepNorth).empty());
+
+    intend(std::make_shared<TMovementIntentDirection>(0));
+    runUntil(260);
+    EXPECT_EQ(timesOf(PathStepNorth), (std::vector<qint64>{100, 151, 202, 253}));
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, farGoalShouldBeWalkedInPathsOfAtMostTenSteps)
+{
+    intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(120, 100, 7), 1));
+    runUntil(3000);
+    EXPECT_EQ(m_pPlayer->getPosition(), TWorldMapCoordinate(120, 100, 7));
+    int paths = 0;
+    for (const TSent &sent : m_Sent) {
+        ASSERT_GE(sent.m_Kind, 1);
+        if (sent.m_Kind > PathSent) {
+            ++paths;
+            EXPECT_LE(sent.m_Kind - PathSent, 10);
+        }
+    }
+    EXPECT_GE(paths, 2);
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, unreachableGoalsShouldSayWhyAndSendNothing)
+{
+    m_pWorldMap->getField({101, 100, 7})->insertAppearanceInstance(m_pFactory->createObjectInstance(Wall, {101, 100, 7}, 0));
+    intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(101, 100, 7), 1));
+    EXPECT_EQ(m_pTexts->statusLineText(), QStringLiteral("sorry_not_possible"));
+
+    intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(104, 104, 6), 1));
+    EXPECT_EQ(m_pTexts->statusLineText(), QStringLiteral("first_go_upstairs"));
+    intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(96, 96, 8), 1));
+    EXPECT_EQ(m_pTexts->statusLineText(), QStringLiteral("first_go_downstairs"));
+    runUntil(500);
+    EXPECT_TRUE(m_Sent.empty());
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, fifthSnapBackOnOneFieldShouldCancelAttackAndFollow)
+{
+    for (int snapBack = 0; snapBack < 4; ++snapBack) {
+        m_Handler.snapBack(0);
+    }
+    EXPECT_TRUE(timesOf(CancelSent).empty());
+    EXPECT_TRUE(m_Published.empty());
+    m_Handler.snapBack(0);
+    EXPECT_EQ(timesOf(CancelSent).size(), 1u);
+    EXPECT_EQ(m_Published, (std::vector<int>{GameActionTypeStopAttacking, GameActionTypeStopFollowing}));
+    // The count starts again.
+    m_Handler.snapBack(0);
+    EXPECT_EQ(timesOf(CancelSent).size(), 1u);
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, walkingShouldEndTheChaseAndTheFollowing)
+{
+    m_pCreatures->createCreature(7);
+    ASSERT_FALSE(m_pOptions->getGeneralOptions()->autoChase());
+    ASSERT_TRUE(m_pOptions->getPlayerOptions().m_ChaseModeEnabled);
+    m_pCreatures->setAttackTargetId(7);
+    intend(std::make_shared<TMovementIntentDirection>(6));
+    EXPECT_EQ(timesOf(PathStepWest).size(), 1u);
+    EXPECT_EQ(m_Published, std::vector<int>{GameActionTypeSetTactics});
+
+    // Once that step is done, the next walk stops the following.
+    runUntil(200);
+    m_Published.clear();
+    m_pCreatures->setFollowTargetId(7);
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    EXPECT_EQ(m_Published, (std::vector<int>{GameActionTypeStopFollowing, GameActionTypeStopAttacking}));
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, withoutMinimapEveryIntentShouldBeAStop)
+{
+    m_Handler.setMinimapTileStorage(nullptr);
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(105, 100, 7), 1));
+    EXPECT_EQ(m_Handler.currentIntent()->getType(), PlayerMovementIntentStop);
+    runUntil(400);
+    EXPECT_TRUE(m_Sent.empty());
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, movementActionsShouldStopFollowingUnlessTheyTurn)
+{
+    TPlayerMovementGameActionHandler actions(std::shared_ptr<TPlayerMovementIntentHandler>(&m_Handler, [](auto *) {}));
+    std::vector<int> published;
+    QObject::connect(&actions, &TPlayerMovementGameActionHandler::publishGameAction, &actions,
+                     [&](const std::shared_ptr<IGameAction> &pAction) { published.push_back(pAction->getType()); });
+    actions.handleGameAction(std::make_shared<TGameActionPlayerMovementIntent>(std::make_shared<TMovementIntentRotate>(1)));
+    actions.handleGameAction(std::make_shared<TGameActionPlayerMovementIntent>(std::make_shared<TMovementIntentStop>()));
+    EXPECT_TRUE(published.empty());
+    actions.handleGameAction(std::make_shared<TGameActionPlayerMovementIntent>(std::make_shared<TMovementIntentDirection>(4)));
+    EXPECT_EQ(published, (std::vector<int>{GameActionTypePlayerStartedMoving, GameActionTypeStopFollowing}));
+    EXPECT_EQ(timesOf(PathStepSouth).size(), 1u);
+
+    bool cancelled = false;
+    QObject::connect(&actions, &TPlayerMovementGameActionHandler::sendCancel, &actions, [&] { cancelled = true; });
+    actions.handleGameAction(std::make_shared<TGameActionSimple>(GameActionTypeStopPlayer));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(m_Handler.currentIntent()->getType(), PlayerMovementIntentStop);
+}
+
+} // namespace
+} // namespace velmo::input
