@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "assetgenerator/TSyntheticAssetGenerator.h"
 #include "appearances/TCreaturePlaceholderAppearanceInstance.h"
@@ -249,6 +250,11 @@ TEST_F(TGameClientLoginTest, KeysAloneLeadFromTheLoginFormThroughTheCharacterLis
                                     {"id": 2, "name": "Farworld", "externaladdress": "127.0.0.1",
                                      "externaladdressprotected": "127.0.0.1", "externaladdressunprotected": "127.0.0.1",
                                      "externalport": 9, "previewstate": 0, "location": "BRA"}]}})"});
+    // In English, as the program starts (its application loads the texts before the window).
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QCoreApplication::applicationDirPath()));
+    QCoreApplication::installTranslator(&english);
+    m_Engine.retranslate();
     const auto gameWindow = m_pClient->getGameWindowController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     ASSERT_TRUE(waitUntil([&] {
@@ -282,6 +288,7 @@ TEST_F(TGameClientLoginTest, KeysAloneLeadFromTheLoginFormThroughTheCharacterLis
         return cells.size() == 4;
     })) << cells.join('|').toStdString();
     EXPECT_EQ(cells, (QStringList{"Aldo", "Farworld", "Tester", "Testworld"}));
+    EXPECT_EQ(characterList->getDialogItem()->property("caption").toString(), "Select Character");
     const QQuickItem *routeSwitch = characterList->getDialogItem()->findChild<QQuickItem *>("useDosProtection");
     ASSERT_NE(routeSwitch, nullptr);
     EXPECT_EQ(table->property("currentRow").toInt(), 0);
