@@ -187,6 +187,14 @@
         <source>characterselection_use_ddos_protection</source>
         <translation>Use protected network route</translation>
     </message>
+    <message id="characterselection_use_ddos_protection_disabled_tooltip">
+        <source>characterselection_use_ddos_protection_disabled_tooltip</source>
+        <translation>The protected network route is off: your connection to the game world is not shielded against attacks on the network. Check the box to use the protected route.</translation>
+    </message>
+    <message id="characterselection_use_ddos_protection_tooltip">
+        <source>characterselection_use_ddos_protection_tooltip</source>
+        <translation>Your connection to the game world takes a protected network route that shields it against attacks on the network.</translation>
+    </message>
     <message id="chat_advertising_channel_introduction">
         <source>chat_advertising_channel_introduction</source>
         <translation>Here you can offer and look for items and services. Please keep to advertising: trade talk belongs in private messages.</translation>
@@ -776,6 +784,26 @@
     <message id="generaloptions_controlscheme_legacy">
         <source>generaloptions_controlscheme_legacy</source>
         <translation>Regular Controls</translation>
+    </message>
+    <message id="generaloptions_keys_for_rotation_caption">
+        <source>generaloptions_keys_for_rotation_caption</source>
+        <translation>Keys for rotating:</translation>
+    </message>
+    <message id="generaloptions_keys_for_rotation_tooltip">
+        <source>generaloptions_keys_for_rotation_tooltip</source>
+        <translation>Hold one of the checked keys and press an arrow key to turn your character without walking.</translation>
+    </message>
+    <message id="generaloptions_rotation_key_alt">
+        <source>generaloptions_rotation_key_alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="generaloptions_rotation_key_ctrl">
+        <source>generaloptions_rotation_key_ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="generaloptions_rotation_key_shift">
+        <source>generaloptions_rotation_key_shift</source>
+        <translation>Shift</translation>
     </message>
     <message id="get_premium">
         <source>get_premium</source>

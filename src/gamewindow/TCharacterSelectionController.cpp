@@ -43,6 +43,9 @@ TCharacterSelectionController::TCharacterSelectionController(std::shared_ptr<con
 
 TCharacterSelectionController::~TCharacterSelectionController()
 {
+    // The view reads this controller and its rows while it is hidden on the way out, so it goes
+    // before them; the base class would take it down only once this part is gone.
+    destroyDialogItem();
     if (QCoreApplication::instance()) {
         QCoreApplication::instance()->removeEventFilter(m_pPreventAutoCloseFilter);
     }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 #include "TClientInWindowTest.h"
 #include <QQmlEngine>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "assetgenerator/TSyntheticAssetGenerator.h"
 #include "appearances/TCreaturePlaceholderAppearanceInstance.h"
@@ -243,6 +245,101 @@ TEST_F(TGameClientLoginTest, LoginFormToGameWorldAndLogoutBackToTheCharacterList
     EXPECT_FALSE(isShown(m_pClient->getConnectingDialog().get()));
     pKeys->keyPressed({Qt::Key_Up, false});
     EXPECT_EQ(intents.size(), 2u) << "no movement without a session";
+}
+
+// The chain as a player runs it on the views alone: keys into the login form, keys in the
+// character list, and the list again after the logout.
+TEST_F(TGameClientLoginTest, KeysAloneLeadFromTheLoginFormThroughTheCharacterListToTheGameServer)
+{
+    // Aldo's world is far away (nothing listens on port 9) and offers the protected route.
+    m_LoginService.setDefaultResponse(
+        {200, QByteArray(R"({"session": {"sessionkey": "sk-e2e", "ispremium": false},
+            "playdata": {"characters": [{"name": "Aldo", "worldid": 2}, {"name": "Tester", "worldid": 1}],
+                         "worlds": [{"id": 1, "name": "Testworld", "externaladdress": "127.0.0.1",
+                                     "externaladdressprotected": "127.0.0.1", "externaladdressunprotected": "127.0.0.1",
+                                     "externalport": )") +
+                  QByteArray::number(m_Server.port()) + R"(, "previewstate": 0, "location": "EUR"},
+                                    {"id": 2, "name": "Farworld", "externaladdress": "127.0.0.1",
+                                     "externaladdressprotected": "127.0.0.1", "externaladdressunprotected": "127.0.0.1",
+                                     "externalport": 9, "previewstate": 0, "location": "BRA"}]}})"});
+    // In English, as the program starts (its application loads the texts before the window).
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QCoreApplication::applicationDirPath()));
+    QCoreApplication::installTranslator(&english);
+    m_Engine.retranslate();
+    const auto gameWindow = m_pClient->getGameWindowController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *account = gameWindow->getGameWindowItem()->findChild<QQuickItem *>("accountNameTextField");
+        return account && account->hasActiveFocus();
+    }));
+    testsupport::typeText(&window(), "tester");
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    testsupport::typeText(&window(), "secret");
+    QTest::keyClick(&window(), Qt::Key_Return);
+
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+    QQuickItem *table = characterList->getDialogItem()->findChild<QQuickItem *>("characterList");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return table->hasActiveFocus(); }));
+    // The texts of the table's cells as drawn (cells are the table's visual children only).
+    QStringList cells;
+    const std::function<void(const QQuickItem *)> collectCells = [&](const QQuickItem *item) {
+        for (const QQuickItem *child : item->childItems()) {
+            if (child->objectName() == "cellText" && child->isVisible()) {
+                cells << child->property("text").toString();
+            }
+            collectCells(child);
+        }
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        cells.clear();
+        collectCells(table);
+        cells.sort();
+        return cells.size() == 4;
+    })) << cells.join('|').toStdString();
+    EXPECT_EQ(cells, (QStringList{"Aldo", "Farworld", "Tester", "Testworld"}));
+    EXPECT_EQ(characterList->getDialogItem()->property("caption").toString(), "Select Character");
+    const QQuickItem *routeSwitch = characterList->getDialogItem()->findChild<QQuickItem *>("useDosProtection");
+    ASSERT_NE(routeSwitch, nullptr);
+    EXPECT_EQ(table->property("currentRow").toInt(), 0);
+    EXPECT_TRUE(routeSwitch->isVisible()) << "Farworld offers the protected route";
+
+    // T goes to Tester, whose world has no protected route; Return logs Tester in there.
+    QTest::keyClick(&window(), Qt::Key_T);
+    EXPECT_EQ(table->property("currentRow").toInt(), 1);
+    EXPECT_FALSE(routeSwitch->isVisible());
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(m_Server.waitForLogin());
+    EXPECT_EQ(m_Server.connectionCount(), 1);
+    EXPECT_EQ(m_Server.login().m_CharacterName, "Tester");
+    EXPECT_EQ(m_Server.login().m_SessionKey, "sk-e2e");
+    EXPECT_EQ(m_Server.login().m_XteaKey.size(), 16) << "the key came in the RSA block, decrypted with the test key";
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join('\n').toStdString();
+    m_Server.sendMessages(TTestGameServer::loginSuccessMessage());
+    ASSERT_TRUE(waitUntil([&] { return window().title() == "Velmo - Tester"; })) << window().title().toStdString();
+    EXPECT_FALSE(isShown(characterList));
+
+    // Logging out with Return in the exit dialog brings the list back on the character played.
+    m_pClient->onExitClientRequested();
+    ASSERT_TRUE(waitUntil([&] { return isShown(m_pClient->getExitDialog()); }));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    m_Server.closeClient();
+    ASSERT_TRUE(waitUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); })) << "the character list comes back";
+    table = characterList->getDialogItem()->findChild<QQuickItem *>("characterList");
+    ASSERT_TRUE(waitUntil([&] { return table->hasActiveFocus(); }));
+    EXPECT_EQ(table->property("currentRow").toInt(), 1);
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        window().grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/character-list-after-logout.png");
+    }
+    QSignalSpy secondLogin(&m_Server, &TTestGameServer::loginReceived);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return secondLogin.count() == 1; }));
+    EXPECT_EQ(m_Server.connectionCount(), 2);
+    EXPECT_EQ(m_Server.login().m_CharacterName, "Tester");
+    m_Server.closeClient();
 }
 
 TEST_F(TGameClientLoginTest, FieldsSeenInOneRunAreOnDiskAfterClosingAndLoadedByTheNext)

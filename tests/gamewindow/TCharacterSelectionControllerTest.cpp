@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include "TDialogTestFixture.h"
@@ -315,6 +316,20 @@ TEST_F(TCharacterSelectionControllerTest, ViewConfirmsTheRowItShowsAsSelected)
     QMetaObject::invokeMethod(view, "confirmCharacterSelection");
     ASSERT_EQ(login.count(), 1);
     EXPECT_EQ(login.at(0).at(0).value<TCharacterLoginData>().m_CharacterName, "amy");
+}
+
+// Quitting from the character list: the view, hidden as the controller goes, still reads the
+// controller and its rows, so they must outlive it.
+TEST_F(TCharacterSelectionControllerTest, ListShownWhenTheControllerGoesIsTakenDownSafely)
+{
+    m_pSelection->setLastSelectedCharacterName("Bob");
+    m_pSelection->showDialog();
+    QPointer<QQuickItem> view = m_pSelection->getDialogItem();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    m_pSelection.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isNull());
 }
 
 } // namespace

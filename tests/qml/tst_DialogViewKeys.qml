@@ -54,8 +54,8 @@ TestCase {
             property string caption: "Alternative Controls"
             property string imagePath: "/images/tutorialhints/hint_01_alternativecontrols.png"
             property string accountPremiumStatus: "Free Account"
-            property var characterList: [ { characterName: "Aldo", world: "Ebbmoor", enableDosProtection: false },
-                                          { characterName: "Brin", world: "Ebbmoor", enableDosProtection: false } ]
+            property var characterList: [ { characterName: "Aldo", world: "Ebbmoor", level: 8, enableDosProtection: false },
+                                          { characterName: "Brin", world: "Ebbmoor", level: 12, enableDosProtection: false } ]
             property int lastSelectedIndex: 1
             property bool showGetPremiumButton: false
             property bool useDosProtection: false

@@ -128,8 +128,8 @@ TestCase {
         id: characterController
         QtObject {
             property string accountPremiumStatus: "Free Account"
-            property var characterList: [ { characterName: "Aldo", world: "Ebbmoor", enableDosProtection: false },
-                                          { characterName: "Brin", world: "Ebbmoor", enableDosProtection: false } ]
+            property var characterList: [ { characterName: "Aldo", world: "Ebbmoor", level: 8, enableDosProtection: false },
+                                          { characterName: "Brin", world: "Ebbmoor", level: 12, enableDosProtection: false } ]
             property int lastSelectedIndex: 1
             property bool useDosProtection: false
             property bool showGetPremiumButton: true
