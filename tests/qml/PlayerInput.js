@@ -1,7 +1,7 @@
 .pragma library
 
-// Clicks as a player makes them: only on what is laid out on screen. Items that were just
-// shown get their sizes and places from their layouts with the next polish.
+// What a player sees and does in a view. Clicks land only on what is laid out on screen: items
+// that were just shown get their sizes and places from their layouts with the next polish.
 
 function isLaidOut(testCase, item) {
     for (var ancestor = item; ancestor; ancestor = ancestor.parent) {
@@ -40,4 +40,20 @@ function selectedRows(table) {
     var rows = []
     table.selection.forEach(function(row) { rows.push(row) })
     return rows
+}
+
+/// The labels shown below Item (texts, buttons; not the inputs, which hold what was typed or
+/// sent) that read like a text id rather than words: a missing English text.
+function idsShown(item, found) {
+    found = found || []
+    if (!item.visible || item.cursorPosition !== undefined) {
+        return found
+    }
+    if (typeof item.text === "string" && /^[a-z][a-z0-9]*(_[a-z0-9]+)*_?$/.test(item.text)) {
+        found.push(item.text)
+    }
+    for (var i = 0; i < item.children.length; ++i) {
+        idsShown(item.children[i], found)
+    }
+    return found
 }

@@ -59,6 +59,7 @@ TestCase {
         var view = openReport({ preselectedClassificationIndex: row.index })
         var table = part(view, "classificationTable")
         compare(table.rowCount, 4)
+        compare(PlayerInput.idsShown(view), [])
         compare(PlayerInput.selectedRows(table), row.selected)
         if (row.selected.length > 0) {
             var list = table.__listView

@@ -75,6 +75,7 @@ TestCase {
         verify(lines.activeFocus)
         verify(!show.enabled)
         compare(close.text, "Close")
+        compare(PlayerInput.idsShown(view), [])
         screenshot(view, "quest-log-lines")
 
         clickRow(lines, 0)
@@ -103,6 +104,7 @@ TestCase {
         keyClick(Qt.Key_Up)
         compare(description.text, "Find the <b>entrance</b>.")
         compare(description.textFormat, TextEdit.PlainText)
+        compare(PlayerInput.idsShown(view), [])
         screenshot(view, "quest-log-missions")
 
         // Return on the missions page is the dialog's, and does nothing.

@@ -111,6 +111,7 @@ TestCase {
         verify(table.activeFocus, "Tab stays in the rule table")
         compare(view.dialogStep, 1)
         compare(controller.calls, [])
+        compare(PlayerInput.idsShown(view), [])
         screenshot(view, "report-" + row.tag + "-step1")
 
         clickRow(table, 0)
@@ -158,6 +159,7 @@ TestCase {
             compare(part(view, "statementTextArea").text, row.statement)
             compare(part(view, "statementTextArea").textFormat, TextEdit.PlainText)
         }
+        compare(PlayerInput.idsShown(view), [])
         screenshot(view, "report-" + row.tag + "-step2")
 
         PlayerInput.click(testCase, next)
@@ -173,6 +175,7 @@ TestCase {
         compare(part(view, "summaryComment").text, "  spam", "the summary shows the comment as typed")
         compare(part(view, "summaryStatement").text, row.statement)
         compare(part(view, "summaryTranslation").text, row.translation)
+        compare(PlayerInput.idsShown(view), [])
         screenshot(view, "report-" + row.tag + "-step3")
 
         // Going back keeps the rule and everything typed.
