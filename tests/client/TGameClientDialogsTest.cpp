@@ -18,6 +18,7 @@
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
+#include "gamewindow/TGameWindowController.h"
 #include "gamewindow/EMouseCursorType.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
@@ -29,6 +30,7 @@
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSimple.h"
+#include "qmlcomponents/TLenshelpManager.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "sprites/TSpritesheetManager.h"
@@ -185,6 +187,33 @@ TEST_F(TGameClientDialogsTest, FailedPatchingKeepsTheErrorOnScreenUntilConfirmed
     EXPECT_EQ(buttonIdentifiers(*popup), std::vector<int>{2});
     popup->onDialogReturnKeyPressed();
     EXPECT_EQ(ready.count(), 1);
+}
+
+TEST_F(TGameClientDialogsTest, ManageClientsWithoutALauncherSaysSoAndTheClientKeepsRunning)
+{
+    QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
+    QQuickItem *button = m_pClient->getGameWindowController()->getGameWindowItem()->findChild<QQuickItem *>(
+        QStringLiteral("manageClientsButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
+    auto *popup = m_pClient->findChild<TMessageDialogController *>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getDialogItem(), nullptr);
+    EXPECT_EQ(popup->getDialogItem()->property("message").toString(), "launcher_start_failed");
+    popup->onDialogReturnKeyPressed();
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_TRUE(m_pClient->getGameWindowController()->getGameWindowItem()->isVisible());
+}
+
+TEST_F(TGameClientDialogsTest, LensHelpStartsFromTheClientsRouterOverTheGameScreen)
+{
+    const auto lenshelp = m_pClient->getLenshelpManager();
+    ASSERT_TRUE(lenshelp);
+    m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionSimple>(input::GameActionTypeEnterLenshelpMode));
+    EXPECT_EQ(gamewindow::instances::MouseCursor->currentCursorType(), gamewindow::MouseCursorLenshelp);
+    lenshelp->disableLenshelp();
+    EXPECT_EQ(gamewindow::instances::MouseCursor->currentCursorType(), gamewindow::MouseCursorDefault);
 }
 
 } // namespace

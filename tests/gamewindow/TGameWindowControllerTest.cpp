@@ -2,6 +2,7 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include "TDialogTestFixture.h"
 #include "TPlaceholderTranslator.h"
@@ -112,6 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TMotdCase{"OnlyBlanks", 200, "  \r\n\t ", "default_motd"},
                       TMotdCase{"Failed", 404, "Not here", "default_motd"}),
     [](const auto &info) { return std::string(info.param.m_Name); });
+
+TEST_F(TGameWindowControllerTest, AClosedPortGivesTheDefaultMessage)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QUrl closed(QStringLiteral("http://127.0.0.1:%1/motd").arg(server.serverPort()));
+    server.close();
+    TGameWindowController controller(std::make_shared<game::TGameActionRouter>(), &m_Engine, m_pOptions,
+                                     m_pPlaceholder, m_pEventFilterManager, closed);
+    ASSERT_TRUE(testsupport::waitUntil([&controller] { return !controller.messageOfTheDay().isEmpty(); }));
+    EXPECT_EQ(controller.messageOfTheDay(), "default_motd");
+}
 
 TEST_F(TGameWindowControllerTest, DownloadsOfOtherAddressesLeaveTheMessageAlone)
 {

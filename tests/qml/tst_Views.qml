@@ -98,6 +98,9 @@ TestCase {
         screenshot(window.contentItem, "client-window")
         placeholder.backgroundImageVisible = false
         compare(picture.source.toString(), "")
+        placeholder.backgroundImageVisible = true
+        tryCompare(picture, "status", Image.Ready)
+        verify(picture.source.toString().indexOf("/images/title.jpg") >= 0, picture.source)
         window.close()
     }
 
@@ -253,6 +256,19 @@ TestCase {
         keyClick(Qt.Key_A)
         screenshot(game, "start-screen")
         screenshot(findChild(game, "loginMask"), "login-form")
+    }
+
+    function test_aTallMessageOfTheDayScrollsInsideItsArea() {
+        var lines = []
+        for (var i = 0; i < 60; ++i) {
+            lines.push("News line " + i)
+        }
+        var controller = createTemporaryObject(gameWindowController, testCase, { messageOfTheDay: lines.join("\n") })
+        var game = create("qrc:/qml/gamewindow.qml", { controller: controller })
+        var frame = findChild(game, "messageOfTheDayFrame")
+        tryCompare(frame, "height", findChild(game, "messageOfTheDayArea").height)
+        compare(findChild(game, "messageOfTheDayScrollView").verticalScrollBarPolicy, Qt.ScrollBarAlwaysOn)
+        screenshot(game, "start-screen-tall-message")
     }
 
     function test_withoutAControllerTheStartScreenOnlyEmptiesItsFields() {
