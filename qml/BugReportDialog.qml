@@ -1,89 +1,112 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.2
 import "qrc:/qmlcomponents"
 
 // Reports a bug: the player picks what kind of bug it is and describes it.
 VelmoDialog {
-    id: dialog
+    id: bugReportDialog
+    objectName: "bugReportDialog"
 
     property var controller: null
+    property alias classifications: classificationTable.model
+    property int preselectedClassificationIndex: isSet(controller) ? controller.preselectedClassificationIndex : -1
 
-    function sendReport() {
-        if (isSet(controller)) {
-            controller.requestSendBugReport(classificationBox.currentIndex, commentField.text)
+    /// Selects the kind the dialog was opened for and scrolls it into view; an index that is
+    /// not a kind of the list leaves the selection alone.
+    function applyPreselection() {
+        var row = preselectedClassificationIndex
+        if (row > -1 && row < classificationTable.rowCount) {
+            classificationTable.selection.clear()
+            classificationTable.selection.select(row)
+            classificationTable.currentRow = row
+            classificationTable.positionViewAtRow(row, ListView.Contain)
         }
     }
-    function requestClose() {
-        if (isSet(controller)) {
-            controller.requestClose()
-        }
-    }
+
+    classifications: isSet(controller) ? controller.classifications : []
+    onPreselectedClassificationIndexChanged: applyPreselection()
 
     caption: qsTrId("bugreport_caption")
-    width: 480
+    width: 280
     onReturnPressedFunction: function() {
         if (sendButton.enabled) {
-            sendReport()
+            sendButton.clicked()
         }
     }
-    onCancelPressedFunction: requestClose
-    initialFocusItem: commentField
-    // Set in this order by hand: the preselected kind applies to the new list.
-    onControllerChanged: {
-        classificationBox.model = controller ? controller.classifications : []
-        classificationBox.currentIndex = controller ? controller.preselectedClassificationIndex : -1
+    onCancelPressedFunction: function() {
+        cancelButton.clicked()
     }
+    initialFocusItem: commentTextArea
 
-    Column {
+    ColumnLayout {
+        anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: VelmoStyle.marginUnrelated
+        spacing: 0
+
+        VelmoText {
+            Layout.fillWidth: true
+            Layout.bottomMargin: VelmoStyle.marginRelated
+            wrapMode: Text.WordWrap
+            text: qsTrId("bugreport_description")
+        }
         VelmoTableView {
-            id: classificationBox
-            objectName: "classificationBox"
-            // The selected kind, or -1 while none is selected; follows the selection both ways.
-            property int currentIndex: -1
-
-            function selectedRow() {
-                var selected = -1
-                selection.forEach(function(row) { selected = row })
-                return selected
-            }
-            function selectRow(row) {
-                selection.clear()
-                currentRow = row
-                if (row >= 0 && row < rowCount) {
-                    selection.select(row)
-                }
-            }
-            onCurrentIndexChanged: if (selectedRow() !== currentIndex) selectRow(currentIndex)
-            selection.onSelectionChanged: currentIndex = selectedRow()
-
-            width: parent.width
-            height: 100
+            id: classificationTable
+            objectName: "classificationTable"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 50
+            KeyNavigation.tab: commentTextArea
+            // The table would take Return as the activation of its row, which means nothing here.
+            Keys.onReturnPressed: bugReportDialog.defaultReturnAction()
+            // A new list of kinds drops the table's selection; the kind the dialog was opened
+            // for applies to it again, whichever of the two the controller's binding set first.
+            onRowCountChanged: bugReportDialog.applyPreselection()
             TableViewColumn {}
         }
-        TextArea {
-            id: commentField
-            objectName: "commentField"
-            width: parent.width
-            height: 120
+        VelmoTextArea {
+            id: commentTextArea
+            objectName: "commentTextArea"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 130
+            maximumLength: 1024
+            wrapMode: TextEdit.WordWrap
             textFormat: TextEdit.PlainText
+            tabChangesFocus: true
+            KeyNavigation.tab: classificationTable
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+        VelmoHorizontalSeparator {
+            Layout.fillWidth: true
+            Layout.topMargin: VelmoStyle.marginUnrelated
+            Layout.bottomMargin: VelmoStyle.marginUnrelated
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
             spacing: VelmoStyle.marginRelated
+
             VelmoButton {
                 id: sendButton
                 objectName: "sendButton"
+                enabled: commentTextArea.length > 0
                 text: qsTrId("send")
-                enabled: commentField.text.length > 0
-                onClicked: dialog.sendReport()
+                // With no kind selected nothing goes, and the dialog stays for the player to pick one.
+                onClicked: {
+                    if (bugReportDialog.isSet(bugReportDialog.controller)) {
+                        classificationTable.selection.forEach(function(row) {
+                            bugReportDialog.controller.requestSendBugReport(row, commentTextArea.text)
+                        })
+                    }
+                }
             }
             VelmoButton {
+                id: cancelButton
                 objectName: "cancelButton"
                 text: qsTrId("cancel")
-                onClicked: dialog.requestClose()
+                onClicked: {
+                    if (bugReportDialog.isSet(bugReportDialog.controller)) {
+                        bugReportDialog.controller.requestClose()
+                    }
+                }
             }
         }
     }

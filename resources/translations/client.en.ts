@@ -27,6 +27,14 @@
         <source>account_trading_sharing_statement_example</source>
         <translation>A statement that is account trading sharing.</translation>
     </message>
+    <message id="add_details_character">
+        <source>add_details_character</source>
+        <translation>Add details about %1.</translation>
+    </message>
+    <message id="add_details_statement">
+        <source>add_details_statement</source>
+        <translation>Add details about the statement.</translation>
+    </message>
     <message id="advertising_brand_name_example">
         <source>advertising_brand_name_example</source>
         <translation>A name that is advertising brand.</translation>
@@ -83,6 +91,10 @@
         <source>attacking_dunmark_statement_example</source>
         <translation>A statement that is attacking Dun Mark.</translation>
     </message>
+    <message id="back">
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
     <message id="badly_formatted_nonsensical_reason_caption">
         <source>badly_formatted_nonsensical_reason_caption</source>
         <translation>Badly Formatted Nonsensical</translation>
@@ -119,6 +131,10 @@
         <source>bugreport_caption</source>
         <translation>Report a Bug</translation>
     </message>
+    <message id="bugreport_description">
+        <source>bugreport_description</source>
+        <translation>Choose the kind of bug and describe it.</translation>
+    </message>
     <message id="bugreport_not_authorised">
         <source>bugreport_not_authorised</source>
         <translation>You are not authorised to report bugs.</translation>
@@ -142,6 +158,10 @@
     <message id="cancel">
         <source>cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message id="characters_left">
+        <source>characters_left</source>
+        <translation>%1 characters left</translation>
     </message>
     <message id="characterselection_accountstatus_caption">
         <source>characterselection_accountstatus_caption</source>
@@ -246,6 +266,10 @@
     <message id="close">
         <source>close</source>
         <translation>Close</translation>
+    </message>
+    <message id="comment_caption">
+        <source>comment_caption</source>
+        <translation>Comment:</translation>
     </message>
     <message id="configuration_invalid">
         <source>configuration_invalid</source>
@@ -721,6 +745,10 @@
         <source>edit_text_writable</source>
         <translation>You can edit this text.</translation>
     </message>
+    <message id="enter_comment">
+        <source>enter_comment</source>
+        <translation>Please enter a comment.</translation>
+    </message>
     <message id="error">
         <source>error</source>
         <translation>Error</translation>
@@ -808,6 +836,10 @@
     <message id="get_premium">
         <source>get_premium</source>
         <translation>Get Premium</translation>
+    </message>
+    <message id="give_translation_caption">
+        <source>give_translation_caption</source>
+        <translation>Translation (if not in English):</translation>
     </message>
     <message id="harassing_name_example">
         <source>harassing_name_example</source>
@@ -1269,9 +1301,21 @@
         <source>message_of_the_day</source>
         <translation>Message of the Day</translation>
     </message>
+    <message id="more_details_caption">
+        <source>more_details_caption</source>
+        <translation>Comment:</translation>
+    </message>
+    <message id="name_caption">
+        <source>name_caption</source>
+        <translation>Name:</translation>
+    </message>
     <message id="new_report_too_soon_error">
         <source>new_report_too_soon_error</source>
         <translation>You cannot send another report yet. Please wait a little.</translation>
+    </message>
+    <message id="next">
+        <source>next</source>
+        <translation>Next</translation>
     </message>
     <message id="no">
         <source>no</source>
@@ -1345,6 +1389,14 @@
         <source>pretending_to_be_dunmark_statement_example</source>
         <translation>A statement that is pretending to be Dun Mark.</translation>
     </message>
+    <message id="previous">
+        <source>previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="quest_line_caption">
+        <source>quest_line_caption</source>
+        <translation>Quest Line</translation>
+    </message>
     <message id="quest_line_completed">
         <source>quest_line_completed</source>
         <translation>%1 (completed)</translation>
@@ -1384,6 +1436,10 @@
     <message id="racist_statement_example">
         <source>racist_statement_example</source>
         <translation>A statement that is racist.</translation>
+    </message>
+    <message id="reason_caption">
+        <source>reason_caption</source>
+        <translation>Reason:</translation>
     </message>
     <message id="recover_account">
         <source>recover_account</source>
@@ -1425,17 +1481,21 @@
         <source>renderer_software</source>
         <translation>Software</translation>
     </message>
-    <message id="report_violation_caption_">
-        <source>report_violation_caption_</source>
-        <translation>Report Rule Violation</translation>
+    <message id="report_violation_caption">
+        <source>report_violation_caption</source>
+        <translation>Rule Violation Report: %1</translation>
     </message>
-    <message id="report_violation_submit">
-        <source>report_violation_submit</source>
-        <translation>Submit</translation>
+    <message id="report_violation_type_bot">
+        <source>report_violation_type_bot</source>
+        <translation>Bot</translation>
     </message>
-    <message id="report_violation_translation">
-        <source>report_violation_translation</source>
-        <translation>Translation:</translation>
+    <message id="report_violation_type_name">
+        <source>report_violation_type_name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="report_violation_type_statement">
+        <source>report_violation_type_statement</source>
+        <translation>Statement</translation>
     </message>
     <message id="request_two_factor_token_caption">
         <source>request_two_factor_token_caption</source>
@@ -1461,6 +1521,14 @@
         <source>select_all_text</source>
         <translation>Select All</translation>
     </message>
+    <message id="select_reason">
+        <source>select_reason</source>
+        <translation>Please select a reason.</translation>
+    </message>
+    <message id="select_violated_rule">
+        <source>select_violated_rule</source>
+        <translation>Select the rule that was violated.</translation>
+    </message>
     <message id="send">
         <source>send</source>
         <translation>Send</translation>
@@ -1476,6 +1544,10 @@
     <message id="sexually_related_statement_example">
         <source>sexually_related_statement_example</source>
         <translation>A statement that is sexually related.</translation>
+    </message>
+    <message id="show">
+        <source>show</source>
+        <translation>Show</translation>
     </message>
     <message id="slider_button_tooltip">
         <source>slider_button_tooltip</source>
@@ -2085,6 +2157,14 @@
         <source>startscreen_please_wait_description</source>
         <translation>The client is starting</translation>
     </message>
+    <message id="statement_caption">
+        <source>statement_caption</source>
+        <translation>Statement:</translation>
+    </message>
+    <message id="step_x_of_3">
+        <source>step_x_of_3</source>
+        <translation>Step %1 of 3: %2</translation>
+    </message>
     <message id="store">
         <source>store</source>
         <translation>Store</translation>
@@ -2152,6 +2232,10 @@
     <message id="time_seconds_plural">
         <source>time_seconds_plural</source>
         <translation>%1 seconds</translation>
+    </message>
+    <message id="translation_caption">
+        <source>translation_caption</source>
+        <translation>Translation:</translation>
     </message>
     <message id="tutorial_hint_attack_rat">
         <source>tutorial_hint_attack_rat</source>
@@ -2232,6 +2316,10 @@
     <message id="velmo_service_agreement_statement_example">
         <source>velmo_service_agreement_statement_example</source>
         <translation>A statement that is velmo service agreement.</translation>
+    </message>
+    <message id="verify_report">
+        <source>verify_report</source>
+        <translation>Check your report (%1) and send it.</translation>
     </message>
     <message id="violating_language_restriction_reason_caption">
         <source>violating_language_restriction_reason_caption</source>

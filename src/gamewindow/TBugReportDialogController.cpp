@@ -1,6 +1,7 @@
 #include "gamewindow/TBugReportDialogController.h"
-#include <iterator>
+#include <algorithm>
 #include <QUrl>
+#include "velmoshared/GameTables.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/IGameSession.h"
@@ -15,25 +16,9 @@
 namespace velmo::gamewindow {
 namespace {
 
-// The list the view offers, in its order; the dialog's category preselects one entry.
-constexpr int Classifications[] = {reporting::CATEGORY_MAP, reporting::CATEGORY_TYPO, reporting::CATEGORY_TECHNICAL,
-                                   reporting::CATEGORY_OTHER};
-constexpr int ClassificationCount = static_cast<int>(std::size(Classifications));
-
-QString classificationText(int Category)
+int kindCount()
 {
-    switch (Category) {
-    case reporting::CATEGORY_MAP:
-        return qtTrId("bugreport_type_map");
-    case reporting::CATEGORY_TYPO:
-        return qtTrId("bugreport_type_typo");
-    case reporting::CATEGORY_TECHNICAL:
-        return qtTrId("bugreport_type_technical");
-    case reporting::CATEGORY_OTHER:
-        return qtTrId("bugreport_type_other");
-    default:
-        return qtTrId("dummy_unknown");
-    }
+    return static_cast<int>(shared::tables::BugReportKinds.size());
 }
 
 } // namespace
@@ -133,19 +118,16 @@ void TBugReportDialogController::createDialogItem()
 
 int TBugReportDialogController::preselectedClassificationIndex() const
 {
-    for (int index = 0; index < ClassificationCount; ++index) {
-        if (Classifications[index] == m_Category) {
-            return index;
-        }
-    }
-    return -1;
+    const std::vector<int> &kinds = shared::tables::BugReportKinds;
+    const auto found = std::find(kinds.begin(), kinds.end(), m_Category);
+    return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
 }
 
 QStringList TBugReportDialogController::classifications() const
 {
     QStringList texts;
-    for (const int category : Classifications) {
-        texts.append(classificationText(category));
+    for (const int kind : shared::tables::BugReportKinds) {
+        texts.append(qtTrId(shared::tables::BugReportKindTextIds.at(kind)));
     }
     return texts;
 }
@@ -168,8 +150,8 @@ void TBugReportDialogController::sendBugReport(int ClassificationIndex, const QS
     if (!pHandler) {
         return;
     }
-    const int category = ClassificationIndex >= 0 && ClassificationIndex < ClassificationCount
-                             ? Classifications[ClassificationIndex]
+    const int category = ClassificationIndex >= 0 && ClassificationIndex < kindCount()
+                             ? shared::tables::BugReportKinds[static_cast<std::size_t>(ClassificationIndex)]
                              : static_cast<int>(reporting::CATEGORY_OTHER);
     switch (category) {
     case reporting::CATEGORY_MAP:

@@ -4,7 +4,7 @@
 #include "support/TGeneratedAppearances.h"
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
-#include "support/TTestGameserverKey.h"
+#include "support/TTestServerMetaInfo.h"
 #include "support/TWire.h"
 #include "config/TClientOptions.h"
 #include "shared/TFileSystemHelper.h"
@@ -58,14 +58,7 @@ class TChatSessionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
-        pMetaInfo->m_LoginCredentials.m_AccountName = QStringLiteral("tester");
-        pMetaInfo->m_LoginCredentials.m_SessionKey = QStringLiteral("session-key");
-        pMetaInfo->m_Character.m_CharacterName = QStringLiteral("Tester");
-        pMetaInfo->m_Character.m_GameserverAddress = TTestGameServer::address();
-        pMetaInfo->m_Character.m_Port = server.port();
-        pMetaInfo->m_Character.m_WorldName = QStringLiteral("Testworld");
-        pMetaInfo->m_GameserverRsaModulus = testsupport::TTestGameserverKey::modulus();
+        const auto pMetaInfo = testsupport::testServerMetaInfo(server);
         // As config.ini ships them.
         pMetaInfo->m_MaximumNumberOfEffects = 200;
         pMetaInfo->m_MaximumChatBacklogLength = 1000;

@@ -11,6 +11,7 @@
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
 #include "support/TTestGameserverKey.h"
+#include "support/TTestServerMetaInfo.h"
 #include "support/TWire.h"
 #include "config/TClientOptions.h"
 #include "network/TGameserverEncryptedConnection.h"
@@ -153,16 +154,10 @@ class TGameserverGameSessionTest : public ::testing::Test
 protected:
     std::shared_ptr<TGameserverGameSessionMetaInfo> metaInfo() const
     {
-        auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
-        pMetaInfo->m_LoginCredentials.m_AccountName = QStringLiteral("tester");
+        auto pMetaInfo = testsupport::testServerMetaInfo(m_Server);
         pMetaInfo->m_LoginCredentials.m_Password = QStringLiteral("secret");
         pMetaInfo->m_LoginCredentials.m_SessionKey = QStringLiteral("session-key-0123456789");
-        pMetaInfo->m_Character.m_CharacterName = QStringLiteral("Tester");
-        pMetaInfo->m_Character.m_GameserverAddress = TTestGameServer::address();
-        pMetaInfo->m_Character.m_Port = m_Server.port();
-        pMetaInfo->m_Character.m_WorldName = QStringLiteral("Testworld");
         pMetaInfo->m_ContentCatalogVersion = 4242;
-        pMetaInfo->m_GameserverRsaModulus = testsupport::TTestGameserverKey::modulus();
         return pMetaInfo;
     }
     std::shared_ptr<TTestSession> makeSession(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)

@@ -5,7 +5,7 @@
 #include "support/TReplayTestSession.h"
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
-#include "support/TTestGameserverKey.h"
+#include "support/TTestServerMetaInfo.h"
 #include "support/TWire.h"
 #include "config/TClientOptions.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -38,14 +38,7 @@ class TServerDialogsSessionTest : public ::testing::Test
 protected:
     std::shared_ptr<TLiveSession> loggedInLiveSession()
     {
-        auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
-        pMetaInfo->m_LoginCredentials.m_AccountName = QStringLiteral("tester");
-        pMetaInfo->m_LoginCredentials.m_SessionKey = QStringLiteral("session-key");
-        pMetaInfo->m_Character.m_CharacterName = QStringLiteral("Tester");
-        pMetaInfo->m_Character.m_GameserverAddress = TTestGameServer::address();
-        pMetaInfo->m_Character.m_Port = m_Server.port();
-        pMetaInfo->m_Character.m_WorldName = QStringLiteral("Testworld");
-        pMetaInfo->m_GameserverRsaModulus = testsupport::TTestGameserverKey::modulus();
+        const auto pMetaInfo = testsupport::testServerMetaInfo(m_Server);
         auto pSession = std::make_shared<TLiveSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
             velmo::testsupport::generatedAppearanceInstanceFactory(),
             m_pOptions, nullptr, nullptr);

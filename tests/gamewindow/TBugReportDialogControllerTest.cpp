@@ -101,11 +101,13 @@ TEST_F(TBugReportDialogControllerTest, ViewSendsTheChosenClassificationAndCommen
     m_pController->handleGameAction(typoAction());
     ASSERT_TRUE(isOpen());
     QQuickItem *pView = m_pController->getDialogItem();
-    QObject *pClassification = pView->findChild<QObject *>(QStringLiteral("classificationBox"));
-    ASSERT_NE(pClassification, nullptr);
-    EXPECT_EQ(pClassification->property("currentIndex").toInt(), 1);
-    pClassification->setProperty("currentIndex", 2);
-    pView->findChild<QObject *>(QStringLiteral("commentField"))->setProperty("text", QStringLiteral("crash on login"));
+    // The controller sets itself after creating the view: the typo kind is selected all the same.
+    QObject *pSelection = pView->findChild<QObject *>(QStringLiteral("classificationTable"))->property("selection").value<QObject *>();
+    ASSERT_NE(pSelection, nullptr);
+    EXPECT_EQ(pSelection->property("count").toInt(), 1);
+    EXPECT_TRUE(QMetaObject::invokeMethod(pSelection, "clear"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(pSelection, "select", Q_ARG(QVariant, 2), Q_ARG(QVariant, 2)));
+    pView->findChild<QObject *>(QStringLiteral("commentTextArea"))->setProperty("text", QStringLiteral("crash on login"));
     QMetaObject::invokeMethod(pView->findChild<QObject *>(QStringLiteral("sendButton")), "clicked");
     EXPECT_FALSE(isOpen());
     ASSERT_EQ(m_pSession->m_BugReports.size(), 1u);

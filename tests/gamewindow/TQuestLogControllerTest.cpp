@@ -166,7 +166,7 @@ TEST_F(TQuestLogControllerTest, openingShouldAskForTheQuestLogAndListTheAnswerSo
     EXPECT_EQ(lines[0]->property("questLineID").toInt(), 1);
     EXPECT_EQ(lines[1]->property("questLineID").toInt(), 2);
     EXPECT_EQ(lines[2]->property("questLineID").toInt(), 4);
-    EXPECT_EQ(viewCount("questLineList"), 4) << "the view lists what the controller holds";
+    EXPECT_EQ(viewCount("questLinesTable"), 4) << "the view lists what the controller holds";
 
     // Opening again starts from an empty list and asks once more.
     QSignalSpy listChanges(&m_Controller, &TQuestLogController::questLinesChanged);
@@ -195,7 +195,7 @@ TEST_F(TQuestLogControllerTest, choosingAQuestLineShouldEmptyItsPartsAtOnceAndSh
 
     receiveQuestLine(*pSession, 10, {{"shaft", "go down"}, {"Entrance", "find it"}, {"shaft", "come up"}});
     EXPECT_EQ(shownParts(), (QStringList{"Entrance: find it", "shaft: go down", "shaft: come up"}));
-    EXPECT_EQ(viewCount("questLinePartList"), 3);
+    EXPECT_EQ(viewCount("questFlagsTable"), 3);
 
     QSignalSpy partChanges(&m_Controller, &TQuestLogController::selectedQuestLinePartsChanged);
     m_Controller.questLineDetailsRequest(11);

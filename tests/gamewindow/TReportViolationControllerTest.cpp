@@ -99,34 +99,30 @@ TEST_F(TReportViolationControllerTest, ViewShowsNamesAndStatementsAsPlainText)
 {
     reportStatement();
     ASSERT_TRUE(isOpen());
-    QObject *pName = m_pController->getDialogItem()->findChild<QObject *>(QStringLiteral("reportedCharacterName"));
-    QObject *pStatement = m_pController->getDialogItem()->findChild<QObject *>(QStringLiteral("reportedStatement"));
+    QObject *pName = m_pController->getDialogItem()->findChild<QObject *>(QStringLiteral("summaryName"));
+    QObject *pStatement = m_pController->getDialogItem()->findChild<QObject *>(QStringLiteral("statementTextArea"));
     ASSERT_NE(pName, nullptr);
     ASSERT_NE(pStatement, nullptr);
     EXPECT_EQ(pName->property("text").toString(), "<b>Spammer</b>");
-    EXPECT_EQ(pName->property("textFormat").toInt(), 0); // Text.PlainText
-    EXPECT_EQ(pStatement->property("textFormat").toInt(), 0);
+    EXPECT_EQ(pStatement->property("text").toString(), "buy gold at <i>x</i>");
+    EXPECT_EQ(pStatement->property("textFormat").toInt(), 0); // TextEdit.PlainText
 }
 
-TEST_F(TReportViolationControllerTest, ViewHandsCommentAndTranslationToTheController)
+TEST_F(TReportViolationControllerTest, ViewHandsTheTrimmedCommentAndTranslationToTheController)
 {
     reportStatement();
     ASSERT_TRUE(isOpen());
     QQuickItem *pView = m_pController->getDialogItem();
-    QObject *pSubmit = pView->findChild<QObject *>(QStringLiteral("submitButton"));
-    ASSERT_NE(pSubmit, nullptr);
-    EXPECT_FALSE(pSubmit->property("enabled").toBool()) << "no reason chosen yet";
     m_pController->selectReportReason(1);
-    EXPECT_TRUE(pSubmit->property("enabled").toBool());
-    EXPECT_EQ(pView->findChild<QObject *>(QStringLiteral("reasonDescription"))->property("text").toString(),
+    EXPECT_EQ(pView->findChild<QObject *>(QStringLiteral("ruleViolationTypeDescription"))->property("text").toString(),
               "racist_statement_example");
 
-    pView->findChild<QObject *>(QStringLiteral("commentField"))->setProperty("text", QStringLiteral("my comment"));
-    pView->findChild<QObject *>(QStringLiteral("translationField"))->setProperty("text", QStringLiteral("my words"));
-    QMetaObject::invokeMethod(pSubmit, "clicked");
+    pView->findChild<QObject *>(QStringLiteral("commentTextArea"))->setProperty("text", QStringLiteral("my  comment \n"));
+    pView->findChild<QObject *>(QStringLiteral("translationTextArea"))->setProperty("text", QStringLiteral("\tmy words "));
+    QMetaObject::invokeMethod(pView, "sendRuleViolationReport");
     EXPECT_FALSE(isOpen());
     ASSERT_EQ(m_pSession->m_RuleViolationReports.size(), 1u);
-    EXPECT_EQ(m_pSession->m_RuleViolationReports[0].comment(), "my comment");
+    EXPECT_EQ(m_pSession->m_RuleViolationReports[0].comment(), "my  comment");
     EXPECT_EQ(m_pSession->m_RuleViolationReports[0].detail_text(), "my words");
 }
 

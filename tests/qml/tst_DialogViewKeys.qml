@@ -133,7 +133,7 @@ TestCase {
               returnCalls: [], escapeCalls: ["abortEditing()"] },
             { tag: "quest log", url: "qrc:/qml/QuestlogDialog.qml", returnCalls: [], escapeCalls: ["closeButtonPressed()"] },
             { tag: "report violation", url: "qrc:/qml/ReportViolationDialog.qml",
-              returnCalls: ["submitReport(,)"], escapeCalls: ["cancelReport()"] },
+              returnCalls: [], escapeCalls: ["cancelReport()"] },
             { tag: "bug report in the comment", url: "qrc:/qml/BugReportDialog.qml",
               returnCalls: [], escapeCalls: ["requestClose()"] },
             { tag: "bug report with a comment", url: "qrc:/qml/BugReportDialog.qml", prepare: commentAndFocusTheSendButton,

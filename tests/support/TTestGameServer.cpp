@@ -52,7 +52,7 @@ TTestGameServer::TTestGameServer(QObject *parent) : QObject(parent), m_pServer(n
 
 TTestGameServer::~TTestGameServer() = default;
 
-QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeedFormula formula)
+QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeedFormula formula, bool canReportBugs)
 {
     return TWire{LoginSuccessType}
         .u32(playerCreatureId)
@@ -65,7 +65,7 @@ QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeed
         .u8(0)
         .u32(static_cast<quint32>(ScaledZero + formula.m_C))
         // May report bugs, may change the PvP frame setting, export mode button.
-        .u8(0)
+        .u8(canReportBugs ? 1 : 0)
         .u8(0)
         .u8(0)
         .str("http://127.0.0.1/store/")

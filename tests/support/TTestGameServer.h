@@ -57,7 +57,8 @@ public:
 
     static QString address() { return QStringLiteral("127.0.0.1"); }
     /// A login success for the player creature id, with every other field plain.
-    static QByteArray loginSuccessMessage(quint32 playerCreatureId = 0x10000001, TSpeedFormula formula = TSpeedFormula());
+    static QByteArray loginSuccessMessage(quint32 playerCreatureId = 0x10000001, TSpeedFormula formula = TSpeedFormula(),
+                                          bool canReportBugs = false);
     quint16 port() const;
 
     /// The challenge sent after the world line.

@@ -1,0 +1,216 @@
+#include <memory>
+#include <QQuickWindow>
+#include <QTest>
+#include "TDialogTestFixture.h"
+#include "support/TEventLoop.h"
+#include "support/TGeneratedAppearances.h"
+#include "support/TManualClock.h"
+#include "support/TTempBaseLayout.h"
+#include "support/TTestGameServer.h"
+#include "support/TTestServerMetaInfo.h"
+#include "support/TWire.h"
+#include "config/TClientOptions.h"
+#include "shared/TFileSystemHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+#include "authentication/TLoginProtocolMessageHandler.h"
+#include "game/TGameserverGameSession.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
+#include "input/TGameActionReportMapBug.h"
+#include "input/TGameActionReportStatement.h"
+#include "input/TGameActionSimple.h"
+#include "gamewindow/TBugReportDialogController.h"
+#include "gamewindow/TQuestLogController.h"
+#include "gamewindow/TReportViolationController.h"
+using namespace velmo;
+using namespace velmo::gamewindow;
+using testsupport::TTestGameServer;
+using testsupport::TWire;
+using testsupport::waitUntil;
+
+namespace {
+
+class TLiveSession : public game::TGameserverGameSession
+{
+public:
+    using TGameserverGameSession::m_pLoginProtocolMessageHandler;
+    using TGameserverGameSession::TGameserverGameSession;
+};
+
+/// The report and quest-log dialogs with their real controllers on a session logged in to the
+/// test game server, shown in a window and driven by key and mouse events as a player drives
+/// them; the server reads what they send.
+class TReportAndQuestLogViewsLiveTest : public testsupport::TDialogTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTestFixture::SetUp();
+        m_Window.resize(1000, 760);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_pSession = makeLiveSession();
+        m_pReportController = std::make_unique<TReportViolationController>(m_pClock, &m_Engine, m_Window.contentItem());
+        m_pBugController = std::make_unique<TBugReportDialogController>(&m_Engine, m_Window.contentItem());
+        m_pQuestController = std::make_unique<TQuestLogController>(&m_Engine, m_Window.contentItem());
+        m_pReportController->connectToGameSession(m_pSession);
+        m_pBugController->connectToGameSession(m_pSession);
+        m_pQuestController->connectToGameSession(m_pSession);
+        m_pSession->startGameserverLogin();
+        ASSERT_TRUE(m_Server.waitForLogin());
+        m_Server.sendMessages(TTestGameServer::loginSuccessMessage(0x10000001, {}, true));
+        ASSERT_TRUE(waitUntil([this] { return m_pSession->m_pLoginProtocolMessageHandler->isLoggedIn(); }));
+        ASSERT_TRUE(m_pBugController->canReportBugs());
+    }
+    void TearDown() override
+    {
+        m_pReportController.reset();
+        m_pBugController.reset();
+        m_pQuestController.reset();
+        TDialogTestFixture::TearDown();
+    }
+
+    std::shared_ptr<TLiveSession> makeLiveSession()
+    {
+        const auto pMetaInfo = testsupport::testServerMetaInfo(m_Server);
+        auto pSession = std::make_shared<TLiveSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
+                                                       testsupport::generatedAppearanceInstanceFactory(), m_pOptions,
+                                                       nullptr, nullptr);
+        pSession->initializeWithMetaInfo(pMetaInfo);
+        return pSession;
+    }
+
+    static QQuickItem *part(const TDialogControllerBase &controller, const char *name)
+    {
+        QQuickItem *pView = controller.getDialogItem();
+        QQuickItem *pPart = pView ? pView->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(pPart, nullptr) << name;
+        return pPart;
+    }
+    void click(QQuickItem *pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+    void clickRow(QQuickItem *pTable, int row)
+    {
+        ASSERT_NE(pTable, nullptr);
+        auto *pList = pTable->property("__listView").value<QQuickItem *>();
+        QQuickItem *pRow = nullptr;
+        QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, row));
+        click(pRow);
+    }
+    void key(int keyCode) { QTest::keyClick(&m_Window, static_cast<Qt::Key>(keyCode)); }
+    void type(const char *text)
+    {
+        for (const char *pChar = text; *pChar; ++pChar) {
+            QTest::keyClick(&m_Window, *pChar);
+        }
+    }
+    /// The first client message of that type that the server reads after the last one this
+    /// returned; empty when none comes.
+    QByteArray nextClientMessage(quint8 type)
+    {
+        const auto find = [&] {
+            const QList<QByteArray> &messages = m_Server.clientMessages();
+            for (int index = m_ReadMessages; index < messages.size(); ++index) {
+                if (static_cast<quint8>(messages[index].at(0)) == type) {
+                    return index;
+                }
+            }
+            return -1;
+        };
+        EXPECT_TRUE(waitUntil([&] { return find() >= 0; })) << "no message " << int(type);
+        const int index = find();
+        if (index < 0) {
+            return {};
+        }
+        m_ReadMessages = index + 1;
+        return m_Server.clientMessages().at(index);
+    }
+
+    TTestGameServer m_Server;
+    testsupport::TTempBaseLayout m_Layout;
+    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
+        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    QQuickWindow m_Window;
+    std::shared_ptr<TLiveSession> m_pSession;
+    std::unique_ptr<TReportViolationController> m_pReportController;
+    std::unique_ptr<TBugReportDialogController> m_pBugController;
+    std::unique_ptr<TQuestLogController> m_pQuestController;
+    int m_ReadMessages = 0;
+};
+
+TEST_F(TReportAndQuestLogViewsLiveTest, aStatementReportTypedIntoTheWizardReachesTheServer)
+{
+    m_pReportController->handleGameAction(std::make_shared<input::TGameActionReportStatement>(
+        QStringLiteral("Spammer"), 77, QStringLiteral("buy gold")));
+    ASSERT_NE(m_pReportController->getDialogItem(), nullptr);
+
+    clickRow(part(*m_pReportController, "ruleViolationTypeTable"), 1);
+    key(Qt::Key_Return);
+    type("gold seller  ");
+    key(Qt::Key_Tab);
+    type(" compre ouro");
+    click(part(*m_pReportController, "nextButton"));
+    EXPECT_EQ(part(*m_pReportController, "summaryComment")->property("text").toString(), "gold seller  ");
+    const int reason = m_pReportController->getSelectedReasonCode();
+    key(Qt::Key_Return);
+
+    EXPECT_EQ(nextClientMessage(242), QByteArray(TWire{242}
+                                                  .u8(1)
+                                                  .u8(static_cast<quint8>(reason))
+                                                  .str("Spammer")
+                                                  .str("gold seller")
+                                                  .str("compre ouro")
+                                                  .u32(77)));
+    EXPECT_EQ(m_pReportController->getDialogItem(), nullptr);
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+}
+
+TEST_F(TReportAndQuestLogViewsLiveTest, aBugReportOfTheKindChosenInTheTableReachesTheServer)
+{
+    m_pBugController->handleGameAction(
+        std::make_shared<input::TGameActionReportMapBug>(shared::TCoordinate(32100, 32200, 6)));
+    ASSERT_NE(m_pBugController->getDialogItem(), nullptr);
+
+    type("the screen froze");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+
+    EXPECT_EQ(nextClientMessage(230), QByteArray(TWire{230}.u8(2).str("the screen froze")));
+    EXPECT_EQ(m_pBugController->getDialogItem(), nullptr);
+}
+
+TEST_F(TReportAndQuestLogViewsLiveTest, theQuestLogAsksForItsLinesAndTheChosenLinesMissions)
+{
+    m_pQuestController->handleGameAction(std::make_shared<input::TGameActionSimple>(input::GameActionTypeShowQuestlog));
+    EXPECT_EQ(nextClientMessage(240), QByteArray(TWire{240}));
+    QQuickItem *pLines = part(*m_pQuestController, "questLinesTable");
+    m_Server.sendMessages(TWire{240}.u16(2).u16(12).str("Mine").u8(0).u16(5).str("Abbey").u8(1));
+    ASSERT_TRUE(waitUntil([&] { return pLines->property("rowCount").toInt() == 2; }));
+
+    clickRow(pLines, 1);
+    click(part(*m_pQuestController, "showButton"));
+    EXPECT_EQ(nextClientMessage(241), QByteArray(TWire{241}.u16(12)));
+    EXPECT_EQ(part(*m_pQuestController, "questLineName")->property("text").toString(), "Mine");
+
+    QQuickItem *pMissions = part(*m_pQuestController, "questFlagsTable");
+    m_Server.sendMessages(TWire{241}.u16(12).u8(2).str("Shaft").str("Go down.").str("Entrance").str("Find it."));
+    ASSERT_TRUE(waitUntil([&] { return pMissions->property("rowCount").toInt() == 2; }));
+    clickRow(pMissions, 1);
+    EXPECT_EQ(part(*m_pQuestController, "questFlagDescription")->property("text").toString(), "Go down.");
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(pLines->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_EQ(m_pQuestController->getDialogItem(), nullptr);
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+}
+
+} // namespace
