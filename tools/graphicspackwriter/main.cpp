@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -109,7 +110,11 @@ QImage drawImage(const TEntry &entry)
         painter.fillRect(area, gradient);
         painter.setPen(QColor(0x20, 0x20, 0x20));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
-        if (area.height() >= 12) {
+        // A text button's background is tiled behind the button's own text: a label there
+        // would repeat across the button and drown it.
+        static const QRegularExpression textButtonBackground(
+            QStringLiteral("^button-(blue|green|grey|textured|9grid)-"));
+        if (area.height() >= 12 && !textButtonBackground.match(name).hasMatch()) {
             drawLabel(painter, area.adjusted(2, 2, -2, -2), name);
         }
     }
