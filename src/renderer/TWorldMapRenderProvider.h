@@ -1,11 +1,10 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <set>
-#include <unordered_set>
 #include <vector>
 #include "appearances/TAppearanceInstanceRenderEntry.h"
 #include "creatures/IWorldMapHighlight.h"
+#include "renderer/TAppearanceTypeSet.h"
 #include "renderer/TSpriteDrawCommand.h"
 #include "worldmap/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapCuboid.h"
@@ -32,8 +31,23 @@ public:
 
     TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight);
     qint32 &cell(qint32 CellX, qint32 CellY);
+    /// Every cell of the block of Columns x Rows cells from (CellX, CellY) on becomes at most Floor.
+    void cover(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor);
+    /// Whether every cell of the block holds a floor above Floor (a smaller number); true for an
+    /// empty block.
+    bool isCovered(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor);
 
 private:
+    static qint32 wrapped(qint32 Cell, qint32 Count)
+    {
+        // Map pixels left of or above the origin only occur far outside any map a server sends.
+        const qint32 index = Cell % Count;
+        return index < 0 ? index + Count : index;
+    }
+    /// Visits the block's cells row by row until the visitor returns false; returns whether it never did.
+    template<typename TVisitor>
+    bool forEachCell(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, TVisitor Visit);
+
     qint32 m_Columns;
     qint32 m_Rows;
     std::vector<qint32> m_Cells;
@@ -54,7 +68,7 @@ class TWorldMapRenderProvider : public creatures::IWorldMapHighlight
 public:
     using TDrawCommands = std::vector<TSpriteDrawCommand>;
     using TLights = std::vector<TSpriteDrawCommandLight>;
-    using TAppearanceTypes = std::unordered_set<const appearances::TAppearanceType *>;
+    using TAppearanceTypes = TAppearanceTypeSet;
     using TFields = TWorldMapFieldsInVolume;
     using TLyingObjectNeighbours = std::map<TWorldMapCoordinate, TLyingObject>;
 
