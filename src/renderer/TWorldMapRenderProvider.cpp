@@ -102,15 +102,39 @@ struct TCommandSource
     int m_Value = 0;
 };
 
-/// Where the sprite is drawn: its bottom-right corner sits on the field's bottom-right corner,
+/// A render entry's draw offset in sub-fields: its displacement back by its extent, whose z is the
+/// elevation.
+struct TDrawOffset
+{
+    TDrawOffset(const TWorldMapSubfieldExtent &Extent, const TWorldMapSubfieldExtent &Displacement)
+        : m_X(Displacement.getX() - Extent.getX() - Extent.getZ()),
+          m_Y(Displacement.getY() - Extent.getY() - Extent.getZ()), m_Z(Displacement.getZ())
+    {
+    }
+    bool isZero() const { return m_X == 0 && m_Y == 0 && m_Z == 0; }
+    /// Where a light of what is drawn at the field shines from.
+    TWorldMapSubfieldCoordinate lightPosition(const TWorldMapCoordinate &Field) const
+    {
+        return {Field.getX() * FieldSize + m_X - m_Z, Field.getY() * FieldSize + m_Y - m_Z, Field.getZ()};
+    }
+
+    qint32 m_X;
+    qint32 m_Y;
+    qint32 m_Z;
+};
+
+/// Where a sprite is drawn: its bottom-right corner sits on the field's bottom-right corner,
 /// moved by the offset.
+QRect rectOf(const TWorldMapCoordinate &Field, qint32 OffsetX, qint32 OffsetY, const QSize &Size)
+{
+    return {(Field.getX() + Field.getZ()) * FieldSize + OffsetX - Size.width() + FieldSize,
+            (Field.getY() + Field.getZ()) * FieldSize + OffsetY - Size.height() + FieldSize, Size.width(),
+            Size.height()};
+}
+
 QRect rectOf(const TCommandSource &Source)
 {
-    const QSize size = Source.m_pSpriteInfo->getSize();
-    const TWorldMapCoordinate &field = Source.m_Field;
-    return {(field.getX() + field.getZ()) * FieldSize + Source.m_OffsetX - size.width() + FieldSize,
-            (field.getY() + field.getZ()) * FieldSize + Source.m_OffsetY - size.height() + FieldSize, size.width(),
-            size.height()};
+    return rectOf(Source.m_Field, Source.m_OffsetX, Source.m_OffsetY, Source.m_pSpriteInfo->getSize());
 }
 
 /// KeyField and SecondaryOrder differ from the field and 0 only for what sorts with a lying
@@ -295,7 +319,7 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
                                                          TOcclusionGrid &Grid, TAppearanceTypes &Types)
 {
     const appearances::TWorldMapAppearanceInstance *pInstance = Instance.asAppearanceInstance();
-    if (!pInstance)
+    if (!pInstance || appendHiddenObjectLightAndType(Field, *pInstance, Lights, Grid, Types))
         return;
     m_RenderEntries.clear();
     pInstance->appendRenderEntries(Field, m_RenderEntries);
@@ -307,17 +331,13 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
             continue;
         const appearances::TAppearanceType &type = *entry.m_pType;
         pLastEntryType = &type;
-        const qint32 offsetX = entry.m_Displacement.getX() - entry.m_Extent.getX() - entry.m_Extent.getZ();
-        const qint32 offsetY = entry.m_Displacement.getY() - entry.m_Extent.getY() - entry.m_Extent.getZ();
-        const qint32 offsetZ = entry.m_Displacement.getZ();
-        lightPosition = TWorldMapSubfieldCoordinate(entry.m_Field.getX() * FieldSize + offsetX - offsetZ,
-                                                    entry.m_Field.getY() * FieldSize + offsetY - offsetZ,
-                                                    entry.m_Field.getZ());
-        if (type.getLightBrightness() != 0)
-            appendLight(Lights, lightPosition, type.getLightBrightness(), type.getLightColor());
+        const TDrawOffset offset(entry.m_Extent, entry.m_Displacement);
+        lightPosition = offset.lightPosition(entry.m_Field);
+        appendTypeLight(Lights, type, lightPosition);
 
         const ESpriteDrawType drawType = drawTypeOf(type, entry.m_Creature);
-        TCommandSource source{std::move(entry.m_pSpriteInfo), entry.m_Field, offsetX, offsetY, drawType, entry.m_Value};
+        TCommandSource source{std::move(entry.m_pSpriteInfo), entry.m_Field, offset.m_X, offset.m_Y, drawType,
+                              entry.m_Value};
         const QRect rect = rectOf(source);
         // The grid only ever rises to upper floors, so a sprite under them now is hidden in the end
         // as well, and covering its cells would change none of them. With the fields walked from
@@ -325,7 +345,7 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         // command is made for it.
         if (isUnderUpperFloors(Grid, rect, entry.m_Field.getZ()))
             continue;
-        if (type.isOpaque() && offsetX == 0 && offsetY == 0 && offsetZ == 0) {
+        if (type.isOpaque() && offset.isZero()) {
             Grid.cover(rect.x() / FieldSize, rect.y() / FieldSize, rect.width() / FieldSize, rect.height() / FieldSize,
                        Field.getZ());
         }
@@ -365,14 +385,33 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
             return;
         hasPart = true;
         Types.insert(pType);
-        if (pType->getLightBrightness() != 0)
-            appendLight(Lights, lightPosition, pType->getLightBrightness(), pType->getLightColor());
+        appendTypeLight(Lights, *pType, lightPosition);
     };
     addPart(pCreature->getOutfitInstance());
     if (pCreature->isMounted())
         addPart(pCreature->getMountInstance());
     if (!hasPart)
         Types.insert(pLastEntryType);
+}
+
+bool TWorldMapRenderProvider::appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
+                                                             const appearances::TWorldMapAppearanceInstance &Instance,
+                                                             TLights &Lights, TOcclusionGrid &Grid,
+                                                             TAppearanceTypes &Types) const
+{
+    // An object gives one render entry: its current picture at its field. Most objects of a full
+    // view lie under the floors above them, and of those only the light and the type count; their
+    // pictures are looked at here without sharing them, as an entry would.
+    const appearances::IAppearanceInstanceSpriteInfo *pPicture = Instance.peekRenderEntrySpriteInfo();
+    const appearances::TAppearanceType *pType = pPicture ? Instance.getAppearanceType() : nullptr;
+    if (!pType)
+        return false;
+    const TDrawOffset offset(Instance.getExtent(), Instance.getDisplacement());
+    if (!isUnderUpperFloors(Grid, rectOf(Field, offset.m_X, offset.m_Y, pPicture->getSize()), Field.getZ()))
+        return false;
+    appendTypeLight(Lights, *pType, offset.lightPosition(Field));
+    Types.insert(pType);
+    return true;
 }
 
 void TWorldMapRenderProvider::appendEffectDrawCommands(const TWorldMapCuboid &Volume, TDrawCommands &Commands,
@@ -395,10 +434,7 @@ void TWorldMapRenderProvider::appendEffectDrawCommands(const TWorldMapCuboid &Vo
                        position.m_Y - field.getY() * FieldSize, drawTypeOf(*pType, false), 0},
                       stackOrder);
         Types.insert(pType);
-        if (pType->getLightBrightness() != 0) {
-            appendLight(Lights, {position.m_X, position.m_Y, position.m_Z}, pType->getLightBrightness(),
-                        pType->getLightColor());
-        }
+        appendTypeLight(Lights, *pType, {position.m_X, position.m_Y, position.m_Z});
     }
 }
 
@@ -580,6 +616,13 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const TLights
     if (bottomOrigin.getY() != storedBottomOrigin.getY())
         pLightMap->copyRowOneToZero();
     return pLightMap;
+}
+
+void TWorldMapRenderProvider::appendTypeLight(TLights &Lights, const appearances::TAppearanceType &Type,
+                                              const TWorldMapSubfieldCoordinate &Position) const
+{
+    if (Type.getLightBrightness() != 0)
+        appendLight(Lights, Position, Type.getLightBrightness(), Type.getLightColor());
 }
 
 void TWorldMapRenderProvider::appendLight(TLights &Lights, const TWorldMapSubfieldCoordinate &Position,

@@ -12,6 +12,7 @@
 namespace velmo::appearances {
 class TAppearanceInstanceTracker;
 class TAppearanceType;
+class TWorldMapAppearanceInstance;
 } // namespace velmo::appearances
 namespace velmo::config { class TClientOptions; }
 namespace velmo::effects { class TEffectStorage; }
@@ -124,6 +125,14 @@ private:
     void sortIntoDrawList(TDrawCommands &Commands);
     void appendLight(TLights &Lights, const TWorldMapSubfieldCoordinate &Position, quint8 Intensity,
                      const QColor &Colour) const;
+    /// The light of an appearance type, when it has one.
+    void appendTypeLight(TLights &Lights, const appearances::TAppearanceType &Type,
+                         const TWorldMapSubfieldCoordinate &Position) const;
+    /// For an object the upper floors hide: its light and type, and true. False, and nothing
+    /// done, for anything else.
+    bool appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
+                                        const appearances::TWorldMapAppearanceInstance &Instance, TLights &Lights,
+                                        TOcclusionGrid &Grid, TAppearanceTypes &Types) const;
 
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
