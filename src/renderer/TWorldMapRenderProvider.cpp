@@ -190,15 +190,15 @@ TOcclusionGrid::TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight)
 
 qint32 &TOcclusionGrid::cell(qint32 CellX, qint32 CellY)
 {
-    return m_Cells[static_cast<std::size_t>(wrapped(CellX, m_Columns) + m_Columns * wrapped(CellY, m_Rows))];
+    return m_Cells[static_cast<std::size_t>(wrapped(CellX, m_Columns, m_LastColumn) + m_Columns * wrapped(CellY, m_Rows, m_LastRow))];
 }
 
 template<typename TVisitor>
 bool TOcclusionGrid::forEachCell(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, TVisitor Visit)
 {
-    // One division for the block's corner, then step along the ring: most blocks are one cell.
-    const qint32 firstColumn = wrapped(CellX, m_Columns);
-    qint32 row = wrapped(CellY, m_Rows);
+    // The block's corner is looked up once, then the ring is stepped along: most blocks are one cell.
+    const qint32 firstColumn = wrapped(CellX, m_Columns, m_LastColumn);
+    qint32 row = wrapped(CellY, m_Rows, m_LastRow);
     for (qint32 rowsLeft = Rows; rowsLeft > 0; --rowsLeft) {
         qint32 column = firstColumn;
         for (qint32 columnsLeft = Columns; columnsLeft > 0; --columnsLeft) {

@@ -39,11 +39,22 @@ public:
     bool isCovered(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor);
 
 private:
-    static qint32 wrapped(qint32 Cell, qint32 Count)
+    /// A column's or row's place in the ring, and the last one asked for.
+    struct TRingPosition
     {
-        // Map pixels left of or above the origin only occur far outside any map a server sends.
-        const qint32 index = Cell % Count;
-        return index < 0 ? index + Count : index;
+        qint32 m_Cell = 0;
+        qint32 m_Index = 0;
+    };
+    /// The sprites of one field ask for the same cells one after the other: keeping the last
+    /// answer spares a division for nearly every sprite.
+    static qint32 wrapped(qint32 Cell, qint32 Count, TRingPosition &Last)
+    {
+        if (Cell != Last.m_Cell) {
+            // Map pixels left of or above the origin only occur far outside any map a server sends.
+            const qint32 index = Cell % Count;
+            Last = {Cell, index < 0 ? index + Count : index};
+        }
+        return Last.m_Index;
     }
     /// Visits the block's cells row by row until the visitor returns false; returns whether it never did.
     template<typename TVisitor>
@@ -51,6 +62,8 @@ private:
 
     qint32 m_Columns;
     qint32 m_Rows;
+    TRingPosition m_LastColumn;
+    TRingPosition m_LastRow;
     std::vector<qint32> m_Cells;
 };
 
