@@ -1,5 +1,6 @@
 #include "TWorldMapRenderProvider.h"
 #include <algorithm>
+#include <numeric>
 #include <QDateTime>
 #include "appearances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearanceType.h"
@@ -173,6 +174,28 @@ bool isUnderUpperFloors(TOcclusionGrid &Grid, const QRect &Rect, qint32 Floor)
                           Rect.height() / FieldSize, Floor);
 }
 
+/// The fields from the top floor down, each floor in the order given: a counting sort, since a view
+/// holds thousands of fields on a handful of floors. Scratch only lends its room.
+void orderByFloor(TWorldMapRenderProvider::TFields &Fields, TWorldMapRenderProvider::TFields &Scratch)
+{
+    if (Fields.empty())
+        return;
+    const auto floorOf = [](const TWorldMapRenderProvider::TFields::value_type &Field) { return Field.first.getZ(); };
+    const auto [pLowest, pHighest] = std::minmax_element(
+        Fields.begin(), Fields.end(), [&](const auto &A, const auto &B) { return floorOf(A) < floorOf(B); });
+    const qint32 lowest = floorOf(*pLowest);
+    // Where each floor's fields start in the result.
+    std::vector<std::size_t> starts(static_cast<std::size_t>(floorOf(*pHighest) - lowest) + 2, 0);
+    for (const auto &field : Fields)
+        ++starts[static_cast<std::size_t>(floorOf(field) - lowest) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    Scratch.resize(Fields.size());
+    for (auto &field : Fields)
+        Scratch[starts[static_cast<std::size_t>(floorOf(field) - lowest)]++] = std::move(field);
+    Fields.swap(Scratch);
+    Scratch.clear();
+}
+
 const appearances::TAppearanceType *typeOf(const std::shared_ptr<creatures::IOutfitAppearanceInstance> &pOutfit)
 {
     const auto *pInstance = dynamic_cast<const appearances::TAppearanceInstance *>(pOutfit.get());
@@ -261,9 +284,7 @@ void TWorldMapRenderProvider::update()
     // From the top floor down, each floor in the storage's order: every floor above a sprite is
     // then complete in the occlusion grid when the sprite is made. Keys start with the floor, so
     // neither the draw order nor the order of equal keys changes.
-    std::stable_sort(fields.begin(), fields.end(), [](const TFields::value_type &A, const TFields::value_type &B) {
-        return A.first.getZ() < B.first.getZ();
-    });
+    orderByFloor(fields, m_FieldsScratch);
     // The scratch list keeps its room from frame to frame: a full view is too large to be
     // allocated anew sixty times a second.
     TDrawCommands &commands = m_Commands;

@@ -162,6 +162,8 @@ private:
     TWorldMapCoordinate m_MouseTargetField;
     std::vector<quint64> m_SortValues;
     TDrawCommands m_Commands;
+    /// Room for ordering the fields by floor, kept from frame to frame.
+    TFields m_FieldsScratch;
 };
 
 /// The draw type of a render entry's appearance type.
