@@ -174,6 +174,15 @@ bool isUnderUpperFloors(TOcclusionGrid &Grid, const QRect &Rect, qint32 Floor)
                           Rect.height() / FieldSize, Floor);
 }
 
+/// A hint that the instance's picture will be read soon.
+void prefetchPicture(const IWorldMapAppearanceInstance *pInstance)
+{
+    const appearances::TWorldMapAppearanceInstance *pAppearanceInstance =
+        pInstance ? pInstance->asAppearanceInstance() : nullptr;
+    if (const auto *pPicture = pAppearanceInstance ? pAppearanceInstance->peekRenderEntrySpriteInfo() : nullptr)
+        __builtin_prefetch(pPicture);
+}
+
 /// The fields from the top floor down, each floor in the order given: a counting sort, since a view
 /// holds thousands of fields on a handful of floors. Scratch only lends its room.
 void orderByFloor(TWorldMapRenderProvider::TFields &Fields, TWorldMapRenderProvider::TFields &Scratch)
@@ -325,8 +334,14 @@ void TWorldMapRenderProvider::appendFieldDrawCommands(const TFields::value_type 
 {
     if (!Field.second)
         return;
+    const TAppearanceInstanceStack &stack = Field.second->getAppearanceInstances();
+    // Each picture lies several pointers away from its instance. Asking for them all first, in one
+    // short loop, lets the memory of the whole stack be fetched side by side rather than one
+    // picture after the other.
+    for (const auto &pInstance : stack)
+        prefetchPicture(pInstance.get());
     quint8 stackPosition = 0;
-    for (const auto &pInstance : Field.second->getAppearanceInstances()) {
+    for (const auto &pInstance : stack) {
         if (pInstance)
             appendInstanceDrawCommands(Field.first, stackPosition, *pInstance, Neighbours, Commands, Lights, Grid, Types);
         ++stackPosition;
