@@ -222,7 +222,9 @@ TOcclusionGrid::TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight)
 
 qint32 &TOcclusionGrid::cell(qint32 CellX, qint32 CellY)
 {
-    return m_Cells[static_cast<std::size_t>(wrapped(CellX, m_Columns, m_LastColumn) + m_Columns * wrapped(CellY, m_Rows, m_LastRow))];
+    const qint32 column = wrapped(CellX, m_Columns, m_LastColumn);
+    const qint32 row = wrapped(CellY, m_Rows, m_LastRow);
+    return m_Cells[static_cast<std::size_t>(column + m_Columns * row)];
 }
 
 template<typename TVisitor>
@@ -386,7 +388,8 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
                        Field.getZ());
         }
         const int spriteType = highlightedInstance ? source.m_pSpriteInfo->getType() : 0;
-        const bool sortsWithLyingObject = drawType == ESpriteDrawType::TopObject || drawType == ESpriteDrawType::Creature;
+        const bool sortsWithLyingObject =
+            drawType == ESpriteDrawType::TopObject || drawType == ESpriteDrawType::Creature;
         const auto neighbour = sortsWithLyingObject ? Neighbours.find(entry.m_Field) : Neighbours.end();
         // Sorted at the lying object's field, after it; drawn where it stands.
         TSpriteDrawCommand &command =
