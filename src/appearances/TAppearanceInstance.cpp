@@ -19,6 +19,11 @@ TSpriteInfoPointer TAppearanceInstance::getCurrentSpriteInfo() const
     return m_pSpriteSequence ? m_pSpriteSequence->getCurrentSpriteInfo() : nullptr;
 }
 
+const IAppearanceInstanceSpriteInfo *TAppearanceInstance::peekCurrentSpriteInfo() const
+{
+    return m_pSpriteSequence ? m_pSpriteSequence->currentSpriteInfo().get() : nullptr;
+}
+
 void TAppearanceInstance::updateAnimation(qint64 time)
 {
     if (m_pSpriteSequence)

@@ -22,6 +22,9 @@ public:
 
     virtual const TAppearanceType *getAppearanceType() const { return m_pType; }
     virtual TSpriteInfoPointer getCurrentSpriteInfo() const;
+    /// The same picture without taking a share of it; valid until the instance's animation or
+    /// pattern changes.
+    const IAppearanceInstanceSpriteInfo *peekCurrentSpriteInfo() const;
     virtual void updateAnimation(qint64 time);
     virtual quint8 getElevation() const { return m_Elevation; }
     virtual void setElevation(quint8 elevation) { m_Elevation = elevation; }

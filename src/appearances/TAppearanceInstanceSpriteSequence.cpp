@@ -42,13 +42,18 @@ void TAppearanceInstanceSpriteSequence::updateSpriteInfos(const TPatternPosition
 
 TSpriteInfoPointer TAppearanceInstanceSpriteSequence::getCurrentSpriteInfo() const
 {
-    if (!m_pAnimator)
-        return getFirstSpriteInfo();
-    // A catalogue whose phase table is longer than its sprite list shows its last picture
-    // rather than reading past the list.
-    const std::size_t phase = m_pAnimator->getCurrentPhase();
-    if (m_SpriteInfos.empty())
-        return nullptr;
+    return currentSpriteInfo();
+}
+
+const TSpriteInfoPointer &TAppearanceInstanceSpriteSequence::currentSpriteInfo() const
+{
+    if (m_SpriteInfos.empty()) {
+        static const TSpriteInfoPointer none;
+        return none;
+    }
+    // Without an animator the first picture shows. A catalogue whose phase table is longer than
+    // its sprite list shows its last picture rather than reading past the list.
+    const std::size_t phase = m_pAnimator ? m_pAnimator->getCurrentPhase() : 0;
     return m_SpriteInfos[std::min(phase, m_SpriteInfos.size() - 1)];
 }
 

@@ -23,6 +23,8 @@ public:
     virtual std::vector<TSpriteInfoPointer> getSpriteInfos() const { return m_SpriteInfos; }
     /// Null when there is no picture at all.
     virtual TSpriteInfoPointer getCurrentSpriteInfo() const;
+    /// The same picture without taking a share of it; valid until the sequence changes.
+    const TSpriteInfoPointer &currentSpriteInfo() const;
     virtual TSpriteInfoPointer getFirstSpriteInfo() const;
     virtual std::shared_ptr<animation::TAnimator> getAnimator() const { return m_pAnimator; }
     virtual void updateAnimation(qint64 time);

@@ -23,6 +23,8 @@ public:
     bool isCreature() const override { return true; }
     void appendRenderEntries(const worldmap::TWorldMapCoordinate &coordinate,
                              std::vector<TAppearanceInstanceRenderEntry> &entries) const override;
+    /// Its entries are its creature's pictures.
+    const IAppearanceInstanceSpriteInfo *peekRenderEntrySpriteInfo() const override { return nullptr; }
     /// Empty once the creature is gone.
     std::shared_ptr<creatures::TCreature> lockCreature() const { return m_pCreature.lock(); }
     std::shared_ptr<worldmap::IWorldMapCreature> getCreature() const override;

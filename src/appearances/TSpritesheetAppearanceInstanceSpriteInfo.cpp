@@ -4,7 +4,8 @@ namespace velmo::appearances {
 
 TSpritesheetAppearanceInstanceSpriteInfo::TSpritesheetAppearanceInstanceSpriteInfo(
     sprites::TSpriteFromSpritesheetInfoPointer pSprite, const QRect &rect)
-    : m_pSprite(pSprite ? std::move(pSprite) : sprites::TSpriteFromSpritesheetInfo::empty()), m_Rect(rect)
+    : m_pSprite(pSprite ? std::move(pSprite) : sprites::TSpriteFromSpritesheetInfo::empty()), m_Rect(rect),
+      m_Size(m_pSprite->getWidth(), m_pSprite->getHeight())
 {
 }
 
@@ -12,11 +13,6 @@ bool TSpritesheetAppearanceInstanceSpriteInfo::isEqual(const IAppearanceInstance
 {
     return other.getType() == getType()
         && static_cast<const TSpritesheetAppearanceInstanceSpriteInfo &>(other).getSpriteId() == getSpriteId();
-}
-
-QSize TSpritesheetAppearanceInstanceSpriteInfo::getSize() const
-{
-    return QSize(m_pSprite->getWidth(), m_pSprite->getHeight());
 }
 
 quint32 TSpritesheetAppearanceInstanceSpriteInfo::getSpriteId() const

@@ -14,7 +14,7 @@ public:
     /// The rectangle does not take part: one sprite is one texture.
     bool isEqual(const IAppearanceInstanceSpriteInfo &other) const override;
     QRect getSourceRect() const override { return m_Rect; }
-    QSize getSize() const override;
+    QSize getSize() const override { return m_Size; }
     quint32 hash() const override { return getSpriteId(); }
     virtual quint32 getSpriteId() const;
     const sprites::TSpriteFromSpritesheetInfoPointer &getSprite() const { return m_pSprite; }
@@ -22,6 +22,8 @@ public:
 private:
     sprites::TSpriteFromSpritesheetInfoPointer m_pSprite;
     QRect m_Rect;
+    /// The sprite's, kept here: the renderer asks it of every sprite on screen in every frame.
+    QSize m_Size;
 };
 
 } // namespace velmo::appearances

@@ -11,8 +11,14 @@ TWorldMapAppearanceInstance::TWorldMapAppearanceInstance(const TAppearanceType *
 void TWorldMapAppearanceInstance::appendRenderEntries(const worldmap::TWorldMapCoordinate &coordinate,
                                                       std::vector<TAppearanceInstanceRenderEntry> &entries) const
 {
-    entries.push_back({getAppearanceType(), getCurrentSpriteInfo(), coordinate, getExtent(), getDisplacement(), 0,
-                       isCreature()});
+    // Filled in place: the renderer asks every object on screen for its entry in every frame.
+    TAppearanceInstanceRenderEntry &entry = entries.emplace_back();
+    entry.m_pType = getAppearanceType();
+    entry.m_pSpriteInfo = getCurrentSpriteInfo();
+    entry.m_Field = coordinate;
+    entry.m_Extent = getExtent();
+    entry.m_Displacement = getDisplacement();
+    entry.m_Creature = isCreature();
 }
 
 worldmap::TAppearanceTypeFlags worldMapFlagsOfAppearanceType(const TAppearanceType &type)

@@ -23,6 +23,11 @@ public:
     /// One entry: the current picture at the field, drawn from the extent back plus the displacement.
     virtual void appendRenderEntries(const worldmap::TWorldMapCoordinate &coordinate,
                                      std::vector<TAppearanceInstanceRenderEntry> &entries) const;
+    /// The picture of the one entry appendRenderEntries gives, without taking a share of it: the
+    /// renderer looks at every object on screen in every frame and draws only a few of those the
+    /// upper floors hide. Null when there is no picture, and for an instance that gives other
+    /// entries: whatever overrides appendRenderEntries overrides this as well.
+    virtual const IAppearanceInstanceSpriteInfo *peekRenderEntrySpriteInfo() const { return peekCurrentSpriteInfo(); }
 
 private:
     worldmap::TAppearanceTypeFlags m_Flags;

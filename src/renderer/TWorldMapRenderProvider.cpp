@@ -1,5 +1,6 @@
 #include "TWorldMapRenderProvider.h"
 #include <algorithm>
+#include <numeric>
 #include <QDateTime>
 #include "appearances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearanceType.h"
@@ -53,77 +54,9 @@ qint32 fieldOfSubfield(qint32 Subfield)
     return Subfield >= 0 ? Subfield / FieldSize : -((-Subfield + FieldSize - 1) / FieldSize);
 }
 
-/// What a command is made of before its key is formed.
-struct TCommandSource
-{
-    appearances::TSpriteInfoPointer m_pSpriteInfo;
-    TWorldMapCoordinate m_Field;
-    qint32 m_OffsetX = 0;
-    qint32 m_OffsetY = 0;
-    ESpriteDrawType m_DrawType = ESpriteDrawType::CommonObject;
-    quint8 m_StackOrder = 0;
-    int m_Value = 0;
-};
-
-/// The sprite's bottom-right corner sits on the field's bottom-right corner. KeyField and
-/// SecondaryOrder differ from the field and 0 only for what sorts with a lying object.
-TSpriteDrawCommand makeCommand(TCommandSource Source, const TWorldMapCoordinate &KeyField, quint8 StackOrder,
-                               quint8 SecondaryOrder)
-{
-    const QSize size = Source.m_pSpriteInfo->getSize();
-    const TWorldMapCoordinate &field = Source.m_Field;
-    TSpriteDrawCommand command;
-    command.m_X = (field.getX() + field.getZ()) * FieldSize + Source.m_OffsetX - size.width() + FieldSize;
-    command.m_Y = (field.getY() + field.getZ()) * FieldSize + Source.m_OffsetY - size.height() + FieldSize;
-    command.m_Floor = field.getZ();
-    // Only grounds and clips rise with their picture's size; the others need not look.
-    const bool overhangs = layerAndPriority(Source.m_DrawType).m_Layer == 1 && overhangsItsField(*Source.m_pSpriteInfo, size);
-    command.m_Key = spriteDrawKey(KeyField, Source.m_DrawType, overhangs, StackOrder, SecondaryOrder, Source.m_Value);
-    command.m_pSpriteInfo = std::move(Source.m_pSpriteInfo);
-    return command;
-}
-
-TSpriteDrawCommand makeCommand(TCommandSource Source)
-{
-    const TWorldMapCoordinate field = Source.m_Field;
-    const quint8 stackOrder = Source.m_StackOrder;
-    return makeCommand(std::move(Source), field, stackOrder, 0);
-}
-
-void addType(TWorldMapRenderProvider::TAppearanceTypes &Types, const appearances::TAppearanceType *pType)
-{
-    if (pType)
-        Types.insert(pType);
-}
-
-const appearances::TAppearanceType *typeOf(const std::shared_ptr<creatures::IOutfitAppearanceInstance> &pOutfit)
-{
-    const auto *pInstance = dynamic_cast<const appearances::TAppearanceInstance *>(pOutfit.get());
-    return pInstance ? pInstance->getAppearanceType() : nullptr;
-}
-
-} // namespace
-
-TOcclusionGrid::TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight)
-    : m_Columns(std::max(VolumeWidth, 0) + 2),
-      m_Rows(std::max(VolumeHeight, 0) + 2),
-      m_Cells(static_cast<std::size_t>(m_Columns) * static_cast<std::size_t>(m_Rows), Uncovered)
-{
-}
-
-qint32 &TOcclusionGrid::cell(qint32 CellX, qint32 CellY)
-{
-    // Map pixels left of or above the origin only occur far outside any map a server sends.
-    qint32 column = CellX % m_Columns;
-    qint32 row = CellY % m_Rows;
-    if (column < 0)
-        column += m_Columns;
-    if (row < 0)
-        row += m_Rows;
-    return m_Cells[static_cast<std::size_t>(column + m_Columns * row)];
-}
-
-ESpriteDrawType spriteDrawType(const appearances::TAppearanceType &Type, bool Creature)
+// The draw type and key are worked out here, in this file, so that the per-sprite loops below get them
+// inlined; spriteDrawType and spriteDrawKey hand them out.
+ESpriteDrawType drawTypeOf(const appearances::TAppearanceType &Type, bool Creature)
 {
     using appearances::EAppearanceCategory;
     if (Type.getCategory() == EAppearanceCategory::Effect)
@@ -145,8 +78,8 @@ ESpriteDrawType spriteDrawType(const appearances::TAppearanceType &Type, bool Cr
     return ESpriteDrawType::CommonObject;
 }
 
-quint64 spriteDrawKey(const TWorldMapCoordinate &Field, ESpriteDrawType DrawType, bool Overhangs, quint8 StackOrder,
-                      quint8 SecondaryOrder, int Value)
+quint64 drawKey(const TWorldMapCoordinate &Field, ESpriteDrawType DrawType, bool Overhangs, quint8 StackOrder,
+                quint8 SecondaryOrder, int Value)
 {
     const TLayerAndPriority layerAndPriority = worldmap::layerAndPriority(DrawType);
     // A ground whose picture reaches beyond its field sorts with the objects of its diagonal.
@@ -157,6 +90,185 @@ quint64 spriteDrawKey(const TWorldMapCoordinate &Field, ESpriteDrawType DrawType
     return (quint64(15 - (Field.getZ() & 15)) << 44) | (layer << 41) | (((x + y) & 0xFFF) << 29) | (x << 18) |
            (quint64(layerAndPriority.m_Priority & 0xF) << 14) | ((stackOrder & 0xFF) << 6) |
            (quint64(SecondaryOrder & 0xF) << 2) | quint64(Value & 3);
+}
+
+/// What a command is made of before its key is formed.
+struct TCommandSource
+{
+    appearances::TSpriteInfoPointer m_pSpriteInfo;
+    TWorldMapCoordinate m_Field;
+    qint32 m_OffsetX = 0;
+    qint32 m_OffsetY = 0;
+    ESpriteDrawType m_DrawType = ESpriteDrawType::CommonObject;
+    int m_Value = 0;
+};
+
+/// A render entry's draw offset in sub-fields: its displacement back by its extent, whose z is the
+/// elevation.
+struct TDrawOffset
+{
+    TDrawOffset(const TWorldMapSubfieldExtent &Extent, const TWorldMapSubfieldExtent &Displacement)
+        : m_X(Displacement.getX() - Extent.getX() - Extent.getZ()),
+          m_Y(Displacement.getY() - Extent.getY() - Extent.getZ()), m_Z(Displacement.getZ())
+    {
+    }
+    bool isZero() const { return m_X == 0 && m_Y == 0 && m_Z == 0; }
+    /// Where a light of what is drawn at the field shines from.
+    TWorldMapSubfieldCoordinate lightPosition(const TWorldMapCoordinate &Field) const
+    {
+        return {Field.getX() * FieldSize + m_X - m_Z, Field.getY() * FieldSize + m_Y - m_Z, Field.getZ()};
+    }
+
+    qint32 m_X;
+    qint32 m_Y;
+    qint32 m_Z;
+};
+
+/// Where a sprite is drawn: its bottom-right corner sits on the field's bottom-right corner,
+/// moved by the offset.
+QRect rectOf(const TWorldMapCoordinate &Field, qint32 OffsetX, qint32 OffsetY, const QSize &Size)
+{
+    return {(Field.getX() + Field.getZ()) * FieldSize + OffsetX - Size.width() + FieldSize,
+            (Field.getY() + Field.getZ()) * FieldSize + OffsetY - Size.height() + FieldSize, Size.width(),
+            Size.height()};
+}
+
+QRect rectOf(const TCommandSource &Source)
+{
+    return rectOf(Source.m_Field, Source.m_OffsetX, Source.m_OffsetY, Source.m_pSpriteInfo->getSize());
+}
+
+/// KeyField and SecondaryOrder differ from the field and 0 only for what sorts with a lying
+/// object. The command is made in place: a full view makes thousands of them a frame.
+TSpriteDrawCommand &appendCommand(TWorldMapRenderProvider::TDrawCommands &Commands, TCommandSource &&Source,
+                                  const QRect &Rect, const TWorldMapCoordinate &KeyField, quint8 StackOrder,
+                                  quint8 SecondaryOrder)
+{
+    TSpriteDrawCommand &command = Commands.emplace_back();
+    command.m_X = Rect.x();
+    command.m_Y = Rect.y();
+    command.m_Floor = Source.m_Field.getZ();
+    // Only grounds and clips rise with their picture's size; the others need not look.
+    const bool overhangs =
+        layerAndPriority(Source.m_DrawType).m_Layer == 1 && overhangsItsField(*Source.m_pSpriteInfo, Rect.size());
+    command.m_Key = drawKey(KeyField, Source.m_DrawType, overhangs, StackOrder, SecondaryOrder, Source.m_Value);
+    command.m_pSpriteInfo = std::move(Source.m_pSpriteInfo);
+    return command;
+}
+
+TSpriteDrawCommand &appendCommand(TWorldMapRenderProvider::TDrawCommands &Commands, TCommandSource &&Source,
+                                  quint8 StackOrder)
+{
+    const QRect rect = rectOf(Source);
+    const TWorldMapCoordinate field = Source.m_Field;
+    return appendCommand(Commands, std::move(Source), rect, field, StackOrder, 0);
+}
+
+/// Whether a sprite of the floor lies wholly under opaque sprites of upper floors. Only a sprite
+/// that sits exactly on the cell grid can.
+bool isUnderUpperFloors(TOcclusionGrid &Grid, const QRect &Rect, qint32 Floor)
+{
+    if (Rect.x() % FieldSize != 0 || Rect.y() % FieldSize != 0)
+        return false;
+    return Grid.isCovered(Rect.x() / FieldSize, Rect.y() / FieldSize, Rect.width() / FieldSize,
+                          Rect.height() / FieldSize, Floor);
+}
+
+/// A hint that the instance's picture will be read soon.
+void prefetchPicture(const IWorldMapAppearanceInstance *pInstance)
+{
+    const appearances::TWorldMapAppearanceInstance *pAppearanceInstance =
+        pInstance ? pInstance->asAppearanceInstance() : nullptr;
+    if (const auto *pPicture = pAppearanceInstance ? pAppearanceInstance->peekRenderEntrySpriteInfo() : nullptr)
+        __builtin_prefetch(pPicture);
+}
+
+/// The fields from the top floor down, each floor in the order given: a counting sort, since a view
+/// holds thousands of fields on a handful of floors. Scratch only lends its room.
+void orderByFloor(TWorldMapRenderProvider::TFields &Fields, TWorldMapRenderProvider::TFields &Scratch)
+{
+    if (Fields.empty())
+        return;
+    const auto floorOf = [](const TWorldMapRenderProvider::TFields::value_type &Field) { return Field.first.getZ(); };
+    const auto [pLowest, pHighest] = std::minmax_element(
+        Fields.begin(), Fields.end(), [&](const auto &A, const auto &B) { return floorOf(A) < floorOf(B); });
+    const qint32 lowest = floorOf(*pLowest);
+    // Where each floor's fields start in the result.
+    std::vector<std::size_t> starts(static_cast<std::size_t>(floorOf(*pHighest) - lowest) + 2, 0);
+    for (const auto &field : Fields)
+        ++starts[static_cast<std::size_t>(floorOf(field) - lowest) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    Scratch.resize(Fields.size());
+    for (auto &field : Fields)
+        Scratch[starts[static_cast<std::size_t>(floorOf(field) - lowest)]++] = std::move(field);
+    Fields.swap(Scratch);
+    Scratch.clear();
+}
+
+const appearances::TAppearanceType *typeOf(const std::shared_ptr<creatures::IOutfitAppearanceInstance> &pOutfit)
+{
+    const auto *pInstance = dynamic_cast<const appearances::TAppearanceInstance *>(pOutfit.get());
+    return pInstance ? pInstance->getAppearanceType() : nullptr;
+}
+
+} // namespace
+
+TOcclusionGrid::TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight)
+    : m_Columns(std::max(VolumeWidth, 0) + 2),
+      m_Rows(std::max(VolumeHeight, 0) + 2),
+      m_Cells(static_cast<std::size_t>(m_Columns) * static_cast<std::size_t>(m_Rows), Uncovered)
+{
+}
+
+qint32 &TOcclusionGrid::cell(qint32 CellX, qint32 CellY)
+{
+    const qint32 column = wrapped(CellX, m_Columns, m_LastColumn);
+    const qint32 row = wrapped(CellY, m_Rows, m_LastRow);
+    return m_Cells[static_cast<std::size_t>(column + m_Columns * row)];
+}
+
+template<typename TVisitor>
+bool TOcclusionGrid::forEachCell(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, TVisitor Visit)
+{
+    // The block's corner is looked up once, then the ring is stepped along: most blocks are one cell.
+    const qint32 firstColumn = wrapped(CellX, m_Columns, m_LastColumn);
+    qint32 row = wrapped(CellY, m_Rows, m_LastRow);
+    for (qint32 rowsLeft = Rows; rowsLeft > 0; --rowsLeft) {
+        qint32 column = firstColumn;
+        for (qint32 columnsLeft = Columns; columnsLeft > 0; --columnsLeft) {
+            if (!Visit(m_Cells[static_cast<std::size_t>(column + m_Columns * row)]))
+                return false;
+            if (++column == m_Columns)
+                column = 0;
+        }
+        if (++row == m_Rows)
+            row = 0;
+    }
+    return true;
+}
+
+void TOcclusionGrid::cover(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor)
+{
+    forEachCell(CellX, CellY, Columns, Rows, [Floor](qint32 &Cell) {
+        Cell = std::min(Cell, Floor);
+        return true;
+    });
+}
+
+bool TOcclusionGrid::isCovered(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor)
+{
+    return forEachCell(CellX, CellY, Columns, Rows, [Floor](qint32 Cell) { return Cell < Floor; });
+}
+
+ESpriteDrawType spriteDrawType(const appearances::TAppearanceType &Type, bool Creature)
+{
+    return drawTypeOf(Type, Creature);
+}
+
+quint64 spriteDrawKey(const TWorldMapCoordinate &Field, ESpriteDrawType DrawType, bool Overhangs, quint8 StackOrder,
+                      quint8 SecondaryOrder, int Value)
+{
+    return drawKey(Field, DrawType, Overhangs, StackOrder, SecondaryOrder, Value);
 }
 
 TWorldMapRenderProvider::TWorldMapRenderProvider(
@@ -179,7 +291,11 @@ TWorldMapRenderProvider::~TWorldMapRenderProvider() = default;
 void TWorldMapRenderProvider::update()
 {
     const TWorldMapCuboid volume = m_pRenderVolumeProvider->getRenderVolume();
-    const TFields fields = m_pWorldMapStorage->getFieldsInVolume(volume);
+    TFields fields = m_pWorldMapStorage->getFieldsInVolume(volume);
+    // From the top floor down, each floor in the storage's order: every floor above a sprite is
+    // then complete in the occlusion grid when the sprite is made. Keys start with the floor, so
+    // neither the draw order nor the order of equal keys changes.
+    orderByFloor(fields, m_FieldsScratch);
     // The scratch list keeps its room from frame to frame: a full view is too large to be
     // allocated anew sixty times a second.
     TDrawCommands &commands = m_Commands;
@@ -194,8 +310,7 @@ void TWorldMapRenderProvider::update()
     markHiddenDrawCommands(grid, commands);
 
     if (m_pAppearanceInstanceTracker) {
-        m_pAppearanceInstanceTracker->requestSpritesheetsForAppearanceTypes(
-            std::set<const appearances::TAppearanceType *>(types.begin(), types.end()));
+        m_pAppearanceInstanceTracker->requestSpritesheetsForAppearanceTypes(types.types());
     }
     sortIntoDrawList(commands);
 
@@ -221,8 +336,14 @@ void TWorldMapRenderProvider::appendFieldDrawCommands(const TFields::value_type 
 {
     if (!Field.second)
         return;
+    const TAppearanceInstanceStack &stack = Field.second->getAppearanceInstances();
+    // Each picture lies several pointers away from its instance. Asking for them all first, in one
+    // short loop, lets the memory of the whole stack be fetched side by side rather than one
+    // picture after the other.
+    for (const auto &pInstance : stack)
+        prefetchPicture(pInstance.get());
     quint8 stackPosition = 0;
-    for (const auto &pInstance : Field.second->getAppearanceInstances()) {
+    for (const auto &pInstance : stack) {
         if (pInstance)
             appendInstanceDrawCommands(Field.first, stackPosition, *pInstance, Neighbours, Commands, Lights, Grid, Types);
         ++stackPosition;
@@ -236,7 +357,7 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
                                                          TOcclusionGrid &Grid, TAppearanceTypes &Types)
 {
     const appearances::TWorldMapAppearanceInstance *pInstance = Instance.asAppearanceInstance();
-    if (!pInstance)
+    if (!pInstance || appendHiddenObjectLightAndType(Field, *pInstance, Lights, Grid, Types))
         return;
     m_RenderEntries.clear();
     pInstance->appendRenderEntries(Field, m_RenderEntries);
@@ -247,43 +368,37 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         if (!entry.m_pType || !entry.m_pSpriteInfo)
             continue;
         const appearances::TAppearanceType &type = *entry.m_pType;
-        const qint32 offsetX = entry.m_Displacement.getX() - entry.m_Extent.getX() - entry.m_Extent.getZ();
-        const qint32 offsetY = entry.m_Displacement.getY() - entry.m_Extent.getY() - entry.m_Extent.getZ();
-        const qint32 offsetZ = entry.m_Displacement.getZ();
-        const ESpriteDrawType drawType = spriteDrawType(type, entry.m_Creature);
-        const int spriteType = highlightedInstance ? entry.m_pSpriteInfo->getType() : 0;
-        TCommandSource source{std::move(entry.m_pSpriteInfo), entry.m_Field, offsetX, offsetY, drawType,
-                              StackPosition, entry.m_Value};
-        const bool sortsWithLyingObject = drawType == ESpriteDrawType::TopObject || drawType == ESpriteDrawType::Creature;
-        const auto neighbour = sortsWithLyingObject ? Neighbours.find(entry.m_Field) : Neighbours.end();
-        if (neighbour != Neighbours.end()) {
-            // Sorted at the lying object's field, after it; drawn where it stands.
-            Commands.push_back(
-                makeCommand(std::move(source), neighbour->second.m_Field, neighbour->second.m_StackPosition, StackPosition));
-        } else {
-            Commands.push_back(makeCommand(std::move(source)));
+        pLastEntryType = &type;
+        const TDrawOffset offset(entry.m_Extent, entry.m_Displacement);
+        lightPosition = offset.lightPosition(entry.m_Field);
+        appendTypeLight(Lights, type, lightPosition);
+
+        const ESpriteDrawType drawType = drawTypeOf(type, entry.m_Creature);
+        TCommandSource source{std::move(entry.m_pSpriteInfo), entry.m_Field, offset.m_X, offset.m_Y, drawType,
+                              entry.m_Value};
+        const QRect rect = rectOf(source);
+        // The grid only ever rises to upper floors, so a sprite under them now is hidden in the end
+        // as well, and covering its cells would change none of them. With the fields walked from
+        // the top floor down, nearly every hidden sprite of a full view is dropped here, before a
+        // command is made for it.
+        if (isUnderUpperFloors(Grid, rect, entry.m_Field.getZ()))
+            continue;
+        if (type.isOpaque() && offset.isZero()) {
+            Grid.cover(rect.x() / FieldSize, rect.y() / FieldSize, rect.width() / FieldSize, rect.height() / FieldSize,
+                       Field.getZ());
         }
-        TSpriteDrawCommand &command = Commands.back();
+        const int spriteType = highlightedInstance ? source.m_pSpriteInfo->getType() : 0;
+        const bool sortsWithLyingObject =
+            drawType == ESpriteDrawType::TopObject || drawType == ESpriteDrawType::Creature;
+        const auto neighbour = sortsWithLyingObject ? Neighbours.find(entry.m_Field) : Neighbours.end();
+        // Sorted at the lying object's field, after it; drawn where it stands.
+        TSpriteDrawCommand &command =
+            neighbour != Neighbours.end()
+                ? appendCommand(Commands, std::move(source), rect, neighbour->second.m_Field,
+                                neighbour->second.m_StackPosition, StackPosition)
+                : appendCommand(Commands, std::move(source), rect, entry.m_Field, StackPosition, 0);
         command.m_Highlighted = highlightedInstance && spriteType != CreatureMarkSpriteType &&
                                 spriteType != HighlightBaseplateSpriteType;
-
-        lightPosition = TWorldMapSubfieldCoordinate(entry.m_Field.getX() * FieldSize + offsetX - offsetZ,
-                                                    entry.m_Field.getY() * FieldSize + offsetY - offsetZ,
-                                                    entry.m_Field.getZ());
-        if (type.getLightBrightness() != 0)
-            appendLight(Lights, lightPosition, type.getLightBrightness(), type.getLightColor());
-        if (type.isOpaque() && offsetX == 0 && offsetY == 0 && offsetZ == 0) {
-            const QSize size = command.m_pSpriteInfo->getSize();
-            const qint32 firstColumn = command.m_X / FieldSize;
-            const qint32 firstRow = command.m_Y / FieldSize;
-            for (qint32 row = 0; row < size.height() / FieldSize; ++row) {
-                for (qint32 column = 0; column < size.width() / FieldSize; ++column) {
-                    qint32 &cell = Grid.cell(firstColumn + column, firstRow + row);
-                    cell = std::min(cell, Field.getZ());
-                }
-            }
-        }
-        pLastEntryType = &type;
     }
     if (!pLastEntryType)
         return;
@@ -294,7 +409,7 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
             : nullptr;
     const auto pCreature = pPlaceholder ? pPlaceholder->lockCreature() : nullptr;
     if (!pCreature) {
-        addType(Types, pLastEntryType);
+        Types.insert(pLastEntryType);
         return;
     }
     creatures::TCreatureLight light = pCreature->getLight();
@@ -308,15 +423,34 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         if (!pType)
             return;
         hasPart = true;
-        addType(Types, pType);
-        if (pType->getLightBrightness() != 0)
-            appendLight(Lights, lightPosition, pType->getLightBrightness(), pType->getLightColor());
+        Types.insert(pType);
+        appendTypeLight(Lights, *pType, lightPosition);
     };
     addPart(pCreature->getOutfitInstance());
     if (pCreature->isMounted())
         addPart(pCreature->getMountInstance());
     if (!hasPart)
-        addType(Types, pLastEntryType);
+        Types.insert(pLastEntryType);
+}
+
+bool TWorldMapRenderProvider::appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
+                                                             const appearances::TWorldMapAppearanceInstance &Instance,
+                                                             TLights &Lights, TOcclusionGrid &Grid,
+                                                             TAppearanceTypes &Types) const
+{
+    // An object gives one render entry: its current picture at its field. Most objects of a full
+    // view lie under the floors above them, and of those only the light and the type count; their
+    // pictures are looked at here without sharing them, as an entry would.
+    const appearances::IAppearanceInstanceSpriteInfo *pPicture = Instance.peekRenderEntrySpriteInfo();
+    const appearances::TAppearanceType *pType = pPicture ? Instance.getAppearanceType() : nullptr;
+    if (!pType)
+        return false;
+    const TDrawOffset offset(Instance.getExtent(), Instance.getDisplacement());
+    if (!isUnderUpperFloors(Grid, rectOf(Field, offset.m_X, offset.m_Y, pPicture->getSize()), Field.getZ()))
+        return false;
+    appendTypeLight(Lights, *pType, offset.lightPosition(Field));
+    Types.insert(pType);
+    return true;
 }
 
 void TWorldMapRenderProvider::appendEffectDrawCommands(const TWorldMapCuboid &Volume, TDrawCommands &Commands,
@@ -334,14 +468,12 @@ void TWorldMapRenderProvider::appendEffectDrawCommands(const TWorldMapCuboid &Vo
             continue;
         const TSubfieldPosition position = pEffect->getSubfieldPosition();
         const TWorldMapCoordinate field(fieldOfSubfield(position.m_X), fieldOfSubfield(position.m_Y), position.m_Z);
-        Commands.push_back(makeCommand({std::move(pSpriteInfo), field, position.m_X - field.getX() * FieldSize,
-                                        position.m_Y - field.getY() * FieldSize, spriteDrawType(*pType, false),
-                                        stackOrder, 0}));
-        addType(Types, pType);
-        if (pType->getLightBrightness() != 0) {
-            appendLight(Lights, {position.m_X, position.m_Y, position.m_Z}, pType->getLightBrightness(),
-                        pType->getLightColor());
-        }
+        appendCommand(Commands,
+                      {std::move(pSpriteInfo), field, position.m_X - field.getX() * FieldSize,
+                       position.m_Y - field.getY() * FieldSize, drawTypeOf(*pType, false), 0},
+                      stackOrder);
+        Types.insert(pType);
+        appendTypeLight(Lights, *pType, {position.m_X, position.m_Y, position.m_Z});
     }
 }
 
@@ -384,22 +516,8 @@ quint8 TWorldMapRenderProvider::getLightnessAtSubfield(const TWorldMapSubfieldCo
 
 void TWorldMapRenderProvider::markHiddenDrawCommands(TOcclusionGrid &Grid, TDrawCommands &Commands) const
 {
-    for (TSpriteDrawCommand &command : Commands) {
-        // Only a sprite that sits exactly on the cell grid can lie completely under other cells.
-        if (command.m_X % FieldSize != 0 || command.m_Y % FieldSize != 0) {
-            command.m_Hidden = false;
-            continue;
-        }
-        const QSize size = command.m_pSpriteInfo->getSize();
-        const qint32 firstColumn = command.m_X / FieldSize;
-        const qint32 firstRow = command.m_Y / FieldSize;
-        bool covered = true;
-        for (qint32 row = 0; covered && row < size.height() / FieldSize; ++row) {
-            for (qint32 column = 0; covered && column < size.width() / FieldSize; ++column)
-                covered = Grid.cell(firstColumn + column, firstRow + row) < command.m_Floor;
-        }
-        command.m_Hidden = covered;
-    }
+    for (TSpriteDrawCommand &command : Commands)
+        command.m_Hidden = isUnderUpperFloors(Grid, command.rect(), command.m_Floor);
 }
 
 bool TWorldMapRenderProvider::isContextMenuShieldVisible() const
@@ -426,8 +544,10 @@ void TWorldMapRenderProvider::appendMouseTargetBaseplate(TDrawCommands &Commands
         return;
     // 16 phases a second: the eight plates pulse twice a second.
     const auto phase = static_cast<quint8>((currentWallClockMilliseconds() * 16 / 1000) % 8);
-    Commands.push_back(makeCommand({std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase),
-                                    m_MouseTargetField, 0, 0, ESpriteDrawType::Effect, 0, 0}));
+    appendCommand(Commands,
+                  {std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase), m_MouseTargetField, 0,
+                   0, ESpriteDrawType::Effect, 0},
+                  0);
 }
 
 qint64 TWorldMapRenderProvider::currentWallClockMilliseconds() const
@@ -535,6 +655,13 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const TLights
     if (bottomOrigin.getY() != storedBottomOrigin.getY())
         pLightMap->copyRowOneToZero();
     return pLightMap;
+}
+
+void TWorldMapRenderProvider::appendTypeLight(TLights &Lights, const appearances::TAppearanceType &Type,
+                                              const TWorldMapSubfieldCoordinate &Position) const
+{
+    if (Type.getLightBrightness() != 0)
+        appendLight(Lights, Position, Type.getLightBrightness(), Type.getLightColor());
 }
 
 void TWorldMapRenderProvider::appendLight(TLights &Lights, const TWorldMapSubfieldCoordinate &Position,

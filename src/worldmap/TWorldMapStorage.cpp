@@ -82,6 +82,8 @@ TWorldMapField *TWorldMapStorage::findField(const TWorldMapCoordinate &Coordinat
 TWorldMapFieldsInVolume TWorldMapStorage::getFieldsInVolume(const TWorldMapCuboid &Volume) const
 {
     TWorldMapFieldsInVolume fields;
+    // The renderer asks for nearly every stored field every frame: one allocation, not a dozen.
+    fields.reserve(m_Fields.size());
     for (const auto &entry : m_Fields) {
         if (Volume.contains(entry.first))
             fields.emplace_back(entry.first, entry.second);

@@ -259,6 +259,18 @@ TEST_F(TWorldMapRenderProviderTest, onlyCellAlignedCommandsWhollyUnderOpaqueSpri
     EXPECT_TRUE(drawnAt(update(), pixelOf(101, 7), pixelOf(101, 7), 7));
 }
 
+TEST_F(TWorldMapRenderProviderTest, objectHiddenByAnUpperFloorShouldStillLightItsField)
+{
+    // (102, 102, 6) covers the pixels of (101, 101, 7).
+    place({102, 102, 6}, {object(OpaqueGround, {102, 102, 6})});
+    place({101, 101, 7}, {object(OpaqueGround, {101, 101, 7}), object(Lamp, {101, 101, 7})});
+    const auto &commands = update();
+    EXPECT_FALSE(drawnAt(commands, pixelOf(101, 7), pixelOf(101, 7), 7));
+    ASSERT_EQ(m_pProvider->m_Lights.size(), 1u);
+    EXPECT_EQ(m_pProvider->m_Lights[0].m_Position, TWorldMapSubfieldCoordinate(101 * 32, 101 * 32, 7));
+    EXPECT_EQ(m_pProvider->m_Lights[0].m_Intensity, 3);
+}
+
 TEST_F(TWorldMapRenderProviderTest, ownCharacterShouldLightItsFieldAtLeastWithIntensityTwoWhite)
 {
     place({103, 103, 7}, {object(OpaqueGround, {103, 103, 7})});
