@@ -1,12 +1,22 @@
 // The client's views on screen (run under Xvfb): from nothing to the first frame of the login
 // screen (the client window with the game-window controller's start screen in it) against the
-// first frame of a bare Qt Quick window, each with a QML engine of its own; and the Latin-1
-// filter of the text inputs on a pasted text of 10,000 characters.
+// first frame of a bare Qt Quick window, each with a QML engine of its own; the same two from
+// the start of a process of their own; and the Latin-1 filter of the text inputs on a pasted
+// text of 10,000 characters.
+//
+// A player starts the client once per process, so the process start to the first frame is the
+// start-up that counts: both sides then pay the libraries, the connection to the display and
+// the graphics context alike. The in-process figures show the part that is the client's own.
+// Under Mesa's software GL, each new GL context compiles every shader variant it draws with
+// anew (LLVM), and the bare window draws nothing but its clear colour; Qt's shader program
+// disk cache (~/.cache/qtshadercache) is warm after the first run and does not spare that
+// compile.
 #include <memory>
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -22,6 +32,12 @@
 using namespace velmo;
 
 namespace {
+
+const QByteArray s_BareWindowQml("import QtQuick 2.5\nimport QtQuick.Window 2.2\n"
+                                 "Window { visible: true; width: 800; height: 600 }");
+const QUrl s_ClientWindowUrl(QStringLiteral("qrc:/qml/clientwindow.qml"));
+// Started with this, the program shows the login screen alone and ends at its first frame.
+const char *const s_ChildLoginScreen = "--first-frame-of-login-screen";
 
 /// Runs the event loop until the window has shown a frame; false after 10 s.
 bool waitForFirstFrame(QQuickWindow *window)
@@ -44,13 +60,58 @@ std::unique_ptr<QQuickWindow> createWindow(QQmlEngine &engine, const QByteArray 
     return std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow *>(component.create()));
 }
 
+/// The start screen in the client window's placeholder; null without a placeholder.
+std::unique_ptr<gamewindow::TGameWindowController> createStartScreen(
+    QQmlEngine &engine, QQuickWindow *window, const std::shared_ptr<config::TClientOptions> &options)
+{
+    QQuickItem *placeholder = window ? window->findChild<QQuickItem *>(QStringLiteral("placeholder")) : nullptr;
+    if (!placeholder) {
+        return nullptr;
+    }
+    // The message of the day goes to a closed port; the start screen does not wait for it.
+    auto controller = std::make_unique<gamewindow::TGameWindowController>(
+        std::make_shared<game::TGameActionRouter>(), &engine, options, placeholder, nullptr,
+        QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    controller->createView();
+    return controller;
+}
+
+/// The child process's whole work: 0 once the login screen has shown its first frame.
+int showLoginScreenFirstFrame()
+{
+    QQmlEngine engine;
+    auto window = createWindow(engine, QByteArray(), s_ClientWindowUrl);
+    const auto controller = createStartScreen(engine, window.get(), std::make_shared<config::TClientOptions>(nullptr));
+    return controller && waitForFirstFrame(window.get()) ? 0 : 1;
+}
+
+/// Range 0: the bare window program beside this one (a small program of Qt alone); 1: this
+/// program, with everything the client links, showing the login screen. Each child is a new
+/// process, ended at its first frame.
+void BM_ProcessStartToFirstFrame(benchmark::State &state)
+{
+    const QString directory = QCoreApplication::applicationDirPath();
+    const QString program = state.range(0) == 0 ? directory + QStringLiteral("/velmo_barequickwindow")
+                                                : QCoreApplication::applicationFilePath();
+    const QStringList arguments = state.range(0) == 0 ? QStringList() : QStringList{QString::fromLatin1(s_ChildLoginScreen)};
+    for (auto _ : state) {
+        QProcess child;
+        child.setStandardOutputFile(QProcess::nullDevice());
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start(program, arguments);
+        if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            state.SkipWithError("the child process showed no frame");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ProcessStartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_BareQuickWindowFirstFrame(benchmark::State &state)
 {
     for (auto _ : state) {
         QQmlEngine engine;
-        auto window = createWindow(engine, "import QtQuick 2.5\nimport QtQuick.Window 2.2\n"
-                                           "Window { visible: true; width: 800; height: 600 }",
-                                   QUrl());
+        auto window = createWindow(engine, s_BareWindowQml, QUrl());
         if (!window || !waitForFirstFrame(window.get())) {
             state.SkipWithError("the bare window showed no frame");
             return;
@@ -77,18 +138,14 @@ void BM_LoginScreenFirstFrame(benchmark::State &state)
             sharedEngine = std::make_unique<QQmlEngine>();
         }
         QQmlEngine &engine = ownEngine ? *ownEngine : *sharedEngine;
-        auto window = createWindow(engine, QByteArray(), QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+        auto window = createWindow(engine, QByteArray(), s_ClientWindowUrl);
         windowMs += timer.nsecsElapsed() / 1e6;
         timer.restart();
-        QQuickItem *placeholder = window ? window->findChild<QQuickItem *>(QStringLiteral("placeholder")) : nullptr;
-        if (!placeholder) {
+        const auto controller = createStartScreen(engine, window.get(), options);
+        if (!controller) {
             state.SkipWithError("no client window");
             return;
         }
-        // The message of the day goes to a closed port; the start screen does not wait for it.
-        gamewindow::TGameWindowController controller(std::make_shared<game::TGameActionRouter>(), &engine, options,
-                                                     placeholder, nullptr, QUrl(QStringLiteral("http://127.0.0.1:9/")));
-        controller.createView();
         screenMs += timer.nsecsElapsed() / 1e6;
         if (!waitForFirstFrame(window.get())) {
             state.SkipWithError("the login screen showed no frame");
@@ -137,9 +194,13 @@ BENCHMARK_CAPTURE(BM_Latin1FilterOnAPaste, textInput, "VelmoTextInput")->Unit(be
 int main(int argc, char **argv)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
+    const bool loginChild = argc == 2 && qstrcmp(argv[1], s_ChildLoginScreen) == 0;
     QGuiApplication application(argc, argv);
     shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
     qmlcomponents::registerQmlTypes();
+    if (loginChild) {
+        return showLoginScreenFirstFrame();
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

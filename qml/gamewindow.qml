@@ -199,51 +199,60 @@ Item {
                 id: motdFrame
                 objectName: "messageOfTheDayFrame"
 
+                // Comes from a web service: never interpreted as markup.
+                property string text: gameWindowScreen.isSet(gameWindowScreen.controller)
+                                      ? gameWindowScreen.controller.messageOfTheDay : ""
                 /// The wrapped text's height with the scroll view's margins.
-                property int requiredHeight: hiddenMotd.contentHeight + scrollView.anchors.topMargin
-                                             + scrollView.anchors.bottomMargin
+                property int requiredHeight: hiddenMotd.contentHeight + motdContent.anchors.topMargin
+                                             + motdContent.anchors.bottomMargin
 
                 anchors.centerIn: parent
                 width: 550
                 height: Math.min(requiredHeight, motdArea.height)
                 caption: qsTrId("message_of_the_day")
-                visible: motd.text.length > 0
+                visible: text.length > 0
 
                 // Measures the text at the width it would have without a scroll bar.
                 VelmoText {
                     id: hiddenMotd
                     visible: false
                     width: motdFrame.width - 2 * VelmoStyle.dialogMarginBorder
-                    text: motd.text
+                    text: motdFrame.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
                 }
 
-                VelmoScrollView {
-                    id: scrollView
-                    objectName: "messageOfTheDayScrollView"
+                // The message arrives after the start screen is up: the scroll view, the
+                // heaviest part of the start screen, is made only then, so the first frame does
+                // not wait for it.
+                Loader {
+                    id: motdContent
                     anchors.fill: parent
                     anchors.margins: VelmoStyle.dialogMarginBorder
                     anchors.topMargin: VelmoStyle.dialogHeaderLineHeight + VelmoStyle.dialogContentToFrameMargin
-                    verticalScrollBarPolicy: motdFrame.requiredHeight <= motdFrame.height ? Qt.ScrollBarAlwaysOff
-                                                                                          : Qt.ScrollBarAlwaysOn
+                    active: motdFrame.text.length > 0
 
-                    Flickable {
-                        id: motdFlickable
-                        interactive: false
-                        contentHeight: motd.contentHeight
+                    sourceComponent: VelmoScrollView {
+                        id: scrollView
+                        objectName: "messageOfTheDayScrollView"
+                        verticalScrollBarPolicy: motdFrame.requiredHeight <= motdFrame.height ? Qt.ScrollBarAlwaysOff
+                                                                                              : Qt.ScrollBarAlwaysOn
 
-                        // Comes from a web service: never interpreted as markup.
-                        VelmoText {
-                            id: motd
-                            objectName: "messageOfTheDayText"
-                            width: motdFlickable.width
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            elide: Text.ElideNone
-                            text: gameWindowScreen.isSet(gameWindowScreen.controller)
-                                  ? gameWindowScreen.controller.messageOfTheDay : ""
+                        Flickable {
+                            id: motdFlickable
+                            interactive: false
+                            contentHeight: motd.contentHeight
+
+                            VelmoText {
+                                id: motd
+                                objectName: "messageOfTheDayText"
+                                width: motdFlickable.width
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideNone
+                                text: motdFrame.text
+                            }
                         }
                     }
                 }
