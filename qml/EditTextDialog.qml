@@ -10,7 +10,6 @@ VelmoDialog {
     property var controller: null
     property var model: controller ? controller.modelData : null
     property bool editable: model ? model.textIsEditable : false
-    property int maximumLength: model ? model.maximumEditTextLength : 0
 
     function submit() {
         if (isSet(controller)) {

@@ -260,6 +260,19 @@ TestCase {
         screenshot(findChild(game, "loginMask"), "login-form")
     }
 
+    function test_aTallMessageOfTheDayScrollsInsideItsArea() {
+        var lines = []
+        for (var i = 0; i < 60; ++i) {
+            lines.push("News line " + i)
+        }
+        var controller = createTemporaryObject(gameWindowController, testCase, { messageOfTheDay: lines.join("\n") })
+        var game = create("qrc:/qml/gamewindow.qml", { controller: controller })
+        var frame = findChild(game, "messageOfTheDayFrame")
+        tryCompare(frame, "height", findChild(game, "messageOfTheDayArea").height)
+        compare(findChild(game, "messageOfTheDayScrollView").verticalScrollBarPolicy, Qt.ScrollBarAlwaysOn)
+        screenshot(game, "start-screen-tall-message")
+    }
+
     function test_withoutAControllerTheStartScreenOnlyEmptiesItsFields() {
         var game = create("qrc:/qml/gamewindow.qml")
         compare(game.state, "")
