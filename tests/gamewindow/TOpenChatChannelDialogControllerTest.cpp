@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
+#include "TListedChatChannel.h"
 #include "support/SignalRecording.h"
 #include "chat/TChatChannelIdentifierBase.h"
 #include "chat/TMessageToChatChannelIdentifier.h"
@@ -9,13 +10,7 @@ using namespace velmo::gamewindow;
 
 namespace {
 
-/// A channel the server offers, as the chat side names it.
-class TListedChannel : public chat::TChatChannelIdentifierBase
-{
-public:
-    using TChatChannelIdentifierBase::TChatChannelIdentifierBase;
-    int getType() const override { return chat::ChatChannelIdentifierChannelID; }
-};
+using testsupport::TListedChatChannel;
 
 class TOpenChatChannelDialogControllerTest : public testsupport::TDialogTestFixture
 {
@@ -26,8 +21,8 @@ protected:
         m_pDialog = std::make_unique<TOpenChatChannelDialogController>(&m_Engine, m_pRoot.get());
         m_pOpened = testsupport::recordSignal<std::shared_ptr<chat::TChatChannelIdentifierBase>>(
             m_pDialog.get(), &TOpenChatChannelDialogController::requestOpenChanel);
-        m_Channels = {std::make_shared<TListedChannel>("Trade"), std::make_shared<TListedChannel>("Help"),
-                      std::make_shared<TListedChannel>("<b>Guild</b>")};
+        m_Channels = {std::make_shared<TListedChatChannel>("Trade"), std::make_shared<TListedChatChannel>("Help"),
+                      std::make_shared<TListedChatChannel>("<b>Guild</b>")};
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include "TDialogTestFixture.h"
+#include "TListedChatChannel.h"
 #include "support/SignalRecording.h"
 #include "chat/TChatChannelIdentifierBase.h"
 #include "config/TClientOptions.h"
@@ -16,12 +17,7 @@ using namespace velmo::gamewindow;
 
 namespace {
 
-class TListedChannel : public chat::TChatChannelIdentifierBase
-{
-public:
-    using TChatChannelIdentifierBase::TChatChannelIdentifierBase;
-    int getType() const override { return chat::ChatChannelIdentifierChannelID; }
-};
+using testsupport::TListedChatChannel;
 
 /// The real controllers with their views in a shown window, driven by the keys a player types.
 class TSmallDialogsInWindowTest : public testsupport::TDialogTestFixture
@@ -57,7 +53,7 @@ TEST_F(TSmallDialogsInWindowTest, OpenChannelTypedNameAndReturnOpenAPrivateConve
     TOpenChatChannelDialogController dialog(&m_Engine, m_pRoot.get());
     const auto opened = testsupport::recordSignal<std::shared_ptr<chat::TChatChannelIdentifierBase>>(
         &dialog, &TOpenChatChannelDialogController::requestOpenChanel);
-    dialog.showDialog({std::make_shared<TListedChannel>("Trade")});
+    dialog.showDialog({std::make_shared<TListedChatChannel>("Trade")});
     type("Aldo");
     press(Qt::Key_Return);
     ASSERT_EQ(opened->size(), 1u);
