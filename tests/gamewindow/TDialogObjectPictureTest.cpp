@@ -9,6 +9,7 @@
 #include "game/IEditTextObjectInstance.h"
 #include "gamewindow/TEditTextController.h"
 #include "gamewindow/TInspectObjectDialogController.h"
+#include "gamewindow/TInspectPlayerDialogController.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
@@ -79,12 +80,14 @@ protected:
         }
         return nullptr;
     }
-    /// True once the viewer of that name shows the picture's frame inside its own rectangle.
-    bool showsPicture(const char *ViewerName)
+    /// True once the viewer of that name shows the picture's frame inside its own rectangle; in
+    /// the given dialog, else in the edit text or the inspect object dialog.
+    bool showsPicture(const char *ViewerName, const TDialogControllerBase *pShown = nullptr)
     {
         return testsupport::waitUntil([&] {
-            const QQuickItem *dialog = m_pEditText && m_pEditText->getDialogItem() ? m_pEditText->getDialogItem()
-                                                                                  : m_pDialog->getDialogItem();
+            const QQuickItem *dialog = pShown ? pShown->getDialogItem()
+                                       : m_pEditText && m_pEditText->getDialogItem() ? m_pEditText->getDialogItem()
+                                                                                     : m_pDialog->getDialogItem();
             const auto *viewer = dialog ? viewerIn(dialog, QString::fromLatin1(ViewerName)) : nullptr;
             if (!viewer || !viewer->isFilled() || !viewer->isVisible()) {
                 m_Seen = viewer ? QStringLiteral("viewer empty or hidden") : QStringLiteral("no viewer");
@@ -128,6 +131,19 @@ TEST_F(TDialogObjectPictureTest, inspectedObjectAndEditedBookShowTheirPictures)
                                     QString());
     ASSERT_NE(m_pEditText->getDialogItem(), nullptr);
     EXPECT_TRUE(showsPicture("editTextSprite")) << m_Seen.toStdString();
+}
+
+TEST_F(TDialogObjectPictureTest, inspectedPlayersWornObjectShowsItsPictureInItsSlot)
+{
+    TInspectPlayerDialogController player(m_pOptions, &m_Engine, m_pRoot.get());
+    player.connectToGameSession(m_pSession);
+    // The neck is the first slot of the left column, so its viewer is the first one found.
+    auto pAmulet = std::make_shared<testsupport::TFakeInspectedInstance>();
+    pAmulet->m_pSpriteInfo = greenPicture();
+    handlerOf(m_pSession).requestOpenInspectPlayerDialog({entry(QStringLiteral("an amulet"), 2, pAmulet)});
+    ASSERT_NE(player.getDialogItem(), nullptr);
+    EXPECT_TRUE(showsPicture("slotSprite", &player)) << m_Seen.toStdString();
+    player.closeDialog();
 }
 
 } // namespace

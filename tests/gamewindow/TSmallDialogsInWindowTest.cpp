@@ -1,0 +1,116 @@
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include "TDialogTestFixture.h"
+#include "TListedChatChannel.h"
+#include "support/SignalRecording.h"
+#include "chat/TChatChannelIdentifierBase.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/TAboutDialogController.h"
+#include "gamewindow/TCrashReportDialogController.h"
+#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/TOpenChatChannelDialogController.h"
+#include "gamewindow/TSurveyInvitationDialogController.h"
+#include "shared/TCrashReportData.h"
+using namespace velmo;
+using namespace velmo::gamewindow;
+
+namespace {
+
+using testsupport::TListedChatChannel;
+
+/// The real controllers with their views in a shown window, driven by the keys a player types.
+class TSmallDialogsInWindowTest : public testsupport::TDialogTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTestFixture::SetUp();
+        m_Window.resize(800, 600);
+        m_pRoot->setParentItem(m_Window.contentItem());
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_Window.requestActivate();
+    }
+    void TearDown() override
+    {
+        TDialogTestFixture::TearDown();
+        m_pRoot.reset();
+    }
+    void type(const char *Text)
+    {
+        for (const char *character = Text; *character; ++character) {
+            QTest::keyClick(&m_Window, *character);
+        }
+    }
+    void press(Qt::Key Key) { QTest::keyClick(&m_Window, Key); }
+
+    QQuickWindow m_Window;
+};
+
+TEST_F(TSmallDialogsInWindowTest, OpenChannelTypedNameAndReturnOpenAPrivateConversation)
+{
+    TOpenChatChannelDialogController dialog(&m_Engine, m_pRoot.get());
+    const auto opened = testsupport::recordSignal<std::shared_ptr<chat::TChatChannelIdentifierBase>>(
+        &dialog, &TOpenChatChannelDialogController::requestOpenChanel);
+    dialog.showDialog({std::make_shared<TListedChatChannel>("Trade")});
+    type("Aldo");
+    press(Qt::Key_Return);
+    ASSERT_EQ(opened->size(), 1u);
+    EXPECT_EQ(opened->front()->getType(), chat::ChatChannelIdentifierMessageTo);
+    EXPECT_EQ(opened->front()->getName(), "Aldo");
+    EXPECT_EQ(dialog.getDialogItem(), nullptr);
+}
+
+TEST_F(TSmallDialogsInWindowTest, AboutBoxClosesOnEscape)
+{
+    TAboutDialogController dialog(nullptr, &m_Engine, m_pRoot.get());
+    dialog.showDialog();
+    QSignalSpy closed(&dialog, &TAboutDialogController::closedDialog);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(dialog.getDialogItem(), nullptr);
+}
+
+TEST_F(TSmallDialogsInWindowTest, EnterTextKeepsItsLimitAndReturnsTheText)
+{
+    TGenericEnterTextDialogController dialog("Add VIP", "Name:", 5, &m_Engine, m_pRoot.get());
+    QSignalSpy entered(&dialog, &TGenericEnterTextDialogController::textEntered);
+    dialog.showDialog(QString());
+    type("abcdefgh");
+    press(Qt::Key_Tab);
+    type("!");
+    press(Qt::Key_Enter);
+    ASSERT_EQ(entered.count(), 1);
+    EXPECT_EQ(entered.at(0).at(0).toString(), "abcde");
+}
+
+TEST_F(TSmallDialogsInWindowTest, CrashReportSendsTheTypedCommentOnReturn)
+{
+    TCrashReportDialogController dialog(&m_Engine, m_pRoot.get());
+    auto pData = std::make_shared<shared::TCrashReportData>(
+        QByteArrayLiteral("{\n    \"ProductName\": \"Velmo Client\",\n    \"Version\": \"11.10.4445\"\n}\n"));
+    dialog.showDialog(pData);
+    QSignalSpy send(&dialog, &TCrashReportDialogController::requestSendCrashReport);
+    type("it froze");
+    press(Qt::Key_Return);
+    ASSERT_EQ(send.count(), 1);
+    EXPECT_TRUE(send.at(0).at(0).toBool());
+    EXPECT_EQ(pData->data().at("Comment"), "it froze");
+    EXPECT_EQ(pData->data().at("Version"), "11.10.4445");
+}
+
+TEST_F(TSmallDialogsInWindowTest, SurveyAnswersNoOnEscape)
+{
+    auto pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    TSurveyInvitationDialogController dialog(pOptions, &m_Engine, m_pRoot.get());
+    dialog.setSurveyInvitation({7, "Tell us", "token", 1800000000});
+    dialog.showDialog();
+    QSignalSpy aborted(&dialog, &TSurveyInvitationDialogController::abort);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(aborted.count(), 1);
+    EXPECT_EQ(pOptions->getSurveyInvitationOptions().m_Status, 2);
+    EXPECT_EQ(dialog.getDialogItem(), nullptr);
+}
+
+} // namespace
