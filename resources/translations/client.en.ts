@@ -7,6 +7,50 @@
         <source>abort</source>
         <translation>Abort</translation>
     </message>
+    <message id="aboutdialog_allrightsreserved">
+        <source>aboutdialog_allrightsreserved</source>
+        <translation>All rights reserved.</translation>
+    </message>
+    <message id="aboutdialog_caption">
+        <source>aboutdialog_caption</source>
+        <translation>About</translation>
+    </message>
+    <message id="aboutdialog_clientversion">
+        <source>aboutdialog_clientversion</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="aboutdialog_clientype">
+        <source>aboutdialog_clientype</source>
+        <translation>Velmo Client</translation>
+    </message>
+    <message id="aboutdialog_copyright">
+        <source>aboutdialog_copyright</source>
+        <translation>Copyright %1</translation>
+    </message>
+    <message id="aboutdialog_licenses">
+        <source>aboutdialog_licenses</source>
+        <translation>Licences</translation>
+    </message>
+    <message id="aboutdialog_linux">
+        <source>aboutdialog_linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message id="aboutdialog_macosx">
+        <source>aboutdialog_macosx</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="aboutdialog_website">
+        <source>aboutdialog_website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="aboutdialog_windows">
+        <source>aboutdialog_windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message id="access_survey_from_website_until">
+        <source>access_survey_from_website_until</source>
+        <translation>You can also reach the survey from our website until %1.</translation>
+    </message>
     <message id="account_name">
         <source>account_name</source>
         <translation>Account Name:</translation>
@@ -70,6 +114,10 @@
     <message id="applicable_law_statement_example">
         <source>applicable_law_statement_example</source>
         <translation>A statement that is applicable law.</translation>
+    </message>
+    <message id="ask_later">
+        <source>ask_later</source>
+        <translation>Ask later</translation>
     </message>
     <message id="asset_file_corrupted_please_restart">
         <source>asset_file_corrupted_please_restart</source>
@@ -613,17 +661,21 @@
         <source>copy_text</source>
         <translation>Copy</translation>
     </message>
-    <message id="crashreport_caption">
-        <source>crashreport_caption</source>
+    <message id="crashreport_dialog_caption">
+        <source>crashreport_dialog_caption</source>
         <translation>Crash Report</translation>
     </message>
-    <message id="crashreport_comment">
-        <source>crashreport_comment</source>
-        <translation>What were you doing when the client crashed?</translation>
-    </message>
-    <message id="crashreport_text">
-        <source>crashreport_text</source>
+    <message id="crashreport_dialog_description">
+        <source>crashreport_dialog_description</source>
         <translation>The client closed unexpectedly last time. Would you like to send a crash report to help us fix the problem?</translation>
+    </message>
+    <message id="crashreport_dialog_report_contents">
+        <source>crashreport_dialog_report_contents</source>
+        <translation>The report contains the following information:</translation>
+    </message>
+    <message id="crashreport_dialog_user_comment">
+        <source>crashreport_dialog_user_comment</source>
+        <translation>What were you doing when the client crashed? (optional)</translation>
     </message>
     <message id="create_account">
         <source>create_account</source>
@@ -833,9 +885,17 @@
         <source>inspect_caption</source>
         <translation>Inspect Object</translation>
     </message>
+    <message id="inspect_copy_information">
+        <source>inspect_copy_information</source>
+        <translation>Copy the details to the clipboard</translation>
+    </message>
     <message id="inspect_copy_to_clipboard">
         <source>inspect_copy_to_clipboard</source>
         <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="inspect_equipment_details_tooltip">
+        <source>inspect_equipment_details_tooltip</source>
+        <translation>Show the equipment</translation>
     </message>
     <message id="inspect_inspecting">
         <source>inspect_inspecting</source>
@@ -844,6 +904,10 @@
     <message id="inspect_player_caption">
         <source>inspect_player_caption</source>
         <translation>Inspect Player</translation>
+    </message>
+    <message id="inspect_player_details_toolitp">
+        <source>inspect_player_details_toolitp</source>
+        <translation>Show the character</translation>
     </message>
     <message id="insulting_name_example">
         <source>insulting_name_example</source>
@@ -1301,6 +1365,22 @@
         <source>ok</source>
         <translation>Ok</translation>
     </message>
+    <message id="openchannel_caption">
+        <source>openchannel_caption</source>
+        <translation>Open Channel</translation>
+    </message>
+    <message id="openchannel_description">
+        <source>openchannel_description</source>
+        <translation>Choose a channel:</translation>
+    </message>
+    <message id="openchannel_open_button">
+        <source>openchannel_open_button</source>
+        <translation>Open</translation>
+    </message>
+    <message id="openchannel_private_channel_name">
+        <source>openchannel_private_channel_name</source>
+        <translation>or open a private chat with:</translation>
+    </message>
     <message id="options">
         <source>options</source>
         <translation>Options</translation>
@@ -1472,6 +1552,10 @@
     <message id="sexually_related_statement_example">
         <source>sexually_related_statement_example</source>
         <translation>A statement that is sexually related.</translation>
+    </message>
+    <message id="show">
+        <source>show</source>
+        <translation>Show</translation>
     </message>
     <message id="slider_button_tooltip">
         <source>slider_button_tooltip</source>
@@ -2093,17 +2177,13 @@
         <source>supporting_rule_violation_statement_example</source>
         <translation>A statement that is supporting rule violation.</translation>
     </message>
-    <message id="survey_invitation_ask_later">
-        <source>survey_invitation_ask_later</source>
-        <translation>Ask Me Later</translation>
-    </message>
     <message id="survey_invitation_caption">
         <source>survey_invitation_caption</source>
         <translation>Survey</translation>
     </message>
-    <message id="survey_invitation_until">
-        <source>survey_invitation_until</source>
-        <translation>Open until</translation>
+    <message id="take_survey_now">
+        <source>take_survey_now</source>
+        <translation>Would you like to take the survey now?</translation>
     </message>
     <message id="time_days_hours_and_minutes_short">
         <source>time_days_hours_and_minutes_short</source>

@@ -33,7 +33,7 @@ TEST_F(TGenericEnterTextDialogControllerTest, ViewGetsCaptionDescriptionLengthAn
     EXPECT_EQ(view->property("maxInputLength").toInt(), 8);
     EXPECT_EQ(view->property("enteredText").toString(), "preset");
     EXPECT_EQ(view->property("controller").value<QObject *>(), m_pDialog.get());
-    QObject *field = view->findChild<QObject *>("textField");
+    QObject *field = view->findChild<QObject *>("enteredTextField");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->property("maximumLength").toInt(), 8);
 

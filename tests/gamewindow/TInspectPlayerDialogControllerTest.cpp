@@ -9,6 +9,16 @@ namespace {
 
 using TInspectPlayerDialogControllerTest = testsupport::TInspectDialogTestFixture<TInspectPlayerDialogController>;
 
+/// Slots are made by repeaters, so they are found through the visual tree.
+int slotCount(const QQuickItem *Item)
+{
+    int count = Item->objectName() == QLatin1String("slotMouseArea") ? 1 : 0;
+    for (const QQuickItem *child : Item->childItems()) {
+        count += slotCount(child);
+    }
+    return count;
+}
+
 struct TSlotCase
 {
     const char *m_Name;
@@ -49,9 +59,11 @@ TEST_P(TInspectPlayerSlotTest, entriesLandInTheirEquipmentSlotAndTheLastOutfitIn
         EXPECT_EQ(item(index).getDisplaySpriteWrapper() != nullptr, !names.back().isEmpty()) << index;
     }
     EXPECT_EQ(names, slotCase.m_Expected);
-    QObject *pSlots = m_pDialog->getDialogItem()->findChild<QObject *>(QStringLiteral("slotRepeater"));
-    ASSERT_NE(pSlots, nullptr);
-    EXPECT_EQ(pSlots->property("count").toInt(), 11);
+    // The view shows the ten slots and selects the character.
+    QQuickItem *view = m_pDialog->getDialogItem();
+    EXPECT_EQ(slotCount(view), 10);
+    EXPECT_EQ(view->property("playerInformation").value<QObject *>(), &item(10));
+    EXPECT_EQ(view->property("currentSelectedObject").value<QObject *>(), &item(10));
 }
 
 INSTANTIATE_TEST_SUITE_P(
