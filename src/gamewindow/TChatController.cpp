@@ -129,7 +129,7 @@ TChatController::TChatController(unsigned InputHistoryLimit, QQuickItem *pDialog
       m_pClientOptions(std::move(pClientOptions)), m_pMouseInputConverter(std::move(pMouseInputConverter)),
       m_pFileSystemHelper(std::move(pFileSystemHelper)), m_pClock(std::move(pClock)),
       m_pUrlTools(std::move(pUrlTools)), m_pChatModeManager(std::move(pChatModeManager)),
-      m_ChannelModel(m_pClientOptions),
+      m_ChannelModel(m_pClientOptions), m_OpenChannelDialog(pEngine, pDialogParentItem),
       m_InviteDialog(qtTrId("chat_invite_player_caption"), qtTrId("chat_enter_character_name"),
                      MaximumPlayerNameLength, pEngine, pDialogParentItem),
       m_ExcludeDialog(qtTrId("chat_exclude_player_caption"), qtTrId("chat_enter_character_name"),
@@ -144,6 +144,8 @@ TChatController::TChatController(unsigned InputHistoryLimit, QQuickItem *pDialog
                           SLOT(onTriggerScrollChatListToEnd()));
     connectToViewFunction(this, SIGNAL(selectAllChatInput()), m_pChatItem, SLOT(onSelectAllChatInput()));
 
+    connect(&m_OpenChannelDialog, &TOpenChatChannelDialogController::requestOpenChanel, this,
+            &TChatController::onRequestOpenChanel);
     connect(&m_ChannelModel, &TChatChannelController::requestCloseChannel, this,
             &TChatController::onRequestCloseChannel);
     connect(&m_ChannelModel, &TChatChannelController::requestSubscribeToServerLog, this,
@@ -205,6 +207,7 @@ void TChatController::connectToGameSession(std::shared_ptr<game::IGameSession> p
 {
     storeOpenChannels();
     m_MessageDialog.closeDialog();
+    m_OpenChannelDialog.closeDialog();
     m_InviteDialog.closeDialog();
     m_InputHistory.clear();
     setChatItemProperty("currentChatInput", QString());
@@ -226,6 +229,11 @@ void TChatController::connectToGameSession(std::shared_ptr<game::IGameSession> p
     m_SessionConnections.addConnection(connect(&m_TabModel, &TChatChannelTabController::currentChatChannelChanged,
                                                this, &TChatController::showChannel));
     m_pChatProtocolHandler = m_pGameSession->getChatProtocolMessageHandler();
+    if (m_pChatProtocolHandler) {
+        m_SessionConnections.addConnection(
+            connect(m_pChatProtocolHandler.get(), &chat::TChatProtocolMessageHandler::currentlyAvailableChannels,
+                    &m_OpenChannelDialog, &TOpenChatChannelDialogController::showDialog));
+    }
     m_SessionConnections.addConnection(connect(m_pGameSession.get(), &game::IGameSession::gameLoginSuccessful, this,
                                                &TChatController::openChannelsFromConfig));
     m_NewTabsCurrentTimer.start();

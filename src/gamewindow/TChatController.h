@@ -11,6 +11,7 @@
 #include "gamewindow/TChatEntryRenderInfo.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TOpenChatChannelDialogController.h"
 #include "shared/RUrConnectionManager.h"
 class QQmlEngine;
 class QQuickItem;
@@ -63,6 +64,7 @@ public:
 
     TChatChannelTabController &getTabModel() { return m_TabModel; }
     TChatChannelController &getChannelModel() { return m_ChannelModel; }
+    TOpenChatChannelDialogController &getOpenChannelDialog() { return m_OpenChannelDialog; }
     TGenericEnterTextDialogController &getInviteDialog() { return m_InviteDialog; }
     TGenericEnterTextDialogController &getExcludeDialog() { return m_ExcludeDialog; }
     TMessageDialogController &getMessageDialog() { return m_MessageDialog; }
@@ -138,6 +140,7 @@ private:
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
     TChatChannelController m_ChannelModel;
     TChatChannelTabController m_TabModel;
+    TOpenChatChannelDialogController m_OpenChannelDialog;
     TGenericEnterTextDialogController m_InviteDialog;
     TGenericEnterTextDialogController m_ExcludeDialog;
     TMessageDialogController m_MessageDialog;

@@ -518,5 +518,28 @@ TEST_F(TChatControllerTest, aLineWithTheLivePasswordShouldNeitherBeSentNorRememb
     m_pController->connectToGameSession(nullptr);
 }
 
+TEST_F(TChatControllerTest, theServersChannelListShouldOfferTheChannelsAndTheChoiceShouldOpenOne)
+{
+    m_pController->requestChannelList();
+    EXPECT_EQ(takePublished(), QStringList{"34"});
+    Q_EMIT m_pSession->m_pChatProtocolMessageHandler->currentlyAvailableChannels(
+        {std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
+         std::make_shared<chat::TChannelIDChatChannelIdentifier>(3, QStringLiteral("Quests"))});
+    auto &dialog = m_pController->getOpenChannelDialog();
+    ASSERT_TRUE(dialog.getDialogItem());
+    EXPECT_EQ(dialog.getChannelNames(), (QStringList{"Trade", "Quests"}));
+    dialog.onOpenChannelFromList(1);
+    EXPECT_EQ(takePublished(), QStringList{"35 3"});
+
+    Q_EMIT m_pSession->m_pChatProtocolMessageHandler->currentlyAvailableChannels(
+        {std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade"))});
+    ASSERT_TRUE(dialog.getDialogItem());
+    const auto pOld = m_pSession;
+    m_pController->connectToGameSession(makeSession());
+    EXPECT_FALSE(dialog.getDialogItem()) << "closed with its session";
+    Q_EMIT pOld->m_pChatProtocolMessageHandler->currentlyAvailableChannels({});
+    EXPECT_FALSE(dialog.getDialogItem()) << "the old session's list no longer reaches it";
+}
+
 } // namespace
 } // namespace velmo::gamewindow
