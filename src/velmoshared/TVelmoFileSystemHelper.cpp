@@ -336,6 +336,9 @@ QString TVelmoFileSystemHelper::toSafeFileName(const QString &name)
         ++start;
     }
     safe = safe.mid(start, MaximumLength);
+    if (!safe.isEmpty() && QChar(safe.back()).isHighSurrogate()) {
+        safe.chop(1); // never half a character
+    }
     return safe.isEmpty() ? QStringLiteral("unnamed") : safe;
 }
 

@@ -127,6 +127,7 @@ TEST_F(TVelmoFileSystemHelperTest, aLogFileNameShouldBeOneSafeNameInsideTheLogFo
         {QString("nul") + QChar(0) + "and\ttab\nline", "nul_and_tab_line.txt"},
         {"", "unnamed.txt"},
         {QString(300, 'x'), QString(100, 'x') + ".txt"},
+        {QString(99, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80"), QString(99, 'x') + ".txt"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(m_Helper.getLogTextFilePath(c.m_Name), QDir::toNativeSeparators(m_Layout.path("log/" + c.m_File)))
