@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QQmlComponent>
+#include <QTranslator>
 #include "support/QStringPrinting.h"
 #include "support/TEventLoop.h"
 #include "support/TGameSessionDouble.h"
@@ -539,6 +540,22 @@ TEST_F(TChatControllerTest, theServersChannelListShouldOfferTheChannelsAndTheCho
     EXPECT_FALSE(dialog.getDialogItem()) << "closed with its session";
     Q_EMIT pOld->m_pChatProtocolMessageHandler->currentlyAvailableChannels({});
     EXPECT_FALSE(dialog.getDialogItem()) << "the old session's list no longer reaches it";
+}
+
+TEST(TChatControllerTextsTest, everyTextTheConsoleShowsShouldReadInEnglish)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(testsupport::TIdTextsTranslation::englishTranslationFile()));
+    QCoreApplication::installTranslator(&english);
+    for (const char *id : {"chat_invite_player_caption", "chat_exclude_player_caption", "chat_enter_character_name",
+                           "chat_account_warning_caption", "chat_account_warning_description", "chat_invalid_channel",
+                           "chat_save_contents", "chat_append_contents", "chat_append_contents_failed"}) {
+        const QString text = qtTrId(id);
+        EXPECT_FALSE(text.isEmpty() || text == QLatin1String(id)) << id;
+    }
+    EXPECT_EQ(qtTrId("chat_save_contents").arg(QStringLiteral("Trade"), QStringLiteral("now")),
+              QStringLiteral("Channel Trade saved at now"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 } // namespace
