@@ -263,9 +263,25 @@
         <source>characterselection_use_ddos_protection_tooltip</source>
         <translation>Your connection to the game world takes a protected network route that shields it against attacks on the network.</translation>
     </message>
+    <message id="chat_account_warning_caption">
+        <source>chat_account_warning_caption</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="chat_account_warning_description">
+        <source>chat_account_warning_description</source>
+        <translation>Your message contains your password and was not sent. Never tell your password to anybody, not even to someone who claims to work for the game.</translation>
+    </message>
     <message id="chat_advertising_channel_introduction">
         <source>chat_advertising_channel_introduction</source>
         <translation>Here you can offer and look for items and services. Please keep to advertising: trade talk belongs in private messages.</translation>
+    </message>
+    <message id="chat_append_contents">
+        <source>chat_append_contents</source>
+        <translation>Channel %1 appended to &apos;%2&apos;</translation>
+    </message>
+    <message id="chat_append_contents_failed">
+        <source>chat_append_contents_failed</source>
+        <translation>Channel %1 could not be saved to the log folder.</translation>
     </message>
     <message id="chat_channel_closed_message">
         <source>chat_channel_closed_message</source>
@@ -295,9 +311,29 @@
         <source>chat_channel_participants</source>
         <translation>Channel participants: %1</translation>
     </message>
+    <message id="chat_enter_character_name">
+        <source>chat_enter_character_name</source>
+        <translation>Enter the name of the character:</translation>
+    </message>
+    <message id="chat_exclude_player_caption">
+        <source>chat_exclude_player_caption</source>
+        <translation>Exclude Player</translation>
+    </message>
     <message id="chat_help_channel_introduction">
         <source>chat_help_channel_introduction</source>
         <translation>Welcome to the help channel. Ask your questions about the game here, and experienced players will gladly answer them. Please do not trade or chat in this channel.</translation>
+    </message>
+    <message id="chat_invalid_channel">
+        <source>chat_invalid_channel</source>
+        <translation>This command cannot be used in this channel.</translation>
+    </message>
+    <message id="chat_invite_player_caption">
+        <source>chat_invite_player_caption</source>
+        <translation>Invite Player</translation>
+    </message>
+    <message id="chat_save_contents">
+        <source>chat_save_contents</source>
+        <translation>Channel %1 saved at %2</translation>
     </message>
     <message id="chat_user_entered_channel">
         <source>chat_user_entered_channel</source>

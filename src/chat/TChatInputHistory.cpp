@@ -36,6 +36,12 @@ QString TChatInputHistory::newerEntry()
     return entryAtCursor();
 }
 
+void TChatInputHistory::clear()
+{
+    m_Entries.clear();
+    m_Cursor = 0;
+}
+
 QString TChatInputHistory::entryAtCursor() const
 {
     return m_Cursor == 0 ? QString() : m_Entries[static_cast<std::size_t>(m_Cursor - 1)];

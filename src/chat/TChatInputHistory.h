@@ -19,6 +19,9 @@ public:
     /// One step forward, stopping at the input line (an empty text).
     QString newerEntry();
 
+    /// Forgets every text and returns to the input line.
+    void clear();
+
     int entryCount() const { return static_cast<int>(m_Entries.size()); }
 
 private:

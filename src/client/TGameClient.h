@@ -47,6 +47,7 @@ class TMinimapTileStorage;
 } // namespace velmo::minimap
 namespace velmo::gamewindow {
 class TCharacterSelectionController;
+class TChatController;
 class TContextMenuController;
 class TMouseCursorController;
 class TTextCopyController;
@@ -164,6 +165,7 @@ public:
     {
         return m_pCharacterSelection;
     }
+    std::shared_ptr<gamewindow::TChatController> getChatController() const { return m_pChatController; }
     std::shared_ptr<gamewindow::TMessageDialogController> getConnectingDialog() const { return m_pConnectingDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getExitDialog() const { return m_pExitDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getLoginAdviceDialog() const { return m_pLoginAdviceDialog; }
@@ -325,6 +327,7 @@ private:
     std::shared_ptr<gamewindow::TContextMenuController> m_pContextMenuController;
     std::shared_ptr<gamewindow::TMouseCursorController> m_pMouseCursorController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
+    std::shared_ptr<gamewindow::TChatController> m_pChatController;
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;

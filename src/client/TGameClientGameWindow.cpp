@@ -14,6 +14,7 @@
 #include "client/TAssetManagerCompletion.h"
 #include "client/TGameSessionMetaInfoBuilder.h"
 #include "chat/TChatModeManager.h"
+#include "chat/TWhiteBlacklist.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "config/TStandAloneClientConfigConverter.h"
@@ -28,6 +29,7 @@
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TChatController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "renderer/ContextMenuShield.h"
 #include "gamewindow/TCooldownBarController.h"
@@ -113,7 +115,14 @@ void TGameClient::wireGameWindow()
     }
     createWindowWideControllers();
     createLenshelpManager();
-    // The map window and chat controllers take their places here as their modules arrive.
+    // The map window controller takes its place here as its module arrives.
+    QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem();
+    m_pChatController = std::make_shared<gamewindow::TChatController>(
+        m_pConfig->getMaxChatInputHistoryLength(), m_pPlaceholder,
+        gameScreen ? gameScreen->findChild<QObject *>(QStringLiteral("chat")) : nullptr, m_pEngine, m_pClientOptions,
+        m_pMouseInputMapper, m_pFileSystemHelper, m_pClockService, m_pUrlTools, m_pChatModeManager);
+    connect(m_pWhiteBlacklist.get(), &chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
+            &gamewindow::TChatController::onMessageFiltered);
     m_pCooldownBarController =
         std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
     // The sidebars and the container storage controller follow here.
@@ -319,6 +328,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pGameWindowController.get(), router);
     publishInto(m_pContextMenuController.get(), router);
     publishInto(m_pTextCopyController.get(), router);
+    publishInto(m_pChatController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
     publishInto(m_pDeathDialog.get(), router);
@@ -336,6 +346,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pLoginSurveyDialog->getSurveyDialog().get(), router);
     // Subscribers.
     subscribeTo(router, m_pContextMenuController.get());
+    subscribeTo(router, m_pChatController.get());
     subscribeTo(router, m_pSplitStackDialogController.get());
     subscribeTo(router, m_pQuestLogController.get());
     subscribeTo(router, m_pFPSLatencyIndicatorController.get());

@@ -27,6 +27,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TChatController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TCooldownBarController.h"
@@ -257,7 +258,9 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
 {
     // In the order the controllers depend on each other; those not built yet join at their
     // place. Controllers of a start mode without game window are absent.
-    // The map window, container storage, chat, market, outfit dialog and sidebars come first.
+    // The map window and container storage come first.
+    handSessionTo(m_pChatController, session);
+    // The market, outfit dialog and sidebars follow here.
     handSessionTo(m_pSplitStackDialogController, session);
     handSessionTo(m_pCooldownBarController, session);
     handSessionTo(m_pQuestLogController, session);

@@ -95,12 +95,16 @@ void TFileSystemHelper::writeTextFile(const QString &path, const QString &text)
     }
 }
 
-void TFileSystemHelper::appendTextFile(const QString &path, const QString &text)
+bool TFileSystemHelper::appendTextFile(const QString &path, const QString &text)
 {
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        QTextStream(&file) << text;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        return false;
     }
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
 }
 
 bool TFileSystemHelper::deleteFile(const QString &path)

@@ -31,8 +31,8 @@ public:
     virtual void writeFile(const QString &path, const QByteArray &data);
     /// Best effort: errors are not reported.
     virtual void writeTextFile(const QString &path, const QString &text);
-    /// Best effort: errors are not reported.
-    virtual void appendTextFile(const QString &path, const QString &text);
+    /// Creates the file when missing; false when it could not be opened or written whole.
+    virtual bool appendTextFile(const QString &path, const QString &text);
     virtual bool deleteFile(const QString &path);
     /// False when the source is missing or the target exists or cannot be written.
     virtual bool copyFile(const QString &from, const QString &to);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -235,9 +236,13 @@ void TVelmoFileSystemHelper::saveMinimapWaypointCostImage(const TCoordinate &til
     m_pFileSystemHelper->saveImage(image, getMinimapWaypointCostImagePath(tile), s_PngFormat);
 }
 
-void TVelmoFileSystemHelper::appendToLogTextFile(const QString &name, const QString &text)
+QString TVelmoFileSystemHelper::appendToLogTextFile(const QString &name, const QString &text)
 {
-    m_pFileSystemHelper->appendTextFile(getLogTextFilePath(name), text);
+    const QString path = getLogTextFilePath(name);
+    if (path.isEmpty() || !m_pFileSystemHelper->appendTextFile(path, text)) {
+        return QString();
+    }
+    return path;
 }
 
 QByteArray TVelmoFileSystemHelper::readMinimapMarkers()
@@ -307,7 +312,34 @@ QString TVelmoFileSystemHelper::getMinimapWaypointCostImagePath(const TCoordinat
 
 QString TVelmoFileSystemHelper::getLogTextFilePath(const QString &name)
 {
-    return pathInBase(filenames::LogFolder, QStringLiteral("%1.txt").arg(name));
+    const QString path = pathInBase(filenames::LogFolder, QStringLiteral("%1.txt").arg(toSafeFileName(name)));
+    const QString folder = QDir::cleanPath(getLogDirectory().absolutePath()) + QLatin1Char('/');
+    if (!QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(folder)) {
+        qWarning().noquote() << "A log file name leads out of the log folder:" << name;
+        return QString();
+    }
+    return path;
+}
+
+QString TVelmoFileSystemHelper::toSafeFileName(const QString &name)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    constexpr int MaximumLength = 100;
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name) {
+        const bool control = c.unicode() < 0x20 || c.category() == QChar::Other_Control;
+        safe.append(control || forbidden.contains(c) ? QLatin1Char('_') : c);
+    }
+    int start = 0;
+    while (start < safe.size() && (safe.at(start) == QLatin1Char('.') || safe.at(start).isSpace())) {
+        ++start;
+    }
+    safe = safe.mid(start, MaximumLength);
+    if (!safe.isEmpty() && QChar(safe.back()).isHighSurrogate()) {
+        safe.chop(1); // never half a character
+    }
+    return safe.isEmpty() ? QStringLiteral("unnamed") : safe;
 }
 
 QString TVelmoFileSystemHelper::getMinimapMarkersFilePath()

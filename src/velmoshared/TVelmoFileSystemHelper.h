@@ -52,7 +52,9 @@ public:
     virtual std::shared_ptr<QImage> loadMinimapWaypointCostImage(const TCoordinate &tile);
     virtual void saveMinimapColorImage(const TCoordinate &tile, const QImage &image);
     virtual void saveMinimapWaypointCostImage(const TCoordinate &tile, const QImage &image);
-    virtual void appendToLogTextFile(const QString &name, const QString &text);
+    /// Appends to the log text file of the name (getLogTextFilePath); the file's path, or a
+    /// null string when nothing could be written.
+    virtual QString appendToLogTextFile(const QString &name, const QString &text);
     virtual QByteArray readMinimapMarkers();
     virtual void writeMinimapMarkers(const QByteArray &data);
     /// Keeps a marker file that could not be read whole as "minimapmarkers.bin.bak" beside it.
@@ -71,9 +73,15 @@ public:
     virtual void checkBaseDirectory();
     virtual QString getMinimapColorImagePath(const TCoordinate &tile);
     virtual QString getMinimapWaypointCostImagePath(const TCoordinate &tile);
+    /// "<log folder>/<name>.txt" with the name made one safe file name (toSafeFileName); a null
+    /// string should the result still lie outside the log folder.
     virtual QString getLogTextFilePath(const QString &name);
     virtual QString getMinimapMarkersFilePath();
 
+    /// A name from elsewhere (a chat channel's, say) as one file-name component: separators,
+    /// control characters and those Windows forbids become "_", leading dots and blanks go, the
+    /// length is limited, and an empty result becomes "unnamed".
+    static QString toSafeFileName(const QString &name);
     /// The parent of the program's folder.
     static QDir getDefaultBaseDirectory();
     /// The program's folder moved into "angle_v1" or "angle_current"; unmoved when missing.

@@ -14,8 +14,12 @@
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
 #include "creatures/TCreature.h"
+#include "chat/TChatChannelStorage.h"
+#include "chat/TClientChatEntryFactory.h"
+#include "chat/TWhiteBlacklist.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TChatController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TGameWindowController.h"
@@ -26,6 +30,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTutorialOverlayController.h"
+#include "input/EGameActionType.h"
 #include "input/TGameActionCopyTextToClipboard.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSetStatusLine.h"
@@ -324,6 +329,34 @@ TEST_F(TGameClientDialogsTest, TheWindowWideMouseControllersWorkTogetherWithTheD
     Q_EMIT qobject_cast<gamewindow::TContextMenuEntryItem *>(menu->entries().front())->triggered();
     ASSERT_EQ(m_Published.size(), 1u);
     EXPECT_EQ(m_Published.front()->getType(), input::GameActionTypeSelectWholeCurrentChatChannel);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TGameClientDialogsTest, TheChatConsoleFollowsTheSessionAndTalksThroughTheClientsRouter)
+{
+    const auto chat = m_pClient->getChatController();
+    ASSERT_TRUE(chat);
+    auto session = std::make_shared<TCountingSession>();
+    session->m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+        100, std::make_shared<chat::TClientChatEntryFactory>(session->m_pClock));
+    m_pClient->setCurrentGameSession(session);
+    EXPECT_EQ(chat->getTabModel().rowCount(), 2) << "local chat and server log";
+
+    Q_EMIT m_pClient->publishGameAction(
+        std::make_shared<input::TGameActionSimple>(input::GameActionTypeOpenExcludeFromChatChannelDialog));
+    EXPECT_TRUE(chat->getExcludeDialog().getDialogItem());
+    chat->requestChannelList();
+    EXPECT_TRUE(std::any_of(m_Published.begin(), m_Published.end(), [](const auto &action) {
+        return action->getType() == input::GameActionTypeGetChatChannelList;
+    }));
+    Q_EMIT m_pClient->getWhiteBlacklist()->messageFiltered();
+    EXPECT_TRUE(chat->getMessageIgnoredFlash());
+
+    m_pClient->setCurrentGameSession(nullptr);
+    EXPECT_EQ(chat->getTabModel().rowCount(), 0);
 }
 
 } // namespace

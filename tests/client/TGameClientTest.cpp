@@ -331,7 +331,9 @@ TEST_F(TGameClientTest, chatModeShouldFollowTheHotkeyActionsAndEndItsTemporaryMo
     ASSERT_NE(pChatMode, nullptr);
     auto session = std::make_shared<TCountingSession>();
     client->setCurrentGameSession(session);
+    EXPECT_EQ(pChatMode->chatMode(), chat::TChatModeManager::ChatModeOn) << "as the chat options keep it";
 
+    Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchChatMode>(0));
     Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionSwitchChatMode>(2));
     EXPECT_EQ(pChatMode->chatMode(), chat::TChatModeManager::ChatModeTemporarilyOn);
     Q_EMIT session->disconnected();

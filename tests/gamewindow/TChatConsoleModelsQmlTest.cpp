@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include "support/QStringPrinting.h"
+#include "ChatConsoleStub.h"
 #include "support/TEventLoop.h"
 #include "support/TManualClock.h"
 #include "config/TClientOptions.h"
@@ -17,49 +18,11 @@
 namespace velmo::gamewindow {
 namespace {
 
-/// The root contract of the chat console's view, and just enough of a view to read the two
-/// models the way the console reads them.
-const char *const ChatStub = R"(
-import QtQuick 2.15
-Item {
-    id: root
-    objectName: "chat"
-    property QtObject chatController: null
-    property QtObject chatChannelModel: null
-    property QtObject chatChannelTabModel: null
-    property string currentChatInput: ""
-    property int currentSpeechVolume: 0
-    property string currentSpeechVolumeButtonState: ""
-    property string currentChatInputselectedText: ""
-    property int scrolledToEnd: 0
-    readonly property int tabCount: tabs.count
-    readonly property int lineCount: lines.count
-    function onTriggerScrollChatListToEnd() { scrolledToEnd += 1 }
-    function onSelectAllChatInput() {}
-    function tabName(row) { return chatChannelTabModel.data(chatChannelTabModel.index(row, 0), 257) }
-    function lineText(row) { return lines.itemAtIndex(row) ? lines.itemAtIndex(row).text : "" }
-    function dragTab(from, to) { chatChannelTabModel.moveTab(from, to) }
-    function dragSelection(row, from, to) {
-        chatChannelModel.startNewSelection(row, from)
-        chatChannelModel.updateSelection(row, to)
-    }
-    width: 400
-    height: 300
-    ListView { id: tabs; width: 400; height: 20; orientation: ListView.Horizontal
-               model: root.chatChannelTabModel; delegate: Text { text: channelName + tabHighlight } }
-    ListView { id: lines; y: 20; width: 400; height: 280; model: root.chatChannelModel
-               delegate: Text { text: chatText; width: sizeHint.width; height: sizeHint.height
-                                property int selectionStart: selectionStartIndex
-                                property int selectionEnd: selectionEndIndex
-                                property var marker: tutorialMarker } }
-}
-)";
-
 TEST(TChatConsoleModelsQmlTest, theConsoleViewShouldReachBothModelsThroughItsRootProperties)
 {
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData(ChatStub, QUrl(QStringLiteral("qrc:/test/Chat.qml")));
+    component.setData(ChatConsoleStub, QUrl(QStringLiteral("qrc:/test/Chat.qml")));
     std::unique_ptr<QObject> pRoot(component.create());
     ASSERT_TRUE(pRoot) << component.errorString().toStdString();
     QQuickWindow window;

@@ -138,9 +138,10 @@ TEST_F(TFileSystemHelperTest, textWritesShouldFailSilentlyAndAppend)
 {
     m_Helper.writeTextFile(path("missing/file.txt"), "lost");
     EXPECT_FALSE(QFile::exists(path("missing/file.txt")));
+    EXPECT_FALSE(m_Helper.appendTextFile(path("missing/file.txt"), "lost"));
 
     m_Helper.writeTextFile(path("log.txt"), "one");
-    m_Helper.appendTextFile(path("log.txt"), " two");
+    EXPECT_TRUE(m_Helper.appendTextFile(path("log.txt"), " two"));
     EXPECT_EQ(m_Helper.readFile(path("log.txt")), "one two");
     m_Helper.writeTextFile(path("log.txt"), "three");
     EXPECT_EQ(m_Helper.readFile(path("log.txt")), "three");

@@ -5,8 +5,9 @@
 namespace velmo::testsupport {
 
 /// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, the
-/// game, player and store handlers, a clock the test moves, a latency and a prepared-frame
-/// count. Every other getter gives null.
+/// game, player and store handlers, the chat's storage, handler and action provider, the
+/// player's creature and data, a clock the test moves, a latency and a prepared-frame count.
+/// Every other getter gives null.
 class TGameSessionDouble : public game::IGameSession
 {
 public:
@@ -46,9 +47,9 @@ public:
         return nullptr;
     }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return nullptr; }
-    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return nullptr; }
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pChatChannelStorage; }
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
     {
         return nullptr;
@@ -60,7 +61,7 @@ public:
     void advanceSessiondumpPlayback() override {}
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
     {
-        return nullptr;
+        return m_pChatProtocolMessageHandler;
     }
     std::shared_ptr<market::TMarketStorage> getMarketStorage() const override { return nullptr; }
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override
@@ -71,7 +72,10 @@ public:
     {
         return nullptr;
     }
-    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override { return nullptr; }
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override
+    {
+        return m_pChatGameActionProvider;
+    }
     std::shared_ptr<game::TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const override
     {
         return nullptr;
@@ -135,6 +139,11 @@ public:
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<game::TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<game::TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
+    std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
+    std::shared_ptr<creatures::TCreature> m_pPlayerCreature;
+    std::shared_ptr<game::TPlayerData> m_pPlayerData;
     shared::TMilliseconds m_Latency{0};
     int m_PreparedFrameCount = 0;
 };

@@ -104,11 +104,41 @@ TEST_F(TVelmoFileSystemHelperTest, minimapMarkersAndLicencesShouldRoundTripThrou
     const QString both = m_Helper.readThirdPartyLicences();
     EXPECT_TRUE(both == "first\n\nsecond" || both == "second\n\nfirst") << both.toStdString();
 
-    m_Helper.appendToLogTextFile("chat", "a");
+    EXPECT_EQ(m_Helper.appendToLogTextFile("chat", "a"), m_Helper.getLogTextFilePath("chat"));
     m_Helper.appendToLogTextFile("chat", "b");
     EXPECT_EQ(m_Layout.readFile("log/chat.txt"), "ab");
     m_Helper.writeSystemSurvey("survey");
     EXPECT_EQ(m_Layout.readFile("log/systemsurvey.txt"), "survey");
+}
+
+TEST_F(TVelmoFileSystemHelperTest, aLogFileNameShouldBeOneSafeNameInsideTheLogFolder)
+{
+    const struct
+    {
+        QString m_Name;
+        QString m_File;
+    } cases[] = {
+        {"Trade", "Trade.txt"},
+        {"Ann's Channel", "Ann's Channel.txt"},
+        {"../../conf/clientoptions", "_.._conf_clientoptions.txt"},
+        {"..", "unnamed.txt"},
+        {" . hidden", "hidden.txt"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.txt"},
+        {QString("nul") + QChar(0) + "and\ttab\nline", "nul_and_tab_line.txt"},
+        {"", "unnamed.txt"},
+        {QString(300, 'x'), QString(100, 'x') + ".txt"},
+        {QString(99, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80"), QString(99, 'x') + ".txt"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(m_Helper.getLogTextFilePath(c.m_Name), QDir::toNativeSeparators(m_Layout.path("log/" + c.m_File)))
+            << c.m_Name.toStdString();
+    }
+}
+
+TEST_F(TVelmoFileSystemHelperTest, anAppendThatCannotWriteShouldReportNoFile)
+{
+    ASSERT_TRUE(QDir().mkpath(m_Layout.path("log/chat.txt")));
+    EXPECT_TRUE(m_Helper.appendToLogTextFile("chat", "lost").isNull());
 }
 
 } // namespace
