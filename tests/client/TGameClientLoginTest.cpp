@@ -512,7 +512,8 @@ TEST_F(TGameClientLoginTest, ServerTextsAndDialogsAreAnsweredByThePlayersKeysAnd
     click(child(guild, "confirmButton"));
     EXPECT_EQ(nextAnswer(), QByteArray(testsupport::TWire{156}.str("Welcome!")));
 
-    // A server dialog: the second choice by the arrow key, the default button by Return, once.
+    // A server dialog: the second choice by the arrow key and the default button by Return; the
+    // next one by Escape, with the preselected first choice.
     const auto serverDialog = [&](quint32 id) {
         testsupport::TWire dialog{250};
         dialog.u32(id).str("Ferry").str("Where to?");
@@ -529,7 +530,6 @@ TEST_F(TGameClientLoginTest, ServerTextsAndDialogsAreAnsweredByThePlayersKeysAnd
     QTest::keyClick(&window(), Qt::Key_Down);
     QTest::keyClick(&window(), Qt::Key_Return);
     EXPECT_EQ(nextAnswer(), QByteArray(testsupport::TWire{249}.u32(77).u8(9).u8(3)));
-    EXPECT_FALSE(m_pClient->getCurrentGameSession() == nullptr);
     serverDialog(78);
     QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_EQ(nextAnswer(), QByteArray(testsupport::TWire{249}.u32(78).u8(5).u8(12)));

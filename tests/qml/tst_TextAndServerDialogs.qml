@@ -230,6 +230,16 @@ TestCase {
         verify(shown.view.visible, "the view waits for its controller to close it")
     }
 
+    function test_aDefaultNamingNoButtonLeavesItsKeyAlone() {
+        var shown = show("qrc:/qml/ServerModalDialog.qml", { defaultEnterButtonIndex: -1, defaultEscapeButtonIndex: -1 })
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Escape)
+        mouseDoubleClickSequence(child(shown.view, "selectionTable"), 30, 9)
+        compare(callsOf(shown), [])
+        mouseClick(buttonsOf(shown.view)[0])
+        compare(callsOf(shown), ["answerButtonClicked(0,0)"], "the buttons still answer")
+    }
+
     function buttonsOf(view) {
         var row = child(view, "answerButtonRow")
         var buttons = []
