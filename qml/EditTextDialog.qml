@@ -1,84 +1,146 @@
 import QtQuick 2.5
+import QtQuick.Layouts 1.2
 import "qrc:/qmlcomponents"
 import com.dunmark.qmlcomponents 1.0
 
-// Shows a text to read or to edit. The text is plain text whoever wrote it; an editable text is
-// kept within its maximum length while typing.
+// Shows a text to read or to edit: the text of a writable object with its picture and author
+// line, a list with one entry per line, the guild message or a text shown read-only. The text
+// is plain text whoever wrote it; an editable text is kept within its maximum length while
+// typing. Confirming hands the whole text to the controller, aborting hands over nothing.
 VelmoDialog {
-    id: dialog
+    id: editTextDialog
 
     property var controller: null
-    property var model: controller ? controller.modelData : null
-    property bool editable: model ? model.textIsEditable : false
+    readonly property var modelData: isSet(controller) ? controller.modelData : null
 
-    function submit() {
-        if (isSet(controller)) {
-            controller.submitNewText(textArea.text)
-        }
-    }
-    function abort() {
-        if (isSet(controller)) {
-            controller.abortEditing()
-        }
-    }
-
-    caption: dialog.model ? dialog.model.dialogCaption : ""
-    width: 420
-    // While the editable text has the focus it takes Return for a line break.
+    caption: modelData ? modelData.dialogCaption : qsTrId("edit_text_caption")
+    width: 313
+    // Return reaches the dialog only where the focused item leaves it alone: the editable text
+    // area takes it for a line break, and a read-only text has no confirm button.
     onReturnPressedFunction: function() {
-        if (okButton.visible) {
-            submit()
+        if (confirmButton.visible) {
+            confirmButton.clicked()
         }
     }
-    onCancelPressedFunction: abort
-    initialFocusItem: textArea
+    onCancelPressedFunction: function() {
+        cancelButton.clicked()
+    }
+    initialFocusItem: editTextArea
 
-    Column {
+    Item {
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: VelmoStyle.marginUnrelated
-        AppearanceInstanceSpriteViewer {
-            objectName: "editTextSprite"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 32
-            height: 32
-            visible: dialog.model ? dialog.model.hasDisplaySprite : false
-            appearanceInstanceSpriteInfo: dialog.model ? dialog.model.displaySprite : null
-        }
-        VelmoText {
-            objectName: "descriptionText"
-            width: parent.width
-            visible: text.length > 0
-            text: dialog.model ? dialog.model.editDescription : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-        }
-        VelmoTextArea {
-            id: textArea
-            objectName: "textArea"
-            width: parent.width
-            height: 240
-            text: dialog.model ? dialog.model.editText : ""
-            textFormat: TextEdit.PlainText
-            readOnly: !dialog.editable
-            // A text shown read-only is shown whole. Read from the model itself: the dialog's
-            // properties may not have followed a new model yet when the text arrives.
-            maximumLength: dialog.model && dialog.model.textIsEditable ? dialog.model.maximumEditTextLength : -1
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: VelmoStyle.marginRelated
-            VelmoButton {
-                id: okButton
-                objectName: "okButton"
-                text: qsTrId("ok")
-                visible: dialog.editable
-                onClicked: dialog.submit()
+        height: 265
+
+        ColumnLayout {
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: bottomMenuBar.top
+            anchors.bottomMargin: 2 * VelmoStyle.marginUnrelated
+            spacing: VelmoStyle.marginUnrelated
+
+            RowLayout {
+                objectName: "descriptionRow"
+                Layout.fillWidth: true
+                spacing: VelmoStyle.marginUnrelated
+                visible: descriptionText.text.length > 0
+
+                Image {
+                    objectName: "editListLogo"
+                    source: "/images/edit-list-logo.png"
+                    visible: !appearanceInstanceViewer.visible
+                }
+                AppearanceInstanceSpriteViewer {
+                    id: appearanceInstanceViewer
+                    objectName: "appearanceInstanceViewer"
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
+                    appearanceInstanceSpriteInfo: editTextDialog.modelData ? editTextDialog.modelData.displaySprite : null
+                    visible: editTextDialog.modelData ? editTextDialog.modelData.hasDisplaySprite : false
+                }
+                VelmoText {
+                    id: descriptionText
+                    objectName: "descriptionText"
+                    Layout.fillWidth: true
+                    text: editTextDialog.modelData ? editTextDialog.modelData.editDescription : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
             }
-            VelmoButton {
-                objectName: "cancelButton"
-                text: dialog.editable ? qsTrId("cancel") : qsTrId("close")
-                onClicked: dialog.abort()
+
+            VelmoTextArea {
+                id: editTextArea
+                objectName: "editTextArea"
+
+                /// The cursor goes to the end once, the first time the editable text gets the focus.
+                property bool cursorMovedToEnd: false
+                function pushCursorToEnd() {
+                    cursorPosition = length
+                    cursorMovedToEnd = true
+                }
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                text: editTextDialog.modelData ? editTextDialog.modelData.editText : ""
+                textFormat: TextEdit.PlainText
+                readOnly: editTextDialog.modelData ? !editTextDialog.modelData.textIsEditable : false
+                maximumLength: editTextDialog.modelData ? editTextDialog.modelData.maximumEditTextLength : -1
+                wrapMode: TextEdit.Wrap
+                flickableItem.boundsBehavior: Flickable.StopAtBounds
+                KeyNavigation.tab: editTextArea
+
+                onActiveFocusChanged: {
+                    if (activeFocus && !readOnly && !cursorMovedToEnd) {
+                        scrollToEndTimer.start()
+                    }
+                }
+                // Waits for the focus change to settle: the text area puts its cursor where it
+                // likes while taking the focus.
+                Timer {
+                    id: scrollToEndTimer
+                    interval: 0
+                    repeat: false
+                    onTriggered: editTextArea.pushCursorToEnd()
+                }
+            }
+        }
+
+        ColumnLayout {
+            id: bottomMenuBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: VelmoStyle.marginUnrelated
+
+            VelmoHorizontalSeparator {
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: VelmoStyle.marginRelated
+
+                VelmoButton {
+                    id: confirmButton
+                    objectName: "confirmButton"
+                    text: qsTrId("ok")
+                    visible: editTextDialog.modelData ? editTextDialog.modelData.textIsEditable : true
+                    onClicked: {
+                        if (editTextDialog.isSet(editTextDialog.controller)) {
+                            editTextDialog.controller.submitNewText(editTextArea.text)
+                        }
+                    }
+                }
+                VelmoButton {
+                    id: cancelButton
+                    objectName: "cancelButton"
+                    text: confirmButton.visible ? qsTrId("cancel") : qsTrId("ok")
+                    onClicked: {
+                        if (editTextDialog.isSet(editTextDialog.controller)) {
+                            editTextDialog.controller.abortEditing()
+                        }
+                    }
+                }
             }
         }
     }

@@ -1,69 +1,115 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.2
 import "qrc:/qmlcomponents"
 
 // A dialog that the server defined: a title, a text, an optional list of choices and a row of
-// buttons. Return and Escape click the server's default buttons when it named them.
+// buttons, all shown as the server sent them. Every answer names a button by its position and
+// the selected choice (or -1); the controller answers the server and closes the dialog.
 VelmoDialog {
     id: dialog
 
     property var controller: null
-    property int selectedIndex: (controller && controller.selectionList.length > 0) ? 0 : -1
 
-    function answer(buttonIndex) {
-        if (isSet(controller) && buttonIndex >= 0) {
-            controller.answerButtonClicked(buttonIndex, selectedIndex)
+    function answerDialog(ButtonIndex) {
+        if (!isSet(controller)) {
+            return
+        }
+        if (selectionTable.selection.count > 0) {
+            selectionTable.selection.forEach(function(rowIndex) {
+                controller.answerButtonClicked(ButtonIndex, rowIndex)
+            })
+        } else {
+            controller.answerButtonClicked(ButtonIndex, -1)
         }
     }
 
-    caption: dialog.controller ? dialog.controller.dialogTitle : ""
-    width: 400
+    /// A default that names none of the buttons (-1) leaves its key without an answer.
+    function answerWithDefault(ButtonIndex) {
+        if (ButtonIndex >= 0) {
+            answerDialog(ButtonIndex)
+        }
+    }
+
+    caption: isSet(controller) ? controller.dialogTitle : qsTrId("dummy_unknown")
+    width: 245
     onReturnPressedFunction: function() {
-        answer(isSet(controller) ? controller.defaultEnterButtonIndex : -1)
+        answerWithDefault(isSet(controller) ? controller.defaultEnterButtonIndex : 0)
     }
     onCancelPressedFunction: function() {
-        answer(isSet(controller) ? controller.defaultEscapeButtonIndex : -1)
+        answerWithDefault(isSet(controller) ? controller.defaultEscapeButtonIndex : 0)
     }
-    initialFocusItem: choices
+    initialFocusItem: selectionTable
 
-    Column {
+    ColumnLayout {
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: VelmoStyle.marginUnrelated
+        anchors.top: parent.top
+        spacing: VelmoStyle.marginRelated
+
         VelmoText {
-            objectName: "messageText"
-            width: parent.width
-            text: dialog.controller ? dialog.controller.dialogText : ""
+            objectName: "dialogText"
+            styleType: "Dialog"
+            Layout.fillWidth: true
+            text: dialog.isSet(dialog.controller) ? dialog.controller.dialogText : qsTrId("dummy_unknown")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
+
         VelmoTableView {
-            id: choices
-            objectName: "choiceList"
-            width: parent.width
-            height: 160
-            visible: rowCount > 0
-            model: dialog.controller ? dialog.controller.selectionList : []
-            // The list view puts itself on the first row when it takes a model.
-            __listView.onModelChanged: if (dialog.selectedIndex >= 0 && dialog.selectedIndex < rowCount) {
-                currentRow = dialog.selectedIndex
-                selection.select(dialog.selectedIndex)
+            id: selectionTable
+            objectName: "selectionTable"
+
+            property int minimumRows: 3
+            property int maximumRows: 10
+            property int paddingBottomAndTop: 2
+            property int lineHeight: 16
+            readonly property int modelLength: model ? model.length : 0
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: lineHeight * Math.min(maximumRows, Math.max(minimumRows, modelLength))
+                                    + paddingBottomAndTop
+            visible: modelLength > 0
+            model: dialog.isSet(dialog.controller) ? dialog.controller.selectionList : null
+            rowDelegate: Item {
+                height: selectionTable.lineHeight
+                Rectangle {
+                    anchors.fill: parent
+                    visible: styleData.selected
+                    color: VelmoStyle.tableViewSelectionColor
+                }
             }
-            selection.onSelectionChanged: selection.forEach(function(row) { dialog.selectedIndex = row })
-            onActivated: dialog.defaultReturnAction()
+
+            // Whenever choices arrive the first one is preselected.
+            onRowCountChanged: {
+                if (selection.count === 0 && rowCount > 0) {
+                    currentRow = 0
+                    selection.select(0)
+                }
+            }
+            onActivated: dialog.onReturnPressedFunction()
+
             TableViewColumn {}
         }
-        Row {
-            objectName: "buttonRow"
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: VelmoStyle.marginRelated
+
+        VelmoHorizontalSeparator {
+            Layout.fillWidth: true
+            Layout.topMargin: VelmoStyle.marginUnrelated
+        }
+
+        RowLayout {
+            objectName: "answerButtonRow"
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: VelmoStyle.marginRelated
+            spacing: VelmoStyle.marginUnrelated
+
             Repeater {
-                model: dialog.controller ? dialog.controller.answerButtons : []
+                model: dialog.isSet(dialog.controller) ? dialog.controller.answerButtons : null
                 VelmoButton {
+                    // The server's own text, never a text id.
                     text: modelData
-                    width: VelmoStyle.buttonWidthBroad
-                    isDefault: dialog.controller && index === dialog.controller.defaultEnterButtonIndex
-                    onClicked: dialog.answer(index)
+                    textFormat: Text.PlainText
+                    onClicked: dialog.answerDialog(index)
                 }
             }
         }

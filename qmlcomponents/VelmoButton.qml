@@ -13,6 +13,8 @@ Button {
     property string tooltipText: ""
     property string tooltipTextChecked: ""
     property string textStyle: "Dialog"
+    /// Text.PlainText for captions that come from a server or another player.
+    property int textFormat: Text.AutoText
     property string color: "grey"
     property string sourceDown: "/images/skin/classic/button-" + color + "-down.png"
     property string sourceUp: "/images/skin/classic/button-" + color + "-up.png"
@@ -44,6 +46,7 @@ Button {
         label: VelmoText {
             objectName: "buttonLabel"
             text: control.text
+            textFormat: control.textFormat
             styleType: control.textStyle
             font: VelmoStyle.buttonFont
             horizontalAlignment: Text.AlignHCenter

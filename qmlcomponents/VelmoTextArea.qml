@@ -31,6 +31,13 @@ TextArea {
         }
     }
 
+    // A limit that arrives after the text cuts it as well.
+    onMaximumLengthChanged: {
+        if (maximumLength > -1 && text.length > maximumLength) {
+            text = text.substring(0, maximumLength)
+        }
+    }
+
     Keys.onPressed: {
         // Even where a selection would be replaced: a full text takes nothing new.
         if (maximumLength > -1 && text.length >= maximumLength && !Behaviour.actsAtLengthLimit(event)) {

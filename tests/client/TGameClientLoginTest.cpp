@@ -35,11 +35,13 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TWaitDialogController.h"
+#include "gamewindow/TServerModalDialogController.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TKeyboardStatusStorage.h"
 #include "input/TMovementIntentDirection.h"
 #include "input/TMovementIntentTargetCoordinate.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "shared/TFileSystemHelper.h"
 #include "support/LoopbackConfig.h"
@@ -578,6 +580,132 @@ TEST_F(TGameClientLoginTest, UnreachableGameServerIsRetriedUntilTheUserGivesUp)
     wait->abortWait(); // giving up returns to the login form
     EXPECT_TRUE(waitUntil([&] { return !gameWindow->isAuthenticated(); }));
     EXPECT_TRUE(gameWindow->gameWindowState().isEmpty());
+}
+
+TEST_F(TGameClientLoginTest, ServerTextsAndDialogsAreAnsweredByThePlayersKeysAndClicks)
+{
+    using Catalogue = tools::TSyntheticAppearanceCatalogue;
+    constexpr quint8 NoExtraByte = 0xFF;
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    enterWorldWithMap(100);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto pSession = m_pClient->getCurrentGameSession();
+        return pSession && pSession->getWorldMapStorage()->hasField({100, 101, 7});
+    }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+
+    const auto shownText = [&]() -> gamewindow::TEditTextController * {
+        gamewindow::TEditTextController *shown = nullptr;
+        const bool found = waitUntil([&] {
+            const auto &open = gamewindow::instances::DialogStack->getDialogs();
+            shown = open.empty() ? nullptr : dynamic_cast<gamewindow::TEditTextController *>(open.back());
+            return isShown(shown);
+        });
+        return found ? shown : nullptr;
+    };
+    const auto child = [](gamewindow::TDialogControllerBase *dialog, const char *name) {
+        return dialog->getDialogItem()->findChild<QQuickItem *>(QString::fromLatin1(name));
+    };
+    const auto click = [&](QQuickItem *item) {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    };
+    // The answers of the dialogs among what the client sends from here on.
+    const int before = m_Server.clientMessages().size();
+    const auto answers = [&] {
+        QList<QByteArray> found;
+        for (const QByteArray &message : m_Server.clientMessages().mid(before)) {
+            if (QByteArray("\x89\x8a\x9c\xf9").contains(message.left(1))) { // text, list, guild, dialog
+                found.append(message);
+            }
+        }
+        return found;
+    };
+    auto nextAnswer = [&, answered = 0]() mutable -> QByteArray {
+        if (!waitUntil([&] { return answers().size() > answered; })) {
+            return QByteArray();
+        }
+        return answers().at(answered++);
+    };
+    // A writable book opens editable with its picture; the text typed with its line break goes back whole.
+    m_Server.sendMessages(testsupport::TWire{150}.u32(0x0A0B0C0D).u16(Catalogue::WritableObject).u8(NoExtraByte)
+                              .u16(512).str("Day 1").str("Olaf").str(""));
+    auto *book = shownText();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->getDialogItem()->property("caption").toString(), "edit_text_caption");
+    EXPECT_EQ(child(book, "confirmButton")->property("text").toString(), "ok");
+    EXPECT_EQ(child(book, "cancelButton")->property("text").toString(), "cancel");
+    auto *picture = qobject_cast<qmlcomponents::TAppearanceInstanceSpriteViewerQuickItem *>(
+        child(book, "appearanceInstanceViewer"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return picture->isVisible() && picture->isFilled(); }));
+    EXPECT_FALSE(child(book, "editListLogo")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return child(book, "editTextArea")->hasActiveFocus(); }));
+    ASSERT_TRUE(waitUntil([&] { return child(book, "editTextArea")->property("cursorMovedToEnd").toBool(); }));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    testsupport::typeText(&window(), "rain");
+    EXPECT_TRUE(answers().isEmpty()) << "Return in the text sends nothing";
+    click(child(book, "confirmButton"));
+    EXPECT_EQ(nextAnswer(), QByteArray(testsupport::TWire{137}.u32(0x0A0B0C0D).str("Day 1\nrain")));
+
+    // A letter written once shows its text read-only; its one button only closes it.
+    m_Server.sendMessages(testsupport::TWire{150}.u32(0x51).u16(Catalogue::WriteOnceObject).u8(NoExtraByte)
+                              .u16(256).str("Signed").str("").str(""));
+    auto *letter = shownText();
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(letter->getDialogItem()->property("caption").toString(), "edit_text_show_text");
+    EXPECT_TRUE(child(letter, "editTextArea")->property("readOnly").toBool());
+    EXPECT_FALSE(child(letter, "confirmButton")->isVisible());
+    EXPECT_EQ(child(letter, "cancelButton")->property("text").toString(), "ok");
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_TRUE(isShown(letter)) << "Return does nothing on a read-only text";
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_FALSE(isShown(letter));
+
+    // A list and the guild message are edited and confirmed the same way.
+    m_Server.sendMessages(testsupport::TWire{151}.u8(2).u32(31).str("Anna"));
+    auto *list = shownText();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return child(list, "editTextArea")->property("cursorMovedToEnd").toBool(); }));
+    QTest::keyClick(&window(), Qt::Key_Enter);
+    testsupport::typeText(&window(), "Bert");
+    click(child(list, "confirmButton"));
+    EXPECT_EQ(nextAnswer(), QByteArray(testsupport::TWire{138}.u8(2).u32(31).str("Anna\nBert")));
+
+    m_Server.sendMessages(testsupport::TWire{174}.str("Welcome"));
+    auto *guild = shownText();
+    ASSERT_NE(guild, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return child(guild, "editTextArea")->property("cursorMovedToEnd").toBool(); }));
+    testsupport::typeText(&window(), "!");
+    click(child(guild, "confirmButton"));
+    EXPECT_EQ(nextAnswer(), QByteArray(testsupport::TWire{156}.str("Welcome!")));
+
+    // A server dialog: the second choice by the arrow key and the default button by Return; the
+    // next one by Escape, with the preselected first choice.
+    const auto serverDialog = [&](quint32 id) {
+        testsupport::TWire dialog{250};
+        dialog.u32(id).str("Ferry").str("Where to?");
+        dialog.u8(2).str("Stay").u8(5).str("Go").u8(9);
+        dialog.u8(3).str("North").u8(12).str("South").u8(3).str("East").u8(40);
+        dialog.u8(5).u8(9).u8(0); // escape, enter, not persistent
+        m_Server.sendMessages(dialog);
+        EXPECT_TRUE(waitUntil([&] {
+            const auto &open = gamewindow::instances::DialogStack->getDialogs();
+            return !open.empty() && isShown(dynamic_cast<gamewindow::TServerModalDialogController *>(open.back()));
+        }));
+    };
+    serverDialog(77);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(nextAnswer(), QByteArray(testsupport::TWire{249}.u32(77).u8(9).u8(3)));
+    serverDialog(78);
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_EQ(nextAnswer(), QByteArray(testsupport::TWire{249}.u32(78).u8(5).u8(12)));
+    testsupport::processEventsFor(100);
+    EXPECT_EQ(answers().size(), 5) << "one answer per dialog";
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+    m_Server.closeClient();
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(TDialogObjectPictureTest, inspectedObjectAndEditedBookShowTheirPictures)
     m_pEditText->showEditTextDialog(7, QStringLiteral("Once upon"), 100, std::make_shared<TBook>(), QString(),
                                     QString());
     ASSERT_NE(m_pEditText->getDialogItem(), nullptr);
-    EXPECT_TRUE(showsPicture("editTextSprite")) << m_Seen.toStdString();
+    EXPECT_TRUE(showsPicture("appearanceInstanceViewer")) << m_Seen.toStdString();
 }
 
 TEST_F(TDialogObjectPictureTest, inspectedPlayersWornObjectShowsItsPictureInItsSlot)

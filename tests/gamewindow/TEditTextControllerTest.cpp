@@ -120,7 +120,7 @@ TEST_P(TEditTextObjectCaseTest, objectTextShouldBeEditableOnlyAsTheObjectAllows)
     EXPECT_EQ(data().getEditText(), QString(textCase.m_Text));
     EXPECT_EQ(data().getMaximumEditTextLength(), 300);
     EXPECT_EQ(data().hasDisplaySprite(), textCase.m_HasObject);
-    QObject *area = viewChild("textArea");
+    QObject *area = viewChild("editTextArea");
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->property("readOnly").toBool(), !textCase.m_Editable);
     EXPECT_EQ(area->property("text").toString(), QString(textCase.m_Text));
@@ -174,7 +174,7 @@ TEST_F(TEditTextControllerTest, eachKindOfTextShouldKeepItsLimitAndGoBackWithIts
         EXPECT_TRUE(data().isTextEditable()) << textCase.m_Name;
         EXPECT_EQ(data().getMaximumEditTextLength(), textCase.m_MaximumLength) << textCase.m_Name;
         // The view keeps typing within the limit; the controller cuts what reaches it anyway.
-        QObject *area = viewChild("textArea");
+        QObject *area = viewChild("editTextArea");
         ASSERT_NE(area, nullptr) << textCase.m_Name;
         area->setProperty("text", tooLong);
         EXPECT_EQ(area->property("text").toString().length(), textCase.m_MaximumLength) << textCase.m_Name;
@@ -193,13 +193,13 @@ TEST_F(TEditTextControllerTest, readOnlyTextShouldShowWholeAndSendNothing)
     EXPECT_FALSE(data().isTextEditable());
     EXPECT_EQ(data().getMaximumEditTextLength(), licence.length());
     EXPECT_EQ(data().getDialogCaption(), QStringLiteral("About"));
-    QObject *area = viewChild("textArea");
+    QObject *area = viewChild("editTextArea");
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->property("readOnly").toBool());
     EXPECT_EQ(area->property("text").toString(), licence) << "shown as plain text, markup and all";
-    QObject *okButton = viewChild("okButton");
-    ASSERT_NE(okButton, nullptr);
-    EXPECT_FALSE(okButton->property("visible").toBool());
+    QObject *confirmButton = viewChild("confirmButton");
+    ASSERT_NE(confirmButton, nullptr);
+    EXPECT_FALSE(confirmButton->property("visible").toBool());
     m_pDialog->submitNewText(licence);
     EXPECT_TRUE(m_Sent.isEmpty());
     EXPECT_EQ(m_pDialog->getDialogItem(), nullptr);
@@ -208,7 +208,7 @@ TEST_F(TEditTextControllerTest, readOnlyTextShouldShowWholeAndSendNothing)
 TEST_F(TEditTextControllerTest, abortingSendsNothingAndWithoutASessionSubmitOnlyCloses)
 {
     m_pDialog->showEditGuildMessageDialog("Welcome");
-    QMetaObject::invokeMethod(m_pDialog->getDialogItem(), "abort");
+    QMetaObject::invokeMethod(viewChild("cancelButton"), "clicked");
     EXPECT_EQ(m_pDialog->getDialogItem(), nullptr);
     EXPECT_TRUE(m_Sent.isEmpty());
 

@@ -92,8 +92,11 @@ TEST_F(TServerModalDialogControllerTest, serverDialogShouldShowItsTextsChoicesAn
     EXPECT_TRUE(TDialogControllerBase::isAnyDialogOpen());
 
     // The view answers with positions; the server hears its own ids.
-    view->setProperty("selectedIndex", 2);
-    QMetaObject::invokeMethod(view, "answer", Q_ARG(QVariant, 1));
+    auto *selection = view->findChild<QObject *>("selectionTable")->property("selection").value<QObject *>();
+    ASSERT_NE(selection, nullptr);
+    QMetaObject::invokeMethod(selection, "clear");
+    QMetaObject::invokeMethod(selection, "select", Q_ARG(QVariant, 2), Q_ARG(QVariant, 2));
+    QMetaObject::invokeMethod(view, "answerDialog", Q_ARG(QVariant, 1));
     EXPECT_EQ(m_Answers, (std::vector<TAnswer>{{77, 9, 40}}));
     EXPECT_EQ(m_pDialog->getDialogItem(), nullptr);
     EXPECT_FALSE(TDialogControllerBase::isAnyDialogOpen());

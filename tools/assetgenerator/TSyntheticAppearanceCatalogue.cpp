@@ -120,6 +120,9 @@ proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
     proto::Appearance &book = object(catalogue, WritableObject, SmallSprites + 16);
     book.mutable_flags()->mutable_write()->set_max_text_length(512);
     book.mutable_flags()->set_take(true);
+    proto::Appearance &letter = object(catalogue, WriteOnceObject, SmallSprites + 16);
+    letter.mutable_flags()->mutable_write_once()->set_max_text_length_once(256);
+    letter.mutable_flags()->set_take(true);
 
     addOutfit(catalogue, CreatureOutfit, TallSprites);
     addEffect(catalogue, SyntheticOutfitEffect, 4, LargeSprites, shared_proto::ANIMATION_LOOP_TYPE_COUNTED);

@@ -18,6 +18,7 @@ public:
     static constexpr quint32 MultiUseObject = 3003;
     static constexpr quint32 ContainerObject = 2853;   ///< sold on the market
     static constexpr quint32 WritableObject = 2821;    ///< a book with empty pages
+    static constexpr quint32 WriteOnceObject = 2822;   ///< a letter that is written once
     static constexpr quint32 CreatureOutfit = 128;     ///< four directions, standing and walking
     /// The effect whose frames make outfit 0.
     static constexpr quint32 SyntheticOutfitEffect = 13;
