@@ -26,14 +26,12 @@ function(velmo_add_test target)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
+    velmo_optimize_as_test(${target})
     if(VELMO_UNITY_BUILD AND NOT ARG_NO_UNITY)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        velmo_compile_in_batches(${target} "${sources}" "${ARG_UNITY_EXCLUDE}")
         # In a batch every test file is an included file, so GCC would warn about each fixture
         # in an anonymous namespace that a test class derives from.
         target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-        if(ARG_UNITY_EXCLUDE)
-            set_source_files_properties(${ARG_UNITY_EXCLUDE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-        endif()
     endif()
     set(labels unit)
     set(environment "")
@@ -85,4 +83,48 @@ function(velmo_add_graphics_pack target manifest folder pack)
         COMMENT "Drawing the graphics pack ${pack}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${pack}")
+endfunction()
+
+# velmo_compile_in_batches(<target> <sources> <excluded file names>)
+# Compiles the *.cpp files of <sources> in batches of 8, each batch one translation unit that
+# includes its files. CMake's own UNITY_BUILD names them by absolute path, so a batch would be
+# cached for one checkout only; these batches name them relative to the batch file, so their
+# text is the same in every checkout (with the build folder at the same place in it) and ccache
+# shares them like any other source. A changed file recompiles its batch.
+function(velmo_compile_in_batches target sources excluded)
+    set(folder "${CMAKE_CURRENT_BINARY_DIR}/${target}_batches")
+    set(batches "")
+    set(text "")
+    set(count 0)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources remaining)
+    foreach(source IN LISTS sources)
+        math(EXPR remaining "${remaining} - 1")
+        get_filename_component(name "${source}" NAME)
+        if(NOT name IN_LIST excluded)
+            file(RELATIVE_PATH path "${folder}" "${source}")
+            string(APPEND text "#include \"${path}\"\n")
+            set_source_files_properties("${source}" PROPERTIES HEADER_FILE_ONLY ON)
+            math(EXPR count "${count} + 1")
+        endif()
+        if(count EQUAL 8 OR (remaining EQUAL 0 AND count GREATER 0))
+            list(LENGTH batches index)
+            set(batch "${folder}/batch_${index}.cpp")
+            # Written only when the text changes, so a new configure recompiles nothing.
+            file(CONFIGURE OUTPUT "${batch}" CONTENT "${text}" @ONLY)
+            list(APPEND batches "${batch}")
+            set(text "")
+            set(count 0)
+        endif()
+    endforeach()
+    target_sources(${target} PRIVATE ${batches})
+endfunction()
+
+# velmo_optimize_as_test(<targets...>)
+# Test programs and their support code take VELMO_TEST_OPTIMIZATION in place of the build type's
+# level (a later -O wins); a Debug build keeps -O0.
+function(velmo_optimize_as_test)
+    foreach(target IN LISTS ARGN)
+        target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${VELMO_TEST_OPTIMIZATION}>)
+    endforeach()
 endfunction()
