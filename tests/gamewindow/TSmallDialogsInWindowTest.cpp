@@ -30,7 +30,10 @@ protected:
         m_pRoot->setParentItem(m_Window.contentItem());
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        // Keys reach the dialogs only once the window is active, which takes a while on a busy
+        // display.
         m_Window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
     }
     void TearDown() override
     {

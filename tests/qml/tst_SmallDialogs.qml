@@ -385,11 +385,16 @@ TestCase {
         var list = inspectionList()
         var view = open(inspectUrl)
         view.controller.inspectObjectList = list
+        // A click is sent through the event loop, which may already be the next turn: the
+        // same turn is judged by whether the slot takes the mouse at all.
         verify(!view.allowHoverMouse)
-        mouseClick(slotOf(view, list[0]))
-        verify(view.currentSelectedObject === list[10], "a click in the same turn does nothing")
+        verify(!findChild(slotOf(view, list[0]), "slotMouseArea").enabled, "a slot ignores the mouse in the same turn")
+        verify(view.currentSelectedObject === list[10])
         tryCompare(view, "allowHoverMouse", true)
-        mouseClick(slotOf(view, list[0]))
+        // The slots are laid out on the next frame: a click before that lands elsewhere.
+        var helmet = slotOf(view, list[0])
+        tryVerify(function() { return helmet.width > 0 && findChild(helmet, "slotMouseArea").enabled })
+        mouseClick(helmet)
         verify(view.currentSelectedObject === list[0])
     }
 
