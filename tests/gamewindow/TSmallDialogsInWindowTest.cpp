@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,13 +41,27 @@ protected:
         TDialogTestFixture::TearDown();
         m_pRoot.reset();
     }
+    /// Other tests' windows on the same display can take the activation away; keys sent to an
+    /// inactive window reach no item, so each key waits for the window to be active again.
+    void makeActive()
+    {
+        if (QGuiApplication::focusWindow() != &m_Window) {
+            m_Window.requestActivate();
+            QTest::qWaitForWindowActive(&m_Window);
+        }
+    }
     void type(const char *Text)
     {
         for (const char *character = Text; *character; ++character) {
+            makeActive();
             QTest::keyClick(&m_Window, *character);
         }
     }
-    void press(Qt::Key Key) { QTest::keyClick(&m_Window, Key); }
+    void press(Qt::Key Key)
+    {
+        makeActive();
+        QTest::keyClick(&m_Window, Key);
+    }
 
     QQuickWindow m_Window;
 };
