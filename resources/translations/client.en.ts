@@ -203,6 +203,10 @@
         <source>bugreport_type_typo</source>
         <translation>Typo</translation>
     </message>
+    <message id="buy">
+        <source>buy</source>
+        <translation>Buy</translation>
+    </message>
     <message id="cancel">
         <source>cancel</source>
         <translation>Cancel</translation>
@@ -2284,6 +2288,108 @@
     <message id="store">
         <source>store</source>
         <translation>Store</translation>
+    </message>
+    <message id="store_coin_amount">
+        <source>store_coin_amount</source>
+        <translation>%1 Coin</translation>
+    </message>
+    <message id="store_coin_amount_plural">
+        <source>store_coin_amount_plural</source>
+        <translation>%1 Coins</translation>
+    </message>
+    <message id="store_gift_amount">
+        <source>store_gift_amount</source>
+        <translation>Amount to gift: %1</translation>
+    </message>
+    <message id="store_gift_button">
+        <source>store_gift_button</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="store_gift_coins_caption">
+        <source>store_gift_coins_caption</source>
+        <translation>Gift Coins</translation>
+    </message>
+    <message id="store_gift_coins_description">
+        <source>store_gift_coins_description</source>
+        <translation>Give some of your transferable coins to another character. Coins can only be given in whole packets.</translation>
+    </message>
+    <message id="store_gift_coins_recipient">
+        <source>store_gift_coins_recipient</source>
+        <translation>Recipient:</translation>
+    </message>
+    <message id="store_giftable_amount">
+        <source>store_giftable_amount</source>
+        <translation>Transferable coins: %1</translation>
+    </message>
+    <message id="store_offer_price">
+        <source>store_offer_price</source>
+        <translation>Price: %1</translation>
+    </message>
+    <message id="store_offer_sale_description">
+        <source>store_offer_sale_description</source>
+        <translation>On sale until %1 (%2): now %3 instead of %5, %4% off.
+
+%6</translation>
+    </message>
+    <message id="store_offer_sale_short">
+        <source>store_offer_sale_short</source>
+        <translation>%1% off (%2)</translation>
+    </message>
+    <message id="store_offer_sale_timed_day">
+        <source>store_offer_sale_timed_day</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_plural">
+        <source>store_offer_sale_timed_day_plural</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour">
+        <source>store_offer_sale_timed_hour</source>
+        <translation>%1 hour left</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_plural">
+        <source>store_offer_sale_timed_hour_plural</source>
+        <translation>%1 hours left</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes">
+        <source>store_offer_sale_timed_minutes</source>
+        <translation>less than an hour left</translation>
+    </message>
+    <message id="store_offer_state_new">
+        <source>store_offer_state_new</source>
+        <translation>NEW</translation>
+    </message>
+    <message id="store_offer_state_sale">
+        <source>store_offer_state_sale</source>
+        <translation>SALE</translation>
+    </message>
+    <message id="store_offer_state_time">
+        <source>store_offer_state_time</source>
+        <translation>LIMITED TIME</translation>
+    </message>
+    <message id="store_purchase_confirmation">
+        <source>store_purchase_confirmation</source>
+        <translation>Do you really want to buy this offer?</translation>
+    </message>
+    <message id="store_purchase_confirmation_caption">
+        <source>store_purchase_confirmation_caption</source>
+        <translation>Confirm Purchase</translation>
+    </message>
+    <message id="store_purchase_confirmation_do_not_show_again">
+        <source>store_purchase_confirmation_do_not_show_again</source>
+        <translation>Do not ask me again</translation>
+    </message>
+    <message id="store_purchase_success">
+        <source>store_purchase_success</source>
+        <translation>Purchase Complete</translation>
+    </message>
+    <message id="store_transaction_gift">
+        <source>store_transaction_gift</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="store_transaction_refund">
+        <source>store_transaction_refund</source>
+        <translation>Refund</translation>
     </message>
     <message id="supporting_rule_violation_name_example">
         <source>supporting_rule_violation_name_example</source>

@@ -9,6 +9,8 @@
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
+#include "store/storedisplay/TQmlStoreOffer.h"
+#include "store/storedisplay/TQmlTransactionHistoryEntry.h"
 #include "worldmap/items/TNumericalEffectOverlayQuickItem.h"
 #include "worldmap/items/TSpeechBubbleOvelayQuickItem.h"
 namespace velmo::qmlcomponents {
@@ -25,6 +27,9 @@ void registerQmlTypes()
     qmlRegisterType<TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
     qmlRegisterType<TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
+    // Enumeration carriers: the store views read TOffer.STATE_NONE and THistoryEntry's types.
+    qmlRegisterType<store::TQmlStoreOffer>(QmlModuleUri, 1, 0, "TOffer");
+    qmlRegisterType<store::TQmlTransactionHistoryEntry>(QmlModuleUri, 1, 0, "THistoryEntry");
     qmlRegisterType<worldmap::TLightmapPaintedItem>(QmlModuleUri, 1, 0, "LightMap");
     qmlRegisterType<worldmap::TNumericalEffectOverlayQuickItem>(QmlModuleUri, 1, 0, "NumericalEffectOverlay");
     // The QML name is spelt so, and every view that names it spells it the same.

@@ -18,6 +18,8 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         {"VelmoTargetSelection", true},
         {"Tooltip", true},
         {"VelmoTutorialMarker", true},
+        {"TOffer", true},
+        {"THistoryEntry", true},
         {"LightMap", true},
         {"NumericalEffectOverlay", true},
         {"SpeechBubbleOvelay", true},
@@ -34,6 +36,42 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         std::unique_ptr<QObject> created(component.create());
         EXPECT_EQ(created != nullptr, c.m_Loads) << c.m_Type << ": " << component.errorString().toStdString();
     }
+}
+
+TEST(QmlTypeRegistrationTest, typesShouldBeRegisteredOnceInTheModulesOrder)
+{
+    const char *const order[] = {"AppearanceInstanceSpriteViewer",
+                                 "DynamicallyLoadedImage",
+                                 "Lenshelp",
+                                 "VelmoTargetSelection",
+                                 "Tooltip",
+                                 "VelmoTutorialMarker",
+                                 "TOffer",
+                                 "THistoryEntry",
+                                 "LightMap",
+                                 "NumericalEffectOverlay",
+                                 "SpeechBubbleOvelay",
+                                 "WorldMap"};
+    int previousId = -1;
+    for (const char *type : order) {
+        const int id = qmlTypeId("com.dunmark.qmlcomponents", 1, 0, type);
+        EXPECT_GT(id, previousId) << type;
+        previousId = id;
+    }
+}
+
+TEST(QmlTypeRegistrationTest, viewsShouldReadTheStoreEnumerations)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.5\nimport com.dunmark.qmlcomponents 1.0\n"
+                      "QtObject { property var values: [TOffer.STATE_NONE, TOffer.STATE_NEW, TOffer.STATE_SALE,\n"
+                      "  TOffer.STATE_TIMED, THistoryEntry.TRANSACTION_TYPE_POSITIVE,\n"
+                      "  THistoryEntry.TRANSACTION_TYPE_NEGATIVE, THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND] }",
+                      QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(created->property("values").toList(), (QVariantList{0, 1, 2, 3, 0, 1, 2}));
 }
 
 } // namespace
