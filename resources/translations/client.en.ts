@@ -841,6 +841,14 @@
         <source>enter_comment</source>
         <translation>Please enter a comment.</translation>
     </message>
+    <message id="enter_text_new_character_caption">
+        <source>enter_text_new_character_caption</source>
+        <translation>New Character Name</translation>
+    </message>
+    <message id="enter_text_new_character_description">
+        <source>enter_text_new_character_description</source>
+        <translation>Enter the new name for your character:</translation>
+    </message>
     <message id="error">
         <source>error</source>
         <translation>Error</translation>
@@ -2289,6 +2297,26 @@
         <source>store</source>
         <translation>Store</translation>
     </message>
+    <message id="store_balance">
+        <source>store_balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="store_balance_updating">
+        <source>store_balance_updating</source>
+        <translation>(updating)</translation>
+    </message>
+    <message id="store_buy_now">
+        <source>store_buy_now</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="store_caption">
+        <source>store_caption</source>
+        <translation>Store</translation>
+    </message>
+    <message id="store_categories">
+        <source>store_categories</source>
+        <translation>Categories</translation>
+    </message>
     <message id="store_coin_amount">
         <source>store_coin_amount</source>
         <translation>%1 Coin</translation>
@@ -2296,6 +2324,26 @@
     <message id="store_coin_amount_plural">
         <source>store_coin_amount_plural</source>
         <translation>%1 Coins</translation>
+    </message>
+    <message id="store_coin_history_caption">
+        <source>store_coin_history_caption</source>
+        <translation>Coin History</translation>
+    </message>
+    <message id="store_coin_history_description">
+        <source>store_coin_history_description</source>
+        <translation>Every coin you gained, spent, gave or received, newest first.</translation>
+    </message>
+    <message id="store_coin_history_products">
+        <source>store_coin_history_products</source>
+        <translation>Products</translation>
+    </message>
+    <message id="store_details">
+        <source>store_details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="store_get_coins">
+        <source>store_get_coins</source>
+        <translation>Get Coins</translation>
     </message>
     <message id="store_gift_amount">
         <source>store_gift_amount</source>
@@ -2320,6 +2368,54 @@
     <message id="store_giftable_amount">
         <source>store_giftable_amount</source>
         <translation>Transferable coins: %1</translation>
+    </message>
+    <message id="store_history">
+        <source>store_history</source>
+        <translation>History</translation>
+    </message>
+    <message id="store_history_caption">
+        <source>store_history_caption</source>
+        <translation>Transactions</translation>
+    </message>
+    <message id="store_history_error">
+        <source>store_history_error</source>
+        <translation>Coin History Unavailable</translation>
+    </message>
+    <message id="store_history_next_page">
+        <source>store_history_next_page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message id="store_history_prev_page">
+        <source>store_history_prev_page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message id="store_information">
+        <source>store_information</source>
+        <translation>Store Information</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer">
+        <source>store_not_enough_coins_for_transfer</source>
+        <translation>You do not have enough transferable coins to give any away.</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer_caption">
+        <source>store_not_enough_coins_for_transfer_caption</source>
+        <translation>Not Enough Coins</translation>
+    </message>
+    <message id="store_offer_bundle_contents">
+        <source>store_offer_bundle_contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message id="store_offer_details">
+        <source>store_offer_details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="store_offer_disabled_description">
+        <source>store_offer_disabled_description</source>
+        <translation>&lt;b&gt;Not available:&lt;/b&gt; %1&lt;br/&gt;&lt;br/&gt;%2</translation>
+    </message>
+    <message id="store_offer_disabled_tooltip">
+        <source>store_offer_disabled_tooltip</source>
+        <translation>Not available: %1&lt;br/&gt;&lt;br/&gt;%2</translation>
     </message>
     <message id="store_offer_price">
         <source>store_offer_price</source>
@@ -2367,6 +2463,14 @@
         <source>store_offer_state_time</source>
         <translation>LIMITED TIME</translation>
     </message>
+    <message id="store_processing_order">
+        <source>store_processing_order</source>
+        <translation>Your order is being processed. Please wait.</translation>
+    </message>
+    <message id="store_processing_order_caption">
+        <source>store_processing_order_caption</source>
+        <translation>Processing</translation>
+    </message>
     <message id="store_purchase_confirmation">
         <source>store_purchase_confirmation</source>
         <translation>Do you really want to buy this offer?</translation>
@@ -2379,9 +2483,25 @@
         <source>store_purchase_confirmation_do_not_show_again</source>
         <translation>Do not ask me again</translation>
     </message>
+    <message id="store_purchase_failed">
+        <source>store_purchase_failed</source>
+        <translation>Purchase Failed</translation>
+    </message>
     <message id="store_purchase_success">
         <source>store_purchase_success</source>
         <translation>Purchase Complete</translation>
+    </message>
+    <message id="store_subcategories">
+        <source>store_subcategories</source>
+        <translation>Subcategories</translation>
+    </message>
+    <message id="store_success_caption">
+        <source>store_success_caption</source>
+        <translation>Success</translation>
+    </message>
+    <message id="store_tansaction_page">
+        <source>store_tansaction_page</source>
+        <translation>Page %1 of %2</translation>
     </message>
     <message id="store_transaction_gift">
         <source>store_transaction_gift</source>
@@ -2390,6 +2510,14 @@
     <message id="store_transaction_refund">
         <source>store_transaction_refund</source>
         <translation>Refund</translation>
+    </message>
+    <message id="store_transfer_failed">
+        <source>store_transfer_failed</source>
+        <translation>Transfer Failed</translation>
+    </message>
+    <message id="store_transferable_balance">
+        <source>store_transferable_balance</source>
+        <translation>Transferable: %1</translation>
     </message>
     <message id="supporting_rule_violation_name_example">
         <source>supporting_rule_violation_name_example</source>

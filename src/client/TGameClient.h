@@ -61,6 +61,7 @@ class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TLinkCopyWarningDialogController;
 class TSplitStackDialogController;
+class TStoreDialogController;
 class TServerModalDialogController;
 class TEditTextController;
 class TReportViolationController;
@@ -178,6 +179,10 @@ public:
     std::shared_ptr<store::TDynamicallyLoadedImageManager> getDynamicallyLoadedImageManager() const
     {
         return m_pDynamicallyLoadedImageManager;
+    }
+    std::shared_ptr<gamewindow::TStoreDialogController> getStoreDialogController() const
+    {
+        return m_pStoreDialogController;
     }
     std::shared_ptr<gamewindow::TInspectPlayerDialogController> getInspectPlayerDialogController() const
     {
@@ -351,6 +356,7 @@ private:
     std::shared_ptr<gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     std::shared_ptr<gamewindow::TLoginSurveyInvitationDialog> m_pLoginSurveyDialog;
     std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pDynamicallyLoadedImageManager;
+    std::shared_ptr<gamewindow::TStoreDialogController> m_pStoreDialogController;
 
     QTimer m_MinimapMarkerTimer;
     QTimer m_FpsSampleTimer;

@@ -52,6 +52,7 @@
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSplitStackDialogController.h"
+#include "gamewindow/TStoreDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TTextCopyController.h"
@@ -154,7 +155,8 @@ void TGameClient::wireGameWindow()
     m_pLinkCopyWarningDialogController =
         std::make_shared<gamewindow::TLinkCopyWarningDialogController>(m_pEngine, m_pPlaceholder);
     createStoreImageManager();
-    // The store dialog follows here.
+    m_pStoreDialogController = std::make_shared<gamewindow::TStoreDialogController>(
+        m_pDynamicallyLoadedImageManager, m_pClientOptions, m_pClockService, m_pEngine, m_pPlaceholder);
     m_pBugReportDialogController = std::make_shared<gamewindow::TBugReportDialogController>(m_pEngine, m_pPlaceholder);
     m_pCrashReportDialog = std::make_shared<gamewindow::TCrashReportDialogController>(m_pEngine, m_pPlaceholder);
     if (QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem()) {
@@ -336,6 +338,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pInspectObjectDialogController.get(), router);
     publishInto(m_pInspectPlayerDialogController.get(), router);
     publishInto(m_pLinkCopyWarningDialogController.get(), router);
+    publishInto(m_pStoreDialogController.get(), router);
     if (m_pTutorialOverlayController) {
         publishInto(m_pTutorialOverlayController.get(), router);
         subscribeTo(router, m_pTutorialOverlayController.get());

@@ -49,6 +49,7 @@
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSplitStackDialogController.h"
+#include "gamewindow/TStoreDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
@@ -270,7 +271,8 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pReportViolationController, session);
     handSessionTo(m_pEditTextController, session);
     handSessionTo(m_pDeathDialog, session);
-    // The options and the store follow here.
+    // The options follow here.
+    handSessionTo(m_pStoreDialogController, session);
     handSessionTo(m_pBugReportDialogController, session);
     // The prey and imbuing dialogs follow here.
     handSessionTo(m_pInspectObjectDialogController, session);

@@ -3,7 +3,14 @@
 #include "TClientInWindowTest.h"
 #include <QDirIterator>
 #include <QSignalSpy>
+#include "TCountingSession.h"
+#include "game/TPlayerData.h"
+#include "gamewindow/TStoreDialogController.h"
+#include "market/TMarketAppearanceStorage.h"
+#include "market/TMarketStorage.h"
 #include "store/TDynamicallyLoadedImageManager.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 #include "support/TStoreImageServer.h"
@@ -57,6 +64,34 @@ TEST_F(TGameClientStoreImagesTest, atMostSixPicturesShouldDownloadAtOnce)
     }));
     EXPECT_EQ(mostAtOnce, 6);
     EXPECT_EQ(m_Server.requestCount(), 9);
+}
+
+TEST_F(TGameClientStoreImagesTest, theStoreDialogFollowsTheSessionAndTakesItsPicturesFromTheServersAddress)
+{
+    m_pManager->setBaseUrl(QUrl());
+    const auto store = m_pClient->getStoreDialogController();
+    ASSERT_TRUE(store);
+    auto session = std::make_shared<clienttest::TCountingSession>();
+    session->m_pStoreStorage = std::make_shared<store::TStoreStorage>();
+    session->m_pStoreProtocolMessageHandler = std::make_shared<store::TStoreProtocolMessageHandler>(
+        session->m_pStoreStorage,
+        std::make_shared<market::TMarketStorage>(std::make_shared<market::TMarketAppearanceStorage>(nullptr),
+                                                 std::make_shared<game::TPlayerData>(1, false)));
+    m_pClient->setCurrentGameSession(session);
+
+    // The login names the pictures' server.
+    m_Server.serve(64, "offer.png", {64, 64}, Qt::magenta);
+    Q_EMIT session->m_pStoreProtocolMessageHandler->storeImageBaseUrlChanged(m_Server.baseUrl());
+    QSignalSpy ready(m_pManager.get(), &TDynamicallyLoadedImageManager::imageReady);
+    m_pManager->requestImage({"offer.png", 64, 64});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ready.count() == 1; }));
+
+    Q_EMIT session->m_pStoreProtocolMessageHandler->requestOpenStoreDialog();
+    EXPECT_TRUE(isShown(store));
+    m_pClient->setCurrentGameSession(nullptr);
+    EXPECT_FALSE(isShown(store));
+    Q_EMIT session->m_pStoreProtocolMessageHandler->requestOpenStoreDialog();
+    EXPECT_FALSE(isShown(store));
 }
 
 } // namespace

@@ -1,20 +1,7 @@
 #include <memory>
-#include <QQuickWindow>
-#include <QTest>
-#include "TDialogTestFixture.h"
-#include "support/TEventLoop.h"
-#include "support/TGeneratedAppearances.h"
+#include "TLiveDialogTestFixture.h"
 #include "support/TManualClock.h"
-#include "support/TTempBaseLayout.h"
-#include "support/TTestGameServer.h"
-#include "support/TTestServerMetaInfo.h"
 #include "support/TWire.h"
-#include "config/TClientOptions.h"
-#include "shared/TFileSystemHelper.h"
-#include "velmoshared/TVelmoFileSystemHelper.h"
-#include "authentication/TLoginProtocolMessageHandler.h"
-#include "game/TGameserverGameSession.h"
-#include "game/TGameserverGameSessionMetaInfo.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionReportMapBug.h"
 #include "input/TGameActionReportStatement.h"
@@ -30,36 +17,20 @@ using testsupport::waitUntil;
 
 namespace {
 
-class TLiveSession : public game::TGameserverGameSession
-{
-public:
-    using TGameserverGameSession::m_pLoginProtocolMessageHandler;
-    using TGameserverGameSession::TGameserverGameSession;
-};
-
-/// The report and quest-log dialogs with their real controllers on a session logged in to the
-/// test game server, shown in a window and driven by key and mouse events as a player drives
-/// them; the server reads what they send.
-class TReportAndQuestLogViewsLiveTest : public testsupport::TDialogTestFixture
+/// The report and quest-log dialogs on a session logged in to the test game server.
+class TReportAndQuestLogViewsLiveTest : public testsupport::TLiveDialogTestFixture
 {
 protected:
     void SetUp() override
     {
-        TDialogTestFixture::SetUp();
-        m_Window.resize(1000, 760);
-        m_Window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-        m_pSession = makeLiveSession();
+        TLiveDialogTestFixture::SetUp();
         m_pReportController = std::make_unique<TReportViolationController>(m_pClock, &m_Engine, m_Window.contentItem());
         m_pBugController = std::make_unique<TBugReportDialogController>(&m_Engine, m_Window.contentItem());
         m_pQuestController = std::make_unique<TQuestLogController>(&m_Engine, m_Window.contentItem());
         m_pReportController->connectToGameSession(m_pSession);
         m_pBugController->connectToGameSession(m_pSession);
         m_pQuestController->connectToGameSession(m_pSession);
-        m_pSession->startGameserverLogin();
-        ASSERT_TRUE(m_Server.waitForLogin());
-        m_Server.sendMessages(TTestGameServer::loginSuccessMessage(0x10000001, {}, true));
-        ASSERT_TRUE(waitUntil([this] { return m_pSession->m_pLoginProtocolMessageHandler->isLoggedIn(); }));
+        logIn(TTestGameServer::loginSuccessMessage(0x10000001, {}, true));
         ASSERT_TRUE(m_pBugController->canReportBugs());
     }
     void TearDown() override
@@ -67,81 +38,13 @@ protected:
         m_pReportController.reset();
         m_pBugController.reset();
         m_pQuestController.reset();
-        TDialogTestFixture::TearDown();
+        TLiveDialogTestFixture::TearDown();
     }
 
-    std::shared_ptr<TLiveSession> makeLiveSession()
-    {
-        const auto pMetaInfo = testsupport::testServerMetaInfo(m_Server);
-        auto pSession = std::make_shared<TLiveSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
-                                                       testsupport::generatedAppearanceInstanceFactory(), m_pOptions,
-                                                       nullptr, nullptr);
-        pSession->initializeWithMetaInfo(pMetaInfo);
-        return pSession;
-    }
-
-    static QQuickItem *part(const TDialogControllerBase &controller, const char *name)
-    {
-        QQuickItem *pView = controller.getDialogItem();
-        QQuickItem *pPart = pView ? pView->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_NE(pPart, nullptr) << name;
-        return pPart;
-    }
-    void click(QQuickItem *pItem)
-    {
-        ASSERT_NE(pItem, nullptr);
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
-                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
-    }
-    void clickRow(QQuickItem *pTable, int row)
-    {
-        ASSERT_NE(pTable, nullptr);
-        auto *pList = pTable->property("__listView").value<QQuickItem *>();
-        QQuickItem *pRow = nullptr;
-        QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, row));
-        click(pRow);
-    }
-    void key(int keyCode) { QTest::keyClick(&m_Window, static_cast<Qt::Key>(keyCode)); }
-    void type(const char *text)
-    {
-        for (const char *pChar = text; *pChar; ++pChar) {
-            QTest::keyClick(&m_Window, *pChar);
-        }
-    }
-    /// The first client message of that type that the server reads after the last one this
-    /// returned; empty when none comes.
-    QByteArray nextClientMessage(quint8 type)
-    {
-        const auto find = [&] {
-            const QList<QByteArray> &messages = m_Server.clientMessages();
-            for (int index = m_ReadMessages; index < messages.size(); ++index) {
-                if (static_cast<quint8>(messages[index].at(0)) == type) {
-                    return index;
-                }
-            }
-            return -1;
-        };
-        EXPECT_TRUE(waitUntil([&] { return find() >= 0; })) << "no message " << int(type);
-        const int index = find();
-        if (index < 0) {
-            return {};
-        }
-        m_ReadMessages = index + 1;
-        return m_Server.clientMessages().at(index);
-    }
-
-    TTestGameServer m_Server;
-    testsupport::TTempBaseLayout m_Layout;
-    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
-        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
-    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
-    QQuickWindow m_Window;
-    std::shared_ptr<TLiveSession> m_pSession;
     std::unique_ptr<TReportViolationController> m_pReportController;
     std::unique_ptr<TBugReportDialogController> m_pBugController;
     std::unique_ptr<TQuestLogController> m_pQuestController;
-    int m_ReadMessages = 0;
 };
 
 TEST_F(TReportAndQuestLogViewsLiveTest, aStatementReportTypedIntoTheWizardReachesTheServer)

@@ -5,8 +5,9 @@
 namespace velmo::testsupport {
 
 /// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, the
-/// game, player and store handlers, the chat's storage, handler and action provider, the
-/// player's creature and data, a clock the test moves, a latency and a prepared-frame count.
+/// game, player and store handlers, the store's storage, the chat's storage, handler and action
+/// provider, the player's creature and data, a clock the test moves, a latency and a
+/// prepared-frame count.
 /// Every other getter gives null.
 class TGameSessionDouble : public game::IGameSession
 {
@@ -114,7 +115,7 @@ public:
     {
         return nullptr;
     }
-    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return nullptr; }
+    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return m_pStoreStorage; }
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
     {
         return m_pStoreProtocolMessageHandler;
@@ -136,6 +137,7 @@ public:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<game::TSpellStorage> m_pSpellStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
+    std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<game::TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<game::TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
