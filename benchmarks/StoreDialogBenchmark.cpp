@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTranslator>
 #include "support/TEventLoop.h"
 #include "support/TGameSessionDouble.h"
 #include "config/TClientOptions.h"
@@ -105,6 +106,11 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
     qmlcomponents::registerQmlTypes();
+    // The texts the player reads, as the client loads them.
+    QTranslator english;
+    if (english.load(QStringLiteral("client.en"), QCoreApplication::applicationDirPath())) {
+        QCoreApplication::installTranslator(&english);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -208,6 +208,12 @@ TestCase {
         verify(Qt.colorEqual(cell(sub, "categoryListNameText", 0).color, VelmoStyle.storeColorNew))
         PlayerInput.clickRow(testCase, sub, 0)
         compare(controller.calls, ["selectMainCategory(1)", "selectSubCategory(0)"])
+        // Tab from a list gives the keys back to the dialog, where Escape closes.
+        verify(sub.activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(view.activeFocus)
+        keyClick(Qt.Key_Escape)
+        compare(controller.calls[controller.calls.length - 1], "requestClose()")
     }
 
     function test_aCategoryClickLeavesTheHistoryAndTheDetails() {
