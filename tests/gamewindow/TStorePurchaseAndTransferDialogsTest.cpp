@@ -107,11 +107,17 @@ TEST_F(TStorePurchaseConfirmationTest, answersCloseTheViewBeforeThePurchaseIsAsk
     }
 }
 
-TEST_F(TStorePurchaseConfirmationTest, theTileInTheDialogPagesThroughTheOffersPictures)
+TEST_F(TStorePurchaseConfirmationTest, theTileInTheDialogShowsTheOfferAndPagesThroughItsPictures)
 {
-    m_pDialog->showDialog(storeOffer(5, "Bundle", 3));
+    store::TStoreOffer offer = storeOffer(5, "Bundle", 3);
+    offer.m_HighlightState = store::StoreHighlightSale;
+    m_pDialog->showDialog(offer);
     QQuickItem *view = m_pDialog->getDialogItem();
     ASSERT_NE(view, nullptr);
+    auto *highlight = view->findChild<QQuickItem *>("offerHighlight");
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_TRUE(highlight->isVisible());
+    EXPECT_EQ(highlight->property("text").toString(), qtTrId("store_offer_state_sale"));
     auto *previous = view->findChild<QQuickItem *>("previousImageButton");
     auto *next = view->findChild<QQuickItem *>("nextImageButton");
     auto *image = view->findChild<QQuickItem *>("dynamicallyLoadedImage");

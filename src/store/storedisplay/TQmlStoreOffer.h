@@ -28,7 +28,8 @@ class TQmlStoreOffer : public QObject
     Q_PROPERTY(QList<QObject *> products READ getProducts CONSTANT) ///< TQmlStoreProduct, in order.
     Q_PROPERTY(QString saleStringShort READ getSaleStringShort CONSTANT) ///< Empty unless on sale.
 public:
-    enum EQmlHighlightState
+    /// Typed, so that any value the server sends is a value of the enumeration.
+    enum EQmlHighlightState : int
     {
         STATE_NONE = 0,
         STATE_NEW = 1,

@@ -14,7 +14,7 @@ class TQmlTransactionHistoryEntry : public QObject
     Q_PROPERTY(QString changeText READ getChangeText CONSTANT) ///< Gift, refund or the signed amount.
     Q_PROPERTY(EQmlTransactionType transactionType READ getTransactionType CONSTANT)
 public:
-    enum EQmlTransactionType
+    enum EQmlTransactionType : int
     {
         TRANSACTION_TYPE_POSITIVE = 0,
         TRANSACTION_TYPE_NEGATIVE = 1,
