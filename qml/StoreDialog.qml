@@ -397,7 +397,13 @@ VelmoDialog {
                     Layout.preferredHeight: 235
                     model: storeDialog.availableOffers
 
-                    onModelChanged: __preventInitialSelection = true
+                    // Only the row a table may select by itself while it takes a new model is
+                    // undone; a click or key of the player in a later event selects as usual.
+                    onModelChanged: {
+                        __preventInitialSelection = true
+                        lastViewOfferID = -1
+                        Qt.callLater(function() { offersTable.__preventInitialSelection = false })
+                    }
                     onClicked: {
                         if (!storeDialog.isSet(storeDialog.controller) || !storeDialog.isSet(model) || row < 0
                                 || row >= model.length) {

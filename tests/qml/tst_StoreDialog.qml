@@ -236,16 +236,12 @@ TestCase {
         var offers = part(view, "offersTable")
         tryCompare(offers, "rowCount", 3)
         controller.calls = []
-        // The first selection after the list was replaced is undone; the click still counts as a view.
-        PlayerInput.clickRow(testCase, offers, 0)
-        compare(PlayerInput.selectedRows(offers), [])
-        compare(view.selectedOffer, null)
-        compare(controller.calls, ["viewOffer(5)"])
-        verify(part(view, "categoryHeader").visible)
-        verify(!part(view, "offerButtons").visible)
-        // Then rows select as usual; the offer last viewed is not reported again.
+        // The player's first click on a new list selects the offer and views it; the offer last
+        // viewed is not reported again.
         PlayerInput.clickRow(testCase, offers, 0)
         compare(view.selectedOffer.offerID, 5)
+        compare(controller.calls, ["viewOffer(5)"])
+        PlayerInput.clickRow(testCase, offers, 0)
         compare(controller.calls, ["viewOffer(5)"])
         verify(part(view, "offerHeader").visible)
         verify(part(view, "buyButton").visible)
@@ -258,15 +254,17 @@ TestCase {
         verify(part(view, "offerGetCoinsButton").visible)
         compare(cell(offers, "offerRowText", 0).text, "Premium Time | 250 Coins")
 
-        // A new list: its first selection, here by key, is undone and the offer viewed forgotten.
+        // A new list forgets the selection and the offer viewed; a selection the table makes by
+        // itself while taking the list is undone, the player's next click selects.
         controller.showOffers(controller.offersOfCategory["Premium"].slice())
-        compare(view.selectedOffer, null)
-        keyClick(Qt.Key_Down)
+        offers.selection.select(0)
         compare(PlayerInput.selectedRows(offers), [])
+        compare(view.selectedOffer, null)
         compare(offers.lastViewOfferID, -1)
         PlayerInput.clickRow(testCase, offers, 1)
         compare(controller.calls, ["viewOffer(5)", "viewOffer(6)", "viewOffer(6)"])
         compare(offers.lastViewOfferID, 6)
+        compare(view.selectedOffer.offerID, 6)
         PlayerInput.clickRow(testCase, offers, 1)
         PlayerInput.click(testCase, part(view, "offerGetCoinsButton"))
         compare(controller.calls[controller.calls.length - 1], "openGetCoinsUrl()")
