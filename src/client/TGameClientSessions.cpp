@@ -53,6 +53,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -272,7 +273,8 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pDeathDialog, session);
     // The options and the store follow here.
     handSessionTo(m_pBugReportDialogController, session);
-    // The prey and imbuing dialogs follow here.
+    // The prey dialog follows here.
+    handSessionTo(m_pImbuingDialogController, session);
     handSessionTo(m_pInspectObjectDialogController, session);
     handSessionTo(m_pInspectPlayerDialogController, session);
     // Not in the hand-off list of its own, but a session that ends in tutorial mode must not

@@ -2,6 +2,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include "TDialogTestFixture.h"
+#include "support/TClientMessageCursor.h"
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAppearances.h"
 #include "support/TManualClock.h"
@@ -108,29 +109,10 @@ protected:
             QTest::keyClick(&m_Window, *pChar);
         }
     }
-    /// The first client message of that type that the server reads after the last one this
-    /// returned; empty when none comes.
-    QByteArray nextClientMessage(quint8 type)
-    {
-        const auto find = [&] {
-            const QList<QByteArray> &messages = m_Server.clientMessages();
-            for (int index = m_ReadMessages; index < messages.size(); ++index) {
-                if (static_cast<quint8>(messages[index].at(0)) == type) {
-                    return index;
-                }
-            }
-            return -1;
-        };
-        EXPECT_TRUE(waitUntil([&] { return find() >= 0; })) << "no message " << int(type);
-        const int index = find();
-        if (index < 0) {
-            return {};
-        }
-        m_ReadMessages = index + 1;
-        return m_Server.clientMessages().at(index);
-    }
+    QByteArray nextClientMessage(quint8 type) { return m_ClientMessages.next(type); }
 
     TTestGameServer m_Server;
+    testsupport::TClientMessageCursor m_ClientMessages{m_Server};
     testsupport::TTempBaseLayout m_Layout;
     std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
         m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
@@ -141,7 +123,6 @@ protected:
     std::unique_ptr<TReportViolationController> m_pReportController;
     std::unique_ptr<TBugReportDialogController> m_pBugController;
     std::unique_ptr<TQuestLogController> m_pQuestController;
-    int m_ReadMessages = 0;
 };
 
 TEST_F(TReportAndQuestLogViewsLiveTest, aStatementReportTypedIntoTheWizardReachesTheServer)
