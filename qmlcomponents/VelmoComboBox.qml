@@ -13,7 +13,8 @@ ComboBox {
     function closePopup() {
         if (comboBox.__popup.__popupVisible) {
             comboBox.__popup.__dismissMenu()
-            comboBox.__popup.__destroyAllMenuPopups()
+            // Also takes the list's popup windows down (the menus of Qt 5.15 name it so).
+            comboBox.__popup.__dismissAndDestroy()
         }
     }
 

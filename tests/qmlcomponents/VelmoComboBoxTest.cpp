@@ -70,12 +70,15 @@ TEST_F(VelmoComboBoxTest, openingShouldPressFieldAndButtonTogetherAndTheListStay
 
     // What a press on the box does.
     QMetaObject::invokeMethod(m_pPopup, "toggleShow");
-    ASSERT_TRUE(waitUntil([this] { return popupVisible() && popupWindow() && popupWindow()->height() > 0; }));
+    // The list's window gets its size once its items are laid out.
+    ASSERT_TRUE(waitUntil([this] { return popupVisible() && popupWindow() && popupWindow()->height() > 100; }))
+        << (popupWindow() ? popupWindow()->height() : -1);
     EXPECT_TRUE(m_pBox->property("pressed").toBool());
     EXPECT_EQ(source("backgroundImage"), QStringLiteral("qrc:/images/skin/classic/button-9grid-pressed.png"));
     EXPECT_EQ(source("dropDownButton"), QStringLiteral("qrc:/images/skin/classic/button-dropdown-20x20-pressed.png"));
     // Sixty entries need far more than 400 pixels: the list is cut there and scrolls.
-    EXPECT_LE(popupWindow()->height(), 400);
+    // 400 for the list and the frame's 1-pixel border above and below it.
+    EXPECT_LE(popupWindow()->height(), 400 + 2);
     EXPECT_GE(popupWindow()->height(), 300);
 
     QMetaObject::invokeMethod(m_pBox.get(), "closePopup");
