@@ -941,6 +941,10 @@
         <source>give_translation_caption</source>
         <translation>Translation (if not in English):</translation>
     </message>
+    <message id="gold_balance_tooltip">
+        <source>gold_balance_tooltip</source>
+        <translation>Gold carried: %1, gold in the bank: %2</translation>
+    </message>
     <message id="harassing_name_example">
         <source>harassing_name_example</source>
         <translation>A name that is harassing.</translation>
@@ -960,6 +964,110 @@
     <message id="ignoring_player_log_message">
         <source>ignoring_player_log_message</source>
         <translation>You are now ignoring %1.</translation>
+    </message>
+    <message id="imbuing_clear_button_tooltip">
+        <source>imbuing_clear_button_tooltip</source>
+        <translation>Clear the imbuement from this slot. You need enough gold for the clearing fee.</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_text">
+        <source>imbuing_confirm_clearing_text</source>
+        <translation>Do you want to pay %1 gold to clear "%2" from this slot?</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_title">
+        <source>imbuing_confirm_clearing_title</source>
+        <translation>Confirm Clearing</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_text">
+        <source>imbuing_confirm_imbuing_text</source>
+        <translation>Do you want to apply "%1" with a success chance of %2% for %3 gold?</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_title">
+        <source>imbuing_confirm_imbuing_title</source>
+        <translation>Confirm Imbuing</translation>
+    </message>
+    <message id="imbuing_dialog_caption">
+        <source>imbuing_dialog_caption</source>
+        <translation>Imbue Item</translation>
+    </message>
+    <message id="imbuing_imbue_button_tooltip">
+        <source>imbuing_imbue_button_tooltip</source>
+        <translation>Apply the imbuement. You need enough gold and every astral source, and a premium account for premium imbuements.</translation>
+    </message>
+    <message id="imbuing_item_empty_slot_caption">
+        <source>imbuing_item_empty_slot_caption</source>
+        <translation>Imbue Empty Slot</translation>
+    </message>
+    <message id="imbuing_item_existing_slot_caption">
+        <source>imbuing_item_existing_slot_caption</source>
+        <translation>Slot Imbued with %1</translation>
+    </message>
+    <message id="imbuing_item_information_caption">
+        <source>imbuing_item_information_caption</source>
+        <translation>Item</translation>
+    </message>
+    <message id="imbuing_nothing_available">
+        <source>imbuing_nothing_available</source>
+        <translation>No imbuement can be applied to this item.</translation>
+    </message>
+    <message id="imbuing_premium_mark">
+        <source>imbuing_premium_mark</source>
+        <translation> (Premium)</translation>
+    </message>
+    <message id="imbuing_protection_charm_tooltip">
+        <source>imbuing_protection_charm_tooltip</source>
+        <translation>A protection charm raises the success chance to 100%. You need enough gold for it.</translation>
+    </message>
+    <message id="imbuing_remove_imbuement">
+        <source>imbuing_remove_imbuement</source>
+        <translation>Clear Imbuement:</translation>
+    </message>
+    <message id="imbuing_required_materials">
+        <source>imbuing_required_materials</source>
+        <translation>Required Astral Sources:</translation>
+    </message>
+    <message id="imbuing_resource_count">
+        <source>imbuing_resource_count</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message id="imbuing_select_slot">
+        <source>imbuing_select_slot</source>
+        <translation>Select Slot:</translation>
+    </message>
+    <message id="imbuing_success_rate">
+        <source>imbuing_success_rate</source>
+        <translation>Success Rate:</translation>
+    </message>
+    <message id="imbuing_time_available_slot_tooltip">
+        <source>imbuing_time_available_slot_tooltip</source>
+        <translation>Click to select this imbuement slot.</translation>
+    </message>
+    <message id="imbuing_time_locked_slot_tooltip">
+        <source>imbuing_time_locked_slot_tooltip</source>
+        <translation>This item does not have this imbuement slot.</translation>
+    </message>
+    <message id="imbuing_time_premium_available_tooltip">
+        <source>imbuing_time_premium_available_tooltip</source>
+        <translation>This imbuement needs a premium account, which you have.</translation>
+    </message>
+    <message id="imbuing_time_premium_only_tooltip">
+        <source>imbuing_time_premium_only_tooltip</source>
+        <translation>This imbuement needs a premium account. Click to get premium time in the store.</translation>
+    </message>
+    <message id="imbuing_time_remaining">
+        <source>imbuing_time_remaining</source>
+        <translation>Remaining Time:</translation>
+    </message>
+    <message id="imbuing_time_remaining_tooltip">
+        <source>imbuing_time_remaining_tooltip</source>
+        <translation>How long the imbuement in this slot still lasts.</translation>
+    </message>
+    <message id="imbuing_time_resource_available_tooltip">
+        <source>imbuing_time_resource_available_tooltip</source>
+        <translation>You have enough %1.</translation>
+    </message>
+    <message id="imbuing_time_resource_unavailable_tooltip">
+        <source>imbuing_time_resource_unavailable_tooltip</source>
+        <translation>You do not have enough %1.</translation>
     </message>
     <message id="info">
         <source>info</source>

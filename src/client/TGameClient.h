@@ -64,6 +64,7 @@ class TSplitStackDialogController;
 class TStoreDialogController;
 class TServerModalDialogController;
 class TEditTextController;
+class TImbuingDialogController;
 class TReportViolationController;
 class TBugReportDialogController;
 class TCooldownBarController;
@@ -344,6 +345,7 @@ private:
     std::shared_ptr<gamewindow::TServerModalDialogController> m_pServerModalDialogController;
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     std::shared_ptr<gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;

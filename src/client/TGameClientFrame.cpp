@@ -48,6 +48,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -129,7 +130,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
         if (m_pEditTextController) {
             m_pEditTextController->updateWithTimestamp(frameTime);
         }
-        // The imbuing dialog is timed here once it exists.
+        if (m_pImbuingDialogController) {
+            m_pImbuingDialogController->updateWithTimestamp(frameTime);
+        }
         if (m_pInspectObjectDialogController) {
             m_pInspectObjectDialogController->updateWithTimestamp(frameTime);
         }

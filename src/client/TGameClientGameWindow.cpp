@@ -59,6 +59,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -165,7 +166,9 @@ void TGameClient::wireGameWindow()
                 m_pEngine, overlayItem, gameScreen, m_pEventFilterManager);
         }
     }
-    // The imbuing dialog follows here.
+    m_pImbuingDialogController = std::make_shared<gamewindow::TImbuingDialogController>(
+        m_pClientOptions, m_pAppearanceInstanceFactory, m_pEngine, m_pPlaceholder);
+    m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
     wireGameActionRouting();
     checkClientOptions();
@@ -339,6 +342,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pInspectPlayerDialogController.get(), router);
     publishInto(m_pLinkCopyWarningDialogController.get(), router);
     publishInto(m_pStoreDialogController.get(), router);
+    publishInto(m_pImbuingDialogController.get(), router);
     if (m_pTutorialOverlayController) {
         publishInto(m_pTutorialOverlayController.get(), router);
         subscribeTo(router, m_pTutorialOverlayController.get());

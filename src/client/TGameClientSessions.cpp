@@ -54,6 +54,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -274,7 +275,8 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     // The options follow here.
     handSessionTo(m_pStoreDialogController, session);
     handSessionTo(m_pBugReportDialogController, session);
-    // The prey and imbuing dialogs follow here.
+    // The prey dialog follows here.
+    handSessionTo(m_pImbuingDialogController, session);
     handSessionTo(m_pInspectObjectDialogController, session);
     handSessionTo(m_pInspectPlayerDialogController, session);
     // Not in the hand-off list of its own, but a session that ends in tutorial mode must not

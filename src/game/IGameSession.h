@@ -23,6 +23,10 @@ namespace velmo::input {
 class TGameActionMoveObject;
 class TGenericGameActionHandler;
 } // namespace velmo::input
+namespace velmo::imbuing {
+class TImbuingProtocolMessageHandler;
+class TImbuingStorage;
+} // namespace velmo::imbuing
 namespace velmo::market {
 class TMarketProtocolMessageHandler;
 class TMarketStorage;
@@ -157,7 +161,9 @@ public:
     virtual std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const = 0;
-    // The prey and imbuing getters join here.
+    // The prey getters join here.
+    virtual std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const = 0;
+    virtual std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const = 0;
     virtual int getPreparedFrameCount() const = 0;
     virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
     /// The live session's per-frame walking step; nothing in a replay.

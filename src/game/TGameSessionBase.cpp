@@ -69,6 +69,8 @@
 #include "game/TSpellStorage.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
 #include "game/TTutorialProtocolMessageHandler.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
+#include "imbuing/TImbuingStorage.h"
 #include "market/TMarketAppearanceStorage.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
@@ -208,6 +210,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     //    log, store, imbuing.
     m_pQuestLogStorage = std::make_shared<questlog::TQuestLogStorage>();
     m_pStoreStorage = std::make_shared<store::TStoreStorage>();
+    m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
     // 7. The connections of the new storages:
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
@@ -261,7 +264,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         std::make_shared<store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
     m_pTutorialProtocolMessageHandler = std::make_shared<TTutorialProtocolMessageHandler>();
-    // then prey, imbuing.
+    // then prey, then imbuing:
+    m_pImbuingProtocolMessageHandler = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(m_pImbuingStorage);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -490,7 +494,17 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     }
     connect(pQueue, &Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
             &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
-    // then the prey and imbuing handlers.
+    // then the prey handler, then imbuing:
+    {
+        using Imbuing = imbuing::TImbuingProtocolMessageHandler;
+        const Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedImbuingDialogRefreshMessage, pImbuing,
+                &Imbuing::handleImbuingDialogRefreshMessage);
+        connect(pQueue, &Queue::receivedShowMessageDialogMessage, pImbuing, &Imbuing::handleShowMessageDialogMessage);
+        connect(pQueue, &Queue::receivedCloseImbuingDialogMessage, pImbuing,
+                &Imbuing::handleCloseImbuingDialogMessage);
+        connect(pQueue, &Queue::receivedDeadMessage, pImbuing, &Imbuing::handleDeadMessage);
+    }
 }
 
 void TGameSessionBase::connectGameActionRouting()

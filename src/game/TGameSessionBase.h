@@ -221,6 +221,11 @@ public:
     {
         return m_pTutorialProtocolMessageHandler;
     }
+    std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return m_pImbuingStorage; }
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
+    {
+        return m_pImbuingProtocolMessageHandler;
+    }
     int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override { return m_pGameActionRouter; }
     void processPlayerMovementIntents() override {}
@@ -306,6 +311,7 @@ protected:
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
+    std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     // The protocol message handlers are kept here: effects, chat, creatures, VIP, game, player,
     // world map, container, market, NPC trade, player trade, quest log, minimap, server modal
@@ -328,6 +334,7 @@ protected:
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> m_pImbuingProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp
     // predictor and the next-frame updater.

@@ -31,6 +31,7 @@
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "chat/TChatGameActionHandler.h"
 #include "creatures/TCreaturesGameActionHandler.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
@@ -380,7 +381,15 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pStore, &Store::sendTransferCurrency, pQueue, &Queue::sendTransferCurrency);
         connect(pStore, &Store::sendStoreEvent, pQueue, &Queue::sendStoreEvent);
     }
-    // then the imbuing and prey handlers.
+    // then imbuing:
+    {
+        using Imbuing = imbuing::TImbuingProtocolMessageHandler;
+        const Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();
+        connect(pImbuing, &Imbuing::sendApplyImbuement, pQueue, &Queue::sendApplyImbuement);
+        connect(pImbuing, &Imbuing::sendApplyClearingCharm, pQueue, &Queue::sendApplyClearingCharm);
+        connect(pImbuing, &Imbuing::sendCloseImbuingDialog, pQueue, &Queue::sendCloseImbuingDialog);
+    }
+    // then the prey handler.
 }
 
 void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)

@@ -22,6 +22,21 @@ private:
     std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> m_pSpriteInfo;
 };
 
+/// The frame step of a shown picture: advances the instance's animation to Timestamp and wraps
+/// its picture anew when it changed. True when it changed, so the view must be told.
+template <typename TInstance>
+bool advanceDisplaySprite(TInstance &Instance, qint64 Timestamp,
+                          std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> &pDisplaySprite)
+{
+    Instance.updateAnimation(Timestamp);
+    auto pSpriteInfo = Instance.getCurrentSpriteInfo();
+    if (pDisplaySprite && pDisplaySprite->getSpriteInfo() == pSpriteInfo) {
+        return false;
+    }
+    pDisplaySprite = std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(std::move(pSpriteInfo));
+    return true;
+}
+
 } // namespace velmo::gamewindow
 
 Q_DECLARE_METATYPE(std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>)

@@ -39,13 +39,9 @@ void TEditTextUIData::updateWithTimestamp(qint64 Timestamp)
     if (!m_pAppearanceInstance) {
         return;
     }
-    m_pAppearanceInstance->updateAnimation(Timestamp);
-    auto pSpriteInfo = m_pAppearanceInstance->getCurrentSpriteInfo();
-    if (m_pDisplaySprite && m_pDisplaySprite->getSpriteInfo() == pSpriteInfo) {
-        return;
+    if (advanceDisplaySprite(*m_pAppearanceInstance, Timestamp, m_pDisplaySprite)) {
+        Q_EMIT displaySpriteChanged();
     }
-    m_pDisplaySprite = std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(std::move(pSpriteInfo));
-    Q_EMIT displaySpriteChanged();
 }
 
 QVariant TEditTextUIData::getDisplaySprite() const

@@ -64,13 +64,9 @@ void TInspectObjectQMLData::updateWithTimestamp(qint64 Timestamp)
     if (!pInstance) {
         return;
     }
-    pInstance->updateAnimation(Timestamp);
-    auto pSpriteInfo = pInstance->getCurrentSpriteInfo();
-    if (m_pDisplaySprite && m_pDisplaySprite->getSpriteInfo() == pSpriteInfo) {
-        return;
+    if (advanceDisplaySprite(*pInstance, Timestamp, m_pDisplaySprite)) {
+        Q_EMIT displaySpriteChanged();
     }
-    m_pDisplaySprite = std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(std::move(pSpriteInfo));
-    Q_EMIT displaySpriteChanged();
 }
 
 QString TInspectObjectQMLData::getBackgroundImageUrl() const

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include "TDialogTestFixture.h"
+#include "support/TClientMessageCursor.h"
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAppearances.h"
 #include "support/TTempBaseLayout.h"
@@ -90,34 +91,16 @@ protected:
     }
     /// The first client message of that type that the server reads after the last one this
     /// returned; empty when none comes.
-    QByteArray nextClientMessage(quint8 type)
-    {
-        const auto find = [&] {
-            const QList<QByteArray> &messages = m_Server.clientMessages();
-            for (int index = m_ReadMessages; index < messages.size(); ++index) {
-                if (static_cast<quint8>(messages[index].at(0)) == type) {
-                    return index;
-                }
-            }
-            return -1;
-        };
-        EXPECT_TRUE(waitUntil([&] { return find() >= 0; })) << "no message " << int(type);
-        const int index = find();
-        if (index < 0) {
-            return {};
-        }
-        m_ReadMessages = index + 1;
-        return m_Server.clientMessages().at(index);
-    }
+    QByteArray nextClientMessage(quint8 type) { return m_ClientMessages.next(type); }
 
     TTestGameServer m_Server;
+    TClientMessageCursor m_ClientMessages{m_Server};
     TTempBaseLayout m_Layout;
     std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
         m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
     QQuickWindow m_Window;
     std::shared_ptr<TLiveDialogSession> m_pSession;
-    int m_ReadMessages = 0;
 };
 
 } // namespace velmo::testsupport

@@ -124,6 +124,11 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return nullptr; }
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<game::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const override
     {
         return nullptr;

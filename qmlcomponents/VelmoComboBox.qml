@@ -1,0 +1,82 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.3
+import QtQuick.Layouts 1.2
+import "qrc:/qmlcomponents"
+
+// A drop-down choice in the classic skin: a field with a square drop-down button, the current
+// entry centred, and a list of at most 400 pixels that scrolls beyond.
+ComboBox {
+    id: comboBox
+
+    // Dismisses an open list, so that no list outlives a dialog that closes; nothing otherwise.
+    function closePopup() {
+        if (comboBox.__popup.__popupVisible) {
+            comboBox.__popup.__dismissMenu()
+            // Also takes the list's popup windows down (the menus of Qt 5.15 name it so).
+            comboBox.__popup.__dismissAndDestroy()
+        }
+    }
+
+    implicitWidth: 200
+    implicitHeight: 18
+
+    style: ComboBoxStyle {
+        background: Item {
+            BorderImage {
+                objectName: "backgroundImage"
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: dropDownButton.left
+                border { left: 1; top: 1; right: 1; bottom: 1 }
+                horizontalTileMode: BorderImage.Repeat
+                verticalTileMode: BorderImage.Repeat
+                source: control.pressed ? "/images/skin/classic/button-9grid-pressed.png"
+                                        : "/images/skin/classic/button-9grid-idle.png"
+            }
+            BorderImage {
+                id: dropDownButton
+                objectName: "dropDownButton"
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                width: height
+                border { left: 1; top: 1; right: 1; bottom: 1 }
+                horizontalTileMode: BorderImage.Stretch
+                verticalTileMode: BorderImage.Stretch
+                source: control.pressed ? "/images/skin/classic/button-dropdown-20x20-pressed.png"
+                                        : "/images/skin/classic/button-dropdown-20x20-idle.png"
+            }
+        }
+        label: VelmoText {
+            objectName: "comboBoxLabel"
+            anchors.centerIn: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            // Entries are often names from the server: never markup.
+            textFormat: Text.PlainText
+            text: control.currentText
+            width: parent.width - parent.height - VelmoStyle.marginRelated
+        }
+        __dropDownStyle: MenuStyle {
+            __maxPopupHeight: 400
+            __menuItemType: "comboboxitem"
+            frame: BorderImage {
+                border { left: 1; top: 1; right: 1; bottom: 1 }
+                horizontalTileMode: BorderImage.Repeat
+                verticalTileMode: BorderImage.Repeat
+                source: "/images/skin/classic/button-9grid-pressed.png"
+            }
+            itemDelegate.label: VelmoText {
+                textFormat: Text.PlainText
+                text: styleData.text
+                color: styleData.selected ? VelmoStyle.textFieldSelectionTextColor : VelmoStyle.textFieldTextColor
+            }
+            itemDelegate.background: Rectangle {
+                color: styleData.selected ? VelmoStyle.comboBoxSelectionColor : "transparent"
+            }
+            __scrollerStyle: ScrollViewStyle {}
+        }
+    }
+}
