@@ -44,6 +44,7 @@ Item {
 
     Rectangle {
         id: highlightBorder
+        objectName: "highlightBorder"
         anchors.fill: parent
         color: "transparent"
         border.width: 1
@@ -78,6 +79,7 @@ Item {
 
     MouseArea {
         id: containerMouseArea
+        objectName: "containerMouseArea"
         property bool dualMouseClickEmulationActive: false
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -117,10 +119,12 @@ Item {
 
     Lenshelp {
         id: dummyLenshelpToDetectLenshelpMode
+        objectName: "dummyLenshelpToDetectLenshelpMode"
     }
 
     Loader {
         id: slotDropAreaLoader
+        objectName: "slotDropAreaLoader"
         anchors.fill: parent
     }
 
@@ -131,6 +135,7 @@ Item {
 
     Loader {
         id: tutorialMarkerLoader
+        objectName: "tutorialMarkerLoader"
         anchors.fill: parent
         z: 999
         onLoaded: item.markerID = Qt.binding(function() { return containerSlot.tutorialMarkerID })
@@ -138,6 +143,7 @@ Item {
 
     BorderImage {
         id: containerSlotBorder
+        objectName: "containerSlotBorder"
         anchors.fill: parent
         source: "/images/containerslot.png"
         border { left: 1; top: 1; right: 1; bottom: 1 }
@@ -147,6 +153,7 @@ Item {
 
     BorderImage {
         id: goldenBorder
+        objectName: "goldenBorder"
         anchors.fill: parent
         source: "/images/containerslot-goldenborder.png"
         border { left: 1; top: 1; right: 1; bottom: 1 }
@@ -162,6 +169,7 @@ Item {
 
         Image {
             id: slotEmptyPicture
+            objectName: "slotEmptyPicture"
             anchors.fill: parent
             source: containerSlot.slotBackgroundImageSource
             visible: !appearanceInstanceSpriteViewer.filled
@@ -169,11 +177,13 @@ Item {
 
         AppearanceInstanceSpriteViewer {
             id: appearanceInstanceSpriteViewer
+            objectName: "appearanceInstanceSpriteViewer"
             anchors.fill: parent
         }
 
         VelmoText {
             id: slotTextItem
+            objectName: "slotTextItem"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.rightMargin: 1
