@@ -7,6 +7,8 @@ namespace velmo::container {
 TContainerStorage::TContainerStorage(QObject *parent)
     : QObject(parent), m_pInventory(std::make_shared<TInventoryContainer>())
 {
+    // The signals name the id by its alias; queued connections and spies need it known by that name.
+    qRegisterMetaType<TContainerID>("velmo::container::TContainerID");
 }
 
 TContainerStorage::~TContainerStorage() = default;

@@ -5,6 +5,7 @@
 #include "ContainerTestObjects.h"
 #include "container/TContainer.h"
 #include "container/TContainerRenderProvider.h"
+#include "container/TContainerSlotQmlInformation.h"
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
 
@@ -235,6 +236,67 @@ TEST(TContainerRenderProviderTest, slotsShouldShowObjectsTheirAmountsAndEmptyPla
     EXPECT_TRUE(inventory.at(2).m_HasObject);
     EXPECT_FALSE(inventory.at(3).m_HasObject);
     EXPECT_TRUE(inventory.at(3).m_AcceptsDrop);
+}
+
+} // namespace
+} // namespace velmo::container
+
+namespace velmo::container {
+namespace {
+
+TEST(TContainerSlotQmlInformationTest, onlyChangedValuesShouldBeAnnounced)
+{
+    TContainerSlotQmlInformation slot;
+    QSignalSpy text(&slot, &TContainerSlotQmlInformation::textChanged);
+    QSignalSpy sprite(&slot, &TContainerSlotQmlInformation::appearanceInstanceSpriteInfoWrapperChanged);
+    QSignalSpy id(&slot, &TContainerSlotQmlInformation::slotIDChanged);
+    QSignalSpy marker(&slot, &TContainerSlotQmlInformation::tutorialMarkerIDChanged);
+    EXPECT_FALSE(slot.getAppearanceInstanceSpriteInfo().isValid());
+    EXPECT_TRUE(slot.getBackgroundImage().isNull());
+
+    const auto pObject = testobjects::stack(5);
+    TContainerSlotRenderInfo info;
+    info.m_SlotID = 4;
+    info.m_pSpriteInfo = pObject->getCurrentSpriteInfo();
+    info.m_Text = "5";
+    info.m_HasObject = true;
+    slot.setSlotRenderInfo(info);
+    EXPECT_EQ(text.count(), 1);
+    EXPECT_EQ(sprite.count(), 1);
+    EXPECT_EQ(id.count(), 1);
+    EXPECT_TRUE(slot.getAppearanceInstanceSpriteInfo().isValid());
+
+    // The same picture again, or only another has-object flag, announces nothing.
+    info.m_pSpriteInfo = pObject->getCurrentSpriteInfo();
+    info.m_HasObject = false;
+    slot.setSlotRenderInfo(info);
+    info.m_TutorialMarkerID = 3;
+    slot.setSlotRenderInfo(info);
+    EXPECT_EQ(text.count(), 1);
+    EXPECT_EQ(sprite.count(), 1);
+    EXPECT_EQ(marker.count(), 1);
+    info.m_pSpriteInfo.reset();
+    slot.setSlotRenderInfo(info);
+    EXPECT_EQ(sprite.count(), 2);
+    EXPECT_FALSE(slot.getAppearanceInstanceSpriteInfo().isValid());
+}
+
+TEST(TContainerStorageTest, animatedObjectsShouldAdvanceWithTheFrame)
+{
+    TContainerStorage storage;
+    std::vector<TContainer::TObject> page{testobjects::plainObject(testobjects::Catalogue::AnimatedObject)};
+    storage.addContainer(std::make_shared<TContainer>(1, nullptr, "bag", 4, false, true, false, 1, 0, page));
+    storage.addContainer(container(2, 4, 1, 0, 1));
+    storage.getInventoryContainer()->setObject(8, testobjects::plainObject(testobjects::Catalogue::AnimatedObject));
+    QSignalSpy updated(&storage, &TContainerStorage::containerUpdated);
+    QSignalSpy sprites(storage.getInventoryContainer().get(), &TInventoryContainer::inventorySpritesChanged);
+    const auto before = page.front()->getCurrentSpriteInfo();
+    storage.updateForNextFrame(shared::TMilliseconds(5000));
+    ASSERT_EQ(updated.count(), 1);
+    EXPECT_EQ(updated.at(0).at(0).value<TContainerID>(), 1);
+    EXPECT_FALSE(updated.at(0).at(1).toBool());
+    EXPECT_EQ(sprites.count(), 1);
+    EXPECT_FALSE(appearances::spriteInfosEqual(before, page.front()->getCurrentSpriteInfo()));
 }
 
 } // namespace
