@@ -42,21 +42,12 @@ VelmoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         spacing: VelmoStyle.marginUnrelated
-        Rectangle {
+        ContainerSlot {
             objectName: "previewSlot"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 40
-            height: 40
-            color: VelmoStyle.tableViewBackgroundColor
-            border.color: VelmoStyle.tableViewSelectionColor
-            VelmoText {
-                objectName: "amountText"
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: VelmoStyle.marginNarrow
-                text: dialog.modelData ? dialog.modelData.amountText : ""
-                textFormat: Text.PlainText
-            }
+            mouseAreaEnabled: false
+            slotAppearanceInstanceSpriteInfo: dialog.modelData ? dialog.modelData.appearanceInstanceSpriteInfo : undefined
+            slotText: dialog.modelData ? dialog.modelData.text : ""
         }
         VelmoSlider {
             id: slider
