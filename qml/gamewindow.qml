@@ -30,13 +30,13 @@ Item {
     }
     function bindFocusToChatInput() {
         if (state === "INGAME") {
-            chatInput.forceActiveFocus()
+            chat.keepChatInputFocus = true
         } else {
             setFocusToAccountNameTextField()
         }
     }
     function releaseFocusFromChatInput() {
-        chatInput.focus = false
+        chat.keepChatInputFocus = false
     }
     function setFocusToAccountNameTextField() {
         releaseFocusFromChatInput()
@@ -393,7 +393,7 @@ Item {
 
                 anchors.left: ingamePane.left
                 anchors.right: ingamePane.right
-                anchors.bottom: chatInput.top
+                anchors.bottom: chat.top
                 height: visible ? rowLayout.height + 2 * VelmoStyle.marginCooldownBar : 0
 
                 Component {
@@ -522,13 +522,16 @@ Item {
                 }
             }
 
-            TextField {
-                id: chatInput
-                objectName: "chatInput"
+            // Until the game screen's panes are laid out, a strip of fixed height at the bottom.
+            Chat {
+                id: chat
+                objectName: "chat"
                 anchors.left: ingamePane.left
                 anchors.right: ingamePane.right
                 anchors.bottom: ingamePane.bottom
-                maximumLength: VelmoStyle.chatInputMaxLength
+                height: 160
+                focus: true
+                keepChatInputFocus: false
             }
         }
     }
