@@ -48,6 +48,11 @@ Item {
     }
     /// Sends what was typed, if anything, and always empties the form: typed credentials never
     /// stay in it.
+    function loginKeyPressed() {
+        if (state !== "INGAME") {
+            loginClicked()
+        }
+    }
     function loginClicked() {
         if (isSet(controller) && (accountNameTextField.text.length > 0 || passwordTextField.text.length > 0)) {
             controller.loginPressed(accountNameTextField.text, passwordTextField.text)
@@ -66,9 +71,10 @@ Item {
         }
     }
 
-    // What the focused item leaves alone; the text fields leave Return and Enter.
-    Keys.onReturnPressed: loginClicked()
-    Keys.onEnterPressed: loginClicked()
+    // What the focused item leaves alone; the text fields leave Return and Enter. Only the
+    // login form answers them: in the game they belong to the chat, never to a login.
+    Keys.onReturnPressed: loginKeyPressed()
+    Keys.onEnterPressed: loginKeyPressed()
     Keys.onEscapePressed: clearLoginMaks()
     Keys.onCancelPressed: clearLoginMaks()
 

@@ -319,6 +319,9 @@ TEST_F(TChatConsoleViewTest, aClickedKeywordShouldBeSaidAndAPlayersMarkupShouldS
     ASSERT_TRUE(waitUntil([&] { return listCount() == 2 && entry(0) && entry(1); }));
     ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); }));
     testsupport::typeText(&m_Window, QStringLiteral("half"));
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        m_Window.grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/chat-console.png");
+    }
 
     const QString npcLine = entryPlainText(0);
     const int keyword = npcLine.indexOf(QStringLiteral("trade"));
