@@ -63,8 +63,14 @@ struct TShownConsole
     void waitForFrames(int Count)
     {
         const int until = m_Frames + Count;
+        QElapsedTimer waited;
+        waited.start();
         while (m_Frames < until) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (waited.elapsed() > 10000) {
+                qFatal("The window draws no frames");
+            }
+            m_Window.update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
     }
 
