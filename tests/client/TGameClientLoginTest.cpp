@@ -1,6 +1,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include "TClientInWindowTest.h"
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -731,6 +732,21 @@ TEST_F(TGameClientLoginTest, ReturnInTheGameScreenAfterADialogClosedTalksAndKeep
     QQuickItem *chat = m_pClient->getGameWindowController()->getGameWindowItem()->findChild<QQuickItem *>("chat");
     ASSERT_NE(chat, nullptr);
     const auto chatPart = [chat](const char *name) { return chat->findChild<QQuickItem *>(QString::fromLatin1(name)); };
+    // Keys reach no item of an inactive window; another test's window may take the activation.
+    const auto activate = [&] {
+        if (QGuiApplication::focusWindow() != &window()) {
+            window().requestActivate();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        }
+    };
+    const auto press = [&](Qt::Key key) {
+        activate();
+        QTest::keyClick(&window(), key);
+    };
+    const auto type = [&](const char *text) {
+        activate();
+        testsupport::typeText(&window(), text);
+    };
     const auto talked = [&](const QByteArray &text) {
         for (const QByteArray &message : m_Server.clientMessages()) {
             if (message.startsWith('\x96') && message.contains(text)) {
@@ -742,32 +758,32 @@ TEST_F(TGameClientLoginTest, ReturnInTheGameScreenAfterADialogClosedTalksAndKeep
 
     // The chat mode is on as a new player's options have it: the line holds the keys.
     ASSERT_TRUE(waitUntil([&] { return chatPart("chatInput")->hasActiveFocus(); }));
-    QTest::keyClick(&window(), Qt::Key_Return);
+    press(Qt::Key_Return);
     // A letter from the server, read and closed with Escape.
     m_Server.sendMessages(testsupport::TWire{150}.u32(0x51).u16(tools::TSyntheticAppearanceCatalogue::WriteOnceObject)
                               .u8(0xFF).u16(256).str("Signed").str("").str(""));
     ASSERT_TRUE(waitUntil([&] { return !gamewindow::instances::DialogStack->getDialogs().empty(); }));
-    QTest::keyClick(&window(), Qt::Key_Escape);
+    press(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return gamewindow::instances::DialogStack->getDialogs().empty(); }));
     ASSERT_TRUE(waitUntil([&] { return chatPart("chatInput")->hasActiveFocus(); }));
 
-    QTest::keyClick(&window(), Qt::Key_Return);
-    testsupport::typeText(&window(), "hello");
-    QTest::keyClick(&window(), Qt::Key_Return);
+    press(Qt::Key_Return);
+    type("hello");
+    press(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return talked("hello"); }));
 
     // With the chat mode off Return opens the line for one message only.
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
                       chatPart("chatEnabledButton")->mapToScene(QPointF(5, 5)).toPoint());
     ASSERT_TRUE(waitUntil([&] { return chatPart("chatInputLayout")->hasActiveFocus(); }));
-    QTest::keyClick(&window(), Qt::Key_Return);
+    press(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return chatPart("chatInput")->hasActiveFocus(); }));
-    testsupport::typeText(&window(), "again");
-    QTest::keyClick(&window(), Qt::Key_Return);
+    type("again");
+    press(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return talked("again"); }));
     EXPECT_TRUE(waitUntil([&] { return chatPart("chatInputLayout")->hasActiveFocus(); }));
-    QTest::keyClick(&window(), Qt::Key_Return);
-    QTest::keyClick(&window(), Qt::Key_Return);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
 
     testsupport::processEventsFor(200);
     EXPECT_EQ(m_pClient->getCurrentGameSession(), pSession) << "the session goes on";

@@ -139,9 +139,24 @@ protected:
     QVariant chatProperty(const char *Name) const { return m_pChat->property(Name); }
     QString input() const { return chatProperty("currentChatInput").toString(); }
     bool hasFocus(const char *Name) const { return item(Name)->hasActiveFocus(); }
+    /// Other tests' windows on the same display can take the activation away; keys sent to an
+    /// inactive window reach no item, so each key waits for the window to be active again.
+    void makeActive()
+    {
+        if (QGuiApplication::focusWindow() != &m_Window) {
+            m_Window.requestActivate();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+        }
+    }
     void key(Qt::Key Code, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     {
+        makeActive();
         QTest::keyClick(&m_Window, Code, Modifiers);
+    }
+    void type(const QString &Text)
+    {
+        makeActive();
+        testsupport::typeText(&m_Window, Text);
     }
     QPoint centreOf(const char *Name) const
     {
@@ -273,7 +288,7 @@ TEST_F(TChatConsoleViewTest, returnShouldSendWithTheChosenVolumeAndTurnTheButton
     EXPECT_EQ(volumeAfterClicks(), 0);
     EXPECT_EQ(chatProperty("currentSpeechVolumeButtonState").toString(), QString());
 
-    testsupport::typeText(&m_Window, QStringLiteral("hello"));
+    type(QStringLiteral("hello"));
     EXPECT_EQ(volumeAfterClicks(), 1);
     ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); })) << "the click on the button took it away";
     key(Qt::Key_Return);
@@ -291,7 +306,7 @@ TEST_F(TChatConsoleViewTest, selectAllAndCopyShouldPreferTheInputLineOverTheMess
 
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(lines().getSelectedText(), QStringLiteral("line 0\nline 1"));
-    testsupport::typeText(&m_Window, QStringLiteral("abc"));
+    type(QStringLiteral("abc"));
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(chatProperty("currentChatInputselectedText").toString(), QStringLiteral("abc"));
     EXPECT_FALSE(lines().hasSelection());
@@ -303,7 +318,7 @@ TEST_F(TChatConsoleViewTest, selectAllAndCopyShouldPreferTheInputLineOverTheMess
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copiedTexts(), (QStringList{"abc", "line 0\nline 1"}));
     // Selecting in the input line takes the selection from the messages.
-    testsupport::typeText(&m_Window, QStringLiteral("xy"));
+    type(QStringLiteral("xy"));
     key(Qt::Key_Home);
     QMetaObject::invokeMethod(item("chatInput"), "selectAll");
     EXPECT_FALSE(lines().hasSelection());
@@ -318,7 +333,7 @@ TEST_F(TChatConsoleViewTest, aClickedKeywordShouldBeSaidAndAPlayersMarkupShouldS
     startController(chat::TChatModeManager::ChatModeOn);
     ASSERT_TRUE(waitUntil([&] { return listCount() == 2 && entry(0) && entry(1); }));
     ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); }));
-    testsupport::typeText(&m_Window, QStringLiteral("half"));
+    type(QStringLiteral("half"));
     if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
         m_Window.grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/chat-console.png");
     }
@@ -463,9 +478,9 @@ TEST_F(TChatConsoleViewTest, theInputLineShouldWalkTheHistoryWithShiftAndKeepIts
 {
     startController(chat::TChatModeManager::ChatModeOn);
     ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); }));
-    testsupport::typeText(&m_Window, QStringLiteral("first"));
+    type(QStringLiteral("first"));
     key(Qt::Key_Return);
-    testsupport::typeText(&m_Window, QStringLiteral("half"));
+    type(QStringLiteral("half"));
     key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(input(), QString()) << "past the newest entry the line empties";
     key(Qt::Key_Up, Qt::ShiftModifier);
@@ -488,7 +503,7 @@ TEST_F(TChatConsoleViewTest, theInputLineShouldWalkTheHistoryWithShiftAndKeepIts
     EXPECT_EQ(m_pHost->property("keysSeen").toList(), QVariantList{}) << "no arrow went further";
 
     key(Qt::Key_End);
-    testsupport::typeText(&m_Window, QString(255, QLatin1Char('a')));
+    type(QString(255, QLatin1Char('a')));
     EXPECT_EQ(input().size(), 255);
 
     // A private conversation: no volume, the volume back to say, the channel's colour.
@@ -516,7 +531,7 @@ TEST_F(TChatConsoleViewTest, theChatModeShouldDecideWhetherKeysAreTypedOrActAsHo
     EXPECT_EQ(m_pChatModeManager->chatMode(), chat::TChatModeManager::ChatModeTemporarilyOn);
     EXPECT_EQ(item("chatEnabledButton")->property("text").toString(), QStringLiteral("chat_mode_temporary_on"));
     ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); }));
-    testsupport::typeText(&m_Window, QStringLiteral("hi"));
+    type(QStringLiteral("hi"));
     key(Qt::Key_Return);
     EXPECT_EQ(sentLines(), QStringList{"hi volume 1"});
     EXPECT_EQ(m_pChatModeManager->chatMode(), chat::TChatModeManager::ChatModeOff);
