@@ -30,13 +30,13 @@ Item {
     }
     function bindFocusToChatInput() {
         if (state === "INGAME") {
-            chatInput.forceActiveFocus()
+            chat.keepChatInputFocus = true
         } else {
             setFocusToAccountNameTextField()
         }
     }
     function releaseFocusFromChatInput() {
-        chatInput.focus = false
+        chat.keepChatInputFocus = false
     }
     function setFocusToAccountNameTextField() {
         releaseFocusFromChatInput()
@@ -48,6 +48,11 @@ Item {
     }
     /// Sends what was typed, if anything, and always empties the form: typed credentials never
     /// stay in it.
+    function loginKeyPressed() {
+        if (state !== "INGAME") {
+            loginClicked()
+        }
+    }
     function loginClicked() {
         if (isSet(controller) && (accountNameTextField.text.length > 0 || passwordTextField.text.length > 0)) {
             controller.loginPressed(accountNameTextField.text, passwordTextField.text)
@@ -66,9 +71,10 @@ Item {
         }
     }
 
-    // What the focused item leaves alone; the text fields leave Return and Enter.
-    Keys.onReturnPressed: loginClicked()
-    Keys.onEnterPressed: loginClicked()
+    // What the focused item leaves alone; the text fields leave Return and Enter. Only the
+    // login form answers them: in the game they belong to the chat, never to a login.
+    Keys.onReturnPressed: loginKeyPressed()
+    Keys.onEnterPressed: loginKeyPressed()
     Keys.onEscapePressed: clearLoginMaks()
     Keys.onCancelPressed: clearLoginMaks()
 
@@ -393,7 +399,7 @@ Item {
 
                 anchors.left: ingamePane.left
                 anchors.right: ingamePane.right
-                anchors.bottom: chatInput.top
+                anchors.bottom: chat.top
                 height: visible ? rowLayout.height + 2 * VelmoStyle.marginCooldownBar : 0
 
                 Component {
@@ -522,13 +528,16 @@ Item {
                 }
             }
 
-            TextField {
-                id: chatInput
-                objectName: "chatInput"
+            // Until the game screen's panes are laid out, a strip of fixed height at the bottom.
+            Chat {
+                id: chat
+                objectName: "chat"
                 anchors.left: ingamePane.left
                 anchors.right: ingamePane.right
                 anchors.bottom: ingamePane.bottom
-                maximumLength: VelmoStyle.chatInputMaxLength
+                height: 160
+                focus: true
+                keepChatInputFocus: false
             }
         }
     }

@@ -275,6 +275,10 @@
         <source>chat_account_warning_description</source>
         <translation>Your message contains your password and was not sent. Never tell your password to anybody, not even to someone who claims to work for the game.</translation>
     </message>
+    <message id="chat_adjust_speech_volume_tooltip">
+        <source>chat_adjust_speech_volume_tooltip</source>
+        <translation>Adjust the volume of your speech: say, yell or whisper</translation>
+    </message>
     <message id="chat_advertising_channel_introduction">
         <source>chat_advertising_channel_introduction</source>
         <translation>Here you can offer and look for items and services. Please keep to advertising: trade talk belongs in private messages.</translation>
@@ -335,9 +339,41 @@
         <source>chat_invite_player_caption</source>
         <translation>Invite Player</translation>
     </message>
+    <message id="chat_lenshelp">
+        <source>chat_lenshelp</source>
+        <translation>The messages of the current channel. Drag to select text, double-click to select a word, click a highlighted keyword to say it.</translation>
+    </message>
+    <message id="chat_lenshelp_caption">
+        <source>chat_lenshelp_caption</source>
+        <translation>Console</translation>
+    </message>
+    <message id="chat_mode_button_tooltip">
+        <source>chat_mode_button_tooltip</source>
+        <translation>Switch the chat mode on or off. With the chat mode off, your keys act as hotkeys.</translation>
+    </message>
+    <message id="chat_mode_off">
+        <source>chat_mode_off</source>
+        <translation>Chat off</translation>
+    </message>
+    <message id="chat_mode_on">
+        <source>chat_mode_on</source>
+        <translation>Chat on</translation>
+    </message>
+    <message id="chat_mode_temporary_on">
+        <source>chat_mode_temporary_on</source>
+        <translation>Chat on</translation>
+    </message>
     <message id="chat_save_contents">
         <source>chat_save_contents</source>
         <translation>Channel %1 saved at %2</translation>
+    </message>
+    <message id="chat_tab_lenshelp">
+        <source>chat_tab_lenshelp</source>
+        <translation>The open chat channels. Click a tab to show its channel, drag it to move it, right-click it for more.</translation>
+    </message>
+    <message id="chat_tab_lenshelp_caption">
+        <source>chat_tab_lenshelp_caption</source>
+        <translation>Channel Tabs</translation>
     </message>
     <message id="chat_user_entered_channel">
         <source>chat_user_entered_channel</source>

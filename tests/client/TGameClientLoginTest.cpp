@@ -1,6 +1,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include "TClientInWindowTest.h"
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -114,6 +115,22 @@ protected:
         auto *characterList = m_pClient->getCharacterSelection().get();
         ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
         characterList->loginCharacterByName("Tester");
+    }
+
+    /// Ground on x 100 to 103, y 98 to 101 of floor 7, and the player on (100, 100).
+    void placePlayerOnGround(quint32 PlayerId)
+    {
+        testsupport::TWire fields;
+        for (const quint16 x : {100, 101, 102, 103}) {
+            for (const quint16 y : {98, 99, 100, 101}) {
+                fields.u8(105).coord(x, y, 7).u16(0).u16(tools::TSyntheticAppearanceCatalogue::GroundObject).u8(0xFF);
+                if (x == 100 && y == 100) {
+                    newCreature(fields, PlayerId, "Tester", 0);
+                }
+                fields.u16(0xFF00);
+            }
+        }
+        m_Server.sendMessages(fields);
     }
 
     /// A creature the client has not seen, of the catalogue's outfit, at full health and speed
@@ -464,9 +481,7 @@ TEST_F(TGameClientLoginTest, CreaturesWalkFieldByFieldAndAWritableBookOpensItsTe
 
 TEST_F(TGameClientLoginTest, ArrowKeysOnTheWindowAndAWalkToAFieldReachTheServerAsSteps)
 {
-    using Catalogue = tools::TSyntheticAppearanceCatalogue;
     constexpr quint32 PlayerId = 0x10000001;
-    constexpr quint8 NoExtraByte = 0xFF;
     // Client message types as the server records them.
     constexpr int GoPath = 100;
     constexpr int GoNorth = 101;
@@ -479,18 +494,7 @@ TEST_F(TGameClientLoginTest, ArrowKeysOnTheWindowAndAWalkToAFieldReachTheServerA
         return pSession && pSession->getWorldMapStorage()->hasField({103, 101, 7});
     }));
 
-    // Ground on x 100 to 103, y 98 to 101, and the player on (100, 100).
-    testsupport::TWire fields;
-    for (const quint16 x : {100, 101, 102, 103}) {
-        for (const quint16 y : {98, 99, 100, 101}) {
-            fields.u8(105).coord(x, y, 7).u16(0).u16(Catalogue::GroundObject).u8(NoExtraByte);
-            if (x == 100 && y == 100) {
-                newCreature(fields, PlayerId, "Tester", 0);
-            }
-            fields.u16(0xFF00);
-        }
-    }
-    m_Server.sendMessages(fields);
+    placePlayerOnGround(PlayerId);
     ASSERT_TRUE(waitUntil([&] { return !pSession->getPlayerCreature().expired(); }));
     const auto pPlayer = pSession->getPlayerCreature().lock();
     ASSERT_TRUE(waitUntil([&] {
@@ -705,6 +709,89 @@ TEST_F(TGameClientLoginTest, ServerTextsAndDialogsAreAnsweredByThePlayersKeysAnd
     testsupport::processEventsFor(100);
     EXPECT_EQ(answers().size(), 5) << "one answer per dialog";
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+    m_Server.closeClient();
+}
+
+TEST_F(TGameClientLoginTest, ReturnInTheGameScreenAfterADialogClosedTalksAndKeepsTheSession)
+{
+    constexpr quint32 PlayerId = 0x10000001;
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    enterWorldWithMap(103, TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto pSession = m_pClient->getCurrentGameSession();
+        return pSession && pSession->getWorldMapStorage()->hasField({103, 101, 7});
+    }));
+    placePlayerOnGround(PlayerId);
+    ASSERT_TRUE(waitUntil([&] {
+        return m_pClient->getGameWindowController()->gameWindowState() ==
+               gamewindow::TGameWindowController::IngameState;
+    }));
+    window().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    const auto pSession = m_pClient->getCurrentGameSession();
+    QQuickItem *chat = m_pClient->getGameWindowController()->getGameWindowItem()->findChild<QQuickItem *>("chat");
+    ASSERT_NE(chat, nullptr);
+    const auto chatPart = [chat](const char *name) { return chat->findChild<QQuickItem *>(QString::fromLatin1(name)); };
+    // Keys reach no item of an inactive window; another test's window may take the activation.
+    const auto activate = [&] {
+        if (QGuiApplication::focusWindow() != &window()) {
+            window().requestActivate();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        }
+    };
+    const auto press = [&](Qt::Key key) {
+        activate();
+        QTest::keyClick(&window(), key);
+    };
+    const auto type = [&](const char *text) {
+        activate();
+        testsupport::typeText(&window(), text);
+    };
+    const auto talked = [&](const QByteArray &text) {
+        for (const QByteArray &message : m_Server.clientMessages()) {
+            if (message.startsWith('\x96') && message.contains(text)) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    // The chat mode is on as a new player's options have it: the line holds the keys.
+    ASSERT_TRUE(waitUntil([&] { return chatPart("chatInput")->hasActiveFocus(); }));
+    press(Qt::Key_Return);
+    // A letter from the server, read and closed with Escape.
+    m_Server.sendMessages(testsupport::TWire{150}.u32(0x51).u16(tools::TSyntheticAppearanceCatalogue::WriteOnceObject)
+                              .u8(0xFF).u16(256).str("Signed").str("").str(""));
+    ASSERT_TRUE(waitUntil([&] { return !gamewindow::instances::DialogStack->getDialogs().empty(); }));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return gamewindow::instances::DialogStack->getDialogs().empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return chatPart("chatInput")->hasActiveFocus(); }));
+
+    press(Qt::Key_Return);
+    type("hello");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return talked("hello"); }));
+
+    // With the chat mode off Return opens the line for one message only.
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                      chatPart("chatEnabledButton")->mapToScene(QPointF(5, 5)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return chatPart("chatInputLayout")->hasActiveFocus(); }));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return chatPart("chatInput")->hasActiveFocus(); }));
+    type("again");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return talked("again"); }));
+    EXPECT_TRUE(waitUntil([&] { return chatPart("chatInputLayout")->hasActiveFocus(); }));
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+
+    testsupport::processEventsFor(200);
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), pSession) << "the session goes on";
+    EXPECT_EQ(m_Server.connectionCount(), 1) << "no second login";
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        window().grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/game-screen-with-chat.png");
+    }
     m_Server.closeClient();
 }
 

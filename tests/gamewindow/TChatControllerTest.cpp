@@ -12,6 +12,7 @@
 #include "support/TTestGameServer.h"
 #include "support/TTestGameserverKey.h"
 #include "ChatConsoleStub.h"
+#include "TChatSessionDouble.h"
 #include "TDialogTestFixture.h"
 #include "config/TClientOptions.h"
 #include "shared/TFileSystemHelper.h"
@@ -105,8 +106,7 @@ QString describe(const IGameAction &Action)
     }
 }
 
-/// A console on the stub view, on a session with a channel storage, a chat handler, the chat
-/// actions and a player named Tester of level 42; texts read "<id> %1 %2".
+/// A console on the stub view, on the chat session double; texts read "<id> %1 %2".
 class TChatControllerTest : public testsupport::TDialogTestFixture
 {
 protected:
@@ -144,19 +144,7 @@ protected:
 
     std::shared_ptr<testsupport::TGameSessionDouble> makeSession()
     {
-        auto pSession = std::make_shared<testsupport::TGameSessionDouble>();
-        const auto pStorage = std::make_shared<chat::TChatChannelStorage>(
-            100, std::make_shared<chat::TClientChatEntryFactory>(m_pClock));
-        pSession->m_pChatChannelStorage = pStorage;
-        pSession->m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
-            nullptr, nullptr, pStorage, m_pClock, m_pOptions, m_pUrlTools, std::weak_ptr<creatures::TCreature>());
-        pSession->m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
-            pStorage, std::make_shared<chat::TGenericChatGameActionProvider>(pStorage, nullptr));
-        pSession->m_pPlayerCreature = std::make_shared<creatures::TCreature>();
-        pSession->m_pPlayerCreature->setName(QStringLiteral("Tester"));
-        pSession->m_pPlayerData = std::make_shared<game::TPlayerData>(0, false);
-        pSession->m_pPlayerData->setLevel(42);
-        return pSession;
+        return makeChatSessionDouble(m_pClock, m_pOptions, m_pUrlTools);
     }
 
     chat::TChatChannelStorage &storage() { return *m_pSession->m_pChatChannelStorage; }

@@ -205,12 +205,15 @@ TEST_F(TGameWindowControllerTest, ChatInputFocusFollowsTheDialogs)
 {
     TGameWindowController &controller = makeController();
     controller.setIngameState();
-    QQuickItem *chatInput = viewChild("chatInput");
-    ASSERT_NE(chatInput, nullptr);
+    QQuickItem *chat = viewChild("chat");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->property("keepChatInputFocus").toBool());
+    // Without a chat controller the chat mode is off: the input row holds the keys.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return viewChild("chatInputLayout")->hasActiveFocus(); }));
     controller.onRequestReleaseFocusFromChatInput();
-    EXPECT_FALSE(chatInput->hasFocus());
+    EXPECT_FALSE(chat->property("keepChatInputFocus").toBool());
     controller.onRequestBindFocusToChatInput();
-    EXPECT_TRUE(chatInput->hasFocus());
+    EXPECT_TRUE(chat->property("keepChatInputFocus").toBool());
 }
 
 // What each control of the start screen leads to: a request signal or a web-page action.
@@ -327,14 +330,16 @@ TEST_F(TGameWindowControllerTest, TheLoginFormHidesOnceAuthenticatedAndTheFocusC
     EXPECT_TRUE(loginMask->isVisible());
 
     controller.setIngameState();
-    QQuickItem *chatInput = viewChild("chatInput");
-    EXPECT_TRUE(chatInput->hasActiveFocus());
+    QQuickItem *chatInputRow = viewChild("chatInputLayout");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return chatInputRow->hasActiveFocus(); }));
     for (const char *name : {"velmoLogoButton", "buttonMenu", "dunMarkLogoButton", "loginMask", "messageOfTheDayFrame"}) {
         EXPECT_FALSE(viewChild(name)->isVisible()) << name;
     }
     controller.setLoginState();
     EXPECT_TRUE(account->hasActiveFocus());
-    EXPECT_FALSE(chatInput->hasActiveFocus());
+    testsupport::processEventsFor(20);
+    EXPECT_TRUE(account->hasActiveFocus()) << "the chat console does not take it back";
+    EXPECT_FALSE(chatInputRow->hasActiveFocus());
     EXPECT_FALSE(viewChild("mainFrame")->isVisible());
     for (const char *name : {"velmoLogoButton", "buttonMenu", "dunMarkLogoButton", "loginMask", "messageOfTheDayFrame"}) {
         EXPECT_TRUE(viewChild(name)->isVisible()) << name;

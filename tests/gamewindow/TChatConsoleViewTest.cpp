@@ -1,0 +1,561 @@
+#include <memory>
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include "support/QStringPrinting.h"
+#include "support/TEventLoop.h"
+#include "support/TManualClock.h"
+#include "support/TypeText.h"
+#include "TChatSessionDouble.h"
+#include "TDialogTestFixture.h"
+#include "config/TClientOptions.h"
+#include "velmoshared/TVelmoUrlTools.h"
+#include "input/EGameActionType.h"
+#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/TGameActionSendChatMessageWithSpeechVolume.h"
+#include "input/THotkeyActionTable.h"
+#include "input/TKeyboardShortcutHandler.h"
+#include "input/TKeyboardShortcutHandlerEventFilter.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "chat/TChatChannel.h"
+#include "chat/TChatModeManager.h"
+#include "chat/THelpChannelIdentifier.h"
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TLootChannelIdentifier.h"
+#include "chat/TNpcChatChannelIdentifier.h"
+#include "chat/TServerLogChannelIdentifier.h"
+#include "gamewindow/TChatController.h"
+
+namespace velmo::gamewindow {
+namespace {
+
+using namespace input;
+using testsupport::waitUntil;
+
+/// The console as the game screen hosts it: beside it a sidebar that takes the focus when
+/// clicked; the host records the keys that no item took.
+const char *const ConsoleHost = R"(
+import QtQuick 2.5
+import "qrc:/qml"
+FocusScope {
+    width: 800
+    height: 600
+    focus: true
+    property var keysSeen: []
+    property int sidebarFocusTaken: 0
+    // Modifier keys alone are only the start of a combination.
+    Keys.onPressed: if (event.key < Qt.Key_Shift || event.key > Qt.Key_Alt) keysSeen.push(event.key)
+    FocusScope {
+        id: sidebar
+        objectName: "sidebar"
+        x: 600; width: 200; height: 200
+        onActiveFocusChanged: if (activeFocus) sidebarFocusTaken += 1
+        MouseArea { anchors.fill: parent; onClicked: sidebar.forceActiveFocus() }
+    }
+    Chat {
+        objectName: "chat"
+        y: 200; width: 600; height: 400
+        focus: true
+        keepChatInputFocus: false
+    }
+}
+)";
+
+/// The console in a shown window with the real chat controller on a session double, the chat
+/// mode manager and the hotkeys of the default preset watching the application's keys. What
+/// the controller and the hotkeys publish goes back to both, as the client's router does.
+class TChatConsoleViewTest : public testsupport::TDialogTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTestFixture::SetUp();
+        // Lines without their time, so that a test names them by their text alone.
+        config::TMessagesOptions messages;
+        messages.assign(*m_pOptions->getMessagesOptions());
+        messages.setShowTimestampsInConsole(false);
+        m_pOptions->setMessagesOptions(messages);
+        QQmlComponent component(&m_Engine);
+        component.setData(ConsoleHost, QUrl(QStringLiteral("qrc:/test/ConsoleHost.qml")));
+        m_pHost.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(m_pHost) << component.errorString().toStdString();
+        m_pHost->setParentItem(m_Window.contentItem());
+        m_pChat = item("chat");
+        m_Window.resize(800, 600);
+        m_Window.show();
+        m_Window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+
+        m_pHotkeys = std::make_unique<TKeyboardShortcutHandler>(
+            m_pOptions, m_pChatModeManager, m_pClock,
+            std::make_shared<THotkeyActionTable>(THotkeyActionTable::TChannelIdentifiers{
+                std::make_shared<chat::THelpChannelIdentifier>(), std::make_shared<chat::TLocalChatChannelIdentifier>(),
+                std::make_shared<chat::TServerLogChannelIdentifier>(), std::make_shared<chat::TNpcChatChannelIdentifier>(),
+                std::make_shared<chat::TLootChannelIdentifier>()}));
+        QObject::connect(m_pHotkeys->getEventFilter(), &TKeyboardShortcutHandlerEventFilter::shortcutPressed,
+                         m_pHotkeys.get(), &TKeyboardShortcutHandler::onShortcutPressed);
+        QObject::connect(m_pHotkeys.get(), &TKeyboardShortcutHandler::publishGameAction, m_pHotkeys.get(),
+                         [this](const std::shared_ptr<IGameAction> &pAction) { route(pAction); });
+        qApp->installEventFilter(m_pHotkeys->getEventFilter());
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(m_pHotkeys->getEventFilter());
+        m_pController.reset();
+        m_pHost.reset();
+        TDialogTestFixture::TearDown();
+    }
+
+    void route(const std::shared_ptr<IGameAction> &pAction)
+    {
+        m_Published.push_back(pAction);
+        m_pChatModeManager->handleGameAction(pAction);
+        if (m_pController) {
+            m_pController->handleGameAction(pAction);
+        }
+    }
+
+    /// The controller as the client creates it, on the console, following the session; the
+    /// game screen then binds the focus to the console.
+    void startController(int ChatMode)
+    {
+        m_pController = std::make_unique<TChatController>(100, m_pRoot.get(), m_pChat, &m_Engine, m_pOptions,
+                                                          std::make_shared<TMouseInputToGameActionMapper>(), nullptr,
+                                                          m_pClock, m_pUrlTools, m_pChatModeManager);
+        QObject::connect(m_pController.get(), &TChatController::publishGameAction, m_pController.get(),
+                         [this](const std::shared_ptr<IGameAction> &pAction) { route(pAction); });
+        m_pController->connectToGameSession(m_pSession);
+        m_pChatModeManager->setChatMode(ChatMode);
+        m_pChat->setProperty("keepChatInputFocus", true);
+    }
+
+    QQuickItem *item(const char *Name) const { return m_pHost->findChild<QQuickItem *>(QString::fromLatin1(Name)); }
+    QVariant chatProperty(const char *Name) const { return m_pChat->property(Name); }
+    QString input() const { return chatProperty("currentChatInput").toString(); }
+    bool hasFocus(const char *Name) const { return item(Name)->hasActiveFocus(); }
+    /// Other tests' windows on the same display can take the activation away; keys sent to an
+    /// inactive window reach no item, so each key waits for the window to be active again.
+    void makeActive()
+    {
+        if (QGuiApplication::focusWindow() != &m_Window) {
+            m_Window.requestActivate();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+        }
+    }
+    void key(Qt::Key Code, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        makeActive();
+        QTest::keyClick(&m_Window, Code, Modifiers);
+    }
+    void type(const QString &Text)
+    {
+        makeActive();
+        testsupport::typeText(&m_Window, Text);
+    }
+    QPoint centreOf(const char *Name) const
+    {
+        const QQuickItem *pItem = item(Name);
+        return pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+    }
+    void click(const char *Name, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        QTest::mouseClick(&m_Window, Button, Qt::NoModifier, centreOf(Name));
+    }
+    void wheel(QPoint At, int Steps, Qt::MouseButtons Buttons = Qt::NoButton)
+    {
+        QWheelEvent event(At, m_Window.mapToGlobal(At), QPoint(), QPoint(0, Steps * 120), Buttons, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&m_Window, &event);
+    }
+
+    chat::TChatChannel &localChat() const
+    {
+        return *m_pSession->m_pChatChannelStorage->findChannel(std::make_shared<chat::TLocalChatChannelIdentifier>());
+    }
+    void addLines(int First, int Count) const
+    {
+        for (int line = First; line < First + Count; ++line) {
+            localChat().addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("line %1").arg(line)));
+        }
+    }
+    QQuickItem *list() const { return item("chatList"); }
+    int listCount() const { return list()->property("count").toInt(); }
+    /// The shown entry of a row; null while the row has no delegate.
+    QQuickItem *entry(int Row) const
+    {
+        QQuickItem *pEntry = nullptr;
+        QMetaObject::invokeMethod(list(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pEntry), Q_ARG(int, Row));
+        return pEntry;
+    }
+    /// Scene point of a character position in a row's entry, on its line's middle.
+    QPoint pointAtCharacter(int Row, int Position) const
+    {
+        QRectF rect;
+        QMetaObject::invokeMethod(entry(Row), "positionToRectangle", Q_RETURN_ARG(QRectF, rect), Q_ARG(int, Position));
+        return entry(Row)->mapToScene(QPointF(rect.x() + 3, rect.center().y())).toPoint();
+    }
+    QString entryPlainText(int Row) const
+    {
+        QString text;
+        const int length = entry(Row)->property("length").toInt();
+        QMetaObject::invokeMethod(entry(Row), "getText", Q_RETURN_ARG(QString, text), Q_ARG(int, 0), Q_ARG(int, length));
+        return text;
+    }
+    QStringList sentLines() const
+    {
+        QStringList lines;
+        for (const auto &pAction : m_Published) {
+            if (const auto pSend = std::dynamic_pointer_cast<TGameActionSendChatMessageWithSpeechVolume>(pAction)) {
+                lines << QStringLiteral("%1 volume %2").arg(pSend->getText()).arg(pSend->getSpeechVolume());
+            }
+        }
+        return lines;
+    }
+    QStringList copiedTexts() const
+    {
+        QStringList texts;
+        for (const auto &pAction : m_Published) {
+            if (const auto pCopy = std::dynamic_pointer_cast<TGameActionCopyTextToClipboard>(pAction)) {
+                texts << pCopy->getText();
+            }
+        }
+        return texts;
+    }
+    TChatChannelController &lines() { return m_pController->getChannelModel(); }
+    bool waitForListAtEnd() const
+    {
+        return waitUntil([this] { return list()->property("atYEnd").toBool(); });
+    }
+
+    QQuickWindow m_Window;
+    std::unique_ptr<QQuickItem> m_pHost;
+    QQuickItem *m_pChat = nullptr;
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
+    std::shared_ptr<chat::TChatModeManager> m_pChatModeManager = std::make_shared<chat::TChatModeManager>();
+    std::shared_ptr<testsupport::TGameSessionDouble> m_pSession =
+        makeChatSessionDouble(m_pClock, m_pOptions, m_pUrlTools);
+    std::unique_ptr<TKeyboardShortcutHandler> m_pHotkeys;
+    std::unique_ptr<TChatController> m_pController;
+    std::vector<std::shared_ptr<IGameAction>> m_Published;
+};
+
+TEST_F(TChatConsoleViewTest, withoutAControllerTheConsoleShouldShowTheLocalChatAndDoNothing)
+{
+    EXPECT_TRUE(chatProperty("writeToLocalChat").toBool());
+    EXPECT_EQ(item("speechVolumeButton")->opacity(), 1.0);
+    EXPECT_EQ(item("chatInput")->property("textColor").value<QColor>(), QColor(QStringLiteral("#F4F4F4")));
+    EXPECT_EQ(item("chatEnabledButton")->property("text").toString(), QStringLiteral("chat_mode_off"));
+    EXPECT_EQ(listCount(), 0);
+    EXPECT_FALSE(item("chatMouseAreaOverlay")->property("enabled").toBool());
+
+    // Not kept by the game screen: nobody takes the focus back, and clicks change nothing.
+    click("sidebar");
+    click("chatInput");
+    click("chatEnabledButton");
+    testsupport::processEventsFor(20);
+    EXPECT_TRUE(hasFocus("sidebar"));
+    EXPECT_EQ(m_pChatModeManager->chatMode(), 0);
+
+    // Kept without a controller: the mode reads off, so the row holds the keys and Shift+Up
+    // walks no history but travels on.
+    m_pChat->setProperty("keepChatInputFocus", true);
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInputLayout"); }));
+    item("chatInput")->forceActiveFocus();
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(input(), QString());
+    EXPECT_EQ(m_pHost->property("keysSeen").toList(), QVariantList{Qt::Key_Up});
+    EXPECT_TRUE(m_Published.empty());
+}
+
+TEST_F(TChatConsoleViewTest, returnShouldSendWithTheChosenVolumeAndTurnTheButtonBackToSay)
+{
+    startController(chat::TChatModeManager::ChatModeOn);
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); }));
+    const auto volumeAfterClicks = [&] {
+        click("speechVolumeButton");
+        return chatProperty("currentSpeechVolume").toInt();
+    };
+    EXPECT_EQ(volumeAfterClicks(), 1);
+    EXPECT_EQ(volumeAfterClicks(), -1);
+    EXPECT_EQ(volumeAfterClicks(), 0);
+    EXPECT_EQ(chatProperty("currentSpeechVolumeButtonState").toString(), QString());
+
+    type(QStringLiteral("hello"));
+    EXPECT_EQ(volumeAfterClicks(), 1);
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); })) << "the click on the button took it away";
+    key(Qt::Key_Return);
+    EXPECT_EQ(sentLines(), QStringList{"hello volume 2"}) << "yell";
+    EXPECT_EQ(input(), QString());
+    EXPECT_EQ(chatProperty("currentSpeechVolumeButtonState").toString(), QString());
+    EXPECT_EQ(chatProperty("currentSpeechVolume").toInt(), 0);
+}
+
+TEST_F(TChatConsoleViewTest, selectAllAndCopyShouldPreferTheInputLineOverTheMessages)
+{
+    addLines(0, 2);
+    startController(chat::TChatModeManager::ChatModeOn);
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput") && listCount() == 2; }));
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(lines().getSelectedText(), QStringLiteral("line 0\nline 1"));
+    type(QStringLiteral("abc"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(chatProperty("currentChatInputselectedText").toString(), QStringLiteral("abc"));
+    EXPECT_FALSE(lines().hasSelection());
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copiedTexts(), QStringList{"abc"});
+
+    key(Qt::Key_Backspace);
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copiedTexts(), (QStringList{"abc", "line 0\nline 1"}));
+    // Selecting in the input line takes the selection from the messages.
+    type(QStringLiteral("xy"));
+    key(Qt::Key_Home);
+    QMetaObject::invokeMethod(item("chatInput"), "selectAll");
+    EXPECT_FALSE(lines().hasSelection());
+}
+
+TEST_F(TChatConsoleViewTest, aClickedKeywordShouldBeSaidAndAPlayersMarkupShouldStayText)
+{
+    localChat().addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Trader"),
+                                          QStringLiteral("Ask me for a {trade} today")));
+    localChat().addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Bob"), 8,
+                                          QStringLiteral("<a href=x>y</a>"), 7));
+    startController(chat::TChatModeManager::ChatModeOn);
+    ASSERT_TRUE(waitUntil([&] { return listCount() == 2 && entry(0) && entry(1); }));
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); }));
+    type(QStringLiteral("half"));
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        m_Window.grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/chat-console.png");
+    }
+
+    const QString npcLine = entryPlainText(0);
+    const int keyword = npcLine.indexOf(QStringLiteral("trade"));
+    ASSERT_GE(keyword, 0) << npcLine.toStdString();
+    QTest::mouseClick(&m_Window, Qt::RightButton, Qt::NoModifier, pointAtCharacter(0, keyword + 1));
+    EXPECT_TRUE(sentLines().isEmpty()) << "a right click never says a keyword";
+    EXPECT_FALSE(lines().hasSelection());
+    EXPECT_EQ(input(), QStringLiteral("half"));
+
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, pointAtCharacter(0, keyword + 1));
+    EXPECT_EQ(sentLines(), QStringList{"trade volume 1"});
+    EXPECT_EQ(input(), QString()) << "the keyword replaces what was typed";
+
+    EXPECT_TRUE(entryPlainText(1).endsWith(QStringLiteral(": <a href=x>y</a>"))) << entryPlainText(1).toStdString();
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, pointAtCharacter(1, 10));
+    EXPECT_EQ(sentLines().size(), 1) << "the player's line holds no link";
+}
+
+TEST_F(TChatConsoleViewTest, theListShouldFillFromTheBottomAndFollowNewLinesOnlyAtItsEnd)
+{
+    addLines(0, 2);
+    startController(chat::TChatModeManager::ChatModeOn);
+    ASSERT_TRUE(waitUntil([&] { return listCount() == 2 && entry(1); }));
+    const auto bottomOf = [](const QQuickItem *pItem) { return pItem->mapToScene(QPointF(0, pItem->height())).y(); };
+    const auto topOf = [](const QQuickItem *pItem) { return pItem->mapToScene(QPointF(0, 0)).y(); };
+    ASSERT_TRUE(waitUntil([&] { return qAbs(bottomOf(entry(1)) - bottomOf(list())) <= 1; }))
+        << bottomOf(entry(1)) << " " << bottomOf(list());
+    EXPECT_EQ(chatProperty("tabBarHeight").toInt(), 18);
+    EXPECT_GT(topOf(entry(0)), topOf(list()) + list()->height() / 2)
+        << "the space is above the lines: " << topOf(list()) << " " << list()->height();
+    EXPECT_LT(bottomOf(list()), topOf(item("chatInputLayout")));
+
+    addLines(2, 60);
+    ASSERT_TRUE(waitUntil([&] { return listCount() == 62; }));
+    ASSERT_TRUE(waitForListAtEnd());
+    testsupport::processEventsFor(100); // the list's second scroll to the end and the scroll bar are done
+    // Scrolled up as by the scroll bar's handle.
+    const qreal readingAt = list()->property("contentY").toReal() - 100;
+    list()->setProperty("contentY", readingAt);
+    ASSERT_TRUE(waitUntil([&] { return !list()->property("atYEnd").toBool(); }));
+    testsupport::processEventsFor(20);
+    ASSERT_EQ(list()->property("contentY").toReal(), readingAt);
+    addLines(62, 3);
+    testsupport::processEventsFor(30);
+    EXPECT_EQ(list()->property("contentY").toReal(), readingAt) << "the player reads on undisturbed";
+
+    // Narrower while scrolled up: the position stays, the model lays the lines out anew.
+    localChat().addEntry(chat::TChatEntry(QDateTime(), Qt::white, QString(QStringLiteral("long words ")).repeated(20)));
+    ASSERT_TRUE(waitUntil([&] { return listCount() == 66; }));
+    const int longRow = 65;
+    const int wideHeight = lines().data(lines().index(longRow), TChatChannelController::SizeHintRole).toSize().height();
+    m_pChat->setWidth(300);
+    EXPECT_GT(lines().data(lines().index(longRow), TChatChannelController::SizeHintRole).toSize().height(), wideHeight);
+    EXPECT_FALSE(list()->property("atYEnd").toBool());
+
+    const auto inList = [&] { return list()->mapToScene(QPointF(list()->width() / 2, list()->height() / 2)).toPoint(); };
+    wheel(inList(), -100);
+    ASSERT_TRUE(waitForListAtEnd());
+    addLines(66, 1);
+    ASSERT_TRUE(waitUntil([&] { return listCount() == 67 && entry(66); }));
+    EXPECT_TRUE(waitUntil([&] { return qAbs(bottomOf(entry(66)) - bottomOf(list())) <= 1; }))
+        << "back at the end the next line scrolls again";
+    m_pChat->setWidth(600);
+    m_pChat->setHeight(250);
+    EXPECT_TRUE(waitUntil([&] { return entry(66) && qAbs(bottomOf(entry(66)) - bottomOf(list())) <= 1; }))
+        << "a resize at the end keeps the newest line in view";
+}
+
+TEST_F(TChatConsoleViewTest, aTutorialMarkerShouldLieOverItsKeywordUntilItIsRemoved)
+{
+    localChat().addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Trader"),
+                                          QStringLiteral("Ask me for a {trade} today")));
+    startController(chat::TChatModeManager::ChatModeOn);
+    ASSERT_TRUE(waitUntil([&] { return entry(0) != nullptr; }));
+    ASSERT_TRUE(localChat().setTutorialMarker(12, QStringLiteral("trade")));
+    const auto marker = [&] { return entry(0)->findChild<QQuickItem *>(QStringLiteral("tutorialMarkerLoader")); };
+    ASSERT_TRUE(waitUntil([&] { return marker()->property("item").value<QQuickItem *>() != nullptr; }));
+    const auto *pMarker = marker()->property("item").value<QQuickItem *>();
+    EXPECT_EQ(pMarker->property("markerID").toInt(), 12);
+
+    const int keyword = entryPlainText(0).indexOf(QStringLiteral("trade"));
+    QRectF first;
+    QRectF after;
+    QMetaObject::invokeMethod(entry(0), "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, keyword));
+    QMetaObject::invokeMethod(entry(0), "positionToRectangle", Q_RETURN_ARG(QRectF, after), Q_ARG(int, keyword + 5));
+    EXPECT_EQ(marker()->x(), first.left());
+    EXPECT_EQ(marker()->width(), after.right() - first.left());
+    EXPECT_EQ(marker()->y(), first.top());
+    EXPECT_EQ(marker()->height(), first.height());
+
+    localChat().clearTutorialMarker();
+    EXPECT_TRUE(waitUntil([&] { return marker()->property("item").value<QQuickItem *>() == nullptr; }));
+}
+
+TEST_F(TChatConsoleViewTest, draggingTheWheelAndDoubleClicksShouldSelectInTheModel)
+{
+    startController(chat::TChatModeManager::ChatModeOn);
+    EXPECT_FALSE(item("chatMouseAreaOverlay")->property("enabled").toBool()) << "no lines";
+    addLines(0, 40);
+    ASSERT_TRUE(waitUntil([&] { return listCount() == 40 && entry(39); }));
+    ASSERT_TRUE(waitForListAtEnd());
+    EXPECT_TRUE(item("chatMouseAreaOverlay")->property("enabled").toBool());
+
+    // The row 5 pixels inside the top edge is the first one a drag past that edge reaches.
+    const QPointF listTop = list()->mapToScene(QPointF(0, 0));
+    int topRow = -1;
+    QMetaObject::invokeMethod(list(), "indexAt", Q_RETURN_ARG(int, topRow), Q_ARG(qreal, 10),
+                              Q_ARG(qreal, list()->property("contentY").toReal() + 5));
+    ASSERT_GT(topRow, 0);
+    const QPoint start = pointAtCharacter(39, 4);
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(&m_Window, QPoint(start.x(), static_cast<int>(listTop.y()) - 40));
+    QString selected = lines().getSelectedText();
+    EXPECT_EQ(selected.count(QLatin1Char('\n')), 39 - topRow) << selected.toStdString();
+    EXPECT_TRUE(selected.trimmed().endsWith(QStringLiteral("\nline"))) << "up to the anchor in the last row";
+
+    // The wheel with the button held scrolls and takes the selection along.
+    // The wheel selects where the list stands, then scrolls: the second turn selects further.
+    wheel(QPoint(start.x(), static_cast<int>(listTop.y()) + 2), 2, Qt::LeftButton);
+    wheel(QPoint(start.x(), static_cast<int>(listTop.y()) + 2), 2, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return lines().getSelectedText().count(QLatin1Char('\n')) > selected.count(QLatin1Char('\n')); }));
+    selected = lines().getSelectedText();
+    // Both buttons held: the move is no selection move.
+    QMouseEvent bothHeld(QEvent::MouseMove, start, start, m_Window.mapToGlobal(start), Qt::NoButton,
+                         Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_Window, &bothHeld);
+    EXPECT_EQ(lines().getSelectedText(), selected);
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, start);
+
+    wheel(start, -100);
+    ASSERT_TRUE(waitForListAtEnd());
+    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier, pointAtCharacter(38, 1));
+    EXPECT_EQ(lines().getSelectedText(), QStringLiteral("line"));
+    QTest::mouseClick(&m_Window, Qt::RightButton, Qt::NoModifier, pointAtCharacter(37, 1));
+    EXPECT_EQ(lines().getSelectedText(), QStringLiteral("line")) << "a right click leaves the selection";
+}
+
+TEST_F(TChatConsoleViewTest, theInputLineShouldWalkTheHistoryWithShiftAndKeepItsLimit)
+{
+    startController(chat::TChatModeManager::ChatModeOn);
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); }));
+    type(QStringLiteral("first"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("half"));
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(input(), QString()) << "past the newest entry the line empties";
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(input(), QStringLiteral("half"));
+    key(Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(input(), QStringLiteral("first"));
+
+    QQuickItem *pInput = item("chatInput");
+    pInput->setProperty("cursorPosition", 3);
+    key(Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+    key(Qt::Key_Left);
+    EXPECT_EQ(pInput->property("cursorPosition").toInt(), 3) << "only exactly Shift moves the cursor";
+    QMetaObject::invokeMethod(pInput, "select", Q_ARG(QVariant, 1), Q_ARG(QVariant, 4));
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(pInput->property("cursorPosition").toInt(), 0);
+    EXPECT_EQ(pInput->property("selectedText").toString(), QString());
+    QMetaObject::invokeMethod(pInput, "select", Q_ARG(QVariant, 1), Q_ARG(QVariant, 3));
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(pInput->property("cursorPosition").toInt(), 4);
+    EXPECT_EQ(m_pHost->property("keysSeen").toList(), QVariantList{}) << "no arrow went further";
+
+    key(Qt::Key_End);
+    type(QString(255, QLatin1Char('a')));
+    EXPECT_EQ(input().size(), 255);
+
+    // A private conversation: no volume, the volume back to say, the channel's colour.
+    click("speechVolumeButton");
+    EXPECT_EQ(chatProperty("currentSpeechVolume").toInt(), 1);
+    m_pController->getTabModel().onMakeChannelWithChatChannelIdentifierCurrent(
+        m_pSession->m_pChatChannelStorage->openPrivateConversation(QStringLiteral("Bob"))->getIdentifier());
+    EXPECT_FALSE(chatProperty("writeToLocalChat").toBool());
+    EXPECT_EQ(item("speechVolumeButton")->opacity(), 0.0);
+    EXPECT_EQ(chatProperty("currentSpeechVolume").toInt(), 0);
+    EXPECT_EQ(pInput->property("textColor").value<QColor>(), QColor(QStringLiteral("#9F9FFE")));
+}
+
+TEST_F(TChatConsoleViewTest, theChatModeShouldDecideWhetherKeysAreTypedOrActAsHotkeys)
+{
+    startController(chat::TChatModeManager::ChatModeOff);
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInputLayout"); }));
+    click("sidebar");
+    EXPECT_EQ(m_pHost->property("sidebarFocusTaken").toInt(), 1);
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInputLayout"); })) << "taken back one turn later";
+    key(Qt::Key_W);
+    EXPECT_EQ(input(), QString()) << "W walks";
+
+    key(Qt::Key_Return);
+    EXPECT_EQ(m_pChatModeManager->chatMode(), chat::TChatModeManager::ChatModeTemporarilyOn);
+    EXPECT_EQ(item("chatEnabledButton")->property("text").toString(), QStringLiteral("chat_mode_temporary_on"));
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); }));
+    type(QStringLiteral("hi"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(sentLines(), QStringList{"hi volume 1"});
+    EXPECT_EQ(m_pChatModeManager->chatMode(), chat::TChatModeManager::ChatModeOff);
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInputLayout"); }));
+
+    // A click into the line switches the mode on for good; the click itself does not reach it.
+    m_pChat->setProperty("currentChatInput", QStringLiteral("abcdef"));
+    item("chatInput")->setProperty("cursorPosition", 6);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                      item("chatInput")->mapToScene(QPointF(4, item("chatInput")->height() / 2)).toPoint());
+    EXPECT_EQ(m_pChatModeManager->chatMode(), chat::TChatModeManager::ChatModeOn);
+    ASSERT_TRUE(waitUntil([&] { return hasFocus("chatInput"); }));
+    EXPECT_EQ(item("chatInput")->property("cursorPosition").toInt(), 6);
+    EXPECT_EQ(item("chatEnabledButton")->property("text").toString(), QStringLiteral("chat_mode_on"));
+    click("chatEnabledButton");
+    EXPECT_EQ(m_pChatModeManager->chatMode(), chat::TChatModeManager::ChatModeOff);
+    EXPECT_TRUE(waitUntil([&] { return hasFocus("chatInputLayout"); }));
+
+    // Released by the game screen (a dialog, the login form): neither part takes the focus.
+    m_pChat->setProperty("keepChatInputFocus", false);
+    click("sidebar");
+    testsupport::processEventsFor(20);
+    EXPECT_TRUE(hasFocus("sidebar"));
+}
+
+} // namespace
+} // namespace velmo::gamewindow
