@@ -200,6 +200,9 @@ TEST_F(TSmallDialogsInWindowTest, SplitStackEscapeMovesNothing)
     dialog.onShowSplitStackDialog(std::make_shared<input::TGameActionMoveObject>(
         std::make_shared<input::TLocationWorldMapCoordinateContext>(shared::TCoordinate(100, 100, 7)),
         std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031), 10));
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        m_Window.grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/split-stack-dialog.png");
+    }
     press(Qt::Key_Escape);
     EXPECT_TRUE(published->empty());
     EXPECT_EQ(dialog.getDialogItem(), nullptr);
