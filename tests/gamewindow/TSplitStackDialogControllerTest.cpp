@@ -169,6 +169,9 @@ TEST_F(TSplitStackDialogControllerTest, MovingTheSliderPreviewsTheAmountEvenForO
     ASSERT_NE(slider(), nullptr);
     slider()->setProperty("value", 1);
     EXPECT_EQ(m_pDialog->getPreviewData()->getAmountText(), "1");
+    auto *pShownAmount = view()->findChild<QObject *>(QStringLiteral("amountText"));
+    ASSERT_NE(pShownAmount, nullptr);
+    EXPECT_EQ(pShownAmount->property("text").toString(), "1") << "the slot picture follows";
     EXPECT_EQ(m_pSession->m_pHolder->m_Requests.back(), std::make_pair(GoldTypeId, quint32{1}));
     EXPECT_EQ(m_pPublished->count(), 0);
 }
