@@ -62,7 +62,9 @@ VelmoDialog {
 
     onModelDataChanged: {
         if (modelData !== null && modelData !== undefined) {
-            cumulativeItemContainerSlot.slotText = Qt.binding(function() { return modelData.amountText })
+            cumulativeItemContainerSlot.slotText = Qt.binding(function() { return modelData.text })
+            cumulativeItemContainerSlot.slotAppearanceInstanceSpriteInfo =
+                    Qt.binding(function() { return modelData.appearanceInstanceSpriteInfo })
         }
     }
 
@@ -74,24 +76,11 @@ VelmoDialog {
         RowLayout {
             spacing: 10
 
-            // Until the container slot view exists: the amount the move would take.
-            Rectangle {
+            ContainerSlot {
                 id: cumulativeItemContainerSlot
                 objectName: "previewSlot"
-                property string slotText: ""
                 Layout.alignment: Qt.AlignTop
-                width: 40
-                height: 40
-                color: VelmoStyle.tableViewBackgroundColor
-                border.color: VelmoStyle.tableViewSelectionColor
-                VelmoText {
-                    objectName: "amountText"
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.margins: VelmoStyle.marginNarrow
-                    text: cumulativeItemContainerSlot.slotText
-                    textFormat: Text.PlainText
-                }
+                mouseAreaEnabled: false
             }
 
             ColumnLayout {

@@ -10,6 +10,12 @@ class TChatProtocolMessageHandler;
 class TTextOverlayRenderProvider;
 class TTextStorage;
 } // namespace velmo::chat
+namespace velmo::container {
+class TContainerGameActionProvider;
+class TContainerProtocolMessageHandler;
+class TContainerRenderProvider;
+class TContainerStorage;
+} // namespace velmo::container
 namespace velmo::creatures {
 class TBattleListGameActionProvider;
 class TCreature;
@@ -124,12 +130,14 @@ public:
     virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
     virtual std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const = 0;
     virtual std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
-    // The container getter joins here.
+    virtual std::shared_ptr<container::TContainerStorage> getContainerStorage() const = 0;
+    virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
     virtual std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const = 0;
+    virtual std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
     /// Every 50 ms, frames or not; live sessions ignore it.
     virtual void advanceSessiondumpPlayback() = 0;
-    // The container handler getter joins here.
+    virtual std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const = 0;
     virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const = 0;

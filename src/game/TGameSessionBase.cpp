@@ -15,9 +15,16 @@
 #include "chat/TFontMetricsHelper.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "config/TClientOptions.h"
+#include "container/TContainerGameActionHandler.h"
+#include "container/TContainerGameActionProvider.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainerRenderProvider.h"
+#include "container/TContainerStorage.h"
+#include "container/TItemCountStorage.h"
 #include "game/TDialogAppearanceInstanceFactory.h"
 #include "input/TGenericGameActionHandler.h"
 #include "input/TGenericObjectGameActionProvider.h"
+#include "input/TUseWithGameActionHandler.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
@@ -46,6 +53,7 @@
 #include "velmoshared/TVelmoUrlTools.h"
 #include "renderer/TCreatureHUDRenderProvider.h"
 #include "renderer/TNextFrameUpdater.h"
+#include "renderer/TWorldMapGameActionHandler.h"
 #include "renderer/TWorldMapGameActionProvider.h"
 #include "renderer/TWorldMapPicker.h"
 #include "renderer/TWorldMapRenderProvider.h"
@@ -192,7 +200,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
         static_cast<qint32>(pMetaInfo->m_MaximumChatBacklogLength),
         std::make_shared<chat::TClientChatEntryFactory>(getClockService()));
-    // 4. Containers and item counts are made here, then VIP, spells and unjustified points:
+    // 4. Containers, item counts, VIP, spells and unjustified points:
+    m_pContainerStorage = std::make_shared<container::TContainerStorage>();
+    m_pItemCountStorage = std::make_shared<container::TItemCountStorage>();
     m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pSpellStorage = std::make_shared<TSpellStorage>();
     m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
@@ -246,6 +256,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::canReportBugsSettingReceived, this,
             &TGameSessionBase::onCanReportBugsSettingReceived);
     // Then container, market, NPC trade and player trade:
+    m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
+        m_pContainerStorage, m_pItemCountStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
     // then:
     m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
@@ -268,10 +280,9 @@ void TGameSessionBase::createRenderProviders()
 {
     m_pNextFrameTimestampPredictor = std::make_shared<worldmap::TNextFrameTimestampPredictor>(getClockService());
     m_pRenderVolumeProvider = std::make_shared<renderer::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
-    // The container, NPC-trade and player-trade storages join the updater's arguments when their
-    // modules exist.
-    m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(m_pWorldMapStorage, m_pEffectStorage,
-                                                                        m_pTextStorage, m_pMarketStorage);
+    // The NPC-trade and player-trade storages join the updater's arguments when their modules exist.
+    m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
+        m_pWorldMapStorage, m_pEffectStorage, m_pTextStorage, m_pContainerStorage, m_pMarketStorage);
     m_pWorldMapRenderProvider = std::make_shared<worldmap::TWorldMapRenderProvider>(
         m_pRenderVolumeProvider, m_pWorldMapStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getInstanceTracker() : nullptr);
@@ -284,7 +295,8 @@ void TGameSessionBase::createRenderProviders()
         m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
         m_pClientOptions);
     m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
-    // then the container and battle-list render providers.
+    m_pContainerRenderProvider = std::make_shared<container::TContainerRenderProvider>(m_pContainerStorage);
+    // then the battle-list render provider.
 }
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
@@ -302,19 +314,22 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
         std::make_shared<creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
     m_pWorldMapGameActionProvider =
         std::make_shared<worldmap::TWorldMapGameActionProvider>(m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
-    // Then the container provider, then:
+    m_pContainerGameActionProvider =
+        std::make_shared<container::TContainerGameActionProvider>(m_pContainerStorage, m_pGenericObjectGameActionProvider);
     m_pChatGameActionProvider =
         std::make_shared<chat::TChatGameActionProvider>(m_pChatChannelStorage, m_pGenericChatGameActionProvider);
-    // then the VIP-widget provider, then one context helper and the generic handler (the container
-    // storage joins its arguments when it exists), then:
+    // then the VIP-widget provider, then one context helper and the handlers:
     m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
-    m_pGenericGameActionHandler =
-        std::make_shared<input::TGenericGameActionHandler>(m_pGameActionContextHelper, m_pClientOptions);
+    m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(
+        m_pContainerStorage, m_pGameActionContextHelper, m_pClientOptions);
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
     m_pCreaturesGameActionHandler->setLocalChatChannelIdentifier(std::make_shared<chat::TLocalChatChannelIdentifier>());
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
-    // then container, world map, use-with, then:
+    m_pContainerGameActionHandler = std::make_shared<container::TContainerGameActionHandler>(
+        m_pContainerStorage, m_pItemCountStorage, m_pGameActionContextHelper);
+    m_pWorldMapGameActionHandler = std::make_shared<worldmap::TWorldMapGameActionHandler>(m_pGameActionContextHelper);
+    m_pUseWithGameActionHandler = std::make_shared<input::TUseWithGameActionHandler>(m_pGameActionContextHelper);
     m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(m_pChatChannelStorage, m_pTextStorage,
                                                                               m_pClientOptions, getClockService());
     m_pChatGameActionHandler->setWhiteBlacklist(m_pWhiteBlacklist);
@@ -440,7 +455,21 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
         connect(pQueue, &Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
     }
-    // The container handler joins here, then:
+    {
+        using Container = container::TContainerProtocolMessageHandler;
+        const Container *pContainer = m_pContainerProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedSetInventoryMessage, pContainer, &Container::handleSetInventoryMessage);
+        connect(pQueue, &Queue::receivedDeleteInventoryMessage, pContainer, &Container::handleDeleteInventoryMessage);
+        connect(pQueue, &Queue::receivedPlayerInventoryMessage, pContainer, &Container::handlePlayerInventoryMessage);
+        connect(pQueue, &Queue::receivedContainerMessage, pContainer, &Container::handleContainerMessage);
+        connect(pQueue, &Queue::receivedCloseContainerMessage, pContainer, &Container::handleCloseContainerMessage);
+        connect(pQueue, &Queue::receivedChangeInContainerMessage, pContainer,
+                &Container::handleChangeInContainerMessage);
+        connect(pQueue, &Queue::receivedDeleteInContainerMessage, pContainer,
+                &Container::handleDeleteInContainerMessage);
+        connect(pQueue, &Queue::receivedCreateInContainerMessage, pContainer,
+                &Container::handleCreateInContainerMessage);
+    }
     {
         using Market = market::TMarketProtocolMessageHandler;
         const Market *pMarket = m_pMarketProtocolMessageHandler.get();
@@ -504,7 +533,12 @@ void TGameSessionBase::connectGameActionRouting()
             &TPlayerGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pGenericGameActionHandler.get(),
             &input::TGenericGameActionHandler::handleGameAction);
-    // The container, world-map and use-with handlers join here, then:
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pContainerGameActionHandler.get(),
+            &container::TContainerGameActionHandler::handleGameAction);
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pWorldMapGameActionHandler.get(),
+            &worldmap::TWorldMapGameActionHandler::handleGameAction);
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pUseWithGameActionHandler.get(),
+            &input::TUseWithGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pChatGameActionHandler.get(),
             &chat::TChatGameActionHandler::handleGameAction);
     // then the VIP and player-trade handlers, then:
@@ -513,6 +547,8 @@ void TGameSessionBase::connectGameActionRouting()
     // The publishers reach the router in this order: generic handler, use-with handler, player
     // handler, then:
     connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, pRouter.get(),
+            &TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pUseWithGameActionHandler.get(), &input::TUseWithGameActionHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);

@@ -13,6 +13,10 @@ class TGenericChatGameActionProvider;
 class TTextOverlayRenderProvider;
 } // namespace velmo::chat
 namespace velmo::config { class TClientOptions; }
+namespace velmo::container {
+class TContainerGameActionHandler;
+class TItemCountStorage;
+} // namespace velmo::container
 namespace velmo::creatures {
 class TCreatureProtocolMessageHandler;
 class TCreaturesGameActionHandler;
@@ -24,7 +28,10 @@ namespace velmo::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
 } // namespace velmo::effects
-namespace velmo::input { class TGenericObjectGameActionProvider; }
+namespace velmo::input {
+class TGenericObjectGameActionProvider;
+class TUseWithGameActionHandler;
+} // namespace velmo::input
 namespace velmo::market { class TMarketAppearanceStorage; }
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
@@ -48,6 +55,7 @@ namespace velmo::renderer { class TNextFrameUpdater; }
 namespace velmo::store { class TStoreGameActionHandler; }
 namespace velmo::worldmap {
 class TNextFrameTimestampPredictor;
+class TWorldMapGameActionHandler;
 class TWorldmapProtocolMessageHandler;
 } // namespace velmo::worldmap
 namespace velmo::game {
@@ -115,6 +123,10 @@ public:
     {
         return m_pGenericGameActionHandler;
     }
+    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    {
+        return m_pContainerGameActionProvider;
+    }
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override
     {
         return m_pWorldMapGameActionProvider;
@@ -138,6 +150,15 @@ public:
     std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
     {
         return m_pPlayerProtocolMessageHandler;
+    }
+    std::shared_ptr<container::TContainerStorage> getContainerStorage() const override { return m_pContainerStorage; }
+    std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override
+    {
+        return m_pContainerRenderProvider;
+    }
+    std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override
+    {
+        return m_pContainerProtocolMessageHandler;
     }
     std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const override
     {
@@ -290,6 +311,9 @@ protected:
     std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
+    std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
+    std::shared_ptr<worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
+    std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
@@ -301,6 +325,8 @@ protected:
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
     std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
+    std::shared_ptr<container::TItemCountStorage> m_pItemCountStorage;
     std::shared_ptr<market::TMarketAppearanceStorage> m_pMarketAppearanceStorage;
     std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
@@ -316,6 +342,7 @@ protected:
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
     std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
@@ -337,6 +364,7 @@ protected:
     std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<renderer::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
+    std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
     int m_PreparedFrameCount = 0;
@@ -345,6 +373,7 @@ protected:
     // join at their places.
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<chat::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
+    std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;

@@ -20,6 +20,10 @@
 #include "protocol/TProtocolReader.h"
 #include "protocol/TProtocolServerMessageProcessor.h"
 #include "protocol/TProtocolWriter.h"
+#include "container/TContainerGameActionHandler.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "input/TUseWithGameActionHandler.h"
+#include "renderer/TWorldMapGameActionHandler.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "shared/IClockService.h"
 #include "shared/THashHelper.h"
@@ -277,7 +281,13 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pQuality, &Quality::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
         connect(pQuality, &Quality::pingTimeoutRecovered, this, &IGameSession::pingTimeoutRecovered);
     }
-    // The container handler's close, up and seek requests join here, then:
+    {
+        using Container = container::TContainerProtocolMessageHandler;
+        const Container *pContainer = m_pContainerProtocolMessageHandler.get();
+        connect(pContainer, &Container::sendCloseContainerMessage, pQueue, &Queue::sendCloseContainer);
+        connect(pContainer, &Container::sendUpContainerMessage, pQueue, &Queue::sendUpContainer);
+        connect(pContainer, &Container::sendSeekInContainerMessage, pQueue, &Queue::sendSeekInContainer);
+    }
     {
         using Generic = input::TGenericGameActionHandler;
         const Generic *pGeneric = m_pGenericGameActionHandler.get();
@@ -314,7 +324,18 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     connect(pPlayerActions, &PlayerActions::sendGetOutfit, pQueue, &Queue::sendGetOutfit);
     connect(pPlayerActions, &PlayerActions::sendSetOutfit, pQueue, &Queue::sendSetOutfit);
     connect(pPlayerActions, &PlayerActions::sendInspectPlayer, pQueue, &Queue::sendInspectPlayer);
-    // The container, world-map and use-with game-action handlers' requests join here, then:
+    {
+        using Container = container::TContainerGameActionHandler;
+        const Container *pContainerActions = m_pContainerGameActionHandler.get();
+        connect(pContainerActions, &Container::sendMoveObject, pQueue, &Queue::sendMoveObject);
+        connect(pContainerActions, &Container::sendEquipObject, pQueue, &Queue::sendEquipObject);
+        connect(m_pWorldMapGameActionHandler.get(), &worldmap::TWorldMapGameActionHandler::sendMoveObject, pQueue,
+                &Queue::sendMoveObject);
+        using UseWith = input::TUseWithGameActionHandler;
+        const UseWith *pUseWith = m_pUseWithGameActionHandler.get();
+        connect(pUseWith, &UseWith::sendUseTwoObjects, pQueue, &Queue::sendUseTwoObjects);
+        connect(pUseWith, &UseWith::sendUseOnCreature, pQueue, &Queue::sendUseOnCreature);
+    }
     connect(pPlayerActions, &PlayerActions::sendSetTactics, pQueue, &Queue::sendSetTactics);
     using Player = TPlayerProtocolMessageHandler;
     connect(pQueue, &Queue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),

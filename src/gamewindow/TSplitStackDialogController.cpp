@@ -1,11 +1,12 @@
 #include "gamewindow/TSplitStackDialogController.h"
 #include <algorithm>
 #include <QDebug>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include "container/TContainerSlotQmlInformation.h"
 #include "game/IGameSession.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
 #include "gamewindow/DialogSlotGuard.h"
-#include "gamewindow/TSplitStackPreviewData.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionShowSplitStackDialog.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
@@ -23,7 +24,7 @@ quint16 movedAppearanceTypeId(const input::TGameActionMoveObject &Move)
 } // namespace
 
 TSplitStackDialogController::TSplitStackDialogController(QQmlEngine *engine, QQuickItem *parentItem, QObject *parent)
-    : TDialogControllerBase(engine, parentItem, parent), m_pPreviewData(new TSplitStackPreviewData(this))
+    : TDialogControllerBase(engine, parentItem, parent)
 {
 }
 
@@ -127,13 +128,19 @@ int TSplitStackDialogController::boundedCount(int Value) const
 
 void TSplitStackDialogController::updatePreview(int Amount)
 {
-    const quint16 typeId = movedAppearanceTypeId(*m_pMoveObjectGameAction);
-    if (const auto pHolder = m_pGameSession->getTemporaryAppearanceInstanceHolder()) {
-        pHolder->setTemporaryAppearance(typeId, static_cast<quint32>(Amount));
+    const auto pHolder = m_pGameSession->getTemporaryAppearanceInstanceHolder();
+    if (!pHolder) {
+        return;
     }
-    m_pPreviewData->setObject(typeId, Amount);
+    pHolder->setTemporaryAppearance(movedAppearanceTypeId(*m_pMoveObjectGameAction), static_cast<quint32>(Amount));
+    // A new object for every value: the view owns it and lets go of the one before.
+    auto *pSlot = new container::TContainerSlotQmlInformation();
+    pSlot->setSlotRenderInfo(pHolder->getSlotRenderInfo());
+    QQmlEngine::setObjectOwnership(pSlot, QQmlEngine::JavaScriptOwnership);
     if (m_pDialogItem) {
-        m_pDialogItem->setProperty("modelData", QVariant::fromValue<QObject *>(m_pPreviewData));
+        m_pDialogItem->setProperty("modelData", QVariant::fromValue<QObject *>(pSlot));
+    } else {
+        delete pSlot;
     }
 }
 

@@ -11,7 +11,6 @@ class IGameAction;
 class TGameActionMoveObject;
 } // namespace velmo::input
 namespace velmo::gamewindow {
-class TSplitStackPreviewData;
 
 /// Asks how many pieces of a dropped stack to move. The confirmed amount goes into the move,
 /// which is then published; cancelling publishes nothing. A new request while the dialog is
@@ -31,7 +30,6 @@ public:
 
     /// The move waiting for the player's choice; empty while the dialog is closed.
     std::shared_ptr<input::TGameActionMoveObject> getMoveObjectGameAction() const { return m_pMoveObjectGameAction; }
-    TSplitStackPreviewData *getPreviewData() const { return m_pPreviewData; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
@@ -56,7 +54,6 @@ private:
     std::shared_ptr<input::TGameActionMoveObject> m_pMoveObjectGameAction;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     quint8 m_StackCount = 0;
-    TSplitStackPreviewData *m_pPreviewData;
 };
 
 } // namespace velmo::gamewindow

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QLoggingCategory>
 #include "config/TClientOptions.h"
+#include "container/TContainerStorage.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionBrowseField.h"
@@ -19,6 +20,7 @@
 #include "input/TGameActionSmartClick.h"
 #include "input/TGameActionThankYou.h"
 #include "input/TGameActionUse.h"
+#include "input/GameActionCast.h"
 #include "input/TLocationContainerWithSlotGameActionContext.h"
 #include "input/TLocationWorldMapCoordinateContext.h"
 #include "protocol/ProtobufPositionHelpers.h"
@@ -44,21 +46,19 @@ TMessage objectMessage(const protocol::TGameActionContextHelper &Helper, const T
     return message;
 }
 
-template <typename TAction>
-std::shared_ptr<TAction> as(const std::shared_ptr<IGameAction> &pAction)
+template <typename TAction> std::shared_ptr<TAction> as(const std::shared_ptr<IGameAction> &pAction)
 {
-    auto pTyped = std::dynamic_pointer_cast<TAction>(pAction);
-    if (!pTyped) {
-        throw std::invalid_argument("game action of an unexpected class for its type code");
-    }
-    return pTyped;
+    return gameActionAs<TAction>(pAction);
 }
 
 } // namespace
 
-TGenericGameActionHandler::TGenericGameActionHandler(std::shared_ptr<protocol::TGameActionContextHelper> pContextHelper,
+TGenericGameActionHandler::TGenericGameActionHandler(std::shared_ptr<container::TContainerStorage> pContainerStorage,
+                                                     std::shared_ptr<protocol::TGameActionContextHelper> pContextHelper,
                                                      std::shared_ptr<config::TClientOptions> pClientOptions)
-    : m_pContextHelper(std::move(pContextHelper)), m_pClientOptions(std::move(pClientOptions))
+    : m_pContainerStorage(std::move(pContainerStorage)),
+      m_pContextHelper(std::move(pContextHelper)),
+      m_pClientOptions(std::move(pClientOptions))
 {
 }
 
@@ -132,9 +132,10 @@ void TGenericGameActionHandler::handleUseAction(std::shared_ptr<TGameActionUse> 
         // The opened container takes over the window the object lies in.
         message.set_container_id(message.position().container_object_position().container_id());
     } else if (pAction->getType() == GameActionTypeOpenInNewWindow) {
-        qCWarning(lcGenericActions) << "Opening a container in a new window needs the session's container storage;"
-                                       " nothing is sent";
-        return;
+        if (!m_pContainerStorage) {
+            throw std::logic_error("a container opens in a new window only with the session's container storage");
+        }
+        message.set_container_id(m_pContainerStorage->getFreeContainerID());
     }
     Q_EMIT sendUseObject(message);
 }

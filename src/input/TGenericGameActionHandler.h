@@ -4,6 +4,7 @@
 #include "input/IGameAction.h"
 #include "velmoprotobuf/client-messages.pb.h"
 namespace velmo::config { class TClientOptions; }
+namespace velmo::container { class TContainerStorage; }
 namespace velmo::protocol { class TGameActionContextHelper; }
 namespace velmo::input {
 class TGameActionBrowseField;
@@ -22,14 +23,13 @@ class TGameActionUse;
 /// quitting, thank-you notes and resource-balance requests into client messages, filled through
 /// the context helper; a smart click and a move up become other actions, a full-screen toggle
 /// and a change of character stay in the client. One per session; stateless.
-///
-/// Opening a container in a new window needs the session's container storage for a free
-/// window id; until the session has one, that request is logged and nothing is sent.
 class TGenericGameActionHandler : public QObject
 {
     Q_OBJECT
 public:
-    TGenericGameActionHandler(std::shared_ptr<protocol::TGameActionContextHelper> pContextHelper,
+    /// The container storage gives a container opened in a new window its free id.
+    TGenericGameActionHandler(std::shared_ptr<container::TContainerStorage> pContainerStorage,
+                              std::shared_ptr<protocol::TGameActionContextHelper> pContextHelper,
                               std::shared_ptr<config::TClientOptions> pClientOptions);
     ~TGenericGameActionHandler() override;
 
@@ -70,6 +70,7 @@ public Q_SLOTS:
     virtual void handleRequestResourceBalanceAction(std::shared_ptr<velmo::input::TGameActionRequestResourceBalance> pAction);
 
 private:
+    std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<protocol::TGameActionContextHelper> m_pContextHelper;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
 };

@@ -2,6 +2,7 @@
 #include <memory>
 #include "shared/TimeUnits.h"
 namespace velmo::chat { class TTextStorage; }
+namespace velmo::container { class TContainerStorage; }
 namespace velmo::effects { class TEffectStorage; }
 namespace velmo::market { class TMarketStorage; }
 namespace velmo::worldmap { class TWorldMapStorage; }
@@ -12,21 +13,23 @@ namespace velmo::renderer {
 class TNextFrameUpdater
 {
 public:
-    // The container storage joins the arguments before the market storage, the NPC-trade and
-    // player-trade storages after it, when their modules exist.
+    // The NPC-trade and player-trade storages join the arguments after the market storage when
+    // their modules exist.
     TNextFrameUpdater(std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
                       std::shared_ptr<effects::TEffectStorage> pEffectStorage,
                       std::shared_ptr<chat::TTextStorage> pTextStorage,
+                      std::shared_ptr<container::TContainerStorage> pContainerStorage,
                       std::shared_ptr<market::TMarketStorage> pMarketStorage);
     virtual ~TNextFrameUpdater();
 
-    /// World map, effects, texts, market; a storage the session does not have is skipped.
+    /// World map, effects, texts, containers, market; a storage the session does not have is skipped.
     virtual void updateNextFrame(shared::TMilliseconds FrameTime);
 
 private:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
 };
 

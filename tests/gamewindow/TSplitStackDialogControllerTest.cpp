@@ -1,13 +1,16 @@
 #include <utility>
 #include <vector>
 #include <QKeyEvent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
 #include "support/TGameSessionDouble.h"
+#include "support/TGeneratedAppearances.h"
+#include "container/TContainerSlotQmlInformation.h"
+#include "game/TDialogAppearanceInstanceFactory.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
 #include "gamewindow/MoveObjectOrSplitStack.h"
 #include "gamewindow/TSplitStackDialogController.h"
-#include "gamewindow/TSplitStackPreviewData.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionShowSplitStackDialog.h"
 #include "input/TLocationContainerWithSlotGameActionContext.h"
@@ -94,8 +97,16 @@ TEST(TMoveObjectOrSplitStackNullTest, NoMoveGivesNoAction)
 class TRecordingAppearanceHolder : public game::TTemporaryAppearanceInstanceHolder
 {
 public:
-    TRecordingAppearanceHolder() : TTemporaryAppearanceInstanceHolder(nullptr) {}
-    void setTemporaryAppearance(quint16 TypeId, quint32 Data) override { m_Requests.emplace_back(TypeId, Data); }
+    TRecordingAppearanceHolder()
+        : TTemporaryAppearanceInstanceHolder(
+              std::make_shared<game::TDialogAppearanceInstanceFactory>(testsupport::generatedAppearanceInstanceFactory()))
+    {
+    }
+    void setTemporaryAppearance(quint16 TypeId, quint32 Data) override
+    {
+        m_Requests.emplace_back(TypeId, Data);
+        TTemporaryAppearanceInstanceHolder::setTemporaryAppearance(TypeId, Data);
+    }
     std::vector<std::pair<quint16, quint32>> m_Requests;
 };
 
@@ -129,6 +140,11 @@ protected:
 
     QQuickItem *view() const { return m_pDialog->getDialogItem(); }
     QObject *slider() const { return view() ? view()->findChild<QObject *>("slider") : nullptr; }
+    const container::TContainerSlotQmlInformation *preview() const
+    {
+        return view() ? qobject_cast<container::TContainerSlotQmlInformation *>(view()->property("modelData").value<QObject *>())
+                      : nullptr;
+    }
     std::shared_ptr<input::IGameAction> publishedAction(int Index) const
     {
         return m_pPublished->at(Index).at(0).value<std::shared_ptr<input::IGameAction>>();
@@ -154,10 +170,12 @@ TEST_F(TSplitStackDialogControllerTest, ShowOffersTheWholeStackAndPreviewsIt)
     EXPECT_EQ(slider()->property("maximumValue").toInt(), 100);
     EXPECT_EQ(slider()->property("value").toInt(), 100);
 
-    auto *pPreview = qobject_cast<TSplitStackPreviewData *>(view()->property("modelData").value<QObject *>());
-    ASSERT_EQ(pPreview, m_pDialog->getPreviewData());
-    EXPECT_EQ(pPreview->getAppearanceTypeId(), GoldTypeId);
-    EXPECT_EQ(pPreview->getAmountText(), "100");
+    const auto *pPreview = preview();
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(pPreview->getText(), "100");
+    EXPECT_TRUE(pPreview->getAppearanceInstanceSpriteInfo().isValid());
+    EXPECT_EQ(QQmlEngine::objectOwnership(const_cast<container::TContainerSlotQmlInformation *>(pPreview)),
+              QQmlEngine::JavaScriptOwnership);
     ASSERT_FALSE(m_pSession->m_pHolder->m_Requests.empty());
     EXPECT_EQ(m_pSession->m_pHolder->m_Requests.back(), std::make_pair(GoldTypeId, quint32{100}));
     EXPECT_EQ(m_pPublished->count(), 0);
@@ -167,11 +185,16 @@ TEST_F(TSplitStackDialogControllerTest, MovingTheSliderPreviewsTheAmountEvenForO
 {
     m_pDialog->onShowSplitStackDialog(makeMove(100));
     ASSERT_NE(slider(), nullptr);
+    const auto *pWhole = preview();
     slider()->setProperty("value", 1);
-    EXPECT_EQ(m_pDialog->getPreviewData()->getAmountText(), "1");
-    auto *pShownAmount = view()->findChild<QObject *>(QStringLiteral("amountText"));
-    ASSERT_NE(pShownAmount, nullptr);
-    EXPECT_EQ(pShownAmount->property("text").toString(), "1") << "the slot picture follows";
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_NE(preview(), pWhole);
+    EXPECT_EQ(preview()->getText(), "1");
+    EXPECT_TRUE(preview()->getAppearanceInstanceSpriteInfo().isValid());
+    auto *pSlot = view()->findChild<QObject *>(QStringLiteral("previewSlot"));
+    ASSERT_NE(pSlot, nullptr);
+    EXPECT_EQ(pSlot->property("slotText").toString(), "1") << "the slot picture follows";
+    EXPECT_EQ(pSlot->property("slotAppearanceInstanceSpriteInfo"), preview()->getAppearanceInstanceSpriteInfo());
     EXPECT_EQ(m_pSession->m_pHolder->m_Requests.back(), std::make_pair(GoldTypeId, quint32{1}));
     EXPECT_EQ(m_pPublished->count(), 0);
 }
@@ -256,7 +279,8 @@ TEST_F(TSplitStackDialogControllerTest, SecondRequestReplacesTheFirstInTheSameVi
     EXPECT_EQ(view()->property("splitStackSliderMaximumValue").toInt(), 20);
     EXPECT_EQ(slider()->property("maximumValue").toInt(), 20);
     EXPECT_EQ(slider()->property("value").toInt(), 20);
-    EXPECT_EQ(m_pDialog->getPreviewData()->getAmountText(), "20");
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_EQ(preview()->getText(), "20");
 
     QMetaObject::invokeMethod(view(), "splitStackConfirmed", Q_ARG(int, 50));
     ASSERT_EQ(m_pPublished->count(), 1);

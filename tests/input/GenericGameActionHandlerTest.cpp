@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include "support/SignalRecording.h"
 #include "config/TClientOptions.h"
+#include "container/TContainer.h"
+#include "container/TContainerStorage.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionLook.h"
@@ -51,7 +53,8 @@ protected:
     }
 
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
-    Handler m_Handler{std::make_shared<protocol::TGameActionContextHelper>(), m_pOptions};
+    std::shared_ptr<container::TContainerStorage> m_pContainers = std::make_shared<container::TContainerStorage>();
+    Handler m_Handler{m_pContainers, std::make_shared<protocol::TGameActionContextHelper>(), m_pOptions};
     std::shared_ptr<std::vector<proto::GameclientMessageLook>> m_pLooks =
         recordSignal<proto::GameclientMessageLook>(&m_Handler, &Handler::sendLook);
     std::shared_ptr<std::vector<proto::GameclientMessageUseObject>> m_pUses =
@@ -122,9 +125,15 @@ TEST_F(TGenericGameActionHandlerTest, openShouldReuseTheWindowTheBagLiesIn)
     EXPECT_TRUE(m_pUses->front().has_container_id());
     EXPECT_EQ(m_pUses->front().container_id(), 2u);
 
-    // A new window needs the container storage's free id, which the session does not have yet.
+    // A new window takes the lowest id no open container uses.
+    for (const container::TContainerID id : {0, 1, 3}) {
+        m_pContainers->addContainer(
+            std::make_shared<container::TContainer>(id, nullptr, "bag", 8, false, true, false, 0, 0,
+                                                    std::vector<container::TContainer::TObject>()));
+    }
     publish(std::make_shared<TGameActionOpenInNewWindow>(std::make_shared<TLocationContainerWithSlotGameActionContext>(2, 4), bag));
-    EXPECT_EQ(m_pUses->size(), 1u);
+    ASSERT_EQ(m_pUses->size(), 2u);
+    EXPECT_EQ(m_pUses->back().container_id(), 2u);
 }
 
 TEST_F(TGenericGameActionHandlerTest, thankYouShouldSendTheMessageIdAndShowTheTextTwice)

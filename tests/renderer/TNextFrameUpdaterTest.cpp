@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "support/TManualClock.h"
 #include "chat/TTextStorage.h"
+#include "container/TContainerStorage.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "effects/TEffectStorage.h"
 #include "market/TMarketAppearanceStorage.h"
@@ -50,6 +51,17 @@ public:
     TCalls &m_Calls;
 };
 
+class TRecordingContainers : public container::TContainerStorage
+{
+public:
+    explicit TRecordingContainers(TCalls &Calls) : m_Calls(Calls) {}
+    void updateForNextFrame(shared::TMilliseconds FrameTime) override
+    {
+        m_Calls.emplace_back("containers", FrameTime.count());
+    }
+    TCalls &m_Calls;
+};
+
 class TRecordingMarket : public market::TMarketStorage
 {
 public:
@@ -65,13 +77,14 @@ TEST(TNextFrameUpdaterTest, storagesShouldAdvanceToTheFrameTimeInTheirFixedOrder
 {
     TCalls calls;
     TNextFrameUpdater updater(std::make_shared<TRecordingWorldMap>(calls), std::make_shared<TRecordingEffects>(calls),
-                              std::make_shared<TRecordingTexts>(calls), std::make_shared<TRecordingMarket>(calls));
+                              std::make_shared<TRecordingTexts>(calls), std::make_shared<TRecordingContainers>(calls),
+                              std::make_shared<TRecordingMarket>(calls));
     updater.updateNextFrame(shared::TMilliseconds(5016));
-    EXPECT_EQ(calls, (TCalls{{"map", 5016}, {"effects", 5016}, {"texts", 5016}, {"market", 5016}}));
+    EXPECT_EQ(calls, (TCalls{{"map", 5016}, {"effects", 5016}, {"texts", 5016}, {"containers", 5016}, {"market", 5016}}));
 
     // A storage the session does not have is left out.
     calls.clear();
-    TNextFrameUpdater partial(nullptr, std::make_shared<TRecordingEffects>(calls), nullptr, nullptr);
+    TNextFrameUpdater partial(nullptr, std::make_shared<TRecordingEffects>(calls), nullptr, nullptr, nullptr);
     partial.updateNextFrame(shared::TMilliseconds(7));
     EXPECT_EQ(calls, (TCalls{{"effects", 7}}));
 }

@@ -29,7 +29,13 @@ public:
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override { return nullptr; }
     std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override { return nullptr; }
     std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override { return nullptr; }
+    std::shared_ptr<container::TContainerStorage> getContainerStorage() const override { return nullptr; }
+    std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override { return nullptr; }
     std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const override { return nullptr; }
+    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override
     {
         return nullptr;
@@ -59,6 +65,10 @@ public:
         return m_pPlayerProtocolMessageHandler;
     }
     void advanceSessiondumpPlayback() override {}
+    std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
     {
         return m_pChatProtocolMessageHandler;

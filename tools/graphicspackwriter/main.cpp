@@ -75,7 +75,14 @@ QImage drawImage(const TEntry &entry)
     QImage image(entry.m_FrameWidth * entry.m_Frames, entry.m_FrameHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    if (name.contains(QLatin1String("line-dark"))) {
+    if (name.startsWith(QLatin1String("containerslot"))) {
+        // A slot: a one-pixel rim around a dark inside on which the object is drawn; the golden
+        // frame is rim only, since it lies over the slot's own.
+        const bool golden = name.contains(QLatin1String("golden"));
+        image.fill(golden ? QColor(0xd4, 0xaf, 0x37) : QColor(0x70, 0x70, 0x70));
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(image.rect().adjusted(1, 1, -1, -1), golden ? QColor(Qt::transparent) : QColor(0x24, 0x24, 0x24));
+    } else if (name.contains(QLatin1String("line-dark"))) {
         image.fill(QColor(0x18, 0x18, 0x18));
     } else if (name.contains(QLatin1String("line-bright"))) {
         image.fill(QColor(0x70, 0x70, 0x70));
