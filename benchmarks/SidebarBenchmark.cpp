@@ -1,9 +1,12 @@
 // What one frame costs while the player drags the window's bottom edge with ten widgets open in
 // a sidebar: the column re-fits its widgets (shrinking them once the free height is used up) and
-// the window renders. Every frame must stay under 16 ms; the slowest one is reported.
+// the window renders. Every frame must stay under 16 ms; the slowest one is reported, by the wall
+// clock (which on a loaded machine also counts the wait for the display and the software
+// rasteriser's threads) and by the processor time of the GUI thread, which does the frame's work.
 #include <algorithm>
 #include <memory>
 #include <vector>
+#include <ctime>
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -41,6 +44,13 @@ Window {
 }
 )";
 
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 /// Processes events until the window has shown its next frame.
 void waitForFrame(QQuickWindow &window)
 {
@@ -69,15 +79,23 @@ void sidebarFramePerWindowEdgeStep(benchmark::State &state)
         manager.addWidgetToSidebar(0, widgets.back().get());
     }
     waitForFrame(*window);
+    // The first frames after start-up compile bindings and fill caches: not what a drag costs.
+    for (int warmUp = 0; warmUp < 20; ++warmUp) {
+        window->resize(window->width(), 900 - warmUp);
+        waitForFrame(*window);
+    }
 
     // Down from 900 to just above where the first widget would have to close, and back up.
     const int lowest = static_cast<int>(state.range(0)) * 57 + 10;
     int height = 900;
     int step = -7;
     double slowest = 0;
+    double slowestWork = 0;
+    int framesOverBudget = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const double workStart = threadSeconds();
         height += step;
         if (height <= lowest || height >= 900) {
             step = -step;
@@ -86,9 +104,14 @@ void sidebarFramePerWindowEdgeStep(benchmark::State &state)
         waitForFrame(*window);
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         slowest = std::max(slowest, seconds);
+        const double work = threadSeconds() - workStart;
+        slowestWork = std::max(slowestWork, work);
+        framesOverBudget += work > 0.016 ? 1 : 0;
         state.SetIterationTime(seconds);
     }
     state.counters["slowestFrameMs"] = benchmark::Counter(slowest * 1000);
+    state.counters["slowestFrameCpuMs"] = benchmark::Counter(slowestWork * 1000);
+    state.counters["framesOver16MsCpu"] = benchmark::Counter(framesOverBudget);
 }
 BENCHMARK(sidebarFramePerWindowEdgeStep)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
