@@ -1,86 +1,149 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.2
 import "qrc:/qmlcomponents"
 
-// Asks how many pieces of a stack to move. Return confirms, Escape cancels.
+// Asks how many pieces of a stack to move: the slider, the arrow and page keys, or up to two
+// typed digits set the amount. Return confirms, Escape cancels.
 VelmoDialog {
-    id: dialog
+    id: splitStackDialog
 
-    property var controller: null
-    property int splitStackSliderCurrentValue: 1
-    property int splitStackSliderMaximumValue: 1
+    property alias message: messageText.text
     property var modelData: null
+    property int splitStackSliderMaximumValue: 100
+    property int splitStackSliderCurrentValue: 100
+    // 1 while a typed first digit waits for a second one.
+    property int keyPressesAccumulated: 0
 
-    signal splitStackValueChanged(int value)
-    signal splitStackConfirmed(int value)
+    signal splitStackValueChanged(int NewValue)
+    signal splitStackConfirmed(int Value)
     signal splitStackCanceled()
 
-    function confirm() {
-        splitStackConfirmed(Math.round(slider.value))
+    function confirmSplitStack() {
+        splitStackConfirmed(splitStackSlider.value)
     }
-    function cancel() {
+    function cancelSplitStack() {
         splitStackCanceled()
+    }
+    // At most two typed digits form one number; a 0 typed first changes nothing.
+    function accumulateNumberInputAndUpdateStackCount(NumberInput) {
+        var newValue = splitStackSlider.value
+        if (keyPressesAccumulated === 0 && NumberInput !== 0) {
+            keyPressesAccumulated = splitStackSlider.maximumValue >= 10 ? 1 : 0
+            newValue = NumberInput
+        } else if (keyPressesAccumulated === 1) {
+            newValue = 10 * splitStackSlider.value + NumberInput
+            keyPressesAccumulated = 0
+        }
+        splitStackSlider.value = Math.min(splitStackSlider.maximumValue, Math.max(splitStackSlider.minimumValue, newValue))
     }
 
     caption: qsTrId("split_stack_caption")
-    width: 320
-    onReturnPressedFunction: confirm
-    onCancelPressedFunction: cancel
-    // The arrows keep moving the amount while the dialog has the focus.
+    implicitWidth: 235
+    onReturnPressedFunction: confirmSplitStack
+    onCancelPressedFunction: cancelSplitStack
+    // The dialog frame hands over every key other than Return and Escape, never accepting it.
     onKeyPressedFunction: function(key, modifiers) {
-        if (key === Qt.Key_Left || key === Qt.Key_Right) {
-            slider.leftRightPressed(null, key === Qt.Key_Right)
+        if (key === Qt.Key_Left) {
+            splitStackSlider.value = splitStackSlider.value - 1
+        } else if (key === Qt.Key_Right) {
+            splitStackSlider.value = splitStackSlider.value + 1
+        } else if (key === Qt.Key_PageUp) {
+            splitStackSlider.value = splitStackSlider.value + 10
+        } else if (key === Qt.Key_PageDown) {
+            splitStackSlider.value = splitStackSlider.value - 10
+        } else if (key >= Qt.Key_0 && key <= Qt.Key_9
+                   && (modifiers === Qt.NoModifier || modifiers === Qt.KeypadModifier)) {
+            accumulateNumberInputAndUpdateStackCount(key - Qt.Key_0)
         }
     }
-    initialFocusItem: dialog
-    KeyNavigation.tab: dialog
+    initialFocusItem: splitStackDialog
+    KeyNavigation.tab: splitStackDialog
 
-    onSplitStackSliderMaximumValueChanged: slider.maximumValue = Math.max(1, splitStackSliderMaximumValue)
-    onSplitStackSliderCurrentValueChanged: slider.value = splitStackSliderCurrentValue
+    onModelDataChanged: {
+        if (modelData !== null && modelData !== undefined) {
+            cumulativeItemContainerSlot.slotText = Qt.binding(function() { return modelData.amountText })
+        }
+    }
 
-    Column {
+    ColumnLayout {
         anchors.left: parent.left
         anchors.right: parent.right
         spacing: VelmoStyle.marginUnrelated
-        Rectangle {
-            objectName: "previewSlot"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 40
-            height: 40
-            color: VelmoStyle.tableViewBackgroundColor
-            border.color: VelmoStyle.tableViewSelectionColor
-            VelmoText {
-                objectName: "amountText"
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: VelmoStyle.marginNarrow
-                text: dialog.modelData ? dialog.modelData.amountText : ""
-                textFormat: Text.PlainText
+
+        RowLayout {
+            spacing: 10
+
+            // Until the container slot view exists: the amount the move would take.
+            Rectangle {
+                id: cumulativeItemContainerSlot
+                objectName: "previewSlot"
+                property string slotText: ""
+                Layout.alignment: Qt.AlignTop
+                width: 40
+                height: 40
+                color: VelmoStyle.tableViewBackgroundColor
+                border.color: VelmoStyle.tableViewSelectionColor
+                VelmoText {
+                    objectName: "amountText"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: VelmoStyle.marginNarrow
+                    text: cumulativeItemContainerSlot.slotText
+                    textFormat: Text.PlainText
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+
+                VelmoText {
+                    id: messageText
+                    objectName: "messageText"
+                    Layout.fillWidth: true
+                    text: qsTrId("set_desired_number")
+                    wrapMode: Text.WordWrap
+                    styleType: "Dialog"
+                }
+                VelmoSlider {
+                    id: splitStackSlider
+                    objectName: "slider"
+                    Layout.fillWidth: true
+                    minimumValue: 1
+                    maximumValue: splitStackDialog.splitStackSliderMaximumValue
+                    stepSize: 1
+                    // Follows both root values, so the order in which they are written does not
+                    // matter; the first keyboard change takes the value over.
+                    value: Math.min(splitStackDialog.splitStackSliderCurrentValue,
+                                    splitStackDialog.splitStackSliderMaximumValue)
+                    onValueChanged: splitStackDialog.splitStackValueChanged(value)
+                }
             }
         }
-        VelmoSlider {
-            id: slider
-            objectName: "slider"
-            width: parent.width
-            minimumValue: 1
-            maximumValue: 1
-            stepSize: 1
-            value: 1
-            onValueChanged: dialog.splitStackValueChanged(Math.round(value))
+
+        VelmoHorizontalSeparator {
+            Layout.fillWidth: true
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: VelmoStyle.marginRelated
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignRight
+
+            Item {
+                Layout.fillWidth: true
+            }
             VelmoButton {
+                id: okButton
                 objectName: "okButton"
                 text: qsTrId("ok")
                 isDefault: true
-                onClicked: dialog.confirm()
+                onClicked: splitStackDialog.confirmSplitStack()
             }
             VelmoButton {
+                id: cancelButton
                 objectName: "cancelButton"
                 text: qsTrId("cancel")
-                onClicked: dialog.cancel()
+                onClicked: splitStackDialog.cancelSplitStack()
             }
         }
     }

@@ -1657,6 +1657,10 @@
         <source>send</source>
         <translation>Send</translation>
     </message>
+    <message id="set_desired_number">
+        <source>set_desired_number</source>
+        <translation>Set the number of objects you want to move:</translation>
+    </message>
     <message id="sexually_related_name_example">
         <source>sexually_related_name_example</source>
         <translation>A name that is sexually related.</translation>

@@ -49,6 +49,7 @@ namespace velmo::gamewindow {
 class TCharacterSelectionController;
 class TChatController;
 class TContextMenuController;
+class TMapWindowController;
 class TMouseCursorController;
 class TTextCopyController;
 class TCrashReportDialogController;
@@ -334,6 +335,7 @@ private:
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<gamewindow::TChatController> m_pChatController;
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
+    std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;

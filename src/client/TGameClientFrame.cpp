@@ -38,6 +38,7 @@
 #include "gamewindow/TLinkCopyWarningDialogController.h"
 #include "gamewindow/TLoginMessageDialog.h"
 #include "gamewindow/TLoginSurveyInvitationDialog.h"
+#include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TQuestLogController.h"
@@ -120,10 +121,13 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
         // The containers' and inventory's cursors come first here once they exist; then the mouse
-        // cursor; the map window and the battle list follow it, and then the option menu and
+        // cursor and the map window; the battle list follows, and then the option menu and
         // outfit dialogs get the frame's time.
         if (m_pMouseCursorController) {
             m_pMouseCursorController->updateCursor();
+        }
+        if (m_pMapWindowController) {
+            m_pMapWindowController->updateBeforeRenderFrame();
         }
         const qint64 frameTime = m_pClockService->getMilliseconds().count();
         if (m_pEditTextController) {

@@ -46,6 +46,7 @@
 #include "gamewindow/TLinkCopyWarningDialogController.h"
 #include "gamewindow/TLoginMessageDialog.h"
 #include "gamewindow/TLoginSurveyInvitationDialog.h"
+#include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TSidebarManager.h"
@@ -116,8 +117,10 @@ void TGameClient::wireGameWindow()
     }
     createWindowWideControllers();
     createLenshelpManager();
-    // The map window controller takes its place here as its module arrives.
     QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem();
+    m_pMapWindowController = std::make_shared<gamewindow::TMapWindowController>(
+        m_pEngine, gameScreen ? gameScreen->findChild<QQuickItem *>(QStringLiteral("mapWindowPane")) : nullptr,
+        m_pClientOptions, m_pMouseInputMapper, m_pLenshelpManager);
     m_pChatController = std::make_shared<gamewindow::TChatController>(
         m_pConfig->getMaxChatInputHistoryLength(), m_pPlaceholder,
         gameScreen ? gameScreen->findChild<QObject *>(QStringLiteral("chat")) : nullptr, m_pEngine, m_pClientOptions,
@@ -346,6 +349,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pGameWindowController.get(), router);
     publishInto(m_pContextMenuController.get(), router);
     publishInto(m_pTextCopyController.get(), router);
+    publishInto(m_pMapWindowController.get(), router);
     publishInto(m_pChatController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
@@ -364,6 +368,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pLoginSurveyDialog->getSurveyDialog().get(), router);
     // Subscribers.
     subscribeTo(router, m_pContextMenuController.get());
+    subscribeTo(router, m_pMapWindowController.get());
     subscribeTo(router, m_pChatController.get());
     subscribeTo(router, m_pSplitStackDialogController.get());
     subscribeTo(router, m_pQuestLogController.get());

@@ -44,6 +44,7 @@
 #include "gamewindow/TLinkCopyWarningDialogController.h"
 #include "gamewindow/TLoginMessageDialog.h"
 #include "gamewindow/TLoginSurveyInvitationDialog.h"
+#include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
@@ -261,6 +262,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     // In the order the controllers depend on each other; those not built yet join at their
     // place. Controllers of a start mode without game window are absent.
     // The map window and container storage come first.
+    handSessionTo(m_pMapWindowController, session);
     handSessionTo(m_pChatController, session);
     // The market, outfit dialog and sidebars follow here.
     handSessionTo(m_pSplitStackDialogController, session);

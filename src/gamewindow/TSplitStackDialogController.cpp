@@ -84,10 +84,9 @@ void TSplitStackDialogController::onShowSplitStackDialog(
         m_StackCount = m_pMoveObjectGameAction->getCount();
         updatePreview(m_StackCount);
         if (m_pDialogItem) {
-            // The maximum before the value, so that the slider does not cut the value to the
-            // maximum of a smaller stack shown before.
-            m_pDialogItem->setProperty("splitStackSliderMaximumValue", static_cast<int>(m_StackCount));
+            // The view's slider follows both values, whichever comes first.
             m_pDialogItem->setProperty("splitStackSliderCurrentValue", static_cast<int>(m_StackCount));
+            m_pDialogItem->setProperty("splitStackSliderMaximumValue", static_cast<int>(m_StackCount));
         }
         displayDialog();
     });

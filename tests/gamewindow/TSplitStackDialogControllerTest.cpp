@@ -179,7 +179,7 @@ TEST_F(TSplitStackDialogControllerTest, ConfirmingPublishesTheSameMoveWithTheCho
     QSignalSpy closed(m_pDialog.get(), &TSplitStackDialogController::closedDialog);
     ASSERT_NE(slider(), nullptr);
     slider()->setProperty("value", 37);
-    QMetaObject::invokeMethod(view(), "confirm");
+    QMetaObject::invokeMethod(view(), "confirmSplitStack");
 
     ASSERT_EQ(m_pPublished->count(), 1);
     EXPECT_EQ(publishedAction(0), pMove);

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAssets.h"
+#include "support/TFullMapReplay.h"
 #include "support/TReplayTestSession.h"
 #include "assets/TAssetHandler.h"
 #include "assets/TContentCatalog.h"
@@ -29,50 +30,12 @@
 
 namespace velmo::worldmap {
 namespace {
-namespace proto = protobuf::protocol;
-
-constexpr quint32 PlayerId = 9;
-constexpr quint32 GroundObject = 100;
-constexpr quint32 TorchObject = 1500;
-constexpr quint32 CreatureOutfit = 128;
+using TMap = testsupport::TFullMapReplay;
 
 const bool s_SceneGraphEnvironment = [] {
     qputenv("QSG_RENDER_LOOP", "basic");
     return true;
 }();
-
-template <typename TPayload, typename TFill>
-std::shared_ptr<proto::GameserverMessage> message(TFill Fill)
-{
-    auto pMessage = std::make_shared<proto::GameserverMessage>();
-    Fill(*pMessage->MutableExtension(TPayload::payload));
-    return pMessage;
-}
-
-/// The surface around (100, 100, 7): ground on every field of floor 7 (x 92 to 109, y 94 to
-/// 107, x outer), the player on the centre, a torch three fields east; the floors above empty.
-void fillFullMap(proto::GameserverMessageFullMap &Map)
-{
-    Map.mutable_position()->set_x(100);
-    Map.mutable_position()->set_y(100);
-    Map.mutable_position()->set_z(7);
-    for (int x = 92; x < 110; ++x) {
-        for (int y = 94; y < 108; ++y) {
-            proto::MapField *pField = Map.mutable_map_area()->add_fields();
-            pField->add_objects()->set_type_id(GroundObject);
-            if (x == 100 && y == 100) {
-                auto *pCreature = pField->add_objects()->MutableExtension(proto::CreatureData::creature_data);
-                pCreature->set_creature_id(PlayerId);
-                pCreature->set_name("Tester");
-                pCreature->set_health_percent(100);
-                pCreature->mutable_outfit()->set_outfit_type_id(CreatureOutfit);
-            }
-            if (x == 103 && y == 100)
-                pField->add_objects()->set_type_id(TorchObject);
-        }
-    }
-    Map.mutable_map_area()->mutable_fields(18 * 14 - 1)->set_skip_count(18 * 14 * 7);
-}
 
 /// The generated sprite sheets, registered with a sheet manager as the asset handler does.
 std::shared_ptr<sprites::TSpritesheetManager> generatedSheets()
@@ -102,15 +65,7 @@ protected:
     {
         m_pItem = showWorldMapItem(m_Engine, m_Window, m_Provider);
 
-        auto pQueue = m_pSession->getProtocolMessageQueue();
-        pQueue->enqueueGameserverMessage(message<proto::GameserverMessageLoginSuccess>(
-            [](proto::GameserverMessageLoginSuccess &Login) { Login.set_player_creature_id(PlayerId); }));
-        pQueue->enqueueGameserverMessage(message<proto::GameserverMessageFullMap>(fillFullMap));
-        pQueue->enqueueGameserverMessage(message<proto::GameserverMessageAmbientLight>(
-            [](proto::GameserverMessageAmbientLight &Light) {
-                Light.set_light_intensity(40);
-                Light.set_light_color(215);
-            }));
+        TMap::play(*m_pSession);
         m_pItem->setGameSession(m_pSession);
     }
     ~WorldMapOnScreenTest() override { m_pItem.reset(); }

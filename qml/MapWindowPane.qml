@@ -1,0 +1,311 @@
+import QtQuick 2.5
+import QtQuick.Layouts 1.2
+import QtGraphicalEffects 1.0
+import com.dunmark.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// Frames the world map at its 15:11 aspect ratio, either at its own size (centred, cropped) or
+// stretched to fill the pane, optionally multiplied with the light map, with the creature HUDs,
+// speech bubbles, numbers and tutorial markers above it. The controller finds the named items,
+// drives them every frame and turns the map's four signals into game actions.
+BorderImage {
+    id: mapWindowPane
+
+    readonly property real aspectRatio: VelmoStyle.mapWindowWidthInFields / VelmoStyle.mapWindowHeightInFields
+    readonly property int mapWindowMargin: VelmoStyle.mapWindowMargins + downFrame.borderWidth
+    property int desiredMapWindowHeight: VelmoStyle.mapWindowUnscaledHeight
+    property QtObject mapWindowController: null
+    property bool validController: false
+    property bool useLightMap: validController && mapWindowController.useLightMap
+    property bool mapWindowScaleable: validController && mapWindowController.mapWindowScaleable
+    property bool antialiasingActive: validController && mapWindowController.antialiasingActive
+    property int unusedWidth: width - downFrame.width - 2 * mapWindowMargin
+
+    readonly property int unscaledMaximumHeight: VelmoStyle.mapWindowUnscaledHeight + 2 * mapWindowMargin
+
+    source: "/images/background.png"
+    horizontalTileMode: BorderImage.Repeat
+    verticalTileMode: BorderImage.Repeat
+
+    height: desiredMapWindowHeight + 2 * mapWindowMargin
+    Layout.minimumHeight: VelmoStyle.mapWindowMinHeight + 2 * mapWindowMargin
+    Layout.minimumWidth: VelmoStyle.mapWindowMinWidth + 2 * mapWindowMargin
+    // Unscaled, the map area never grows beyond the map itself.
+    Layout.maximumHeight: mapWindowScaleable ? Math.round(width / aspectRatio) : unscaledMaximumHeight
+
+    onMapWindowControllerChanged: validController = mapWindowController !== null && mapWindowController !== undefined
+    // All height changes of one event-loop pass are reported once, with the final height.
+    onHeightChanged: triggerMapWindowHeightChangedWriteback.restart()
+
+    states: [
+        State {
+            name: "UNSCALED_UNLIT"
+            when: !mapWindowPane.mapWindowScaleable && !mapWindowPane.useLightMap
+            PropertyChanges { target: worldmapContainer; visible: true }
+        },
+        State {
+            name: "UNSCALED_ILLUMINATED"
+            when: !mapWindowPane.mapWindowScaleable && mapWindowPane.useLightMap
+            PropertyChanges {
+                target: centerInMapwindowLoader
+                sourceComponent: applyLightmapToUnscaledWorldmap
+                visible: true
+            }
+        },
+        State {
+            name: "SCALED_UNLIT"
+            when: mapWindowPane.mapWindowScaleable && !mapWindowPane.useLightMap
+            PropertyChanges {
+                target: fillMapwindowLoader
+                sourceComponent: applyScaleWorldmap
+                visible: true
+            }
+        },
+        State {
+            name: "SCALED_ILLUMINATED"
+            when: mapWindowPane.mapWindowScaleable && mapWindowPane.useLightMap
+            PropertyChanges {
+                target: fillMapwindowLoader
+                sourceComponent: applyLightmapToScaledWorldmap
+                visible: true
+            }
+        }
+    ]
+
+    VelmoFrame1PixelDown {
+        id: downFrame
+        objectName: "mapWindowFrame"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: VelmoStyle.mapWindowMargins
+        anchors.bottomMargin: VelmoStyle.mapWindowMargins
+        width: Math.round((mapWindowPane.height - 2 * mapWindowPane.mapWindowMargin) * mapWindowPane.aspectRatio)
+               + 2 * borderWidth
+
+        Rectangle {
+            id: mapwindow
+            objectName: "mapWindow"
+            anchors.fill: parent
+            anchors.margins: downFrame.borderWidth
+            clip: true
+            color: "black"
+
+            signal mapWindowClicked(int MouseX, int MouseY, int MouseButton, int KeyboardModifiers)
+            signal mapWindowStartDrag(int MouseX, int MouseY)
+            signal mapWindowDragDropped(int MouseX, int MouseY)
+            signal mapWindowTargetSelected(int MouseX, int MouseY)
+
+            MouseArea {
+                id: mouseAreaDrag
+                objectName: "mapWindowMouseArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                hoverEnabled: true
+                drag.threshold: VelmoStyle.dragThreshold
+
+                property int lastPressedX: -1
+                property int lastPressedY: -1
+                property bool alreadyStartedDragging: false
+                property bool dualMouseClickEmulationActive: false
+
+                onEntered: {
+                    if (mapWindowPane.validController) {
+                        mapWindowPane.mapWindowController.onMapWindowEntered()
+                    }
+                }
+                onExited: {
+                    if (mapWindowPane.validController) {
+                        mapWindowPane.mapWindowController.onMapWindowExited()
+                    }
+                }
+                onPressed: {
+                    lastPressedX = mouse.x
+                    lastPressedY = mouse.y
+                    alreadyStartedDragging = false
+                    dualMouseClickEmulationActive = mouse.buttons === (Qt.LeftButton | Qt.RightButton)
+                }
+                onPositionChanged: {
+                    if (!mapWindowPane.validController || mouse.buttons !== Qt.LeftButton || alreadyStartedDragging) {
+                        return
+                    }
+                    var dx = mouse.x - lastPressedX
+                    var dy = mouse.y - lastPressedY
+                    if (Math.sqrt(dx * dx + dy * dy) >= VelmoStyle.dragThreshold) {
+                        alreadyStartedDragging = true
+                        mapwindow.mapWindowStartDrag(lastPressedX, lastPressedY)
+                    }
+                }
+                onClicked: {
+                    if (alreadyStartedDragging || mouse.buttons !== Qt.NoButton) {
+                        return
+                    }
+                    // Left and right held together stand for the middle button.
+                    if (dualMouseClickEmulationActive) {
+                        mapwindow.mapWindowClicked(mouse.x, mouse.y, Qt.MiddleButton, Qt.NoModifier)
+                    } else {
+                        mapwindow.mapWindowClicked(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+                    }
+                }
+            }
+
+            VelmoObjectDropArea {
+                id: worldmapDropArea
+                objectName: "worldmapDropArea"
+                anchors.fill: parent
+                onDropped: {
+                    if (mapWindowPane.validController) {
+                        drop.accepted = true
+                        mapwindow.mapWindowDragDropped(drop.x, drop.y)
+                    }
+                }
+            }
+
+            VelmoTargetSelection {
+                objectName: "worldmapTargetSelection"
+                anchors.fill: parent
+                onTargetSelected: mapwindow.mapWindowTargetSelected(MouseX, MouseY)
+            }
+
+            Item {
+                id: worldmapContainer
+                objectName: "worldmapContainer"
+                anchors.centerIn: parent
+                width: worldmap.width
+                height: worldmap.height
+                clip: true
+                visible: false
+
+                WorldMap {
+                    id: worldmap
+                    objectName: "worldmap"
+                    anchors.centerIn: parent
+                    width: VelmoStyle.mapWindowUnscaledWidth
+                    height: VelmoStyle.mapWindowUnscaledHeight
+                }
+            }
+
+            Item {
+                id: lightmapContainer
+                objectName: "lightmapContainer"
+                width: worldmap.width
+                height: worldmap.height
+                clip: true
+                visible: false
+
+                LightMap {
+                    id: lightmap
+                    objectName: "lightmap"
+                    scale: 32
+                }
+            }
+
+            Loader {
+                id: centerInMapwindowLoader
+                objectName: "centerInMapwindowLoader"
+                anchors.centerIn: parent
+                sourceComponent: undefined
+                visible: false
+            }
+
+            Loader {
+                id: fillMapwindowLoader
+                objectName: "fillMapwindowLoader"
+                anchors.fill: parent
+                sourceComponent: undefined
+                visible: false
+            }
+
+            Component {
+                id: applyLightmapToUnscaledWorldmap
+                Blend {
+                    width: worldmap.width
+                    height: worldmap.height
+                    source: worldmap
+                    foregroundSource: lightmapContainer
+                    cached: false
+                    mode: "multiply"
+                }
+            }
+
+            Component {
+                id: applyScaleWorldmap
+                ShaderEffectSource {
+                    objectName: "scaledWorldmap"
+                    sourceItem: worldmap
+                    mipmap: false
+                    wrapMode: ShaderEffectSource.ClampToEdge
+                    hideSource: true
+                    live: true
+                    smooth: mapWindowPane.antialiasingActive
+                }
+            }
+
+            Component {
+                id: applyLightmapToScaledWorldmap
+                Item {
+                    Blend {
+                        id: illuminatedWordmap
+                        width: worldmap.width
+                        height: worldmap.height
+                        source: worldmap
+                        foregroundSource: lightmapContainer
+                        cached: false
+                        mode: "multiply"
+                    }
+                    ShaderEffectSource {
+                        objectName: "scaledWorldmap"
+                        anchors.fill: parent
+                        sourceItem: illuminatedWordmap
+                        mipmap: false
+                        wrapMode: ShaderEffectSource.ClampToEdge
+                        hideSource: true
+                        live: true
+                        smooth: mapWindowPane.antialiasingActive
+                    }
+                }
+            }
+
+            Item {
+                id: worldmapCreatureHUDOverlay
+                objectName: "worldmapCreatureHUDOverlay"
+                anchors.fill: parent
+                z: worldmap.z + 1
+            }
+
+            SpeechBubbleOvelay {
+                id: speechBubbleOvelay
+                objectName: "speechBubbleOvelay"
+                anchors.fill: parent
+                z: worldmapCreatureHUDOverlay.z + 1
+            }
+
+            NumericalEffectOverlay {
+                id: numericalEffectOverlay
+                objectName: "numericalEffectOverlay"
+                anchors.fill: parent
+                z: speechBubbleOvelay.z + 1
+                visible: mapWindowPane.validController ? mapWindowPane.mapWindowController.showNumericalEffects : true
+            }
+
+            Item {
+                id: tutorialMarkerOverlay
+                objectName: "tutorialMarkerOverlay"
+                anchors.fill: parent
+                z: numericalEffectOverlay.z + 1
+            }
+        }
+    }
+
+    Timer {
+        id: triggerMapWindowHeightChangedWriteback
+        interval: 0
+        running: false
+        repeat: false
+        onTriggered: {
+            if (mapWindowPane.validController) {
+                mapWindowPane.mapWindowController.mapWindowHeightChanged(mapWindowPane.height - 2 * mapWindowPane.mapWindowMargin)
+            }
+        }
+    }
+}
