@@ -243,8 +243,12 @@ void TGameClient::createSidebarManager()
         return;
     }
     m_pSidebarManager = std::make_shared<gamewindow::TSidebarManager>(m_pEngine, sidebarRow, managerItem);
+    connect(m_pMapWindowController.get(), &gamewindow::TMapWindowController::unusedWidthChanged,
+            m_pSidebarManager.get(), &gamewindow::TSidebarManager::onUnusedWidthChanged);
     connect(m_pSidebarManager.get(), &gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
             &TGameClient::numberOfSidebarsChanged);
+    // The pane reports only changes: the manager needs the width there is already.
+    m_pMapWindowController->onUnusedWidthChanged();
 }
 
 void TGameClient::onStartTargetSelection()
