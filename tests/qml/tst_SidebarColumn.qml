@@ -362,6 +362,27 @@ TestCase {
         compare(column.sidebarId, -1)
     }
 
+    function test_aWidgetDroppedOnAnotherSidebarAsksToMoveThere() {
+        var target = createColumn(400)
+        var source = createColumn(400)
+        source.x = 300
+        source.controller.sidebarId = 1
+        var widget = addWidgets(source, [100])[0]
+        widget.widgetController.parentSidebarId = 1
+        target.controller.acceptsWidgetDrops = true
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, widget) })
+        mousePress(widget, 80, 50)
+        // Sideways beyond 25 px frees the drag, which then crosses over to the other column.
+        for (var dx = 0; dx <= 280; dx += 10) {
+            mouseMove(widget, 80 - dx, 50 + dx / 10)
+            wait(0)
+        }
+        tryVerify(function() { return Support.find(target, "dropOutline").visible })
+        mouseRelease(widget, 80 - 280, 78)
+        tryVerify(function() { return widget.widgetController.calls.indexOf("onRequestMoveToSidebar(0)") >= 0 })
+        verify(!Support.find(target, "dropOutline").visible)
+    }
+
     function test_screenshot() {
         if (screenshotFolder === "") {
             skip("no screenshot folder")
