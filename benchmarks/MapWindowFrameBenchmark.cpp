@@ -82,11 +82,13 @@ void BM_MapWindowAndCursorFrame(benchmark::State &State)
     gamewindow::TMapWindowController controller(&engine, pPane.get(), pOptions, pMapper, nullptr);
     controller.connectToGameSession(pSession);
     // The HUDs are made between frames; the steady state is what counts.
-    testsupport::waitUntil([&] {
-        pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
-        controller.updateBeforeRenderFrame();
-        return controller.getCreatureHUDOverlayController()->getControllers().size() >= s_Creatures;
-    }, 10000);
+    testsupport::waitUntil(
+        [&] {
+            pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+            controller.updateBeforeRenderFrame();
+            return controller.getCreatureHUDOverlayController()->getControllers().size() >= s_Creatures;
+        },
+        10000);
 
     testsupport::TPointerRestore pointer;
     QQuickItem *pMapWindow = controller.getMapWindowItem();

@@ -49,39 +49,63 @@ constexpr qint32 FieldSize = 32;
 /// The lens-help bubble keeps this distance from the field it explains.
 constexpr qreal LenshelpFieldMargin = 2;
 
-const std::vector<int> WorldMapContextMenuTypes{
-    GameActionTypeLook, GameActionTypeInspectObject, GameActionTypeUse, GameActionTypeUseWith,
-    GameActionTypeOpenInNewWindow, GameActionTypeWrap, GameActionTypeUnwrap, GameActionTypeRotate,
-    GameActionTypeBrowseField, GameActionTypeContextMenuSeparator, GameActionTypeReportMapBug,
-    GameActionTypeContextMenuSeparator, GameActionTypePlayerTradeItem, GameActionTypeContextMenuSeparator,
-    GameActionTypeAttack, GameActionTypeStopAttacking, GameActionTypeFollow, GameActionTypeStopFollowing,
-    GameActionTypeContextMenuSeparator, GameActionTypeOpenMessageToChatChannel,
-    GameActionTypeInvitePlayerToPrivateChatChannel, GameActionTypeAddNewVip, GameActionTypeIgnoreName,
-    GameActionTypeUnignoreName, GameActionTypeInviteToParty, GameActionTypeJoinParty,
-    GameActionTypeRevokePartyInvitation, GameActionTypePassPartyLeadership, GameActionTypeJoinAggression,
-    GameActionTypeRequestOutfitsFromServer, GameActionTypeMountPlayer, GameActionTypeUnmountPlayer,
-    GameActionTypeShowPrey, GameActionTypeSetSharedExperience, GameActionTypeLeaveParty,
-    GameActionTypeInspectPlayerMode4, GameActionTypeInspectPlayerMode2, GameActionTypeInspectPlayerMode1,
-    GameActionTypeInspectPlayerMode3, GameActionTypeInspectPlayerMode5, GameActionTypeContextMenuSeparator,
-    GameActionTypeReportCharacterFromChat, GameActionTypeReportCharacterFromObject,
-    GameActionTypeContextMenuSeparator, GameActionTypeUseCreatureName};
+const std::vector<int> WorldMapContextMenuTypes{GameActionTypeLook,
+                                                GameActionTypeInspectObject,
+                                                GameActionTypeUse,
+                                                GameActionTypeUseWith,
+                                                GameActionTypeOpenInNewWindow,
+                                                GameActionTypeWrap,
+                                                GameActionTypeUnwrap,
+                                                GameActionTypeRotate,
+                                                GameActionTypeBrowseField,
+                                                GameActionTypeContextMenuSeparator,
+                                                GameActionTypeReportMapBug,
+                                                GameActionTypeContextMenuSeparator,
+                                                GameActionTypePlayerTradeItem,
+                                                GameActionTypeContextMenuSeparator,
+                                                GameActionTypeAttack,
+                                                GameActionTypeStopAttacking,
+                                                GameActionTypeFollow,
+                                                GameActionTypeStopFollowing,
+                                                GameActionTypeContextMenuSeparator,
+                                                GameActionTypeOpenMessageToChatChannel,
+                                                GameActionTypeInvitePlayerToPrivateChatChannel,
+                                                GameActionTypeAddNewVip,
+                                                GameActionTypeIgnoreName,
+                                                GameActionTypeUnignoreName,
+                                                GameActionTypeInviteToParty,
+                                                GameActionTypeJoinParty,
+                                                GameActionTypeRevokePartyInvitation,
+                                                GameActionTypePassPartyLeadership,
+                                                GameActionTypeJoinAggression,
+                                                GameActionTypeRequestOutfitsFromServer,
+                                                GameActionTypeMountPlayer,
+                                                GameActionTypeUnmountPlayer,
+                                                GameActionTypeShowPrey,
+                                                GameActionTypeSetSharedExperience,
+                                                GameActionTypeLeaveParty,
+                                                GameActionTypeInspectPlayerMode4,
+                                                GameActionTypeInspectPlayerMode2,
+                                                GameActionTypeInspectPlayerMode1,
+                                                GameActionTypeInspectPlayerMode3,
+                                                GameActionTypeInspectPlayerMode5,
+                                                GameActionTypeContextMenuSeparator,
+                                                GameActionTypeReportCharacterFromChat,
+                                                GameActionTypeReportCharacterFromObject,
+                                                GameActionTypeContextMenuSeparator,
+                                                GameActionTypeUseCreatureName};
 
 template <typename TItem> TItem *findNamed(QQuickItem *pParent, const char *Name)
 {
-    auto *pItem = pParent ? pParent->findChild<TItem *>(QLatin1String(Name)) : nullptr;
-    if (pParent && !pItem) {
-        qWarning() << "The map window pane has no" << Name;
-    }
-    return pItem;
+    return pParent->findChild<TItem *>(QLatin1String(Name));
 }
 
 } // namespace
 
-TMapWindowController::TMapWindowController(QQmlEngine *pQmlEngine, QQuickItem *pMapWindowPane,
-                                           std::shared_ptr<config::TClientOptions> pClientOptions,
-                                           std::shared_ptr<TMouseInputToGameActionMapper> pMouseInputToGameActionConverter,
-                                           std::shared_ptr<qmlcomponents::TLenshelpManager> pLenshelpManager,
-                                           QObject *pParent)
+TMapWindowController::TMapWindowController(
+    QQmlEngine *pQmlEngine, QQuickItem *pMapWindowPane, std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<TMouseInputToGameActionMapper> pMouseInputToGameActionConverter,
+    std::shared_ptr<qmlcomponents::TLenshelpManager> pLenshelpManager, QObject *pParent)
     : QObject(pParent), m_pQmlEngine(pQmlEngine), m_pMapWindowPane(pMapWindowPane),
       m_pClientOptions(std::move(pClientOptions)),
       m_pMouseInputToGameActionConverter(std::move(pMouseInputToGameActionConverter)),
@@ -102,8 +126,7 @@ TMapWindowController::TMapWindowController(QQmlEngine *pQmlEngine, QQuickItem *p
         connect(m_pMapWindowItem, SIGNAL(mapWindowClicked(int, int, int, int)), this,
                 SLOT(onMapWindowClicked(int, int, int, int)));
         connect(m_pMapWindowItem, SIGNAL(mapWindowStartDrag(int, int)), this, SLOT(onMapWindowStartDrag(int, int)));
-        connect(m_pMapWindowItem, SIGNAL(mapWindowDragDropped(int, int)), this,
-                SLOT(onMapWindowDragDropped(int, int)));
+        connect(m_pMapWindowItem, SIGNAL(mapWindowDragDropped(int, int)), this, SLOT(onMapWindowDragDropped(int, int)));
         connect(m_pMapWindowItem, SIGNAL(mapWindowTargetSelected(int, int)), this,
                 SLOT(onMapWindowTargetSelected(int, int)));
     }
@@ -143,6 +166,9 @@ void TMapWindowController::findPaneItems()
     if (auto *pMarkerItem = findNamed<QQuickItem>(m_pMapWindowPane, "tutorialMarkerOverlay")) {
         m_pTutorialMarkerOverlayController =
             std::make_shared<worldmap::TWorldMapTutorialMarkerOverlayController>(pMarkerItem);
+    }
+    if (!m_pMapWindowItem || !m_pWorldMapItem) {
+        qWarning() << "The map window pane holds no map: nothing is drawn or clicked there";
     }
     if (m_pSpeechBubbleOverlay) {
         try {
@@ -255,12 +281,11 @@ void TMapWindowController::updateMouseTarget()
             Q_EMIT publishGameAction(pCreatureAction);
         }
     }
-    const auto pLeftClickAction =
-        m_pMouseInputToGameActionConverter
-            ? m_pMouseInputToGameActionConverter->convertMouseInputToGameAction(
-                  MouseInputLocationWorldMap, Qt::LeftButton, static_cast<int>(QGuiApplication::keyboardModifiers()),
-                  actions)
-            : nullptr;
+    const auto pLeftClickAction = m_pMouseInputToGameActionConverter
+                                      ? m_pMouseInputToGameActionConverter->convertMouseInputToGameAction(
+                                            MouseInputLocationWorldMap, Qt::LeftButton,
+                                            static_cast<int>(QGuiApplication::keyboardModifiers()), actions)
+                                      : nullptr;
     if (pLeftClickAction) {
         if (m_pClientOptions && m_pClientOptions->getGeneralOptions()->animatedMouseCursor()) {
             pCursor->setCursorForRegion(MouseCursorRegionMapWindow,
@@ -297,8 +322,8 @@ void TMapWindowController::updateLenshelp(const TGameActionList &Actions)
 {
     bool shown = false;
     if (m_pGameSession && m_pLenshelpManager && qmlcomponents::TLenshelpQuickItem::isLenshelpEnabled()) {
-        const auto pLenshelp =
-            std::dynamic_pointer_cast<TGameActionShowLenshelp>(findGameActionOfType(Actions, GameActionTypeShowLenshelp));
+        const auto pLenshelp = std::dynamic_pointer_cast<TGameActionShowLenshelp>(
+            findGameActionOfType(Actions, GameActionTypeShowLenshelp));
         if (pLenshelp && m_pCamera && m_pMapWindowItem) {
             const shared::TCoordinate field = pLenshelp->getCoordinate();
             // The field's top-left map pixel, as the picker counts them.
@@ -332,8 +357,9 @@ void TMapWindowController::mapWindowHeightChanged(int NewHeight)
             m_pClientOptions->setMapWindowHeight(static_cast<quint16>(qMin(NewHeight, 0xFFFF)));
         }
     });
-    QTimer::singleShot(0, this, [this] { runDialogSlot("Refreshing the creature HUDs", [this] {
-        updateCreatureHUDOverlay(); }); });
+    // The overlays follow once the pane's items have their new size.
+    QTimer::singleShot(
+        0, this, [this] { runDialogSlot("Refreshing the creature HUDs", [this] { updateCreatureHUDOverlay(); }); });
 }
 
 void TMapWindowController::updateCreatureHUDOverlay()

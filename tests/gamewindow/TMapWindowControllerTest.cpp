@@ -85,10 +85,11 @@ protected:
 
     void makeController(std::shared_ptr<qmlcomponents::TLenshelpManager> pLenshelp = nullptr)
     {
-        m_pController = std::make_unique<TMapWindowController>(&m_Engine, m_pPane, m_pOptions, m_pMapper,
-                                                               std::move(pLenshelp));
-        QObject::connect(m_pController.get(), &TMapWindowController::publishGameAction, m_pController.get(),
-                         [this](const std::shared_ptr<input::IGameAction> &pAction) { m_Published.push_back(pAction); });
+        m_pController =
+            std::make_unique<TMapWindowController>(&m_Engine, m_pPane, m_pOptions, m_pMapper, std::move(pLenshelp));
+        QObject::connect(
+            m_pController.get(), &TMapWindowController::publishGameAction, m_pController.get(),
+            [this](const std::shared_ptr<input::IGameAction> &pAction) { m_Published.push_back(pAction); });
     }
     /// The controller on a session that played the server's map, one frame prepared.
     void connectPlayedSession()
@@ -169,8 +170,7 @@ TEST_F(TMapWindowControllerTest, rightClickOpensTheMapsContextMenuOnlyWhereThere
     EXPECT_TRUE(m_pContextMenu->isMouseShieldVisible());
     const QList<QObject *> entries = m_pContextMenu->entries();
     ASSERT_FALSE(entries.isEmpty());
-    EXPECT_EQ(entries.first()->property("text").toString(), qtTrId("context_look"))
-        << "looking comes first";
+    EXPECT_EQ(entries.first()->property("text").toString(), qtTrId("context_look")) << "looking comes first";
     EXPECT_TRUE(m_Published.empty()) << "the menu publishes only what is chosen";
 }
 

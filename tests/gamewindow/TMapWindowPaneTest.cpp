@@ -196,8 +196,8 @@ TEST_F(TMapWindowPaneTest, heightChangesOfOnePassAreReportedOnceWithTheLastInner
     m_pPane->setHeight(400);
     m_pPane->setHeight(450);
     m_pPane->setHeight(500);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !m_pController->property("reportedHeights").toList().isEmpty(); },
-                                       2000));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !m_pController->property("reportedHeights").toList().isEmpty(); }, 2000));
     QCoreApplication::processEvents();
     EXPECT_EQ(m_pController->property("reportedHeights").toList(), (QVariantList{490}));
 }

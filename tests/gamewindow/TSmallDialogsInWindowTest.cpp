@@ -11,14 +11,8 @@
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TOpenChatChannelDialogController.h"
-#include "gamewindow/TSplitStackDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
-#include "input/TGameActionMoveObject.h"
-#include "input/TLocationInventoryGameActionContext.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "shared/TCrashReportData.h"
-#include "support/TGameSessionDouble.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
@@ -134,74 +128,6 @@ TEST_F(TSmallDialogsInWindowTest, SurveyAnswersNoOnEscape)
     press(Qt::Key_Escape);
     EXPECT_EQ(aborted.count(), 1);
     EXPECT_EQ(pOptions->getSurveyInvitationOptions().m_Status, 2);
-    EXPECT_EQ(dialog.getDialogItem(), nullptr);
-}
-
-/// Keys typed into the amount dialog and the amount that Return then moves.
-struct TSplitStackKeysCase
-{
-    const char *m_Name;
-    quint8 m_StackCount;
-    std::vector<QKeySequence> m_Keys;
-    quint8 m_Moved;
-};
-
-class TSplitStackKeysTest : public TSmallDialogsInWindowTest, public ::testing::WithParamInterface<TSplitStackKeysCase>
-{
-};
-
-TEST_P(TSplitStackKeysTest, KeysSetTheAmountThatReturnMoves)
-{
-    const TSplitStackKeysCase &keys = GetParam();
-    TSplitStackDialogController dialog(&m_Engine, m_pRoot.get());
-    dialog.connectToGameSession(std::make_shared<testsupport::TGameSessionDouble>());
-    const auto published = testsupport::recordSignal<std::shared_ptr<input::IGameAction>>(
-        &dialog, &TSplitStackDialogController::publishGameAction);
-    auto pMove = std::make_shared<input::TGameActionMoveObject>(
-        std::make_shared<input::TLocationWorldMapCoordinateContext>(shared::TCoordinate(100, 100, 7)),
-        std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031), keys.m_StackCount);
-    pMove->setDestinationContext(std::make_shared<input::TLocationInventoryGameActionContext>(3));
-    dialog.onShowSplitStackDialog(pMove);
-    for (const QKeySequence &key : keys.m_Keys) {
-        makeActive();
-        QTest::keyClick(&m_Window, static_cast<Qt::Key>(key[0] & ~Qt::KeyboardModifierMask),
-                        static_cast<Qt::KeyboardModifiers>(key[0] & Qt::KeyboardModifierMask));
-    }
-    press(Qt::Key_Return);
-    ASSERT_EQ(published->size(), 1u);
-    EXPECT_EQ(published->front(), pMove);
-    EXPECT_EQ(pMove->getCount(), keys.m_Moved);
-    EXPECT_EQ(dialog.getDialogItem(), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, TSplitStackKeysTest,
-    ::testing::Values(
-        TSplitStackKeysCase{"LeftAtOneKeepsOne", 5, {Qt::Key_1, Qt::Key_Left}, 1},
-        TSplitStackKeysCase{"PageUpAtTheMaximumKeepsIt", 100, {Qt::Key_PageUp}, 100},
-        TSplitStackKeysCase{"ArrowsStepOne", 100, {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right}, 99},
-        TSplitStackKeysCase{"PagesStepTen", 100, {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}, 90},
-        TSplitStackKeysCase{"TwoDigitsFormANumber", 100, {Qt::Key_3, Qt::Key_7}, 37},
-        TSplitStackKeysCase{"KeypadDigitsCount", 100, {Qt::Key_4 | Qt::KeypadModifier, Qt::Key_2 | Qt::KeypadModifier}, 42},
-        TSplitStackKeysCase{"ShiftedDigitsDoNot", 100, {Qt::Key_3 | Qt::ShiftModifier}, 100},
-        TSplitStackKeysCase{"ZeroFirstChangesNothing", 100, {Qt::Key_0}, 100},
-        TSplitStackKeysCase{"ANumberAboveTheStackIsCut", 50, {Qt::Key_7, Qt::Key_5}, 50},
-        TSplitStackKeysCase{"SmallStacksTakeOneDigit", 8, {Qt::Key_4, Qt::Key_2}, 2},
-        TSplitStackKeysCase{"SecondDigitExtendsTheShownValue", 100, {Qt::Key_3, Qt::Key_Right, Qt::Key_7}, 47},
-        TSplitStackKeysCase{"ThirdDigitStartsANewNumber", 100, {Qt::Key_1, Qt::Key_2, Qt::Key_5}, 5}),
-    [](const ::testing::TestParamInfo<TSplitStackKeysCase> &Info) { return std::string(Info.param.m_Name); });
-
-TEST_F(TSmallDialogsInWindowTest, SplitStackEscapeMovesNothing)
-{
-    TSplitStackDialogController dialog(&m_Engine, m_pRoot.get());
-    dialog.connectToGameSession(std::make_shared<testsupport::TGameSessionDouble>());
-    const auto published = testsupport::recordSignal<std::shared_ptr<input::IGameAction>>(
-        &dialog, &TSplitStackDialogController::publishGameAction);
-    dialog.onShowSplitStackDialog(std::make_shared<input::TGameActionMoveObject>(
-        std::make_shared<input::TLocationWorldMapCoordinateContext>(shared::TCoordinate(100, 100, 7)),
-        std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031), 10));
-    press(Qt::Key_Escape);
-    EXPECT_TRUE(published->empty());
     EXPECT_EQ(dialog.getDialogItem(), nullptr);
 }
 

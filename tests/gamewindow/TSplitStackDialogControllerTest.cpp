@@ -1,5 +1,6 @@
 #include <utility>
 #include <vector>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
 #include "support/TGameSessionDouble.h"
@@ -316,6 +317,85 @@ TEST_F(TSplitStackDialogControllerTest, AnEmptyMoveOpensNothing)
     m_pDialog->onShowSplitStackDialog(makeMove(0));
     EXPECT_EQ(view(), nullptr);
     EXPECT_FALSE(TDialogControllerBase::isAnyDialogOpen());
+}
+
+/// Keys typed into the amount dialog and the amount that Return then moves.
+struct TSplitStackKeysCase
+{
+    const char *m_Name;
+    quint8 m_StackCount;
+    std::vector<int> m_Keys;
+    quint8 m_Moved;
+};
+
+class TSplitStackKeysTest : public TSplitStackDialogControllerTest,
+                            public ::testing::WithParamInterface<TSplitStackKeysCase>
+{
+protected:
+    /// Straight to the dialog, which holds the keyboard focus while it is shown.
+    void typeKey(int Key)
+    {
+        QKeyEvent event(QEvent::KeyPress, Key & ~Qt::KeyboardModifierMask,
+                        static_cast<Qt::KeyboardModifiers>(Key & Qt::KeyboardModifierMask),
+                        (Key & ~Qt::KeyboardModifierMask) >= Qt::Key_0 && (Key & ~Qt::KeyboardModifierMask) <= Qt::Key_9
+                            ? QString(QChar('0' + (Key & ~Qt::KeyboardModifierMask) - Qt::Key_0))
+                            : QString());
+        QCoreApplication::sendEvent(view(), &event);
+    }
+};
+
+TEST_P(TSplitStackKeysTest, KeysSetTheAmountThatReturnMoves)
+{
+    const TSplitStackKeysCase &keys = GetParam();
+    const auto pMove = makeMove(keys.m_StackCount);
+    m_pDialog->onShowSplitStackDialog(pMove);
+    ASSERT_TRUE(isShownOnTop());
+    for (const int key : keys.m_Keys) {
+        typeKey(key);
+    }
+    typeKey(Qt::Key_Return);
+    ASSERT_EQ(m_pPublished->count(), 1);
+    EXPECT_EQ(publishedAction(0), pMove);
+    EXPECT_EQ(pMove->getCount(), keys.m_Moved);
+    EXPECT_EQ(view(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, TSplitStackKeysTest,
+    ::testing::Values(
+        TSplitStackKeysCase{"LeftAtOneKeepsOne", 5, {Qt::Key_1, Qt::Key_Left}, 1},
+        TSplitStackKeysCase{"PageUpAtTheMaximumKeepsIt", 100, {Qt::Key_PageUp}, 100},
+        TSplitStackKeysCase{"ArrowsStepOne", 100, {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right}, 99},
+        TSplitStackKeysCase{"PagesStepTen", 100, {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}, 90},
+        TSplitStackKeysCase{"TwoDigitsFormANumber", 100, {Qt::Key_3, Qt::Key_7}, 37},
+        TSplitStackKeysCase{
+            "KeypadDigitsCount", 100, {Qt::Key_4 | Qt::KeypadModifier, Qt::Key_2 | Qt::KeypadModifier}, 42},
+        TSplitStackKeysCase{"ShiftedDigitsDoNot", 100, {Qt::Key_3 | Qt::ShiftModifier}, 100},
+        TSplitStackKeysCase{"ZeroFirstChangesNothing", 100, {Qt::Key_0}, 100},
+        TSplitStackKeysCase{"ANumberAboveTheStackIsCut", 50, {Qt::Key_7, Qt::Key_5}, 50},
+        TSplitStackKeysCase{"SmallStacksTakeOneDigit", 8, {Qt::Key_4, Qt::Key_2}, 2},
+        TSplitStackKeysCase{"SecondDigitExtendsTheShownValue", 100, {Qt::Key_3, Qt::Key_Right, Qt::Key_7}, 47},
+        TSplitStackKeysCase{"ThirdDigitStartsANewNumber", 100, {Qt::Key_1, Qt::Key_2, Qt::Key_5}, 5}),
+    [](const ::testing::TestParamInfo<TSplitStackKeysCase> &Info) { return std::string(Info.param.m_Name); });
+
+TEST_F(TSplitStackDialogControllerTest, EscapeMovesNothing)
+{
+    m_pDialog->onShowSplitStackDialog(makeMove(10));
+    ASSERT_TRUE(isShownOnTop());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(view(), &escape);
+    EXPECT_EQ(m_pPublished->count(), 0);
+    EXPECT_EQ(view(), nullptr);
+}
+
+TEST_F(TSplitStackDialogControllerTest, SliderFollowsTheStackWhicheverValueIsWrittenFirst)
+{
+    m_pDialog->onShowSplitStackDialog(makeMove(5));
+    ASSERT_NE(slider(), nullptr);
+    view()->setProperty("splitStackSliderCurrentValue", 60);
+    view()->setProperty("splitStackSliderMaximumValue", 60);
+    EXPECT_EQ(slider()->property("maximumValue").toInt(), 60);
+    EXPECT_EQ(slider()->property("value").toInt(), 60);
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include "support/TEventLoop.h"
-#include "support/TOverlayInWindow.h"
 #include "support/TReplayTestSession.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/TMapWindowController.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "qmlcomponents/TCreatureHUDController.h"
 #include "qmlcomponents/TCreatureHUDOverlayController.h"
@@ -57,11 +58,19 @@ std::shared_ptr<proto::GameserverMessage> fullMap()
     return pMessage;
 }
 
-/// A replay session fed with the server's map, its HUDs refreshed once a prepared frame by a
-/// stand-in for the map window, over an overlay of the map's size.
+/// A replay session fed with the server's map, shown by the map window pane whose controller
+/// refreshes the HUDs once a prepared frame, as in the client.
 TEST(CreatureHUDOnScreenTest, sessionCreaturesShouldGetHudsOverTheirFields)
 {
-    testsupport::TOverlayInWindow screen;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+    std::unique_ptr<QQuickItem> pPane(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(pPane, nullptr) << component.errorString().toStdString();
+    pPane->setParentItem(window.contentItem());
+    pPane->setWidth(490);
+    window.resize(490, 362);
+    window.show();
 
     testsupport::TReplayTestSessionMaker maker;
     auto pSession = maker.makeSession();
@@ -71,11 +80,14 @@ TEST(CreatureHUDOnScreenTest, sessionCreaturesShouldGetHudsOverTheirFields)
     pSession->getProtocolMessageQueue()->enqueueGameserverMessage(fullMap());
     ASSERT_TRUE(pSession->getCreatureHUDRenderProvider());
 
-    auto pController = std::make_unique<TCreatureHUDOverlayController>(screen.m_pOverlay.get());
-    pController->setGameSession(pSession);
+    auto pMapWindow = std::make_unique<gamewindow::TMapWindowController>(
+        &engine, pPane.get(), std::make_shared<config::TClientOptions>(nullptr), nullptr, nullptr);
+    pMapWindow->connectToGameSession(pSession);
+    TCreatureHUDOverlayController *pController = pMapWindow->getCreatureHUDOverlayController();
+    ASSERT_NE(pController, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
-        pController->refreshCreatureHUDs();
+        pMapWindow->updateBeforeRenderFrame();
         const auto &controllers = pController->getControllers();
         return controllers.size() == 2 && controllers.value(PlayerId)->getItem()
                && controllers.value(20)->getItem();
@@ -92,7 +104,7 @@ TEST(CreatureHUDOnScreenTest, sessionCreaturesShouldGetHudsOverTheirFields)
     EXPECT_EQ(pRatHud->position(), QPointF(160, 160));
     EXPECT_FALSE(pController->getControllers().contains(21)) << "off the view";
 
-    pController.reset();
+    pMapWindow.reset();
 }
 
 } // namespace

@@ -14,10 +14,12 @@
 #include "creatures/TCreatureStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "qmlcomponents/TLightmapPaintedItem.h"
-#include "WorldMapItemInWindow.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/TMapWindowController.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
+#include "renderer/TWorldMapCamera.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressorThreadpool.h"
@@ -57,26 +59,50 @@ std::shared_ptr<sprites::TSpritesheetManager> generatedSheets()
 }
 
 /// A session of the replay kind fed with the server's map, player and ambient light, shown by
-/// a WorldMap item that a test driver updates once a prepared frame, as the map window will.
+/// the map window pane that its controller updates once a prepared frame, as in the client.
+/// The map is shown at its own size and unlit, unless a test asks for light or scaling.
 class WorldMapOnScreenTest : public ::testing::Test
 {
 protected:
     WorldMapOnScreenTest()
     {
-        m_pItem = showWorldMapItem(m_Engine, m_Window, m_Provider);
-
+        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                                   &m_Provider);
+        QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+        m_pPane.reset(qobject_cast<QQuickItem *>(component.create()));
+        EXPECT_NE(m_pPane, nullptr) << component.errorString().toStdString();
+        m_pPane->setParentItem(m_Window.contentItem());
+        m_pPane->setWidth(490);
+        m_Window.resize(490, 362);
+        m_Window.setColor(Qt::black);
+        m_Window.show();
+        setGraphics(false, true);
+        m_pController = std::make_unique<gamewindow::TMapWindowController>(&m_Engine, m_pPane.get(), m_pOptions,
+                                                                           nullptr, nullptr);
+        m_pItem = m_pPane->findChild<TWorldMapQuickItem *>(QStringLiteral("worldmap"));
         TMap::play(*m_pSession);
-        m_pItem->setGameSession(m_pSession);
+        m_pController->connectToGameSession(m_pSession);
     }
-    ~WorldMapOnScreenTest() override { m_pItem.reset(); }
+    ~WorldMapOnScreenTest() override
+    {
+        m_pController.reset();
+        m_pPane.reset();
+    }
 
+    void setGraphics(bool LightEffects, bool FixedSize)
+    {
+        config::TGraphicsOptions graphics = m_pOptions->getGraphicsOptions();
+        graphics.m_LightEffects = LightEffects;
+        graphics.m_GameWindowFixedSize = FixedSize;
+        m_pOptions->setGraphicsOptions(graphics);
+    }
     /// Frames until every sprite's sheet is decompressed and the picture stops changing.
     QImage showFrames()
     {
         QImage frame;
         EXPECT_TRUE(testsupport::waitUntil([&] {
             m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
-            m_pItem->update();
+            m_pController->updateBeforeRenderFrame();
             const std::size_t nodes = m_pItem->cachedNodeCount();
             frame = m_Window.grabWindow();
             return nodes > 0 && nodes == m_pSession->getWorldMapRenderProvider()->getDrawCommands()->size();
@@ -84,10 +110,13 @@ protected:
         return frame;
     }
     /// The colour in the middle of the field's sprite on screen; the centre field (100, 100)
-    /// is drawn at item pixel (224, 160).
-    static QColor onScreen(const QImage &Frame, qint32 X, qint32 Y)
+    /// is drawn at map pixel (224, 160), the map inset by the pane's margin of 5.
+    QColor onScreen(const QImage &Frame, qint32 X, qint32 Y) const
     {
-        return Frame.pixelColor((X - 93) * 32 + 16, (Y - 95) * 32 + 16);
+        const QPointF corner = m_pController->getMapWindowItem()->mapToScene(QPointF(0, 0));
+        const qreal scale = m_pSession->getWorldMapCamera()->getScaleFactor();
+        return Frame.pixelColor(qRound(corner.x() + ((X - 93) * 32 + 16) * scale),
+                                qRound(corner.y() + ((Y - 95) * 32 + 16) * scale));
     }
 
     QQuickWindow m_Window;
@@ -96,7 +125,10 @@ protected:
         &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(generatedSheets())};
     testsupport::TReplayTestSessionMaker m_Maker;
     std::shared_ptr<testsupport::TReplayTestSession> m_pSession = m_Maker.makeSession();
-    std::unique_ptr<TWorldMapQuickItem> m_pItem;
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    std::unique_ptr<QQuickItem> m_pPane;
+    std::unique_ptr<gamewindow::TMapWindowController> m_pController;
+    TWorldMapQuickItem *m_pItem = nullptr;
 };
 
 TEST_F(WorldMapOnScreenTest, mapFromTheServerShouldBeDrawnAroundThePlayerWithItsLight)
@@ -137,6 +169,29 @@ TEST_F(WorldMapOnScreenTest, highlightedPlayerShouldBeDrawnTintedAndPlainAgainAf
     EXPECT_EQ(onScreen(highlighted, 95, 97), onScreen(plain, 95, 97));
     m_pSession->getWorldMapRenderProvider()->setHighlightedAppearanceInstance(nullptr);
     EXPECT_EQ(onScreen(showFrames(), 100, 100), onScreen(plain, 100, 100));
+}
+
+TEST_F(WorldMapOnScreenTest, stretchedMapIsMultipliedWithTheLightMapWhereTheRendererHasShaders)
+{
+    m_pPane->setWidth(820);
+    m_pPane->setHeight(600);
+    m_Window.resize(820, 600);
+    setGraphics(false, false);
+    const QImage unlit = showFrames();
+    setGraphics(true, false);
+    const QImage lit = showFrames();
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        lit.save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/map-window-pane-scaled.png");
+    }
+    EXPECT_FLOAT_EQ(m_pSession->getWorldMapCamera()->getScaleFactor(), 590.0f / 352.0f);
+    const QColor ground = onScreen(lit, 95, 97);
+    EXPECT_NE(ground, QColor(Qt::black)) << "the stretched map fills the pane";
+    EXPECT_NE(onScreen(lit, 100, 100), ground) << "the player";
+    if (m_pController->useLightMap()) {
+        EXPECT_NE(onScreen(lit, 95, 97), onScreen(unlit, 95, 97)) << "far from the torch it is darker";
+    } else {
+        EXPECT_EQ(onScreen(lit, 95, 97), onScreen(unlit, 95, 97)) << "the software renderer draws no light";
+    }
 }
 
 } // namespace

@@ -65,8 +65,8 @@ struct TFullMapReplay
         pQueue->enqueueGameserverMessage(message<proto::GameserverMessageLoginSuccess>(
             [](proto::GameserverMessageLoginSuccess &Login) { Login.set_player_creature_id(PlayerId); }));
         pQueue->enqueueGameserverMessage(message<proto::GameserverMessageFullMap>(fillFullMap));
-        pQueue->enqueueGameserverMessage(message<proto::GameserverMessageAmbientLight>(
-            [](proto::GameserverMessageAmbientLight &Light) {
+        pQueue->enqueueGameserverMessage(
+            message<proto::GameserverMessageAmbientLight>([](proto::GameserverMessageAmbientLight &Light) {
                 Light.set_light_intensity(40);
                 Light.set_light_color(215);
             }));
