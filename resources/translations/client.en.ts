@@ -391,6 +391,10 @@
         <source>close</source>
         <translation>Close</translation>
     </message>
+    <message id="close_widget_tooltip">
+        <source>close_widget_tooltip</source>
+        <translation>Close</translation>
+    </message>
     <message id="comment_caption">
         <source>comment_caption</source>
         <translation>Comment:</translation>
@@ -428,6 +432,10 @@
         <source>connection_lost_with_reason</source>
         <translation>The connection to the game world was lost.
 %1</translation>
+    </message>
+    <message id="container_up_tooltip">
+        <source>container_up_tooltip</source>
+        <translation>Show the container this one is in</translation>
     </message>
     <message id="context_add_player_to_vip">
         <source>context_add_player_to_vip</source>
@@ -1825,6 +1833,30 @@
         <source>show</source>
         <translation>Show</translation>
     </message>
+    <message id="sidebar_manager_add_not_possible_tooltip">
+        <source>sidebar_manager_add_not_possible_tooltip</source>
+        <translation>There is no room for another sidebar. Make the window wider or the game window narrower.</translation>
+    </message>
+    <message id="sidebar_manager_add_tooltip">
+        <source>sidebar_manager_add_tooltip</source>
+        <translation>Open one more sidebar</translation>
+    </message>
+    <message id="sidebar_manager_lenshelp">
+        <source>sidebar_manager_lenshelp</source>
+        <translation>Open another sidebar at the left of the others, or close the leftmost one. Widgets in a closed sidebar are closed with it.</translation>
+    </message>
+    <message id="sidebar_manager_lenshelp_caption">
+        <source>sidebar_manager_lenshelp_caption</source>
+        <translation>Sidebars</translation>
+    </message>
+    <message id="sidebar_manager_remove_not_possible_tooltip">
+        <source>sidebar_manager_remove_not_possible_tooltip</source>
+        <translation>The first sidebar cannot be closed.</translation>
+    </message>
+    <message id="sidebar_manager_remove_tooltip">
+        <source>sidebar_manager_remove_tooltip</source>
+        <translation>Close the leftmost sidebar</translation>
+    </message>
     <message id="slider_button_tooltip">
         <source>slider_button_tooltip</source>
         <translation>Click: 1 step, Shift+Click: 10 steps, Ctrl+Click: 100 steps, Shift+Ctrl+Click: 1000 steps</translation>
@@ -2826,6 +2858,10 @@
     <message id="warning">
         <source>warning</source>
         <translation>Warning</translation>
+    </message>
+    <message id="widget_max_min_tooltip">
+        <source>widget_max_min_tooltip</source>
+        <translation>Minimise or maximise</translation>
     </message>
     <message id="wrong_information_about_dunmark_reason_caption">
         <source>wrong_information_about_dunmark_reason_caption</source>

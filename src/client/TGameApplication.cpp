@@ -21,6 +21,7 @@
 #include "client/TTranslationLoader.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
+#include "gamewindow/TSidebarManager.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include "shared/FirstInstanceTester.h"
 #include "shared/Logging.h"
@@ -223,7 +224,11 @@ void TGameApplication::restoreClientWindowGeometry()
     if (m_StartMode == 2) {
         return;
     }
-    // The sidebar manager's bounds check is switched off around this once sidebars exist.
+    // No widget may be shrunk or closed for the sizes the window passes through on its way.
+    const auto sidebarManager = m_pGameClient ? m_pGameClient->getSidebarManager() : nullptr;
+    if (sidebarManager) {
+        sidebarManager->setTriggerCheckBoundsEnabled(false);
+    }
     m_pClientWindow->setWindowState(Qt::WindowNoState);
     const QRect geometry = windowOptions.m_ClientWindowGeometry;
     if (geometry.width() > 0 && geometry.height() > 0) {
@@ -234,6 +239,9 @@ void TGameApplication::restoreClientWindowGeometry()
     }
     if (graphics.m_BorderlessWindow) {
         m_pClientWindow->setWindowState(Qt::WindowFullScreen);
+    }
+    if (sidebarManager) {
+        sidebarManager->setTriggerCheckBoundsEnabled(true);
     }
 }
 

@@ -69,6 +69,7 @@ class TImbuingDialogController;
 class TReportViolationController;
 class TBugReportDialogController;
 class TCooldownBarController;
+class TSidebarManager;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
@@ -151,6 +152,8 @@ public:
     }
     std::shared_ptr<minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
     std::shared_ptr<minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const { return m_pMinimapMarkerStorage; }
+    /// Null until the game window is wired, and in a game window without sidebars.
+    std::shared_ptr<gamewindow::TSidebarManager> getSidebarManager() const { return m_pSidebarManager; }
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
@@ -264,6 +267,8 @@ private:
     void createGameWindowController();
     /// Lens help over the game screen's main frame, for the client's lifetime.
     void createLenshelpManager();
+    /// The sidebar row's manager, when the game window has the sidebar row and its buttons.
+    void createSidebarManager();
     void createAuthentication();
     void createSessionDialogs();
     void createDisconnectReactions();
@@ -339,6 +344,7 @@ private:
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
+    std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;
     std::shared_ptr<gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;

@@ -49,6 +49,7 @@
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TSidebarManager.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TServerModalDialogController.h"
@@ -130,6 +131,7 @@ void TGameClient::wireGameWindow()
             &gamewindow::TChatController::onMessageFiltered);
     m_pCooldownBarController =
         std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
+    createSidebarManager();
     // The sidebars and the container storage controller follow here.
     m_pSplitStackDialogController =
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
@@ -232,6 +234,26 @@ void TGameClient::createLenshelpManager()
     m_pLenshelpManager = std::make_shared<qmlcomponents::TLenshelpManager>(m_pEngine, mainFrame);
     connect(m_pGameActionRouter->getInternalRouter().get(), &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pLenshelpManager.get(), &qmlcomponents::TLenshelpManager::handleGameAction);
+}
+
+void TGameClient::createSidebarManager()
+{
+    QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem();
+    QQuickItem *sidebarRow =
+        gameScreen ? gameScreen->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar")) : nullptr;
+    QQuickItem *managerItem =
+        gameScreen ? gameScreen->findChild<QQuickItem *>(QStringLiteral("sidebarManager")) : nullptr;
+    if (!sidebarRow || !managerItem) {
+        qWarning() << "The game window has no \"gamewindowSidebar\" or \"sidebarManager\": no sidebars";
+        return;
+    }
+    m_pSidebarManager = std::make_shared<gamewindow::TSidebarManager>(m_pEngine, sidebarRow, managerItem);
+    connect(m_pMapWindowController.get(), &gamewindow::TMapWindowController::unusedWidthChanged,
+            m_pSidebarManager.get(), &gamewindow::TSidebarManager::onUnusedWidthChanged);
+    connect(m_pSidebarManager.get(), &gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
+            &TGameClient::numberOfSidebarsChanged);
+    // The pane reports only changes: the manager needs the width there is already.
+    m_pMapWindowController->onUnusedWidthChanged();
 }
 
 void TGameClient::onStartTargetSelection()

@@ -49,6 +49,8 @@
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TServerModalDialogController.h"
+#include "gamewindow/TSidebarController.h"
+#include "gamewindow/TSidebarManager.h"
 #include "gamewindow/TSplitStackDialogController.h"
 #include "gamewindow/TStoreDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
@@ -349,7 +351,11 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures
     if (m_pConnectingDialog) {
         m_pConnectingDialog->hideDialog();
     }
-    // The sidebars check their bounds here once they exist.
+    if (m_pSidebarManager) {
+        for (const auto &sidebar : m_pSidebarManager->getSidebars()) {
+            Q_EMIT sidebar->checkBounds();
+        }
+    }
     if (const auto player = pPlayer.lock()) {
         Q_EMIT publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(player->getName(), false));
     }

@@ -117,10 +117,10 @@ QImage drawImage(const TEntry &entry)
         painter.fillRect(area, gradient);
         painter.setPen(QColor(0x20, 0x20, 0x20));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
-        // A text button's background is tiled behind the button's own text: a label there
-        // would repeat across the button and drown it.
+        // A text button's background, and a sidebar widget's frame, is tiled behind text of its
+        // own: a label there would repeat across it and drown that text.
         static const QRegularExpression textButtonBackground(
-            QStringLiteral("^button-(blue|green|grey|textured|9grid)-"));
+            QStringLiteral("^(button-(blue|green|grey|textured|9grid)-|widget-borderimage)"));
         if (area.height() >= 12 && !textButtonBackground.match(name).hasMatch()) {
             drawLabel(painter, area.adjusted(2, 2, -2, -2), name);
         }

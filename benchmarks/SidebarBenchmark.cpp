@@ -1,0 +1,129 @@
+// What one frame costs while the player drags the window's bottom edge with ten widgets open in
+// a sidebar: the column re-fits its widgets (shrinking them once the free height is used up) and
+// the window renders. Every frame must stay under 16 ms; the slowest one is reported, by the wall
+// clock (which on a loaded machine also counts the wait for the display and the software
+// rasteriser's threads) and by the processor time of the GUI thread, which does the frame's work.
+#include <algorithm>
+#include <memory>
+#include <vector>
+#include <ctime>
+#include <benchmark/benchmark.h>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarWidgetControllerBase.h"
+#include "qmlcomponents/QmlTypeRegistration.h"
+#include "velmoshared/resourceshelper/ResourcePacks.h"
+
+namespace {
+
+using namespace velmo;
+
+constexpr char WindowQml[] = R"(
+import QtQuick 2.5
+import QtQuick.Layouts 1.2
+import QtQuick.Window 2.2
+Window {
+    width: 400
+    height: 900
+    visible: true
+    RowLayout {
+        objectName: "gamewindowSidebar"
+        layoutDirection: Qt.RightToLeft
+        spacing: 0
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+    }
+}
+)";
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// Processes events until the window has shown its next frame.
+void waitForFrame(QQuickWindow &window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+}
+
+void sidebarFramePerWindowEdgeStep(benchmark::State &state)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(WindowQml, QUrl(QStringLiteral("qrc:/qml/BenchmarkWindow.qml")));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    auto *row = window->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
+    gamewindow::TSidebarManager manager(&engine, row, nullptr);
+    std::vector<std::unique_ptr<gamewindow::TSidebarWidgetControllerBase>> widgets;
+    for (int i = 0; i < state.range(0); ++i) {
+        widgets.push_back(std::make_unique<gamewindow::TSidebarWidgetControllerBase>(
+            QUrl(QStringLiteral("qrc:/qmlcomponents/VelmoSidebarWidget.qml")), window->contentItem(), &engine));
+        QQuickItem *item = widgets.back()->getWidgetQuickItem();
+        item->setProperty("widgetController", QVariant::fromValue<QObject *>(widgets.back().get()));
+        widgets.back()->setInitialContentHeight(40);
+        manager.addWidgetToSidebar(0, widgets.back().get());
+    }
+    waitForFrame(*window);
+    // The first frames after start-up compile bindings and fill caches: not what a drag costs.
+    for (int warmUp = 0; warmUp < 20; ++warmUp) {
+        window->resize(window->width(), 900 - warmUp);
+        waitForFrame(*window);
+    }
+
+    // Down from 900 to just above where the first widget would have to close, and back up.
+    const int lowest = static_cast<int>(state.range(0)) * 57 + 10;
+    int height = 900;
+    int step = -7;
+    double slowest = 0;
+    double slowestWork = 0;
+    int framesOverBudget = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const double workStart = threadSeconds();
+        height += step;
+        if (height <= lowest || height >= 900) {
+            step = -step;
+        }
+        window->resize(window->width(), height);
+        waitForFrame(*window);
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        slowest = std::max(slowest, seconds);
+        const double work = threadSeconds() - workStart;
+        slowestWork = std::max(slowestWork, work);
+        framesOverBudget += work > 0.016 ? 1 : 0;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["slowestFrameMs"] = benchmark::Counter(slowest * 1000);
+    state.counters["slowestFrameCpuMs"] = benchmark::Counter(slowestWork * 1000);
+    state.counters["framesOver16MsCpu"] = benchmark::Counter(framesOverBudget);
+}
+BENCHMARK(sidebarFramePerWindowEdgeStep)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication application(argc, argv);
+    shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
+    qmlcomponents::registerQmlTypes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,399 @@
+import QtQuick 2.5
+import QtTest 1.2
+import "qrc:/qmlcomponents"
+import "PlayerInput.js" as PlayerInput
+import "SidebarTestSupport.js" as Support
+
+// One sidebar column with widgets in its lower pane: the column keeps them inside the window,
+// and the widgets lend each other height, as the player resizes, minimises and drags them.
+TestCase {
+    id: testCase
+    name: "SidebarColumn"
+    width: 700
+    height: 700
+    when: windowShown
+    visible: true
+
+    // What a widget's controller does on the frame's calls: closing takes the widget away on a
+    // later turn, as the widgets manager deletes a closed widget.
+    Component {
+        id: fakeWidgetController
+        QtObject {
+            property var gameWindowQuickItem: testCase
+            property int parentSidebarId: 0
+            property var widget: null
+            property var calls: []
+            property bool closed: false
+            function record(call) { calls = calls.concat([call]) }
+            function onRequestClose() {
+                record("onRequestClose")
+                if (!closed) {
+                    closed = true
+                    widget.destroy()
+                }
+            }
+            function onCloseClicked() { record("onCloseClicked") }
+            function onLevelUpClicked() { record("onLevelUpClicked") }
+            function onRequestMoveToSidebar(target) { record("onRequestMoveToSidebar(" + target + ")") }
+            function onSetDragActive(active) { record("onSetDragActive(" + active + ")") }
+            function setCursorToResizeVertical(enabled) { record("setCursorToResizeVertical(" + enabled + ")") }
+        }
+    }
+    Component {
+        id: fakeSidebarController
+        QtObject {
+            property int sidebarId: 0
+            property bool acceptsWidgetDrops: false
+        }
+    }
+    Component {
+        id: widgetComponent
+        VelmoSidebarWidget {
+            caption: "Widget " + identifier
+            Rectangle { anchors.fill: parent; color: "#203040" }
+        }
+    }
+    Component {
+        id: panelComponent
+        VelmoSidebarPanel {
+            Rectangle { width: 160; height: 40; color: "#405060" }
+        }
+    }
+
+    property int nextIdentifier: 1
+
+    function init() {
+        nextIdentifier = 1
+    }
+
+    function createColumn(height) {
+        var component = Qt.createComponent("qrc:/qml/sidebar.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var column = createTemporaryObject(component, testCase, {
+            height: height, width: VelmoStyle.sidebarWidth,
+            controller: createTemporaryObject(fakeSidebarController, testCase)
+        })
+        tryCompare(column, "remainingHeight", height)
+        return column
+    }
+
+    function lowerPane(column) { return Support.find(column, "sidebarLowerPane") }
+
+    // As the sidebar controller adds a widget: the next identifier, then into the lower pane.
+    function addWidget(column, properties) {
+        var controller = createTemporaryObject(fakeWidgetController, testCase)
+        var props = properties || {}
+        props.widgetController = controller
+        var widget = createTemporaryObject(widgetComponent, null, props)
+        controller.widget = widget
+        widget.identifier = nextIdentifier++
+        widget.parent = lowerPane(column)
+        return widget
+    }
+
+    // Widgets of the given full heights, top to bottom, with their heights settled.
+    function addWidgets(column, heights) {
+        var free = column.remainingHeight
+        var widgets = []
+        for (var i = 0; i < heights.length; ++i) {
+            widgets.push(addWidget(column, { initialContentHeight: heights[i] - VelmoStyle.widgetMinimizedHeight }))
+            tryCompare(widgets[i], "height", heights[i])
+        }
+        var used = heights.reduce(function(a, b) { return a + b }, 0)
+        tryCompare(column, "remainingHeight", free - used)
+        return widgets
+    }
+
+    function heightsOf(widgets) {
+        return widgets.map(function(widget) { return widget.widgetHeight })
+    }
+
+    function test_frameDefaults() {
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        compare(widget.minHeight, 57)
+        compare(widget.initialHeight, 57)
+        compare(widget.maxHeight, 1000019)
+        compare(widget.widgetHeight, 57)
+        compare(widget.parentSidebarId, 255)
+        verify(widget.resizeable)
+        widget.maximized = false
+        compare(widget.widgetHeight, 19)
+        compare(widget.tryShrink(10), 10)
+        compare(widget.tryExpandUpwards(10), 10)
+        compare(widget.tryClose(10), 10, "no controller: nothing closes")
+        widget.maximized = true
+        compare(widget.widgetHeight, 57)
+        compare(widget.tryShrink(10), 10, "at its minimum")
+    }
+
+    function test_aFixedHeightShowsNoResizeHandles() {
+        var widget = createTemporaryObject(widgetComponent, testCase, { minContentHeight: 55, maxContentHeight: 55 })
+        verify(!widget.resizeable)
+        verify(!Support.find(widget, "resizeGrip").visible)
+        verify(!Support.find(widget, "resizeStrip").visible)
+        var other = createTemporaryObject(widgetComponent, testCase, { minContentHeight: 55, maxContentHeight: 56 })
+        verify(Support.find(other, "resizeGrip").visible)
+        verify(Support.find(other, "resizeStrip").visible)
+    }
+
+    function test_growingTakesTheFreeHeightFirstThenFromBelowBottomMostFirst() {
+        var column = createColumn(450)
+        var widgets = addWidgets(column, [100, 100, 100, 100])
+        widgets[3].maxContentHeight = 100 - VelmoStyle.widgetMinimizedHeight
+        var middle = widgets[1]
+        var scene = middle.mapToItem(null, 0, 50).y
+        middle.rememberStateBeforeResize(scene)
+        compare(middle.remainingHeightLocalCalculation, 50)
+        compare(middle.widgetController.calls, ["setCursorToResizeVertical(true)"])
+        middle.resizeHeight(true, scene + 120)
+        compare(heightsOf(widgets), [100, 220, 73, 57])
+
+        // Back up: the widgets below grow again, bottom-most first and up to their maximum.
+        middle.resizeHeight(true, scene + 20)
+        compare(heightsOf(widgets), [100, 120, 130, 100])
+        tryCompare(column, "remainingHeight", 0)
+    }
+
+    function test_growingByTheGripWithTheMouse() {
+        var column = createColumn(300)
+        var widgets = addWidgets(column, [100, 100])
+        var grip = Support.find(widgets[0], "resizeGrip")
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, grip) })
+        mousePress(grip, 5, 5)
+        for (var step = 1; step <= 15; ++step) {
+            mouseMove(grip, 5, 5 + 10)
+        }
+        mouseRelease(grip, 5, 5 + 10)
+        // The grip moves with the growing widget: each move grows it a little more, but never
+        // beyond the free height it saw at the press and what the widget below could give.
+        verify(widgets[0].widgetHeight > 100)
+        verify(widgets[0].widgetHeight <= 100 + 100 + 43)
+        tryVerify(function() { return widgets[0].widgetHeight + widgets[1].widgetHeight + column.remainingHeight === 300 })
+        var calls = widgets[0].widgetController.calls
+        compare(calls[calls.length - 1], "setCursorToResizeVertical(false)")
+    }
+
+    function test_minimisingAndMaximisingRestoresTheHeight() {
+        var column = createColumn(400)
+        var widgets = addWidgets(column, [150, 100])
+        widgets[0].maximized = false
+        compare(heightsOf(widgets), [19, 100])
+        tryCompare(column, "remainingHeight", 400 - 119)
+        widgets[0].maximized = true
+        compare(heightsOf(widgets), [150, 100])
+
+        // Without the room, the widget first gives up its own spare height, then the others.
+        widgets[0].maximized = false
+        widgets[1].widgetHeight = 340
+        tryCompare(column, "remainingHeight", 400 - 359)
+        widgets[0].maximized = true
+        compare(heightsOf(widgets), [60, 340])
+        widgets[0].maximized = false
+        widgets[1].widgetHeight = 360
+        tryCompare(column, "remainingHeight", 400 - 379)
+        widgets[0].maximized = true
+        compare(heightsOf(widgets), [57, 343])
+    }
+
+    function test_aDoubleClickTogglesOnlyOnTheCaptionLine() {
+        var column = createColumn(400)
+        var widget = addWidgets(column, [120])[0]
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, widget) })
+        mouseDoubleClickSequence(widget, 60, 60)
+        verify(widget.maximized)
+        mouseDoubleClickSequence(widget, 60, 8)
+        verify(!widget.maximized)
+        compare(widget.widgetHeight, 19)
+    }
+
+    function test_aSidewaysMoveOfUpTo25PixelsKeepsTheDragVertical() {
+        var column = createColumn(400)
+        var widget = addWidgets(column, [120])[0]
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, widget) })
+        mousePress(widget, 60, 60)
+        mouseMove(widget, 85, 70)
+        verify(!widget.allowFreeDrag)
+        mouseMove(widget, 86, 80)
+        verify(widget.allowFreeDrag)
+        mouseRelease(widget, 86, 80)
+        mousePress(widget, 60, 60)
+        verify(!widget.allowFreeDrag, "until the next press")
+        mouseRelease(widget, 60, 60)
+    }
+
+    function test_neighboursSwapOnlyFromTheFarSideAndOthersOnlyInAFreeDrag() {
+        var column = createColumn(500)
+        var widgets = addWidgets(column, [100, 100, 100])
+        var top = widgets[0], middle = widgets[1], bottom = widgets[2]
+        top.swapWidgetsPostionWith(middle, false)
+        compare([top.identifier, middle.identifier], [1, 2], "the top one's lower half, coming from below")
+        top.swapWidgetsPostionWith(middle, true)
+        compare([top.identifier, middle.identifier], [2, 1])
+        tryCompare(middle, "y", 0)
+        tryCompare(top, "y", 100)
+        // Not touching: only a free drag exchanges them.
+        middle.swapWidgetsPostionWith(bottom, true)
+        compare(middle.identifier, 1)
+        bottom.allowFreeDrag = true
+        middle.swapWidgetsPostionWith(bottom, true)
+        compare([middle.identifier, bottom.identifier], [3, 1])
+    }
+
+    function test_draggingUpPastTheMiddleOfTheWidgetAboveSwapsThem() {
+        var column = createColumn(500)
+        var widgets = addWidgets(column, [100, 100])
+        var dragged = widgets[1]
+        var body = Support.find(dragged, "sidebarWidgetBody")
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, dragged) })
+        mousePress(dragged, 80, 50)
+        // The body follows the mouse once the drag has started, some pixels after the press.
+        for (var dy = 0; dy <= 80; dy += 5) {
+            mouseMove(dragged, 80, 50 - dy)
+            // The drag's events reach the drop areas through the event loop.
+            wait(0)
+            if (dy > 15) {
+                verify(dragged.mouseDragActive)
+                verify(!Support.find(dragged, "topDropArea").enabled, "a widget never takes its own drag")
+            }
+            if (dy <= 45) {
+                compare(dragged.identifier, 2, "top edge still below the middle at " + dy)
+            }
+        }
+        tryCompare(dragged, "identifier", 1)
+        compare(widgets[0].identifier, 2)
+        mouseRelease(dragged, 80, -30)
+        verify(Support.find(dragged, "dragPlaceholder").visible, "the place stays marked while the body returns")
+        tryCompare(body, "parent", dragged)
+        compare([body.x, body.y], [0, 0])
+        var dragCalls = dragged.widgetController.calls.filter(function(call) { return call.indexOf("onSetDragActive") === 0 })
+        compare(dragCalls, ["onSetDragActive(true)", "onSetDragActive(false)"])
+    }
+
+    function test_aShorterWindowFirstUsesTheFreeHeightThenShrinksAndClosesFromTheBottom() {
+        var column = createColumn(400)
+        var widgets = addWidgets(column, [100, 100])
+        var hidden = addWidget(column, { initialContentHeight: 60 - VelmoStyle.widgetMinimizedHeight })
+        tryCompare(hidden, "height", 60)
+        hidden.visible = false
+        column.height = 300
+        compare(heightsOf(widgets), [100, 100])
+        var bottomController = widgets[1].widgetController
+        column.height = 150
+        tryVerify(function() { return bottomController.closed })
+        compare(widgets[0].widgetHeight, 100)
+        compare(hidden.widgetHeight, 60, "hidden widgets are never touched")
+        verify(!hidden.widgetController.closed)
+    }
+
+    function test_noWidgetShrinksWhileTheChecksAreOff() {
+        var column = createColumn(400)
+        var widgets = addWidgets(column, [200, 150])
+        var bottomController = widgets[1].widgetController
+        column.triggerCheckBoundsEnabled = false
+        verify(!column.checkBoundsEnabled)
+        column.height = 250
+        wait(20)
+        compare(heightsOf(widgets), [200, 150])
+        column.triggerCheckBoundsEnabled = true
+        verify(!column.checkBoundsEnabled, "back on only 50 ms later")
+        tryVerify(function() { return column.checkBoundsEnabled })
+        // The one check that follows shrinks the bottom widget to its minimum and closes it.
+        tryVerify(function() { return bottomController.closed })
+        compare(widgets[0].widgetHeight, 200)
+    }
+
+    function test_aNewWidget_data() {
+        return [
+            { tag: "fits", initial: 80, min: 57, heights: [100, 100, 80], closed: [false, false] },
+            { tag: "fits after shrinking itself", initial: 130, min: 57, heights: [100, 100, 100], closed: [false, false] },
+            { tag: "needs the others", initial: 200, min: 150, heights: [100, undefined, 150], closed: [false, true] }
+        ]
+    }
+
+    function test_aNewWidget(data) {
+        var column = createColumn(300)
+        var widgets = addWidgets(column, [100, 100])
+        var added = addWidget(column, {
+            minContentHeight: data.min - VelmoStyle.widgetMinimizedHeight,
+            initialContentHeight: data.initial - VelmoStyle.widgetMinimizedHeight
+        })
+        compare(added.widgetHeight, data.heights[2])
+        compare(widgets[0].widgetHeight, data.heights[0])
+        compare(widgets[0].widgetController.closed, data.closed[0])
+        compare(widgets[1].widgetController.closed, data.closed[1])
+        if (!data.closed[1]) {
+            compare(widgets[1].widgetHeight, data.heights[1])
+        }
+    }
+
+    function test_aWidgetAddedBeforeTheColumnIsLaidOutKeepsItsHeight() {
+        var column = createColumn(0)
+        var widget = addWidget(column, { initialContentHeight: 100 - VelmoStyle.widgetMinimizedHeight })
+        compare(widget.widgetHeight, 100)
+        wait(10)
+        verify(!widget.widgetController.closed)
+        column.height = 400
+        tryCompare(column, "remainingHeight", 300)
+        compare(widget.widgetHeight, 100)
+    }
+
+    function test_theUpperPaneShowsItsFrameOnlyWithPanels() {
+        var column = createColumn(400)
+        var frame = Support.find(column, "upperPaneFrame")
+        verify(!frame.visible)
+        compare(column.remainingHeight, 400)
+        var panel = createTemporaryObject(panelComponent, null)
+        panel.identifier = 1
+        panel.parent = Support.find(column, "sidebarUpperPane")
+        tryVerify(function() { return frame.visible })
+        tryCompare(column, "remainingHeight", 400 - (40 + 6 + 4))
+        tryCompare(lowerPane(column), "remainingHeight", 400 - (40 + 6 + 4))
+    }
+
+    function test_dropsAreTakenOnlyWhileTheControllerAcceptsThem() {
+        var column = createColumn(400)
+        var dropArea = Support.find(column, "widgetDropArea")
+        verify(!dropArea.enabled)
+        compare(dropArea.keys, ["application/x-widget-to-sidebar"])
+        column.controller.acceptsWidgetDrops = true
+        verify(dropArea.enabled)
+        column.controller = null
+        verify(!dropArea.enabled)
+        compare(column.sidebarId, -1)
+    }
+
+    function test_aWidgetDroppedOnAnotherSidebarAsksToMoveThere() {
+        var target = createColumn(400)
+        var source = createColumn(400)
+        source.x = 300
+        source.controller.sidebarId = 1
+        var widget = addWidgets(source, [100])[0]
+        widget.widgetController.parentSidebarId = 1
+        target.controller.acceptsWidgetDrops = true
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, widget) })
+        mousePress(widget, 80, 50)
+        // Sideways beyond 25 px frees the drag, which then crosses over to the other column.
+        for (var dx = 0; dx <= 280; dx += 10) {
+            mouseMove(widget, 80 - dx, 50 + dx / 10)
+            wait(0)
+        }
+        tryVerify(function() { return Support.find(target, "dropOutline").visible })
+        mouseRelease(widget, 80 - 280, 78)
+        tryVerify(function() { return widget.widgetController.calls.indexOf("onRequestMoveToSidebar(0)") >= 0 })
+        verify(!Support.find(target, "dropOutline").visible)
+    }
+
+    function test_screenshot() {
+        if (screenshotFolder === "") {
+            skip("no screenshot folder")
+        }
+        var column = createColumn(500)
+        var panel = createTemporaryObject(panelComponent, null)
+        panel.identifier = 1
+        panel.parent = Support.find(column, "sidebarUpperPane")
+        tryCompare(column, "remainingHeight", 500 - 50)
+        addWidgets(column, [120, 90])
+        waitForRendering(column)
+        grabImage(column).save(screenshotFolder + "/sidebar-column.png")
+    }
+}
