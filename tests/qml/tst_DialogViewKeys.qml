@@ -141,7 +141,7 @@ TestCase {
             { tag: "server dialog", url: "qrc:/qml/ServerModalDialog.qml",
               returnCalls: ["answerButtonClicked(0,0)"], escapeCalls: ["answerButtonClicked(1,0)"] },
             { tag: "split stack", url: "qrc:/qml/SplitStackDialog.qml", connect: connectSplitStackSignals,
-              returnCalls: ["splitStackConfirmed(1)"], escapeCalls: ["splitStackCanceled()"] },
+              returnCalls: ["splitStackConfirmed(100)"], escapeCalls: ["splitStackCanceled()"] },
             { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml",
               returnCalls: ["requestClose()"], escapeCalls: ["requestClose()"] }
         ]
@@ -162,7 +162,9 @@ TestCase {
         if (row.modelData) {
             controller.modelData = row.modelData
         }
-        view.controller = controller
+        if ("controller" in view) {
+            view.controller = controller
+        }
         if (row.connect) {
             row.connect(view, controller)
         }

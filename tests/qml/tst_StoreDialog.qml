@@ -235,6 +235,8 @@ TestCase {
         var controller = view.controller
         var offers = part(view, "offersTable")
         tryCompare(offers, "rowCount", 3)
+        // A player's click comes in a later event than the list.
+        tryCompare(offers, "__preventInitialSelection", false)
         controller.calls = []
         // The player's first click on a new list selects the offer and views it; the offer last
         // viewed is not reported again.
