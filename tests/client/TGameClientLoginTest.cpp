@@ -54,6 +54,7 @@
 #include "support/TTestGameserverKey.h"
 #include "support/TypeText.h"
 #include "support/TWire.h"
+#include "support/TWindowActivation.h"
 #include "velmoshared/TCrashHandler.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 
@@ -726,19 +727,13 @@ TEST_F(TGameClientLoginTest, ReturnInTheGameScreenAfterADialogClosedTalksAndKeep
         return m_pClient->getGameWindowController()->gameWindowState() ==
                gamewindow::TGameWindowController::IngameState;
     }));
-    window().requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(testsupport::activateWindow(window()));
     const auto pSession = m_pClient->getCurrentGameSession();
     QQuickItem *chat = m_pClient->getGameWindowController()->getGameWindowItem()->findChild<QQuickItem *>("chat");
     ASSERT_NE(chat, nullptr);
     const auto chatPart = [chat](const char *name) { return chat->findChild<QQuickItem *>(QString::fromLatin1(name)); };
     // Keys reach no item of an inactive window; another test's window may take the activation.
-    const auto activate = [&] {
-        if (QGuiApplication::focusWindow() != &window()) {
-            window().requestActivate();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
-        }
-    };
+    const auto activate = [&] { EXPECT_TRUE(testsupport::activateWindow(window())); };
     const auto press = [&](Qt::Key key) {
         activate();
         QTest::keyClick(&window(), key);

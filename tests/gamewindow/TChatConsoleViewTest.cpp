@@ -11,6 +11,7 @@
 #include "support/TEventLoop.h"
 #include "support/TManualClock.h"
 #include "support/TypeText.h"
+#include "support/TWindowActivation.h"
 #include "TChatSessionDouble.h"
 #include "TDialogTestFixture.h"
 #include "config/TClientOptions.h"
@@ -88,8 +89,7 @@ protected:
         m_pChat = item("chat");
         m_Window.resize(800, 600);
         m_Window.show();
-        m_Window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+        ASSERT_TRUE(testsupport::activateWindow(m_Window));
 
         m_pHotkeys = std::make_unique<TKeyboardShortcutHandler>(
             m_pOptions, m_pChatModeManager, m_pClock,
@@ -139,15 +139,7 @@ protected:
     QVariant chatProperty(const char *Name) const { return m_pChat->property(Name); }
     QString input() const { return chatProperty("currentChatInput").toString(); }
     bool hasFocus(const char *Name) const { return item(Name)->hasActiveFocus(); }
-    /// Other tests' windows on the same display can take the activation away; keys sent to an
-    /// inactive window reach no item, so each key waits for the window to be active again.
-    void makeActive()
-    {
-        if (QGuiApplication::focusWindow() != &m_Window) {
-            m_Window.requestActivate();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&m_Window));
-        }
-    }
+    void makeActive() { EXPECT_TRUE(testsupport::activateWindow(m_Window)); }
     void key(Qt::Key Code, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     {
         makeActive();

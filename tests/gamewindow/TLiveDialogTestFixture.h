@@ -9,6 +9,7 @@
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
 #include "support/TTestServerMetaInfo.h"
+#include "support/TWindowActivation.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/TClientOptions.h"
 #include "game/TGameserverGameSession.h"
@@ -82,10 +83,15 @@ protected:
         })) << "row " << row;
         click(pRow);
     }
-    void key(int keyCode) { QTest::keyClick(&m_Window, static_cast<Qt::Key>(keyCode)); }
+    void key(int keyCode)
+    {
+        EXPECT_TRUE(activateWindow(m_Window));
+        QTest::keyClick(&m_Window, static_cast<Qt::Key>(keyCode));
+    }
     void type(const char *text)
     {
         for (const char *pChar = text; *pChar; ++pChar) {
+            EXPECT_TRUE(activateWindow(m_Window));
             QTest::keyClick(&m_Window, *pChar);
         }
     }

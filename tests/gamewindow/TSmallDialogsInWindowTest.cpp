@@ -5,6 +5,7 @@
 #include "TDialogTestFixture.h"
 #include "TListedChatChannel.h"
 #include "support/SignalRecording.h"
+#include "support/TWindowActivation.h"
 #include "chat/TChatChannelIdentifierBase.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/TAboutDialogController.h"
@@ -31,10 +32,7 @@ protected:
         m_pRoot->setParentItem(m_Window.contentItem());
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-        // Keys reach the dialogs only once the window is active, which takes a while on a busy
-        // display.
-        m_Window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+        ASSERT_TRUE(testsupport::activateWindow(m_Window));
     }
     void TearDown() override
     {
@@ -43,13 +41,7 @@ protected:
     }
     /// Other tests' windows on the same display can take the activation away; keys sent to an
     /// inactive window reach no item, so each key waits for the window to be active again.
-    void makeActive()
-    {
-        if (QGuiApplication::focusWindow() != &m_Window) {
-            m_Window.requestActivate();
-            QTest::qWaitForWindowActive(&m_Window);
-        }
-    }
+    void makeActive() { EXPECT_TRUE(testsupport::activateWindow(m_Window)); }
     void type(const char *Text)
     {
         for (const char *character = Text; *character; ++character) {

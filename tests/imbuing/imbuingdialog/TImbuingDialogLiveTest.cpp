@@ -9,6 +9,7 @@
 #include "support/TTestGameServer.h"
 #include "support/TTestServerMetaInfo.h"
 #include "support/TWire.h"
+#include "support/TWindowActivation.h"
 #include "config/TClientOptions.h"
 #include "shared/TFileSystemHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
@@ -53,8 +54,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
         // The slot cells show the imbuement icons through the client's image providers.
         shared::registerImageProviders(&m_Engine);
-        m_Window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+        ASSERT_TRUE(testsupport::activateWindow(m_Window));
         const auto pMetaInfo = testsupport::testServerMetaInfo(m_Server);
         m_pSession = std::make_shared<TLoggedInSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
                                                         testsupport::generatedAppearanceInstanceFactory(), m_pOptions,
@@ -108,7 +108,11 @@ protected:
         QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
                           pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
     }
-    void key(Qt::Key keyCode) { QTest::keyClick(&m_Window, keyCode); }
+    void key(Qt::Key keyCode)
+    {
+        EXPECT_TRUE(testsupport::activateWindow(m_Window));
+        QTest::keyClick(&m_Window, keyCode);
+    }
     QByteArray nextClientMessage(quint8 type) { return m_ClientMessages.next(type); }
 
     TTestGameServer m_Server;
