@@ -1,9 +1,16 @@
 # One static library per module folder; the sources of a folder are its *.cpp and *.h files,
 # so adding a class never means editing a shared list.
 
-# velmo_add_module(<target> [EXCLUDE <files...>] [DEPENDS <targets...>])
+# velmo_add_module(<target> [EXCLUDE <files...>] [DEPENDS <targets...>] [UNITY_EXCLUDE <files...>])
+# With VELMO_UNITY_BUILD the *.cpp files are compiled in batches like the test programs' (see
+# velmo_compile_in_batches): a module's files share most of their Qt, protobuf and standard
+# headers, which a batch parses once. A file whose file-local names (anonymous namespace,
+# static functions, using-declarations, macros) clash with another file's of the same module
+# goes after UNITY_EXCLUDE by its file name and is compiled alone; a new clash after adding a
+# file shows as a redefinition error in a batch_N.cpp and is mended by one more name there (or
+# by giving the helper a name of its own). Automoc still sees every header and source.
 function(velmo_add_module target)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE;UNITY_EXCLUDE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     foreach(excluded IN LISTS ARG_EXCLUDE)
@@ -12,6 +19,9 @@ function(velmo_add_module target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    if(VELMO_UNITY_BUILD)
+        velmo_compile_in_batches(${target} "${sources}" "${ARG_UNITY_EXCLUDE}")
+    endif()
 endfunction()
 
 # velmo_add_test(<target> [DEPENDS <targets...>] [GUI] [NO_UNITY] [UNITY_EXCLUDE <files...>])
@@ -29,9 +39,6 @@ function(velmo_add_test target)
     velmo_optimize_as_test(${target})
     if(VELMO_UNITY_BUILD AND NOT ARG_NO_UNITY)
         velmo_compile_in_batches(${target} "${sources}" "${ARG_UNITY_EXCLUDE}")
-        # In a batch every test file is an included file, so GCC would warn about each fixture
-        # in an anonymous namespace that a test class derives from.
-        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     set(labels unit)
     set(environment "")
@@ -118,6 +125,9 @@ function(velmo_compile_in_batches target sources excluded)
         endif()
     endforeach()
     target_sources(${target} PRIVATE ${batches})
+    # In a batch every file is an included file, so GCC would warn about each class in an
+    # anonymous namespace that a class of the file derives from or holds.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # velmo_optimize_as_test(<targets...>)
