@@ -12,14 +12,18 @@ inline bool activateWindow(QWindow &Window, int TimeoutMs = 20000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (QGuiApplication::focusWindow() != &Window || !Window.isActive()) {
+    for (;;) {
+        if (QGuiApplication::focusWindow() == &Window && Window.isActive()) {
+            return true;
+        }
         if (timer.hasExpired(TimeoutMs)) {
             return false;
         }
         Window.requestActivate();
-        QTest::qWaitForWindowActive(&Window, 250);
+        // Checked again above: the activation can be taken away right after it came.
+        const bool activated = QTest::qWaitForWindowActive(&Window, 250);
+        Q_UNUSED(activated)
     }
-    return true;
 }
 
 } // namespace velmo::testsupport
