@@ -118,7 +118,7 @@ std::vector<TPayloadCase<GameclientMessage>> registeredPayloads(const Gameclient
     };
 }
 
-namespace {
+namespace GameclientMessagesCases {
 
 // A key with the bytes that text handling tends to lose: zero and the upper half.
 const std::string XteaKey("\x00\x7f\x80\xff\x01\x00\xfe\x10\x20\x30\x40\x50\x60\x70\x8f\x9f", 16);
@@ -199,10 +199,10 @@ const TReparseCase ReparseCases[] = {
         }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(GameclientMessages, TEnumValuesTest, ::testing::ValuesIn(EnumCases), enumCaseName);
 INSTANTIATE_TEST_SUITE_P(GameclientMessages, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(GameclientMessages, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace GameclientMessagesCases
 
 } // namespace velmo::velmoprotobuf::test

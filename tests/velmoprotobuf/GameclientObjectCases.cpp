@@ -11,7 +11,7 @@ namespace velmo::velmoprotobuf::test {
 
 using namespace protobuf::protocol;
 
-namespace {
+namespace GameclientObjectCases {
 
 void setMapPosition(ObjectPosition *position, std::uint32_t x, std::uint32_t y, std::uint32_t z,
                     std::uint32_t stackPosition)
@@ -242,10 +242,10 @@ const TReparseCase ReparseCases[] = {
         }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(GameclientObjects, TEnumValuesTest, ::testing::ValuesIn(EnumCases), enumCaseName);
 INSTANTIATE_TEST_SUITE_P(GameclientObjects, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(GameclientObjects, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace GameclientObjectCases
 
 } // namespace velmo::velmoprotobuf::test

@@ -11,7 +11,7 @@ namespace velmo::velmoprotobuf::test {
 
 using namespace protobuf::protocol;
 
-namespace {
+namespace GameclientServiceCases {
 
 const TEnumCase EnumCases[] = {
     enumCase<EStoreEventType>("EStoreEventType", EStoreEventType_IsValid, EStoreEventType_Name,
@@ -193,10 +193,10 @@ const TReparseCase ReparseCases[] = {
         }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(GameclientServices, TEnumValuesTest, ::testing::ValuesIn(EnumCases), enumCaseName);
 INSTANTIATE_TEST_SUITE_P(GameclientServices, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(GameclientServices, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace GameclientServiceCases
 
 } // namespace velmo::velmoprotobuf::test

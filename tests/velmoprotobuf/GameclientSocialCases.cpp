@@ -10,7 +10,7 @@ namespace velmo::velmoprotobuf::test {
 
 using namespace protobuf::protocol;
 
-namespace {
+namespace GameclientSocialCases {
 
 const TEnumCase EnumCases[] = {
     enumCase<EInspectObjectType>("EInspectObjectType", EInspectObjectType_IsValid, EInspectObjectType_Name,
@@ -283,10 +283,10 @@ const TReparseCase ReparseCases[] = {
         }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(GameclientSocial, TEnumValuesTest, ::testing::ValuesIn(EnumCases), enumCaseName);
 INSTANTIATE_TEST_SUITE_P(GameclientSocial, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(GameclientSocial, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace GameclientSocialCases
 
 } // namespace velmo::velmoprotobuf::test

@@ -12,7 +12,7 @@ namespace velmo::velmoprotobuf::test {
 
 using namespace protobuf::protocol;
 
-namespace {
+namespace GameserverCreatureCases {
 
 constexpr std::uint32_t CreatureId = 0x40000001;
 
@@ -144,9 +144,9 @@ const TReparseCase ReparseCases[] = {
         }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(GameserverCreatures, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(GameserverCreatures, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace GameserverCreatureCases
 
 } // namespace velmo::velmoprotobuf::test

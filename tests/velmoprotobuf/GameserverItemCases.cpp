@@ -13,7 +13,7 @@ namespace velmo::velmoprotobuf::test {
 
 using namespace protobuf::protocol;
 
-namespace {
+namespace GameserverItemCases {
 
 // A stack of 100 gold coins.
 void setCoins(AppearanceInstance *object)
@@ -180,10 +180,10 @@ const TReparseCase ReparseCases[] = {
         varintField(1, 5), varintField(1, 5), [](const GameserverMessageCloseTrade &) {}),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(GameserverItems, TEnumValuesTest, ::testing::ValuesIn(EnumCases), enumCaseName);
 INSTANTIATE_TEST_SUITE_P(GameserverItems, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(GameserverItems, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace GameserverItemCases
 
 } // namespace velmo::velmoprotobuf::test

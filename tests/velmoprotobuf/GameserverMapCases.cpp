@@ -11,7 +11,7 @@ namespace velmo::velmoprotobuf::test {
 
 using namespace protobuf::protocol;
 
-namespace {
+namespace GameserverMapCases {
 
 constexpr std::uint32_t CreatureId = 0x10000001;
 
@@ -145,9 +145,9 @@ const TReparseCase ReparseCases[] = {
         }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(GameserverMap, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(GameserverMap, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace GameserverMapCases
 
 } // namespace velmo::velmoprotobuf::test

@@ -133,7 +133,7 @@ std::vector<TPayloadCase<GameserverMessage>> registeredPayloads(const Gameserver
     };
 }
 
-namespace {
+namespace GameserverMessagesCases {
 
 const TEnumCase EnumCases[] = {
     enumCase<EGameserverMessageType>("EGameserverMessageType", EGameserverMessageType_IsValid,
@@ -257,10 +257,10 @@ const TReparseCase ReparseCases[] = {
         }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(GameserverMessages, TEnumValuesTest, ::testing::ValuesIn(EnumCases), enumCaseName);
 INSTANTIATE_TEST_SUITE_P(GameserverMessages, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(GameserverMessages, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace GameserverMessagesCases
 
 } // namespace velmo::velmoprotobuf::test

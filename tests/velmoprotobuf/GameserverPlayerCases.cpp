@@ -12,7 +12,7 @@ namespace velmo::velmoprotobuf::test {
 
 using namespace protobuf::protocol;
 
-namespace {
+namespace GameserverPlayerCases {
 
 constexpr std::uint64_t Above32Bits = 0x123456789aull;
 
@@ -266,10 +266,10 @@ const TReparseCase ReparseCases[] = {
         [](const GameserverMessageSetStoreDeeplink &m) { EXPECT_FALSE(m.has_deeplink_target()); }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(GameserverPlayer, TEnumValuesTest, ::testing::ValuesIn(EnumCases), enumCaseName);
 INSTANTIATE_TEST_SUITE_P(GameserverPlayer, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(GameserverPlayer, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace GameserverPlayerCases
 
 } // namespace velmo::velmoprotobuf::test

@@ -12,7 +12,7 @@ namespace velmo::velmoprotobuf::test {
 
 using namespace protobuf::protocol;
 
-namespace {
+namespace TradeTypesCases {
 
 std::string signedVarintField(int number, std::int64_t value)
 {
@@ -326,10 +326,10 @@ const TReparseCase ReparseCases[] = {
         }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(TradeTypes, TEnumValuesTest, ::testing::ValuesIn(EnumCases), enumCaseName);
 INSTANTIATE_TEST_SUITE_P(TradeTypes, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(TradeTypes, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace TradeTypesCases
 
 } // namespace velmo::velmoprotobuf::test

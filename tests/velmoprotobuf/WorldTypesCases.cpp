@@ -12,7 +12,7 @@ namespace velmo::velmoprotobuf::test {
 
 using namespace protobuf::protocol;
 
-namespace {
+namespace WorldTypesCases {
 
 void setCoordinate(Coordinate *coordinate, std::uint32_t x, std::uint32_t y, std::uint32_t z)
 {
@@ -289,10 +289,10 @@ const TReparseCase ReparseCases[] = {
         }),
 };
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(WorldTypes, TEnumValuesTest, ::testing::ValuesIn(EnumCases), enumCaseName);
 INSTANTIATE_TEST_SUITE_P(WorldTypes, TWireRoundTripTest, ::testing::ValuesIn(WireCases), wireCaseName);
 INSTANTIATE_TEST_SUITE_P(WorldTypes, TReparseTest, ::testing::ValuesIn(ReparseCases), reparseCaseName);
+
+} // namespace WorldTypesCases
 
 } // namespace velmo::velmoprotobuf::test
