@@ -128,14 +128,3 @@ void BM_CreatureHUDsSteady(benchmark::State &state)
 BENCHMARK(BM_CreatureHUDsSteady)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication application(argc, argv);
-    shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

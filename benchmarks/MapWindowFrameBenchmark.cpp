@@ -104,14 +104,3 @@ void BM_MapWindowAndCursorFrame(benchmark::State &State)
 BENCHMARK(BM_MapWindowAndCursorFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication application(argc, argv);
-    shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

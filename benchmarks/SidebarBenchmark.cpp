@@ -116,14 +116,3 @@ void sidebarFramePerWindowEdgeStep(benchmark::State &state)
 BENCHMARK(sidebarFramePerWindowEdgeStep)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication application(argc, argv);
-    shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

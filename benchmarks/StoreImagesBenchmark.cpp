@@ -100,14 +100,3 @@ void showStorePageFromTheDiskCache(benchmark::State &state)
 BENCHMARK(showStorePageFromTheDiskCache)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication application(argc, argv);
-    shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
