@@ -203,6 +203,78 @@
         <source>bugreport_type_typo</source>
         <translation>Typo</translation>
     </message>
+    <message id="buttonbar_battlewidget_close_tooltip">
+        <source>buttonbar_battlewidget_close_tooltip</source>
+        <translation>Close Battle List</translation>
+    </message>
+    <message id="buttonbar_battlewidget_open_tooltip">
+        <source>buttonbar_battlewidget_open_tooltip</source>
+        <translation>Open Battle List</translation>
+    </message>
+    <message id="buttonbar_control_buttons_hide_tooltip">
+        <source>buttonbar_control_buttons_hide_tooltip</source>
+        <translation>Hide Control Buttons</translation>
+    </message>
+    <message id="buttonbar_control_buttons_show_tooltip">
+        <source>buttonbar_control_buttons_show_tooltip</source>
+        <translation>Show Control Buttons</translation>
+    </message>
+    <message id="buttonbar_leave_game_tooltip">
+        <source>buttonbar_leave_game_tooltip</source>
+        <translation>Leave Game</translation>
+    </message>
+    <message id="buttonbar_lenshelp">
+        <source>buttonbar_lenshelp</source>
+        <translation>Open and close the skills, battle list, VIP list, unjustified points and prey widgets, open the quest log and the options, or leave the game. The menu button shows or hides these buttons.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_caption">
+        <source>buttonbar_lenshelp_caption</source>
+        <translation>Control Buttons</translation>
+    </message>
+    <message id="buttonbar_logout_warning">
+        <source>buttonbar_logout_warning</source>
+        <translation>Do you really want to leave the game?</translation>
+    </message>
+    <message id="buttonbar_options_open_tooltip">
+        <source>buttonbar_options_open_tooltip</source>
+        <translation>Options</translation>
+    </message>
+    <message id="buttonbar_preywidget_close_tooltip">
+        <source>buttonbar_preywidget_close_tooltip</source>
+        <translation>Close Prey</translation>
+    </message>
+    <message id="buttonbar_preywidget_open_tooltip">
+        <source>buttonbar_preywidget_open_tooltip</source>
+        <translation>Open Prey</translation>
+    </message>
+    <message id="buttonbar_questdialog_open_tooltip">
+        <source>buttonbar_questdialog_open_tooltip</source>
+        <translation>Open Quest Log</translation>
+    </message>
+    <message id="buttonbar_skillswidget_close_tooltip">
+        <source>buttonbar_skillswidget_close_tooltip</source>
+        <translation>Close Skills</translation>
+    </message>
+    <message id="buttonbar_skillswidget_open_tooltip">
+        <source>buttonbar_skillswidget_open_tooltip</source>
+        <translation>Open Skills</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_close_tooltip">
+        <source>buttonbar_unjustwidget_close_tooltip</source>
+        <translation>Close Unjustified Points</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_open_tooltip">
+        <source>buttonbar_unjustwidget_open_tooltip</source>
+        <translation>Open Unjustified Points</translation>
+    </message>
+    <message id="buttonbar_vipwidget_close_tooltip">
+        <source>buttonbar_vipwidget_close_tooltip</source>
+        <translation>Close VIP List</translation>
+    </message>
+    <message id="buttonbar_vipwidget_open_tooltip">
+        <source>buttonbar_vipwidget_open_tooltip</source>
+        <translation>Open VIP List</translation>
+    </message>
     <message id="buy">
         <source>buy</source>
         <translation>Buy</translation>
@@ -1001,9 +1073,21 @@
         <source>harassing_statement_example</source>
         <translation>A statement that is harassing.</translation>
     </message>
+    <message id="hide_premium_features_tooltip">
+        <source>hide_premium_features_tooltip</source>
+        <translation>Hide Premium Features</translation>
+    </message>
     <message id="hotkey_preset_switched">
         <source>hotkey_preset_switched</source>
         <translation>Hotkey preset &quot;%1&quot; is now active.</translation>
+    </message>
+    <message id="hp_mana_lenshelp">
+        <source>hp_mana_lenshelp</source>
+        <translation>Your character's current hit points (red) and mana (blue). When the hit points reach zero, your character dies.</translation>
+    </message>
+    <message id="hp_mana_lenshelp_caption">
+        <source>hp_mana_lenshelp_caption</source>
+        <translation>Hit Points and Mana</translation>
     </message>
     <message id="ignoring_player_log_message">
         <source>ignoring_player_log_message</source>
@@ -1661,6 +1745,78 @@
         <source>please_wait</source>
         <translation>Please wait.</translation>
     </message>
+    <message id="premium_feature_areas">
+        <source>premium_feature_areas</source>
+        <translation>Explore premium areas of the world.</translation>
+    </message>
+    <message id="premium_feature_arena">
+        <source>premium_feature_arena</source>
+        <translation>Fight in the arena.</translation>
+    </message>
+    <message id="premium_feature_death_penalty">
+        <source>premium_feature_death_penalty</source>
+        <translation>Lose less when your character dies.</translation>
+    </message>
+    <message id="premium_feature_depot">
+        <source>premium_feature_depot</source>
+        <translation>Store more items in your depot.</translation>
+    </message>
+    <message id="premium_feature_house">
+        <source>premium_feature_house</source>
+        <translation>Rent a house of your own.</translation>
+    </message>
+    <message id="premium_feature_large_vip_list">
+        <source>premium_feature_large_vip_list</source>
+        <translation>Keep more friends in your VIP list.</translation>
+    </message>
+    <message id="premium_feature_market">
+        <source>premium_feature_market</source>
+        <translation>Trade on the market from any depot.</translation>
+    </message>
+    <message id="premium_feature_mounts">
+        <source>premium_feature_mounts</source>
+        <translation>Ride mounts.</translation>
+    </message>
+    <message id="premium_feature_offlinetraining">
+        <source>premium_feature_offlinetraining</source>
+        <translation>Train your skills while you are offline.</translation>
+    </message>
+    <message id="premium_feature_outfits">
+        <source>premium_feature_outfits</source>
+        <translation>Wear premium outfits.</translation>
+    </message>
+    <message id="premium_feature_private_chat">
+        <source>premium_feature_private_chat</source>
+        <translation>Open private chat channels.</translation>
+    </message>
+    <message id="premium_feature_promotion">
+        <source>premium_feature_promotion</source>
+        <translation>Get promoted and grow stronger.</translation>
+    </message>
+    <message id="premium_feature_spells">
+        <source>premium_feature_spells</source>
+        <translation>Learn premium spells.</translation>
+    </message>
+    <message id="premium_feature_travel_by_boat">
+        <source>premium_feature_travel_by_boat</source>
+        <translation>Travel quickly by boat.</translation>
+    </message>
+    <message id="premium_feature_xp_boost">
+        <source>premium_feature_xp_boost</source>
+        <translation>Gain more experience.</translation>
+    </message>
+    <message id="premium_features_caption">
+        <source>premium_features_caption</source>
+        <translation>Premium Features</translation>
+    </message>
+    <message id="premium_time_expires">
+        <source>premium_time_expires</source>
+        <translation>Your premium time expires in %1 day. Renew it now!</translation>
+    </message>
+    <message id="premium_time_expires_plural">
+        <source>premium_time_expires_plural</source>
+        <translation>Your premium time expires in %1 days. Renew it now!</translation>
+    </message>
     <message id="pretending_to_be_dunmark_reason_caption">
         <source>pretending_to_be_dunmark_reason_caption</source>
         <translation>Pretending To Be Dun Mark</translation>
@@ -1832,6 +1988,10 @@
     <message id="show">
         <source>show</source>
         <translation>Show</translation>
+    </message>
+    <message id="show_premium_features_tooltip">
+        <source>show_premium_features_tooltip</source>
+        <translation>Show Premium Features</translation>
     </message>
     <message id="sidebar_manager_add_not_possible_tooltip">
         <source>sidebar_manager_add_not_possible_tooltip</source>
@@ -2484,6 +2644,18 @@
     <message id="store_balance_updating">
         <source>store_balance_updating</source>
         <translation>(updating)</translation>
+    </message>
+    <message id="store_button_lenshelp">
+        <source>store_button_lenshelp</source>
+        <translation>Opens the Store, where you can buy premium time, outfits, mounts and more. A badge marks new offers or offers on sale, and the button glows when the Store has something to show you.</translation>
+    </message>
+    <message id="store_button_lenshelp_caption">
+        <source>store_button_lenshelp_caption</source>
+        <translation>Store</translation>
+    </message>
+    <message id="store_button_tooltip">
+        <source>store_button_tooltip</source>
+        <translation>Open the Store</translation>
     </message>
     <message id="store_buy_now">
         <source>store_buy_now</source>

@@ -69,7 +69,10 @@ TestCase {
             { tag: "survey", url: "qrc:/qml/SurveyInvitatioDialog.qml" },
             { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml" },
             { tag: "wait", url: "qrc:/qml/WaitDialog.qml" },
-            { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" }
+            { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" },
+            { tag: "button bar", url: "qrc:/qml/ButtonBarPanel.qml" },
+            { tag: "premium panel", url: "qrc:/qml/PremiumPanel.qml" },
+            { tag: "hit points and mana", url: "qrc:/qml/HitpointsManaPanel.qml" }
         ]
     }
     function test_viewsShowWordsNotIds(row) {

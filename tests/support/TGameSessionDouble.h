@@ -5,7 +5,7 @@
 namespace velmo::testsupport {
 
 /// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, the
-/// game, player and store handlers, the store's storage, the chat's storage, handler and action
+/// game, player, store and premium handlers, the store's storage, the chat's storage, handler and action
 /// provider, the player's creature and data, a clock the test moves, a latency and a
 /// prepared-frame count.
 /// Every other getter gives null.
@@ -132,7 +132,7 @@ public:
     }
     std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
     {
-        return nullptr;
+        return m_pPremiumProtocolMessageHandler;
     }
     std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return nullptr; }
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
@@ -154,6 +154,7 @@ public:
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
+    std::shared_ptr<game::TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<game::TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<game::TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
