@@ -13,6 +13,7 @@
 #include "support/TEventLoop.h"
 #include "support/TIdTextsTranslation.h"
 #include "support/TTempBaseLayout.h"
+#include "support/TWindowActivation.h"
 #include "config/TClientOptions.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionOpenStoreWithServiceType.h"
@@ -308,9 +309,27 @@ TEST_F(TFixedPanelViewsTest, TheControlButtonsShowOnlyAsTheControllerSaysAndWhil
         EXPECT_FALSE(part(*m_pButtonBar, name)->property("checked").toBool()) << name;
     }
     EXPECT_EQ(publishedTypes(), (std::vector<int>{60, 126, 66}));
-    ASSERT_TRUE(waitUntil([&] { return isShown(m_pButtonBar->getLogoutWarningDialog()->getDialogItem()); }));
+}
+
+TEST_F(TFixedPanelViewsTest, TheLogoutQuestionAnswersEscapeWithStayingAndReturnWithLeaving)
+{
+    m_pOptions->setPanelOptions(config::TPanelOptions{true});
+    QQuickItem *pLogout = part(*m_pButtonBar, "logoutButton");
+    const auto questionShown = [this] { return isShown(m_pButtonBar->getLogoutWarningDialog()->getDialogItem()); };
+    click(pLogout);
+    ASSERT_TRUE(waitUntil(questionShown));
     screenshot(QStringLiteral("logout-question"));
-    m_pButtonBar->getLogoutWarningDialog()->onDialogEscapeKeyPressed();
+    ASSERT_TRUE(testsupport::activateWindow(*m_pWindow));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !questionShown(); }));
+    EXPECT_TRUE(m_pPublished->empty());
+
+    click(pLogout);
+    ASSERT_TRUE(waitUntil(questionShown));
+    ASSERT_TRUE(testsupport::activateWindow(*m_pWindow));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !questionShown(); }));
+    EXPECT_EQ(publishedTypes(), (std::vector<int>{input::GameActionTypeQuitGame}));
 }
 
 TEST_F(TFixedPanelViewsTest, ThePremiumPanelSeparatesItsEntriesAndWrapsLongTexts)
