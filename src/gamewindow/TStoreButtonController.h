@@ -28,7 +28,6 @@ public:
     bool isHighlighted() const { return m_HighlightTimer.highlighted(); }
     bool getNewFlag() const { return m_NewFlag; }
     bool getSaleFlag() const { return m_SaleFlag; }
-    store::EServiceType getPendingServiceType() const { return m_PendingServiceType; }
 
 public Q_SLOTS:
     void onOpenStoreButtonClicked();

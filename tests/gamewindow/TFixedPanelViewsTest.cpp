@@ -276,6 +276,44 @@ TEST_F(TFixedPanelViewsTest, WithoutAPanelControllerTheStoreButtonIsInert)
     EXPECT_TRUE(m_pPublished->empty());
 }
 
+TEST_F(TFixedPanelViewsTest, WithoutControllersThePanelsShowNothingAndFoldOnlyLocally)
+{
+    const auto create = [this](const char *url, qreal y) {
+        QQuickItem *pPanel = qmlcomponents::createQmlComponentFromUrl(QUrl(QString::fromLatin1(url)), &m_Engine,
+                                                                      m_pGameWindow, m_pGameWindow);
+        pPanel->setY(y);
+        return pPanel;
+    };
+    QQuickItem *pButtons = create("qrc:/qml/ButtonBarPanel.qml", 0);
+    QQuickItem *pPremium = create("qrc:/qml/PremiumPanel.qml", 150);
+    QQuickItem *pBars = create("qrc:/qml/HitpointsManaPanel.qml", 300);
+
+    QQuickItem *pMenu = itemsNamed(pButtons, "dropDownButton").value(0);
+    QQuickItem *pBar = itemsNamed(pButtons, "controlButtonBar").value(0);
+    ASSERT_TRUE(pMenu && pBar);
+    press(pMenu);
+    EXPECT_TRUE(pBar->isVisible()) << "held down, the menu button shows the bar all the same";
+    release(pMenu);
+    EXPECT_FALSE(pBar->isVisible());
+    EXPECT_FALSE(pMenu->property("checked").toBool());
+
+    QQuickItem *pList = itemsNamed(pPremium, "premiumFeatureList").value(0);
+    ASSERT_NE(pList, nullptr);
+    click(itemsNamed(pPremium, "premiumMaximizeButton").value(0));
+    EXPECT_TRUE(pList->isVisible());
+    click(itemsNamed(pPremium, "premiumMinimizeButton").value(0));
+    EXPECT_FALSE(pList->isVisible());
+
+    ASSERT_EQ(itemsNamed(pBars, "energyBarFill").size(), 2);
+    for (QQuickItem *pFill : itemsNamed(pBars, "energyBarFill")) {
+        EXPECT_EQ(pFill->width(), 0);
+    }
+    for (QQuickItem *pNumber : itemsNamed(pBars, "energyBarValue")) {
+        EXPECT_EQ(pNumber->property("text").toString(), QStringLiteral("0"));
+    }
+    EXPECT_TRUE(m_pPublished->empty());
+}
+
 TEST_F(TFixedPanelViewsTest, TheControlButtonsShowOnlyAsTheControllerSaysAndWhileTheMenuButtonIsHeld)
 {
     QQuickItem *pMenu = part(*m_pButtonBar, "dropDownButton");
