@@ -1,4 +1,5 @@
 #include "gamewindow/TButtonBarController.h"
+#include <QDebug>
 #include <QQmlEngine>
 #include "config/TClientOptions.h"
 #include "input/EGameActionType.h"
@@ -109,8 +110,13 @@ void TButtonBarController::onOptionsButtonClicked()
 
 void TButtonBarController::onLogoutButtonClicked()
 {
-    m_pLogoutWarningDialog->showMessage(qtTrId("warning"), qtTrId("buttonbar_logout_warning"),
-                                        TMessageDialogController::yesNoButtons());
+    try {
+        m_pLogoutWarningDialog->showMessage(qtTrId("warning"), qtTrId("buttonbar_logout_warning"),
+                                            TMessageDialogController::yesNoButtons());
+    } catch (const std::exception &error) {
+        // Called from the view: a dialog that cannot be made must not reach the engine.
+        qWarning() << "The logout question cannot be shown:" << error.what();
+    }
 }
 
 void TButtonBarController::setWidgetOpen(config::EWidgetType WidgetType, bool Open)
