@@ -79,7 +79,17 @@ void TContainerStorageController::onContainerUpdated(container::TContainerID Con
 
 void TContainerStorageController::onContainerRemoved(container::TContainerID ContainerID)
 {
-    m_ContainerControllers.erase(ContainerID);
+    const auto found = m_ContainerControllers.find(ContainerID);
+    if (found == m_ContainerControllers.end()) {
+        return;
+    }
+    std::shared_ptr<TContainerController> pClosed = std::move(found->second);
+    m_ContainerControllers.erase(found);
+    // Gone from sight at once, destroyed a turn later: the removal may come from inside one of
+    // the controller's own slots.
+    pClosed->hideWidget();
+    QMetaObject::invokeMethod(
+        this, [pClosed]() mutable { pClosed.reset(); }, Qt::QueuedConnection);
 }
 
 void TContainerStorageController::updateController(TContainerController &Controller,

@@ -227,10 +227,14 @@ TEST_F(TContainerWidgetsTest, everyOpenContainerGetsAWidgetUntilTheServerClosesI
     EXPECT_EQ(slots[1]->property("text").toString(), QStringLiteral("7"));
 
     QPointer<QQuickItem> closedView = pView;
+    QPointer<TContainerController> closedController = m_pController->getContainerController(3).get();
     close(3);
     EXPECT_EQ(m_pController->getContainerController(3), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(closedView.isNull()) << "the widget goes with its controller";
+    EXPECT_FALSE(closedView->isVisible());
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closedController.isNull() && closedView.isNull();
+    })) << "the widget goes with its controller";
 
     m_pController->connectToGameSession(m_Maker.makeSession());
     EXPECT_EQ(m_pController->numberOfContainerControllers(), 0u);
