@@ -200,6 +200,40 @@ TEST_F(TPlayerInventoryAndStatusControllerTest, thePlayerDataGivesNumbersStatesA
     EXPECT_EQ(m_pController->playerStates().front()->property("tooltip").toString(), qtTrId("playerstatus_pzblock"));
 }
 
+TEST_F(TPlayerInventoryAndStatusControllerTest, thePlayersSkullAndGuildWarFollowTheStatesInTheBar)
+{
+    playerData().setPlayerStates({1});
+    playerData().setFoodTime(60);
+    m_pController->connectToGameSession(m_pSession);
+    const auto pPlayer = m_pSession->getCreatureStorage()->createCreature(0x10000001);
+    Q_EMIT m_pSession->playerCreatureAddedToCreatureStorage(pPlayer);
+    struct TCase
+    {
+        const char *name;
+        quint8 skull;
+        quint8 guildFlag;
+        std::vector<QString> images;
+    };
+    const TCase cases[] = {
+        {"player killer", 4, 0, {"image://playerstate-flags/1", "image://playerstate-playerkiller-flags/3"}},
+        {"and at war",
+         4,
+         1,
+         {"image://playerstate-flags/1", "image://playerstate-playerkiller-flags/3",
+          "image://playerstate-guildwar-flag/0"}},
+        {"a guild flag that is no war", 0, 4, {"image://playerstate-flags/1"}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        pPlayer->setSkull(c.skull);
+        pPlayer->setGuildFlag(c.guildFlag);
+        EXPECT_EQ(stateImages(), c.images);
+    }
+    pPlayer->setSkull(5);
+    EXPECT_EQ(m_pController->playerStates().back()->property("tooltip").toString(),
+              qtTrId("playerstatus_pkflag_excessive_playerkiller"));
+}
+
 TEST_F(TPlayerInventoryAndStatusControllerTest, thePlayersRequestsPublishTheTacticsOnlyWhenTheyChangeSomething)
 {
     serverTactics(1, true);
