@@ -88,6 +88,7 @@ TestCase {
     function test_everyWayOutCallsTheControllerOnce_data() {
         return [
             { tag: "Return", key: Qt.Key_Return, call: "ok" },
+            { tag: "Tab keeps the dialog's keys", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Return], call: "ok" },
             { tag: "Enter", key: Qt.Key_Enter, call: "ok" },
             { tag: "ok button", button: "okButton", call: "ok" },
             { tag: "Escape", key: Qt.Key_Escape, call: "cancel" },
@@ -99,6 +100,10 @@ TestCase {
         var dialog = shownDialog()
         if (row.button) {
             PlayerInput.click(testCase, part(dialog, row.button))
+        } else if (row.keys) {
+            for (var i = 0; i < row.keys.length; ++i) {
+                pressKey(dialog, row.keys[i])
+            }
         } else {
             pressKey(dialog, row.key)
         }
@@ -136,6 +141,17 @@ TestCase {
         wait(0)
         compare([data.headColorIndex, data.torsoColorIndex, data.legsColorIndex, data.detailColorIndex], [1, 40, 3, 4])
         verify(dialog.activeFocus || !tabs.focus, "the tabs never keep the focus")
+    }
+
+    function test_aClickedTabLeavesTheKeysWithTheDialog() {
+        var dialog = shownDialog()
+        var tabs = part(dialog, "colorPickerTabView")
+        // The fourth tab's header, each 60 pixels wide.
+        mouseClick(tabs, 3 * 60 + 30, 6)
+        compare(tabs.currentIndex, 3)
+        verify(!tabs.activeFocus)
+        pressKey(dialog, Qt.Key_Return)
+        compare(dialog.controller.calls, ["ok"])
     }
 
     function test_severalGridChangesMakeOneWriteOfTheLast() {
