@@ -89,6 +89,8 @@ VelmoSidebarWidget {
                             objectName: "preyName"
                             Layout.fillWidth: true
                             elide: Text.ElideRight
+                            // The monster's name comes from the server.
+                            textFormat: Text.PlainText
                             text: preyRow.hasEntry && modelData.isActive ? modelData.monsterName : qsTrId("prey_inactive")
                         }
                         SlimProgressbar {

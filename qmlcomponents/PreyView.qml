@@ -82,6 +82,8 @@ Item {
         anchors.fill: parent
         caption: preyView.getCaptionText()
         captionHorizontalAlignment: preyMonsterGridSelection.currentIndex === -1 ? Text.AlignHCenter : Text.AlignLeft
+        // The monster names come from the server.
+        captionTextFormat: Text.PlainText
 
         ColumnLayout {
             id: rootLayout

@@ -65,9 +65,17 @@ protected:
     }
     QString caption() const { return part("captionText")->property("text").toString(); }
     int captionAlignment() const { return part("captionText")->property("horizontalAlignment").toInt(); }
-    QList<QQuickItem *> all(const char *name) const
+    /// The items a repeater made in the named grid.
+    QList<QQuickItem *> cells(const char *grid) const
     {
-        return m_pView->findChildren<QQuickItem *>(QString::fromLatin1(name));
+        QList<QQuickItem *> made;
+        for (QQuickItem *pChild : part(grid)->childItems()) {
+            if (!qobject_cast<QQuickItem *>(pChild) || pChild->inherits("QQuickRepeater")) {
+                continue;
+            }
+            made.append(pChild);
+        }
+        return made;
     }
     /// Where the last section ends: the room the shown sections take.
     qreal sectionsBottom() const
@@ -98,7 +106,7 @@ TEST_F(TPreyViewTest, WithoutAModelTheViewShowsNoPreyAndALockedCaption)
     EXPECT_TRUE(part("noPreyPicture")->isVisible());
     EXPECT_FALSE(part("preyMonsterDisplay")->isVisible());
     EXPECT_EQ(part("noPreyPicture")->property("source").toUrl().path(), QStringLiteral("/images/prey-noprey.png"));
-    EXPECT_TRUE(all("gradeStar").isEmpty());
+    EXPECT_TRUE(cells("gradeStars").isEmpty());
     EXPECT_EQ(part("bonusIcon")->property("source").toUrl().path(), QStringLiteral("/images/prey-bonus-none.png"));
     EXPECT_EQ(part("timeLeftProgressBar")->property("fillPercentage").toDouble(), 0.0);
     EXPECT_EQ(part("timeLeftText")->property("text").toString(), QString());
@@ -119,18 +127,19 @@ TEST_F(TPreyViewTest, WithoutAModelTheViewShowsNoPreyAndALockedCaption)
 
 TEST_F(TPreyViewTest, AnActiveSlotShowsItsMonsterStarsAndTime)
 {
-    receive(prey::STATE_ACTIVE, {"swamp troll"}, 4, 1800);
+    receive(prey::STATE_ACTIVE, {"swamp <b>troll</b>"}, 4, 1800);
     showSlot();
     EXPECT_TRUE(part("preyMonsterDisplay")->isVisible());
     EXPECT_FALSE(part("noPreyPicture")->isVisible());
-    EXPECT_EQ(caption(), QStringLiteral("Swamp Troll"));
+    EXPECT_EQ(caption(), QStringLiteral("Swamp <b>troll</b>"));
+    EXPECT_EQ(part("captionText")->property("textFormat").toInt(), Qt::PlainText) << "the server's name as written";
     EXPECT_EQ(part("timeLeftText")->property("text").toString(), QStringLiteral("00:30"));
     EXPECT_DOUBLE_EQ(part("timeLeftProgressBar")->property("fillPercentage").toDouble(), 0.25);
     EXPECT_EQ(part("bonusIcon")->property("source").toUrl().path(),
               QStringLiteral("/images/prey-bonus-damage-reduction.png"));
-    ASSERT_TRUE(waitUntil([&] { return all("gradeStar").size() == 10; }));
+    ASSERT_TRUE(waitUntil([&] { return cells("gradeStars").size() == 10; }));
     int active = 0;
-    for (QQuickItem *pStar : all("gradeStar")) {
+    for (QQuickItem *pStar : cells("gradeStars")) {
         active += pStar->property("source").toUrl().path() == QStringLiteral("/images/icon-star-active.png");
     }
     EXPECT_EQ(active, 4);
@@ -176,8 +185,8 @@ TEST_F(TPreyViewTest, ASelectedEntryNamesItselfInTheCaptionUntilTheListChanges)
     EXPECT_TRUE(m_pActions->empty()) << "nothing is chosen yet";
     EXPECT_EQ(captionAlignment(), Qt::AlignHCenter);
 
-    ASSERT_TRUE(waitUntil([&] { return all("preyMonsterGridEntry").size() == 3; }));
-    QList<QQuickItem *> entries = all("preyMonsterGridEntry");
+    ASSERT_TRUE(waitUntil([&] { return cells("preyMonsterGridSelection").size() == 3; }));
+    QList<QQuickItem *> entries = cells("preyMonsterGridSelection");
     std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
     ASSERT_TRUE(waitUntil([&] { return entries[1]->width() > 0; }));
     click(entries[1]);

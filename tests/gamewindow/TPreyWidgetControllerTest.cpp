@@ -103,11 +103,17 @@ protected:
             return true;
         });
     }
+    /// Clicks the item at the list's horizontal middle, halfway down the item, once the sidebar
+    /// holds it inside the window (the footer has a height only).
     void click(QQuickItem *pItem)
     {
         ASSERT_NE(pItem, nullptr);
-        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier,
-                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        const auto middle = [&] {
+            return pItem->mapToScene(QPointF(pItem->mapFromItem(list(), QPointF(list()->width() / 2, 0)).x(),
+                                             pItem->height() / 2));
+        };
+        ASSERT_TRUE(waitUntil([&] { return m_pWindow->contentItem()->contains(middle()); })) << "not in the window";
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, middle().toPoint());
     }
 
     testsupport::TIdTextsTranslation m_Texts;
@@ -153,6 +159,7 @@ TEST_F(TPreyWidgetControllerTest, UnlockedSlotsGetRowsThatShowTheirPrey)
     EXPECT_EQ(pSprite->size(), QSizeF(18, 18));
     EXPECT_TRUE(pSprite->property("appearanceInstanceSpriteInfo").isValid());
     EXPECT_EQ(part(pActive, "preyName")->property("text").toString(), QStringLiteral("Cave <i>rat</i>"));
+    EXPECT_EQ(part(pActive, "preyName")->property("textFormat").toInt(), Qt::PlainText) << "shown as written";
     EXPECT_DOUBLE_EQ(part(pActive, "timeLeftBar")->property("progressbarPercent").toDouble(), 0.75);
     EXPECT_EQ(part(pActive, "bonusIcon")->property("source").toUrl().path(),
               QStringLiteral("/images/prey-bonus-improved-xp-small.png"));
