@@ -40,10 +40,9 @@ class TPreyWidgetControllerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QQmlComponent component(&m_Engine);
-        component.setData(testsupport::SidebarTestGameWindowQml, QUrl(QStringLiteral("qrc:/qml/TestGameWindow.qml")));
-        m_pWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
-        ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
+        QString errors;
+        m_pWindow.reset(testsupport::createSidebarTestGameWindow(m_Engine, errors));
+        ASSERT_NE(m_pWindow, nullptr) << errors.toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
         m_pSidebars = std::make_unique<TSidebarManager>(
             &m_Engine, m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar")),

@@ -51,10 +51,9 @@ class TSidebarManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QQmlComponent component(&m_Engine);
-        component.setData(testsupport::SidebarTestGameWindowQml, QUrl(QStringLiteral("qrc:/qml/TestGameWindow.qml")));
-        m_pWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
-        ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
+        QString errors;
+        m_pWindow.reset(testsupport::createSidebarTestGameWindow(m_Engine, errors));
+        ASSERT_NE(m_pWindow, nullptr) << errors.toStdString();
         m_pGameWindow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gameWindow"));
         m_pRow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
         m_pButtons = m_pWindow->findChild<QQuickItem *>(QStringLiteral("sidebarManager"));

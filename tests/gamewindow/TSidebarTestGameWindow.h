@@ -1,4 +1,9 @@
 #pragma once
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QString>
+#include <QUrl>
 namespace velmo::testsupport {
 
 /// Until the game window lays out its sidebar area itself: the row, right to left, and the
@@ -33,5 +38,16 @@ Window {
     }
 }
 )";
+
+/// A shown window made from it in Engine; null when the component fails, with its errors in
+/// Errors.
+inline QQuickWindow *createSidebarTestGameWindow(QQmlEngine &Engine, QString &Errors)
+{
+    QQmlComponent component(&Engine);
+    component.setData(SidebarTestGameWindowQml, QUrl(QStringLiteral("qrc:/qml/TestGameWindow.qml")));
+    auto *pWindow = qobject_cast<QQuickWindow *>(component.create());
+    Errors = component.errorString();
+    return pWindow;
+}
 
 } // namespace velmo::testsupport
