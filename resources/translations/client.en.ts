@@ -483,6 +483,10 @@
         <source>close_widget_tooltip</source>
         <translation>Close</translation>
     </message>
+    <message id="club_fighting">
+        <source>club_fighting</source>
+        <translation>Club Fighting</translation>
+    </message>
     <message id="combatpanel_balanced_stance">
         <source>combatpanel_balanced_stance</source>
         <translation>Balanced stance</translation>
@@ -562,9 +566,6 @@
     <message id="combatpanel_yellowhand_mode">
         <source>combatpanel_yellowhand_mode</source>
         <translation>Yellow hand mode: also attack players who attack others</translation>
-    <message id="club_fighting">
-        <source>club_fighting</source>
-        <translation>Club Fighting</translation>
     </message>
     <message id="comment_caption">
         <source>comment_caption</source>
@@ -1249,6 +1250,7 @@ so you reach it in about %3.</translation>
     <message id="hide_premium_features_tooltip">
         <source>hide_premium_features_tooltip</source>
         <translation>Hide Premium Features</translation>
+    </message>
     <message id="hit_points">
         <source>hit_points</source>
         <translation>Hit Points</translation>
@@ -2533,12 +2535,13 @@ so you reach it in about %3.</translation>
         <source>show</source>
         <translation>Show</translation>
     </message>
-    <message id="show_premium_features_tooltip">
-        <source>show_premium_features_tooltip</source>
-        <translation>Show Premium Features</translation>
     <message id="show_all_skill_bars">
         <source>show_all_skill_bars</source>
         <translation>Show All Skill Bars</translation>
+    </message>
+    <message id="show_premium_features_tooltip">
+        <source>show_premium_features_tooltip</source>
+        <translation>Show Premium Features</translation>
     </message>
     <message id="sidebar_manager_add_not_possible_tooltip">
         <source>sidebar_manager_add_not_possible_tooltip</source>
