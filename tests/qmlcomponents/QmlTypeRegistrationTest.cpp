@@ -12,6 +12,7 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         const char *m_Type;
         bool m_Loads;
     } cases[] = {
+        {"Minimap", true},
         {"AppearanceInstanceSpriteViewer", true},
         {"DynamicallyLoadedImage", true},
         {"Lenshelp", true},
@@ -40,7 +41,8 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
 
 TEST(QmlTypeRegistrationTest, typesShouldBeRegisteredOnceInTheModulesOrder)
 {
-    const char *const order[] = {"AppearanceInstanceSpriteViewer",
+    const char *const order[] = {"Minimap",
+                                 "AppearanceInstanceSpriteViewer",
                                  "DynamicallyLoadedImage",
                                  "Lenshelp",
                                  "VelmoTargetSelection",
