@@ -137,6 +137,50 @@ TEST_F(TMinimapPanelTest, theRoseAndTheButtonsCallTheirController)
               (QStringList{"rose 0,0", "rose 1,1", "zoom out", "up", "zoom in", "down", "centre"}));
 }
 
+TEST_F(TMinimapPanelTest, aRoseWithoutSidesSendsItsMiddle)
+{
+    QQuickItem *rose = m_Screen.named("automap_button_rose");
+    rose->setWidth(1);
+    rose->setHeight(1);
+    QTest::mouseClick(&m_Screen.m_View, Qt::LeftButton, Qt::NoModifier, m_Screen.inWindow("automap_button_rose", {0, 0}));
+    EXPECT_EQ(m_Recorder.m_Calls, QStringList{"rose 0.5,0.5"});
+}
+
+TEST_F(TMinimapPanelTest, aMarkerBlinksUntilFifteenSecondsAfterItsLastChange)
+{
+    struct TCase
+    {
+        const char *m_Label;
+        qint64 m_AgeMs;
+        bool m_Blinks;
+    };
+    const auto area = m_Screen.m_pController->getVisibleArea();
+    minimap::TMinimapMarkerOverlayController *overlay = m_Screen.m_pController->getMarkerOverlayController();
+    int column = 0;
+    for (const TCase &c : {TCase{"changed 10 s ago", 10000, true}, TCase{"changed 16 s ago", 16000, false}}) {
+        const worldmap::TWorldMapCoordinate field = area->fieldAtPixel(20 + 30 * column++, 50);
+        const QDateTime changed = QDateTime::currentDateTimeUtc().addMSecs(-c.m_AgeMs);
+        m_Screen.m_pMarkers->setMarker({field, 1, QStringLiteral("x"), changed});
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto item = overlay->getMarkerItems().find(field);
+            return item != overlay->getMarkerItems().end() && item->second->getItem();
+        })) << c.m_Label;
+        QQuickItem *item = overlay->getMarkerItems().at(field)->getItem();
+        QQuickItem *highlight = item->findChild<QQuickItem *>(QStringLiteral("highlight"));
+        QObject *timer = item->findChild<QObject *>(QStringLiteral("hideHighlightTimer"));
+        ASSERT_TRUE(highlight && timer);
+        EXPECT_EQ(timer->property("running").toBool(), c.m_Blinks) << c.m_Label;
+        if (c.m_Blinks) {
+            EXPECT_NEAR(timer->property("interval").toInt(), 5000, 1000) << "the rest of the 15 seconds";
+            EXPECT_TRUE(testsupport::waitUntil([&] { return highlight->isVisible(); })) << "on in the blink rhythm";
+            EXPECT_TRUE(testsupport::waitUntil([&] { return !highlight->isVisible(); })) << "and off again";
+        } else {
+            testsupport::processEventsFor(600);
+            EXPECT_FALSE(highlight->isVisible()) << c.m_Label;
+        }
+    }
+}
+
 TEST_F(TMinimapPanelTest, withoutAControllerTheMapTakesNoInput)
 {
     m_Screen.m_pPanel->setProperty("panelController", QVariant::fromValue<QObject *>(nullptr));
