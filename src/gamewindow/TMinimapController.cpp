@@ -66,6 +66,10 @@ TMinimapController::~TMinimapController()
 
 void TMinimapController::setPanelQuickItem(QQuickItem *PanelItem)
 {
+    // A new view replaces the old one's items and connections.
+    m_ViewConnections.disconnectAll();
+    m_pMarkerOverlayController.reset();
+    m_pMinimapItem = nullptr;
     TSidebarPanelControllerBase::setPanelQuickItem(PanelItem);
     if (!PanelItem) {
         return;
