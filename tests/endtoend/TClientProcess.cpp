@@ -88,18 +88,11 @@ bool TClientProcess::waitForWindow(int timeoutMs)
     return found && focus();
 }
 
-QRect TClientProcess::windowGeometry() const
+QString TClientProcess::windowTitle() const
 {
     QByteArray output;
-    xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(m_Window)}, &output);
-    QMap<QByteArray, int> values;
-    for (const QByteArray &line : output.split('\n')) {
-        const int equals = line.indexOf('=');
-        if (equals > 0) {
-            values.insert(line.left(equals), line.mid(equals + 1).toInt());
-        }
-    }
-    return {values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT")};
+    xdotool({QStringLiteral("getwindowname"), QString::number(m_Window)}, &output);
+    return QString::fromUtf8(output).trimmed();
 }
 
 QImage TClientProcess::grab() const
@@ -139,7 +132,9 @@ bool TClientProcess::requestClose()
     event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, m_Window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-    const bool sent = xcb_flush(connection) > 0;
+    // A round trip, so that the server has delivered the event before the connection closes.
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    const bool sent = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return sent;
 }

@@ -22,8 +22,7 @@ public:
     bool isRunning() const { return m_Process.state() != QProcess::NotRunning; }
     /// Waits for the program's top-level window and gives it the keyboard focus.
     bool waitForWindow(int timeoutMs);
-    /// The window on the screen, in screen pixels.
-    QRect windowGeometry() const;
+    QString windowTitle() const;
     QImage grab() const;
 
     /// The keyboard goes to the window first (another window may have taken it).

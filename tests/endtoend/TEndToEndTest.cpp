@@ -1,6 +1,8 @@
 #include <iostream>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QColor>
+#include <QFile>
 #include <QElapsedTimer>
 #include "TClientProcess.h"
 #include "TScreenAnalysis.h"
@@ -20,15 +22,13 @@ namespace {
 
 // Client message types as the server records them.
 constexpr int QuitGame = 20;
-constexpr int GoPath = 100;
 constexpr int GoNorth = 101;
 constexpr int Talk = 150;
 
 constexpr int StartUpMs = 30000;
 constexpr int StepMs = 5000;
+constexpr int SettleMs = 300;
 
-// The first sprite of the ground and of the player's outfit facing each way.
-const int GroundHue = TScreenAnalysis::spriteHue(1);
 
 class TEndToEndTest : public ::testing::Test
 {
@@ -38,6 +38,11 @@ protected:
         if (HasFailure()) {
             saveScreenshot(QStringLiteral("failure"));
             std::cerr << "client output:\n" << m_Client.readLog().toStdString() << std::endl;
+        }
+        const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QFile::remove(folder + QStringLiteral("/client-output.txt"));
+            QFile::copy(m_Client.logFile(), folder + QStringLiteral("/client-output.txt"));
         }
     }
 
@@ -67,10 +72,60 @@ protected:
             timeoutMs);
     }
 
-    static bool showsMap(const TScreenAnalysis &screen)
+    /// Waits until the screen (or a part of it) is drawn and stays the same for a moment: the
+    /// views are built and listen to keys. A part leaves out what moves on the map.
+    bool waitForSettledFrame(QImage *frame = nullptr, int timeoutMs = StepMs,
+                             const std::function<QRect(const QImage &)> &part = {})
     {
-        return screen.count(screen.image().rect(), [](QRgb pixel) { return TScreenAnalysis::hasHue(pixel, GroundHue); }) >
-               50000;
+        QImage previous;
+        return waitUntil(
+            [&] {
+                const QImage whole = m_Client.grab();
+                const QImage current = part ? whole.copy(part(whole)) : whole;
+                const bool settled = current == previous &&
+                                     (part || TScreenAnalysis(current).distinctColours(current.rect()) > 20);
+                previous = current;
+                if (settled && frame != nullptr) {
+                    *frame = whole;
+                }
+                if (!settled) {
+                    testsupport::processEventsFor(SettleMs);
+                }
+                return settled;
+            },
+            timeoutMs);
+    }
+
+    /// A band across the middle of the window, which a dialog there covers.
+    static QRect middleBand(const QImage &window)
+    {
+        return {window.width() / 2 - 150, window.height() / 2 - 10, 300, 20};
+    }
+
+    static bool isDialogGrey(QRgb pixel)
+    {
+        const QColor colour(pixel);
+        return colour.hsvSaturation() < 30 && colour.value() > 30 && colour.value() < 140;
+    }
+
+    static QRect consoleArea(const QImage &window)
+    {
+        return {0, window.height() * 3 / 4, window.width(), window.height() / 4};
+    }
+
+    static int yellowInConsole(const TScreenAnalysis &screen)
+    {
+        return screen.count(consoleArea(screen.image()), &TScreenAnalysis::isSayYellow);
+    }
+
+    bool serverHeard(int type, const QByteArray &content) const
+    {
+        for (const QByteArray &message : m_World.gameServer().clientMessages()) {
+            if (!message.isEmpty() && static_cast<quint8>(message.at(0)) == type && message.contains(content)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     QList<int> typesSince(int first) const { return m_World.gameServer().clientMessageTypes().mid(first); }
@@ -79,41 +134,106 @@ protected:
     endtoend::TClientProcess m_Client;
 };
 
-TEST_F(TEndToEndTest, LoginWalkTalkAndLogoutInTheRealClient)
+TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
 {
+    using Point = shared::TCoordinate;
+    m_World.setAmbientActivity(false);
     ASSERT_TRUE(m_Client.start(m_World.configIni()));
-    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs));
-    // The login form is there once the start screen is drawn and the client listens to keys.
-    ASSERT_TRUE(waitForFrame([](const TScreenAnalysis &screen) { return screen.distinctColours(screen.image().rect()) > 100; },
-                             nullptr, StartUpMs));
-    testsupport::processEventsFor(1000);
+    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+    QImage loginForm;
+    ASSERT_TRUE(waitForSettledFrame(&loginForm, StartUpMs));
     saveScreenshot(QStringLiteral("login-form"));
+    // The start screen's backdrop, which the game screen covers.
+    const QRgb startScreenCorner = loginForm.pixel(2, 2);
 
-    // Account name, Tab, password, Return: the login service hears the account.
+    // Account name, Tab, password and Return into the login form.
     ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Tab")));
     ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)));
-    QElapsedTimer loginTime;
-    loginTime.start();
+    QElapsedTimer sinceLogin;
+    sinceLogin.start();
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StepMs));
-    testsupport::processEventsFor(1000);
-    saveScreenshot(QStringLiteral("character-list"));
+    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StepMs))
+        << "the login service heard nothing";
+    const QByteArray loginRequest = m_World.loginService().requests().first().m_Body;
+    EXPECT_TRUE(loginRequest.contains("\"accountname\":\"demo\"") && loginRequest.contains("\"password\":\"demo\""))
+        << loginRequest.toStdString();
 
-    // The character without the tutorial flag, chosen by its first letter.
+    // In the character list the first letter goes to the character without the tutorial flag.
+    ASSERT_TRUE(waitForSettledFrame());
+    saveScreenshot(QStringLiteral("character-list"));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("w")));
-    QElapsedTimer enterTime;
-    enterTime.start();
+    QElapsedTimer sinceCharacter;
+    sinceCharacter.start();
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs));
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs)) << "no login at the game server";
     EXPECT_EQ(m_World.gameServer().login().m_CharacterName, TLocalWorld::Character);
-    m_World.setMonstersWalk(false);
-    TScreenAnalysis firstMap(QImage{});
-    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, &firstMap, StartUpMs));
-    std::cout << "[ benchmark ] Return on the login form to the first map frame: " << loginTime.elapsed()
-              << " ms (Return on the character list to it: " << enterTime.elapsed() << " ms)" << std::endl;
-    testsupport::processEventsFor(1500);
-    saveScreenshot(QStringLiteral("map"));
+    EXPECT_TRUE(m_World.gameServer().violations().isEmpty())
+        << m_World.gameServer().violations().join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return m_Client.windowTitle() == QStringLiteral("Velmo - Wanderer"); }, StepMs))
+        << m_Client.windowTitle().toStdString();
+    TScreenAnalysis gameScreen(QImage{});
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return screen.image().pixel(2, 2) != startScreenCorner; },
+                             &gameScreen));
+    std::cout << "[ benchmark ] Return on the login form to the game screen: " << sinceLogin.elapsed()
+              << " ms; Return on the character list to it: " << sinceCharacter.elapsed() << " ms" << std::endl;
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::consoleArea)) << "the console is not drawn";
+    saveScreenshot(QStringLiteral("game-screen"));
+
+    // A line typed into the chat input reaches the server as Talk, and its echo the local chat.
+    const int yellowBefore = yellowInConsole(TScreenAnalysis(m_Client.grab()));
+    ASSERT_TRUE(m_Client.typeText(QStringLiteral("hello world")));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return serverHeard(Talk, "hello world"); }, StepMs)) << "no Talk message";
+    int yellowAfterOwnLine = 0;
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        yellowAfterOwnLine = yellowInConsole(screen);
+        return yellowAfterOwnLine > yellowBefore + 100;
+    })) << "the line is not in the console";
+    // Another creature's say line comes into the console as well.
+    m_World.say(TLocalWorld::NeighbourId, QStringLiteral("Good morning, Wanderer."));
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        return yellowInConsole(screen) > yellowAfterOwnLine + 100;
+    })) << "the neighbour's line is not in the console";
+    saveScreenshot(QStringLiteral("chat"));
+
+    // The arrow key steps north; the server carries the step out.
+    const int beforeStep = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Up")));
+    ASSERT_TRUE(waitUntil([&] { return typesSince(beforeStep).contains(GoNorth); }, StepMs))
+        << "no step message after the arrow key";
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == Point(100, 99, 7); }, StepMs));
+
+    // Closing the window asks whether to log out; Return logs out, and once the server has
+    // closed the connection the start screen shows the character list again.
+    const int beforeLogout = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.requestClose());
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        const QRect band = middleBand(screen.image());
+        return screen.count(band, &TEndToEndTest::isDialogGrey) > band.width() * band.height() / 2;
+    })) << "no exit dialog";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::middleBand));
+    saveScreenshot(QStringLiteral("exit-dialog"));
+    QElapsedTimer sinceLogout;
+    sinceLogout.start();
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return typesSince(beforeLogout).contains(QuitGame); }, StepMs)) << "no QuitGame";
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return screen.image().pixel(2, 2) == startScreenCorner; }))
+        << "the start screen does not come back";
+    std::cout << "[ benchmark ] Return in the exit dialog to the start screen: " << sinceLogout.elapsed() << " ms"
+              << std::endl;
+    ASSERT_TRUE(m_Client.isRunning()) << "logging out closed the client";
+    ASSERT_TRUE(waitForSettledFrame());
+    saveScreenshot(QStringLiteral("character-list-after-logout"));
+    // The character list has the keys: Return logs the same character in again.
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().connectionCount() == 2; }, StepMs))
+        << "no character list after the logout";
+    EXPECT_EQ(m_World.gameServer().login().m_CharacterName, TLocalWorld::Character);
+    // Every message of the world was read and handled.
+    const QString output = m_Client.readLog();
+    EXPECT_FALSE(output.contains(QStringLiteral("Dropped")) || output.contains(QStringLiteral("abandon"), Qt::CaseInsensitive))
+        << output.toStdString();
 }
 
 } // namespace

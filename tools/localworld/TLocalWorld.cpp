@@ -218,14 +218,16 @@ void TLocalWorld::say(quint32 creatureId, const QString &text)
     }
 }
 
-void TLocalWorld::setMonstersWalk(bool walk)
+void TLocalWorld::setAmbientActivity(bool active)
 {
-    if (!walk) {
-        m_MonsterTimer.stop();
-    } else if (m_InGame) {
-        m_MonsterTimer.start();
+    m_AmbientActivity = active;
+    for (QTimer *timer : {&m_MonsterTimer, &m_NeighbourTimer}) {
+        if (active && m_InGame) {
+            timer->start();
+        } else {
+            timer->stop();
+        }
     }
-    m_MonstersWalk = walk;
 }
 
 void TLocalWorld::onLoginRequest()
@@ -279,10 +281,7 @@ void TLocalWorld::onGameLogin()
     messages.u8(AmbientLight).u8(110).u8(215);
     messages.u8(TextMessage).u8(StatusLineEvent).str("Welcome to the local world.");
     send(messages);
-    if (m_MonstersWalk) {
-        m_MonsterTimer.start();
-    }
-    m_NeighbourTimer.start();
+    setAmbientActivity(m_AmbientActivity);
     m_PingTimer.start();
     Q_EMIT event(QStringLiteral("%1 entered the world").arg(login.m_CharacterName));
 }

@@ -50,8 +50,9 @@ public:
 
     /// A creature says a line; it is sent when the creature is in the player's view.
     void say(quint32 creatureId, const QString &text);
-    /// Off: the monsters stay where they are (for screenshots of a known scene).
-    void setMonstersWalk(bool walk);
+    /// Off: the monsters stay where they are and the neighbour only speaks when told to (for
+    /// screenshots of a known scene).
+    void setAmbientActivity(bool active);
 
 Q_SIGNALS:
     /// A line about what happened, for the tool's output.
@@ -91,7 +92,7 @@ private:
     QTimer m_NeighbourTimer;
     QTimer m_PingTimer;
     int m_NeighbourLine = 0;
-    bool m_MonstersWalk = true;
+    bool m_AmbientActivity = true;
 };
 
 } // namespace velmo::tools
