@@ -9,17 +9,16 @@
 #include <ctime>
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include "gamewindow/TSidebarManager.h"
 #include "gamewindow/TSidebarWidgetControllerBase.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
+#include "WaitForFrame.h"
 
 namespace {
 
@@ -49,16 +48,6 @@ double threadSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-/// Processes events until the window has shown its next frame.
-void waitForFrame(QQuickWindow &window)
-{
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
 }
 
 void sidebarFramePerWindowEdgeStep(benchmark::State &state)

@@ -159,6 +159,10 @@
         <source>badly_formatted_words_reason_caption</source>
         <translation>Badly Formatted Words</translation>
     </message>
+    <message id="benchmark_result_caption">
+        <source>benchmark_result_caption</source>
+        <translation>Average frame rate of the benchmark:</translation>
+    </message>
     <message id="boycott_dunmark_reason_caption">
         <source>boycott_dunmark_reason_caption</source>
         <translation>Boycott Dun Mark</translation>
@@ -2436,6 +2440,14 @@
     <message id="spellcooldown_individual_spell">
         <source>spellcooldown_individual_spell</source>
         <translation>%1 (%2 s cooldown)</translation>
+    </message>
+    <message id="spellcooldown_lenshelp">
+        <source>spellcooldown_lenshelp</source>
+        <translation>Shows how long your spell groups and the spells you have cast must rest. An icon at full brightness is still cooling down; the white bar below it shrinks until it can be used again. Darkened icons are ready.</translation>
+    </message>
+    <message id="spellcooldown_lenshelp_caption">
+        <source>spellcooldown_lenshelp_caption</source>
+        <translation>Spell Cooldowns</translation>
     </message>
     <message id="spellcooldown_spell_attack">
         <source>spellcooldown_spell_attack</source>

@@ -319,9 +319,7 @@ void TGameClient::continueStartUp()
             wireGameWindow();
             break;
         case 1:
-            // The benchmark view (map window only) is created here once it exists.
-            startFpsHistory(shared::TMilliseconds(s_BenchmarkSampleRateMs), m_pConfig->getFpsHistoryUploadRate());
-            connect(&m_FpsSampleTimer, &QTimer::timeout, this, &TGameClient::addPerformanceReportEntry);
+            wireMapWindowOnly();
             break;
         default:
             throw std::logic_error("can't happen");

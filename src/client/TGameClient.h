@@ -68,6 +68,7 @@ class TEditTextController;
 class TImbuingDialogController;
 class TReportViolationController;
 class TBugReportDialogController;
+class TBenchmarkController;
 class TCooldownBarController;
 class TSidebarManager;
 class TFPSLatencyIndicatorController;
@@ -157,6 +158,8 @@ public:
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
+    /// Only in start mode 1.
+    std::shared_ptr<gamewindow::TBenchmarkController> getBenchmarkController() const { return m_pBenchmarkController; }
     std::shared_ptr<game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
     std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const { return m_pGameWindowController; }
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> getDisconnectReactionController() const
@@ -249,6 +252,8 @@ private:
     /// installs it, and the movement-key interpreter and converter.
     void createKeyboardServices();
     void wireGameWindow();
+    /// Start mode 1: the benchmark screen with the map window alone.
+    void wireMapWindowOnly();
     /// The context menu, the mouse cursor and the text copy controller, with their
     /// process-wide slots and root-context properties.
     void createWindowWideControllers();
@@ -344,6 +349,7 @@ private:
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
+    std::shared_ptr<gamewindow::TBenchmarkController> m_pBenchmarkController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;

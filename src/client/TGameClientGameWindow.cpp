@@ -27,6 +27,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TBenchmarkController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TChatController.h"
@@ -178,6 +179,32 @@ void TGameClient::wireGameWindow()
     wireGameActionRouting();
     checkClientOptions();
     offerPendingCrashReport();
+}
+
+void TGameClient::wireMapWindowOnly()
+{
+    m_pBenchmarkController =
+        std::make_shared<gamewindow::TBenchmarkController>(m_pEngine, m_pPerformanceReport, m_pPlaceholder);
+    connect(m_pBenchmarkController.get(), &gamewindow::TBenchmarkController::benchmarkClosed, this, [this] {
+        saveMinimapAndWait();
+        Q_EMIT clientReadyToClose();
+    });
+    // The replay's end is the benchmark's end.
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pBenchmarkController.get(),
+            &gamewindow::TBenchmarkController::onBenchmarkFinished);
+    m_pBenchmarkController->showBenchmarkWindow(true);
+    if (QQuickWindow *view = window()) {
+        connect(view, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
+                Qt::DirectConnection);
+        connect(view, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
+                Qt::DirectConnection);
+    }
+    QQuickItem *benchmarkView = m_pBenchmarkController->getBenchmarkItem();
+    m_pMapWindowController = std::make_shared<gamewindow::TMapWindowController>(
+        m_pEngine, benchmarkView ? benchmarkView->findChild<QQuickItem *>(QStringLiteral("mapWindowPane")) : nullptr,
+        m_pClientOptions, m_pMouseInputMapper, m_pLenshelpManager);
+    startFpsHistory(shared::TMilliseconds(s_BenchmarkSampleRateMs), m_pConfig->getFpsHistoryUploadRate());
+    connect(&m_FpsSampleTimer, &QTimer::timeout, this, &TGameClient::addPerformanceReportEntry);
 }
 
 void TGameClient::createStoreImageManager()

@@ -27,6 +27,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TBenchmarkController.h"
 #include "gamewindow/TChatController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
@@ -152,6 +153,10 @@ TGameClient::createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &me
     if (kind == game::TGameSessionMetaInfo::Sessiondump || kind == game::TGameSessionMetaInfo::TutorialSessiondump) {
         const auto &dump = static_cast<const game::TSessiondumpGameSessionMetaInfo &>(*metaInfo);
         qDebug().noquote() << "Start playing sessiondump: " + dump.m_DumpFileName;
+        QQuickItem *benchmarkView = m_pBenchmarkController ? m_pBenchmarkController->getBenchmarkItem() : nullptr;
+        if (benchmarkView && benchmarkView->window()) {
+            benchmarkView->window()->setTitle(dump.m_DumpFileName);
+        }
     }
     switch (kind) {
     case game::TGameSessionMetaInfo::Sessiondump:

@@ -34,6 +34,8 @@
 #include "systemsurvey/TFPSHistory.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
+#include "velmoshared/TPerformanceReport.h"
+#include "gamewindow/TBenchmarkController.h"
 #include "input/TGameActionSwitchChatMode.h"
 #include "input/TGameActionDeleteMinimapMarker.h"
 #include "input/TGameActionSwitchClientOptions.h"
@@ -111,6 +113,34 @@ TEST_F(TGameClientTest, startModesShouldDecideImportAndFpsHistory)
         EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration()) << "the import is tried once";
         EXPECT_FALSE(client->isFpsHistoryRunning()) << "disable-fps-transmission";
     }
+}
+
+TEST_F(TGameClientTest, startMode1ShouldShowTheBenchmarkScreenAndCloseWithIt)
+{
+    auto client = makeClient(1, false);
+    client->continueStartUp();
+    EXPECT_EQ(client->getGameWindowController(), nullptr) << "no game window in the benchmark";
+    const auto benchmark = client->getBenchmarkController();
+    ASSERT_TRUE(benchmark);
+    QQuickItem *screen = benchmark->getBenchmarkItem();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->parentItem(), &m_Placeholder);
+    EXPECT_TRUE(screen->property("showOnlyMapwindow").toBool());
+    // The map window controller drives the screen's pane.
+    QQuickItem *pane = screen->findChild<QQuickItem *>(QStringLiteral("mapWindowPane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_NE(pane->property("mapWindowController").value<QObject *>(), nullptr);
+    EXPECT_TRUE(client->isFpsHistoryRunning()) << "the benchmark always samples";
+
+    client->getPerformanceReport()->addEntry(shared::TPerformanceReportEntry());
+    EXPECT_TRUE(screen->findChild<QQuickItem *>(QStringLiteral("framerateText"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("Framerate (average):\n0.0 fps\n")));
+
+    QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
+    Q_EMIT m_Engine.quit();
+    EXPECT_EQ(ready.count(), 1);
 }
 
 TEST_F(TGameClientTest, fpsHistoryShouldBeUploadedAtDisconnectAndWhenReadyToClose)
