@@ -2,6 +2,8 @@
 #include <cmath>
 #include <QColor>
 #include <QSet>
+#include <QVector>
+#include <utility>
 
 namespace velmo::endtoend {
 namespace {
@@ -27,6 +29,11 @@ bool TScreenAnalysis::isSayYellow(QRgb pixel)
     return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 80;
 }
 
+bool TScreenAnalysis::isHealthyGreen(QRgb pixel)
+{
+    return qGreen(pixel) > 60 && qRed(pixel) < 40 && qBlue(pixel) < 40;
+}
+
 int TScreenAnalysis::count(const QRect &area, const std::function<bool(QRgb)> &test) const
 {
     const QRect clipped = area.intersected(m_Image.rect());
@@ -38,26 +45,6 @@ int TScreenAnalysis::count(const QRect &area, const std::function<bool(QRgb)> &t
         }
     }
     return found;
-}
-
-QRect TScreenAnalysis::boundingBox(const std::function<bool(QRgb)> &test) const
-{
-    int left = m_Image.width();
-    int top = m_Image.height();
-    int right = -1;
-    int bottom = -1;
-    for (int y = 0; y < m_Image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(m_Image.constScanLine(y));
-        for (int x = 0; x < m_Image.width(); ++x) {
-            if (test(line[x])) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-            }
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 double TScreenAnalysis::meanBrightness(const QRect &area) const
@@ -85,8 +72,37 @@ int TScreenAnalysis::distinctColours(const QRect &area) const
 
 TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int visibleFieldsAcross)
 {
-    m_Area = screen.boundingBox([groundHue](QRgb pixel) { return TScreenAnalysis::hasHue(pixel, groundHue); });
-    m_FieldSize = m_Area.width() / static_cast<double>(visibleFieldsAcross);
+    // Rows and columns that are mostly ground: a small control of a similar colour elsewhere in
+    // the window does not widen the box.
+    const QImage &image = screen.image();
+    QVector<int> perRow(image.height());
+    QVector<int> perColumn(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (TScreenAnalysis::hasHue(line[x], groundHue)) {
+                ++perRow[y];
+                ++perColumn[x];
+            }
+        }
+    }
+    const auto span = [](const QVector<int> &counts, int least) {
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < counts.size(); ++i) {
+            if (counts[i] >= least) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        return std::make_pair(first, last);
+    };
+    const auto [left, right] = span(perColumn, image.height() / 8);
+    const auto [top, bottom] = span(perRow, image.width() / 8);
+    if (left >= 0 && top >= 0) {
+        m_Area = QRect(QPoint(left, top), QPoint(right, bottom));
+        m_FieldSize = m_Area.width() / static_cast<double>(visibleFieldsAcross);
+    }
 }
 
 QRect TMapOnScreen::field(int dx, int dy) const

@@ -17,12 +17,12 @@ public:
     /// A saturated pixel, not too dark, of about that hue.
     static bool hasHue(QRgb pixel, int hue);
     static bool isSayYellow(QRgb pixel);
+    /// The green of a healthy creature's name, which the light at the creature dims.
+    static bool isHealthyGreen(QRgb pixel);
 
     const QImage &image() const { return m_Image; }
     /// Pixels of the area (clipped to the image) for which the test holds.
     int count(const QRect &area, const std::function<bool(QRgb)> &test) const;
-    /// The box around every pixel for which the test holds; empty when none does.
-    QRect boundingBox(const std::function<bool(QRgb)> &test) const;
     /// The mean of the brightest colour component over the area.
     double meanBrightness(const QRect &area) const;
     int distinctColours(const QRect &area) const;
