@@ -216,8 +216,8 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     const double awayFromTorch = screen.meanBrightness(map.field(-3, 1));
     EXPECT_GT(nearTorch, awayFromTorch * 1.15) << nearTorch << " at the torch, " << awayFromTorch << " away from it";
     EXPECT_GT(awayFromTorch, 20) << "the ambient light is missing";
-    // Gorm, four fields west and two north, has his name above him in a healthy green.
-    EXPECT_GT(screen.count(above(map, -4, -2, 1), &TScreenAnalysis::isHealthyGreen), 20) << "no name above Gorm";
+    // Gorm, three fields west and two north, has his name above him in a healthy green.
+    EXPECT_GT(screen.count(above(map, -3, -2, 1), &TScreenAnalysis::isHealthyGreen), 20) << "no name above Gorm";
 
     // A line typed into the chat input reaches the server as Talk; its echo comes into the
     // console and into a bubble above the player.

@@ -151,7 +151,7 @@ QVector<TLocalCreature> startingCreatures()
     creatures << makeCreature(TLocalWorld::PlayerId, TLocalWorld::Character, TLocalCreature::Player,
                               TLocalWorldMap::startField());
     creatures << makeCreature(TLocalWorld::NeighbourId, "Mirela", TLocalCreature::Player, {102, 96, 7});
-    creatures << makeCreature(TLocalWorld::NpcId, "Gorm", TLocalCreature::Npc, {96, 98, 7});
+    creatures << makeCreature(TLocalWorld::NpcId, "Gorm", TLocalCreature::Npc, {97, 98, 7});
     // Monsters look like things of the world, so that each kind of creature is told apart at a glance.
     const struct
     {
