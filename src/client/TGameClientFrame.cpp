@@ -22,6 +22,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TBattleListController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TCooldownBarController.h"
@@ -122,13 +123,16 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
         // The containers' and inventory's cursors come first here once they exist; then the mouse
-        // cursor and the map window; the battle list follows, and then the option menu and
-        // outfit dialogs get the frame's time.
+        // cursor, the map window and the battle list; then the option menu and outfit dialogs
+        // get the frame's time.
         if (m_pMouseCursorController) {
             m_pMouseCursorController->updateCursor();
         }
         if (m_pMapWindowController) {
             m_pMapWindowController->updateBeforeRenderFrame();
+        }
+        if (m_pOpenBattleList) {
+            m_pOpenBattleList->triggerUpdate();
         }
         const qint64 frameTime = m_pClockService->getMilliseconds().count();
         if (m_pEditTextController) {
@@ -159,6 +163,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
     } catch (const std::exception &error) {
         qCritical() << "Frame step failed:" << error.what();
     }
+}
+
+void TGameClient::setOpenBattleList(gamewindow::TBattleListController *pBattleList)
+{
+    m_pOpenBattleList = pBattleList;
 }
 
 void TGameClient::onRenderThreadFrameSwapped()

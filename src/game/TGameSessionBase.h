@@ -18,6 +18,7 @@ class TContainerGameActionHandler;
 class TItemCountStorage;
 } // namespace velmo::container
 namespace velmo::creatures {
+class TBattleListGameActionHandler;
 class TCreatureProtocolMessageHandler;
 class TCreaturesGameActionHandler;
 class TInspectPlayerGameActionProvider;
@@ -172,6 +173,10 @@ public:
     {
         return m_pChatProtocolMessageHandler;
     }
+    std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override
+    {
+        return m_pBattleListRenderProvider;
+    }
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
     {
         return m_pBattleListGameActionProvider;
@@ -321,6 +326,7 @@ protected:
     std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
+    std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
     // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
     // unjustified points, prey, imbuing; those of modules not built yet join at their places.
@@ -372,6 +378,7 @@ protected:
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<renderer::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
     std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
+    std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
     int m_PreparedFrameCount = 0;

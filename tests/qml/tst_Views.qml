@@ -69,6 +69,8 @@ TestCase {
             { tag: "survey", url: "qrc:/qml/SurveyInvitatioDialog.qml" },
             { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml" },
             { tag: "wait", url: "qrc:/qml/WaitDialog.qml" },
+            { tag: "battle list", url: "qrc:/qml/battlelist.qml" },
+            { tag: "unjustified points", url: "qrc:/qml/unjustifiedpointswidget.qml" },
             { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" }
         ]
     }
