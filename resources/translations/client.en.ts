@@ -1695,7 +1695,7 @@
     </message>
     <message id="open_pvp_situations">
         <source>open_pvp_situations</source>
-        <translation>Open PvP Situations: %1</translation>
+        <translation>Open PvP: %1</translation>
     </message>
     <message id="open_pvp_situations_tooltip">
         <source>open_pvp_situations_tooltip</source>

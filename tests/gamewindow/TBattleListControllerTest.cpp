@@ -212,7 +212,7 @@ TEST_F(TBattleListControllerTest, TheRowsFollowTheSessionAndAnUnchangedFrameTell
     EXPECT_EQ(replaced.count(), 2);
     if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
         QCoreApplication::processEvents();
-        m_Window.grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/battle-list.png");
+        m_Window.grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/battle-list-live.png");
     }
 }
 

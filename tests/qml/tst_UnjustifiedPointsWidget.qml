@@ -105,17 +105,18 @@ TestCase {
         controller.currentSkullSource = "image://creaturestateflags-playerkiller/3"
         compare(String(findChild(current, "skull").source), "image://creaturestateflags-playerkiller/3")
         compare(findChild(view, "currentSkullTooltip").text, "The skull you bear")
-        compare(findChild(view, "openPvpSituationsText").text, "Open PvP Situations: 2")
+        compare(findChild(view, "openPvpSituationsText").text, "Open PvP: 2")
         if (screenshotFolder !== "") {
             controller.skullDuration = 3
+            view.widgetHeight = view.minHeight
             waitForRendering(view)
-            grabImage(view).save(screenshotFolder + "/unjustified-points.png")
+            grabImage(view).save(screenshotFolder + "/unjustified-points-with-skull.png")
         }
     }
 
     function test_withoutAControllerItShowsEmptyBarsAndTheRedSkull() {
         var view = createWidget(null)
-        compare(findChild(view, "openPvpSituationsText").text, "Open PvP Situations: 0")
+        compare(findChild(view, "openPvpSituationsText").text, "Open PvP: 0")
         compare(String(findChild(findChild(view, "currentSkull"), "skull").source), "")
         compare(findChild(view, "skullDurationText").opacity, 0)
         var periods = ["dayTooltip", "weekTooltip", "monthTooltip"]
