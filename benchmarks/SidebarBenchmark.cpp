@@ -20,29 +20,11 @@
 #include "gamewindow/TSidebarWidgetControllerBase.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
+#include "SidebarRowWindow.h"
 
 namespace {
 
 using namespace velmo;
-
-constexpr char WindowQml[] = R"(
-import QtQuick 2.5
-import QtQuick.Layouts 1.2
-import QtQuick.Window 2.2
-Window {
-    width: 400
-    height: 900
-    visible: true
-    RowLayout {
-        objectName: "gamewindowSidebar"
-        layoutDirection: Qt.RightToLeft
-        spacing: 0
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-    }
-}
-)";
 
 double threadSeconds()
 {
@@ -65,7 +47,7 @@ void sidebarFramePerWindowEdgeStep(benchmark::State &state)
 {
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData(WindowQml, QUrl(QStringLiteral("qrc:/qml/BenchmarkWindow.qml")));
+    component.setData(benchmarks::SidebarRowWindowQml, QUrl(QStringLiteral("qrc:/qml/BenchmarkWindow.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
     auto *row = window->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
     gamewindow::TSidebarManager manager(&engine, row, nullptr);

@@ -275,6 +275,78 @@
         <source>bugreport_type_typo</source>
         <translation>Typo</translation>
     </message>
+    <message id="buttonbar_battlewidget_close_tooltip">
+        <source>buttonbar_battlewidget_close_tooltip</source>
+        <translation>Close Battle List</translation>
+    </message>
+    <message id="buttonbar_battlewidget_open_tooltip">
+        <source>buttonbar_battlewidget_open_tooltip</source>
+        <translation>Open Battle List</translation>
+    </message>
+    <message id="buttonbar_control_buttons_hide_tooltip">
+        <source>buttonbar_control_buttons_hide_tooltip</source>
+        <translation>Hide Control Buttons</translation>
+    </message>
+    <message id="buttonbar_control_buttons_show_tooltip">
+        <source>buttonbar_control_buttons_show_tooltip</source>
+        <translation>Show Control Buttons</translation>
+    </message>
+    <message id="buttonbar_leave_game_tooltip">
+        <source>buttonbar_leave_game_tooltip</source>
+        <translation>Leave Game</translation>
+    </message>
+    <message id="buttonbar_lenshelp">
+        <source>buttonbar_lenshelp</source>
+        <translation>Open and close the skills, battle list, VIP list, unjustified points and prey widgets, open the quest log and the options, or leave the game. The menu button shows or hides these buttons.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_caption">
+        <source>buttonbar_lenshelp_caption</source>
+        <translation>Control Buttons</translation>
+    </message>
+    <message id="buttonbar_logout_warning">
+        <source>buttonbar_logout_warning</source>
+        <translation>Do you really want to leave the game?</translation>
+    </message>
+    <message id="buttonbar_options_open_tooltip">
+        <source>buttonbar_options_open_tooltip</source>
+        <translation>Options</translation>
+    </message>
+    <message id="buttonbar_preywidget_close_tooltip">
+        <source>buttonbar_preywidget_close_tooltip</source>
+        <translation>Close Prey</translation>
+    </message>
+    <message id="buttonbar_preywidget_open_tooltip">
+        <source>buttonbar_preywidget_open_tooltip</source>
+        <translation>Open Prey</translation>
+    </message>
+    <message id="buttonbar_questdialog_open_tooltip">
+        <source>buttonbar_questdialog_open_tooltip</source>
+        <translation>Open Quest Log</translation>
+    </message>
+    <message id="buttonbar_skillswidget_close_tooltip">
+        <source>buttonbar_skillswidget_close_tooltip</source>
+        <translation>Close Skills</translation>
+    </message>
+    <message id="buttonbar_skillswidget_open_tooltip">
+        <source>buttonbar_skillswidget_open_tooltip</source>
+        <translation>Open Skills</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_close_tooltip">
+        <source>buttonbar_unjustwidget_close_tooltip</source>
+        <translation>Close Unjustified Points</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_open_tooltip">
+        <source>buttonbar_unjustwidget_open_tooltip</source>
+        <translation>Open Unjustified Points</translation>
+    </message>
+    <message id="buttonbar_vipwidget_close_tooltip">
+        <source>buttonbar_vipwidget_close_tooltip</source>
+        <translation>Close VIP List</translation>
+    </message>
+    <message id="buttonbar_vipwidget_open_tooltip">
+        <source>buttonbar_vipwidget_open_tooltip</source>
+        <translation>Open VIP List</translation>
+    </message>
     <message id="buy">
         <source>buy</source>
         <translation>Buy</translation>
@@ -467,6 +539,86 @@
         <source>close_widget_tooltip</source>
         <translation>Close</translation>
     </message>
+    <message id="combatpanel_balanced_stance">
+        <source>combatpanel_balanced_stance</source>
+        <translation>Balanced stance</translation>
+    </message>
+    <message id="combatpanel_chase_opponent">
+        <source>combatpanel_chase_opponent</source>
+        <translation>Chase opponent</translation>
+    </message>
+    <message id="combatpanel_defensive_stance">
+        <source>combatpanel_defensive_stance</source>
+        <translation>Defensive stance</translation>
+    </message>
+    <message id="combatpanel_dove_mode">
+        <source>combatpanel_dove_mode</source>
+        <translation>Dove mode: attack no player who is not marked</translation>
+    </message>
+    <message id="combatpanel_expert_mode">
+        <source>combatpanel_expert_mode</source>
+        <translation>Expert mode: show the PvP modes</translation>
+    </message>
+    <message id="combatpanel_expert_mode_lenshelp">
+        <source>combatpanel_expert_mode_lenshelp</source>
+        <translation>Switches the expert mode on or off. In expert mode you choose how you fight other players with the four PvP mode buttons.</translation>
+    </message>
+    <message id="combatpanel_expert_mode_lenshelp_caption">
+        <source>combatpanel_expert_mode_lenshelp_caption</source>
+        <translation>Expert Mode</translation>
+    </message>
+    <message id="combatpanel_offensive_stance">
+        <source>combatpanel_offensive_stance</source>
+        <translation>Offensive stance</translation>
+    </message>
+    <message id="combatpanel_pvp_controls_lenshelp">
+        <source>combatpanel_pvp_controls_lenshelp</source>
+        <translation>Choose how your character treats other players: dove, white hand, yellow hand or red fist.</translation>
+    </message>
+    <message id="combatpanel_pvp_controls_lenshelp_caption">
+        <source>combatpanel_pvp_controls_lenshelp_caption</source>
+        <translation>PvP Modes</translation>
+    </message>
+    <message id="combatpanel_redfist_mode">
+        <source>combatpanel_redfist_mode</source>
+        <translation>Red fist mode: attack any player</translation>
+    </message>
+    <message id="combatpanel_secure_mode_lenshelp">
+        <source>combatpanel_secure_mode_lenshelp</source>
+        <translation>While the secure mode is on, you cannot attack unmarked players by accident.</translation>
+    </message>
+    <message id="combatpanel_secure_mode_lenshelp_caption">
+        <source>combatpanel_secure_mode_lenshelp_caption</source>
+        <translation>Secure Mode</translation>
+    </message>
+    <message id="combatpanel_secure_mode_off">
+        <source>combatpanel_secure_mode_off</source>
+        <translation>Secure mode is off: click to switch it on</translation>
+    </message>
+    <message id="combatpanel_secure_mode_on">
+        <source>combatpanel_secure_mode_on</source>
+        <translation>Secure mode is on: click to switch it off</translation>
+    </message>
+    <message id="combatpanel_stand_still">
+        <source>combatpanel_stand_still</source>
+        <translation>Stand still</translation>
+    </message>
+    <message id="combatpanel_tactics_lenshelp">
+        <source>combatpanel_tactics_lenshelp</source>
+        <translation>Choose your stance (offensive, balanced or defensive) and whether you chase your opponent or stand still.</translation>
+    </message>
+    <message id="combatpanel_tactics_lenshelp_caption">
+        <source>combatpanel_tactics_lenshelp_caption</source>
+        <translation>Tactics</translation>
+    </message>
+    <message id="combatpanel_whitehand_mode">
+        <source>combatpanel_whitehand_mode</source>
+        <translation>White hand mode: defend yourself and your party</translation>
+    </message>
+    <message id="combatpanel_yellowhand_mode">
+        <source>combatpanel_yellowhand_mode</source>
+        <translation>Yellow hand mode: also attack players who attack others</translation>
+    </message>
     <message id="comment_caption">
         <source>comment_caption</source>
         <translation>Comment:</translation>
@@ -504,6 +656,22 @@
         <source>connection_lost_with_reason</source>
         <translation>The connection to the game world was lost.
 %1</translation>
+    </message>
+    <message id="container_caption">
+        <source>container_caption</source>
+        <translation>Container</translation>
+    </message>
+    <message id="container_lenshelp">
+        <source>container_lenshelp</source>
+        <translation>Shows what this container holds. Drag objects in or out, right-click an object for what you can do with it.</translation>
+    </message>
+    <message id="container_lenshelp_caption">
+        <source>container_lenshelp_caption</source>
+        <translation>Container</translation>
+    </message>
+    <message id="container_page_information">
+        <source>container_page_information</source>
+        <translation>Page %1 of %2</translation>
     </message>
     <message id="container_up_tooltip">
         <source>container_up_tooltip</source>
@@ -1077,9 +1245,21 @@
         <source>harassing_statement_example</source>
         <translation>A statement that is harassing.</translation>
     </message>
+    <message id="hide_premium_features_tooltip">
+        <source>hide_premium_features_tooltip</source>
+        <translation>Hide Premium Features</translation>
+    </message>
     <message id="hotkey_preset_switched">
         <source>hotkey_preset_switched</source>
         <translation>Hotkey preset &quot;%1&quot; is now active.</translation>
+    </message>
+    <message id="hp_mana_lenshelp">
+        <source>hp_mana_lenshelp</source>
+        <translation>Your character's current hit points (red) and mana (blue). When the hit points reach zero, your character dies.</translation>
+    </message>
+    <message id="hp_mana_lenshelp_caption">
+        <source>hp_mana_lenshelp_caption</source>
+        <translation>Hit Points and Mana</translation>
     </message>
     <message id="ignoring_player_log_message">
         <source>ignoring_player_log_message</source>
@@ -1232,6 +1412,122 @@
     <message id="insulting_statement_example">
         <source>insulting_statement_example</source>
         <translation>A statement that is insulting.</translation>
+    </message>
+    <message id="inventory_adventurers_blessing_lenshelp">
+        <source>inventory_adventurers_blessing_lenshelp</source>
+        <translation>You carry the adventurer&apos;s blessing: you lose nothing when your character dies.</translation>
+    </message>
+    <message id="inventory_adventurers_blessing_lenshelp_caption">
+        <source>inventory_adventurers_blessing_lenshelp_caption</source>
+        <translation>Adventurer&apos;s Blessing</translation>
+    </message>
+    <message id="inventory_adventurers_blessing_tooltip">
+        <source>inventory_adventurers_blessing_tooltip</source>
+        <translation>You have the adventurer&apos;s blessing</translation>
+    </message>
+    <message id="inventory_capacity">
+        <source>inventory_capacity</source>
+        <translation>Cap</translation>
+    </message>
+    <message id="inventory_capacity_lenshelp">
+        <source>inventory_capacity_lenshelp</source>
+        <translation>How much more weight your character can carry.</translation>
+    </message>
+    <message id="inventory_capacity_lenshelp_caption">
+        <source>inventory_capacity_lenshelp_caption</source>
+        <translation>Capacity</translation>
+    </message>
+    <message id="inventory_capacity_tooltip">
+        <source>inventory_capacity_tooltip</source>
+        <translation>Free capacity</translation>
+    </message>
+    <message id="inventory_expert_button_lenshelp">
+        <source>inventory_expert_button_lenshelp</source>
+        <translation>Shows or hides the PvP mode buttons.</translation>
+    </message>
+    <message id="inventory_expert_button_lenshelp_caption">
+        <source>inventory_expert_button_lenshelp_caption</source>
+        <translation>Expert Mode</translation>
+    </message>
+    <message id="inventory_expert_button_tooltip">
+        <source>inventory_expert_button_tooltip</source>
+        <translation>Expert mode: show the PvP modes</translation>
+    </message>
+    <message id="inventory_lenshelp">
+        <source>inventory_lenshelp</source>
+        <translation>Your equipment. Drag objects onto a slot to wear them, right-click a slot for what you can do with its object.</translation>
+    </message>
+    <message id="inventory_lenshelp_caption">
+        <source>inventory_lenshelp_caption</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="inventory_maximize_inventory_tooltip">
+        <source>inventory_maximize_inventory_tooltip</source>
+        <translation>Show the whole inventory</translation>
+    </message>
+    <message id="inventory_minimize_inventory_tooltip">
+        <source>inventory_minimize_inventory_tooltip</source>
+        <translation>Show the small inventory</translation>
+    </message>
+    <message id="inventory_minimized_lenshelp">
+        <source>inventory_minimized_lenshelp</source>
+        <translation> Drop an object here to put it into your inventory.</translation>
+    </message>
+    <message id="inventory_minimized_lenshelp_caption">
+        <source>inventory_minimized_lenshelp_caption</source>
+        <translation>Small Inventory</translation>
+    </message>
+    <message id="inventory_soulpoints">
+        <source>inventory_soulpoints</source>
+        <translation>Soul</translation>
+    </message>
+    <message id="inventory_soulpoints_lenshelp">
+        <source>inventory_soulpoints_lenshelp</source>
+        <translation>Your soul points, which some spells and runes use up.</translation>
+    </message>
+    <message id="inventory_soulpoints_lenshelp_caption">
+        <source>inventory_soulpoints_lenshelp_caption</source>
+        <translation>Soul Points</translation>
+    </message>
+    <message id="inventory_soulpoints_tooltip">
+        <source>inventory_soulpoints_tooltip</source>
+        <translation>Soul points</translation>
+    </message>
+    <message id="inventory_states_lenshelp">
+        <source>inventory_states_lenshelp</source>
+        <translation>The conditions your character is in right now, such as poisoned, burning or in a fight.</translation>
+    </message>
+    <message id="inventory_states_lenshelp_caption">
+        <source>inventory_states_lenshelp_caption</source>
+        <translation>Conditions</translation>
+    </message>
+    <message id="inventory_stop_button">
+        <source>inventory_stop_button</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="inventory_stop_lenshelp">
+        <source>inventory_stop_lenshelp</source>
+        <translation>Stops walking, attacking and following.</translation>
+    </message>
+    <message id="inventory_stop_lenshelp_caption">
+        <source>inventory_stop_lenshelp_caption</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="inventory_stop_tooltip">
+        <source>inventory_stop_tooltip</source>
+        <translation>Stop all actions</translation>
+    </message>
+    <message id="inventory_store_inbox_button_tooltip">
+        <source>inventory_store_inbox_button_tooltip</source>
+        <translation>Open your store inbox</translation>
+    </message>
+    <message id="inventory_store_inbox_lenshelp">
+        <source>inventory_store_inbox_lenshelp</source>
+        <translation>Opens your store inbox, where the things you bought in the store wait for you.</translation>
+    </message>
+    <message id="inventory_store_inbox_lenshelp_caption">
+        <source>inventory_store_inbox_lenshelp_caption</source>
+        <translation>Store Inbox</translation>
     </message>
     <message id="keep_renderer_after_restart">
         <source>keep_renderer_after_restart</source>
@@ -1745,9 +2041,177 @@
         <source>paste_text</source>
         <translation>Paste</translation>
     </message>
+    <message id="playerstatus_bleeding">
+        <source>playerstatus_bleeding</source>
+        <translation>You are bleeding</translation>
+    </message>
+    <message id="playerstatus_burning">
+        <source>playerstatus_burning</source>
+        <translation>You are burning</translation>
+    </message>
+    <message id="playerstatus_cursed">
+        <source>playerstatus_cursed</source>
+        <translation>You are cursed</translation>
+    </message>
+    <message id="playerstatus_dazzled">
+        <source>playerstatus_dazzled</source>
+        <translation>You are dazzled</translation>
+    </message>
+    <message id="playerstatus_drowning">
+        <source>playerstatus_drowning</source>
+        <translation>You are drowning</translation>
+    </message>
+    <message id="playerstatus_drunk">
+        <source>playerstatus_drunk</source>
+        <translation>You are drunk</translation>
+    </message>
+    <message id="playerstatus_electrified">
+        <source>playerstatus_electrified</source>
+        <translation>You are electrified</translation>
+    </message>
+    <message id="playerstatus_fighting">
+        <source>playerstatus_fighting</source>
+        <translation>You are in a fight</translation>
+    </message>
+    <message id="playerstatus_freezing">
+        <source>playerstatus_freezing</source>
+        <translation>You are freezing</translation>
+    </message>
+    <message id="playerstatus_guildwar">
+        <source>playerstatus_guildwar</source>
+        <translation>Your guild is at war</translation>
+    </message>
+    <message id="playerstatus_hasted">
+        <source>playerstatus_hasted</source>
+        <translation>You are hasted</translation>
+    </message>
+    <message id="playerstatus_hungry">
+        <source>playerstatus_hungry</source>
+        <translation>You are hungry</translation>
+    </message>
+    <message id="playerstatus_manashield">
+        <source>playerstatus_manashield</source>
+        <translation>You are protected by a magic shield</translation>
+    </message>
+    <message id="playerstatus_paralysed">
+        <source>playerstatus_paralysed</source>
+        <translation>You are paralysed</translation>
+    </message>
+    <message id="playerstatus_pkflag_aggressor">
+        <source>playerstatus_pkflag_aggressor</source>
+        <translation>You attacked a player who was not marked</translation>
+    </message>
+    <message id="playerstatus_pkflag_attacker">
+        <source>playerstatus_pkflag_attacker</source>
+        <translation>You attacked another player</translation>
+    </message>
+    <message id="playerstatus_pkflag_excessive_playerkiller">
+        <source>playerstatus_pkflag_excessive_playerkiller</source>
+        <translation>You killed far too many unmarked players</translation>
+    </message>
+    <message id="playerstatus_pkflag_partymode">
+        <source>playerstatus_pkflag_partymode</source>
+        <translation>You are in a party with an attacker</translation>
+    </message>
+    <message id="playerstatus_pkflag_playerkiller">
+        <source>playerstatus_pkflag_playerkiller</source>
+        <translation>You killed unmarked players</translation>
+    </message>
+    <message id="playerstatus_pkflag_revenge">
+        <source>playerstatus_pkflag_revenge</source>
+        <translation>You may take revenge on a player who attacked you</translation>
+    </message>
+    <message id="playerstatus_poisoned">
+        <source>playerstatus_poisoned</source>
+        <translation>You are poisoned</translation>
+    </message>
+    <message id="playerstatus_pz">
+        <source>playerstatus_pz</source>
+        <translation>You are within a protection zone</translation>
+    </message>
+    <message id="playerstatus_pzblock">
+        <source>playerstatus_pzblock</source>
+        <translation>You may not enter a protection zone</translation>
+    </message>
+    <message id="playerstatus_strengthened">
+        <source>playerstatus_strengthened</source>
+        <translation>You are strengthened</translation>
+    </message>
     <message id="please_wait">
         <source>please_wait</source>
         <translation>Please wait.</translation>
+    </message>
+    <message id="premium_feature_areas">
+        <source>premium_feature_areas</source>
+        <translation>Explore premium areas of the world.</translation>
+    </message>
+    <message id="premium_feature_arena">
+        <source>premium_feature_arena</source>
+        <translation>Fight in the arena.</translation>
+    </message>
+    <message id="premium_feature_death_penalty">
+        <source>premium_feature_death_penalty</source>
+        <translation>Lose less when your character dies.</translation>
+    </message>
+    <message id="premium_feature_depot">
+        <source>premium_feature_depot</source>
+        <translation>Store more items in your depot.</translation>
+    </message>
+    <message id="premium_feature_house">
+        <source>premium_feature_house</source>
+        <translation>Rent a house of your own.</translation>
+    </message>
+    <message id="premium_feature_large_vip_list">
+        <source>premium_feature_large_vip_list</source>
+        <translation>Keep more friends in your VIP list.</translation>
+    </message>
+    <message id="premium_feature_market">
+        <source>premium_feature_market</source>
+        <translation>Trade on the market from any depot.</translation>
+    </message>
+    <message id="premium_feature_mounts">
+        <source>premium_feature_mounts</source>
+        <translation>Ride mounts.</translation>
+    </message>
+    <message id="premium_feature_offlinetraining">
+        <source>premium_feature_offlinetraining</source>
+        <translation>Train your skills while you are offline.</translation>
+    </message>
+    <message id="premium_feature_outfits">
+        <source>premium_feature_outfits</source>
+        <translation>Wear premium outfits.</translation>
+    </message>
+    <message id="premium_feature_private_chat">
+        <source>premium_feature_private_chat</source>
+        <translation>Open private chat channels.</translation>
+    </message>
+    <message id="premium_feature_promotion">
+        <source>premium_feature_promotion</source>
+        <translation>Get promoted and grow stronger.</translation>
+    </message>
+    <message id="premium_feature_spells">
+        <source>premium_feature_spells</source>
+        <translation>Learn premium spells.</translation>
+    </message>
+    <message id="premium_feature_travel_by_boat">
+        <source>premium_feature_travel_by_boat</source>
+        <translation>Travel quickly by boat.</translation>
+    </message>
+    <message id="premium_feature_xp_boost">
+        <source>premium_feature_xp_boost</source>
+        <translation>Gain more experience.</translation>
+    </message>
+    <message id="premium_features_caption">
+        <source>premium_features_caption</source>
+        <translation>Premium Features</translation>
+    </message>
+    <message id="premium_time_expires">
+        <source>premium_time_expires</source>
+        <translation>Your premium time expires in %1 day. Renew it now!</translation>
+    </message>
+    <message id="premium_time_expires_plural">
+        <source>premium_time_expires_plural</source>
+        <translation>Your premium time expires in %1 days. Renew it now!</translation>
     </message>
     <message id="pretending_to_be_dunmark_reason_caption">
         <source>pretending_to_be_dunmark_reason_caption</source>
@@ -1920,6 +2384,10 @@
     <message id="show">
         <source>show</source>
         <translation>Show</translation>
+    </message>
+    <message id="show_premium_features_tooltip">
+        <source>show_premium_features_tooltip</source>
+        <translation>Show Premium Features</translation>
     </message>
     <message id="sidebar_manager_add_not_possible_tooltip">
         <source>sidebar_manager_add_not_possible_tooltip</source>
@@ -2584,6 +3052,18 @@
     <message id="store_balance_updating">
         <source>store_balance_updating</source>
         <translation>(updating)</translation>
+    </message>
+    <message id="store_button_lenshelp">
+        <source>store_button_lenshelp</source>
+        <translation>Opens the Store, where you can buy premium time, outfits, mounts and more. A badge marks new offers or offers on sale, and the button glows when the Store has something to show you.</translation>
+    </message>
+    <message id="store_button_lenshelp_caption">
+        <source>store_button_lenshelp_caption</source>
+        <translation>Store</translation>
+    </message>
+    <message id="store_button_tooltip">
+        <source>store_button_tooltip</source>
+        <translation>Open the Store</translation>
     </message>
     <message id="store_buy_now">
         <source>store_buy_now</source>

@@ -71,6 +71,7 @@ class TReportViolationController;
 class TBugReportDialogController;
 class TCooldownBarController;
 class TSidebarManager;
+class TContainerStorageController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
@@ -349,6 +350,7 @@ private:
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
     QPointer<gamewindow::TBattleListController> m_pOpenBattleList;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;

@@ -25,6 +25,7 @@
 #include "gamewindow/TBattleListController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TContainerStorageController.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
@@ -122,9 +123,12 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pCurrentGameSession->onPrepareNextFrameToRender(averageRenderTime);
         m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
-        // The containers' and inventory's cursors come first here once they exist; then the mouse
-        // cursor, the map window and the battle list; then the option menu and outfit dialogs
-        // get the frame's time.
+        // The containers' cursors first (the inventory's joins once its panel exists); then the
+        // mouse cursor, the map window and the battle list; then the option menu and outfit
+        // dialogs get the frame's time.
+        if (m_pContainerStorageController) {
+            m_pContainerStorageController->updateMouseCursorForCurrentSlots();
+        }
         if (m_pMouseCursorController) {
             m_pMouseCursorController->updateCursor();
         }

@@ -32,6 +32,7 @@
 #include "gamewindow/TChatController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "renderer/ContextMenuShield.h"
+#include "gamewindow/TContainerStorageController.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
@@ -132,7 +133,9 @@ void TGameClient::wireGameWindow()
     m_pCooldownBarController =
         std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
     createSidebarManager();
-    // The sidebars and the container storage controller follow here.
+    // The sidebars follow here.
+    m_pContainerStorageController = std::make_shared<gamewindow::TContainerStorageController>(
+        m_pSidebarManager, m_pMouseInputMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem());
     m_pSplitStackDialogController =
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
@@ -360,6 +363,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pTextCopyController.get(), router);
     publishInto(m_pMapWindowController.get(), router);
     publishInto(m_pChatController.get(), router);
+    publishInto(m_pContainerStorageController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
     publishInto(m_pDeathDialog.get(), router);

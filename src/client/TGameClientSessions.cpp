@@ -30,6 +30,7 @@
 #include "gamewindow/TChatController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TContainerStorageController.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
@@ -265,6 +266,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     // place. Controllers of a start mode without game window are absent.
     // The map window and container storage come first.
     handSessionTo(m_pMapWindowController, session);
+    handSessionTo(m_pContainerStorageController, session);
     handSessionTo(m_pChatController, session);
     // The market, outfit dialog and sidebars follow here.
     handSessionTo(m_pSplitStackDialogController, session);

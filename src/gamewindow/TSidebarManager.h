@@ -41,6 +41,8 @@ public:
 
     const std::vector<std::shared_ptr<TSidebarController>> &getSidebars() const { return m_Sidebars; }
     std::size_t numberOfSidebars() const { return m_Sidebars.size(); }
+    /// The engine the sidebars and the widgets placed in them are made with.
+    QQmlEngine *getQmlEngine() const { return m_pQmlEngine; }
 
     Q_INVOKABLE void openAdditionalSidebar();
     /// Closes the leftmost sidebar; its widgets close with it. The first sidebar stays.

@@ -12,42 +12,11 @@
 #include "gamewindow/TSidebarPanelControllerBase.h"
 #include "gamewindow/TSidebarWidgetControllerBase.h"
 #include "support/TEventLoop.h"
+#include "TestGameWindowQml.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
 namespace {
-
-// Until the game window lays out its sidebar area itself: the row, right to left, and the
-// manager's buttons beside it, as the game window places them.
-constexpr char TestGameWindowQml[] = R"(
-import QtQuick 2.5
-import QtQuick.Layouts 1.2
-import QtQuick.Window 2.2
-Window {
-    width: 900
-    height: 400
-    visible: true
-    Item {
-        objectName: "gameWindow"
-        anchors.fill: parent
-        RowLayout {
-            id: row
-            objectName: "gamewindowSidebar"
-            layoutDirection: Qt.RightToLeft
-            spacing: 0
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-        }
-        SidebarManager {
-            objectName: "sidebarManager"
-            anchors.right: row.left
-            anchors.rightMargin: -2
-            anchors.top: parent.top
-        }
-    }
-}
-)";
 
 class TTestWidget : public TSidebarWidgetControllerBase
 {
@@ -83,7 +52,7 @@ protected:
     void SetUp() override
     {
         QQmlComponent component(&m_Engine);
-        component.setData(TestGameWindowQml, QUrl(QStringLiteral("qrc:/qml/TestGameWindow.qml")));
+        component.setData(testsupport::TestGameWindowQml, QUrl(QStringLiteral("qrc:/qml/TestGameWindow.qml")));
         m_pWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
         ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
         m_pGameWindow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gameWindow"));

@@ -71,7 +71,10 @@ TestCase {
             { tag: "wait", url: "qrc:/qml/WaitDialog.qml" },
             { tag: "battle list", url: "qrc:/qml/battlelist.qml" },
             { tag: "unjustified points", url: "qrc:/qml/unjustifiedpointswidget.qml" },
-            { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" }
+            { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" },
+            { tag: "button bar", url: "qrc:/qml/ButtonBarPanel.qml" },
+            { tag: "premium panel", url: "qrc:/qml/PremiumPanel.qml" },
+            { tag: "hit points and mana", url: "qrc:/qml/HitpointsManaPanel.qml" }
         ]
     }
     function test_viewsShowWordsNotIds(row) {

@@ -5,8 +5,8 @@
 namespace velmo::testsupport {
 
 /// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, the
-/// creature storage with the battle list's providers, the unjustified points, the
-/// game, player and store handlers, the store's storage, the chat's storage, handler and action
+/// creature storage with the battle list's providers, the unjustified points, the game, player,
+/// store and premium handlers, the store's storage, the chat's storage, handler and action
 /// provider, the player's creature and data, a clock the test moves, a latency and a
 /// prepared-frame count.
 /// Every other getter gives null.
@@ -137,7 +137,7 @@ public:
     }
     std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
     {
-        return nullptr;
+        return m_pPremiumProtocolMessageHandler;
     }
     std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return nullptr; }
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
@@ -159,6 +159,7 @@ public:
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
+    std::shared_ptr<game::TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<game::TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<game::TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
