@@ -167,6 +167,78 @@
         <source>badly_formatted_words_reason_caption</source>
         <translation>Badly Formatted Words</translation>
     </message>
+    <message id="battlelist_caption">
+        <source>battlelist_caption</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_monsters">
+        <source>battlelist_configure_menuentry_monsters</source>
+        <translation>Monsters</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_non_skulled_players">
+        <source>battlelist_configure_menuentry_non_skulled_players</source>
+        <translation>Non-Skulled Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_npcs">
+        <source>battlelist_configure_menuentry_npcs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_party_members">
+        <source>battlelist_configure_menuentry_party_members</source>
+        <translation>Party Members</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_players">
+        <source>battlelist_configure_menuentry_players</source>
+        <translation>Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_hide">
+        <source>battlelist_configure_menuentry_prefix_hide</source>
+        <translation>Hide %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_show">
+        <source>battlelist_configure_menuentry_prefix_show</source>
+        <translation>Show %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_ascending">
+        <source>battlelist_configure_menuentry_sortby_age_ascending</source>
+        <translation>Sort by Display Time Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_descending">
+        <source>battlelist_configure_menuentry_sortby_age_descending</source>
+        <translation>Sort by Display Time Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_ascending">
+        <source>battlelist_configure_menuentry_sortby_distance_ascending</source>
+        <translation>Sort by Distance Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_descending">
+        <source>battlelist_configure_menuentry_sortby_distance_descending</source>
+        <translation>Sort by Distance Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_ascending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_ascending</source>
+        <translation>Sort by Hit Points Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_descending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_descending</source>
+        <translation>Sort by Hit Points Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_ascending">
+        <source>battlelist_configure_menuentry_sortby_name_ascending</source>
+        <translation>Sort by Name Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_descending">
+        <source>battlelist_configure_menuentry_sortby_name_descending</source>
+        <translation>Sort by Name Descending</translation>
+    </message>
+    <message id="battlelist_configure_tooltip">
+        <source>battlelist_configure_tooltip</source>
+        <translation>Sort and filter the battle list</translation>
+    </message>
+    <message id="battlelist_lenshelp">
+        <source>battlelist_lenshelp</source>
+        <translation>Lists the creatures around you. Click a creature to attack it, hold Ctrl or right-click for more actions. The buttons above the list hide kinds of creatures; the menu button sorts the list.</translation>
+    </message>
     <message id="benchmark_result_caption">
         <source>benchmark_result_caption</source>
         <translation>Average frame rate of the benchmark:</translation>
@@ -972,6 +1044,10 @@
     <message id="currency_view_zevevizoze_tooltip">
         <source>currency_view_zevevizoze_tooltip</source>
         <translation>Velmo Coins</translation>
+    </message>
+    <message id="current_skull_tooltip">
+        <source>current_skull_tooltip</source>
+        <translation>The skull you bear</translation>
     </message>
     <message id="cut_text">
         <source>cut_text</source>
@@ -2027,6 +2103,10 @@ so you reach it in about %3.</translation>
         <source>no</source>
         <translation>No</translation>
     </message>
+    <message id="no_skull_tooltip">
+        <source>no_skull_tooltip</source>
+        <translation>You bear no skull</translation>
+    </message>
     <message id="no_stamina_left_tooltip">
         <source>no_stamina_left_tooltip</source>
         <translation>You have no stamina left: you gain no experience and no loot.</translation>
@@ -2066,6 +2146,14 @@ so you reach it in about %3.</translation>
     <message id="ok">
         <source>ok</source>
         <translation>Ok</translation>
+    </message>
+    <message id="open_pvp_situations">
+        <source>open_pvp_situations</source>
+        <translation>Open PvP: %1</translation>
+    </message>
+    <message id="open_pvp_situations_tooltip">
+        <source>open_pvp_situations_tooltip</source>
+        <translation>Fights with other players in which you may still defend yourself without penalty</translation>
     </message>
     <message id="openchannel_caption">
         <source>openchannel_caption</source>
@@ -2622,6 +2710,18 @@ so you reach it in about %3.</translation>
     <message id="skills_lensehelp">
         <source>skills_lensehelp</source>
         <translation>Your character's level, experience, vital values and skills. Rest the mouse on a row for details; right-click to choose which progress bars are shown.</translation>
+    </message>
+    <message id="skull_time_left">
+        <source>skull_time_left</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="skull_time_left_plural">
+        <source>skull_time_left_plural</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="skull_time_left_tooltip">
+        <source>skull_time_left_tooltip</source>
+        <translation>How long your skull lasts</translation>
     </message>
     <message id="slider_button_tooltip">
         <source>slider_button_tooltip</source>
@@ -3648,6 +3748,42 @@ so you reach it in about %3.</translation>
     <message id="unignoring_player_log_message">
         <source>unignoring_player_log_message</source>
         <translation>You are no longer ignoring %1.</translation>
+    </message>
+    <message id="unjustified_caption">
+        <source>unjustified_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_lenshelp">
+        <source>unjustified_lenshelp</source>
+        <translation>Shows how many unjustified kills in the last 24 hours, 7 days and 30 days bring you to the next skull, your current skull and how long it lasts, and your open PvP situations.</translation>
+    </message>
+    <message id="unjustified_lenshelp_caption">
+        <source>unjustified_lenshelp_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip">
+        <source>unjustified_point_24h_tooltip</source>
+        <translation>%1 more unjustified kill in the last 24 hours gives you the next skull</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip_plural">
+        <source>unjustified_point_24h_tooltip_plural</source>
+        <translation>%1 more unjustified kills in the last 24 hours give you the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip">
+        <source>unjustified_point_30days_tooltip</source>
+        <translation>%1 more unjustified kill in the last 30 days gives you the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip_plural">
+        <source>unjustified_point_30days_tooltip_plural</source>
+        <translation>%1 more unjustified kills in the last 30 days give you the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip">
+        <source>unjustified_point_7days_tooltip</source>
+        <translation>%1 more unjustified kill in the last 7 days gives you the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip_plural">
+        <source>unjustified_point_7days_tooltip_plural</source>
+        <translation>%1 more unjustified kills in the last 7 days give you the next skull</translation>
     </message>
     <message id="using_unofficial_software_to_play_bot_example">
         <source>using_unofficial_software_to_play_bot_example</source>

@@ -18,6 +18,7 @@ class TContainerStorage;
 } // namespace velmo::container
 namespace velmo::creatures {
 class TBattleListGameActionProvider;
+class TBattleListRenderProvider;
 class TCreature;
 class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
@@ -149,7 +150,9 @@ public:
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const = 0;
     virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const = 0;
-    // The NPC-trade, player-trade and battle-list render getters join here.
+    // The NPC-trade and player-trade getters join here.
+    /// Empty until the session is initialised, as are the other render providers.
+    virtual std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const = 0;
     virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
     virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;

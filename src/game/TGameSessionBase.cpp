@@ -26,7 +26,9 @@
 #include "input/TGenericObjectGameActionProvider.h"
 #include "input/TUseWithGameActionHandler.h"
 #include "protocol/TGameActionContextHelper.h"
+#include "creatures/TBattleListGameActionHandler.h"
 #include "creatures/TBattleListGameActionProvider.h"
+#include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureProtocolMessageHandler.h"
@@ -304,7 +306,8 @@ void TGameSessionBase::createRenderProviders()
         m_pClientOptions);
     m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
     m_pContainerRenderProvider = std::make_shared<container::TContainerRenderProvider>(m_pContainerStorage);
-    // then the battle-list render provider.
+    m_pBattleListRenderProvider =
+        std::make_shared<creatures::TBattleListRenderProvider>(m_pCreatureStorage, m_pWorldMapViewport);
 }
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
@@ -344,7 +347,8 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     // then VIP, player trade, then:
     m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
     m_pPreyGameActionHandler = std::make_shared<prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
-    // then battle list.
+    m_pBattleListGameActionHandler = std::make_shared<creatures::TBattleListGameActionHandler>(
+        m_pClientOptions, m_pCreatureStorage, m_pBattleListRenderProvider);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -575,6 +579,8 @@ void TGameSessionBase::connectGameActionRouting()
             &store::TStoreGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPreyGameActionHandler.get(),
             &prey::TPreyGameActionHandler::handleGameAction);
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal,
+            m_pBattleListGameActionHandler.get(), &creatures::TBattleListGameActionHandler::handleGameAction);
     // The publishers reach the router in this order: generic handler, use-with handler, player
     // handler, then:
     connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, pRouter.get(),
@@ -595,7 +601,8 @@ void TGameSessionBase::connectGameActionRouting()
             pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pChatGameActionHandler.get(), &chat::TChatGameActionHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
-    // then battle list handler.
+    connect(m_pBattleListGameActionHandler.get(), &creatures::TBattleListGameActionHandler::publishGameAction,
+            pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)

@@ -18,6 +18,7 @@ class TContainerGameActionHandler;
 class TItemCountStorage;
 } // namespace velmo::container
 namespace velmo::creatures {
+class TBattleListGameActionHandler;
 class TCreatureProtocolMessageHandler;
 class TCreaturesGameActionHandler;
 class TInspectPlayerGameActionProvider;
@@ -172,6 +173,10 @@ public:
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
     {
         return m_pChatProtocolMessageHandler;
+    }
+    std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override
+    {
+        return m_pBattleListRenderProvider;
     }
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
     {
@@ -328,6 +333,7 @@ protected:
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
+    std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
     // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
     // unjustified points, prey, imbuing; those of modules not built yet join at their places.
@@ -381,6 +387,7 @@ protected:
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<renderer::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
     std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
+    std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
     int m_PreparedFrameCount = 0;

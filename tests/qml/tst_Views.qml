@@ -71,6 +71,8 @@ TestCase {
             { tag: "survey", url: "qrc:/qml/SurveyInvitatioDialog.qml" },
             { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml" },
             { tag: "wait", url: "qrc:/qml/WaitDialog.qml" },
+            { tag: "battle list", url: "qrc:/qml/battlelist.qml" },
+            { tag: "unjustified points", url: "qrc:/qml/unjustifiedpointswidget.qml" },
             { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" },
             { tag: "button bar", url: "qrc:/qml/ButtonBarPanel.qml" },
             { tag: "premium panel", url: "qrc:/qml/PremiumPanel.qml" },
