@@ -57,6 +57,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -398,12 +399,14 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession) {
         return;
     }
-    // The minimap marker, outfit and white/black list dialogs are hidden here too once they
-    // exist.
+    // The minimap marker and outfit dialogs are hidden here too once they exist.
     for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
         if (dialog) {
             dialog->hideDialog();
         }
+    }
+    if (m_pWhiteBlacklistDialogController) {
+        m_pWhiteBlacklistDialogController->hideDialog();
     }
     // Only the check on every change is let go: the delayed check, connected once at start-up,
     // would not come back with the next session.

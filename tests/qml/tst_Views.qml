@@ -69,6 +69,7 @@ TestCase {
             { tag: "survey", url: "qrc:/qml/SurveyInvitatioDialog.qml" },
             { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml" },
             { tag: "wait", url: "qrc:/qml/WaitDialog.qml" },
+            { tag: "white and black list", url: "qrc:/qml/WhiteBlacklistDialog.qml" },
             { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" }
         ]
     }
