@@ -30,6 +30,18 @@ VelmoDialog {
             controller[name] = value
         }
     }
+    // A click on a switch replaces its binding; when the controller starts over from the filter
+    // (asked to open again while open) the switches show its values again.
+    function showSwitches() {
+        if (!controller) {
+            return
+        }
+        blacklistActive.checked = controller.blacklistActive
+        whitelistActive.checked = controller.whitelistActive
+        ignoreYelling.checked = controller.ignoreYelling
+        ignorePrivateMessages.checked = controller.ignorePrivateMessages
+        allowVips.checked = controller.allowVips
+    }
     function setPermanently(table, source, permanently) {
         table.focus = false
         table.forceActiveFocus()
@@ -58,6 +70,14 @@ VelmoDialog {
         table.selection.forEach(function(row) { rows.push(row) })
         rows.forEach(function(row) { remove(row) })
         table.selection.clear()
+    }
+
+    Connections {
+        target: enterTextDialog.controller
+        ignoreUnknownSignals: true
+        function onDisplayDataChanged() {
+            enterTextDialog.showSwitches()
+        }
     }
 
     caption: qsTrId("white_black_list_caption")

@@ -31,6 +31,7 @@ TestCase {
         QtObject {
             property var view: null
             property var calls: []
+            signal displayDataChanged()
             property bool blacklistActive: true
             property bool whitelistActive: true
             property bool ignoreYelling: false
@@ -131,6 +132,11 @@ TestCase {
         names.forEach(function(name) { click(part(view, name)) })
         names.forEach(function(name, i) { compare(controller[name], !before[i], name) })
         compare(controller.calls, [])
+
+        // Asked to open again, the controller starts over from the filter.
+        names.forEach(function(name, i) { controller[name] = before[i] })
+        controller.displayDataChanged()
+        names.forEach(function(name, i) { compare(part(view, name).checked, before[i], name) })
     }
 
     function test_withoutAControllerNothingReactsAndTheSwitchesReadFalse() {
