@@ -71,6 +71,18 @@
         <source>account_trading_sharing_statement_example</source>
         <translation>A statement that is account trading sharing.</translation>
     </message>
+    <message id="activate_blacklist_list">
+        <source>activate_blacklist_list</source>
+        <translation>Ignore the players on this list</translation>
+    </message>
+    <message id="activate_whitelist_list">
+        <source>activate_whitelist_list</source>
+        <translation>Hear only the players on this list</translation>
+    </message>
+    <message id="add">
+        <source>add</source>
+        <translation>Add</translation>
+    </message>
     <message id="add_details_character">
         <source>add_details_character</source>
         <translation>Add details about %1.</translation>
@@ -118,6 +130,14 @@
     <message id="advertising_rl_statement_example">
         <source>advertising_rl_statement_example</source>
         <translation>A statement that is advertising real life.</translation>
+    </message>
+    <message id="allow_permanently">
+        <source>allow_permanently</source>
+        <translation>Allow permanently</translation>
+    </message>
+    <message id="allow_vip_messages">
+        <source>allow_vip_messages</source>
+        <translation>Allow messages of VIPs</translation>
     </message>
     <message id="applicable_law_reason_caption">
         <source>applicable_law_reason_caption</source>
@@ -242,6 +262,10 @@
     <message id="benchmark_result_caption">
         <source>benchmark_result_caption</source>
         <translation>Average frame rate of the benchmark:</translation>
+    </message>
+    <message id="blacklist_cpation">
+        <source>blacklist_cpation</source>
+        <translation>Ignored players:</translation>
     </message>
     <message id="boycott_dunmark_reason_caption">
         <source>boycott_dunmark_reason_caption</source>
@@ -479,6 +503,10 @@
         <source>chat_channel_participants</source>
         <translation>Channel participants: %1</translation>
     </message>
+    <message id="chat_close_channel_tooltip">
+        <source>chat_close_channel_tooltip</source>
+        <translation>Close this channel</translation>
+    </message>
     <message id="chat_enter_character_name">
         <source>chat_enter_character_name</source>
         <translation>Enter the name of the character:</translation>
@@ -490,6 +518,10 @@
     <message id="chat_help_channel_introduction">
         <source>chat_help_channel_introduction</source>
         <translation>Welcome to the help channel. Ask your questions about the game here, and experienced players will gladly answer them. Please do not trade or chat in this channel.</translation>
+    </message>
+    <message id="chat_hide_server_messages_tooltip">
+        <source>chat_hide_server_messages_tooltip</source>
+        <translation>Hide server messages in this channel</translation>
     </message>
     <message id="chat_invalid_channel">
         <source>chat_invalid_channel</source>
@@ -523,9 +555,29 @@
         <source>chat_mode_temporary_on</source>
         <translation>Chat on</translation>
     </message>
+    <message id="chat_move_channels_left_tooltip">
+        <source>chat_move_channels_left_tooltip</source>
+        <translation>Show the channels further right</translation>
+    </message>
+    <message id="chat_move_channels_right_tooltip">
+        <source>chat_move_channels_right_tooltip</source>
+        <translation>Show the channels further left</translation>
+    </message>
+    <message id="chat_open_black_whitelist_tooltip">
+        <source>chat_open_black_whitelist_tooltip</source>
+        <translation>Open the ignore list</translation>
+    </message>
+    <message id="chat_open_channel_tooltip">
+        <source>chat_open_channel_tooltip</source>
+        <translation>Open a channel</translation>
+    </message>
     <message id="chat_save_contents">
         <source>chat_save_contents</source>
         <translation>Channel %1 saved at %2</translation>
+    </message>
+    <message id="chat_show_server_messages_tooltip">
+        <source>chat_show_server_messages_tooltip</source>
+        <translation>Show server messages in this channel</translation>
     </message>
     <message id="chat_tab_lenshelp">
         <source>chat_tab_lenshelp</source>
@@ -1077,6 +1129,10 @@
         <source>default_motd</source>
         <translation>Welcome to Velmo!</translation>
     </message>
+    <message id="delete">
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
     <message id="delete_text">
         <source>delete_text</source>
         <translation>Delete</translation>
@@ -1307,6 +1363,14 @@ so you reach it in about %3.</translation>
         <source>give_translation_caption</source>
         <translation>Translation (if not in English):</translation>
     </message>
+    <message id="gloabl_blacklisting_settings">
+        <source>gloabl_blacklisting_settings</source>
+        <translation>General ignore settings:</translation>
+    </message>
+    <message id="gloabl_whitelisting_settings">
+        <source>gloabl_whitelisting_settings</source>
+        <translation>General allow settings:</translation>
+    </message>
     <message id="gold_balance_tooltip">
         <source>gold_balance_tooltip</source>
         <translation>Gold carried: %1, gold in the bank: %2</translation>
@@ -1350,6 +1414,18 @@ so you reach it in about %3.</translation>
     <message id="hp_mana_lenshelp_caption">
         <source>hp_mana_lenshelp_caption</source>
         <translation>Hit Points and Mana</translation>
+    </message>
+    <message id="ignore_permanently">
+        <source>ignore_permanently</source>
+        <translation>Ignore permanently</translation>
+    </message>
+    <message id="ignore_private_messages">
+        <source>ignore_private_messages</source>
+        <translation>Ignore private messages</translation>
+    </message>
+    <message id="ignore_yelling">
+        <source>ignore_yelling</source>
+        <translation>Ignore yelling</translation>
     </message>
     <message id="ignoring_player_log_message">
         <source>ignoring_player_log_message</source>
@@ -3820,6 +3896,14 @@ so you reach it in about %3.</translation>
     <message id="warning">
         <source>warning</source>
         <translation>Warning</translation>
+    </message>
+    <message id="white_black_list_caption">
+        <source>white_black_list_caption</source>
+        <translation>Ignore List</translation>
+    </message>
+    <message id="whitelist_cpation">
+        <source>whitelist_cpation</source>
+        <translation>Allowed players:</translation>
     </message>
     <message id="widget_max_min_tooltip">
         <source>widget_max_min_tooltip</source>

@@ -69,6 +69,7 @@ class TServerModalDialogController;
 class TEditTextController;
 class TImbuingDialogController;
 class TReportViolationController;
+class TWhiteBlacklistDialogController;
 class TBugReportDialogController;
 class TBenchmarkController;
 class TCooldownBarController;
@@ -181,6 +182,10 @@ public:
         return m_pCharacterSelection;
     }
     std::shared_ptr<gamewindow::TChatController> getChatController() const { return m_pChatController; }
+    std::shared_ptr<gamewindow::TWhiteBlacklistDialogController> getWhiteBlacklistDialogController() const
+    {
+        return m_pWhiteBlacklistDialogController;
+    }
     std::shared_ptr<gamewindow::TMessageDialogController> getConnectingDialog() const { return m_pConnectingDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getExitDialog() const { return m_pExitDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getLoginAdviceDialog() const { return m_pLoginAdviceDialog; }
@@ -362,6 +367,7 @@ private:
     QPointer<gamewindow::TBattleListController> m_pOpenBattleList;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;
+    std::shared_ptr<gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
     std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<gamewindow::TBugReportDialogController> m_pBugReportDialogController;

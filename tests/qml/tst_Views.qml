@@ -76,7 +76,8 @@ TestCase {
             { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" },
             { tag: "button bar", url: "qrc:/qml/ButtonBarPanel.qml" },
             { tag: "premium panel", url: "qrc:/qml/PremiumPanel.qml" },
-            { tag: "hit points and mana", url: "qrc:/qml/HitpointsManaPanel.qml" }
+            { tag: "hit points and mana", url: "qrc:/qml/HitpointsManaPanel.qml" },
+            { tag: "white and black list", url: "qrc:/qml/WhiteBlacklistDialog.qml" }
         ]
     }
     function test_viewsShowWordsNotIds(row) {
