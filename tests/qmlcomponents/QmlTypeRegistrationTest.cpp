@@ -47,7 +47,7 @@ TEST(QmlTypeRegistrationTest, typesShouldBeRegisteredOnceInTheModulesOrder)
     const char *const order[] = {"TPlayerInventoryAndStatus",
                                  "PreyRenderInfo",
                                  "SkillsWidgetEntryData",
-    const char *const order[] = {"Minimap",
+                                 "Minimap",
                                  "AppearanceInstanceSpriteViewer",
                                  "DynamicallyLoadedImage",
                                  "Lenshelp",
