@@ -2203,6 +2203,102 @@ so you reach it in about %3.</translation>
         <source>not_lore_reason_caption</source>
         <translation>Not Lore</translation>
     </message>
+    <message id="npc_trade_amount">
+        <source>npc_trade_amount</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="npc_trade_buy">
+        <source>npc_trade_buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="npc_trade_buy_backpacks">
+        <source>npc_trade_buy_backpacks</source>
+        <translation>Buy in shopping bags</translation>
+    </message>
+    <message id="npc_trade_buy_checked_tooltip">
+        <source>npc_trade_buy_checked_tooltip</source>
+        <translation>You are buying from the trader</translation>
+    </message>
+    <message id="npc_trade_buy_tooltip">
+        <source>npc_trade_buy_tooltip</source>
+        <translation>Show what the trader sells</translation>
+    </message>
+    <message id="npc_trade_caption">
+        <source>npc_trade_caption</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_ignore_capacity">
+        <source>npc_trade_ignore_capacity</source>
+        <translation>Ignore capacity</translation>
+    </message>
+    <message id="npc_trade_item_price_and_weight">
+        <source>npc_trade_item_price_and_weight</source>
+        <translation>%1 gold, %2 oz</translation>
+    </message>
+    <message id="npc_trade_lenshelp">
+        <source>npc_trade_lenshelp</source>
+        <translation>Buy goods from a trader or sell yours to it. Choose Buy or Sell, select a good, set the amount with the slider and press Ok. Right-click the list to look at a good or to change the sort order and the trade options.</translation>
+    </message>
+    <message id="npc_trade_lenshelp_caption">
+        <source>npc_trade_lenshelp_caption</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_money">
+        <source>npc_trade_money</source>
+        <translation>Gold:</translation>
+    </message>
+    <message id="npc_trade_ok_buy_tooltip">
+        <source>npc_trade_ok_buy_tooltip</source>
+        <translation>Buy %1 %2 for %3 gold</translation>
+    </message>
+    <message id="npc_trade_ok_sell_tooltip">
+        <source>npc_trade_ok_sell_tooltip</source>
+        <translation>Sell %1 %2 for %3 gold</translation>
+    </message>
+    <message id="npc_trade_price">
+        <source>npc_trade_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_buy_tooltip">
+        <source>npc_trade_select_goods_to_buy_tooltip</source>
+        <translation>Select the goods you want to buy</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_sell_tooltip">
+        <source>npc_trade_select_goods_to_sell_tooltip</source>
+        <translation>Select the goods you want to sell</translation>
+    </message>
+    <message id="npc_trade_sell">
+        <source>npc_trade_sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="npc_trade_sell_checked_tooltip">
+        <source>npc_trade_sell_checked_tooltip</source>
+        <translation>You are selling to the trader</translation>
+    </message>
+    <message id="npc_trade_sell_equipped">
+        <source>npc_trade_sell_equipped</source>
+        <translation>Sell equipped items</translation>
+    </message>
+    <message id="npc_trade_sell_tooltip">
+        <source>npc_trade_sell_tooltip</source>
+        <translation>Show what the trader buys</translation>
+    </message>
+    <message id="npc_trade_sort_amount">
+        <source>npc_trade_sort_amount</source>
+        <translation>Sort by amount</translation>
+    </message>
+    <message id="npc_trade_sort_name">
+        <source>npc_trade_sort_name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="npc_trade_sort_price">
+        <source>npc_trade_sort_price</source>
+        <translation>Sort by price</translation>
+    </message>
+    <message id="npc_trade_sort_weight">
+        <source>npc_trade_sort_weight</source>
+        <translation>Sort by weight</translation>
+    </message>
     <message id="off_topic_reason_caption">
         <source>off_topic_reason_caption</source>
         <translation>Off Topic</translation>
@@ -2290,6 +2386,50 @@ so you reach it in about %3.</translation>
     <message id="paste_text">
         <source>paste_text</source>
         <translation>Paste</translation>
+    </message>
+    <message id="player_trade_accept">
+        <source>player_trade_accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="player_trade_accept_tooltip">
+        <source>player_trade_accept_tooltip</source>
+        <translation>Accept this trade</translation>
+    </message>
+    <message id="player_trade_cancel_tooltip">
+        <source>player_trade_cancel_tooltip</source>
+        <translation>Cancel the trade</translation>
+    </message>
+    <message id="player_trade_caption">
+        <source>player_trade_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_lenshelp">
+        <source>player_trade_lenshelp</source>
+        <translation>Trade objects with another player: your offer is on the left, your partner&apos;s on the right. Left-click an object to look at it, right-click it for more. Accept when both offers are complete, or reject the trade.</translation>
+    </message>
+    <message id="player_trade_lenshelp_caption">
+        <source>player_trade_lenshelp_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_reject">
+        <source>player_trade_reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="player_trade_reject_tooltip">
+        <source>player_trade_reject_tooltip</source>
+        <translation>Reject this trade</translation>
+    </message>
+    <message id="player_trade_select_player_to_trade">
+        <source>player_trade_select_player_to_trade</source>
+        <translation>Select a player to trade with.</translation>
+    </message>
+    <message id="player_trade_wait_for_offer">
+        <source>player_trade_wait_for_offer</source>
+        <translation>Waiting for an offer</translation>
+    </message>
+    <message id="player_trade_wait_for_partner">
+        <source>player_trade_wait_for_partner</source>
+        <translation>Waiting for your partner</translation>
     </message>
     <message id="playerstatus_bleeding">
         <source>playerstatus_bleeding</source>

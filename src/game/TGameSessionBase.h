@@ -55,6 +55,7 @@ class TVelmoUrlTools;
 }
 namespace velmo::renderer { class TNextFrameUpdater; }
 namespace velmo::store { class TStoreGameActionHandler; }
+namespace velmo::trade { class TPlayerTradeGameActionHandler; }
 namespace velmo::worldmap {
 class TNextFrameTimestampPredictor;
 class TWorldMapGameActionHandler;
@@ -239,6 +240,16 @@ public:
     {
         return m_pMarketProtocolMessageHandler;
     }
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override { return m_pNPCTradeStorage; }
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override
+    {
+        return m_pNPCTradeProtocolMessageHandler;
+    }
+    std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override { return m_pPlayerTradeStorage; }
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override
+    {
+        return m_pPlayerTradeProtocolMessageHandler;
+    }
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return m_pStoreStorage; }
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
     {
@@ -269,7 +280,8 @@ public Q_SLOTS:
 protected Q_SLOTS:
     void onGameLoginSuccess();
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
-    // onNPCTradeOptionsModified joins here with the NPC-trade storage.
+    /// Keeps the NPC-trade storage's options in the client options, so they persist.
+    void onNPCTradeOptionsModified();
     void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
     /// The server's login data: whether the map and the chat lines offer to report a bug.
     void onCanReportBugsSettingReceived(bool CanReportBugs);
@@ -331,6 +343,7 @@ protected:
     std::shared_ptr<worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
     std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
+    std::shared_ptr<trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
     std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
@@ -347,6 +360,8 @@ protected:
     std::shared_ptr<container::TItemCountStorage> m_pItemCountStorage;
     std::shared_ptr<market::TMarketAppearanceStorage> m_pMarketAppearanceStorage;
     std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
+    std::shared_ptr<trade::TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<trade::TPlayerTradeStorage> m_pPlayerTradeStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
@@ -364,6 +379,8 @@ protected:
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
     std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;

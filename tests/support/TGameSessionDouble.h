@@ -80,6 +80,16 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override { return m_pNPCTradeStorage; }
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override
+    {
+        return m_pNPCTradeProtocolMessageHandler;
+    }
+    std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override { return m_pPlayerTradeStorage; }
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override
+    {
+        return m_pPlayerTradeProtocolMessageHandler;
+    }
     std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override
     {
         return m_pBattleListRenderProvider;
@@ -174,6 +184,10 @@ public:
     std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
+    std::shared_ptr<trade::TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TPlayerTradeStorage> m_pPlayerTradeStorage;
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
     std::shared_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
