@@ -362,7 +362,7 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(m_pChatChannelStorage, m_pTextStorage,
                                                                               m_pClientOptions, getClockService());
     m_pChatGameActionHandler->setWhiteBlacklist(m_pWhiteBlacklist);
-    // then VIP, player trade, then:
+    // then VIP, then:
     m_pPlayerTradeGameActionHandler =
         std::make_shared<trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage, m_pGameActionContextHelper);
     m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
