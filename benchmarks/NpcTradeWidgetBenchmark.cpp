@@ -5,18 +5,17 @@
 #include <memory>
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include "support/TReplayTestSession.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "gamewindow/TNPCTradeController.h"
 #include "gamewindow/TSidebarManager.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "SidebarRowWindow.h"
+#include "WaitForFrame.h"
 
 namespace {
 
@@ -58,16 +57,9 @@ void rebuildHundredGoodListUntilShown(benchmark::State &state)
     gamewindow::TNPCTradeController controller(window->contentItem(), &engine);
     controller.connectToGameSession(pSession);
     sidebars.addWidgetWhereItFits(&controller);
-    const auto waitForFrame = [&window] {
-        QEventLoop loop;
-        QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        window->update();
-        loop.exec();
-    };
     trade::TNPCTradeProtocolMessageHandler &handler = *pSession->getNPCTradeProtocolMessageHandler();
     handler.handleNPCOfferMessage(traderOffer(0));
-    waitForFrame();
+    waitForFrame(*window);
     const bool replaceList = state.range(0) != 0;
     int variant = 0;
     for (auto _ : state) {
@@ -78,7 +70,7 @@ void rebuildHundredGoodListUntilShown(benchmark::State &state)
         if (replaceList) {
             handler.handleNPCOfferMessage(offer);
         }
-        waitForFrame();
+        waitForFrame(*window);
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
     state.counters["listedGoods"] = benchmark::Counter(controller.getTraderInventory().size());

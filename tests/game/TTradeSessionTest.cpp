@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
+#include "TLoggedInLiveSessionTest.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "support/TEventLoop.h"
-#include "support/TGeneratedAppearances.h"
-#include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
-#include "support/TTestServerMetaInfo.h"
 #include "support/TWire.h"
-#include "authentication/TLoginProtocolMessageHandler.h"
-#include "config/TClientOptions.h"
-#include "game/TGameserverGameSession.h"
-#include "shared/TFileSystemHelper.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TNPCTradeStorage.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
-#include "velmoshared/TVelmoFileSystemHelper.h"
 
 namespace velmo::game {
 namespace {
@@ -25,41 +18,10 @@ using testsupport::TWire;
 using testsupport::waitUntil;
 using Catalogue = tools::TSyntheticAppearanceCatalogue;
 
-class TLiveTradeSession : public TGameserverGameSession
-{
-public:
-    using TGameserverGameSession::m_pLoginProtocolMessageHandler;
-    using TGameserverGameSession::TGameserverGameSession;
-};
-
 /// A live session against the test game server: the trade messages fill both trade storages,
 /// and the trade requests reach the server as wire messages.
-class TTradeSessionTest : public ::testing::Test
+class TTradeSessionTest : public TLoggedInLiveSessionTest
 {
-protected:
-    void SetUp() override
-    {
-        m_pSession = std::make_shared<TLiveTradeSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
-                                                         testsupport::generatedAppearanceInstanceFactory(),
-                                                         m_pOptions, nullptr, nullptr);
-        m_pSession->initializeWithMetaInfo(testsupport::testServerMetaInfo(m_Server));
-        m_pSession->startGameserverLogin();
-        ASSERT_TRUE(m_Server.waitForLogin());
-        m_Server.sendMessages(TTestGameServer::loginSuccessMessage());
-        ASSERT_TRUE(waitUntil([&] { return m_pSession->m_pLoginProtocolMessageHandler->isLoggedIn(); }));
-    }
-    QList<QByteArray> sentSince(int Before, int Count)
-    {
-        EXPECT_TRUE(m_Server.waitForClientMessages(Before + Count));
-        return m_Server.clientMessages().mid(Before);
-    }
-
-    TTestGameServer m_Server;
-    testsupport::TTempBaseLayout m_Layout;
-    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
-        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
-    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
-    std::shared_ptr<TLiveTradeSession> m_pSession;
 };
 
 TEST_F(TTradeSessionTest, aTraderOfferOpensTheTradeAndABuyReachesTheServerWithBothOptions)
