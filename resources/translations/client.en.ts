@@ -1971,6 +1971,42 @@ so you reach it in about %3.</translation>
         <source>message_of_the_day</source>
         <translation>Message of the Day</translation>
     </message>
+    <message id="minimap_center_button">
+        <source>minimap_center_button</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="minimap_center_tooltip">
+        <source>minimap_center_tooltip</source>
+        <translation>Centre the map on your character</translation>
+    </message>
+    <message id="minimap_higher_floor_tooltip">
+        <source>minimap_higher_floor_tooltip</source>
+        <translation>One floor up</translation>
+    </message>
+    <message id="minimap_lenshelp">
+        <source>minimap_lenshelp</source>
+        <translation>The map shows what your character has explored. Drag it or click the compass rose to scroll, use the wheel or the magnifier buttons to zoom and the arrow buttons to change the floor. Click to walk there; the context menu creates, edits and deletes map marks.</translation>
+    </message>
+    <message id="minimap_lenshelp_caption">
+        <source>minimap_lenshelp_caption</source>
+        <translation>Map</translation>
+    </message>
+    <message id="minimap_lower_floor_tooltip">
+        <source>minimap_lower_floor_tooltip</source>
+        <translation>One floor down</translation>
+    </message>
+    <message id="minimap_scroll_tooltip">
+        <source>minimap_scroll_tooltip</source>
+        <translation>Click a side to scroll the map, the middle to centre it on your character</translation>
+    </message>
+    <message id="minimap_zoom_in_tooltip">
+        <source>minimap_zoom_in_tooltip</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="minimap_zoom_out_tooltip">
+        <source>minimap_zoom_out_tooltip</source>
+        <translation>Zoom out</translation>
+    </message>
     <message id="more_details_caption">
         <source>more_details_caption</source>
         <translation>Comment:</translation>

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -505,6 +507,42 @@ TEST_F(TGameClientTest, aMarkerSetJustBeforeClosingShouldBeOnDisk)
     ASSERT_TRUE(saved.ParseFromArray(file.constData(), file.size()));
     ASSERT_EQ(saved.markers_size(), 1);
     EXPECT_EQ(saved.markers(0).description(), "depot");
+}
+
+/// The file layout of a player whose older client left an automap folder.
+class TFilesWithLegacyAutomap : public shared::TVelmoFileSystemHelper
+{
+public:
+    TFilesWithLegacyAutomap(const QDir &Base, QString AutomapFolder)
+        : TVelmoFileSystemHelper(Base, std::make_shared<shared::TFileSystemHelper>()),
+          m_AutomapFolder(std::move(AutomapFolder))
+    {
+    }
+    QString getLegacyAutomapDirectory() override { return m_AutomapFolder; }
+
+private:
+    QString m_AutomapFolder;
+};
+
+TEST_F(TGameClientTest, theFirstStartImportsTheOlderClientsAutomapIntoTilesAndMarkers)
+{
+    QByteArray automap(2 * 256 * 256, '\0');
+    automap[1 * 256 + 2] = char(30); // the colour of field (1, 2) of the tile
+    QDataStream stream(&automap, QIODevice::Append);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << quint32(1) << quint32(32513) << quint32(31490) << quint32(4) << quint16(4);
+    stream.writeRawData("cave", 4);
+    m_Layout.writeFile(QStringLiteral("legacy/Automap/12712307.map"), automap);
+    m_pFiles = std::make_shared<TFilesWithLegacyAutomap>(m_Layout.baseDirectory(), m_Layout.path("legacy/Automap"));
+
+    auto client = makeClient(0);
+    client->continueStartUp();
+
+    EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration());
+    EXPECT_TRUE(QFileInfo::exists(m_Layout.path(QStringLiteral("minimap/Minimap_Color_32512_31488_7.png"))));
+    const auto marker = client->getMinimapMarkerStorage()->marker({32513, 31490, 7});
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->m_Description, QStringLiteral("cave"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         // Made only by the prey controllers: a view that makes one fails to load.
         {"PreyRenderInfo", false},
         {"SkillsWidgetEntryData", true},
+        {"Minimap", true},
         {"AppearanceInstanceSpriteViewer", true},
         {"DynamicallyLoadedImage", true},
         {"Lenshelp", true},
@@ -46,6 +47,7 @@ TEST(QmlTypeRegistrationTest, typesShouldBeRegisteredOnceInTheModulesOrder)
     const char *const order[] = {"TPlayerInventoryAndStatus",
                                  "PreyRenderInfo",
                                  "SkillsWidgetEntryData",
+                                 "Minimap",
                                  "AppearanceInstanceSpriteViewer",
                                  "DynamicallyLoadedImage",
                                  "Lenshelp",
