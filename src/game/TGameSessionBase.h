@@ -33,6 +33,7 @@ class TGenericObjectGameActionProvider;
 class TUseWithGameActionHandler;
 } // namespace velmo::input
 namespace velmo::market { class TMarketAppearanceStorage; }
+namespace velmo::minimap { class TMinimapProtocolMessageHandler; }
 namespace velmo::prey { class TPreyGameActionHandler; }
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
@@ -359,6 +360,8 @@ protected:
     std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
     std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
+    // Made by setMinimapStorages from the marker storage it is given, empty without one.
+    std::shared_ptr<minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
