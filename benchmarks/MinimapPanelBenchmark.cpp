@@ -3,17 +3,12 @@
 // a drag never waits for the disk, whose reads and writes run on its own worker), moves every
 // marker item and the window renders. Every frame must stay under 16 ms; the slowest one is
 // reported by the wall clock and by the processor time of the GUI thread.
-#include <algorithm>
 #include <memory>
-#include <ctime>
 #include <benchmark/benchmark.h>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QThread>
-#include <QTimer>
 #include "config/TClientOptions.h"
 #include "gamewindow/TMinimapController.h"
 #include "gamewindow/TSidebarController.h"
@@ -25,26 +20,11 @@
 #include "minimap/items/TMinimapMarkerOverlayController.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 #include "velmoshared/resourceshelper/ImageProviders.h"
+#include "WaitForFrame.h"
 
 namespace {
 
 using namespace velmo;
-
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-void waitForFrame(QQuickWindow &window)
-{
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
-}
 
 void minimapFramePerDragStep(benchmark::State &state)
 {
@@ -89,27 +69,16 @@ void minimapFramePerDragStep(benchmark::State &state)
     const auto *overlay = controller.getMarkerOverlayController();
     state.counters["markerItems"] = benchmark::Counter(overlay ? static_cast<double>(overlay->getMarkerItems().size()) : 0);
 
-    double slowest = 0;
-    double slowestWork = 0;
-    int framesOverBudget = 0;
+    TFrameBudget budget;
     int step = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const double workStart = threadSeconds();
+        budget.startFrame();
         // Two fields one way, then back: the markers stay in view.
         controller.onMinimapDragged(step++ % 4 < 2 ? 1 : -1, 0);
         waitForFrame(view);
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        slowest = std::max(slowest, seconds);
-        const double work = threadSeconds() - workStart;
-        slowestWork = std::max(slowestWork, work);
-        framesOverBudget += work > 0.016 ? 1 : 0;
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(budget.endFrame());
     }
-    state.counters["slowestFrameMs"] = benchmark::Counter(slowest * 1000);
-    state.counters["slowestFrameCpuMs"] = benchmark::Counter(slowestWork * 1000);
-    state.counters["framesOver16MsCpu"] = benchmark::Counter(framesOverBudget);
+    budget.report(state);
 }
 BENCHMARK(minimapFramePerDragStep)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -46,6 +46,7 @@ class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace velmo::minimap
 namespace velmo::gamewindow {
+class TBattleListController;
 class TCharacterSelectionController;
 class TChatController;
 class TContextMenuController;
@@ -68,6 +69,7 @@ class TServerModalDialogController;
 class TEditTextController;
 class TImbuingDialogController;
 class TReportViolationController;
+class TWhiteBlacklistDialogController;
 class TBugReportDialogController;
 class TBenchmarkController;
 class TCooldownBarController;
@@ -158,6 +160,9 @@ public:
     std::shared_ptr<minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const { return m_pMinimapMarkerStorage; }
     /// Null until the game window is wired, and in a game window without sidebars.
     std::shared_ptr<gamewindow::TSidebarManager> getSidebarManager() const { return m_pSidebarManager; }
+    /// The open battle list, which the frame step updates after the map window; null while it
+    /// is closed. Whoever opens the widget hands it over.
+    void setOpenBattleList(gamewindow::TBattleListController *pBattleList);
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
@@ -178,6 +183,10 @@ public:
         return m_pCharacterSelection;
     }
     std::shared_ptr<gamewindow::TChatController> getChatController() const { return m_pChatController; }
+    std::shared_ptr<gamewindow::TWhiteBlacklistDialogController> getWhiteBlacklistDialogController() const
+    {
+        return m_pWhiteBlacklistDialogController;
+    }
     std::shared_ptr<gamewindow::TMessageDialogController> getConnectingDialog() const { return m_pConnectingDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getExitDialog() const { return m_pExitDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getLoginAdviceDialog() const { return m_pLoginAdviceDialog; }
@@ -361,8 +370,10 @@ private:
     std::shared_ptr<gamewindow::TBenchmarkController> m_pBenchmarkController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
+    QPointer<gamewindow::TBattleListController> m_pOpenBattleList;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;
+    std::shared_ptr<gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
     std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<gamewindow::TBugReportDialogController> m_pBugReportDialogController;

@@ -65,6 +65,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -155,7 +156,8 @@ void TGameClient::wireGameWindow()
     createDisconnectReactions();
     m_pReportViolationController =
         std::make_shared<gamewindow::TReportViolationController>(m_pClockService, m_pEngine, m_pPlaceholder);
-    // The white/black list dialog takes its place here.
+    m_pWhiteBlacklistDialogController =
+        std::make_shared<gamewindow::TWhiteBlacklistDialogController>(m_pEngine, m_pPlaceholder, m_pWhiteBlacklist);
     m_pTutorialHintDialogController =
         std::make_shared<gamewindow::TTutorialHintDialogController>(m_pEngine, m_pPlaceholder);
     m_pFPSLatencyIndicatorController = std::make_shared<gamewindow::TFPSLatencyIndicatorController>();
@@ -425,6 +427,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pQuestLogController.get());
     subscribeTo(router, m_pFPSLatencyIndicatorController.get());
     subscribeTo(router, m_pReportViolationController.get());
+    subscribeTo(router, m_pWhiteBlacklistDialogController.get());
     subscribeTo(router, m_pBugReportDialogController.get());
     subscribeTo(router, m_pLinkCopyWarningDialogController.get());
     subscribeTo(router, m_pTutorialHintDialogController.get());

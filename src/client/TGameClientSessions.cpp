@@ -61,6 +61,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -408,7 +409,6 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession) {
         return;
     }
-    // The white/black list dialog is hidden here too once it exists.
     for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
         if (dialog) {
             dialog->hideDialog();
@@ -419,6 +419,9 @@ void TGameClient::onGameSessionDisconnected()
     }
     if (m_pSelectOutfitDialogController) {
         m_pSelectOutfitDialogController->hideDialog();
+    }
+    if (m_pWhiteBlacklistDialogController) {
+        m_pWhiteBlacklistDialogController->hideDialog();
     }
     // Only the check on every change is let go: the delayed check, connected once at start-up,
     // would not come back with the next session.

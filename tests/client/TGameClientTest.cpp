@@ -21,12 +21,15 @@
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
 #include "creatures/CreatureMarkSettings.h"
+#include "creatures/TBattleListRenderProvider.h"
+#include "creatures/TCreatureStorage.h"
 #include "creatures/TVipStorage.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TPremiumTimeStorage.h"
 #include "creatures/TCreature.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/TBattleListController.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
@@ -49,6 +52,7 @@
 #include "support/TGeneratedAssets.h"
 #include "support/TTempBaseLayout.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
+#include "worldmap/TWorldMapViewport.h"
 #include "velmoshared/resourceshelper/ImageProviders.h"
 
 using namespace velmo;
@@ -237,6 +241,34 @@ TEST_F(TGameClientTest, frameStepShouldTickOnlyACurrentSession)
 
     client->setCurrentGameSession(nullptr);
     EXPECT_EQ(session->m_Disconnects, 1);
+}
+
+TEST_F(TGameClientTest, frameStepShouldUpdateTheOpenBattleListAfterTheSession)
+{
+    auto client = makeClient(0);
+    auto session = std::make_shared<TCountingSession>();
+    session->m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
+    auto pViewport = std::make_shared<worldmap::TWorldMapViewport>();
+    pViewport->setCenterField({100, 100, 7});
+    session->m_pBattleListRenderProvider =
+        std::make_shared<creatures::TBattleListRenderProvider>(session->m_pCreatureStorage, pViewport);
+    session->m_pCreatureStorage->setPlayerCreatureId(1);
+    for (const quint32 id : {1u, 2u}) {
+        session->m_pCreatureStorage->createCreature(id)->setPosition({100, 100 + static_cast<int>(id), 7});
+        session->m_pCreatureStorage->markCreatureOnMap(id);
+    }
+    client->setCurrentGameSession(session);
+    auto battleList = std::make_unique<gamewindow::TBattleListController>(&m_Placeholder, &m_Engine, m_pOptions,
+                                                                           client->getMouseInputMapper());
+    battleList->setGameSession(session);
+    client->setOpenBattleList(battleList.get());
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_EQ(battleList->getEntryObjects().size(), 1) << "the creature beside the player";
+
+    battleList.reset();
+    client->onBeforeRenderFrameMainThread(); // a closed list is not asked
+    EXPECT_EQ(session->m_Frames, 2);
+    client->setCurrentGameSession(nullptr);
 }
 
 TEST_F(TGameClientTest, creatureMarkSwitchesShouldFollowTheOptions)

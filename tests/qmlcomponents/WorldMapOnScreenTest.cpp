@@ -182,7 +182,7 @@ TEST(WorldMapWindowClosingTest, aWindowClosedWithTheMapDrawnLeavesNoSpriteForIts
     QQmlEngine engine;
     auto *pWindow = new QQuickWindow;
     auto pProvider = std::make_unique<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(
-        pWindow, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(generatedSheets()));
+        pWindow, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(testsupport::loadGeneratedSpritesheets()));
     engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
                                              pProvider.get());
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
