@@ -212,6 +212,10 @@ public:
     {
         return m_pEditMinimapMarkerDialogController;
     }
+    std::shared_ptr<gamewindow::TInspectObjectDialogController> getInspectObjectDialogController() const
+    {
+        return m_pInspectObjectDialogController;
+    }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
