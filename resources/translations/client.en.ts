@@ -1217,6 +1217,18 @@
         <source>edit_text_writable</source>
         <translation>You can edit this text.</translation>
     </message>
+    <message id="editminimapmark_caption">
+        <source>editminimapmark_caption</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="editminimapmark_description">
+        <source>editminimapmark_description</source>
+        <translation>Enter a text for the mark:</translation>
+    </message>
+    <message id="editminimapmark_select_type">
+        <source>editminimapmark_select_type</source>
+        <translation>Choose the symbol of the mark:</translation>
+    </message>
     <message id="enter_comment">
         <source>enter_comment</source>
         <translation>Please enter a comment.</translation>
@@ -1539,17 +1551,9 @@ so you reach it in about %3.</translation>
         <source>info</source>
         <translation>Information</translation>
     </message>
-    <message id="inspect_caption">
-        <source>inspect_caption</source>
-        <translation>Inspect Object</translation>
-    </message>
     <message id="inspect_copy_information">
         <source>inspect_copy_information</source>
         <translation>Copy the details to the clipboard</translation>
-    </message>
-    <message id="inspect_copy_to_clipboard">
-        <source>inspect_copy_to_clipboard</source>
-        <translation>Copy to Clipboard</translation>
     </message>
     <message id="inspect_equipment_details_tooltip">
         <source>inspect_equipment_details_tooltip</source>
@@ -1558,6 +1562,10 @@ so you reach it in about %3.</translation>
     <message id="inspect_inspecting">
         <source>inspect_inspecting</source>
         <translation>Inspecting: %1</translation>
+    </message>
+    <message id="inspect_object_caption">
+        <source>inspect_object_caption</source>
+        <translation>Inspect Object</translation>
     </message>
     <message id="inspect_player_caption">
         <source>inspect_player_caption</source>

@@ -73,6 +73,7 @@ class TWhiteBlacklistDialogController;
 class TBugReportDialogController;
 class TBenchmarkController;
 class TCooldownBarController;
+class TEditMinimapMarkerDialogController;
 class TSidebarManager;
 class TContainerStorageController;
 class TFPSLatencyIndicatorController;
@@ -206,6 +207,14 @@ public:
     std::shared_ptr<gamewindow::TInspectPlayerDialogController> getInspectPlayerDialogController() const
     {
         return m_pInspectPlayerDialogController;
+    }
+    std::shared_ptr<gamewindow::TEditMinimapMarkerDialogController> getEditMinimapMarkerDialogController() const
+    {
+        return m_pEditMinimapMarkerDialogController;
+    }
+    std::shared_ptr<gamewindow::TInspectObjectDialogController> getInspectObjectDialogController() const
+    {
+        return m_pInspectObjectDialogController;
     }
 
 Q_SIGNALS:
@@ -359,6 +368,7 @@ private:
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
+    std::shared_ptr<gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TBenchmarkController> m_pBenchmarkController;

@@ -38,6 +38,7 @@
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/TEditTextController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
@@ -142,7 +143,10 @@ void TGameClient::wireGameWindow()
     m_pSplitStackDialogController =
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
-    // The options, market, minimap marker, outfit and prey dialogs follow here.
+    // The options and market dialogs follow here.
+    m_pEditMinimapMarkerDialogController = std::make_shared<gamewindow::TEditMinimapMarkerDialogController>(
+        m_pMinimapMarkerStorage, m_pEngine, m_pPlaceholder);
+    // The outfit and prey dialogs follow here.
     m_pSelectOutfitDialogController = std::make_shared<gamewindow::TSelectOutfitDialogController>(
         m_pAppearanceInstanceFactory, m_pClientOptions, m_pEngine, m_pPlaceholder);
     createSessionDialogs();
@@ -397,6 +401,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pChatController.get(), router);
     publishInto(m_pContainerStorageController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
+    publishInto(m_pEditMinimapMarkerDialogController.get(), router);
     publishInto(m_pSelectOutfitDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
     publishInto(m_pDeathDialog.get(), router);
@@ -431,6 +436,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());
     subscribeTo(router, m_pChatModeManager.get());
     subscribeTo(router, m_pMinimapMarkerGameActionHandler.get());
+    subscribeTo(router, m_pEditMinimapMarkerDialogController.get());
     subscribeTo(router, m_pKeyboardShortcutHandler.get()); // the preset switches
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),

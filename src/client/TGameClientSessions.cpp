@@ -36,6 +36,7 @@
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/TEditTextController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
@@ -408,11 +409,13 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession) {
         return;
     }
-    // The minimap marker dialog is hidden here too once it exists.
     for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
         if (dialog) {
             dialog->hideDialog();
         }
+    }
+    if (m_pEditMinimapMarkerDialogController) {
+        m_pEditMinimapMarkerDialogController->hideDialog();
     }
     if (m_pSelectOutfitDialogController) {
         m_pSelectOutfitDialogController->hideDialog();
