@@ -59,6 +59,7 @@
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
+#include "market/marketdialog/TMarketController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -268,7 +269,8 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pMapWindowController, session);
     handSessionTo(m_pContainerStorageController, session);
     handSessionTo(m_pChatController, session);
-    // The market, outfit dialog and sidebars follow here.
+    handSessionTo(m_pMarketController, session);
+    // The outfit dialog and sidebars follow here.
     handSessionTo(m_pSplitStackDialogController, session);
     handSessionTo(m_pCooldownBarController, session);
     handSessionTo(m_pQuestLogController, session);
