@@ -64,14 +64,12 @@ ColumnLayout {
         id: categoryView
         objectName: "categoryView"
 
-        // The table selects a row of every new model by itself; the market opens with none.
-        property bool __preventInitialSelection: false
-
         headerVisible: false
         Layout.preferredHeight: 60
         Layout.preferredWidth: 160
         horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
-        onModelChanged: __preventInitialSelection = true
+        // The market opens, and every new category list starts, with no category selected.
+        onModelChanged: selection.clear()
 
         TableViewColumn {
             role: "text"
@@ -80,11 +78,6 @@ ColumnLayout {
         Connections {
             target: categoryView.selection
             function onSelectionChanged() {
-                if (categoryView.__preventInitialSelection && categoryView.selection.count > 0) {
-                    categoryView.selection.clear()
-                    categoryView.__preventInitialSelection = false
-                    return
-                }
                 categoryView.selection.forEach(function(row) {
                     nameFilterText.text = ""
                     categorySelection.weaponCategorySelected = categoryView.model[row].isHandWeaponCategory()

@@ -2019,7 +2019,7 @@
     </message>
     <message id="market_total_offer_gold">
         <source>market_total_offer_gold</source>
-        <translation>gold</translation>
+        <translation>Gold</translation>
     </message>
     <message id="market_total_offer_value">
         <source>market_total_offer_value</source>
