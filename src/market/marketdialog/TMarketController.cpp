@@ -53,14 +53,6 @@ template <typename TObject> QList<QObject *> toObjectList(const std::vector<TObj
     return list;
 }
 
-template <typename TObject> void deleteLaterAll(std::vector<TObject *> &objects)
-{
-    for (TObject *pObject : objects) {
-        pObject->deleteLater();
-    }
-    objects.clear();
-}
-
 QVariant emptyList()
 {
     return QVariant::fromValue(QList<QObject *>());
@@ -122,7 +114,20 @@ TMarketController::~TMarketController()
         qDeleteAll(*pList);
     }
     qDeleteAll(m_CategoryItems);
+    for (auto &retired : m_RetiredObjects) {
+        qDeleteAll(retired.second);
+    }
     delete m_pStoreBalance;
+}
+
+template <typename TObject> void TMarketController::retire(std::vector<TObject *> &objects)
+{
+    std::vector<QObject *> &retired = m_RetiredObjects[&objects];
+    for (QObject *pObject : retired) {
+        pObject->deleteLater();
+    }
+    retired.assign(objects.begin(), objects.end());
+    objects.clear();
 }
 
 void TMarketController::connectToGameSession(std::shared_ptr<game::IGameSession> pSession)
@@ -256,9 +261,10 @@ void TMarketController::destroyDialogItem()
         setViewProperty("categoryModel", emptyList());
         setViewProperty("storeCreditBalance", QVariant::fromValue<QObject *>(nullptr));
     }
-    deleteDisplayObjects();
     m_SelectedAppearanceTypeID = 0;
+    // The view goes first: none of its bindings may outlive the objects they read.
     gamewindow::TDialogControllerBase::destroyDialogItem();
+    deleteDisplayObjects();
     if (m_pGameSession) {
         if (const auto pStorage = m_pGameSession->getMarketStorage()) {
             pStorage->reset();
@@ -268,10 +274,16 @@ void TMarketController::destroyDialogItem()
 
 void TMarketController::deleteDisplayObjects()
 {
-    deleteLaterAll(m_CategoryItems);
+    retire(m_CategoryItems);
     for (auto *pList : {&m_BuyOffers, &m_SellOffers, &m_HistoryBuyOffers, &m_HistorySellOffers, &m_OwnBuyOffers,
                         &m_OwnSellOffers}) {
-        deleteLaterAll(*pList);
+        retire(*pList);
+    }
+    for (auto &retired : m_RetiredObjects) {
+        for (QObject *pObject : retired.second) {
+            pObject->deleteLater();
+        }
+        retired.second.clear();
     }
     if (m_pStoreBalance) {
         m_pStoreBalance->deleteLater();
@@ -442,7 +454,7 @@ void TMarketController::onMarketCategoryItemSelected(int AppearanceTypeID)
 void TMarketController::onMarketCategoryItemListChanged(std::vector<TMarketCategoryItem> MarketCategoryItems)
 {
     setViewProperty("categoryItemModel", emptyList());
-    deleteLaterAll(m_CategoryItems);
+    retire(m_CategoryItems);
     const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr;
     if (!pStorage) {
         return;
@@ -521,7 +533,7 @@ void TMarketController::showOfferLists(const TMarketOfferList &offers, TDisplayO
 
 void TMarketController::rebuildOffers(TDisplayOffers &displayOffers, const std::vector<TMarketOffer> &offers)
 {
-    deleteLaterAll(displayOffers);
+    retire(displayOffers);
     const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr;
     if (!pStorage || !m_pPlayerData) {
         return;

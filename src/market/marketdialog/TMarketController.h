@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <vector>
 #include <QList>
@@ -89,6 +90,9 @@ private:
     void showOfferLists(const TMarketOfferList &offers, TDisplayOffers &buyOffers, TDisplayOffers &sellOffers,
                         const char *buyProperty, const char *sellProperty);
     void rebuildOffers(TDisplayOffers &displayOffers, const std::vector<TMarketOffer> &offers);
+    /// Hands a list's objects over to deletion one replacement later: the view's tables still
+    /// read the replaced rows while they build the new ones.
+    template <typename TObject> void retire(std::vector<TObject *> &objects);
     void deleteDisplayObjects();
 
     std::shared_ptr<gamewindow::TMessageDialogController> m_pMessageDialog;
@@ -104,6 +108,8 @@ private:
     TDisplayOffers m_OwnBuyOffers;
     TDisplayOffers m_OwnSellOffers;
     store::TQmlStoreBalance *m_pStoreBalance = nullptr;
+    /// The objects each list showed before its current ones, by the list's address.
+    std::map<const void *, std::vector<QObject *>> m_RetiredObjects;
 };
 
 } // namespace velmo::market
