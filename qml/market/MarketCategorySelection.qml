@@ -163,6 +163,9 @@ ColumnLayout {
                 anchors.fill: parent
                 clip: true
                 interactive: false
+                // Rows are made at once, never incubated in the background: a row still incubating
+                // reads its list entry later, when a replaced list's objects may be gone.
+                cacheBuffer: 0
 
                 onModelChanged: {
                     currentIndex = -1
