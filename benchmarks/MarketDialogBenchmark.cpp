@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include "MarketBenchmarkData.h"
+#include "WaitForFrame.h"
 #include "support/TEventLoop.h"
 #include "support/TGameSessionDouble.h"
 #include "game/TPlayerData.h"
@@ -47,14 +48,14 @@ public:
     {
         return m_pController->getDialogItem()->findChild<QQuickItem *>(QString::fromLatin1(name));
     }
-    /// Waits for the first frame after which the condition holds.
+    /// Waits until the condition holds, then for the frame that shows it.
     bool drawnWhen(const std::function<bool()> &shown)
     {
-        bool drawn = false;
-        auto frame = QObject::connect(&m_Window, &QQuickWindow::frameSwapped, [&] { drawn = shown(); });
-        const bool done = testsupport::waitUntil([&] { return drawn; });
-        QObject::disconnect(frame);
-        return done;
+        if (!testsupport::waitUntil(shown)) {
+            return false;
+        }
+        waitForFrame(m_Window);
+        return true;
     }
 
     QQmlEngine m_Engine;

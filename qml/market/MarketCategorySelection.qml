@@ -163,8 +163,8 @@ ColumnLayout {
                 anchors.fill: parent
                 clip: true
                 interactive: false
-                // Rows are made at once, never incubated in the background: a row still incubating
-                // reads its list entry later, when a replaced list's objects may be gone.
+                // Only the rows on screen are built: a new listing of hundreds of entries then costs
+                // a handful of rows, not a screenful more kept in advance.
                 cacheBuffer: 0
 
                 onModelChanged: {

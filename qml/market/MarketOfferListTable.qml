@@ -13,8 +13,8 @@ VelmoTableView {
     verticalScrollBarPolicy: Qt.ScrollBarAlwaysOn
     // A new list starts without a selection, so no cancel button points at a row of the old one.
     onModelChanged: selection.clear()
-    // Rows are made at once, never incubated in the background: a row still incubating
-    // reads its list entry later, when a replaced list's objects may be gone.
+    // Only the rows on screen are built: a new listing of hundreds of entries then costs
+    // a handful of rows, not a screenful more kept in advance.
     __listView.cacheBuffer: 0
 
     TableViewColumn { role: "itemName"; title: qsTrId("market_item_name_header"); width: 200; movable: false }

@@ -78,8 +78,8 @@ ColumnLayout {
             verticalScrollBarPolicy: Qt.ScrollBarAlwaysOn
             // A new list starts without a selection, as its accept area does.
             onModelChanged: selection.clear()
-            // Rows are made at once, never incubated in the background: a row still incubating
-            // reads its list entry later, when a replaced list's objects may be gone.
+            // Only the rows on screen are built: a new listing of hundreds of entries then costs
+            // a handful of rows, not a screenful more kept in advance.
             __listView.cacheBuffer: 0
 
             TableViewColumn { role: "bidder"; title: qsTrId("market_bidder_name_header"); width: 130; movable: false }

@@ -109,15 +109,10 @@ TMarketController::TMarketController(QQmlEngine *engine, QQuickItem *parentItem,
 TMarketController::~TMarketController()
 {
     m_SessionConnections.disconnectAll();
-    for (auto *pList : {&m_BuyOffers, &m_SellOffers, &m_HistoryBuyOffers, &m_HistorySellOffers, &m_OwnBuyOffers,
-                        &m_OwnSellOffers}) {
-        qDeleteAll(*pList);
-    }
-    qDeleteAll(m_CategoryItems);
-    for (auto &retired : m_RetiredObjects) {
-        qDeleteAll(retired.second);
-    }
-    delete m_pStoreBalance;
+    // Quitting with the market open: the view must go before the objects its lists show. The
+    // base would only hide it after they were freed, and hiding lays the lists out anew from
+    // their rows' objects.
+    takeDownView();
 }
 
 template <typename TObject> void TMarketController::retire(std::vector<TObject *> &objects)
@@ -253,6 +248,17 @@ void TMarketController::onCloseButtonPressed()
 
 void TMarketController::destroyDialogItem()
 {
+    takeDownView();
+    m_SelectedAppearanceTypeID = 0;
+    if (m_pGameSession) {
+        if (const auto pStorage = m_pGameSession->getMarketStorage()) {
+            pStorage->reset();
+        }
+    }
+}
+
+void TMarketController::takeDownView()
+{
     if (m_pDialogItem) {
         for (const char *name : {"categoryItemModel", "buyOffersModel", "sellOffersModel", "historicBuyOffersModel",
                                  "historicSellOffersModel", "ownBuyOffersModel", "ownSellOffersModel"}) {
@@ -261,15 +267,10 @@ void TMarketController::destroyDialogItem()
         setViewProperty("categoryModel", emptyList());
         setViewProperty("storeCreditBalance", QVariant::fromValue<QObject *>(nullptr));
     }
-    m_SelectedAppearanceTypeID = 0;
-    // The view goes first: none of its bindings may outlive the objects they read.
+    // The view goes first, and the objects are deleted after it: none of its bindings may
+    // outlive the objects they read.
     gamewindow::TDialogControllerBase::destroyDialogItem();
     deleteDisplayObjects();
-    if (m_pGameSession) {
-        if (const auto pStorage = m_pGameSession->getMarketStorage()) {
-            pStorage->reset();
-        }
-    }
 }
 
 void TMarketController::deleteDisplayObjects()

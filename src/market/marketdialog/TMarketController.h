@@ -93,6 +93,9 @@ private:
     /// Hands a list's objects over to deletion one replacement later: the view's tables still
     /// read the replaced rows while they build the new ones.
     template <typename TObject> void retire(std::vector<TObject *> &objects);
+    /// Empties the view's lists, destroys the view, then hands every display object over to
+    /// deletion after it.
+    void takeDownView();
     void deleteDisplayObjects();
 
     std::shared_ptr<gamewindow::TMessageDialogController> m_pMessageDialog;

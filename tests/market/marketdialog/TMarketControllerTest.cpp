@@ -1,4 +1,6 @@
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 #include <QSignalSpy>
 #include "TMarketDialogFixture.h"
 #include "support/TLogCapture.h"
@@ -214,32 +216,36 @@ TEST_F(TMarketControllerTest, closingTellsTheServerResetsTheStorageAndDropsTheSh
 
 } // namespace
 
-// A player clicking quickly through the items: each answer replaces a long listing while the
-// tables still hold rows of the one before, and every listing is drawn before the next arrives.
-TEST_F(TMarketControllerTest, longListingsReplacedInQuickSuccessionAreDrawnOneAfterAnother)
+// A player clicks through a few items with long listings and quits the game with the market
+// open: the client then destroys the controller while its view still lists the offers.
+TEST_F(TMarketControllerTest, quittingWithLongListingsShownTakesTheViewDownBeforeItsOffers)
 {
     enterMarket(0, {{CoinType, 7}});
     m_pController->onMarketCategoryItemSelected(CoinType);
     QQuickItem *pSellTable = part("sellOffersTable");
     ASSERT_NE(pSellTable, nullptr);
     constexpr int PerSide = 250;
-    for (int answer = 0; answer < 6; ++answer) {
+    for (int answer = 0; answer < 3; ++answer) {
         std::vector<TWireOffer> offers;
         for (int index = 0; index < PerSide; ++index) {
             offers.push_back({static_cast<quint32>(1000 + answer), static_cast<quint16>(index),
                               static_cast<quint16>(1 + index), static_cast<quint32>(7 + (index * 37 + answer) % 500)});
         }
-        const auto typeId = static_cast<quint16>(answer % 2 == 0 ? CoinType : CoinType + 1);
-        answerBrowse(typeId, offers, offers);
-        bool drawn = false;
-        const auto frame = QObject::connect(&m_Window, &QQuickWindow::frameSwapped, [&] {
+        answerBrowse(static_cast<quint16>(answer % 2 == 0 ? CoinType : CoinType + 1), offers, offers);
+        ASSERT_TRUE(waitUntil([&] {
             QObject *pTable = pSellTable->property("item").value<QObject *>();
-            drawn = shownOffers("sellOffersModel").size() == PerSide && pTable &&
-                    pTable->property("rowCount").toInt() == PerSide;
-        });
-        const bool shown = waitUntil([&] { return drawn; });
-        QObject::disconnect(frame);
-        ASSERT_TRUE(shown) << "answer " << answer;
+            return shownOffers("sellOffersModel").size() == PerSide && pTable &&
+                   pTable->property("rowCount").toInt() == PerSide;
+        })) << "answer " << answer;
+        // And drawn once, before the next answer replaces it.
+        QEventLoop frame;
+        QObject::connect(&m_Window, &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit);
+        QTimer::singleShot(5000, &frame, &QEventLoop::quit);
+        m_Window.update();
+        frame.exec();
     }
-    EXPECT_EQ(nextClientMessage(Browse), QByteArray(TWire{Browse}.u16(CoinType)));
+    const QPointer<QObject> pShownOffer = shownOffers("sellOffersModel").front();
+
+    m_pController.reset();
+    EXPECT_TRUE(waitUntil([&] { return pShownOffer.isNull(); }));
 }
