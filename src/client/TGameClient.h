@@ -83,6 +83,7 @@ class TDialogStackController;
 class TMessageDialogController;
 enum EMessageDialogButtonIdentifier : int;
 }
+namespace velmo::market { class TMarketController; }
 namespace velmo::qmlcomponents { class TLenshelpManager; }
 namespace velmo::renderer {
 class TAppearanceInstanceSpriteInfoTextureProvider;
@@ -385,6 +386,7 @@ private:
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     std::shared_ptr<gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<gamewindow::TImbuingDialogController> m_pImbuingDialogController;
+    std::shared_ptr<market::TMarketController> m_pMarketController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;

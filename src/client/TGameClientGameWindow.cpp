@@ -67,6 +67,7 @@
 #include "gamewindow/TTwoFactorTokenDialog.h"
 #include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
+#include "market/marketdialog/TMarketController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -143,7 +144,8 @@ void TGameClient::wireGameWindow()
     m_pSplitStackDialogController =
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
-    // The options and market dialogs follow here.
+    // The options dialog follows here.
+    m_pMarketController = std::make_shared<market::TMarketController>(m_pEngine, m_pPlaceholder);
     m_pEditMinimapMarkerDialogController = std::make_shared<gamewindow::TEditMinimapMarkerDialogController>(
         m_pMinimapMarkerStorage, m_pEngine, m_pPlaceholder);
     // The outfit and prey dialogs follow here.
@@ -411,6 +413,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pLinkCopyWarningDialogController.get(), router);
     publishInto(m_pStoreDialogController.get(), router);
     publishInto(m_pImbuingDialogController.get(), router);
+    publishInto(m_pMarketController.get(), router);
     if (m_pTutorialOverlayController) {
         publishInto(m_pTutorialOverlayController.get(), router);
         subscribeTo(router, m_pTutorialOverlayController.get());

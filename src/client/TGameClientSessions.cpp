@@ -63,6 +63,7 @@
 #include "gamewindow/TTwoFactorTokenDialog.h"
 #include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
+#include "market/marketdialog/TMarketController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -276,7 +277,8 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pMapWindowController, session);
     handSessionTo(m_pContainerStorageController, session);
     handSessionTo(m_pChatController, session);
-    // The market, outfit dialog and sidebars follow here.
+    handSessionTo(m_pMarketController, session);
+    // The outfit dialog and sidebars follow here.
     handSessionTo(m_pSelectOutfitDialogController, session);
     handSessionTo(m_pSplitStackDialogController, session);
     handSessionTo(m_pCooldownBarController, session);
