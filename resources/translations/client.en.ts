@@ -79,6 +79,10 @@
         <source>add_details_statement</source>
         <translation>Add details about the statement.</translation>
     </message>
+    <message id="addon_number">
+        <source>addon_number</source>
+        <translation>Addon %1</translation>
+    </message>
     <message id="advertising_brand_name_example">
         <source>advertising_brand_name_example</source>
         <translation>A name that is advertising brand.</translation>
@@ -138,6 +142,10 @@
     <message id="attacking_dunmark_statement_example">
         <source>attacking_dunmark_statement_example</source>
         <translation>A statement that is attacking Dun Mark.</translation>
+    </message>
+    <message id="axe_fighting">
+        <source>axe_fighting</source>
+        <translation>Axe Fighting</translation>
     </message>
     <message id="back">
         <source>back</source>
@@ -282,6 +290,10 @@
     <message id="cancel">
         <source>cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message id="capacity">
+        <source>capacity</source>
+        <translation>Capacity</translation>
     </message>
     <message id="characters_left">
         <source>characters_left</source>
@@ -466,6 +478,10 @@
     <message id="close_widget_tooltip">
         <source>close_widget_tooltip</source>
         <translation>Close</translation>
+    </message>
+    <message id="club_fighting">
+        <source>club_fighting</source>
+        <translation>Club Fighting</translation>
     </message>
     <message id="combatpanel_balanced_stance">
         <source>combatpanel_balanced_stance</source>
@@ -929,6 +945,18 @@
         <source>create_account</source>
         <translation>Create a new account</translation>
     </message>
+    <message id="crit_damage_tooltip">
+        <source>crit_damage_tooltip</source>
+        <translation>You have a %1% chance to deal %2% extra damage with a hit.</translation>
+    </message>
+    <message id="critical_extra_damage">
+        <source>critical_extra_damage</source>
+        <translation>Extra Damage</translation>
+    </message>
+    <message id="critical_hit_caption">
+        <source>critical_hit_caption</source>
+        <translation>Critical Hit:</translation>
+    </message>
     <message id="currency_view_gold_tooltip">
         <source>currency_view_gold_tooltip</source>
         <translation>Gold</translation>
@@ -984,6 +1012,10 @@
     <message id="disclosing_personal_data_statement_example">
         <source>disclosing_personal_data_statement_example</source>
         <translation>A statement that is disclosing personal data.</translation>
+    </message>
+    <message id="distance_fighting">
+        <source>distance_fighting</source>
+        <translation>Distance Fighting</translation>
     </message>
     <message id="drug_related_name_example">
         <source>drug_related_name_example</source>
@@ -1065,6 +1097,28 @@
         <source>error</source>
         <translation>Error</translation>
     </message>
+    <message id="exp_to_levelup_progress_tooltip">
+        <source>exp_to_levelup_progress_tooltip</source>
+        <translation>You need %1 more experience points for the next level.
+You currently gain %2 experience points per hour,
+so you reach it in about %3.</translation>
+    </message>
+    <message id="exp_to_levelup_tooltip">
+        <source>exp_to_levelup_tooltip</source>
+        <translation>You need %1 more experience points for the next level.</translation>
+    </message>
+    <message id="experience">
+        <source>experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="experience_gain">
+        <source>experience_gain</source>
+        <translation>XP Gain Rate</translation>
+    </message>
+    <message id="experience_short">
+        <source>experience_short</source>
+        <translation>Exp.</translation>
+    </message>
     <message id="false_information_to_dunmark_reason_caption">
         <source>false_information_to_dunmark_reason_caption</source>
         <translation>False Information To Dun Mark</translation>
@@ -1080,6 +1134,26 @@
     <message id="first_go_upstairs">
         <source>first_go_upstairs</source>
         <translation>First go upstairs.</translation>
+    </message>
+    <message id="fishing">
+        <source>fishing</source>
+        <translation>Fishing</translation>
+    </message>
+    <message id="fist_fighting">
+        <source>fist_fighting</source>
+        <translation>Fist Fighting</translation>
+    </message>
+    <message id="food">
+        <source>food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="food_hungry_tooltip">
+        <source>food_hungry_tooltip</source>
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="food_tooltip">
+        <source>food_tooltip</source>
+        <translation>You are fed for another %1.</translation>
     </message>
     <message id="fps_text">
         <source>fps_text</source>
@@ -1172,6 +1246,18 @@
     <message id="hide_premium_features_tooltip">
         <source>hide_premium_features_tooltip</source>
         <translation>Hide Premium Features</translation>
+    </message>
+    <message id="hit_points">
+        <source>hit_points</source>
+        <translation>Hit Points</translation>
+    </message>
+    <message id="hit_points_leech_caption">
+        <source>hit_points_leech_caption</source>
+        <translation>Life Leech:</translation>
+    </message>
+    <message id="hit_points_leech_tooltip">
+        <source>hit_points_leech_tooltip</source>
+        <translation>You have a %1% chance to regain %2% of the damage you deal as hit points.</translation>
     </message>
     <message id="hotkey_preset_switched">
         <source>hotkey_preset_switched</source>
@@ -1605,6 +1691,10 @@
         <source>lenshelp_stonepile_title</source>
         <translation>Stone Piles</translation>
     </message>
+    <message id="level">
+        <source>level</source>
+        <translation>Level</translation>
+    </message>
     <message id="link_copy_warning_body">
         <source>link_copy_warning_body</source>
         <translation>The link was copied to the clipboard. Only open links you trust. Show this warning again?</translation>
@@ -1640,6 +1730,22 @@
     <message id="loginwait_text">
         <source>loginwait_text</source>
         <translation>The login service is busy. Please try again in a moment.</translation>
+    </message>
+    <message id="magic_level">
+        <source>magic_level</source>
+        <translation>Magic Level</translation>
+    </message>
+    <message id="mana">
+        <source>mana</source>
+        <translation>Mana</translation>
+    </message>
+    <message id="mana_leech_caption">
+        <source>mana_leech_caption</source>
+        <translation>Mana Leech:</translation>
+    </message>
+    <message id="mana_leech_tooltip">
+        <source>mana_leech_tooltip</source>
+        <translation>You have a %1% chance to regain %2% of the damage you deal as mana.</translation>
     </message>
     <message id="manage_account">
         <source>manage_account</source>
@@ -1881,6 +1987,10 @@
         <source>no</source>
         <translation>No</translation>
     </message>
+    <message id="no_stamina_left_tooltip">
+        <source>no_stamina_left_tooltip</source>
+        <translation>You have no stamina left: you gain no experience and no loot.</translation>
+    </message>
     <message id="nonsensical_combination_of_letters_name_example">
         <source>nonsensical_combination_of_letters_name_example</source>
         <translation>A name that is nonsensical combination of letters.</translation>
@@ -1904,6 +2014,14 @@
     <message id="off_topic_statement_example">
         <source>off_topic_statement_example</source>
         <translation>A statement that is off topic.</translation>
+    </message>
+    <message id="offline_training">
+        <source>offline_training</source>
+        <translation>Offline Training</translation>
+    </message>
+    <message id="offline_training_left_tooltip">
+        <source>offline_training_left_tooltip</source>
+        <translation>You can train offline for another %1.</translation>
     </message>
     <message id="ok">
         <source>ok</source>
@@ -1932,6 +2050,22 @@
     <message id="options_write_error">
         <source>options_write_error</source>
         <translation>The options could not be saved: %1</translation>
+    </message>
+    <message id="outfit_color_detail_tab_caption">
+        <source>outfit_color_detail_tab_caption</source>
+        <translation>Detail</translation>
+    </message>
+    <message id="outfit_color_head_tab_caption">
+        <source>outfit_color_head_tab_caption</source>
+        <translation>Head</translation>
+    </message>
+    <message id="outfit_color_primary_tab_caption">
+        <source>outfit_color_primary_tab_caption</source>
+        <translation>Primary</translation>
+    </message>
+    <message id="outfit_color_secondary_tab_caption">
+        <source>outfit_color_secondary_tab_caption</source>
+        <translation>Secondary</translation>
     </message>
     <message id="outfit_no_mount">
         <source>outfit_no_mount</source>
@@ -2249,6 +2383,10 @@
         <source>request_two_factor_token_text</source>
         <translation>Enter the token your authenticator app shows:</translation>
     </message>
+    <message id="rest_exp_counter">
+        <source>rest_exp_counter</source>
+        <translation>Reset Experience Counter</translation>
+    </message>
     <message id="restart">
         <source>restart</source>
         <translation>Restart</translation>
@@ -2264,6 +2402,10 @@
     <message id="select_all_text">
         <source>select_all_text</source>
         <translation>Select All</translation>
+    </message>
+    <message id="select_outfit_caption">
+        <source>select_outfit_caption</source>
+        <translation>Select Outfit</translation>
     </message>
     <message id="select_reason">
         <source>select_reason</source>
@@ -2293,9 +2435,17 @@
         <source>sexually_related_statement_example</source>
         <translation>A statement that is sexually related.</translation>
     </message>
+    <message id="shielding">
+        <source>shielding</source>
+        <translation>Shielding</translation>
+    </message>
     <message id="show">
         <source>show</source>
         <translation>Show</translation>
+    </message>
+    <message id="show_all_skill_bars">
+        <source>show_all_skill_bars</source>
+        <translation>Show All Skill Bars</translation>
     </message>
     <message id="show_premium_features_tooltip">
         <source>show_premium_features_tooltip</source>
@@ -2325,6 +2475,26 @@
         <source>sidebar_manager_remove_tooltip</source>
         <translation>Close the leftmost sidebar</translation>
     </message>
+    <message id="skill_amount">
+        <source>skill_amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="skill_chance">
+        <source>skill_chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message id="skill_progress_tooltip">
+        <source>skill_progress_tooltip</source>
+        <translation>You need %1% more to advance.</translation>
+    </message>
+    <message id="skills_caption">
+        <source>skills_caption</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="skills_lensehelp">
+        <source>skills_lensehelp</source>
+        <translation>Your character's level, experience, vital values and skills. Rest the mouse on a row for details; right-click to choose which progress bars are shown.</translation>
+    </message>
     <message id="slider_button_tooltip">
         <source>slider_button_tooltip</source>
         <translation>Click: 1 step, Shift+Click: 10 steps, Ctrl+Click: 100 steps, Shift+Ctrl+Click: 1000 steps</translation>
@@ -2332,6 +2502,10 @@
     <message id="sorry_not_possible">
         <source>sorry_not_possible</source>
         <translation>Sorry, not possible.</translation>
+    </message>
+    <message id="soul_points">
+        <source>soul_points</source>
+        <translation>Soul Points</translation>
     </message>
     <message id="speech_bubble_volume_cast">
         <source>speech_bubble_volume_cast</source>
@@ -2356,6 +2530,10 @@
     <message id="speech_volume_vip_has_logged_in">
         <source>speech_volume_vip_has_logged_in</source>
         <translation>%1 has logged in.</translation>
+    </message>
+    <message id="speed">
+        <source>speed</source>
+        <translation>Speed</translation>
     </message>
     <message id="spell_name_bound_anchor">
         <source>spell_name_bound_anchor</source>
@@ -2925,6 +3103,22 @@
         <source>split_stack_caption</source>
         <translation>Move Objects</translation>
     </message>
+    <message id="stamina">
+        <source>stamina</source>
+        <translation>Stamina</translation>
+    </message>
+    <message id="stamina_left_malus_tooltip">
+        <source>stamina_left_malus_tooltip</source>
+        <translation>You have %1 of stamina left: you gain only half the experience.</translation>
+    </message>
+    <message id="stamina_left_premium_tooltip">
+        <source>stamina_left_premium_tooltip</source>
+        <translation>You have %1 of stamina left: premium players gain bonus experience.</translation>
+    </message>
+    <message id="stamina_left_tooltip">
+        <source>stamina_left_tooltip</source>
+        <translation>You have %1 of stamina left.</translation>
+    </message>
     <message id="startscreen_please_wait_caption">
         <source>startscreen_please_wait_caption</source>
         <translation>Please wait</translation>
@@ -3179,6 +3373,10 @@
         <source>store_transferable_balance</source>
         <translation>Transferable: %1</translation>
     </message>
+    <message id="store_xp_boost_tooltip">
+        <source>store_xp_boost_tooltip</source>
+        <translation>Buy an experience boost in the store</translation>
+    </message>
     <message id="supporting_rule_violation_name_example">
         <source>supporting_rule_violation_name_example</source>
         <translation>A name that is supporting rule violation.</translation>
@@ -3194,6 +3392,10 @@
     <message id="survey_invitation_caption">
         <source>survey_invitation_caption</source>
         <translation>Survey</translation>
+    </message>
+    <message id="sword_fighting">
+        <source>sword_fighting</source>
+        <translation>Sword Fighting</translation>
     </message>
     <message id="take_survey_now">
         <source>take_survey_now</source>
@@ -3350,6 +3552,39 @@
     <message id="wrong_information_about_dunmark_statement_example">
         <source>wrong_information_about_dunmark_statement_example</source>
         <translation>A statement that is wrong information about Dun Mark.</translation>
+    </message>
+    <message id="x_of_y_foos_left_tooltips">
+        <source>x_of_y_foos_left_tooltips</source>
+        <translation>You have %1 of %2 %3 left.</translation>
+    </message>
+    <message id="xp_gain_default_tooltip">
+        <source>xp_gain_default_tooltip</source>
+        <translation>Your current experience gain rate is %1%.
+Base rate: %2%</translation>
+    </message>
+    <message id="xp_gain_hunting_bonus_tooltip">
+        <source>xp_gain_hunting_bonus_tooltip</source>
+        <translation>Stamina bonus: x%1 (%2 h left)</translation>
+    </message>
+    <message id="xp_gain_hunting_malus_tooltip">
+        <source>xp_gain_hunting_malus_tooltip</source>
+        <translation>Stamina malus: x%1</translation>
+    </message>
+    <message id="xp_gain_lowlevel_tooltip">
+        <source>xp_gain_lowlevel_tooltip</source>
+        <translation>Low level bonus: +%1%</translation>
+    </message>
+    <message id="xp_gain_storeboost_paused_tooltip">
+        <source>xp_gain_storeboost_paused_tooltip</source>
+        <translation>XP boost: +%1% (paused)</translation>
+    </message>
+    <message id="xp_gain_storeboost_running_tooltip">
+        <source>xp_gain_storeboost_running_tooltip</source>
+        <translation>XP boost: +%1% (%2 h left)</translation>
+    </message>
+    <message id="xp_gain_voucher_tooltip">
+        <source>xp_gain_voucher_tooltip</source>
+        <translation>XP voucher: +%1%</translation>
     </message>
     <message id="yes">
         <source>yes</source>

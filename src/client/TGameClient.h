@@ -61,6 +61,7 @@ class TTutorialOverlayController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TLinkCopyWarningDialogController;
+class TSelectOutfitDialogController;
 class TSplitStackDialogController;
 class TStoreDialogController;
 class TServerModalDialogController;
@@ -344,6 +345,7 @@ private:
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
+    std::shared_ptr<gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;

@@ -44,6 +44,7 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSplitStackDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
@@ -135,6 +136,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
             m_pMapWindowController->updateBeforeRenderFrame();
         }
         const qint64 frameTime = m_pClockService->getMilliseconds().count();
+        if (m_pSelectOutfitDialogController) {
+            m_pSelectOutfitDialogController->updateWithTimestamp(frameTime);
+        }
         if (m_pEditTextController) {
             m_pEditTextController->updateWithTimestamp(frameTime);
         }

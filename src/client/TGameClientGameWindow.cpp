@@ -53,6 +53,7 @@
 #include "gamewindow/TSidebarManager.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSplitStackDialogController.h"
 #include "gamewindow/TStoreDialogController.h"
@@ -140,6 +141,8 @@ void TGameClient::wireGameWindow()
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
     // The options, market, minimap marker, outfit and prey dialogs follow here.
+    m_pSelectOutfitDialogController = std::make_shared<gamewindow::TSelectOutfitDialogController>(
+        m_pAppearanceInstanceFactory, m_pClientOptions, m_pEngine, m_pPlaceholder);
     createSessionDialogs();
     m_pQuestLogController = std::make_shared<gamewindow::TQuestLogController>(m_pEngine, m_pPlaceholder);
     m_pServerModalDialogController =
@@ -365,6 +368,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pChatController.get(), router);
     publishInto(m_pContainerStorageController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
+    publishInto(m_pSelectOutfitDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
     publishInto(m_pDeathDialog.get(), router);
     publishInto(m_pBugReportDialogController.get(), router);

@@ -49,6 +49,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSidebarController.h"
 #include "gamewindow/TSidebarManager.h"
@@ -269,6 +270,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pContainerStorageController, session);
     handSessionTo(m_pChatController, session);
     // The market, outfit dialog and sidebars follow here.
+    handSessionTo(m_pSelectOutfitDialogController, session);
     handSessionTo(m_pSplitStackDialogController, session);
     handSessionTo(m_pCooldownBarController, session);
     handSessionTo(m_pQuestLogController, session);
@@ -406,6 +408,9 @@ void TGameClient::onGameSessionDisconnected()
         if (dialog) {
             dialog->hideDialog();
         }
+    }
+    if (m_pSelectOutfitDialogController) {
+        m_pSelectOutfitDialogController->hideDialog();
     }
     // Only the check on every change is let go: the delayed check, connected once at start-up,
     // would not come back with the next session.

@@ -2,6 +2,7 @@
 #include <QQmlEngine>
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/TSkillsWidgetEntryData.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
@@ -23,6 +24,8 @@ void registerQmlTypes()
         "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
     // In the module's fixed order; the types of other modules join at their places.
     qmlRegisterType<gamewindow::TPlayerInventoryAndStatusController>(QmlModuleUri, 1, 0, "TPlayerInventoryAndStatus");
+    // Enumeration carrier: the skills widget reads its row kinds and value colours.
+    qmlRegisterType<gamewindow::TSkillsWidgetEntryData>(QmlModuleUri, 1, 0, "SkillsWidgetEntryData");
     qmlRegisterType<TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
     qmlRegisterType<TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");

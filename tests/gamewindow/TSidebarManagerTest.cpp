@@ -11,6 +11,7 @@
 #include "gamewindow/TSidebarController.h"
 #include "gamewindow/TSidebarPanelControllerBase.h"
 #include "gamewindow/TSidebarWidgetControllerBase.h"
+#include "SidebarTestWindow.h"
 #include "support/TEventLoop.h"
 #include "TestGameWindowQml.h"
 using namespace velmo;

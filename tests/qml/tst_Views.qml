@@ -65,6 +65,8 @@ TestCase {
             { tag: "quest log", url: "qrc:/qml/QuestlogDialog.qml" },
             { tag: "report violation", url: "qrc:/qml/ReportViolationDialog.qml" },
             { tag: "server dialog", url: "qrc:/qml/ServerModalDialog.qml" },
+            { tag: "select outfit", url: "qrc:/qml/SelectOutfitDialog.qml" },
+            { tag: "skills widget", url: "qrc:/qml/skillswidget.qml" },
             { tag: "split stack", url: "qrc:/qml/SplitStackDialog.qml" },
             { tag: "survey", url: "qrc:/qml/SurveyInvitatioDialog.qml" },
             { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml" },

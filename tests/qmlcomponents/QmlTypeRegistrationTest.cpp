@@ -12,6 +12,7 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         const char *m_Type;
         bool m_Loads;
     } cases[] = {
+        {"SkillsWidgetEntryData", true},
         {"AppearanceInstanceSpriteViewer", true},
         {"DynamicallyLoadedImage", true},
         {"Lenshelp", true},
@@ -40,7 +41,8 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
 
 TEST(QmlTypeRegistrationTest, typesShouldBeRegisteredOnceInTheModulesOrder)
 {
-    const char *const order[] = {"AppearanceInstanceSpriteViewer",
+    const char *const order[] = {"SkillsWidgetEntryData",
+                                 "AppearanceInstanceSpriteViewer",
                                  "DynamicallyLoadedImage",
                                  "Lenshelp",
                                  "VelmoTargetSelection",
@@ -58,6 +60,22 @@ TEST(QmlTypeRegistrationTest, typesShouldBeRegisteredOnceInTheModulesOrder)
         EXPECT_GT(id, previousId) << type;
         previousId = id;
     }
+}
+
+TEST(QmlTypeRegistrationTest, viewsShouldReadTheSkillsRowEnumerations)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.5\nimport com.dunmark.qmlcomponents 1.0\n"
+                      "QtObject { property var values: [SkillsWidgetEntryData.NONE, SkillsWidgetEntryData.BIGGER_SPACE,\n"
+                      "  SkillsWidgetEntryData.SEPARATOR, SkillsWidgetEntryData.CAPTION,\n"
+                      "  SkillsWidgetEntryData.XP_BOOST_BUTTON, SkillsWidgetEntryData.DEFAULT,\n"
+                      "  SkillsWidgetEntryData.MODIFIER_POSITIVE, SkillsWidgetEntryData.MODIFIER_NEGATIVE,\n"
+                      "  SkillsWidgetEntryData.MODIFIER_ZERO] }",
+                      QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(created->property("values").toList(), (QVariantList{0, 1, 2, 3, 4, 0, 1, 2, 3}));
 }
 
 TEST(QmlTypeRegistrationTest, viewsShouldReadTheStoreEnumerations)

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include "support/TEventLoop.h"
+#include "support/TGeneratedAppearances.h"
 #include "support/TGeneratedAssets.h"
 #include "support/TFullMapReplay.h"
 #include "support/TReplayTestSession.h"
@@ -21,9 +22,6 @@
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "renderer/TWorldMapCamera.h"
 #include "renderer/TWorldMapRenderProvider.h"
-#include "sprites/TSpritesheetCache.h"
-#include "sprites/TSpritesheetDecompressorThreadpool.h"
-#include "sprites/TSpritesheetManager.h"
 #include "velmoprotobuf/server-messages.pb.h"
 #include "velmoshared/RootContextPropertyNames.h"
 #include "worldmap/TAmbientLightStorage.h"
@@ -38,25 +36,6 @@ const bool s_SceneGraphEnvironment = [] {
     qputenv("QSG_RENDER_LOOP", "basic");
     return true;
 }();
-
-/// The generated sprite sheets, registered with a sheet manager as the asset handler does.
-std::shared_ptr<sprites::TSpritesheetManager> generatedSheets()
-{
-    auto pSheets = std::make_shared<sprites::TSpritesheetManager>(
-        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(), std::make_shared<sprites::TSpritesheetCache>(16));
-    const QDir folder(testsupport::generatedAssetsFolder());
-    QFile catalogFile(folder.filePath(QStringLiteral("catalog-content.json")));
-    EXPECT_TRUE(catalogFile.open(QIODevice::ReadOnly));
-    assets::TContentCatalog catalog;
-    catalog.parse(QJsonDocument::fromJson(catalogFile.readAll()));
-    assets::TAssetHandler handler(pSheets, nullptr);
-    shared::TFileSystemHelper files;
-    for (const assets::TAsset &asset : catalog.getAssets()) {
-        if (asset.getType() == assets::AssetTypeSprite)
-            handler.handleAssetData(asset, files.getReadOnlyMemoryBlob(folder.filePath(asset.getFileName())));
-    }
-    return pSheets;
-}
 
 /// A session of the replay kind fed with the server's map, player and ambient light, shown by
 /// the map window pane that its controller updates once a prepared frame, as in the client.
@@ -122,7 +101,7 @@ protected:
     QQuickWindow m_Window;
     QQmlEngine m_Engine;
     renderer::TAppearanceInstanceSpriteInfoTextureProvider m_Provider{
-        &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(generatedSheets())};
+        &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(testsupport::loadGeneratedSpritesheets())};
     testsupport::TReplayTestSessionMaker m_Maker;
     std::shared_ptr<testsupport::TReplayTestSession> m_pSession = m_Maker.makeSession();
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);

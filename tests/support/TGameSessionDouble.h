@@ -6,7 +6,7 @@ namespace velmo::testsupport {
 
 /// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, the
 /// game, player, store and premium handlers, the store's storage, the chat's storage, handler and action
-/// provider, the player's creature and data, a clock the test moves, a latency and a
+/// provider, the player's creature, data and experience calculator, a clock the test moves, a latency and a
 /// prepared-frame count.
 /// Every other getter gives null.
 class TGameSessionDouble : public game::IGameSession
@@ -93,7 +93,10 @@ public:
     }
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
-    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
+    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override
+    {
+        return m_pExperienceCalculator;
+    }
     shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
     std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return nullptr; }
@@ -162,6 +165,7 @@ public:
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<game::TExperienceCalculator> m_pExperienceCalculator;
     shared::TMilliseconds m_Latency{0};
     int m_PreparedFrameCount = 0;
 };

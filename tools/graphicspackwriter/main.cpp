@@ -117,10 +117,10 @@ QImage drawImage(const TEntry &entry)
         painter.fillRect(area, gradient);
         painter.setPen(QColor(0x20, 0x20, 0x20));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
-        // A text button's background, and a sidebar widget's frame, is tiled behind text of its
-        // own: a label there would repeat across it and drown that text.
+        // A text button's background, a tab's and a sidebar widget's frame, is tiled behind text
+        // of its own: a label there would repeat across it and drown that text.
         static const QRegularExpression textButtonBackground(
-            QStringLiteral("^(button-(blue|green|grey|textured|9grid)-|widget-borderimage)"));
+            QStringLiteral("^(button-(blue|green|grey|textured|9grid)-|console-tab-|widget-borderimage)"));
         if (area.height() >= 12 && !textButtonBackground.match(name).hasMatch()) {
             drawLabel(painter, area.adjusted(2, 2, -2, -2), name);
         }
