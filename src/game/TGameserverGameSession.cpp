@@ -21,6 +21,7 @@
 #include "protocol/TProtocolServerMessageProcessor.h"
 #include "protocol/TProtocolWriter.h"
 #include "container/TContainerGameActionHandler.h"
+#include "creatures/TVipGameActionHandler.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "input/TUseWithGameActionHandler.h"
 #include "renderer/TWorldMapGameActionHandler.h"
@@ -368,8 +369,16 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     connectPlayerMovementIntentHandler();
     connect(m_pPlayerMovementGameActionHandler.get(), &input::TPlayerMovementGameActionHandler::sendCancel,
             m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::onCancelMovement);
-    // The requests of the NPC-trade and player-trade handlers, the player-trade and VIP
-    // game-action handlers join here, then:
+    // The requests of the NPC-trade and player-trade handlers and the player-trade game-action
+    // handler join here, then:
+    {
+        using Vip = creatures::TVipGameActionHandler;
+        const Vip *pVip = m_pVipGameActionHandler.get();
+        connect(pVip, &Vip::sendAddBuddy, pQueue, &Queue::sendAddBuddy);
+        connect(pVip, &Vip::sendRemoveBuddy, pQueue, &Queue::sendRemoveBuddy);
+        connect(pVip, &Vip::sendEditBuddy, pQueue, &Queue::sendEditBuddy);
+        connect(pVip, &Vip::sendBuddyGroup, pQueue, &Queue::sendBuddyGroup);
+    }
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();

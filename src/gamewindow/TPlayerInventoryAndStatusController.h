@@ -3,6 +3,7 @@
 #include <vector>
 #include <QList>
 #include "gamewindow/TSidebarPanelControllerBase.h"
+class QQmlEngine;
 #include "input/GameActionSelection.h"
 #include "shared/RUrConnectionManager.h"
 namespace velmo::config { class TClientOptions; }
