@@ -9,6 +9,7 @@ namespace velmo::gamewindow {
 TEditVipDialogController::TEditVipDialogController(QQmlEngine *engine, QQuickItem *parentItem, QObject *parent)
     : TDialogControllerBase(engine, parentItem, parent)
 {
+    qRegisterMetaType<creatures::TVipData>("velmo::creatures::TVipData");
 }
 
 TEditVipDialogController::~TEditVipDialogController()
