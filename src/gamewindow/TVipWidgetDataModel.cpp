@@ -29,9 +29,10 @@ void TVipWidgetDataModel::setVipStorage(std::shared_ptr<TVipStorage> pVipStorage
     rebuild();
 }
 
-int TVipWidgetDataModel::rowCount(const QModelIndex &) const
+int TVipWidgetDataModel::rowCount(const QModelIndex &parent) const
 {
-    return static_cast<int>(m_Rows.size());
+    // Rows have no children: a view that asks below a row must get none.
+    return parent.isValid() ? 0 : static_cast<int>(m_Rows.size());
 }
 
 QVariant TVipWidgetDataModel::data(const QModelIndex &index, int role) const

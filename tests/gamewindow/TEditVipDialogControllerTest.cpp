@@ -58,7 +58,9 @@ TEST_F(TEditVipDialogControllerTest, GroupsAreOfferedByNameWithoutCaseAndTheVips
     EXPECT_EQ(offered(), QStringList({"a", "B*", "c*"}));
     EXPECT_EQ(m_Dialog.getDialogItem()->property("vipName").toString(), "Mira");
     EXPECT_EQ(m_Dialog.getDialogItem()->property("vipDescription").toString(), "healer");
-    EXPECT_EQ(m_Dialog.getDialogItem()->property("vipGroupInfos").value<QList<QObject *>>().size(), 3);
+    auto *pList = m_Dialog.getDialogItem()->findChild<QQuickItem *>("vipGroupsList");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->property("count").toInt(), 3);
 }
 
 struct TOkCase

@@ -20,6 +20,7 @@
 #include "input/TGameActionRequestVipDataUpdate.h"
 #include "input/TGameActionRequestVipGroupUpdate.h"
 #include "input/TGameActionSimple.h"
+#include "input/MouseBindingTables.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TContextMenuController.h"
@@ -39,6 +40,7 @@ protected:
         m_pSession->m_pVipStorage = m_pStorage;
         m_pSession->m_pVipWidgetGameActionProvider = m_pProvider;
         m_pProvider->setPremiumTimeStorage(m_pPremium);
+        m_pMapper->addControlScheme(0, input::classicMouseBindings());
         m_pStorage->addOrUpdateVip(7, "Mira", "healer", 2, false, creatures::EVipState::Online, {3});
         m_pStorage->addOrUpdateVip(9, "Odo", "", 0, true, creatures::EVipState::Offline, {});
         m_pStorage->setVipGroups({{3, "Friends", true}, {4, "Guild", false}}, 3);
