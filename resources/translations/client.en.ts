@@ -71,6 +71,18 @@
         <source>account_trading_sharing_statement_example</source>
         <translation>A statement that is account trading sharing.</translation>
     </message>
+    <message id="activate_blacklist_list">
+        <source>activate_blacklist_list</source>
+        <translation>Ignore the players on this list</translation>
+    </message>
+    <message id="activate_whitelist_list">
+        <source>activate_whitelist_list</source>
+        <translation>Hear only the players on this list</translation>
+    </message>
+    <message id="add">
+        <source>add</source>
+        <translation>Add</translation>
+    </message>
     <message id="add_details_character">
         <source>add_details_character</source>
         <translation>Add details about %1.</translation>
@@ -135,6 +147,14 @@
         <source>advertising_rl_statement_example</source>
         <translation>A statement that is advertising real life.</translation>
     </message>
+    <message id="allow_permanently">
+        <source>allow_permanently</source>
+        <translation>Allow permanently</translation>
+    </message>
+    <message id="allow_vip_messages">
+        <source>allow_vip_messages</source>
+        <translation>Allow messages of VIPs</translation>
+    </message>
     <message id="applicable_law_reason_caption">
         <source>applicable_law_reason_caption</source>
         <translation>Applicable Law</translation>
@@ -182,6 +202,86 @@
     <message id="badly_formatted_words_reason_caption">
         <source>badly_formatted_words_reason_caption</source>
         <translation>Badly Formatted Words</translation>
+    </message>
+    <message id="battlelist_caption">
+        <source>battlelist_caption</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_monsters">
+        <source>battlelist_configure_menuentry_monsters</source>
+        <translation>Monsters</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_non_skulled_players">
+        <source>battlelist_configure_menuentry_non_skulled_players</source>
+        <translation>Non-Skulled Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_npcs">
+        <source>battlelist_configure_menuentry_npcs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_party_members">
+        <source>battlelist_configure_menuentry_party_members</source>
+        <translation>Party Members</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_players">
+        <source>battlelist_configure_menuentry_players</source>
+        <translation>Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_hide">
+        <source>battlelist_configure_menuentry_prefix_hide</source>
+        <translation>Hide %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_show">
+        <source>battlelist_configure_menuentry_prefix_show</source>
+        <translation>Show %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_ascending">
+        <source>battlelist_configure_menuentry_sortby_age_ascending</source>
+        <translation>Sort by Display Time Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_descending">
+        <source>battlelist_configure_menuentry_sortby_age_descending</source>
+        <translation>Sort by Display Time Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_ascending">
+        <source>battlelist_configure_menuentry_sortby_distance_ascending</source>
+        <translation>Sort by Distance Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_descending">
+        <source>battlelist_configure_menuentry_sortby_distance_descending</source>
+        <translation>Sort by Distance Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_ascending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_ascending</source>
+        <translation>Sort by Hit Points Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_descending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_descending</source>
+        <translation>Sort by Hit Points Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_ascending">
+        <source>battlelist_configure_menuentry_sortby_name_ascending</source>
+        <translation>Sort by Name Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_descending">
+        <source>battlelist_configure_menuentry_sortby_name_descending</source>
+        <translation>Sort by Name Descending</translation>
+    </message>
+    <message id="battlelist_configure_tooltip">
+        <source>battlelist_configure_tooltip</source>
+        <translation>Sort and filter the battle list</translation>
+    </message>
+    <message id="battlelist_lenshelp">
+        <source>battlelist_lenshelp</source>
+        <translation>Lists the creatures around you. Click a creature to attack it, hold Ctrl or right-click for more actions. The buttons above the list hide kinds of creatures; the menu button sorts the list.</translation>
+    </message>
+    <message id="benchmark_result_caption">
+        <source>benchmark_result_caption</source>
+        <translation>Average frame rate of the benchmark:</translation>
+    </message>
+    <message id="blacklist_cpation">
+        <source>blacklist_cpation</source>
+        <translation>Ignored players:</translation>
     </message>
     <message id="boycott_dunmark_reason_caption">
         <source>boycott_dunmark_reason_caption</source>
@@ -419,6 +519,10 @@
         <source>chat_channel_participants</source>
         <translation>Channel participants: %1</translation>
     </message>
+    <message id="chat_close_channel_tooltip">
+        <source>chat_close_channel_tooltip</source>
+        <translation>Close this channel</translation>
+    </message>
     <message id="chat_enter_character_name">
         <source>chat_enter_character_name</source>
         <translation>Enter the name of the character:</translation>
@@ -430,6 +534,10 @@
     <message id="chat_help_channel_introduction">
         <source>chat_help_channel_introduction</source>
         <translation>Welcome to the help channel. Ask your questions about the game here, and experienced players will gladly answer them. Please do not trade or chat in this channel.</translation>
+    </message>
+    <message id="chat_hide_server_messages_tooltip">
+        <source>chat_hide_server_messages_tooltip</source>
+        <translation>Hide server messages in this channel</translation>
     </message>
     <message id="chat_invalid_channel">
         <source>chat_invalid_channel</source>
@@ -463,9 +571,29 @@
         <source>chat_mode_temporary_on</source>
         <translation>Chat on</translation>
     </message>
+    <message id="chat_move_channels_left_tooltip">
+        <source>chat_move_channels_left_tooltip</source>
+        <translation>Show the channels further right</translation>
+    </message>
+    <message id="chat_move_channels_right_tooltip">
+        <source>chat_move_channels_right_tooltip</source>
+        <translation>Show the channels further left</translation>
+    </message>
+    <message id="chat_open_black_whitelist_tooltip">
+        <source>chat_open_black_whitelist_tooltip</source>
+        <translation>Open the ignore list</translation>
+    </message>
+    <message id="chat_open_channel_tooltip">
+        <source>chat_open_channel_tooltip</source>
+        <translation>Open a channel</translation>
+    </message>
     <message id="chat_save_contents">
         <source>chat_save_contents</source>
         <translation>Channel %1 saved at %2</translation>
+    </message>
+    <message id="chat_show_server_messages_tooltip">
+        <source>chat_show_server_messages_tooltip</source>
+        <translation>Show server messages in this channel</translation>
     </message>
     <message id="chat_tab_lenshelp">
         <source>chat_tab_lenshelp</source>
@@ -985,6 +1113,10 @@
         <source>currency_view_zevevizoze_tooltip</source>
         <translation>Velmo Coins</translation>
     </message>
+    <message id="current_skull_tooltip">
+        <source>current_skull_tooltip</source>
+        <translation>The skull you bear</translation>
+    </message>
     <message id="cut_text">
         <source>cut_text</source>
         <translation>Cut</translation>
@@ -1012,6 +1144,10 @@
     <message id="default_motd">
         <source>default_motd</source>
         <translation>Welcome to Velmo!</translation>
+    </message>
+    <message id="delete">
+        <source>delete</source>
+        <translation>Delete</translation>
     </message>
     <message id="delete_text">
         <source>delete_text</source>
@@ -1271,6 +1407,14 @@ so you reach it in about %3.</translation>
         <source>give_translation_caption</source>
         <translation>Translation (if not in English):</translation>
     </message>
+    <message id="gloabl_blacklisting_settings">
+        <source>gloabl_blacklisting_settings</source>
+        <translation>General ignore settings:</translation>
+    </message>
+    <message id="gloabl_whitelisting_settings">
+        <source>gloabl_whitelisting_settings</source>
+        <translation>General allow settings:</translation>
+    </message>
     <message id="gold_balance_tooltip">
         <source>gold_balance_tooltip</source>
         <translation>Gold carried: %1, gold in the bank: %2</translation>
@@ -1314,6 +1458,18 @@ so you reach it in about %3.</translation>
     <message id="hp_mana_lenshelp_caption">
         <source>hp_mana_lenshelp_caption</source>
         <translation>Hit Points and Mana</translation>
+    </message>
+    <message id="ignore_permanently">
+        <source>ignore_permanently</source>
+        <translation>Ignore permanently</translation>
+    </message>
+    <message id="ignore_private_messages">
+        <source>ignore_private_messages</source>
+        <translation>Ignore private messages</translation>
+    </message>
+    <message id="ignore_yelling">
+        <source>ignore_yelling</source>
+        <translation>Ignore yelling</translation>
     </message>
     <message id="ignoring_player_log_message">
         <source>ignoring_player_log_message</source>
@@ -2011,6 +2167,42 @@ so you reach it in about %3.</translation>
         <source>message_of_the_day</source>
         <translation>Message of the Day</translation>
     </message>
+    <message id="minimap_center_button">
+        <source>minimap_center_button</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="minimap_center_tooltip">
+        <source>minimap_center_tooltip</source>
+        <translation>Centre the map on your character</translation>
+    </message>
+    <message id="minimap_higher_floor_tooltip">
+        <source>minimap_higher_floor_tooltip</source>
+        <translation>One floor up</translation>
+    </message>
+    <message id="minimap_lenshelp">
+        <source>minimap_lenshelp</source>
+        <translation>The map shows what your character has explored. Drag it or click the compass rose to scroll, use the wheel or the magnifier buttons to zoom and the arrow buttons to change the floor. Click to walk there; the context menu creates, edits and deletes map marks.</translation>
+    </message>
+    <message id="minimap_lenshelp_caption">
+        <source>minimap_lenshelp_caption</source>
+        <translation>Map</translation>
+    </message>
+    <message id="minimap_lower_floor_tooltip">
+        <source>minimap_lower_floor_tooltip</source>
+        <translation>One floor down</translation>
+    </message>
+    <message id="minimap_scroll_tooltip">
+        <source>minimap_scroll_tooltip</source>
+        <translation>Click a side to scroll the map, the middle to centre it on your character</translation>
+    </message>
+    <message id="minimap_zoom_in_tooltip">
+        <source>minimap_zoom_in_tooltip</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="minimap_zoom_out_tooltip">
+        <source>minimap_zoom_out_tooltip</source>
+        <translation>Zoom out</translation>
+    </message>
     <message id="more_details_caption">
         <source>more_details_caption</source>
         <translation>Comment:</translation>
@@ -2039,6 +2231,10 @@ so you reach it in about %3.</translation>
         <source>no_more_userdefined_groups_text</source>
         <translation>You cannot create any more VIP groups. Remove a group first.</translation>
     </message>
+    <message id="no_skull_tooltip">
+        <source>no_skull_tooltip</source>
+        <translation>You bear no skull</translation>
+    </message>
     <message id="no_stamina_left_tooltip">
         <source>no_stamina_left_tooltip</source>
         <translation>You have no stamina left: you gain no experience and no loot.</translation>
@@ -2059,6 +2255,102 @@ so you reach it in about %3.</translation>
         <source>not_lore_reason_caption</source>
         <translation>Not Lore</translation>
     </message>
+    <message id="npc_trade_amount">
+        <source>npc_trade_amount</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="npc_trade_buy">
+        <source>npc_trade_buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="npc_trade_buy_backpacks">
+        <source>npc_trade_buy_backpacks</source>
+        <translation>Buy in shopping bags</translation>
+    </message>
+    <message id="npc_trade_buy_checked_tooltip">
+        <source>npc_trade_buy_checked_tooltip</source>
+        <translation>You are buying from the trader</translation>
+    </message>
+    <message id="npc_trade_buy_tooltip">
+        <source>npc_trade_buy_tooltip</source>
+        <translation>Show what the trader sells</translation>
+    </message>
+    <message id="npc_trade_caption">
+        <source>npc_trade_caption</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_ignore_capacity">
+        <source>npc_trade_ignore_capacity</source>
+        <translation>Ignore capacity</translation>
+    </message>
+    <message id="npc_trade_item_price_and_weight">
+        <source>npc_trade_item_price_and_weight</source>
+        <translation>%1 gold, %2 oz</translation>
+    </message>
+    <message id="npc_trade_lenshelp">
+        <source>npc_trade_lenshelp</source>
+        <translation>Buy goods from a trader or sell yours to it. Choose Buy or Sell, select a good, set the amount with the slider and press Ok. Right-click the list to look at a good or to change the sort order and the trade options.</translation>
+    </message>
+    <message id="npc_trade_lenshelp_caption">
+        <source>npc_trade_lenshelp_caption</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_money">
+        <source>npc_trade_money</source>
+        <translation>Gold:</translation>
+    </message>
+    <message id="npc_trade_ok_buy_tooltip">
+        <source>npc_trade_ok_buy_tooltip</source>
+        <translation>Buy %1 %2 for %3 gold</translation>
+    </message>
+    <message id="npc_trade_ok_sell_tooltip">
+        <source>npc_trade_ok_sell_tooltip</source>
+        <translation>Sell %1 %2 for %3 gold</translation>
+    </message>
+    <message id="npc_trade_price">
+        <source>npc_trade_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_buy_tooltip">
+        <source>npc_trade_select_goods_to_buy_tooltip</source>
+        <translation>Select the goods you want to buy</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_sell_tooltip">
+        <source>npc_trade_select_goods_to_sell_tooltip</source>
+        <translation>Select the goods you want to sell</translation>
+    </message>
+    <message id="npc_trade_sell">
+        <source>npc_trade_sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="npc_trade_sell_checked_tooltip">
+        <source>npc_trade_sell_checked_tooltip</source>
+        <translation>You are selling to the trader</translation>
+    </message>
+    <message id="npc_trade_sell_equipped">
+        <source>npc_trade_sell_equipped</source>
+        <translation>Sell equipped items</translation>
+    </message>
+    <message id="npc_trade_sell_tooltip">
+        <source>npc_trade_sell_tooltip</source>
+        <translation>Show what the trader buys</translation>
+    </message>
+    <message id="npc_trade_sort_amount">
+        <source>npc_trade_sort_amount</source>
+        <translation>Sort by amount</translation>
+    </message>
+    <message id="npc_trade_sort_name">
+        <source>npc_trade_sort_name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="npc_trade_sort_price">
+        <source>npc_trade_sort_price</source>
+        <translation>Sort by price</translation>
+    </message>
+    <message id="npc_trade_sort_weight">
+        <source>npc_trade_sort_weight</source>
+        <translation>Sort by weight</translation>
+    </message>
     <message id="off_topic_reason_caption">
         <source>off_topic_reason_caption</source>
         <translation>Off Topic</translation>
@@ -2078,6 +2370,14 @@ so you reach it in about %3.</translation>
     <message id="ok">
         <source>ok</source>
         <translation>Ok</translation>
+    </message>
+    <message id="open_pvp_situations">
+        <source>open_pvp_situations</source>
+        <translation>Open PvP: %1</translation>
+    </message>
+    <message id="open_pvp_situations_tooltip">
+        <source>open_pvp_situations_tooltip</source>
+        <translation>Fights with other players in which you may still defend yourself without penalty</translation>
     </message>
     <message id="openchannel_caption">
         <source>openchannel_caption</source>
@@ -2138,6 +2438,50 @@ so you reach it in about %3.</translation>
     <message id="paste_text">
         <source>paste_text</source>
         <translation>Paste</translation>
+    </message>
+    <message id="player_trade_accept">
+        <source>player_trade_accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="player_trade_accept_tooltip">
+        <source>player_trade_accept_tooltip</source>
+        <translation>Accept this trade</translation>
+    </message>
+    <message id="player_trade_cancel_tooltip">
+        <source>player_trade_cancel_tooltip</source>
+        <translation>Cancel the trade</translation>
+    </message>
+    <message id="player_trade_caption">
+        <source>player_trade_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_lenshelp">
+        <source>player_trade_lenshelp</source>
+        <translation>Trade objects with another player: your offer is on the left, your partner&apos;s on the right. Left-click an object to look at it, right-click it for more. Accept when both offers are complete, or reject the trade.</translation>
+    </message>
+    <message id="player_trade_lenshelp_caption">
+        <source>player_trade_lenshelp_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_reject">
+        <source>player_trade_reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="player_trade_reject_tooltip">
+        <source>player_trade_reject_tooltip</source>
+        <translation>Reject this trade</translation>
+    </message>
+    <message id="player_trade_select_player_to_trade">
+        <source>player_trade_select_player_to_trade</source>
+        <translation>Select a player to trade with.</translation>
+    </message>
+    <message id="player_trade_wait_for_offer">
+        <source>player_trade_wait_for_offer</source>
+        <translation>Waiting for an offer</translation>
+    </message>
+    <message id="player_trade_wait_for_partner">
+        <source>player_trade_wait_for_partner</source>
+        <translation>Waiting for your partner</translation>
     </message>
     <message id="playerstatus_bleeding">
         <source>playerstatus_bleeding</source>
@@ -2322,6 +2666,94 @@ so you reach it in about %3.</translation>
     <message id="previous">
         <source>previous</source>
         <translation>Previous</translation>
+    </message>
+    <message id="prey_bonus_description_bonus_xp">
+        <source>prey_bonus_description_bonus_xp</source>
+        <translation>Killing your prey creature gives %1% more experience.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_boost">
+        <source>prey_bonus_description_damage_boost</source>
+        <translation>You deal %1% more damage to your prey creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_reduction">
+        <source>prey_bonus_description_damage_reduction</source>
+        <translation>You take %1% less damage from your prey creature.</translation>
+    </message>
+    <message id="prey_bonus_description_improved_loot">
+        <source>prey_bonus_description_improved_loot</source>
+        <translation>Your prey creature has a %1% higher chance to leave loot.</translation>
+    </message>
+    <message id="prey_bonus_description_name_none">
+        <source>prey_bonus_description_name_none</source>
+        <translation>This slot has no bonus yet.</translation>
+    </message>
+    <message id="prey_bonus_type_bonus_xp">
+        <source>prey_bonus_type_bonus_xp</source>
+        <translation>Bonus Experience</translation>
+    </message>
+    <message id="prey_bonus_type_damage_boost">
+        <source>prey_bonus_type_damage_boost</source>
+        <translation>Damage Boost</translation>
+    </message>
+    <message id="prey_bonus_type_damage_reduction">
+        <source>prey_bonus_type_damage_reduction</source>
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="prey_bonus_type_improved_loot">
+        <source>prey_bonus_type_improved_loot</source>
+        <translation>Improved Loot</translation>
+    </message>
+    <message id="prey_bonus_type_name_none">
+        <source>prey_bonus_type_name_none</source>
+        <translation>No Bonus</translation>
+    </message>
+    <message id="prey_caption">
+        <source>prey_caption</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="prey_hover_prey_view_active">
+        <source>prey_hover_prey_view_active</source>
+        <translation>Your prey creature: %1&lt;br&gt;Time left: %2&lt;br&gt;Bonus grade: %3&lt;br&gt;Bonus: %4</translation>
+    </message>
+    <message id="prey_inactive">
+        <source>prey_inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message id="prey_list_reroll_is_free">
+        <source>prey_list_reroll_is_free</source>
+        <translation>Free list reroll</translation>
+    </message>
+    <message id="prey_list_reroll_is_free_short">
+        <source>prey_list_reroll_is_free_short</source>
+        <translation>Free</translation>
+    </message>
+    <message id="prey_locked">
+        <source>prey_locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="prey_select_your_prey">
+        <source>prey_select_your_prey</source>
+        <translation>Select your prey creature</translation>
+    </message>
+    <message id="prey_selected">
+        <source>prey_selected</source>
+        <translation>Selected:</translation>
+    </message>
+    <message id="prey_widget_tooltip_click_widget">
+        <source>prey_widget_tooltip_click_widget</source>
+        <translation>Click to open the prey dialog.</translation>
+    </message>
+    <message id="prey_widget_tooltip_inactive">
+        <source>prey_widget_tooltip_inactive</source>
+        <translation>This prey slot is inactive. Click to open the prey dialog and choose a prey creature.</translation>
+    </message>
+    <message id="preywidget_lenshelp">
+        <source>preywidget_lenshelp</source>
+        <translation>Shows your prey creatures with their bonuses and the time they have left. A click opens the prey dialog, where you choose prey creatures and reroll lists and bonuses.</translation>
+    </message>
+    <message id="preywidget_lenshelp_caption">
+        <source>preywidget_lenshelp_caption</source>
+        <translation>Prey</translation>
     </message>
     <message id="quest_line_caption">
         <source>quest_line_caption</source>
@@ -2546,6 +2978,18 @@ so you reach it in about %3.</translation>
     <message id="skills_lensehelp">
         <source>skills_lensehelp</source>
         <translation>Your character's level, experience, vital values and skills. Rest the mouse on a row for details; right-click to choose which progress bars are shown.</translation>
+    </message>
+    <message id="skull_time_left">
+        <source>skull_time_left</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="skull_time_left_plural">
+        <source>skull_time_left_plural</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="skull_time_left_tooltip">
+        <source>skull_time_left_tooltip</source>
+        <translation>How long your skull lasts</translation>
     </message>
     <message id="slider_button_tooltip">
         <source>slider_button_tooltip</source>
@@ -3135,6 +3579,14 @@ so you reach it in about %3.</translation>
         <source>spellcooldown_individual_spell</source>
         <translation>%1 (%2 s cooldown)</translation>
     </message>
+    <message id="spellcooldown_lenshelp">
+        <source>spellcooldown_lenshelp</source>
+        <translation>Shows how long your spell groups and the spells you have cast must rest. An icon at full brightness is still cooling down; the white bar below it shrinks until it can be used again. Darkened icons are ready.</translation>
+    </message>
+    <message id="spellcooldown_lenshelp_caption">
+        <source>spellcooldown_lenshelp_caption</source>
+        <translation>Spell Cooldowns</translation>
+    </message>
     <message id="spellcooldown_spell_attack">
         <source>spellcooldown_spell_attack</source>
         <translation>Attack spells</translation>
@@ -3473,6 +3925,14 @@ so you reach it in about %3.</translation>
         <source>time_hours_and_minutes_short</source>
         <translation>%1h %2min</translation>
     </message>
+    <message id="time_less_than_one_minute">
+        <source>time_less_than_one_minute</source>
+        <translation>less than a minute</translation>
+    </message>
+    <message id="time_less_than_one_minute_short">
+        <source>time_less_than_one_minute_short</source>
+        <translation>&lt; 1 min</translation>
+    </message>
     <message id="time_minutes">
         <source>time_minutes</source>
         <translation>%1 minutes</translation>
@@ -3557,6 +4017,42 @@ so you reach it in about %3.</translation>
         <source>unignoring_player_log_message</source>
         <translation>You are no longer ignoring %1.</translation>
     </message>
+    <message id="unjustified_caption">
+        <source>unjustified_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_lenshelp">
+        <source>unjustified_lenshelp</source>
+        <translation>Shows how many unjustified kills in the last 24 hours, 7 days and 30 days bring you to the next skull, your current skull and how long it lasts, and your open PvP situations.</translation>
+    </message>
+    <message id="unjustified_lenshelp_caption">
+        <source>unjustified_lenshelp_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip">
+        <source>unjustified_point_24h_tooltip</source>
+        <translation>%1 more unjustified kill in the last 24 hours gives you the next skull</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip_plural">
+        <source>unjustified_point_24h_tooltip_plural</source>
+        <translation>%1 more unjustified kills in the last 24 hours give you the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip">
+        <source>unjustified_point_30days_tooltip</source>
+        <translation>%1 more unjustified kill in the last 30 days gives you the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip_plural">
+        <source>unjustified_point_30days_tooltip_plural</source>
+        <translation>%1 more unjustified kills in the last 30 days give you the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip">
+        <source>unjustified_point_7days_tooltip</source>
+        <translation>%1 more unjustified kill in the last 7 days gives you the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip_plural">
+        <source>unjustified_point_7days_tooltip_plural</source>
+        <translation>%1 more unjustified kills in the last 7 days give you the next skull</translation>
+    </message>
     <message id="using_unofficial_software_to_play_bot_example">
         <source>using_unofficial_software_to_play_bot_example</source>
         <translation>Playing with a bot: using unofficial software to play.</translation>
@@ -3604,6 +4100,14 @@ so you reach it in about %3.</translation>
     <message id="warning">
         <source>warning</source>
         <translation>Warning</translation>
+    </message>
+    <message id="white_black_list_caption">
+        <source>white_black_list_caption</source>
+        <translation>Ignore List</translation>
+    </message>
+    <message id="whitelist_cpation">
+        <source>whitelist_cpation</source>
+        <translation>Allowed players:</translation>
     </message>
     <message id="widget_max_min_tooltip">
         <source>widget_max_min_tooltip</source>

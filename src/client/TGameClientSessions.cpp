@@ -27,6 +27,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TBenchmarkController.h"
 #include "gamewindow/TChatController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
@@ -59,6 +60,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -154,6 +156,10 @@ TGameClient::createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &me
     if (kind == game::TGameSessionMetaInfo::Sessiondump || kind == game::TGameSessionMetaInfo::TutorialSessiondump) {
         const auto &dump = static_cast<const game::TSessiondumpGameSessionMetaInfo &>(*metaInfo);
         qDebug().noquote() << "Start playing sessiondump: " + dump.m_DumpFileName;
+        QQuickItem *benchmarkView = m_pBenchmarkController ? m_pBenchmarkController->getBenchmarkItem() : nullptr;
+        if (benchmarkView && benchmarkView->window()) {
+            benchmarkView->window()->setTitle(dump.m_DumpFileName);
+        }
     }
     switch (kind) {
     case game::TGameSessionMetaInfo::Sessiondump:
@@ -402,8 +408,7 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession) {
         return;
     }
-    // The minimap marker, outfit and white/black list dialogs are hidden here too once they
-    // exist.
+    // The minimap marker dialog is hidden here too once it exists.
     for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
         if (dialog) {
             dialog->hideDialog();
@@ -411,6 +416,9 @@ void TGameClient::onGameSessionDisconnected()
     }
     if (m_pSelectOutfitDialogController) {
         m_pSelectOutfitDialogController->hideDialog();
+    }
+    if (m_pWhiteBlacklistDialogController) {
+        m_pWhiteBlacklistDialogController->hideDialog();
     }
     // Only the check on every change is let go: the delayed check, connected once at start-up,
     // would not come back with the next session.

@@ -37,7 +37,11 @@
 #include "chat/TChatGameActionHandler.h"
 #include "creatures/TCreaturesGameActionHandler.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
+#include "prey/TPreyProtocolMessageHandler.h"
 #include "market/TMarketProtocolMessageHandler.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeGameActionHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
@@ -369,8 +373,24 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     connectPlayerMovementIntentHandler();
     connect(m_pPlayerMovementGameActionHandler.get(), &input::TPlayerMovementGameActionHandler::sendCancel,
             m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::onCancelMovement);
-    // The requests of the NPC-trade and player-trade handlers and the player-trade game-action
-    // handler join here, then:
+    {
+        using NPCTrade = trade::TNPCTradeProtocolMessageHandler;
+        const NPCTrade *pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
+        connect(pNPCTrade, &NPCTrade::sendCloseNPCTrade, pQueue, &Queue::sendCloseNPCTrade);
+        connect(pNPCTrade, &NPCTrade::sendLookNPCTrade, pQueue, &Queue::sendLookNPCTrade);
+        connect(pNPCTrade, &NPCTrade::sendInspectObject, pQueue, &Queue::sendInspectObject);
+        connect(pNPCTrade, &NPCTrade::sendBuyObject, pQueue, &Queue::sendBuyObject);
+        connect(pNPCTrade, &NPCTrade::sendSellObject, pQueue, &Queue::sendSellObject);
+        using PlayerTrade = trade::TPlayerTradeProtocolMessageHandler;
+        const PlayerTrade *pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
+        connect(pPlayerTrade, &PlayerTrade::sendLookTrade, pQueue, &Queue::sendLookTrade);
+        connect(pPlayerTrade, &PlayerTrade::sendInspectObject, pQueue, &Queue::sendInspectObject);
+        connect(pPlayerTrade, &PlayerTrade::sendAcceptTrade, pQueue, &Queue::sendAcceptTrade);
+        connect(pPlayerTrade, &PlayerTrade::sendRejectTrade, pQueue, &Queue::sendRejectTrade);
+        connect(m_pPlayerTradeGameActionHandler.get(), &trade::TPlayerTradeGameActionHandler::sendTradeObject, pQueue,
+                &Queue::sendTradeObject);
+    }
+    // then:
     {
         using Vip = creatures::TVipGameActionHandler;
         const Vip *pVip = m_pVipGameActionHandler.get();
@@ -379,6 +399,7 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pVip, &Vip::sendEditBuddy, pQueue, &Queue::sendEditBuddy);
         connect(pVip, &Vip::sendBuddyGroup, pQueue, &Queue::sendBuddyGroup);
     }
+    // then:
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
@@ -419,7 +440,8 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pImbuing, &Imbuing::sendApplyClearingCharm, pQueue, &Queue::sendApplyClearingCharm);
         connect(pImbuing, &Imbuing::sendCloseImbuingDialog, pQueue, &Queue::sendCloseImbuingDialog);
     }
-    // then the prey handler.
+    connect(m_pPreyProtocolMessageHandler.get(), &prey::TPreyProtocolMessageHandler::sendPreyAction, pQueue,
+            &Queue::sendPreyAction);
 }
 
 void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include <QList>
+class QQmlEngine;
 #include "gamewindow/TSidebarPanelControllerBase.h"
 class QQmlEngine;
 #include "input/GameActionSelection.h"

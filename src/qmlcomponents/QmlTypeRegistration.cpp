@@ -2,7 +2,9 @@
 #include <QQmlEngine>
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/TPreyRenderInfo.h"
 #include "gamewindow/TSkillsWidgetEntryData.h"
+#include "minimap/items/TMinimapQuickItem.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
@@ -24,8 +26,13 @@ void registerQmlTypes()
         "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
     // In the module's fixed order; the types of other modules join at their places.
     qmlRegisterType<gamewindow::TPlayerInventoryAndStatusController>(QmlModuleUri, 1, 0, "TPlayerInventoryAndStatus");
+    // Views name PreyRenderInfo only for its unlock options; a slot's render info is made by its
+    // controller, never by a view, so creating one in QML is an error and not a crash.
+    qmlRegisterUncreatableType<gamewindow::TPreyRenderInfo>(
+        QmlModuleUri, 1, 0, "PreyRenderInfo", QStringLiteral("PreyRenderInfo is made by the prey controllers"));
     // Enumeration carrier: the skills widget reads its row kinds and value colours.
     qmlRegisterType<gamewindow::TSkillsWidgetEntryData>(QmlModuleUri, 1, 0, "SkillsWidgetEntryData");
+    qmlRegisterType<minimap::TMinimapQuickItem>(QmlModuleUri, 1, 0, "Minimap");
     qmlRegisterType<TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
     qmlRegisterType<TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");

@@ -44,11 +44,17 @@
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionChatChannel.h"
+#include "input/TGameActionAttackNextTarget.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionOpenStoreWithServiceType.h"
 #include "market/TMarketAppearanceStorage.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
+#include "prey/TPreyData.h"
+#include "prey/TPreyProtocolMessageHandler.h"
+#include "prey/TPreyStorage.h"
+#include "input/TGameActionPreySystem.h"
+#include "support/PreyDataMessages.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 #include "input/TGameActionStartTalkingToNPC.h"
@@ -390,6 +396,7 @@ TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachT
     ASSERT_NE(pSession->getWorldMapStorage(), nullptr);
     ASSERT_NE(pSession->getUnjustifiedPointsStorage(), nullptr);
     EXPECT_NE(pSession->getBattleListGameActionProvider(), nullptr);
+    EXPECT_NE(pSession->getBattleListRenderProvider(), nullptr);
     auto pQueue = pSession->getProtocolMessageQueue();
 
     enterWorld(*pQueue, 0);
@@ -414,6 +421,36 @@ TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachT
     }));
     EXPECT_EQ(pPlayer->getHealthPercent(), 40);
     EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("no creature with id 5 found")));
+}
+
+TEST_F(TGameSessionBaseTest, attackNextTargetShouldAttackTheNextCreatureOfTheBattleListOnTheSessionsRouter)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    auto pQueue = pSession->getProtocolMessageQueue();
+    enterWorld(*pQueue, 0);
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageCreateOnMap>([](GameserverMessageCreateOnMap &create) {
+        create.mutable_position()->set_x(94);
+        create.mutable_position()->set_y(95);
+        create.mutable_position()->set_z(7);
+        create.set_stack_position(1);
+        auto *pCreature = create.mutable_object()->MutableExtension(CreatureData::creature_data);
+        pCreature->set_creature_id(30);
+        pCreature->set_creature_type(ECreatureType_1);
+        pCreature->set_health_percent(100);
+    }));
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    std::vector<quint32> attacked;
+    QObject context;
+    const auto pRouter = pSession->getGameActionRouter()->getInternalRouter();
+    QObject::connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, &context,
+                     [&attacked](std::shared_ptr<input::IGameAction> pAction) {
+                         if (const auto pAttack = std::dynamic_pointer_cast<input::TGameActionCreature>(pAction))
+                             attacked.push_back(pAttack->getCreatureId());
+                     });
+    pRouter->handleGameActionInternal(std::make_shared<input::TGameActionAttackNextTarget>());
+    EXPECT_EQ(attacked, (std::vector<quint32>{30}));
+    EXPECT_EQ(pSession->getCreatureStorage()->getAttackTargetId(), 30u) << "the creatures handler heard it too";
 }
 
 TEST_F(TGameSessionBaseTest, connectionMessagesAndRequestsShouldReachNothingInAReplay)
@@ -501,6 +538,51 @@ TEST_F(TGameSessionBaseTest, marketAndStoreShouldHearTheirMessagesAndTheStoreAct
         std::make_shared<input::TGameActionOpenStoreWithServiceType>(0));
     pSession->getMarketProtocolMessageHandler()->browseHistory();
     EXPECT_EQ(storeRequests.count(), 1) << "handled, but not sent";
+    EXPECT_EQ(sent, 0);
+}
+
+TEST_F(TGameSessionBaseTest, preyMessagesShouldFillThePreySlotsWhoseRequestsAReplayDoesNotSend)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    auto pQueue = pSession->getProtocolMessageQueue();
+    const auto pPrey = pSession->getPreyStorage();
+    ASSERT_NE(pPrey, nullptr);
+    int sent = 0;
+    QObject::connect(pQueue.get(), &protocol::TProtocolMessageQueue::clientMessageReadyToProcess, pSession.get(),
+                     [&sent] { ++sent; });
+    QSignalSpy preyRequests(pSession->getPreyProtocolMessageHandler().get(),
+                            &prey::TPreyProtocolMessageHandler::sendPreyAction);
+    QSignalSpy preyDialogs(pSession->getPreyProtocolMessageHandler().get(),
+                           &prey::TPreyProtocolMessageHandler::requestShowMessageDialog);
+
+    GameserverMessagePreyData active = testsupport::preyDataMessage(
+        0, prey::STATE_ACTIVE, {"torch"}, tools::TSyntheticAppearanceCatalogue::AnimatedObject);
+    active.set_bonus_type(EPreyBonusType_3);
+    pQueue->enqueueGameserverMessage(envelope(EGameserverMessageType_PreyData, active));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageResourceBalance>([](GameserverMessageResourceBalance &b) {
+        b.set_resource_type(EResourceType_PreyBonusRerolls);
+        b.set_balance(3);
+    }));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageShowMessageDialog>([](GameserverMessageShowMessageDialog &d) {
+        d.set_dialog_type(EMessageDialogType_20);
+        d.set_message("Your prey bonus was rerolled.");
+    }));
+    EXPECT_EQ(pPrey->getPreyData()[0]->getState(), prey::STATE_ACTIVE);
+    EXPECT_EQ(pPrey->getBonusRerollAmount(), 3u);
+    EXPECT_EQ(preyDialogs.count(), 1);
+
+    // The frame step moves the prey's picture on.
+    QSignalSpy pictureChanged(pPrey->getPreyData()[0].get(), &prey::TPreyData::monsterIconChanged);
+    for (int frame = 1; frame <= 40 && pictureChanged.isEmpty(); ++frame) {
+        pSession->m_pClock->m_Nanoseconds = frame * 50'000'000LL;
+        pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    }
+    EXPECT_FALSE(pictureChanged.isEmpty());
+
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionPreySystem>(175, 0));
+    EXPECT_EQ(preyRequests.count(), 1) << "handled, but not sent";
     EXPECT_EQ(sent, 0);
 }
 

@@ -9,7 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include "SidebarTestWindow.h"
+#include "TSidebarTestGameWindow.h"
 #include "VisualDescendant.h"
 #include "support/QStringPrinting.h"
 #include "support/SignalRecording.h"

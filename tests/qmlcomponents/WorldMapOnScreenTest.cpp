@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -171,6 +172,48 @@ TEST_F(WorldMapOnScreenTest, stretchedMapIsMultipliedWithTheLightMapWhereTheRend
     } else {
         EXPECT_EQ(onScreen(lit, 95, 97), onScreen(unlit, 95, 97)) << "the software renderer draws no light";
     }
+}
+
+// The game screen belongs to the window: closing the window takes the pane with it after the
+// window's scene graph and its texture atlas are gone. The sprites the map drew must not be
+// handed back to that atlas afterwards.
+TEST(WorldMapWindowClosingTest, aWindowClosedWithTheMapDrawnLeavesNoSpriteForItsGoneAtlas)
+{
+    QQmlEngine engine;
+    auto *pWindow = new QQuickWindow;
+    auto pProvider = std::make_unique<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(
+        pWindow, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(testsupport::loadGeneratedSpritesheets()));
+    engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                             pProvider.get());
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+    auto *pPane = qobject_cast<QQuickItem *>(component.create());
+    ASSERT_NE(pPane, nullptr) << component.errorString().toStdString();
+    pPane->setParentItem(pWindow->contentItem());
+    pPane->setParent(pWindow->contentItem());
+    pPane->setWidth(490);
+    pWindow->resize(490, 362);
+    pWindow->show();
+    auto pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    auto pController = std::make_unique<gamewindow::TMapWindowController>(&engine, pPane, pOptions, nullptr, nullptr);
+    testsupport::TReplayTestSessionMaker maker;
+    auto pSession = maker.makeSession();
+    TMap::play(*pSession);
+    pController->connectToGameSession(pSession);
+    auto *pItem = pPane->findChild<TWorldMapQuickItem *>(QStringLiteral("worldmap"));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+        pController->updateBeforeRenderFrame();
+        pWindow->grabWindow();
+        return pItem->cachedNodeCount() > 0;
+    }, 15000));
+
+    // As the client closes: its controllers and sprite provider go first, then the window.
+    pController.reset();
+    pProvider.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete pWindow;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SUCCEED() << "no sprite was given back to a deleted atlas";
 }
 
 } // namespace

@@ -101,6 +101,12 @@ QImage drawImage(const TEntry &entry)
             painter.fillRect(QRect(rim, top, image.width() - 2 * rim, image.height() - top - rim),
                              QColor(0x38, 0x38, 0x38));
         }
+    } else if (name.contains(QLatin1String("-texture-")) &&
+               QColor::isValidColor(name.section(QLatin1Char('-'), -1))) {
+        // A fill named after its colour ("...-texture-green") shows that colour, so a bar tells
+        // its states apart.
+        image.fill(QColor(name.section(QLatin1Char('-'), -1)).darker(120));
+        painter.fillRect(QRect(0, 0, image.width(), image.height() / 3), QColor(name.section(QLatin1Char('-'), -1)));
     } else if (entry.m_Frames > 1) {
         for (int frame = 0; frame < entry.m_Frames; ++frame) {
             const QRect area(frame * entry.m_FrameWidth, 0, entry.m_FrameWidth, entry.m_FrameHeight);
