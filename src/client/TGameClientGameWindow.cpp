@@ -52,7 +52,10 @@
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TButtonBarController.h"
 #include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "gamewindow/TSidebarWidgetsManager.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TSelectOutfitDialogController.h"
@@ -138,7 +141,7 @@ void TGameClient::wireGameWindow()
     m_pCooldownBarController =
         std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
     createSidebarManager();
-    // The sidebars follow here.
+    createSidebarPanelsAndWidgets();
     m_pContainerStorageController = std::make_shared<gamewindow::TContainerStorageController>(
         m_pSidebarManager, m_pMouseInputMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem());
     m_pSplitStackDialogController =
@@ -190,6 +193,13 @@ void TGameClient::wireGameWindow()
         m_pClientOptions, m_pAppearanceInstanceFactory, m_pEngine, m_pPlaceholder);
     m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
+    if (m_pSidebarWidgetsManager) {
+        // Another mode's options bring their own layout.
+        connect(m_pClientOptionsModeSwitcher.get(), &config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+                m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::restoreRecentlyOpenedWidgets);
+        connect(m_pClientOptionsModeSwitcher.get(), &config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+                m_pSidebarPanelsManager.get(), &gamewindow::TSidebarPanelsManager::reorderPanelsFromClientOptions);
+    }
     wireGameActionRouting();
     checkClientOptions();
     offerPendingCrashReport();
@@ -295,6 +305,41 @@ void TGameClient::createSidebarManager()
             &TGameClient::numberOfSidebarsChanged);
     // The pane reports only changes: the manager needs the width there is already.
     m_pMapWindowController->onUnusedWidthChanged();
+}
+
+void TGameClient::createSidebarPanelsAndWidgets()
+{
+    if (!m_pSidebarManager) {
+        return;
+    }
+    QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem();
+    try {
+        m_pSidebarPanelsManager = std::make_shared<gamewindow::TSidebarPanelsManager>(
+            m_pSidebarManager, m_pClientOptions, m_pMouseInputMapper, m_pMinimapTileStorage, m_pMinimapMarkerStorage,
+            gameScreen, m_pEngine);
+    } catch (const std::exception &error) {
+        qCritical() << "The sidebar panels cannot be made:" << error.what();
+        return;
+    }
+    m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarWidgetsManager = std::make_shared<gamewindow::TSidebarWidgetsManager>(
+        m_pSidebarManager, m_pMouseInputMapper, m_pClientOptions, gameScreen);
+    m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    gamewindow::TButtonBarController *buttonBar = m_pSidebarPanelsManager->getButtonBarController();
+    connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetVisible, buttonBar,
+            &gamewindow::TButtonBarController::onWidgetVisible);
+    connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetHidden, buttonBar,
+            &gamewindow::TButtonBarController::onWidgetHidden);
+    // The frame step updates the battle list while it is open.
+    // The manager itself, not the slot that holds it: it tells of its closes also as it goes.
+    const auto followBattleList = [this, widgets = m_pSidebarWidgetsManager.get()](config::EWidgetType WidgetType) {
+        if (WidgetType == config::WidgetTypeBattleList) {
+            setOpenBattleList(widgets->getBattleListController());
+        }
+    };
+    connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetVisible, this, followBattleList);
+    connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetHidden, this, followBattleList);
+    // requestOptionsDisplay and premiumPanelIsVisibleChanged reach the option menu once it exists.
 }
 
 void TGameClient::onStartTargetSelection()
@@ -414,6 +459,12 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pStoreDialogController.get(), router);
     publishInto(m_pImbuingDialogController.get(), router);
     publishInto(m_pMarketController.get(), router);
+    if (m_pSidebarWidgetsManager) {
+        publishInto(m_pSidebarPanelsManager.get(), router);
+        subscribeTo(router, m_pSidebarPanelsManager.get());
+        publishInto(m_pSidebarWidgetsManager.get(), router);
+        subscribeTo(router, m_pSidebarWidgetsManager.get());
+    }
     if (m_pTutorialOverlayController) {
         publishInto(m_pTutorialOverlayController.get(), router);
         subscribeTo(router, m_pTutorialOverlayController.get());

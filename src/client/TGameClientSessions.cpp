@@ -55,6 +55,8 @@
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSidebarController.h"
 #include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "gamewindow/TSidebarWidgetsManager.h"
 #include "gamewindow/TSplitStackDialogController.h"
 #include "gamewindow/TStoreDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
@@ -278,8 +280,9 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pContainerStorageController, session);
     handSessionTo(m_pChatController, session);
     handSessionTo(m_pMarketController, session);
-    // The outfit dialog and sidebars follow here.
     handSessionTo(m_pSelectOutfitDialogController, session);
+    handSessionTo(m_pSidebarWidgetsManager, session);
+    handSessionTo(m_pSidebarPanelsManager, session);
     handSessionTo(m_pSplitStackDialogController, session);
     handSessionTo(m_pCooldownBarController, session);
     handSessionTo(m_pQuestLogController, session);

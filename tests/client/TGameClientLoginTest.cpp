@@ -282,6 +282,7 @@ TEST_F(TGameClientLoginTest, KeysAloneLeadFromTheLoginFormThroughTheCharacterLis
 TEST_F(TGameClientLoginTest, FieldsSeenInOneRunAreOnDiskAfterClosingAndLoadedByTheNext)
 {
     m_LoginService.setDefaultResponse({200, loginAnswer()});
+    minimapOnThePlayer();
     enterWorldWithMap(101);
     const auto tiles = m_pClient->getMinimapTileStorage();
     ASSERT_TRUE(waitUntil([&] { return tiles->waypointCosts()->count({101, 107, 7}) == 1; }));
@@ -303,6 +304,7 @@ TEST_F(TGameClientLoginTest, FieldsSeenInOneRunAreOnDiskAfterClosingAndLoadedByT
 
     // The next run sees only the column x 100 and learns the rest of the tile from its file.
     startClient(m_Layout.readFile("conf/config.ini"));
+    minimapOnThePlayer();
     enterWorldWithMap(100);
     const auto nextTiles = m_pClient->getMinimapTileStorage();
     ASSERT_TRUE(waitUntil([&] { return nextTiles->waypointCosts()->count({101, 107, 7}) == 1; }));

@@ -6,6 +6,9 @@
 #include "game/IGameSession.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TMinimapController.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "minimap/TMinimapVisibleArea.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
@@ -54,6 +57,16 @@ protected:
             return pSession && pSession->getWorldMapStorage()->hasField({100, 101, 7});
         }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    }
+
+    /// The test world describes no creature for the player, so the minimap panel would stay at
+    /// its start field and let the player's tiles go: it looks where the player stands, as it
+    /// does once the player's creature is there.
+    void minimapOnThePlayer()
+    {
+        gamewindow::TMinimapController *pMinimap = m_pClient->getSidebarPanelsManager()->getMinimapController();
+        pMinimap->getVisibleArea()->centerOn({100, 100, 7});
+        pMinimap->updateMinimapVisibleAreaFromQuickitemSize();
     }
 
     void enterWorldWithMap(int LastDescribedX,
