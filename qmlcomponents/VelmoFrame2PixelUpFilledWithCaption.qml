@@ -8,6 +8,8 @@ VelmoFrame2PixelUpFilled {
     readonly property int captionHeight: 17
     property alias caption: captionText.text
     property alias captionHorizontalAlignment: captionText.horizontalAlignment
+    /// A caption that shows a server's or a player's words is plain text.
+    property alias captionTextFormat: captionText.textFormat
 
     BorderImage {
         objectName: "headerImage"

@@ -2137,6 +2137,94 @@
         <source>previous</source>
         <translation>Previous</translation>
     </message>
+    <message id="prey_bonus_description_bonus_xp">
+        <source>prey_bonus_description_bonus_xp</source>
+        <translation>Killing your prey creature gives %1% more experience.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_boost">
+        <source>prey_bonus_description_damage_boost</source>
+        <translation>You deal %1% more damage to your prey creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_reduction">
+        <source>prey_bonus_description_damage_reduction</source>
+        <translation>You take %1% less damage from your prey creature.</translation>
+    </message>
+    <message id="prey_bonus_description_improved_loot">
+        <source>prey_bonus_description_improved_loot</source>
+        <translation>Your prey creature has a %1% higher chance to leave loot.</translation>
+    </message>
+    <message id="prey_bonus_description_name_none">
+        <source>prey_bonus_description_name_none</source>
+        <translation>This slot has no bonus yet.</translation>
+    </message>
+    <message id="prey_bonus_type_bonus_xp">
+        <source>prey_bonus_type_bonus_xp</source>
+        <translation>Bonus Experience</translation>
+    </message>
+    <message id="prey_bonus_type_damage_boost">
+        <source>prey_bonus_type_damage_boost</source>
+        <translation>Damage Boost</translation>
+    </message>
+    <message id="prey_bonus_type_damage_reduction">
+        <source>prey_bonus_type_damage_reduction</source>
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="prey_bonus_type_improved_loot">
+        <source>prey_bonus_type_improved_loot</source>
+        <translation>Improved Loot</translation>
+    </message>
+    <message id="prey_bonus_type_name_none">
+        <source>prey_bonus_type_name_none</source>
+        <translation>No Bonus</translation>
+    </message>
+    <message id="prey_caption">
+        <source>prey_caption</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="prey_hover_prey_view_active">
+        <source>prey_hover_prey_view_active</source>
+        <translation>Your prey creature: %1&lt;br&gt;Time left: %2&lt;br&gt;Bonus grade: %3&lt;br&gt;Bonus: %4</translation>
+    </message>
+    <message id="prey_inactive">
+        <source>prey_inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message id="prey_list_reroll_is_free">
+        <source>prey_list_reroll_is_free</source>
+        <translation>Free list reroll</translation>
+    </message>
+    <message id="prey_list_reroll_is_free_short">
+        <source>prey_list_reroll_is_free_short</source>
+        <translation>Free</translation>
+    </message>
+    <message id="prey_locked">
+        <source>prey_locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="prey_select_your_prey">
+        <source>prey_select_your_prey</source>
+        <translation>Select your prey creature</translation>
+    </message>
+    <message id="prey_selected">
+        <source>prey_selected</source>
+        <translation>Selected:</translation>
+    </message>
+    <message id="prey_widget_tooltip_click_widget">
+        <source>prey_widget_tooltip_click_widget</source>
+        <translation>Click to open the prey dialog.</translation>
+    </message>
+    <message id="prey_widget_tooltip_inactive">
+        <source>prey_widget_tooltip_inactive</source>
+        <translation>This prey slot is inactive. Click to open the prey dialog and choose a prey creature.</translation>
+    </message>
+    <message id="preywidget_lenshelp">
+        <source>preywidget_lenshelp</source>
+        <translation>Shows your prey creatures with their bonuses and the time they have left. A click opens the prey dialog, where you choose prey creatures and reroll lists and bonuses.</translation>
+    </message>
+    <message id="preywidget_lenshelp_caption">
+        <source>preywidget_lenshelp_caption</source>
+        <translation>Prey</translation>
+    </message>
     <message id="quest_line_caption">
         <source>quest_line_caption</source>
         <translation>Quest Line</translation>
@@ -3218,6 +3306,14 @@
     <message id="time_hours_and_minutes_short">
         <source>time_hours_and_minutes_short</source>
         <translation>%1h %2min</translation>
+    </message>
+    <message id="time_less_than_one_minute">
+        <source>time_less_than_one_minute</source>
+        <translation>less than a minute</translation>
+    </message>
+    <message id="time_less_than_one_minute_short">
+        <source>time_less_than_one_minute_short</source>
+        <translation>&lt; 1 min</translation>
     </message>
     <message id="time_minutes">
         <source>time_minutes</source>

@@ -41,6 +41,10 @@ namespace velmo::minimap {
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace velmo::minimap
+namespace velmo::prey {
+class TPreyProtocolMessageHandler;
+class TPreyStorage;
+} // namespace velmo::prey
 namespace velmo::questlog {
 class TQuestLogProtocolMessageHandler;
 class TQuestLogStorage;
@@ -169,7 +173,8 @@ public:
     virtual std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const = 0;
-    // The prey getters join here.
+    virtual std::shared_ptr<prey::TPreyStorage> getPreyStorage() const = 0;
+    virtual std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const = 0;
     virtual std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const = 0;
     virtual int getPreparedFrameCount() const = 0;

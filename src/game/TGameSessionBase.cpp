@@ -82,6 +82,9 @@
 #include "market/TMarketAppearanceStorage.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
+#include "prey/TPreyGameActionHandler.h"
+#include "prey/TPreyProtocolMessageHandler.h"
+#include "prey/TPreyStorage.h"
 #include "store/TStoreGameActionHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
@@ -208,7 +211,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pSpellStorage = std::make_shared<TSpellStorage>();
     m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
-    //    then prey.
+    m_pPreyStorage = std::make_shared<prey::TPreyStorage>();
     // 5. The market appearance storage, filled with the appearances manager's market data, and
     //    the market storage (market appearances, player data).
     m_pMarketAppearanceStorage = std::make_shared<market::TMarketAppearanceStorage>(m_pAppearanceInstanceFactory);
@@ -276,7 +279,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         std::make_shared<store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
     m_pTutorialProtocolMessageHandler = std::make_shared<TTutorialProtocolMessageHandler>();
-    // then prey, then imbuing:
+    m_pPreyProtocolMessageHandler =
+        std::make_shared<prey::TPreyProtocolMessageHandler>(m_pPreyStorage, m_pAppearanceInstanceFactory);
     m_pImbuingProtocolMessageHandler = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(m_pImbuingStorage);
 }
 
@@ -339,7 +343,8 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     m_pChatGameActionHandler->setWhiteBlacklist(m_pWhiteBlacklist);
     // then VIP, player trade, then:
     m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
-    // then prey and battle list.
+    m_pPreyGameActionHandler = std::make_shared<prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
+    // then battle list.
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -523,7 +528,17 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     }
     connect(pQueue, &Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
             &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
-    // then the prey handler, then imbuing:
+    {
+        using Prey = prey::TPreyProtocolMessageHandler;
+        const Prey *pPrey = m_pPreyProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedPreyFreeListRerollAvailabilityMessage, pPrey,
+                &Prey::handlePreyFreeListRerollAvailabilityMessage);
+        connect(pQueue, &Queue::receivedPreyTimeLeftMessage, pPrey, &Prey::handlePreyTimeLeftMessage);
+        connect(pQueue, &Queue::receivedPreyDataMessage, pPrey, &Prey::handlePreyDataMessage);
+        connect(pQueue, &Queue::receivedPreyListRerollPriceMessage, pPrey, &Prey::handlePreyListRerollPriceMessage);
+        connect(pQueue, &Queue::receivedResourceBalanceMessage, pPrey, &Prey::handleResourceBalanceMessage);
+        connect(pQueue, &Queue::receivedShowMessageDialogMessage, pPrey, &Prey::handleShowMessageDialogMessage);
+    }
     {
         using Imbuing = imbuing::TImbuingProtocolMessageHandler;
         const Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();
@@ -558,6 +573,8 @@ void TGameSessionBase::connectGameActionRouting()
     // then the VIP and player-trade handlers, then:
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pStoreGameActionHandler.get(),
             &store::TStoreGameActionHandler::handleGameAction);
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPreyGameActionHandler.get(),
+            &prey::TPreyGameActionHandler::handleGameAction);
     // The publishers reach the router in this order: generic handler, use-with handler, player
     // handler, then:
     connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, pRouter.get(),
@@ -599,7 +616,7 @@ void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &C
         pPlayer->updateAnimation(nextFrameTime.count());
     }
     m_pAmbientLightStorage->updateForNextFrame(nextFrameTime);
-    // The prey timers advance here.
+    m_pPreyStorage->updateAnimations(nextFrameTime.count());
     // A field and the field one floor up and to the left share their pixels: the camera looks
     // at the top-left corner in that shared pixel space.
     const worldmap::TWorldMapSubfieldCoordinate topLeft = m_pWorldMapViewport->visibleTopLeft();

@@ -33,6 +33,7 @@ class TGenericObjectGameActionProvider;
 class TUseWithGameActionHandler;
 } // namespace velmo::input
 namespace velmo::market { class TMarketAppearanceStorage; }
+namespace velmo::prey { class TPreyGameActionHandler; }
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
 class TGameActionContextHelper;
@@ -242,6 +243,11 @@ public:
     {
         return m_pTutorialProtocolMessageHandler;
     }
+    std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override { return m_pPreyStorage; }
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override
+    {
+        return m_pPreyProtocolMessageHandler;
+    }
     std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return m_pImbuingStorage; }
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
     {
@@ -321,6 +327,7 @@ protected:
     std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
+    std::shared_ptr<prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
     // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
     // unjustified points, prey, imbuing; those of modules not built yet join at their places.
@@ -337,6 +344,7 @@ protected:
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
+    std::shared_ptr<prey::TPreyStorage> m_pPreyStorage;
     std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     // The protocol message handlers are kept here: effects, chat, creatures, VIP, game, player,
@@ -361,6 +369,7 @@ protected:
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> m_pPreyProtocolMessageHandler;
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> m_pImbuingProtocolMessageHandler;
     // The render providers are kept here: world map, picker, creature HUD, text overlay, render
     // volume, numerical effect, container, battle list; then the next-frame timestamp

@@ -36,6 +36,7 @@
 #include "chat/TChatGameActionHandler.h"
 #include "creatures/TCreaturesGameActionHandler.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
+#include "prey/TPreyProtocolMessageHandler.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
@@ -410,7 +411,8 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pImbuing, &Imbuing::sendApplyClearingCharm, pQueue, &Queue::sendApplyClearingCharm);
         connect(pImbuing, &Imbuing::sendCloseImbuingDialog, pQueue, &Queue::sendCloseImbuingDialog);
     }
-    // then the prey handler.
+    connect(m_pPreyProtocolMessageHandler.get(), &prey::TPreyProtocolMessageHandler::sendPreyAction, pQueue,
+            &Queue::sendPreyAction);
 }
 
 void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo)

@@ -3,7 +3,7 @@
 #include "input/TGameActionSimple.h"
 namespace velmo::input {
 
-/// An action on one prey slot: 173 rerolls its bonus, 175 its monster list.
+/// An action on one prey slot: 173 rerolls its monster list, 175 its bonus.
 class TGameActionPreySystem : public TGameActionSimple
 {
 public:

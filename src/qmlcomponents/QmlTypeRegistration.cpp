@@ -2,6 +2,7 @@
 #include <QQmlEngine>
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/TPreyRenderInfo.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
@@ -23,6 +24,10 @@ void registerQmlTypes()
         "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
     // In the module's fixed order; the types of other modules join at their places.
     qmlRegisterType<gamewindow::TPlayerInventoryAndStatusController>(QmlModuleUri, 1, 0, "TPlayerInventoryAndStatus");
+    // Views name PreyRenderInfo only for its unlock options; a slot's render info is made by its
+    // controller, never by a view, so creating one in QML is an error and not a crash.
+    qmlRegisterUncreatableType<gamewindow::TPreyRenderInfo>(
+        QmlModuleUri, 1, 0, "PreyRenderInfo", QStringLiteral("PreyRenderInfo is made by the prey controllers"));
     qmlRegisterType<TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
     qmlRegisterType<TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");

@@ -49,6 +49,11 @@
 #include "market/TMarketAppearanceStorage.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
+#include "prey/TPreyData.h"
+#include "prey/TPreyProtocolMessageHandler.h"
+#include "prey/TPreyStorage.h"
+#include "input/TGameActionPreySystem.h"
+#include "support/PreyDataMessages.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 #include "input/TGameActionStartTalkingToNPC.h"
@@ -501,6 +506,51 @@ TEST_F(TGameSessionBaseTest, marketAndStoreShouldHearTheirMessagesAndTheStoreAct
         std::make_shared<input::TGameActionOpenStoreWithServiceType>(0));
     pSession->getMarketProtocolMessageHandler()->browseHistory();
     EXPECT_EQ(storeRequests.count(), 1) << "handled, but not sent";
+    EXPECT_EQ(sent, 0);
+}
+
+TEST_F(TGameSessionBaseTest, preyMessagesShouldFillThePreySlotsWhoseRequestsAReplayDoesNotSend)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    auto pQueue = pSession->getProtocolMessageQueue();
+    const auto pPrey = pSession->getPreyStorage();
+    ASSERT_NE(pPrey, nullptr);
+    int sent = 0;
+    QObject::connect(pQueue.get(), &protocol::TProtocolMessageQueue::clientMessageReadyToProcess, pSession.get(),
+                     [&sent] { ++sent; });
+    QSignalSpy preyRequests(pSession->getPreyProtocolMessageHandler().get(),
+                            &prey::TPreyProtocolMessageHandler::sendPreyAction);
+    QSignalSpy preyDialogs(pSession->getPreyProtocolMessageHandler().get(),
+                           &prey::TPreyProtocolMessageHandler::requestShowMessageDialog);
+
+    GameserverMessagePreyData active = testsupport::preyDataMessage(
+        0, prey::STATE_ACTIVE, {"torch"}, tools::TSyntheticAppearanceCatalogue::AnimatedObject);
+    active.set_bonus_type(EPreyBonusType_3);
+    pQueue->enqueueGameserverMessage(envelope(EGameserverMessageType_PreyData, active));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageResourceBalance>([](GameserverMessageResourceBalance &b) {
+        b.set_resource_type(EResourceType_PreyBonusRerolls);
+        b.set_balance(3);
+    }));
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageShowMessageDialog>([](GameserverMessageShowMessageDialog &d) {
+        d.set_dialog_type(EMessageDialogType_20);
+        d.set_message("Your prey bonus was rerolled.");
+    }));
+    EXPECT_EQ(pPrey->getPreyData()[0]->getState(), prey::STATE_ACTIVE);
+    EXPECT_EQ(pPrey->getBonusRerollAmount(), 3u);
+    EXPECT_EQ(preyDialogs.count(), 1);
+
+    // The frame step moves the prey's picture on.
+    QSignalSpy pictureChanged(pPrey->getPreyData()[0].get(), &prey::TPreyData::monsterIconChanged);
+    for (int frame = 1; frame <= 40 && pictureChanged.isEmpty(); ++frame) {
+        pSession->m_pClock->m_Nanoseconds = frame * 50'000'000LL;
+        pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    }
+    EXPECT_FALSE(pictureChanged.isEmpty());
+
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionPreySystem>(175, 0));
+    EXPECT_EQ(preyRequests.count(), 1) << "handled, but not sent";
     EXPECT_EQ(sent, 0);
 }
 

@@ -12,6 +12,8 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
         const char *m_Type;
         bool m_Loads;
     } cases[] = {
+        // Made only by the prey controllers: a view that makes one fails to load.
+        {"PreyRenderInfo", false},
         {"AppearanceInstanceSpriteViewer", true},
         {"DynamicallyLoadedImage", true},
         {"Lenshelp", true},
@@ -40,7 +42,8 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
 
 TEST(QmlTypeRegistrationTest, typesShouldBeRegisteredOnceInTheModulesOrder)
 {
-    const char *const order[] = {"AppearanceInstanceSpriteViewer",
+    const char *const order[] = {"PreyRenderInfo",
+                                 "AppearanceInstanceSpriteViewer",
                                  "DynamicallyLoadedImage",
                                  "Lenshelp",
                                  "VelmoTargetSelection",
@@ -72,6 +75,19 @@ TEST(QmlTypeRegistrationTest, viewsShouldReadTheStoreEnumerations)
     std::unique_ptr<QObject> created(component.create());
     ASSERT_NE(created, nullptr) << component.errorString().toStdString();
     EXPECT_EQ(created->property("values").toList(), (QVariantList{0, 1, 2, 3, 0, 1, 2}));
+}
+
+TEST(QmlTypeRegistrationTest, viewsShouldReadThePreyUnlockOptions)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.5\nimport com.dunmark.qmlcomponents 1.0\n"
+                      "QtObject { property var values: [PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE,\n"
+                      "  PreyRenderInfo.UNLOCK_OPTION_STORE, PreyRenderInfo.UNLOCK_OPTION_NONE] }",
+                      QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(created->property("values").toList(), (QVariantList{0, 1, 2}));
 }
 
 } // namespace

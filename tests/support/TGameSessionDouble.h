@@ -5,9 +5,9 @@
 namespace velmo::testsupport {
 
 /// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, the
-/// game, player, store and premium handlers, the store's storage, the chat's storage, handler and action
-/// provider, the player's creature and data, a clock the test moves, a latency and a
-/// prepared-frame count.
+/// game, player, store and premium handlers, the store's and the prey storage, the chat's
+/// storage, handler and action provider, the player's creature and data, a clock the test moves,
+/// a latency and a prepared-frame count.
 /// Every other getter gives null.
 class TGameSessionDouble : public game::IGameSession
 {
@@ -134,6 +134,11 @@ public:
     {
         return m_pPremiumProtocolMessageHandler;
     }
+    std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override { return m_pPreyStorage; }
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return nullptr; }
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
     {
@@ -153,6 +158,7 @@ public:
     std::shared_ptr<game::TSpellStorage> m_pSpellStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
+    std::shared_ptr<prey::TPreyStorage> m_pPreyStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<game::TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<game::TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;

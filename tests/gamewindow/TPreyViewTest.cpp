@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <memory>
+#include <gtest/gtest.h>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include "support/PreyDataMessages.h"
+#include "support/SignalRecording.h"
+#include "support/TEventLoop.h"
+#include "support/TGeneratedAppearances.h"
+#include "support/TIdTextsTranslation.h"
+#include "gamewindow/TPreyRenderInfo.h"
+#include "input/TGameActionSelectPreyMonsterFromList.h"
+#include "prey/TPreyProtocolMessageHandler.h"
+#include "prey/TPreyStorage.h"
+using namespace velmo;
+using namespace velmo::gamewindow;
+using testsupport::waitUntil;
+
+namespace {
+
+namespace proto = protobuf::protocol;
+
+/// One prey slot view in a shown window, as the prey dialog hosts it, over a slot that the prey
+/// handler fills as the server's messages would.
+class TPreyViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Window.resize(260, 440);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        QQmlComponent component(&m_Engine);
+        component.setData("import QtQuick 2.5\nimport \"qrc:/qmlcomponents\"\nPreyView {}",
+                          QUrl(QStringLiteral("qrc:/qml/TestPreyHost.qml")));
+        m_pView.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(m_pView, nullptr) << component.errorString().toStdString();
+        m_pView->setParentItem(m_Window.contentItem());
+        m_pActions = testsupport::recordSignal<std::shared_ptr<input::IGameAction>>(
+            &m_Info, &TPreyRenderInfo::publishGameAction);
+    }
+    void TearDown() override { m_pView.reset(); }
+
+    void showSlot() { m_pView->setProperty("preyViewModel", QVariant::fromValue<QObject *>(&m_Info)); }
+    void receive(int state, std::initializer_list<const char *> monsters = {}, quint32 grade = 0,
+                 quint32 timeLeft = 0)
+    {
+        proto::GameserverMessagePreyData message = testsupport::preyDataMessage(0, state, monsters);
+        message.set_unlock_option(proto::EPreyUnlockOption_0);
+        message.set_bonus_type(proto::EPreyBonusType_1);
+        message.set_bonus_value(12);
+        message.set_bonus_grade(grade);
+        message.set_time_left(timeLeft);
+        m_Handler.handlePreyDataMessage(message);
+    }
+
+    QQuickItem *part(const char *name) const
+    {
+        auto *pPart = m_pView->findChild<QQuickItem *>(QString::fromLatin1(name));
+        EXPECT_NE(pPart, nullptr) << name;
+        return pPart;
+    }
+    QString caption() const { return part("captionText")->property("text").toString(); }
+    int captionAlignment() const { return part("captionText")->property("horizontalAlignment").toInt(); }
+    /// The items a repeater made in the named grid.
+    QList<QQuickItem *> cells(const char *grid) const
+    {
+        QList<QQuickItem *> made;
+        for (QQuickItem *pChild : part(grid)->childItems()) {
+            if (!qobject_cast<QQuickItem *>(pChild) || pChild->inherits("QQuickRepeater")) {
+                continue;
+            }
+            made.append(pChild);
+        }
+        return made;
+    }
+    /// Where the last section ends: the room the shown sections take.
+    qreal sectionsBottom() const
+    {
+        QQuickItem *pLast = part("descriptionView");
+        return pLast->mapToItem(m_pView.get(), QPointF(0, 0)).y();
+    }
+    void click(QQuickItem *pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+
+    testsupport::TIdTextsTranslation m_Texts;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::unique_ptr<QQuickItem> m_pView;
+    std::shared_ptr<prey::TPreyStorage> m_pStorage = std::make_shared<prey::TPreyStorage>();
+    prey::TPreyProtocolMessageHandler m_Handler{m_pStorage, testsupport::generatedAppearanceInstanceFactory()};
+    TPreyRenderInfo m_Info{m_pStorage->getPreyData().front()};
+    std::shared_ptr<std::vector<std::shared_ptr<input::IGameAction>>> m_pActions;
+};
+
+TEST_F(TPreyViewTest, WithoutAModelTheViewShowsNoPreyAndALockedCaption)
+{
+    EXPECT_EQ(m_pView->size(), QSizeF(213, 407));
+    EXPECT_TRUE(part("noPreyPicture")->isVisible());
+    EXPECT_FALSE(part("preyMonsterDisplay")->isVisible());
+    EXPECT_EQ(part("noPreyPicture")->property("source").toUrl().path(), QStringLiteral("/images/prey-noprey.png"));
+    EXPECT_TRUE(cells("gradeStars").isEmpty());
+    EXPECT_EQ(part("bonusIcon")->property("source").toUrl().path(), QStringLiteral("/images/prey-bonus-none.png"));
+    EXPECT_EQ(part("timeLeftProgressBar")->property("fillPercentage").toDouble(), 0.0);
+    EXPECT_EQ(part("timeLeftText")->property("text").toString(), QString());
+    EXPECT_EQ(caption(), QStringLiteral("prey_locked %1 %2"));
+    EXPECT_TRUE(part("currentPreyView")->isVisible());
+    EXPECT_TRUE(part("rerollPreyView")->isVisible());
+    EXPECT_FALSE(part("unlockView")->isVisible());
+    // The list reroll stays possible unless the host says it is too expensive.
+    EXPECT_TRUE(m_pView->property("listRerollButtonEnabled").toBool());
+    m_pView->setProperty("listRerollTooExpensive", true);
+    EXPECT_FALSE(m_pView->property("listRerollButtonEnabled").toBool());
+    for (const char *function : {"onRerollPreyBonusClicked", "onListRerollClicked", "onListSelectionConfirmClicked",
+                                 "onUnlockPermanentlyClicked", "onUnlockWithPermiumClicked"}) {
+        EXPECT_TRUE(QMetaObject::invokeMethod(m_pView.get(), function)) << function;
+    }
+    EXPECT_TRUE(m_pActions->empty());
+}
+
+TEST_F(TPreyViewTest, AnActiveSlotShowsItsMonsterStarsAndTime)
+{
+    receive(prey::STATE_ACTIVE, {"swamp <b>troll</b>"}, 4, 1800);
+    showSlot();
+    EXPECT_TRUE(part("preyMonsterDisplay")->isVisible());
+    EXPECT_FALSE(part("noPreyPicture")->isVisible());
+    EXPECT_EQ(caption(), QStringLiteral("Swamp <b>troll</b>"));
+    EXPECT_EQ(part("captionText")->property("textFormat").toInt(), Qt::PlainText) << "the server's name as written";
+    EXPECT_EQ(part("timeLeftText")->property("text").toString(), QStringLiteral("00:30"));
+    EXPECT_DOUBLE_EQ(part("timeLeftProgressBar")->property("fillPercentage").toDouble(), 0.25);
+    EXPECT_EQ(part("bonusIcon")->property("source").toUrl().path(),
+              QStringLiteral("/images/prey-bonus-damage-reduction.png"));
+    ASSERT_TRUE(waitUntil([&] { return cells("gradeStars").size() == 10; }));
+    int active = 0;
+    for (QQuickItem *pStar : cells("gradeStars")) {
+        active += pStar->property("source").toUrl().path() == QStringLiteral("/images/icon-star-active.png");
+    }
+    EXPECT_EQ(active, 4);
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        m_Window.grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/prey-view-active.png");
+    }
+}
+
+TEST_F(TPreyViewTest, EachStateShowsItsSectionsInTheSameRoom)
+{
+    struct TCase
+    {
+        int m_State;
+        const char *m_Caption;
+        bool m_Current, m_Selection, m_Reroll, m_Unlock;
+    };
+    showSlot();
+    ASSERT_TRUE(waitUntil([&] { return sectionsBottom() > 0; }));
+    const qreal bottom = sectionsBottom();
+    for (const TCase &c : {TCase{prey::STATE_LOCKED, "prey_locked %1 %2", true, false, false, true},
+                           TCase{prey::STATE_INACTIVE, "prey_inactive %1 %2", true, false, true, false},
+                           TCase{prey::STATE_SELECTION, "prey_select_your_prey %1 %2", false, true, false, false},
+                           TCase{prey::STATE_SELECTION_CHANGE_MONSTER, "prey_select_your_prey %1 %2", false, true,
+                                 false, false}}) {
+        receive(c.m_State, {"bat", "bug"});
+        EXPECT_EQ(caption(), QString::fromLatin1(c.m_Caption)) << c.m_State;
+        EXPECT_EQ(part("currentPreyView")->isVisible(), c.m_Current) << c.m_State;
+        EXPECT_EQ(part("monsterSelectionView")->isVisible(), c.m_Selection) << c.m_State;
+        EXPECT_EQ(part("rerollPreyView")->isVisible(), c.m_Reroll) << c.m_State;
+        EXPECT_EQ(part("unlockView")->isVisible(), c.m_Unlock) << c.m_State;
+        EXPECT_TRUE(waitUntil([&] { return sectionsBottom() == bottom; }))
+            << c.m_State << ": " << sectionsBottom() << " instead of " << bottom;
+    }
+}
+
+TEST_F(TPreyViewTest, ASelectedEntryNamesItselfInTheCaptionUntilTheListChanges)
+{
+    receive(prey::STATE_SELECTION, {"bat", "bug", "wolf"});
+    showSlot();
+    // The render info shows a list from its next change on.
+    receive(prey::STATE_SELECTION, {"rat", "bug", "wolf"});
+    QMetaObject::invokeMethod(m_pView.get(), "onListSelectionConfirmClicked");
+    EXPECT_TRUE(m_pActions->empty()) << "nothing is chosen yet";
+    EXPECT_EQ(captionAlignment(), Qt::AlignHCenter);
+
+    ASSERT_TRUE(waitUntil([&] { return cells("preyMonsterGridSelection").size() == 3; }));
+    QList<QQuickItem *> entries = cells("preyMonsterGridSelection");
+    std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+    ASSERT_TRUE(waitUntil([&] { return entries[1]->width() > 0; }));
+    click(entries[1]);
+    EXPECT_EQ(caption(), QStringLiteral("prey_selected %1 %2 Bug"));
+    EXPECT_EQ(captionAlignment(), Qt::AlignLeft);
+    QMetaObject::invokeMethod(m_pView.get(), "onListSelectionConfirmClicked");
+    ASSERT_EQ(m_pActions->size(), 1u);
+    auto pChoice = std::dynamic_pointer_cast<input::TGameActionSelectPreyMonsterFromList>(m_pActions->front());
+    ASSERT_NE(pChoice, nullptr);
+    EXPECT_EQ(pChoice->getMonsterIndex(), 1);
+
+    receive(prey::STATE_SELECTION, {"orc", "elf"});
+    EXPECT_EQ(caption(), QStringLiteral("prey_select_your_prey %1 %2"));
+    EXPECT_EQ(captionAlignment(), Qt::AlignHCenter);
+    QMetaObject::invokeMethod(m_pView.get(), "onListSelectionConfirmClicked");
+    EXPECT_EQ(m_pActions->size(), 1u) << "the new list has no choice yet";
+}
+
+} // namespace
