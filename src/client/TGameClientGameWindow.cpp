@@ -51,6 +51,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TServerModalDialogController.h"
@@ -140,6 +141,8 @@ void TGameClient::wireGameWindow()
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
     // The options, market, minimap marker, outfit and prey dialogs follow here.
+    m_pPreyDialogController =
+        std::make_shared<gamewindow::TPreyDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
     createSessionDialogs();
     m_pQuestLogController = std::make_shared<gamewindow::TQuestLogController>(m_pEngine, m_pPlaceholder);
     m_pServerModalDialogController =
@@ -373,6 +376,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pLinkCopyWarningDialogController.get(), router);
     publishInto(m_pStoreDialogController.get(), router);
     publishInto(m_pImbuingDialogController.get(), router);
+    publishInto(m_pPreyDialogController.get(), router);
     if (m_pTutorialOverlayController) {
         publishInto(m_pTutorialOverlayController.get(), router);
         subscribeTo(router, m_pTutorialOverlayController.get());
@@ -392,6 +396,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pBugReportDialogController.get());
     subscribeTo(router, m_pLinkCopyWarningDialogController.get());
     subscribeTo(router, m_pTutorialHintDialogController.get());
+    subscribeTo(router, m_pPreyDialogController.get());
     subscribeTo(router, m_pDisconnectReactionController.get());
     subscribeTo(router, m_pClipboardGameActionHandler.get());
     subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());

@@ -10,6 +10,7 @@
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "config/EControlScheme.h"
 #include "container/TContainerProtocolMessageHandler.h"
+#include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/TDragAndDropController.h"
