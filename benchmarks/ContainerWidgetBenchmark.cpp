@@ -7,13 +7,11 @@
 #include <vector>
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include "support/TReplayTestSession.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "container/TContainerProtocolMessageHandler.h"
@@ -21,6 +19,7 @@
 #include "gamewindow/TContainerStorageController.h"
 #include "gamewindow/TSidebarManager.h"
 #include "SidebarRowWindow.h"
+#include "WaitForFrame.h"
 
 namespace {
 
@@ -82,15 +81,7 @@ struct TContainerScreen
         }
         return items;
     }
-    /// Processes events until the window has shown its next frame.
-    void waitForFrame()
-    {
-        QEventLoop loop;
-        QObject::connect(m_pWindow.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        m_pWindow->update();
-        loop.exec();
-    }
+    void waitForFrame() { ::waitForFrame(*m_pWindow); }
 
     QQmlEngine m_Engine;
     std::unique_ptr<QQuickWindow> m_pWindow;

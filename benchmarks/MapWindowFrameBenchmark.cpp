@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include "CrowdedFullMap.h"
 #include "support/TEventLoop.h"
 #include "support/TFullMapReplay.h"
 #include "support/TPointerRestore.h"
@@ -33,24 +34,6 @@ using TMap = testsupport::TFullMapReplay;
 namespace proto = protobuf::protocol;
 
 constexpr int s_Creatures = 50;
-
-/// The full view with the player and 49 more creatures spread over it.
-void fillCrowdedMap(proto::GameserverMessageFullMap &Map)
-{
-    TMap::fillFullMap(Map);
-    for (int i = 1; i < s_Creatures; ++i) {
-        const int x = 93 + (i * 7) % 15;
-        const int y = 95 + (i * 3) % 11;
-        auto *pCreature = Map.mutable_map_area()
-                              ->mutable_fields((x - 92) * 14 + (y - 94))
-                              ->add_objects()
-                              ->MutableExtension(proto::CreatureData::creature_data);
-        pCreature->set_creature_id(1000 + i);
-        pCreature->set_name("Creature " + std::to_string(i));
-        pCreature->set_health_percent(50);
-        pCreature->mutable_outfit()->set_outfit_type_id(TMap::CreatureOutfit);
-    }
-}
 
 void BM_MapWindowAndCursorFrame(benchmark::State &State)
 {
@@ -76,9 +59,7 @@ void BM_MapWindowAndCursorFrame(benchmark::State &State)
     testsupport::TReplayTestSessionMaker maker;
     auto pSession = maker.makeSession();
     auto pQueue = pSession->getProtocolMessageQueue();
-    pQueue->enqueueGameserverMessage(TMap::message<proto::GameserverMessageLoginSuccess>(
-        [](proto::GameserverMessageLoginSuccess &Login) { Login.set_player_creature_id(TMap::PlayerId); }));
-    pQueue->enqueueGameserverMessage(TMap::message<proto::GameserverMessageFullMap>(fillCrowdedMap));
+    enqueueCrowdedWorld(*pQueue, s_Creatures);
     gamewindow::TMapWindowController controller(&engine, pPane.get(), pOptions, pMapper, nullptr);
     controller.connectToGameSession(pSession);
     // The HUDs are made between frames; the steady state is what counts.

@@ -1,18 +1,27 @@
 // The minimap's hot paths: the path search over the whole 221 x 221 window of a map with
 // obstacles, where no way exists (an enclosed goal ends the search at once; an enclosed start
 // makes it visit every reachable field first); a floor change that records every field the
-// world map holds on the new floor; and the merge of one tile read from disk.
+// world map holds on the new floor; the merge of one tile read from disk; and the import of an
+// older client's automap folder.
 #include <memory>
 #include <vector>
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include "input/PathSearch.h"
 #include "shared/TClockService.h"
+#include "shared/TFileSystemHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
 #include "worldmap/IWorldMapAppearanceInstance.h"
 #include "worldmap/TAppearanceTypeFlags.h"
 #include "worldmap/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "minimap/TStandAloneClientMinimapConverter.h"
 
 using namespace velmo;
 
@@ -151,6 +160,50 @@ void BM_TileMergeIntoStorage(benchmark::State &State)
     }
 }
 BENCHMARK(BM_TileMergeIntoStorage)->Unit(benchmark::kMicrosecond);
+
+/// The first start of a player whose older client left an automap of Range(0) tile files, each
+/// with ten markers: every file read, turned into a tile and written as two images, the markers
+/// stored. Must take under 30 s for 1,000 files.
+void BM_ImportLegacyAutomap(benchmark::State &State)
+{
+    QTemporaryDir legacy;
+    QByteArray file(2 * 256 * 256, '\0');
+    for (int i = 0; i < file.size() / 2; ++i) {
+        file[i] = static_cast<char>(i % 7 ? 12 : 0);
+        file[file.size() / 2 + i] = static_cast<char>(i % 11 ? 100 : 255);
+    }
+    QDataStream markers(&file, QIODevice::Append);
+    markers.setByteOrder(QDataStream::LittleEndian);
+    markers << quint32(10);
+    const int files = static_cast<int>(State.range(0));
+    for (int i = 0; i < files; ++i) {
+        const int column = 100 + i % 40;
+        const int row = 100 + i / 40;
+        QByteArray bytes = file;
+        QDataStream stream(&bytes, QIODevice::Append);
+        stream.setByteOrder(QDataStream::LittleEndian);
+        for (quint32 m = 0; m < 10; ++m) {
+            stream << quint32(column * 256 + m) << quint32(row * 256 + m) << m << quint16(4);
+            stream.writeRawData("mark", 4);
+        }
+        QFile out(legacy.filePath(QStringLiteral("%1%2%3.map").arg(column, 3, 10, QLatin1Char('0')).arg(row, 3, 10, QLatin1Char('0')).arg(7, 2, 10, QLatin1Char('0'))));
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+    }
+    for (auto _ : State) {
+        QTemporaryDir base;
+        auto helper = std::make_shared<shared::TVelmoFileSystemHelper>(QDir(base.path()),
+                                                                       std::make_shared<shared::TFileSystemHelper>());
+        auto diskIO = std::make_shared<minimap::TMinimapDiskIOAsync>(helper);
+        auto tileStorage = std::make_shared<minimap::TMinimapTileStorage>();
+        auto markerStorage = std::make_shared<minimap::TMinimapMarkerStorage>();
+        minimap::TStandAloneClientMinimapConverter(tileStorage, markerStorage, diskIO).readAutomapDirectory(legacy.path());
+        if (markerStorage->markers().size() != static_cast<std::size_t>(files) * 10) {
+            State.SkipWithError("markers lost");
+        }
+    }
+}
+BENCHMARK(BM_ImportLegacyAutomap)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

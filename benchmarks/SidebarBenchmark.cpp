@@ -6,42 +6,22 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
-#include <ctime>
 #include <benchmark/benchmark.h>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include "gamewindow/TSidebarManager.h"
 #include "gamewindow/TSidebarWidgetControllerBase.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 #include "SidebarRowWindow.h"
+#include "WaitForFrame.h"
 
 namespace {
 
 using namespace velmo;
-
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-/// Processes events until the window has shown its next frame.
-void waitForFrame(QQuickWindow &window)
-{
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
-}
 
 void sidebarFramePerWindowEdgeStep(benchmark::State &state)
 {
@@ -71,29 +51,18 @@ void sidebarFramePerWindowEdgeStep(benchmark::State &state)
     const int lowest = static_cast<int>(state.range(0)) * 57 + 10;
     int height = 900;
     int step = -7;
-    double slowest = 0;
-    double slowestWork = 0;
-    int framesOverBudget = 0;
+    TFrameBudget budget;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const double workStart = threadSeconds();
+        budget.startFrame();
         height += step;
         if (height <= lowest || height >= 900) {
             step = -step;
         }
         window->resize(window->width(), height);
         waitForFrame(*window);
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        slowest = std::max(slowest, seconds);
-        const double work = threadSeconds() - workStart;
-        slowestWork = std::max(slowestWork, work);
-        framesOverBudget += work > 0.016 ? 1 : 0;
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(budget.endFrame());
     }
-    state.counters["slowestFrameMs"] = benchmark::Counter(slowest * 1000);
-    state.counters["slowestFrameCpuMs"] = benchmark::Counter(slowestWork * 1000);
-    state.counters["framesOver16MsCpu"] = benchmark::Counter(framesOverBudget);
+    budget.report(state);
 }
 BENCHMARK(sidebarFramePerWindowEdgeStep)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

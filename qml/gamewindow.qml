@@ -90,7 +90,7 @@ Item {
             PropertyChanges { target: dunMarkLogo; visible: false }
             PropertyChanges { target: loginMask; visible: false }
             PropertyChanges { target: motdFrame; visible: false }
-            PropertyChanges { target: ingamePane; visible: true }
+            PropertyChanges { target: gameWindow; visible: true }
             StateChangeScript { script: gameWindowScreen.bindFocusToChatInput() }
         }
     ]
@@ -373,171 +373,152 @@ Item {
             }
         }
 
-        // The game screen. Named as the split view that will hold it, over which lens help shows.
+        // The game screen: the map pane above the lower pane (cooldown bar and chat) in a
+        // vertical split, the sidebars at the right with their manager's buttons beside them,
+        // and the frame-rate and latency indicator over the map's top-left corner.
         Item {
-            id: ingamePane
-            objectName: "mainFrame"
+            id: gameWindow
+            objectName: "gameWindow"
             anchors.fill: parent
             visible: false
 
-            Item {
-                id: mapWindowPane
-                objectName: "mapWindowPane"
-                anchors.left: ingamePane.left
-                anchors.right: ingamePane.right
-                anchors.top: ingamePane.top
-                anchors.bottom: cooldownBar.top
-            }
-
-            Item {
-                id: cooldownBar
-                objectName: "cooldownBar"
-
-                // Written by the cooldown bar controller; each a list of cooldown entries.
-                property var spellGroupCooldowns: null
-                property var spellCooldowns: null
-
-                anchors.left: ingamePane.left
-                anchors.right: ingamePane.right
-                anchors.bottom: chat.top
-                height: visible ? rowLayout.height + 2 * VelmoStyle.marginCooldownBar : 0
-
-                Component {
-                    id: cooldownIcon
-                    BorderImage {
-                        objectName: "cooldownIcon"
-                        property string tooltip: modelData.tooltip
-
-                        source: "/images/skin/classic/button-textured-up.png"
-                        border { left: 1; top: 1; right: 1; bottom: 1 }
-                        horizontalTileMode: BorderImage.Repeat
-                        verticalTileMode: BorderImage.Repeat
-                        Layout.preferredWidth: spellIcon.width + 2
-                        Layout.preferredHeight: spellIcon.height + 2 + 2
-
-                        Image {
-                            id: spellIcon
-                            anchors.left: parent.left
-                            anchors.top: parent.top
-                            anchors.margins: 1
-                            source: modelData.sourceURL
-                        }
-                        // An idle icon is darkened; a running cooldown shows at full brightness.
-                        Rectangle {
-                            anchors.fill: spellIcon
-                            color: "black"
-                            opacity: VelmoStyle.opacityOfCooldownBarIconOverlay
-                            visible: modelData.remainingDurationMilliseconds === 0
-                        }
-                        Rectangle {
-                            id: cooldownBarBackground
-                            anchors { top: spellIcon.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1; topMargin: 0 }
-                            color: "black"
-                            // Shrinks from the remaining share of the cooldown to nothing in real time.
-                            Rectangle {
-                                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                                color: "white"
-                                NumberAnimation on width {
-                                    from: cooldownBarBackground.width * modelData.remainingDurationMilliseconds
-                                          / Math.max(1, modelData.totalDurationMilliseconds)
-                                    to: 0
-                                    duration: Math.max(0, modelData.remainingDurationMilliseconds)
-                                }
-                            }
-                        }
-                        Tooltip {
-                            anchors.fill: parent
-                            text: modelData.tooltip
-                        }
-                    }
-                }
-                RowLayout {
-                    id: rowLayout
-                    anchors.left: cooldownBar.left
-                    anchors.verticalCenter: cooldownBar.verticalCenter
-                    anchors.margins: VelmoStyle.marginCooldownBar
-                    spacing: VelmoStyle.marginCooldownBar
-                    RowLayout {
-                        spacing: VelmoStyle.marginCooldownBar
-                        Repeater { objectName: "spellGroupCooldownRepeater"; model: cooldownBar.spellGroupCooldowns; delegate: cooldownIcon }
-                    }
-                    BorderImage {
-                        source: "/images/skin/classic/button-textured-up.png"
-                        border { left: 1; top: 1; right: 1; bottom: 1 }
-                        Layout.preferredWidth: 2
-                        Layout.preferredHeight: rowLayout.height
-                    }
-                    RowLayout {
-                        spacing: VelmoStyle.marginCooldownBar
-                        Repeater { objectName: "spellCooldownRepeater"; model: cooldownBar.spellCooldowns; delegate: cooldownIcon }
-                    }
-                }
+            FpsLatencyIndicator {
+                objectName: "velmoFpsLatencyIndicator"
+                anchors.left: gameWindow.left
+                anchors.top: gameWindow.top
+                anchors.leftMargin: VelmoStyle.marginRelated
+                anchors.topMargin: VelmoStyle.marginRelated
+                z: 100
             }
 
             RowLayout {
-                id: fpsLatencyIndicator
-                objectName: "velmoFpsLatencyIndicator"
+                anchors.fill: gameWindow
+                spacing: 0
 
-                property var controller: null
+                VelmoSplitView {
+                    id: gamewindowSplitView
+                    objectName: "mainFrame"
 
-                anchors.left: ingamePane.left
-                anchors.top: ingamePane.top
-                anchors.margins: VelmoStyle.marginRelated
-                z: 100
-                visible: fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.visible : false
+                    /// The lower pane's height as last recorded: what it keeps while the window's
+                    /// height changes. A binding until the first write-back.
+                    property int lastGamewindowLowerPaneHeight: gamewindowLowerPane.height
 
-                Image {
-                    id: latencyIcon
-                    objectName: "latencyIcon"
-
-                    Tooltip {
-                        id: latencyTooltip
-                        property string latencyText: "-"
-                        anchors.fill: parent
-                        text: qsTrId("latency_text").arg(latencyTooltip.latencyText)
-                              .arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentLatency : 0)
+                    /// Gives the map pane this height and moves the handle there; the view lays
+                    /// the panes out from the handle even when it stands where it stood.
+                    function triggerUpdateLayout(upperPaneHeight) {
+                        mapWindowPane.height = upperPaneHeight
+                        if (__handles.length > 0) {
+                            __handles[0].y = upperPaneHeight
+                            __handles[0].yChanged()
+                        }
+                        updateLastGamewindowLowerPaneHeight()
+                    }
+                    /// Records the lower pane's height once the layout has settled.
+                    function updateLastGamewindowLowerPaneHeight() {
+                        triggerLastGameWindowLowerPaneHeightWritebackTimer.restart()
                     }
 
-                    states: [
-                        State {
-                            name: "LOW_LATENCY"
-                            when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "low"
-                            PropertyChanges { target: latencyIcon; source: "/images/latency/latency-low.png" }
-                            PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_low") }
-                        },
-                        State {
-                            name: "MEDIUM_LATENCY"
-                            when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "medium"
-                            PropertyChanges { target: latencyIcon; source: "/images/latency/latency-medium.png" }
-                            PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_medium") }
-                        },
-                        State {
-                            name: "HIGH_LATENCY"
-                            when: fpsLatencyIndicator.controller && fpsLatencyIndicator.controller.currentLatencyState === "high"
-                            PropertyChanges { target: latencyIcon; source: "/images/latency/latency-high.png" }
-                            PropertyChanges { target: latencyTooltip; latencyText: qsTrId("latency_high") }
-                        }
-                    ]
-                }
-                VelmoText {
-                    objectName: "fpsDisplay"
-                    styleType: "Default"
-                    style: Text.Outline
-                    text: latencyTooltip.text + " "
-                          + qsTrId("fps_text").arg(fpsLatencyIndicator.controller ? fpsLatencyIndicator.controller.currentFrameRate : 0)
-                }
-            }
+                    orientation: Qt.Vertical
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: false
+                    handleDelegate: BorderImage {
+                        height: 5
+                        source: "/images/divider-horizontal.png"
+                        border.top: 1
+                        border.bottom: 1
+                        horizontalTileMode: BorderImage.Repeat
+                    }
 
-            // Until the game screen's panes are laid out, a strip of fixed height at the bottom.
-            Chat {
-                id: chat
-                objectName: "chat"
-                anchors.left: ingamePane.left
-                anchors.right: ingamePane.right
-                anchors.bottom: ingamePane.bottom
-                height: 160
-                focus: true
-                keepChatInputFocus: false
+                    // The map pane takes the whole change of the window's height.
+                    onHeightChanged: {
+                        if (__handles.length > 0) {
+                            triggerUpdateLayout(height - (lastGamewindowLowerPaneHeight + __handles[0].height))
+                        }
+                    }
+
+                    Timer {
+                        id: triggerLastGameWindowLowerPaneHeightWritebackTimer
+                        interval: 0
+                        running: false
+                        repeat: false
+                        onTriggered: gamewindowSplitView.lastGamewindowLowerPaneHeight = gamewindowLowerPane.height
+                    }
+
+                    MapWindowPane {
+                        id: mapWindowPane
+                        objectName: "mapWindowPane"
+                        width: gamewindowSplitView.width
+                        // How the stored map height is applied when the controller sets it.
+                        onDesiredMapWindowHeightChanged: gamewindowSplitView.triggerUpdateLayout(
+                                                             desiredMapWindowHeight + 2 * mapWindowMargin)
+                    }
+
+                    Item {
+                        id: gamewindowLowerPane
+                        objectName: "gamewindowLowerPane"
+                        width: gamewindowSplitView.width
+                        Layout.minimumHeight: 135
+
+                        onHeightChanged: gamewindowSplitView.updateLastGamewindowLowerPaneHeight()
+
+                        // Backs the strip of cooldown bar and chat tabs.
+                        BorderImage {
+                            objectName: "lowerPaneBackground"
+                            anchors.left: gamewindowLowerPane.left
+                            anchors.top: gamewindowLowerPane.top
+                            anchors.right: gamewindowLowerPane.right
+                            height: chat.tabBarHeight + (cooldownBar.visible ? cooldownBar.height : 0)
+                            source: "/images/background-dark.png"
+                            horizontalTileMode: BorderImage.Repeat
+                            verticalTileMode: BorderImage.Repeat
+                        }
+
+                        ColumnLayout {
+                            anchors.fill: gamewindowLowerPane
+                            spacing: 0
+
+                            CooldownBar {
+                                id: cooldownBar
+                                objectName: "cooldownBar"
+                                Layout.fillWidth: true
+                            }
+                            Chat {
+                                id: chat
+                                objectName: "chat"
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                focus: true
+                                keepChatInputFocus: false
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    id: sidebarPane
+                    objectName: "sidebarPane"
+                    Layout.preferredWidth: gamewindowSidebar.width
+                    Layout.fillHeight: true
+
+                    // The sidebar controllers put the sidebars in; right to left, every further
+                    // sidebar stands left of the ones before.
+                    RowLayout {
+                        id: gamewindowSidebar
+                        objectName: "gamewindowSidebar"
+                        anchors.top: sidebarPane.top
+                        anchors.bottom: sidebarPane.bottom
+                        spacing: 0
+                        layoutDirection: Qt.RightToLeft
+                    }
+                    // Overlaps the sidebars by 2 pixels and lies over the map pane's right edge.
+                    SidebarManager {
+                        objectName: "sidebarManager"
+                        anchors.top: sidebarPane.top
+                        anchors.right: sidebarPane.left
+                        anchors.rightMargin: -2
+                    }
+                }
             }
         }
     }

@@ -107,6 +107,8 @@ VelmoFrame3PixelFilled {
                                 objectName: "entryText"
 
                                 text: entryDelegate.entry ? entryDelegate.entry.text : ""
+                                // Entries carry the names of creatures and players: never markup.
+                                textFormat: Text.PlainText
                                 styleType: "ContextMenu"
                                 style: Text.Outline
                                 styleColor: VelmoStyle.contextMenuOutlineColor

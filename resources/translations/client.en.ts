@@ -71,6 +71,18 @@
         <source>account_trading_sharing_statement_example</source>
         <translation>A statement that is account trading sharing.</translation>
     </message>
+    <message id="activate_blacklist_list">
+        <source>activate_blacklist_list</source>
+        <translation>Ignore the players on this list</translation>
+    </message>
+    <message id="activate_whitelist_list">
+        <source>activate_whitelist_list</source>
+        <translation>Hear only the players on this list</translation>
+    </message>
+    <message id="add">
+        <source>add</source>
+        <translation>Add</translation>
+    </message>
     <message id="add_details_character">
         <source>add_details_character</source>
         <translation>Add details about %1.</translation>
@@ -78,6 +90,10 @@
     <message id="add_details_statement">
         <source>add_details_statement</source>
         <translation>Add details about the statement.</translation>
+    </message>
+    <message id="addon_number">
+        <source>addon_number</source>
+        <translation>Addon %1</translation>
     </message>
     <message id="advertising_brand_name_example">
         <source>advertising_brand_name_example</source>
@@ -115,6 +131,14 @@
         <source>advertising_rl_statement_example</source>
         <translation>A statement that is advertising real life.</translation>
     </message>
+    <message id="allow_permanently">
+        <source>allow_permanently</source>
+        <translation>Allow permanently</translation>
+    </message>
+    <message id="allow_vip_messages">
+        <source>allow_vip_messages</source>
+        <translation>Allow messages of VIPs</translation>
+    </message>
     <message id="applicable_law_reason_caption">
         <source>applicable_law_reason_caption</source>
         <translation>Applicable Law</translation>
@@ -139,6 +163,10 @@
         <source>attacking_dunmark_statement_example</source>
         <translation>A statement that is attacking Dun Mark.</translation>
     </message>
+    <message id="axe_fighting">
+        <source>axe_fighting</source>
+        <translation>Axe Fighting</translation>
+    </message>
     <message id="back">
         <source>back</source>
         <translation>Back</translation>
@@ -158,6 +186,86 @@
     <message id="badly_formatted_words_reason_caption">
         <source>badly_formatted_words_reason_caption</source>
         <translation>Badly Formatted Words</translation>
+    </message>
+    <message id="battlelist_caption">
+        <source>battlelist_caption</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_monsters">
+        <source>battlelist_configure_menuentry_monsters</source>
+        <translation>Monsters</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_non_skulled_players">
+        <source>battlelist_configure_menuentry_non_skulled_players</source>
+        <translation>Non-Skulled Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_npcs">
+        <source>battlelist_configure_menuentry_npcs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_party_members">
+        <source>battlelist_configure_menuentry_party_members</source>
+        <translation>Party Members</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_players">
+        <source>battlelist_configure_menuentry_players</source>
+        <translation>Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_hide">
+        <source>battlelist_configure_menuentry_prefix_hide</source>
+        <translation>Hide %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_show">
+        <source>battlelist_configure_menuentry_prefix_show</source>
+        <translation>Show %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_ascending">
+        <source>battlelist_configure_menuentry_sortby_age_ascending</source>
+        <translation>Sort by Display Time Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_descending">
+        <source>battlelist_configure_menuentry_sortby_age_descending</source>
+        <translation>Sort by Display Time Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_ascending">
+        <source>battlelist_configure_menuentry_sortby_distance_ascending</source>
+        <translation>Sort by Distance Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_descending">
+        <source>battlelist_configure_menuentry_sortby_distance_descending</source>
+        <translation>Sort by Distance Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_ascending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_ascending</source>
+        <translation>Sort by Hit Points Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_descending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_descending</source>
+        <translation>Sort by Hit Points Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_ascending">
+        <source>battlelist_configure_menuentry_sortby_name_ascending</source>
+        <translation>Sort by Name Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_descending">
+        <source>battlelist_configure_menuentry_sortby_name_descending</source>
+        <translation>Sort by Name Descending</translation>
+    </message>
+    <message id="battlelist_configure_tooltip">
+        <source>battlelist_configure_tooltip</source>
+        <translation>Sort and filter the battle list</translation>
+    </message>
+    <message id="battlelist_lenshelp">
+        <source>battlelist_lenshelp</source>
+        <translation>Lists the creatures around you. Click a creature to attack it, hold Ctrl or right-click for more actions. The buttons above the list hide kinds of creatures; the menu button sorts the list.</translation>
+    </message>
+    <message id="benchmark_result_caption">
+        <source>benchmark_result_caption</source>
+        <translation>Average frame rate of the benchmark:</translation>
+    </message>
+    <message id="blacklist_cpation">
+        <source>blacklist_cpation</source>
+        <translation>Ignored players:</translation>
     </message>
     <message id="boycott_dunmark_reason_caption">
         <source>boycott_dunmark_reason_caption</source>
@@ -283,6 +391,10 @@
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="capacity">
+        <source>capacity</source>
+        <translation>Capacity</translation>
+    </message>
     <message id="characters_left">
         <source>characters_left</source>
         <translation>%1 characters left</translation>
@@ -391,6 +503,10 @@
         <source>chat_channel_participants</source>
         <translation>Channel participants: %1</translation>
     </message>
+    <message id="chat_close_channel_tooltip">
+        <source>chat_close_channel_tooltip</source>
+        <translation>Close this channel</translation>
+    </message>
     <message id="chat_enter_character_name">
         <source>chat_enter_character_name</source>
         <translation>Enter the name of the character:</translation>
@@ -402,6 +518,10 @@
     <message id="chat_help_channel_introduction">
         <source>chat_help_channel_introduction</source>
         <translation>Welcome to the help channel. Ask your questions about the game here, and experienced players will gladly answer them. Please do not trade or chat in this channel.</translation>
+    </message>
+    <message id="chat_hide_server_messages_tooltip">
+        <source>chat_hide_server_messages_tooltip</source>
+        <translation>Hide server messages in this channel</translation>
     </message>
     <message id="chat_invalid_channel">
         <source>chat_invalid_channel</source>
@@ -435,9 +555,29 @@
         <source>chat_mode_temporary_on</source>
         <translation>Chat on</translation>
     </message>
+    <message id="chat_move_channels_left_tooltip">
+        <source>chat_move_channels_left_tooltip</source>
+        <translation>Show the channels further right</translation>
+    </message>
+    <message id="chat_move_channels_right_tooltip">
+        <source>chat_move_channels_right_tooltip</source>
+        <translation>Show the channels further left</translation>
+    </message>
+    <message id="chat_open_black_whitelist_tooltip">
+        <source>chat_open_black_whitelist_tooltip</source>
+        <translation>Open the ignore list</translation>
+    </message>
+    <message id="chat_open_channel_tooltip">
+        <source>chat_open_channel_tooltip</source>
+        <translation>Open a channel</translation>
+    </message>
     <message id="chat_save_contents">
         <source>chat_save_contents</source>
         <translation>Channel %1 saved at %2</translation>
+    </message>
+    <message id="chat_show_server_messages_tooltip">
+        <source>chat_show_server_messages_tooltip</source>
+        <translation>Show server messages in this channel</translation>
     </message>
     <message id="chat_tab_lenshelp">
         <source>chat_tab_lenshelp</source>
@@ -466,6 +606,10 @@
     <message id="close_widget_tooltip">
         <source>close_widget_tooltip</source>
         <translation>Close</translation>
+    </message>
+    <message id="club_fighting">
+        <source>club_fighting</source>
+        <translation>Club Fighting</translation>
     </message>
     <message id="combatpanel_balanced_stance">
         <source>combatpanel_balanced_stance</source>
@@ -929,6 +1073,18 @@
         <source>create_account</source>
         <translation>Create a new account</translation>
     </message>
+    <message id="crit_damage_tooltip">
+        <source>crit_damage_tooltip</source>
+        <translation>You have a %1% chance to deal %2% extra damage with a hit.</translation>
+    </message>
+    <message id="critical_extra_damage">
+        <source>critical_extra_damage</source>
+        <translation>Extra Damage</translation>
+    </message>
+    <message id="critical_hit_caption">
+        <source>critical_hit_caption</source>
+        <translation>Critical Hit:</translation>
+    </message>
     <message id="currency_view_gold_tooltip">
         <source>currency_view_gold_tooltip</source>
         <translation>Gold</translation>
@@ -940,6 +1096,10 @@
     <message id="currency_view_zevevizoze_tooltip">
         <source>currency_view_zevevizoze_tooltip</source>
         <translation>Velmo Coins</translation>
+    </message>
+    <message id="current_skull_tooltip">
+        <source>current_skull_tooltip</source>
+        <translation>The skull you bear</translation>
     </message>
     <message id="cut_text">
         <source>cut_text</source>
@@ -969,6 +1129,10 @@
         <source>default_motd</source>
         <translation>Welcome to Velmo!</translation>
     </message>
+    <message id="delete">
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
     <message id="delete_text">
         <source>delete_text</source>
         <translation>Delete</translation>
@@ -984,6 +1148,10 @@
     <message id="disclosing_personal_data_statement_example">
         <source>disclosing_personal_data_statement_example</source>
         <translation>A statement that is disclosing personal data.</translation>
+    </message>
+    <message id="distance_fighting">
+        <source>distance_fighting</source>
+        <translation>Distance Fighting</translation>
     </message>
     <message id="drug_related_name_example">
         <source>drug_related_name_example</source>
@@ -1065,6 +1233,28 @@
         <source>error</source>
         <translation>Error</translation>
     </message>
+    <message id="exp_to_levelup_progress_tooltip">
+        <source>exp_to_levelup_progress_tooltip</source>
+        <translation>You need %1 more experience points for the next level.
+You currently gain %2 experience points per hour,
+so you reach it in about %3.</translation>
+    </message>
+    <message id="exp_to_levelup_tooltip">
+        <source>exp_to_levelup_tooltip</source>
+        <translation>You need %1 more experience points for the next level.</translation>
+    </message>
+    <message id="experience">
+        <source>experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="experience_gain">
+        <source>experience_gain</source>
+        <translation>XP Gain Rate</translation>
+    </message>
+    <message id="experience_short">
+        <source>experience_short</source>
+        <translation>Exp.</translation>
+    </message>
     <message id="false_information_to_dunmark_reason_caption">
         <source>false_information_to_dunmark_reason_caption</source>
         <translation>False Information To Dun Mark</translation>
@@ -1080,6 +1270,26 @@
     <message id="first_go_upstairs">
         <source>first_go_upstairs</source>
         <translation>First go upstairs.</translation>
+    </message>
+    <message id="fishing">
+        <source>fishing</source>
+        <translation>Fishing</translation>
+    </message>
+    <message id="fist_fighting">
+        <source>fist_fighting</source>
+        <translation>Fist Fighting</translation>
+    </message>
+    <message id="food">
+        <source>food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="food_hungry_tooltip">
+        <source>food_hungry_tooltip</source>
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="food_tooltip">
+        <source>food_tooltip</source>
+        <translation>You are fed for another %1.</translation>
     </message>
     <message id="fps_text">
         <source>fps_text</source>
@@ -1153,6 +1363,14 @@
         <source>give_translation_caption</source>
         <translation>Translation (if not in English):</translation>
     </message>
+    <message id="gloabl_blacklisting_settings">
+        <source>gloabl_blacklisting_settings</source>
+        <translation>General ignore settings:</translation>
+    </message>
+    <message id="gloabl_whitelisting_settings">
+        <source>gloabl_whitelisting_settings</source>
+        <translation>General allow settings:</translation>
+    </message>
     <message id="gold_balance_tooltip">
         <source>gold_balance_tooltip</source>
         <translation>Gold carried: %1, gold in the bank: %2</translation>
@@ -1173,6 +1391,18 @@
         <source>hide_premium_features_tooltip</source>
         <translation>Hide Premium Features</translation>
     </message>
+    <message id="hit_points">
+        <source>hit_points</source>
+        <translation>Hit Points</translation>
+    </message>
+    <message id="hit_points_leech_caption">
+        <source>hit_points_leech_caption</source>
+        <translation>Life Leech:</translation>
+    </message>
+    <message id="hit_points_leech_tooltip">
+        <source>hit_points_leech_tooltip</source>
+        <translation>You have a %1% chance to regain %2% of the damage you deal as hit points.</translation>
+    </message>
     <message id="hotkey_preset_switched">
         <source>hotkey_preset_switched</source>
         <translation>Hotkey preset &quot;%1&quot; is now active.</translation>
@@ -1184,6 +1414,18 @@
     <message id="hp_mana_lenshelp_caption">
         <source>hp_mana_lenshelp_caption</source>
         <translation>Hit Points and Mana</translation>
+    </message>
+    <message id="ignore_permanently">
+        <source>ignore_permanently</source>
+        <translation>Ignore permanently</translation>
+    </message>
+    <message id="ignore_private_messages">
+        <source>ignore_private_messages</source>
+        <translation>Ignore private messages</translation>
+    </message>
+    <message id="ignore_yelling">
+        <source>ignore_yelling</source>
+        <translation>Ignore yelling</translation>
     </message>
     <message id="ignoring_player_log_message">
         <source>ignoring_player_log_message</source>
@@ -1605,6 +1847,10 @@
         <source>lenshelp_stonepile_title</source>
         <translation>Stone Piles</translation>
     </message>
+    <message id="level">
+        <source>level</source>
+        <translation>Level</translation>
+    </message>
     <message id="link_copy_warning_body">
         <source>link_copy_warning_body</source>
         <translation>The link was copied to the clipboard. Only open links you trust. Show this warning again?</translation>
@@ -1640,6 +1886,22 @@
     <message id="loginwait_text">
         <source>loginwait_text</source>
         <translation>The login service is busy. Please try again in a moment.</translation>
+    </message>
+    <message id="magic_level">
+        <source>magic_level</source>
+        <translation>Magic Level</translation>
+    </message>
+    <message id="mana">
+        <source>mana</source>
+        <translation>Mana</translation>
+    </message>
+    <message id="mana_leech_caption">
+        <source>mana_leech_caption</source>
+        <translation>Mana Leech:</translation>
+    </message>
+    <message id="mana_leech_tooltip">
+        <source>mana_leech_tooltip</source>
+        <translation>You have a %1% chance to regain %2% of the damage you deal as mana.</translation>
     </message>
     <message id="manage_account">
         <source>manage_account</source>
@@ -1861,6 +2123,42 @@
         <source>message_of_the_day</source>
         <translation>Message of the Day</translation>
     </message>
+    <message id="minimap_center_button">
+        <source>minimap_center_button</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="minimap_center_tooltip">
+        <source>minimap_center_tooltip</source>
+        <translation>Centre the map on your character</translation>
+    </message>
+    <message id="minimap_higher_floor_tooltip">
+        <source>minimap_higher_floor_tooltip</source>
+        <translation>One floor up</translation>
+    </message>
+    <message id="minimap_lenshelp">
+        <source>minimap_lenshelp</source>
+        <translation>The map shows what your character has explored. Drag it or click the compass rose to scroll, use the wheel or the magnifier buttons to zoom and the arrow buttons to change the floor. Click to walk there; the context menu creates, edits and deletes map marks.</translation>
+    </message>
+    <message id="minimap_lenshelp_caption">
+        <source>minimap_lenshelp_caption</source>
+        <translation>Map</translation>
+    </message>
+    <message id="minimap_lower_floor_tooltip">
+        <source>minimap_lower_floor_tooltip</source>
+        <translation>One floor down</translation>
+    </message>
+    <message id="minimap_scroll_tooltip">
+        <source>minimap_scroll_tooltip</source>
+        <translation>Click a side to scroll the map, the middle to centre it on your character</translation>
+    </message>
+    <message id="minimap_zoom_in_tooltip">
+        <source>minimap_zoom_in_tooltip</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="minimap_zoom_out_tooltip">
+        <source>minimap_zoom_out_tooltip</source>
+        <translation>Zoom out</translation>
+    </message>
     <message id="more_details_caption">
         <source>more_details_caption</source>
         <translation>Comment:</translation>
@@ -1881,6 +2179,14 @@
         <source>no</source>
         <translation>No</translation>
     </message>
+    <message id="no_skull_tooltip">
+        <source>no_skull_tooltip</source>
+        <translation>You bear no skull</translation>
+    </message>
+    <message id="no_stamina_left_tooltip">
+        <source>no_stamina_left_tooltip</source>
+        <translation>You have no stamina left: you gain no experience and no loot.</translation>
+    </message>
     <message id="nonsensical_combination_of_letters_name_example">
         <source>nonsensical_combination_of_letters_name_example</source>
         <translation>A name that is nonsensical combination of letters.</translation>
@@ -1897,6 +2203,102 @@
         <source>not_lore_reason_caption</source>
         <translation>Not Lore</translation>
     </message>
+    <message id="npc_trade_amount">
+        <source>npc_trade_amount</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="npc_trade_buy">
+        <source>npc_trade_buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="npc_trade_buy_backpacks">
+        <source>npc_trade_buy_backpacks</source>
+        <translation>Buy in shopping bags</translation>
+    </message>
+    <message id="npc_trade_buy_checked_tooltip">
+        <source>npc_trade_buy_checked_tooltip</source>
+        <translation>You are buying from the trader</translation>
+    </message>
+    <message id="npc_trade_buy_tooltip">
+        <source>npc_trade_buy_tooltip</source>
+        <translation>Show what the trader sells</translation>
+    </message>
+    <message id="npc_trade_caption">
+        <source>npc_trade_caption</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_ignore_capacity">
+        <source>npc_trade_ignore_capacity</source>
+        <translation>Ignore capacity</translation>
+    </message>
+    <message id="npc_trade_item_price_and_weight">
+        <source>npc_trade_item_price_and_weight</source>
+        <translation>%1 gold, %2 oz</translation>
+    </message>
+    <message id="npc_trade_lenshelp">
+        <source>npc_trade_lenshelp</source>
+        <translation>Buy goods from a trader or sell yours to it. Choose Buy or Sell, select a good, set the amount with the slider and press Ok. Right-click the list to look at a good or to change the sort order and the trade options.</translation>
+    </message>
+    <message id="npc_trade_lenshelp_caption">
+        <source>npc_trade_lenshelp_caption</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_money">
+        <source>npc_trade_money</source>
+        <translation>Gold:</translation>
+    </message>
+    <message id="npc_trade_ok_buy_tooltip">
+        <source>npc_trade_ok_buy_tooltip</source>
+        <translation>Buy %1 %2 for %3 gold</translation>
+    </message>
+    <message id="npc_trade_ok_sell_tooltip">
+        <source>npc_trade_ok_sell_tooltip</source>
+        <translation>Sell %1 %2 for %3 gold</translation>
+    </message>
+    <message id="npc_trade_price">
+        <source>npc_trade_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_buy_tooltip">
+        <source>npc_trade_select_goods_to_buy_tooltip</source>
+        <translation>Select the goods you want to buy</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_sell_tooltip">
+        <source>npc_trade_select_goods_to_sell_tooltip</source>
+        <translation>Select the goods you want to sell</translation>
+    </message>
+    <message id="npc_trade_sell">
+        <source>npc_trade_sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="npc_trade_sell_checked_tooltip">
+        <source>npc_trade_sell_checked_tooltip</source>
+        <translation>You are selling to the trader</translation>
+    </message>
+    <message id="npc_trade_sell_equipped">
+        <source>npc_trade_sell_equipped</source>
+        <translation>Sell equipped items</translation>
+    </message>
+    <message id="npc_trade_sell_tooltip">
+        <source>npc_trade_sell_tooltip</source>
+        <translation>Show what the trader buys</translation>
+    </message>
+    <message id="npc_trade_sort_amount">
+        <source>npc_trade_sort_amount</source>
+        <translation>Sort by amount</translation>
+    </message>
+    <message id="npc_trade_sort_name">
+        <source>npc_trade_sort_name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="npc_trade_sort_price">
+        <source>npc_trade_sort_price</source>
+        <translation>Sort by price</translation>
+    </message>
+    <message id="npc_trade_sort_weight">
+        <source>npc_trade_sort_weight</source>
+        <translation>Sort by weight</translation>
+    </message>
     <message id="off_topic_reason_caption">
         <source>off_topic_reason_caption</source>
         <translation>Off Topic</translation>
@@ -1905,9 +2307,25 @@
         <source>off_topic_statement_example</source>
         <translation>A statement that is off topic.</translation>
     </message>
+    <message id="offline_training">
+        <source>offline_training</source>
+        <translation>Offline Training</translation>
+    </message>
+    <message id="offline_training_left_tooltip">
+        <source>offline_training_left_tooltip</source>
+        <translation>You can train offline for another %1.</translation>
+    </message>
     <message id="ok">
         <source>ok</source>
         <translation>Ok</translation>
+    </message>
+    <message id="open_pvp_situations">
+        <source>open_pvp_situations</source>
+        <translation>Open PvP: %1</translation>
+    </message>
+    <message id="open_pvp_situations_tooltip">
+        <source>open_pvp_situations_tooltip</source>
+        <translation>Fights with other players in which you may still defend yourself without penalty</translation>
     </message>
     <message id="openchannel_caption">
         <source>openchannel_caption</source>
@@ -1933,6 +2351,22 @@
         <source>options_write_error</source>
         <translation>The options could not be saved: %1</translation>
     </message>
+    <message id="outfit_color_detail_tab_caption">
+        <source>outfit_color_detail_tab_caption</source>
+        <translation>Detail</translation>
+    </message>
+    <message id="outfit_color_head_tab_caption">
+        <source>outfit_color_head_tab_caption</source>
+        <translation>Head</translation>
+    </message>
+    <message id="outfit_color_primary_tab_caption">
+        <source>outfit_color_primary_tab_caption</source>
+        <translation>Primary</translation>
+    </message>
+    <message id="outfit_color_secondary_tab_caption">
+        <source>outfit_color_secondary_tab_caption</source>
+        <translation>Secondary</translation>
+    </message>
     <message id="outfit_no_mount">
         <source>outfit_no_mount</source>
         <translation>No Mount</translation>
@@ -1952,6 +2386,50 @@
     <message id="paste_text">
         <source>paste_text</source>
         <translation>Paste</translation>
+    </message>
+    <message id="player_trade_accept">
+        <source>player_trade_accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="player_trade_accept_tooltip">
+        <source>player_trade_accept_tooltip</source>
+        <translation>Accept this trade</translation>
+    </message>
+    <message id="player_trade_cancel_tooltip">
+        <source>player_trade_cancel_tooltip</source>
+        <translation>Cancel the trade</translation>
+    </message>
+    <message id="player_trade_caption">
+        <source>player_trade_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_lenshelp">
+        <source>player_trade_lenshelp</source>
+        <translation>Trade objects with another player: your offer is on the left, your partner&apos;s on the right. Left-click an object to look at it, right-click it for more. Accept when both offers are complete, or reject the trade.</translation>
+    </message>
+    <message id="player_trade_lenshelp_caption">
+        <source>player_trade_lenshelp_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_reject">
+        <source>player_trade_reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="player_trade_reject_tooltip">
+        <source>player_trade_reject_tooltip</source>
+        <translation>Reject this trade</translation>
+    </message>
+    <message id="player_trade_select_player_to_trade">
+        <source>player_trade_select_player_to_trade</source>
+        <translation>Select a player to trade with.</translation>
+    </message>
+    <message id="player_trade_wait_for_offer">
+        <source>player_trade_wait_for_offer</source>
+        <translation>Waiting for an offer</translation>
+    </message>
+    <message id="player_trade_wait_for_partner">
+        <source>player_trade_wait_for_partner</source>
+        <translation>Waiting for your partner</translation>
     </message>
     <message id="playerstatus_bleeding">
         <source>playerstatus_bleeding</source>
@@ -2461,6 +2939,10 @@
         <source>request_two_factor_token_text</source>
         <translation>Enter the token your authenticator app shows:</translation>
     </message>
+    <message id="rest_exp_counter">
+        <source>rest_exp_counter</source>
+        <translation>Reset Experience Counter</translation>
+    </message>
     <message id="restart">
         <source>restart</source>
         <translation>Restart</translation>
@@ -2476,6 +2958,10 @@
     <message id="select_all_text">
         <source>select_all_text</source>
         <translation>Select All</translation>
+    </message>
+    <message id="select_outfit_caption">
+        <source>select_outfit_caption</source>
+        <translation>Select Outfit</translation>
     </message>
     <message id="select_reason">
         <source>select_reason</source>
@@ -2505,9 +2991,17 @@
         <source>sexually_related_statement_example</source>
         <translation>A statement that is sexually related.</translation>
     </message>
+    <message id="shielding">
+        <source>shielding</source>
+        <translation>Shielding</translation>
+    </message>
     <message id="show">
         <source>show</source>
         <translation>Show</translation>
+    </message>
+    <message id="show_all_skill_bars">
+        <source>show_all_skill_bars</source>
+        <translation>Show All Skill Bars</translation>
     </message>
     <message id="show_premium_features_tooltip">
         <source>show_premium_features_tooltip</source>
@@ -2537,6 +3031,38 @@
         <source>sidebar_manager_remove_tooltip</source>
         <translation>Close the leftmost sidebar</translation>
     </message>
+    <message id="skill_amount">
+        <source>skill_amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="skill_chance">
+        <source>skill_chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message id="skill_progress_tooltip">
+        <source>skill_progress_tooltip</source>
+        <translation>You need %1% more to advance.</translation>
+    </message>
+    <message id="skills_caption">
+        <source>skills_caption</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="skills_lensehelp">
+        <source>skills_lensehelp</source>
+        <translation>Your character's level, experience, vital values and skills. Rest the mouse on a row for details; right-click to choose which progress bars are shown.</translation>
+    </message>
+    <message id="skull_time_left">
+        <source>skull_time_left</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="skull_time_left_plural">
+        <source>skull_time_left_plural</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="skull_time_left_tooltip">
+        <source>skull_time_left_tooltip</source>
+        <translation>How long your skull lasts</translation>
+    </message>
     <message id="slider_button_tooltip">
         <source>slider_button_tooltip</source>
         <translation>Click: 1 step, Shift+Click: 10 steps, Ctrl+Click: 100 steps, Shift+Ctrl+Click: 1000 steps</translation>
@@ -2544,6 +3070,10 @@
     <message id="sorry_not_possible">
         <source>sorry_not_possible</source>
         <translation>Sorry, not possible.</translation>
+    </message>
+    <message id="soul_points">
+        <source>soul_points</source>
+        <translation>Soul Points</translation>
     </message>
     <message id="speech_bubble_volume_cast">
         <source>speech_bubble_volume_cast</source>
@@ -2568,6 +3098,10 @@
     <message id="speech_volume_vip_has_logged_in">
         <source>speech_volume_vip_has_logged_in</source>
         <translation>%1 has logged in.</translation>
+    </message>
+    <message id="speed">
+        <source>speed</source>
+        <translation>Speed</translation>
     </message>
     <message id="spell_name_bound_anchor">
         <source>spell_name_bound_anchor</source>
@@ -3117,6 +3651,14 @@
         <source>spellcooldown_individual_spell</source>
         <translation>%1 (%2 s cooldown)</translation>
     </message>
+    <message id="spellcooldown_lenshelp">
+        <source>spellcooldown_lenshelp</source>
+        <translation>Shows how long your spell groups and the spells you have cast must rest. An icon at full brightness is still cooling down; the white bar below it shrinks until it can be used again. Darkened icons are ready.</translation>
+    </message>
+    <message id="spellcooldown_lenshelp_caption">
+        <source>spellcooldown_lenshelp_caption</source>
+        <translation>Spell Cooldowns</translation>
+    </message>
     <message id="spellcooldown_spell_attack">
         <source>spellcooldown_spell_attack</source>
         <translation>Attack spells</translation>
@@ -3136,6 +3678,22 @@
     <message id="split_stack_caption">
         <source>split_stack_caption</source>
         <translation>Move Objects</translation>
+    </message>
+    <message id="stamina">
+        <source>stamina</source>
+        <translation>Stamina</translation>
+    </message>
+    <message id="stamina_left_malus_tooltip">
+        <source>stamina_left_malus_tooltip</source>
+        <translation>You have %1 of stamina left: you gain only half the experience.</translation>
+    </message>
+    <message id="stamina_left_premium_tooltip">
+        <source>stamina_left_premium_tooltip</source>
+        <translation>You have %1 of stamina left: premium players gain bonus experience.</translation>
+    </message>
+    <message id="stamina_left_tooltip">
+        <source>stamina_left_tooltip</source>
+        <translation>You have %1 of stamina left.</translation>
     </message>
     <message id="startscreen_please_wait_caption">
         <source>startscreen_please_wait_caption</source>
@@ -3391,6 +3949,10 @@
         <source>store_transferable_balance</source>
         <translation>Transferable: %1</translation>
     </message>
+    <message id="store_xp_boost_tooltip">
+        <source>store_xp_boost_tooltip</source>
+        <translation>Buy an experience boost in the store</translation>
+    </message>
     <message id="supporting_rule_violation_name_example">
         <source>supporting_rule_violation_name_example</source>
         <translation>A name that is supporting rule violation.</translation>
@@ -3406,6 +3968,10 @@
     <message id="survey_invitation_caption">
         <source>survey_invitation_caption</source>
         <translation>Survey</translation>
+    </message>
+    <message id="sword_fighting">
+        <source>sword_fighting</source>
+        <translation>Sword Fighting</translation>
     </message>
     <message id="take_survey_now">
         <source>take_survey_now</source>
@@ -3523,6 +4089,42 @@
         <source>unignoring_player_log_message</source>
         <translation>You are no longer ignoring %1.</translation>
     </message>
+    <message id="unjustified_caption">
+        <source>unjustified_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_lenshelp">
+        <source>unjustified_lenshelp</source>
+        <translation>Shows how many unjustified kills in the last 24 hours, 7 days and 30 days bring you to the next skull, your current skull and how long it lasts, and your open PvP situations.</translation>
+    </message>
+    <message id="unjustified_lenshelp_caption">
+        <source>unjustified_lenshelp_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip">
+        <source>unjustified_point_24h_tooltip</source>
+        <translation>%1 more unjustified kill in the last 24 hours gives you the next skull</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip_plural">
+        <source>unjustified_point_24h_tooltip_plural</source>
+        <translation>%1 more unjustified kills in the last 24 hours give you the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip">
+        <source>unjustified_point_30days_tooltip</source>
+        <translation>%1 more unjustified kill in the last 30 days gives you the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip_plural">
+        <source>unjustified_point_30days_tooltip_plural</source>
+        <translation>%1 more unjustified kills in the last 30 days give you the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip">
+        <source>unjustified_point_7days_tooltip</source>
+        <translation>%1 more unjustified kill in the last 7 days gives you the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip_plural">
+        <source>unjustified_point_7days_tooltip_plural</source>
+        <translation>%1 more unjustified kills in the last 7 days give you the next skull</translation>
+    </message>
     <message id="using_unofficial_software_to_play_bot_example">
         <source>using_unofficial_software_to_play_bot_example</source>
         <translation>Playing with a bot: using unofficial software to play.</translation>
@@ -3559,6 +4161,14 @@
         <source>warning</source>
         <translation>Warning</translation>
     </message>
+    <message id="white_black_list_caption">
+        <source>white_black_list_caption</source>
+        <translation>Ignore List</translation>
+    </message>
+    <message id="whitelist_cpation">
+        <source>whitelist_cpation</source>
+        <translation>Allowed players:</translation>
+    </message>
     <message id="widget_max_min_tooltip">
         <source>widget_max_min_tooltip</source>
         <translation>Minimise or maximise</translation>
@@ -3570,6 +4180,39 @@
     <message id="wrong_information_about_dunmark_statement_example">
         <source>wrong_information_about_dunmark_statement_example</source>
         <translation>A statement that is wrong information about Dun Mark.</translation>
+    </message>
+    <message id="x_of_y_foos_left_tooltips">
+        <source>x_of_y_foos_left_tooltips</source>
+        <translation>You have %1 of %2 %3 left.</translation>
+    </message>
+    <message id="xp_gain_default_tooltip">
+        <source>xp_gain_default_tooltip</source>
+        <translation>Your current experience gain rate is %1%.
+Base rate: %2%</translation>
+    </message>
+    <message id="xp_gain_hunting_bonus_tooltip">
+        <source>xp_gain_hunting_bonus_tooltip</source>
+        <translation>Stamina bonus: x%1 (%2 h left)</translation>
+    </message>
+    <message id="xp_gain_hunting_malus_tooltip">
+        <source>xp_gain_hunting_malus_tooltip</source>
+        <translation>Stamina malus: x%1</translation>
+    </message>
+    <message id="xp_gain_lowlevel_tooltip">
+        <source>xp_gain_lowlevel_tooltip</source>
+        <translation>Low level bonus: +%1%</translation>
+    </message>
+    <message id="xp_gain_storeboost_paused_tooltip">
+        <source>xp_gain_storeboost_paused_tooltip</source>
+        <translation>XP boost: +%1% (paused)</translation>
+    </message>
+    <message id="xp_gain_storeboost_running_tooltip">
+        <source>xp_gain_storeboost_running_tooltip</source>
+        <translation>XP boost: +%1% (%2 h left)</translation>
+    </message>
+    <message id="xp_gain_voucher_tooltip">
+        <source>xp_gain_voucher_tooltip</source>
+        <translation>XP voucher: +%1%</translation>
     </message>
     <message id="yes">
         <source>yes</source>

@@ -74,6 +74,7 @@
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "minimap/TStandAloneClientMinimapConverter.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "sessiondump/TSessiondumpGameSession.h"
@@ -319,9 +320,7 @@ void TGameClient::continueStartUp()
             wireGameWindow();
             break;
         case 1:
-            // The benchmark view (map window only) is created here once it exists.
-            startFpsHistory(shared::TMilliseconds(s_BenchmarkSampleRateMs), m_pConfig->getFpsHistoryUploadRate());
-            connect(&m_FpsSampleTimer, &QTimer::timeout, this, &TGameClient::addPerformanceReportEntry);
+            wireMapWindowOnly();
             break;
         default:
             throw std::logic_error("can't happen");
@@ -375,7 +374,11 @@ void TGameClient::importOlderClientConfiguration()
             });
         converter.convert(legacyConfig, *m_pClientOptions);
     }
-    // The older client's automap goes into the minimap storages here once they exist.
+    const QString legacyAutomap = m_pFileSystemHelper->getLegacyAutomapDirectory();
+    if (!legacyAutomap.isEmpty()) {
+        minimap::TStandAloneClientMinimapConverter(m_pMinimapTileStorage, m_pMinimapMarkerStorage, m_pMinimapDiskIO)
+            .readAutomapDirectory(legacyAutomap);
+    }
     m_pClientOptions->setConvertedLegacyConfiguration(true);
 }
 

@@ -46,6 +46,7 @@ class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace velmo::minimap
 namespace velmo::gamewindow {
+class TBattleListController;
 class TCharacterSelectionController;
 class TChatController;
 class TContextMenuController;
@@ -61,6 +62,7 @@ class TTutorialOverlayController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TLinkCopyWarningDialogController;
+class TSelectOutfitDialogController;
 class TSplitStackDialogController;
 class TStoreDialogController;
 class TServerModalDialogController;
@@ -68,7 +70,9 @@ class TEditTextController;
 class TImbuingDialogController;
 class TPreyDialogController;
 class TReportViolationController;
+class TWhiteBlacklistDialogController;
 class TBugReportDialogController;
+class TBenchmarkController;
 class TCooldownBarController;
 class TSidebarManager;
 class TContainerStorageController;
@@ -156,9 +160,14 @@ public:
     std::shared_ptr<minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const { return m_pMinimapMarkerStorage; }
     /// Null until the game window is wired, and in a game window without sidebars.
     std::shared_ptr<gamewindow::TSidebarManager> getSidebarManager() const { return m_pSidebarManager; }
+    /// The open battle list, which the frame step updates after the map window; null while it
+    /// is closed. Whoever opens the widget hands it over.
+    void setOpenBattleList(gamewindow::TBattleListController *pBattleList);
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
     bool isFpsHistoryRunning() const { return m_FpsSampleTimer.isActive(); }
     std::shared_ptr<shared::TPerformanceReport> getPerformanceReport() const { return m_pPerformanceReport; }
+    /// Only in start mode 1.
+    std::shared_ptr<gamewindow::TBenchmarkController> getBenchmarkController() const { return m_pBenchmarkController; }
     std::shared_ptr<game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
     std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const { return m_pGameWindowController; }
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> getDisconnectReactionController() const
@@ -174,6 +183,10 @@ public:
         return m_pCharacterSelection;
     }
     std::shared_ptr<gamewindow::TChatController> getChatController() const { return m_pChatController; }
+    std::shared_ptr<gamewindow::TWhiteBlacklistDialogController> getWhiteBlacklistDialogController() const
+    {
+        return m_pWhiteBlacklistDialogController;
+    }
     std::shared_ptr<gamewindow::TMessageDialogController> getConnectingDialog() const { return m_pConnectingDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getExitDialog() const { return m_pExitDialog; }
     std::shared_ptr<gamewindow::TMessageDialogController> getLoginAdviceDialog() const { return m_pLoginAdviceDialog; }
@@ -251,6 +264,8 @@ private:
     /// installs it, and the movement-key interpreter and converter.
     void createKeyboardServices();
     void wireGameWindow();
+    /// Start mode 1: the benchmark screen with the map window alone.
+    void wireMapWindowOnly();
     /// The context menu, the mouse cursor and the text copy controller, with their
     /// process-wide slots and root-context properties.
     void createWindowWideControllers();
@@ -345,11 +360,15 @@ private:
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
+    std::shared_ptr<gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
+    std::shared_ptr<gamewindow::TBenchmarkController> m_pBenchmarkController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
+    QPointer<gamewindow::TBattleListController> m_pOpenBattleList;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<gamewindow::TReportViolationController> m_pReportViolationController;
+    std::shared_ptr<gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
     std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<gamewindow::TBugReportDialogController> m_pBugReportDialogController;

@@ -22,6 +22,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TBattleListController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TContainerStorageController.h"
@@ -44,6 +45,7 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSplitStackDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
@@ -123,8 +125,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
         // The containers' cursors first (the inventory's joins once its panel exists); then the
-        // mouse cursor and the map window; the battle list follows, and then the option menu and
-        // outfit dialogs get the frame's time.
+        // mouse cursor, the map window and the battle list; then the option menu and outfit
+        // dialogs get the frame's time.
         if (m_pContainerStorageController) {
             m_pContainerStorageController->updateMouseCursorForCurrentSlots();
         }
@@ -134,7 +136,13 @@ void TGameClient::onBeforeRenderFrameMainThread()
         if (m_pMapWindowController) {
             m_pMapWindowController->updateBeforeRenderFrame();
         }
+        if (m_pOpenBattleList) {
+            m_pOpenBattleList->triggerUpdate();
+        }
         const qint64 frameTime = m_pClockService->getMilliseconds().count();
+        if (m_pSelectOutfitDialogController) {
+            m_pSelectOutfitDialogController->updateWithTimestamp(frameTime);
+        }
         if (m_pEditTextController) {
             m_pEditTextController->updateWithTimestamp(frameTime);
         }
@@ -163,6 +171,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
     } catch (const std::exception &error) {
         qCritical() << "Frame step failed:" << error.what();
     }
+}
+
+void TGameClient::setOpenBattleList(gamewindow::TBattleListController *pBattleList)
+{
+    m_pOpenBattleList = pBattleList;
 }
 
 void TGameClient::onRenderThreadFrameSwapped()

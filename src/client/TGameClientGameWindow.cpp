@@ -27,6 +27,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TBenchmarkController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TChatController.h"
@@ -54,6 +55,7 @@
 #include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSplitStackDialogController.h"
 #include "gamewindow/TStoreDialogController.h"
@@ -63,6 +65,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -141,6 +144,8 @@ void TGameClient::wireGameWindow()
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
     // The options, market, minimap marker, outfit and prey dialogs follow here.
+    m_pSelectOutfitDialogController = std::make_shared<gamewindow::TSelectOutfitDialogController>(
+        m_pAppearanceInstanceFactory, m_pClientOptions, m_pEngine, m_pPlaceholder);
     m_pPreyDialogController =
         std::make_shared<gamewindow::TPreyDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
     createSessionDialogs();
@@ -150,7 +155,8 @@ void TGameClient::wireGameWindow()
     createDisconnectReactions();
     m_pReportViolationController =
         std::make_shared<gamewindow::TReportViolationController>(m_pClockService, m_pEngine, m_pPlaceholder);
-    // The white/black list dialog takes its place here.
+    m_pWhiteBlacklistDialogController =
+        std::make_shared<gamewindow::TWhiteBlacklistDialogController>(m_pEngine, m_pPlaceholder, m_pWhiteBlacklist);
     m_pTutorialHintDialogController =
         std::make_shared<gamewindow::TTutorialHintDialogController>(m_pEngine, m_pPlaceholder);
     m_pFPSLatencyIndicatorController = std::make_shared<gamewindow::TFPSLatencyIndicatorController>();
@@ -184,6 +190,32 @@ void TGameClient::wireGameWindow()
     wireGameActionRouting();
     checkClientOptions();
     offerPendingCrashReport();
+}
+
+void TGameClient::wireMapWindowOnly()
+{
+    m_pBenchmarkController =
+        std::make_shared<gamewindow::TBenchmarkController>(m_pEngine, m_pPerformanceReport, m_pPlaceholder);
+    connect(m_pBenchmarkController.get(), &gamewindow::TBenchmarkController::benchmarkClosed, this, [this] {
+        saveMinimapAndWait();
+        Q_EMIT clientReadyToClose();
+    });
+    // The replay's end is the benchmark's end.
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pBenchmarkController.get(),
+            &gamewindow::TBenchmarkController::onBenchmarkFinished);
+    m_pBenchmarkController->showBenchmarkWindow(true);
+    if (QQuickWindow *view = window()) {
+        connect(view, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
+                Qt::DirectConnection);
+        connect(view, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
+                Qt::DirectConnection);
+    }
+    QQuickItem *benchmarkView = m_pBenchmarkController->getBenchmarkItem();
+    m_pMapWindowController = std::make_shared<gamewindow::TMapWindowController>(
+        m_pEngine, benchmarkView ? benchmarkView->findChild<QQuickItem *>(QStringLiteral("mapWindowPane")) : nullptr,
+        m_pClientOptions, m_pMouseInputMapper, m_pLenshelpManager);
+    startFpsHistory(shared::TMilliseconds(s_BenchmarkSampleRateMs), m_pConfig->getFpsHistoryUploadRate());
+    connect(&m_FpsSampleTimer, &QTimer::timeout, this, &TGameClient::addPerformanceReportEntry);
 }
 
 void TGameClient::createStoreImageManager()
@@ -368,6 +400,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pChatController.get(), router);
     publishInto(m_pContainerStorageController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
+    publishInto(m_pSelectOutfitDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
     publishInto(m_pDeathDialog.get(), router);
     publishInto(m_pBugReportDialogController.get(), router);
@@ -393,6 +426,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pQuestLogController.get());
     subscribeTo(router, m_pFPSLatencyIndicatorController.get());
     subscribeTo(router, m_pReportViolationController.get());
+    subscribeTo(router, m_pWhiteBlacklistDialogController.get());
     subscribeTo(router, m_pBugReportDialogController.get());
     subscribeTo(router, m_pLinkCopyWarningDialogController.get());
     subscribeTo(router, m_pTutorialHintDialogController.get());

@@ -27,6 +27,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "gamewindow/DialogInstances.h"
+#include "gamewindow/TBenchmarkController.h"
 #include "gamewindow/TChatController.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
@@ -50,6 +51,7 @@
 #include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSidebarController.h"
 #include "gamewindow/TSidebarManager.h"
@@ -59,6 +61,7 @@
 #include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTwoFactorTokenDialog.h"
+#include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -154,6 +157,10 @@ TGameClient::createSession(const std::shared_ptr<game::TGameSessionMetaInfo> &me
     if (kind == game::TGameSessionMetaInfo::Sessiondump || kind == game::TGameSessionMetaInfo::TutorialSessiondump) {
         const auto &dump = static_cast<const game::TSessiondumpGameSessionMetaInfo &>(*metaInfo);
         qDebug().noquote() << "Start playing sessiondump: " + dump.m_DumpFileName;
+        QQuickItem *benchmarkView = m_pBenchmarkController ? m_pBenchmarkController->getBenchmarkItem() : nullptr;
+        if (benchmarkView && benchmarkView->window()) {
+            benchmarkView->window()->setTitle(dump.m_DumpFileName);
+        }
     }
     switch (kind) {
     case game::TGameSessionMetaInfo::Sessiondump:
@@ -270,6 +277,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pContainerStorageController, session);
     handSessionTo(m_pChatController, session);
     // The market, outfit dialog and sidebars follow here.
+    handSessionTo(m_pSelectOutfitDialogController, session);
     handSessionTo(m_pSplitStackDialogController, session);
     handSessionTo(m_pCooldownBarController, session);
     handSessionTo(m_pQuestLogController, session);
@@ -401,12 +409,17 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession) {
         return;
     }
-    // The minimap marker, outfit and white/black list dialogs are hidden here too once they
-    // exist.
+    // The minimap marker dialog is hidden here too once it exists.
     for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
         if (dialog) {
             dialog->hideDialog();
         }
+    }
+    if (m_pSelectOutfitDialogController) {
+        m_pSelectOutfitDialogController->hideDialog();
+    }
+    if (m_pWhiteBlacklistDialogController) {
+        m_pWhiteBlacklistDialogController->hideDialog();
     }
     // Only the check on every change is let go: the delayed check, connected once at start-up,
     // would not come back with the next session.

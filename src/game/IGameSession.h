@@ -18,6 +18,7 @@ class TContainerStorage;
 } // namespace velmo::container
 namespace velmo::creatures {
 class TBattleListGameActionProvider;
+class TBattleListRenderProvider;
 class TCreature;
 class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
@@ -37,6 +38,12 @@ namespace velmo::market {
 class TMarketProtocolMessageHandler;
 class TMarketStorage;
 } // namespace velmo::market
+namespace velmo::trade {
+class TNPCTradeProtocolMessageHandler;
+class TNPCTradeStorage;
+class TPlayerTradeProtocolMessageHandler;
+class TPlayerTradeStorage;
+} // namespace velmo::trade
 namespace velmo::minimap {
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
@@ -149,7 +156,12 @@ public:
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const = 0;
     virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const = 0;
-    // The NPC-trade, player-trade and battle-list render getters join here.
+    virtual std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const = 0;
+    virtual std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const = 0;
+    virtual std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const = 0;
+    /// Empty until the session is initialised, as are the other render providers.
+    virtual std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const = 0;
     virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
     virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;

@@ -44,4 +44,9 @@ quint64 TExperienceCalculator::getExperiencePerMinute(qint64 now)
     return sum / quint64(m_Data.m_WindowMinutes);
 }
 
+void TExperienceCalculator::clearSamples()
+{
+    m_Data.m_Samples.clear();
+}
+
 } // namespace velmo::game

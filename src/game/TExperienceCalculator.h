@@ -22,6 +22,8 @@ public:
     void addExperience(quint64 gained, qint64 now);
     /// Drops the samples that have left the window and averages the rest over all of it.
     quint64 getExperiencePerMinute(qint64 now);
+    /// Forgets every gain so far: the rate starts again from nothing (the player's reset).
+    void clearSamples();
 
 private:
     struct TSamples

@@ -26,7 +26,9 @@
 #include "input/TGenericObjectGameActionProvider.h"
 #include "input/TUseWithGameActionHandler.h"
 #include "protocol/TGameActionContextHelper.h"
+#include "creatures/TBattleListGameActionHandler.h"
 #include "creatures/TBattleListGameActionProvider.h"
+#include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureProtocolMessageHandler.h"
@@ -88,6 +90,11 @@
 #include "store/TStoreGameActionHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TNPCTradeStorage.h"
+#include "trade/TPlayerTradeGameActionHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeStorage.h"
 
 namespace velmo::game {
 
@@ -221,6 +228,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pMarketStorage = std::make_shared<market::TMarketStorage>(m_pMarketAppearanceStorage, m_pPlayerData);
     // 6. NPC trade (player data, inventory container, NPC-trade options), player trade, quest
     //    log, store, imbuing.
+    m_pNPCTradeStorage = std::make_shared<trade::TNPCTradeStorage>(
+        m_pPlayerData, m_pContainerStorage->getInventoryContainer(), m_pClientOptions->getNpcTradeOptions());
+    m_pPlayerTradeStorage = std::make_shared<trade::TPlayerTradeStorage>();
     m_pQuestLogStorage = std::make_shared<questlog::TQuestLogStorage>();
     m_pStoreStorage = std::make_shared<store::TStoreStorage>();
     m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
@@ -229,7 +239,13 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
     connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, m_pTextStorage.get(),
             &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
-    //    then the NPC-trade storage's tradeOptionsModified to onNPCTradeOptionsModified.
+    connect(m_pNPCTradeStorage.get(), &trade::TNPCTradeStorage::tradeOptionsModified, this,
+            &TGameSessionBase::onNPCTradeOptionsModified);
+    // The trade module cannot name the player data, so its capacity reaches the storage here.
+    if (m_pPlayerData) {
+        connect(m_pPlayerData.get(), &TPlayerData::playerDataChanged, m_pNPCTradeStorage.get(),
+                &trade::TNPCTradeStorage::onPlayerDataChanged);
+    }
     // 8. The temporary appearance instance holder.
     m_pTemporaryAppearanceInstanceHolder =
         std::make_shared<TTemporaryAppearanceInstanceHolder>(m_pDialogAppearanceInstanceFactory);
@@ -265,6 +281,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pItemCountStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+    m_pNPCTradeProtocolMessageHandler = std::make_shared<trade::TNPCTradeProtocolMessageHandler>(
+        m_pNPCTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pPlayerTradeProtocolMessageHandler = std::make_shared<trade::TPlayerTradeProtocolMessageHandler>(
+        m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
     // then:
     m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
     // then quest log, server modal dialog, rule violation, bug report and edit text:
@@ -288,9 +308,9 @@ void TGameSessionBase::createRenderProviders()
 {
     m_pNextFrameTimestampPredictor = std::make_shared<worldmap::TNextFrameTimestampPredictor>(getClockService());
     m_pRenderVolumeProvider = std::make_shared<renderer::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
-    // The NPC-trade and player-trade storages join the updater's arguments when their modules exist.
     m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
-        m_pWorldMapStorage, m_pEffectStorage, m_pTextStorage, m_pContainerStorage, m_pMarketStorage);
+        m_pWorldMapStorage, m_pEffectStorage, m_pTextStorage, m_pContainerStorage, m_pMarketStorage,
+        m_pNPCTradeStorage, m_pPlayerTradeStorage);
     m_pWorldMapRenderProvider = std::make_shared<worldmap::TWorldMapRenderProvider>(
         m_pRenderVolumeProvider, m_pWorldMapStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getInstanceTracker() : nullptr);
@@ -304,7 +324,8 @@ void TGameSessionBase::createRenderProviders()
         m_pClientOptions);
     m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
     m_pContainerRenderProvider = std::make_shared<container::TContainerRenderProvider>(m_pContainerStorage);
-    // then the battle-list render provider.
+    m_pBattleListRenderProvider =
+        std::make_shared<creatures::TBattleListRenderProvider>(m_pCreatureStorage, m_pWorldMapViewport);
 }
 
 void TGameSessionBase::createGameActionProvidersAndHandlers()
@@ -341,10 +362,13 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(m_pChatChannelStorage, m_pTextStorage,
                                                                               m_pClientOptions, getClockService());
     m_pChatGameActionHandler->setWhiteBlacklist(m_pWhiteBlacklist);
-    // then VIP, player trade, then:
+    // then VIP, then:
+    m_pPlayerTradeGameActionHandler =
+        std::make_shared<trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage, m_pGameActionContextHelper);
     m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
     m_pPreyGameActionHandler = std::make_shared<prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
-    // then battle list.
+    m_pBattleListGameActionHandler = std::make_shared<creatures::TBattleListGameActionHandler>(
+        m_pClientOptions, m_pCreatureStorage, m_pBattleListRenderProvider);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -488,7 +512,20 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         connect(pQueue, &Queue::receivedMarketBrowseMessage, pMarket, &Market::handleMarketBrowseMessage);
         connect(pQueue, &Queue::receivedMessageMessage, pMarket, &Market::handleMessageMessage);
     }
-    // then the NPC-trade and player-trade handlers, then:
+    {
+        using NPCTrade = trade::TNPCTradeProtocolMessageHandler;
+        const NPCTrade *pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedNPCOfferMessage, pNPCTrade, &NPCTrade::handleNPCOfferMessage);
+        connect(pQueue, &Queue::receivedPlayerGoodsMessage, pNPCTrade, &NPCTrade::handlePlayerGoodsMessage);
+        connect(pQueue, &Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
+        connect(pQueue, &Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
+        using PlayerTrade = trade::TPlayerTradeProtocolMessageHandler;
+        const PlayerTrade *pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
+        connect(pQueue, &Queue::receivedOwnOfferMessage, pPlayerTrade, &PlayerTrade::handleOwnOfferMessage);
+        connect(pQueue, &Queue::receivedCounterOfferMessage, pPlayerTrade, &PlayerTrade::handleCounterOfferMessage);
+        connect(pQueue, &Queue::receivedCloseTradeMessage, pPlayerTrade, &PlayerTrade::handleCloseTradeMessage);
+    }
+    // then:
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
@@ -570,11 +607,15 @@ void TGameSessionBase::connectGameActionRouting()
             &input::TUseWithGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pChatGameActionHandler.get(),
             &chat::TChatGameActionHandler::handleGameAction);
-    // then the VIP and player-trade handlers, then:
+    // then the VIP handler, then:
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerTradeGameActionHandler.get(),
+            &trade::TPlayerTradeGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pStoreGameActionHandler.get(),
             &store::TStoreGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPreyGameActionHandler.get(),
             &prey::TPreyGameActionHandler::handleGameAction);
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal,
+            m_pBattleListGameActionHandler.get(), &creatures::TBattleListGameActionHandler::handleGameAction);
     // The publishers reach the router in this order: generic handler, use-with handler, player
     // handler, then:
     connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, pRouter.get(),
@@ -588,14 +629,16 @@ void TGameSessionBase::connectGameActionRouting()
     // then:
     connect(m_pVipStorage.get(), &creatures::TVipStorage::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
-    // then player trade handler, then:
+    connect(m_pPlayerTradeGameActionHandler.get(), &trade::TPlayerTradeGameActionHandler::publishGameAction,
+            pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pTutorialProtocolMessageHandler.get(), &TTutorialProtocolMessageHandler::publishGameAction,
             pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pChatGameActionHandler.get(), &chat::TChatGameActionHandler::publishGameAction, pRouter.get(),
             &TInternalGameActionRouter::handleGameActionInternal);
-    // then battle list handler.
+    connect(m_pBattleListGameActionHandler.get(), &creatures::TBattleListGameActionHandler::publishGameAction,
+            pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const shared::TMicroseconds &CurrentAverageFramePrepareTime)
@@ -637,6 +680,13 @@ void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<crea
 {
     m_pPlayerCreature = pPlayer;
     Q_EMIT playerCreatureAddedToCreatureStorage(pPlayer);
+}
+
+void TGameSessionBase::onNPCTradeOptionsModified()
+{
+    if (m_pClientOptions && m_pNPCTradeStorage) {
+        m_pClientOptions->setNpcTradeOptions(m_pNPCTradeStorage->getTradeOptions());
+    }
 }
 
 void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)

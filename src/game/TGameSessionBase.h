@@ -18,6 +18,7 @@ class TContainerGameActionHandler;
 class TItemCountStorage;
 } // namespace velmo::container
 namespace velmo::creatures {
+class TBattleListGameActionHandler;
 class TCreatureProtocolMessageHandler;
 class TCreaturesGameActionHandler;
 class TInspectPlayerGameActionProvider;
@@ -54,6 +55,7 @@ class TVelmoUrlTools;
 }
 namespace velmo::renderer { class TNextFrameUpdater; }
 namespace velmo::store { class TStoreGameActionHandler; }
+namespace velmo::trade { class TPlayerTradeGameActionHandler; }
 namespace velmo::worldmap {
 class TNextFrameTimestampPredictor;
 class TWorldMapGameActionHandler;
@@ -173,6 +175,10 @@ public:
     {
         return m_pChatProtocolMessageHandler;
     }
+    std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override
+    {
+        return m_pBattleListRenderProvider;
+    }
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
     {
         return m_pBattleListGameActionProvider;
@@ -234,6 +240,16 @@ public:
     {
         return m_pMarketProtocolMessageHandler;
     }
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override { return m_pNPCTradeStorage; }
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override
+    {
+        return m_pNPCTradeProtocolMessageHandler;
+    }
+    std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override { return m_pPlayerTradeStorage; }
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override
+    {
+        return m_pPlayerTradeProtocolMessageHandler;
+    }
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return m_pStoreStorage; }
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
     {
@@ -264,7 +280,8 @@ public Q_SLOTS:
 protected Q_SLOTS:
     void onGameLoginSuccess();
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<velmo::creatures::TCreature> pPlayer);
-    // onNPCTradeOptionsModified joins here with the NPC-trade storage.
+    /// Keeps the NPC-trade storage's options in the client options, so they persist.
+    void onNPCTradeOptionsModified();
     void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
     /// The server's login data: whether the map and the chat lines offer to report a bug.
     void onCanReportBugsSettingReceived(bool CanReportBugs);
@@ -326,8 +343,10 @@ protected:
     std::shared_ptr<worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
     std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
+    std::shared_ptr<trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
+    std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
     // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
     // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
     // unjustified points, prey, imbuing; those of modules not built yet join at their places.
@@ -341,6 +360,8 @@ protected:
     std::shared_ptr<container::TItemCountStorage> m_pItemCountStorage;
     std::shared_ptr<market::TMarketAppearanceStorage> m_pMarketAppearanceStorage;
     std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
+    std::shared_ptr<trade::TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<trade::TPlayerTradeStorage> m_pPlayerTradeStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
@@ -358,6 +379,8 @@ protected:
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
     std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
@@ -381,6 +404,7 @@ protected:
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<renderer::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
     std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
+    std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
     int m_PreparedFrameCount = 0;

@@ -38,6 +38,9 @@
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "market/TMarketProtocolMessageHandler.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeGameActionHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
@@ -369,8 +372,24 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     connectPlayerMovementIntentHandler();
     connect(m_pPlayerMovementGameActionHandler.get(), &input::TPlayerMovementGameActionHandler::sendCancel,
             m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::onCancelMovement);
-    // The requests of the NPC-trade and player-trade handlers, the player-trade and VIP
-    // game-action handlers join here, then:
+    {
+        using NPCTrade = trade::TNPCTradeProtocolMessageHandler;
+        const NPCTrade *pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
+        connect(pNPCTrade, &NPCTrade::sendCloseNPCTrade, pQueue, &Queue::sendCloseNPCTrade);
+        connect(pNPCTrade, &NPCTrade::sendLookNPCTrade, pQueue, &Queue::sendLookNPCTrade);
+        connect(pNPCTrade, &NPCTrade::sendInspectObject, pQueue, &Queue::sendInspectObject);
+        connect(pNPCTrade, &NPCTrade::sendBuyObject, pQueue, &Queue::sendBuyObject);
+        connect(pNPCTrade, &NPCTrade::sendSellObject, pQueue, &Queue::sendSellObject);
+        using PlayerTrade = trade::TPlayerTradeProtocolMessageHandler;
+        const PlayerTrade *pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
+        connect(pPlayerTrade, &PlayerTrade::sendLookTrade, pQueue, &Queue::sendLookTrade);
+        connect(pPlayerTrade, &PlayerTrade::sendInspectObject, pQueue, &Queue::sendInspectObject);
+        connect(pPlayerTrade, &PlayerTrade::sendAcceptTrade, pQueue, &Queue::sendAcceptTrade);
+        connect(pPlayerTrade, &PlayerTrade::sendRejectTrade, pQueue, &Queue::sendRejectTrade);
+        connect(m_pPlayerTradeGameActionHandler.get(), &trade::TPlayerTradeGameActionHandler::sendTradeObject, pQueue,
+                &Queue::sendTradeObject);
+    }
+    // The requests of the VIP game-action handler join here, then:
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();

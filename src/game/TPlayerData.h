@@ -7,12 +7,16 @@
 #include <QTimer>
 #include "market/IMarketPlayerData.h"
 #include "renderer/IPlayerHealthAndMana.h"
+#include "trade/INPCTradePlayerData.h"
 namespace velmo::game {
 
 /// The values of the player's own character that the server reports apart from its creature.
 /// Every change schedules one playerDataChanged for the next event-loop turn, so a batch of
 /// messages produces a single notification. GUI thread only.
-class TPlayerData : public QObject, public market::IMarketPlayerData, public worldmap::IPlayerHealthAndMana
+class TPlayerData : public QObject,
+                    public market::IMarketPlayerData,
+                    public trade::INPCTradePlayerData,
+                    public worldmap::IPlayerHealthAndMana
 {
     Q_OBJECT
 public:
@@ -35,7 +39,7 @@ public:
     virtual quint16 getMaxHealth() const { return m_MaxHealth; }
     virtual void setMaxHealth(quint16 value) { assign(m_MaxHealth, value); }
     /// In hundredths.
-    virtual quint32 getFreeCapacity() const { return m_FreeCapacity; }
+    quint32 getFreeCapacity() const override { return m_FreeCapacity; }
     virtual void setFreeCapacity(quint32 value) { assign(m_FreeCapacity, value); }
     virtual quint32 getMaxCapacity() const { return m_MaxCapacity; }
     virtual void setMaxCapacity(quint32 value) { assign(m_MaxCapacity, value); }

@@ -18,6 +18,10 @@ class TCooldownProgressDataForQML : public QObject
 public:
     TCooldownProgressDataForQML(QString sourceUrl, int remainingDurationMilliseconds, int totalDurationMilliseconds,
                                 QString tooltip);
+    ~TCooldownProgressDataForQML() override;
+
+    /// Entries in existence: the controller makes them only for a bar that takes them over.
+    static int liveInstances();
 
     QString sourceURL() const { return m_SourceUrl; }
     int remainingDurationMilliseconds() const { return m_RemainingDurationMilliseconds; }

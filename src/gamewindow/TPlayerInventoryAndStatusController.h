@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include <QList>
+class QQmlEngine;
 #include "gamewindow/TSidebarPanelControllerBase.h"
 #include "input/GameActionSelection.h"
 #include "shared/RUrConnectionManager.h"

@@ -1,5 +1,7 @@
 #include "TMinimapMarkerStorage.h"
+#include <limits>
 #include "minimap/MinimapMetaTypes.h"
+#include "minimap/TMinimapVisibleArea.h"
 
 namespace velmo::minimap {
 namespace {
@@ -44,6 +46,24 @@ void TMinimapMarkerStorage::removeMarker(const worldmap::TWorldMapCoordinate &Fi
 const TMinimapMarkerStorage::TMarkerMap &TMinimapMarkerStorage::markers() const
 {
     return m_Markers;
+}
+
+std::vector<std::shared_ptr<TMinimapMarker>> TMinimapMarkerStorage::markersInArea(const TMinimapVisibleArea &Area) const
+{
+    // The map is ordered by x first: only the columns near the area are visited, so dragging
+    // the minimap stays cheap however many markers the player has.
+    const worldmap::TWorldMapCoordinate topLeft = Area.topLeft();
+    const qint32 firstX = topLeft.getX() - TMinimapVisibleArea::NearMargin;
+    const qint32 lastX = topLeft.getX() + Area.extent().getX() + TMinimapVisibleArea::NearMargin;
+    std::vector<std::shared_ptr<TMinimapMarker>> near;
+    const auto lowest = std::numeric_limits<qint32>::min();
+    for (auto it = m_Markers.lower_bound({firstX, lowest, lowest}); it != m_Markers.end() && it->first.getX() <= lastX;
+         ++it) {
+        if (Area.isNearVisibleArea(it->first)) {
+            near.push_back(it->second);
+        }
+    }
+    return near;
 }
 
 void TMinimapMarkerStorage::saveMarkers()

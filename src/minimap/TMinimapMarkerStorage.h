@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 #include <QObject>
 #include "minimap/MinimapMarkerFile.h"
 #include "minimap/TMinimapMarker.h"
 namespace velmo::minimap {
+class TMinimapVisibleArea;
 
 /// Every minimap marker of the client, at most one per field. Changes are saved in a later
 /// turn of the event loop (requestDelayedCallback starts the client's zero-interval timer, whose
@@ -25,6 +27,8 @@ public:
     virtual void setMarker(const TMinimapMarker &Marker);
     virtual void removeMarker(const worldmap::TWorldMapCoordinate &Field);
     virtual const TMarkerMap &markers() const;
+    /// The markers near the area (on its floor, at most 5 fields outside), in coordinate order.
+    virtual std::vector<std::shared_ptr<TMinimapMarker>> markersInArea(const TMinimapVisibleArea &Area) const;
     /// Hands the content of every marker, in map order, to the disk.
     virtual void saveMarkers();
     virtual bool hasUnsavedChanges() const;

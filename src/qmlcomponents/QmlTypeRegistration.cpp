@@ -3,6 +3,8 @@
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/TPreyRenderInfo.h"
+#include "gamewindow/TSkillsWidgetEntryData.h"
+#include "minimap/items/TMinimapQuickItem.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
@@ -28,6 +30,9 @@ void registerQmlTypes()
     // controller, never by a view, so creating one in QML is an error and not a crash.
     qmlRegisterUncreatableType<gamewindow::TPreyRenderInfo>(
         QmlModuleUri, 1, 0, "PreyRenderInfo", QStringLiteral("PreyRenderInfo is made by the prey controllers"));
+    // Enumeration carrier: the skills widget reads its row kinds and value colours.
+    qmlRegisterType<gamewindow::TSkillsWidgetEntryData>(QmlModuleUri, 1, 0, "SkillsWidgetEntryData");
+    qmlRegisterType<minimap::TMinimapQuickItem>(QmlModuleUri, 1, 0, "Minimap");
     qmlRegisterType<TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
     qmlRegisterType<TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");

@@ -65,6 +65,18 @@ TWorldMapQuickItem::~TWorldMapQuickItem()
         delete entry.second.m_pNode;
 }
 
+void TWorldMapQuickItem::invalidateSceneGraph()
+{
+    // Released now, the textures' deletion is queued before the atlas's; from the destructor a
+    // texture would give its area back to an atlas that is gone.
+    for (auto &entry : m_NodeCache) {
+        if (QSGNode *pParent = entry.second.m_pNode->parent())
+            pParent->removeChildNode(entry.second.m_pNode);
+        delete entry.second.m_pNode;
+    }
+    m_NodeCache.clear();
+}
+
 void TWorldMapQuickItem::setGameSession(const std::shared_ptr<game::IGameSession> &pSession)
 {
     if (pSession) {

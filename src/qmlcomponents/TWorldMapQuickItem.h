@@ -46,6 +46,10 @@ public:
     /// The colour of the highlight of the last update, its alpha pulsing.
     QColor highlightColour() const { return m_HighlightColour; }
 
+public Q_SLOTS:
+    /// Called by the window as its scene graph goes: the cached nodes' textures live in its atlas.
+    void invalidateSceneGraph();
+
 protected:
     QSGNode *updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeData *pData) override;
 

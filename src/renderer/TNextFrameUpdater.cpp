@@ -3,6 +3,8 @@
 #include "container/TContainerStorage.h"
 #include "effects/TEffectStorage.h"
 #include "market/TMarketStorage.h"
+#include "trade/TNPCTradeStorage.h"
+#include "trade/TPlayerTradeStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 
 namespace velmo::renderer {
@@ -11,12 +13,16 @@ TNextFrameUpdater::TNextFrameUpdater(std::shared_ptr<worldmap::TWorldMapStorage>
                                      std::shared_ptr<effects::TEffectStorage> pEffectStorage,
                                      std::shared_ptr<chat::TTextStorage> pTextStorage,
                                      std::shared_ptr<container::TContainerStorage> pContainerStorage,
-                                     std::shared_ptr<market::TMarketStorage> pMarketStorage)
+                                     std::shared_ptr<market::TMarketStorage> pMarketStorage,
+                                     std::shared_ptr<trade::TNPCTradeStorage> pNPCTradeStorage,
+                                     std::shared_ptr<trade::TPlayerTradeStorage> pPlayerTradeStorage)
     : m_pWorldMapStorage(std::move(pWorldMapStorage)),
       m_pEffectStorage(std::move(pEffectStorage)),
       m_pTextStorage(std::move(pTextStorage)),
       m_pContainerStorage(std::move(pContainerStorage)),
-      m_pMarketStorage(std::move(pMarketStorage))
+      m_pMarketStorage(std::move(pMarketStorage)),
+      m_pNPCTradeStorage(std::move(pNPCTradeStorage)),
+      m_pPlayerTradeStorage(std::move(pPlayerTradeStorage))
 {
 }
 
@@ -34,7 +40,10 @@ void TNextFrameUpdater::updateNextFrame(shared::TMilliseconds FrameTime)
         m_pContainerStorage->updateForNextFrame(FrameTime);
     if (m_pMarketStorage)
         m_pMarketStorage->updateForNextFrame(FrameTime.count());
-    // Then the NPC-trade and player-trade storages.
+    if (m_pNPCTradeStorage)
+        m_pNPCTradeStorage->updateForNextFrame(FrameTime.count());
+    if (m_pPlayerTradeStorage)
+        m_pPlayerTradeStorage->updateForNextFrame(FrameTime.count());
 }
 
 } // namespace velmo::renderer

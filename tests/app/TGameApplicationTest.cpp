@@ -59,16 +59,25 @@ TEST(TGameApplicationTest, lifecycleShouldStartRememberGeometryAndCloseInOrder)
     // The stored geometry had width 0: it was not applied, Qt placed the window.
     EXPECT_GT(window->width(), 0);
 
-    // A burst of geometry changes is stored once, after it settles.
-    QSignalSpy optionsChanged(application.getClientOptions().get(),
-                              &velmo::config::TClientOptions::clientOptionsChanged);
+    // A burst of geometry changes is stored once, after it settles. The map pane keeps its own
+    // height in the options too, so only the geometries the options went through are counted.
+    const auto storedGeometry = [&] {
+        return application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry;
+    };
+    QList<QRect> storedGeometries;
+    QObject::connect(application.getClientOptions().get(), &velmo::config::TClientOptions::clientOptionsChanged,
+                     window, [&] {
+                         if (storedGeometries.isEmpty() || storedGeometries.back() != storedGeometry()) {
+                             storedGeometries.append(storedGeometry());
+                         }
+                     });
     window->setGeometry(110, 120, 900, 700);
     window->setGeometry(100, 100, 1000, 800);
     ASSERT_TRUE(velmo::testsupport::waitUntil(
-        [&] { return application.getClientOptions()->getGameWindowOptions().m_ClientWindowGeometry.width() == 1000; },
+        [&] { return storedGeometry().width() == 1000; },
         s_SlowWindowMs));
     velmo::testsupport::processEventsFor(150);
-    EXPECT_LE(optionsChanged.count(), 2);
+    EXPECT_LE(storedGeometries.size(), 2);
 
     // A close request goes through the game client, which agrees at once without a session.
     QTimer::singleShot(100, window, [window] { window->close(); });

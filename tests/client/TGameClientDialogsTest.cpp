@@ -30,6 +30,8 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTutorialOverlayController.h"
+#include "gamewindow/TWhiteBlacklistDialogController.h"
+#include "gamewindow/TWhiteBlacklistQmlEntry.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionCopyTextToClipboard.h"
 #include "input/TGameActionQuitGame.h"
@@ -357,6 +359,25 @@ TEST_F(TGameClientDialogsTest, TheChatConsoleFollowsTheSessionAndTalksThroughThe
 
     m_pClient->setCurrentGameSession(nullptr);
     EXPECT_EQ(chat->getTabModel().rowCount(), 0);
+}
+
+TEST_F(TGameClientDialogsTest, TheIgnoreListOpensFromTheChatThroughTheRouterAndHidesWhenTheSessionEnds)
+{
+    const auto dialog = m_pClient->getWhiteBlacklistDialogController();
+    ASSERT_TRUE(dialog);
+    auto session = std::make_shared<TCountingSession>();
+    session->m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+        100, std::make_shared<chat::TClientChatEntryFactory>(session->m_pClock));
+    m_pClient->setCurrentGameSession(session);
+    m_pClient->getWhiteBlacklist()->addToBlacklist(QStringLiteral("Mira"), false);
+
+    m_pClient->getChatController()->openWhiteBlacklistDialog();
+    ASSERT_TRUE(isShown(dialog));
+    ASSERT_EQ(dialog->getBlacklistEntries().size(), 1);
+    EXPECT_EQ(dialog->getBlacklistEntries().front()->getName(), QStringLiteral("Mira"));
+
+    Q_EMIT session->disconnected();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !isShown(dialog); }));
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TWaitDialogController.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TKeyboardStatusStorage.h"
@@ -92,6 +93,18 @@ protected:
 
     /// Logs the character in and sends the full map around (100, 100, 7) in which the columns
     /// from x 100 up to `LastDescribedX` of floor 7 are described (fields without objects).
+    /// Logged in through the web service, in the world with its map, the window on screen.
+    void enterWorldOnScreen()
+    {
+        m_LoginService.setDefaultResponse({200, loginAnswer()});
+        enterWorldWithMap(100);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto pSession = m_pClient->getCurrentGameSession();
+            return pSession && pSession->getWorldMapStorage()->hasField({100, 101, 7});
+        }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    }
+
     void enterWorldWithMap(int LastDescribedX,
                            const QByteArray &LoginSuccess = TTestGameServer::loginSuccessMessage())
     {
@@ -591,13 +604,7 @@ TEST_F(TGameClientLoginTest, ServerTextsAndDialogsAreAnsweredByThePlayersKeysAnd
 {
     using Catalogue = tools::TSyntheticAppearanceCatalogue;
     constexpr quint8 NoExtraByte = 0xFF;
-    m_LoginService.setDefaultResponse({200, loginAnswer()});
-    enterWorldWithMap(100);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto pSession = m_pClient->getCurrentGameSession();
-        return pSession && pSession->getWorldMapStorage()->hasField({100, 101, 7});
-    }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
 
     const auto shownText = [&]() -> gamewindow::TEditTextController * {
         gamewindow::TEditTextController *shown = nullptr;
@@ -787,6 +794,42 @@ TEST_F(TGameClientLoginTest, ReturnInTheGameScreenAfterADialogClosedTalksAndKeep
     if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
         window().grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/game-screen-with-chat.png");
     }
+    m_Server.closeClient();
+}
+
+TEST_F(TGameClientLoginTest, TheServersOutfitOfferOpensTheOutfitDialogAndReturnDressesThePlayer)
+{
+    using Catalogue = tools::TSyntheticAppearanceCatalogue;
+    ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
+    // The outfit with addons in colours 1 to 4 with its first addon: worn, and sent back.
+    const auto outfit = [](testsupport::TWire Message) -> testsupport::TWire {
+        return Message.u16(Catalogue::OutfitWithAddons).u8(1).u8(2).u8(3).u8(4).u8(1);
+    };
+    // No mount on offer.
+    m_Server.sendMessages(outfit(testsupport::TWire{200})
+                              .u16(0)
+                              .u8(1)
+                              .u16(Catalogue::OutfitWithAddons)
+                              .str("Hunter")
+                              .u8(3)
+                              .u8(0));
+    gamewindow::TSelectOutfitDialogController *pOutfits = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        pOutfits = open.empty() ? nullptr : dynamic_cast<gamewindow::TSelectOutfitDialogController *>(open.back());
+        return isShown(pOutfits);
+    }));
+    auto *pPreview = pOutfits->getDialogItem()->findChild<qmlcomponents::TAppearanceInstanceSpriteViewerQuickItem *>(
+        QStringLiteral("outfitSpriteViewer"));
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return pPreview->isFilled(); }));
+
+    EXPECT_TRUE(testsupport::activateWindow(window()));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    const QByteArray dressed = outfit(testsupport::TWire{211}).u16(0).data();
+    EXPECT_TRUE(waitUntil([&] { return m_Server.clientMessages().contains(dressed); }));
+    EXPECT_FALSE(isShown(pOutfits));
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
     m_Server.closeClient();
 }
 

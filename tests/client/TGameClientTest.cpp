@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,12 +21,15 @@
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
 #include "creatures/CreatureMarkSettings.h"
+#include "creatures/TBattleListRenderProvider.h"
+#include "creatures/TCreatureStorage.h"
 #include "creatures/TVipStorage.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TPremiumTimeStorage.h"
 #include "creatures/TCreature.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/TBattleListController.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
@@ -34,6 +39,8 @@
 #include "systemsurvey/TFPSHistory.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
+#include "velmoshared/TPerformanceReport.h"
+#include "gamewindow/TBenchmarkController.h"
 #include "input/TGameActionSwitchChatMode.h"
 #include "input/TGameActionDeleteMinimapMarker.h"
 #include "input/TGameActionSwitchClientOptions.h"
@@ -45,6 +52,7 @@
 #include "support/TGeneratedAssets.h"
 #include "support/TTempBaseLayout.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
+#include "worldmap/TWorldMapViewport.h"
 #include "velmoshared/resourceshelper/ImageProviders.h"
 
 using namespace velmo;
@@ -111,6 +119,34 @@ TEST_F(TGameClientTest, startModesShouldDecideImportAndFpsHistory)
         EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration()) << "the import is tried once";
         EXPECT_FALSE(client->isFpsHistoryRunning()) << "disable-fps-transmission";
     }
+}
+
+TEST_F(TGameClientTest, startMode1ShouldShowTheBenchmarkScreenAndCloseWithIt)
+{
+    auto client = makeClient(1, false);
+    client->continueStartUp();
+    EXPECT_EQ(client->getGameWindowController(), nullptr) << "no game window in the benchmark";
+    const auto benchmark = client->getBenchmarkController();
+    ASSERT_TRUE(benchmark);
+    QQuickItem *screen = benchmark->getBenchmarkItem();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->parentItem(), &m_Placeholder);
+    EXPECT_TRUE(screen->property("showOnlyMapwindow").toBool());
+    // The map window controller drives the screen's pane.
+    QQuickItem *pane = screen->findChild<QQuickItem *>(QStringLiteral("mapWindowPane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_NE(pane->property("mapWindowController").value<QObject *>(), nullptr);
+    EXPECT_TRUE(client->isFpsHistoryRunning()) << "the benchmark always samples";
+
+    client->getPerformanceReport()->addEntry(shared::TPerformanceReportEntry());
+    EXPECT_TRUE(screen->findChild<QQuickItem *>(QStringLiteral("framerateText"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("Framerate (average):\n0.0 fps\n")));
+
+    QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
+    Q_EMIT m_Engine.quit();
+    EXPECT_EQ(ready.count(), 1);
 }
 
 TEST_F(TGameClientTest, fpsHistoryShouldBeUploadedAtDisconnectAndWhenReadyToClose)
@@ -205,6 +241,34 @@ TEST_F(TGameClientTest, frameStepShouldTickOnlyACurrentSession)
 
     client->setCurrentGameSession(nullptr);
     EXPECT_EQ(session->m_Disconnects, 1);
+}
+
+TEST_F(TGameClientTest, frameStepShouldUpdateTheOpenBattleListAfterTheSession)
+{
+    auto client = makeClient(0);
+    auto session = std::make_shared<TCountingSession>();
+    session->m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
+    auto pViewport = std::make_shared<worldmap::TWorldMapViewport>();
+    pViewport->setCenterField({100, 100, 7});
+    session->m_pBattleListRenderProvider =
+        std::make_shared<creatures::TBattleListRenderProvider>(session->m_pCreatureStorage, pViewport);
+    session->m_pCreatureStorage->setPlayerCreatureId(1);
+    for (const quint32 id : {1u, 2u}) {
+        session->m_pCreatureStorage->createCreature(id)->setPosition({100, 100 + static_cast<int>(id), 7});
+        session->m_pCreatureStorage->markCreatureOnMap(id);
+    }
+    client->setCurrentGameSession(session);
+    auto battleList = std::make_unique<gamewindow::TBattleListController>(&m_Placeholder, &m_Engine, m_pOptions,
+                                                                           client->getMouseInputMapper());
+    battleList->setGameSession(session);
+    client->setOpenBattleList(battleList.get());
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_EQ(battleList->getEntryObjects().size(), 1) << "the creature beside the player";
+
+    battleList.reset();
+    client->onBeforeRenderFrameMainThread(); // a closed list is not asked
+    EXPECT_EQ(session->m_Frames, 2);
+    client->setCurrentGameSession(nullptr);
 }
 
 TEST_F(TGameClientTest, creatureMarkSwitchesShouldFollowTheOptions)
@@ -475,6 +539,42 @@ TEST_F(TGameClientTest, aMarkerSetJustBeforeClosingShouldBeOnDisk)
     ASSERT_TRUE(saved.ParseFromArray(file.constData(), file.size()));
     ASSERT_EQ(saved.markers_size(), 1);
     EXPECT_EQ(saved.markers(0).description(), "depot");
+}
+
+/// The file layout of a player whose older client left an automap folder.
+class TFilesWithLegacyAutomap : public shared::TVelmoFileSystemHelper
+{
+public:
+    TFilesWithLegacyAutomap(const QDir &Base, QString AutomapFolder)
+        : TVelmoFileSystemHelper(Base, std::make_shared<shared::TFileSystemHelper>()),
+          m_AutomapFolder(std::move(AutomapFolder))
+    {
+    }
+    QString getLegacyAutomapDirectory() override { return m_AutomapFolder; }
+
+private:
+    QString m_AutomapFolder;
+};
+
+TEST_F(TGameClientTest, theFirstStartImportsTheOlderClientsAutomapIntoTilesAndMarkers)
+{
+    QByteArray automap(2 * 256 * 256, '\0');
+    automap[1 * 256 + 2] = char(30); // the colour of field (1, 2) of the tile
+    QDataStream stream(&automap, QIODevice::Append);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << quint32(1) << quint32(32513) << quint32(31490) << quint32(4) << quint16(4);
+    stream.writeRawData("cave", 4);
+    m_Layout.writeFile(QStringLiteral("legacy/Automap/12712307.map"), automap);
+    m_pFiles = std::make_shared<TFilesWithLegacyAutomap>(m_Layout.baseDirectory(), m_Layout.path("legacy/Automap"));
+
+    auto client = makeClient(0);
+    client->continueStartUp();
+
+    EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration());
+    EXPECT_TRUE(QFileInfo::exists(m_Layout.path(QStringLiteral("minimap/Minimap_Color_32512_31488_7.png"))));
+    const auto marker = client->getMinimapMarkerStorage()->marker({32513, 31490, 7});
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->m_Description, QStringLiteral("cave"));
 }
 
 } // namespace

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
+#include "TLoggedInLiveSessionTest.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "support/TEventLoop.h"
-#include "support/TGeneratedAppearances.h"
-#include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
-#include "support/TTestServerMetaInfo.h"
 #include "support/TWire.h"
-#include "authentication/TLoginProtocolMessageHandler.h"
-#include "config/TClientOptions.h"
 #include "container/TContainer.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
-#include "game/TGameActionRouter.h"
-#include "game/TGameserverGameSession.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionTargetSelected.h"
 #include "input/TGameActionUseWith.h"
@@ -21,8 +15,6 @@
 #include "input/TLocationInventoryGameActionContext.h"
 #include "input/TLocationWorldMapCoordinateContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
-#include "shared/TFileSystemHelper.h"
-#include "velmoshared/TVelmoFileSystemHelper.h"
 
 namespace velmo::game {
 namespace {
@@ -34,46 +26,10 @@ using Catalogue = tools::TSyntheticAppearanceCatalogue;
 
 constexpr quint8 NoExtraByte = 0xFF;
 
-class TLiveContainerSession : public TGameserverGameSession
-{
-public:
-    using TGameserverGameSession::m_pLoginProtocolMessageHandler;
-    using TGameserverGameSession::TGameserverGameSession;
-};
-
 /// A live session against the test game server: container messages fill the storage, and the
 /// container requests and object actions reach the server as wire messages.
-class TContainerSessionTest : public ::testing::Test
+class TContainerSessionTest : public TLoggedInLiveSessionTest
 {
-protected:
-    void SetUp() override
-    {
-        m_pSession = std::make_shared<TLiveContainerSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
-                                                             testsupport::generatedAppearanceInstanceFactory(),
-                                                             m_pOptions, nullptr, nullptr);
-        m_pSession->initializeWithMetaInfo(testsupport::testServerMetaInfo(m_Server));
-        m_pSession->startGameserverLogin();
-        ASSERT_TRUE(m_Server.waitForLogin());
-        m_Server.sendMessages(TTestGameServer::loginSuccessMessage());
-        ASSERT_TRUE(waitUntil([&] { return m_pSession->m_pLoginProtocolMessageHandler->isLoggedIn(); }));
-    }
-    void publish(std::shared_ptr<input::IGameAction> pAction)
-    {
-        m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
-    }
-    /// What the client sent from the call on.
-    QList<QByteArray> sentSince(int Before, int Count)
-    {
-        EXPECT_TRUE(m_Server.waitForClientMessages(Before + Count));
-        return m_Server.clientMessages().mid(Before);
-    }
-
-    TTestGameServer m_Server;
-    testsupport::TTempBaseLayout m_Layout;
-    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
-        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
-    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
-    std::shared_ptr<TLiveContainerSession> m_pSession;
 };
 
 TEST_F(TContainerSessionTest, serverContainersShouldFillTheStorageAndRequestsReachTheServer)

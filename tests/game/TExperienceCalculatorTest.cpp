@@ -36,5 +36,15 @@ TEST(TExperienceCalculatorTest, gainsOfOneMinuteShouldShareOneSample)
     EXPECT_EQ(calculator.getExperiencePerMinute(minute(7)), 16u);
 }
 
+TEST(TExperienceCalculatorTest, clearedSamplesShouldCountNoMoreAndNewGainsStartAgain)
+{
+    TExperienceCalculator calculator;
+    calculator.addExperience(1500, minute(3));
+    calculator.clearSamples();
+    EXPECT_EQ(calculator.getExperiencePerMinute(minute(3)), 0u);
+    calculator.addExperience(150, minute(3));
+    EXPECT_EQ(calculator.getExperiencePerMinute(minute(4)), 10u);
+}
+
 } // namespace
 } // namespace velmo::game

@@ -44,6 +44,7 @@
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionChatChannel.h"
+#include "input/TGameActionAttackNextTarget.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionOpenStoreWithServiceType.h"
 #include "market/TMarketAppearanceStorage.h"
@@ -395,6 +396,7 @@ TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachT
     ASSERT_NE(pSession->getWorldMapStorage(), nullptr);
     ASSERT_NE(pSession->getUnjustifiedPointsStorage(), nullptr);
     EXPECT_NE(pSession->getBattleListGameActionProvider(), nullptr);
+    EXPECT_NE(pSession->getBattleListRenderProvider(), nullptr);
     auto pQueue = pSession->getProtocolMessageQueue();
 
     enterWorld(*pQueue, 0);
@@ -419,6 +421,36 @@ TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachT
     }));
     EXPECT_EQ(pPlayer->getHealthPercent(), 40);
     EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("no creature with id 5 found")));
+}
+
+TEST_F(TGameSessionBaseTest, attackNextTargetShouldAttackTheNextCreatureOfTheBattleListOnTheSessionsRouter)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    auto pQueue = pSession->getProtocolMessageQueue();
+    enterWorld(*pQueue, 0);
+    pQueue->enqueueGameserverMessage(envelope<GameserverMessageCreateOnMap>([](GameserverMessageCreateOnMap &create) {
+        create.mutable_position()->set_x(94);
+        create.mutable_position()->set_y(95);
+        create.mutable_position()->set_z(7);
+        create.set_stack_position(1);
+        auto *pCreature = create.mutable_object()->MutableExtension(CreatureData::creature_data);
+        pCreature->set_creature_id(30);
+        pCreature->set_creature_type(ECreatureType_1);
+        pCreature->set_health_percent(100);
+    }));
+    pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+    std::vector<quint32> attacked;
+    QObject context;
+    const auto pRouter = pSession->getGameActionRouter()->getInternalRouter();
+    QObject::connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, &context,
+                     [&attacked](std::shared_ptr<input::IGameAction> pAction) {
+                         if (const auto pAttack = std::dynamic_pointer_cast<input::TGameActionCreature>(pAction))
+                             attacked.push_back(pAttack->getCreatureId());
+                     });
+    pRouter->handleGameActionInternal(std::make_shared<input::TGameActionAttackNextTarget>());
+    EXPECT_EQ(attacked, (std::vector<quint32>{30}));
+    EXPECT_EQ(pSession->getCreatureStorage()->getAttackTargetId(), 30u) << "the creatures handler heard it too";
 }
 
 TEST_F(TGameSessionBaseTest, connectionMessagesAndRequestsShouldReachNothingInAReplay)

@@ -4,8 +4,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include "support/QStringPrinting.h"
-#include "ChatConsoleStub.h"
 #include "support/TEventLoop.h"
 #include "support/TManualClock.h"
 #include "config/TClientOptions.h"
@@ -21,14 +21,16 @@ namespace {
 TEST(TChatConsoleModelsQmlTest, theConsoleViewShouldReachBothModelsThroughItsRootProperties)
 {
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(ChatConsoleStub, QUrl(QStringLiteral("qrc:/test/Chat.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/Chat.qml")));
     std::unique_ptr<QObject> pRoot(component.create());
     ASSERT_TRUE(pRoot) << component.errorString().toStdString();
     QQuickWindow window;
-    qobject_cast<QQuickItem *>(pRoot.get())->setParentItem(window.contentItem());
+    auto *pConsole = qobject_cast<QQuickItem *>(pRoot.get());
+    pConsole->setParentItem(window.contentItem());
+    pConsole->setSize(QSizeF(400, 300));
     window.resize(400, 300);
     window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     const auto pStorage = std::make_shared<chat::TChatChannelStorage>(
         100, std::make_shared<chat::TClientChatEntryFactory>(std::make_shared<testsupport::TManualClock>()));
@@ -47,23 +49,31 @@ TEST(TChatConsoleModelsQmlTest, theConsoleViewShouldReachBothModelsThroughItsRoo
     pRoot->setProperty("chatChannelModel", QVariant::fromValue<QObject *>(&lines));
 
     const auto pTrade = pStorage->findChannel(tabs.getAllIdentifiers().at(2));
+    for (int line = 0; line < 30; ++line) {
+        pTrade->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("line %1").arg(line)));
+    }
     pTrade->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("a <b>bold</b> claim")));
     lines.setChatChannel(pTrade);
-    EXPECT_EQ(pRoot->property("tabCount").toInt(), 3);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return pRoot->property("lineCount").toInt() == 1; }));
-    EXPECT_EQ(pRoot->property("scrolledToEnd").toInt(), 1);
+    auto *pList = pRoot->findChild<QQuickItem *>(QStringLiteral("chatList"));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pList->property("count").toInt() == 31; }));
+    // The newest line is in view at the bottom of the list.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pList->property("atYEnd").toBool(); }));
 
-    QVariant text;
-    QMetaObject::invokeMethod(pRoot.get(), "lineText", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, 0));
-    EXPECT_TRUE(text.toString().contains(QStringLiteral("a &lt;b&gt;bold&lt;/b&gt; claim")))
-        << "a line from the server is shown as plain text: " << text.toString().toStdString();
-    QMetaObject::invokeMethod(pRoot.get(), "dragSelection", Q_ARG(QVariant, 0), Q_ARG(QVariant, 2), Q_ARG(QVariant, 6));
+    QQuickItem *pNewest = nullptr;
+    QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pNewest), Q_ARG(int, 30));
+    ASSERT_NE(pNewest, nullptr);
+    const QString text = pNewest->property("text").toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("a &lt;b&gt;bold&lt;/b&gt; claim")))
+        << "a line from the server is shown as plain text: " << text.toStdString();
+
+    // What the view's selection drag and tab drag call on the models.
+    lines.startNewSelection(30, 2);
+    lines.updateSelection(30, 6);
     EXPECT_EQ(lines.getSelectedText(), QStringLiteral("<b>b"));
-
-    QMetaObject::invokeMethod(pRoot.get(), "dragTab", Q_ARG(QVariant, 2), Q_ARG(QVariant, 0));
-    QVariant name;
-    QMetaObject::invokeMethod(pRoot.get(), "tabName", Q_RETURN_ARG(QVariant, name), Q_ARG(QVariant, 0));
-    EXPECT_EQ(name.toString(), QStringLiteral("Trade"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return pNewest->property("selectedText").toString() == "<b>b"; }));
+    tabs.moveTab(2, 0);
+    EXPECT_EQ(tabs.data(tabs.index(0, 0), 257).toString(), QStringLiteral("Trade"));
     EXPECT_EQ(tabs.getCurrentRowId(), 0);
 }
 

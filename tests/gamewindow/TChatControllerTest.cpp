@@ -11,7 +11,6 @@
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
 #include "support/TTestGameserverKey.h"
-#include "ChatConsoleStub.h"
 #include "TChatSessionDouble.h"
 #include "TDialogTestFixture.h"
 #include "config/TClientOptions.h"
@@ -106,15 +105,14 @@ QString describe(const IGameAction &Action)
     }
 }
 
-/// A console on the stub view, on the chat session double; texts read "<id> %1 %2".
+/// A console on the chat view, on the chat session double; texts read "<id> %1 %2".
 class TChatControllerTest : public testsupport::TDialogTestFixture
 {
 protected:
     void SetUp() override
     {
         TDialogTestFixture::SetUp();
-        QQmlComponent component(&m_Engine);
-        component.setData(ChatConsoleStub, QUrl(QStringLiteral("qrc:/test/Chat.qml")));
+        QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/Chat.qml")));
         m_pChatItem.reset(component.create());
         ASSERT_TRUE(m_pChatItem) << component.errorString().toStdString();
         m_pMapper->addControlScheme(0, classicMouseBindings());

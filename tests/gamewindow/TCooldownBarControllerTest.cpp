@@ -7,11 +7,13 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include "support/TGameSessionDouble.h"
 #include "TPlaceholderTranslator.h"
 #include "game/SpellTable.h"
 #include "game/TSpellStorage.h"
 #include "velmoshared/resourceshelper/ImageProviders.h"
+#include "gamewindow/TCooldownProgressDataForQML.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
@@ -110,8 +112,8 @@ TEST_F(TCooldownBarControllerTest, BeforeAnySessionTheFourGroupsAreIdleAndNoSpel
 {
     EXPECT_EQ(entries("spellGroupCooldowns"), (std::vector<TEntry>{IdleAttack, IdleHealing, IdleSupport, IdleSpecial}));
     EXPECT_TRUE(entries("spellCooldowns").empty());
-    EXPECT_EQ(shownIcons("spellGroupCooldownRepeater"), 4);
-    EXPECT_EQ(shownIcons("spellCooldownRepeater"), 0);
+    EXPECT_EQ(shownIcons("spellGroupCooldownsRepeater"), 4);
+    EXPECT_EQ(shownIcons("spellCooldownsRepeater"), 0);
 
     m_pController->updateCooldowns();
     EXPECT_EQ(entries("spellGroupCooldowns").size(), 4u);
@@ -129,7 +131,7 @@ TEST_F(TCooldownBarControllerTest, ListsFollowTheSessionClockAndAreRebuiltOnlyOn
     EXPECT_EQ(entries("spellGroupCooldowns"), (std::vector<TEntry>{attack, IdleHealing, IdleSupport, IdleSpecial}));
     EXPECT_EQ(entries("spellCooldowns"),
               (std::vector<TEntry>{{"image://spell-icons/35", 12000, 12000, "spell_name_bramble_lance (12 s)"}}));
-    EXPECT_EQ(shownIcons("spellCooldownRepeater"), 1);
+    EXPECT_EQ(shownIcons("spellCooldownsRepeater"), 1);
 
     // Nothing ended: the view keeps animating the entries it has.
     updateAt(*pSession, 3000);
@@ -143,7 +145,7 @@ TEST_F(TCooldownBarControllerTest, ListsFollowTheSessionClockAndAreRebuiltOnlyOn
 
     updateAt(*pSession, 13001);
     EXPECT_TRUE(entries("spellCooldowns").empty());
-    EXPECT_EQ(shownIcons("spellCooldownRepeater"), 0);
+    EXPECT_EQ(shownIcons("spellCooldownsRepeater"), 0);
 }
 
 TEST_F(TCooldownBarControllerTest, EverySpellOfTheTableHasItsIconInTheRegisteredStrip)
@@ -208,15 +210,25 @@ TEST_F(TCooldownBarControllerTest, ReplacedEntriesAreFreedByTheEngine)
     EXPECT_TRUE(pFirstEntry.isNull());
 }
 
-TEST(TCooldownBarControllerWithoutViewTest, WorksWithoutABarItem)
+TEST(TCooldownBarControllerWithoutViewTest, BuildsNoEntriesWithoutABarItemButStillAdvancesTheStorage)
 {
     auto pSession = std::make_shared<testsupport::TGameSessionDouble>();
     pSession->m_pSpellStorage = std::make_shared<game::TSpellStorage>();
+    const int entriesBefore = TCooldownProgressDataForQML::liveInstances();
     TCooldownBarController controller(nullptr);
     controller.connectToGameSession(pSession);
     pSession->m_pSpellStorage->setSpellCooldown(BrambleLance, 1000);
-    controller.updateCooldowns();
-    SUCCEED();
+    pSession->m_pSpellStorage->setSpellGroupCooldown(game::SpellGroupAttack, 0, 1000);
+    QSignalSpy announced(pSession->m_pSpellStorage.get(), &game::TSpellStorage::runningCooldownsHaveChanged);
+    for (const qint64 now : {0, 500, 1500}) {
+        pSession->m_pClock->setMilliseconds(now);
+        controller.updateCooldowns();
+        // Entries nobody takes over would never be freed.
+        EXPECT_EQ(TCooldownProgressDataForQML::liveInstances(), entriesBefore) << now;
+    }
+    // The frame still advanced the storage, which announced the ended cooldowns.
+    EXPECT_GE(announced.count(), 1);
+    EXPECT_TRUE(pSession->m_pSpellStorage->getRunningSpellCooldowns(1500).empty());
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <QTranslator>
 #include "TDialogTestFixture.h"
 #include "TFixedPanelsSession.h"
-#include "TestGameWindowQml.h"
+#include "TSidebarTestGameWindow.h"
 #include "support/SignalRecording.h"
 #include "support/TEventLoop.h"
 #include "support/TIdTextsTranslation.h"
@@ -45,7 +45,7 @@ protected:
         QCoreApplication::installTranslator(&m_English);
         shared::registerImageProviders(&m_Engine);
         QQmlComponent component(&m_Engine);
-        component.setData(testsupport::TestGameWindowQml, QUrl(QStringLiteral("qrc:/qml/TestGameWindow.qml")));
+        component.setData(testsupport::SidebarTestGameWindowQml, QUrl(QStringLiteral("qrc:/qml/TestGameWindow.qml")));
         m_pWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
         ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
         m_pWindow->resize(600, 500);

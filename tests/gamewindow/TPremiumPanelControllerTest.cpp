@@ -127,7 +127,8 @@ TEST_F(TPremiumPanelControllerTest, TheFoldOutButtonGlowsForNewsOnlyWhileThePane
     QSignalSpy glow(&m_Panel, &TPremiumPanelController::highlightMaximizeButtonChanged);
     m_Server.sendPremiumTriggers({1, 3});
     EXPECT_TRUE(m_Panel.getHighlightMaximizeButton());
-    EXPECT_LE(highlightTimer()->remainingTime(), 5000);
+    // Five seconds, not the ten minutes of a deep link; a coarse timer may be set up to 5 % later.
+    EXPECT_LE(highlightTimer()->remainingTime(), 5250);
     m_Panel.maximizePanel();
     EXPECT_FALSE(m_Panel.getHighlightMaximizeButton()) << "unfolding ends the glow";
     EXPECT_FALSE(highlightTimer()->isActive());

@@ -12,7 +12,7 @@
 #include "gamewindow/TSidebarPanelControllerBase.h"
 #include "gamewindow/TSidebarWidgetControllerBase.h"
 #include "support/TEventLoop.h"
-#include "TestGameWindowQml.h"
+#include "TGameScreenFixture.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
@@ -46,18 +46,16 @@ public:
     }
 };
 
-class TSidebarManagerTest : public ::testing::Test
+/// The sidebars in the game screen's row, right to left, with the manager's buttons beside them.
+class TSidebarManagerTest : public testsupport::TGameScreenFixture
 {
 protected:
     void SetUp() override
     {
-        QQmlComponent component(&m_Engine);
-        component.setData(testsupport::TestGameWindowQml, QUrl(QStringLiteral("qrc:/qml/TestGameWindow.qml")));
-        m_pWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
-        ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
-        m_pGameWindow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gameWindow"));
-        m_pRow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
-        m_pButtons = m_pWindow->findChild<QQuickItem *>(QStringLiteral("sidebarManager"));
+        showGameScreen(900, 400);
+        m_pGameWindow = m_pController->getGameWindowItem();
+        m_pRow = gameScreenItem("gamewindowSidebar");
+        m_pButtons = gameScreenItem("sidebarManager");
         ASSERT_NE(m_pRow, nullptr);
         ASSERT_NE(m_pButtons, nullptr);
         m_pManager = std::make_unique<TSidebarManager>(&m_Engine, m_pRow, m_pButtons);
@@ -76,8 +74,7 @@ protected:
     {
         m_Widgets.clear();
         m_pManager.reset();
-        m_pWindow.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TGameScreenFixture::TearDown();
     }
 
     TTestWidget *addWidget(int initialContentHeight, TSidebarID sidebar)
@@ -97,8 +94,6 @@ protected:
         return testsupport::waitUntil([&] { return remainingHeight(sidebar) == height; });
     }
 
-    QQmlEngine m_Engine;
-    std::unique_ptr<QQuickWindow> m_pWindow;
     QQuickItem *m_pGameWindow = nullptr;
     QQuickItem *m_pRow = nullptr;
     QQuickItem *m_pButtons = nullptr;

@@ -6,8 +6,8 @@
 #include <QUrl>
 namespace velmo::testsupport {
 
-/// Until the game window lays out its sidebar area itself: the row, right to left, and the
-/// manager's buttons beside it, as the game window places them. Made with the URL
+/// The game window's sidebar area alone, for tests that need no map or chat: the row, right to
+/// left, and the manager's buttons beside it, as the game window places them. Made with the URL
 /// "qrc:/qml/TestGameWindow.qml", so that it finds the sidebar views.
 inline constexpr char SidebarTestGameWindowQml[] = R"(
 import QtQuick 2.5

@@ -80,8 +80,8 @@ TestCase {
 
     function test_eightPicEdgesRunBetweenTheirOwnCorners() {
         var frame = createTemporaryObject(eightPicComponent, testCase, {
-            topLeftSource: "qrc:/images/skin/classic/checkbox-checked.png",
-            topRightSource: "qrc:/images/skin/classic/checkbox-checked.png",
+            topLeftSource: "qrc:/images/skin/classic/icon-vip-widget.png",
+            topRightSource: "qrc:/images/skin/classic/icon-vip-widget.png",
             bottomLeftSource: "qrc:/images/skin/classic/show-gui-help-grey.png",
             bottomRightSource: "qrc:/images/skin/classic/show-gui-help-red.png",
             topSource: "qrc:/images/grid/3pixel-frame-top.png",

@@ -65,14 +65,19 @@ TestCase {
             { tag: "quest log", url: "qrc:/qml/QuestlogDialog.qml" },
             { tag: "report violation", url: "qrc:/qml/ReportViolationDialog.qml" },
             { tag: "server dialog", url: "qrc:/qml/ServerModalDialog.qml" },
+            { tag: "select outfit", url: "qrc:/qml/SelectOutfitDialog.qml" },
+            { tag: "skills widget", url: "qrc:/qml/skillswidget.qml" },
             { tag: "split stack", url: "qrc:/qml/SplitStackDialog.qml" },
             { tag: "survey", url: "qrc:/qml/SurveyInvitatioDialog.qml" },
             { tag: "tutorial hint", url: "qrc:/qml/TutorialHintDialog.qml" },
             { tag: "wait", url: "qrc:/qml/WaitDialog.qml" },
+            { tag: "battle list", url: "qrc:/qml/battlelist.qml" },
+            { tag: "unjustified points", url: "qrc:/qml/unjustifiedpointswidget.qml" },
             { tag: "message", url: "qrc:/qmlcomponents/VelmoMessageDialog.qml" },
             { tag: "button bar", url: "qrc:/qml/ButtonBarPanel.qml" },
             { tag: "premium panel", url: "qrc:/qml/PremiumPanel.qml" },
-            { tag: "hit points and mana", url: "qrc:/qml/HitpointsManaPanel.qml" }
+            { tag: "hit points and mana", url: "qrc:/qml/HitpointsManaPanel.qml" },
+            { tag: "white and black list", url: "qrc:/qml/WhiteBlacklistDialog.qml" }
         ]
     }
     function test_viewsShowWordsNotIds(row) {

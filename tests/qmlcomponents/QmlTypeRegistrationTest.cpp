@@ -14,6 +14,8 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
     } cases[] = {
         // Made only by the prey controllers: a view that makes one fails to load.
         {"PreyRenderInfo", false},
+        {"SkillsWidgetEntryData", true},
+        {"Minimap", true},
         {"AppearanceInstanceSpriteViewer", true},
         {"DynamicallyLoadedImage", true},
         {"Lenshelp", true},
@@ -42,7 +44,10 @@ TEST(QmlTypeRegistrationTest, onlyTheModulesTypesShouldLoad)
 
 TEST(QmlTypeRegistrationTest, typesShouldBeRegisteredOnceInTheModulesOrder)
 {
-    const char *const order[] = {"PreyRenderInfo",
+    const char *const order[] = {"TPlayerInventoryAndStatus",
+                                 "PreyRenderInfo",
+                                 "SkillsWidgetEntryData",
+                                 "Minimap",
                                  "AppearanceInstanceSpriteViewer",
                                  "DynamicallyLoadedImage",
                                  "Lenshelp",
@@ -61,6 +66,22 @@ TEST(QmlTypeRegistrationTest, typesShouldBeRegisteredOnceInTheModulesOrder)
         EXPECT_GT(id, previousId) << type;
         previousId = id;
     }
+}
+
+TEST(QmlTypeRegistrationTest, viewsShouldReadTheSkillsRowEnumerations)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.5\nimport com.dunmark.qmlcomponents 1.0\n"
+                      "QtObject { property var values: [SkillsWidgetEntryData.NONE, SkillsWidgetEntryData.BIGGER_SPACE,\n"
+                      "  SkillsWidgetEntryData.SEPARATOR, SkillsWidgetEntryData.CAPTION,\n"
+                      "  SkillsWidgetEntryData.XP_BOOST_BUTTON, SkillsWidgetEntryData.DEFAULT,\n"
+                      "  SkillsWidgetEntryData.MODIFIER_POSITIVE, SkillsWidgetEntryData.MODIFIER_NEGATIVE,\n"
+                      "  SkillsWidgetEntryData.MODIFIER_ZERO] }",
+                      QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(created->property("values").toList(), (QVariantList{0, 1, 2, 3, 4, 0, 1, 2, 3}));
 }
 
 TEST(QmlTypeRegistrationTest, viewsShouldReadTheStoreEnumerations)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include "support/TEventLoop.h"
+#include "support/TGeneratedAppearances.h"
 #include "support/TGeneratedAssets.h"
 #include "support/TFullMapReplay.h"
 #include "support/TReplayTestSession.h"
@@ -21,9 +23,6 @@
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "renderer/TWorldMapCamera.h"
 #include "renderer/TWorldMapRenderProvider.h"
-#include "sprites/TSpritesheetCache.h"
-#include "sprites/TSpritesheetDecompressorThreadpool.h"
-#include "sprites/TSpritesheetManager.h"
 #include "velmoprotobuf/server-messages.pb.h"
 #include "velmoshared/RootContextPropertyNames.h"
 #include "worldmap/TAmbientLightStorage.h"
@@ -38,25 +37,6 @@ const bool s_SceneGraphEnvironment = [] {
     qputenv("QSG_RENDER_LOOP", "basic");
     return true;
 }();
-
-/// The generated sprite sheets, registered with a sheet manager as the asset handler does.
-std::shared_ptr<sprites::TSpritesheetManager> generatedSheets()
-{
-    auto pSheets = std::make_shared<sprites::TSpritesheetManager>(
-        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(), std::make_shared<sprites::TSpritesheetCache>(16));
-    const QDir folder(testsupport::generatedAssetsFolder());
-    QFile catalogFile(folder.filePath(QStringLiteral("catalog-content.json")));
-    EXPECT_TRUE(catalogFile.open(QIODevice::ReadOnly));
-    assets::TContentCatalog catalog;
-    catalog.parse(QJsonDocument::fromJson(catalogFile.readAll()));
-    assets::TAssetHandler handler(pSheets, nullptr);
-    shared::TFileSystemHelper files;
-    for (const assets::TAsset &asset : catalog.getAssets()) {
-        if (asset.getType() == assets::AssetTypeSprite)
-            handler.handleAssetData(asset, files.getReadOnlyMemoryBlob(folder.filePath(asset.getFileName())));
-    }
-    return pSheets;
-}
 
 /// A session of the replay kind fed with the server's map, player and ambient light, shown by
 /// the map window pane that its controller updates once a prepared frame, as in the client.
@@ -122,7 +102,7 @@ protected:
     QQuickWindow m_Window;
     QQmlEngine m_Engine;
     renderer::TAppearanceInstanceSpriteInfoTextureProvider m_Provider{
-        &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(generatedSheets())};
+        &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(testsupport::loadGeneratedSpritesheets())};
     testsupport::TReplayTestSessionMaker m_Maker;
     std::shared_ptr<testsupport::TReplayTestSession> m_pSession = m_Maker.makeSession();
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
@@ -192,6 +172,48 @@ TEST_F(WorldMapOnScreenTest, stretchedMapIsMultipliedWithTheLightMapWhereTheRend
     } else {
         EXPECT_EQ(onScreen(lit, 95, 97), onScreen(unlit, 95, 97)) << "the software renderer draws no light";
     }
+}
+
+// The game screen belongs to the window: closing the window takes the pane with it after the
+// window's scene graph and its texture atlas are gone. The sprites the map drew must not be
+// handed back to that atlas afterwards.
+TEST(WorldMapWindowClosingTest, aWindowClosedWithTheMapDrawnLeavesNoSpriteForItsGoneAtlas)
+{
+    QQmlEngine engine;
+    auto *pWindow = new QQuickWindow;
+    auto pProvider = std::make_unique<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(
+        pWindow, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(testsupport::loadGeneratedSpritesheets()));
+    engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                             pProvider.get());
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+    auto *pPane = qobject_cast<QQuickItem *>(component.create());
+    ASSERT_NE(pPane, nullptr) << component.errorString().toStdString();
+    pPane->setParentItem(pWindow->contentItem());
+    pPane->setParent(pWindow->contentItem());
+    pPane->setWidth(490);
+    pWindow->resize(490, 362);
+    pWindow->show();
+    auto pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    auto pController = std::make_unique<gamewindow::TMapWindowController>(&engine, pPane, pOptions, nullptr, nullptr);
+    testsupport::TReplayTestSessionMaker maker;
+    auto pSession = maker.makeSession();
+    TMap::play(*pSession);
+    pController->connectToGameSession(pSession);
+    auto *pItem = pPane->findChild<TWorldMapQuickItem *>(QStringLiteral("worldmap"));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+        pController->updateBeforeRenderFrame();
+        pWindow->grabWindow();
+        return pItem->cachedNodeCount() > 0;
+    }, 15000));
+
+    // As the client closes: its controllers and sprite provider go first, then the window.
+    pController.reset();
+    pProvider.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete pWindow;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SUCCEED() << "no sprite was given back to a deleted atlas";
 }
 
 } // namespace

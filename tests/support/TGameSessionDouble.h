@@ -5,8 +5,9 @@
 namespace velmo::testsupport {
 
 /// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, the
-/// game, player, store and premium handlers, the store's and the prey storage, the chat's
-/// storage, handler and action provider, the player's creature and data, a clock the test moves,
+/// creature storage with the battle list's providers, the unjustified points, the game, player,
+/// store and premium handlers, the store's and the prey storage, the chat's storage, handler and
+/// action provider, the player's creature, data and experience calculator, a clock the test moves,
 /// a latency and a prepared-frame count.
 /// Every other getter gives null.
 class TGameSessionDouble : public game::IGameSession
@@ -79,9 +80,23 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override { return m_pNPCTradeStorage; }
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override
+    {
+        return m_pNPCTradeProtocolMessageHandler;
+    }
+    std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override { return m_pPlayerTradeStorage; }
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override
+    {
+        return m_pPlayerTradeProtocolMessageHandler;
+    }
+    std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override
+    {
+        return m_pBattleListRenderProvider;
+    }
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
     {
-        return nullptr;
+        return m_pBattleListGameActionProvider;
     }
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override
     {
@@ -91,9 +106,12 @@ public:
     {
         return nullptr;
     }
-    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
-    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override { return nullptr; }
+    std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override
+    {
+        return m_pExperienceCalculator;
+    }
     shared::TMilliseconds getCurrentTime() const override { return m_pClock->getMilliseconds(); }
     std::shared_ptr<game::TSpellStorage> getSpellStorage() const override { return m_pSpellStorage; }
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return nullptr; }
@@ -123,7 +141,7 @@ public:
     }
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
     {
-        return nullptr;
+        return m_pUnjustifiedPointsStorage;
     }
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return m_pStoreStorage; }
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
@@ -166,8 +184,17 @@ public:
     std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
+    std::shared_ptr<trade::TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TPlayerTradeStorage> m_pPlayerTradeStorage;
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
     std::shared_ptr<creatures::TCreature> m_pPlayerCreature;
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
+    std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::shared_ptr<game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<game::TExperienceCalculator> m_pExperienceCalculator;
     shared::TMilliseconds m_Latency{0};
     int m_PreparedFrameCount = 0;
 };

@@ -11,6 +11,10 @@
 #include "assets/EAssetType.h"
 #include "assets/TAssetHandler.h"
 #include "assets/TContentCatalog.h"
+#include "shared/TFileSystemHelper.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorThreadpool.h"
+#include "sprites/TSpritesheetManager.h"
 namespace velmo::testsupport {
 
 /// The appearances manager as the client holds it once the generated asset folder is loaded:
@@ -43,6 +47,28 @@ generatedAppearanceInstanceFactory(std::shared_ptr<appearances::TAppearancesMana
 {
     auto pTracker = std::make_shared<appearances::TAppearanceInstanceTracker>(pAppearances->getSpritesheetMapping());
     return std::make_shared<appearances::TAppearanceInstanceFactory>(pAppearances, pTracker);
+}
+
+/// The generated sprite sheets, registered with a sheet manager as the asset handler does.
+inline std::shared_ptr<sprites::TSpritesheetManager> loadGeneratedSpritesheets()
+{
+    auto pSheets = std::make_shared<sprites::TSpritesheetManager>(
+        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(), std::make_shared<sprites::TSpritesheetCache>(16));
+    const QDir folder(generatedAssetsFolder());
+    QFile catalogFile(folder.filePath(QStringLiteral("catalog-content.json")));
+    if (!catalogFile.open(QIODevice::ReadOnly)) {
+        qFatal("No generated asset catalog in %s", qPrintable(folder.path()));
+    }
+    assets::TContentCatalog catalog;
+    catalog.parse(QJsonDocument::fromJson(catalogFile.readAll()));
+    assets::TAssetHandler handler(pSheets, nullptr);
+    shared::TFileSystemHelper files;
+    for (const assets::TAsset &asset : catalog.getAssets()) {
+        if (asset.getType() == assets::AssetTypeSprite) {
+            handler.handleAssetData(asset, files.getReadOnlyMemoryBlob(folder.filePath(asset.getFileName())));
+        }
+    }
+    return pSheets;
 }
 
 } // namespace velmo::testsupport

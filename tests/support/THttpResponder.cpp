@@ -6,10 +6,11 @@
 
 namespace velmo::testsupport {
 
-THttpResponder::THttpResponder(QObject *parent) : QObject(parent), m_pServer(new QTcpServer(this))
+THttpResponder::THttpResponder(QObject *parent, quint16 port) : QObject(parent), m_pServer(new QTcpServer(this))
 {
-    if (!m_pServer->listen(QHostAddress::LocalHost, 0)) {
-        qFatal("THttpResponder: cannot listen on 127.0.0.1");
+    if (!m_pServer->listen(QHostAddress::LocalHost, port)) {
+        qFatal("THttpResponder: cannot listen on 127.0.0.1 port %u: %s", port,
+               qPrintable(m_pServer->errorString()));
     }
     connect(m_pServer, &QTcpServer::newConnection, this, &THttpResponder::onNewConnection);
 }

@@ -27,13 +27,14 @@ struct TCannedResponse
     int m_DelayMs = 0;
 };
 
-/// A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port. It records every request and
-/// answers each with the next queued response, or the default one when the queue is empty.
+/// A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port (or the given one). It records
+/// every request and answers each with the next queued response, or the default one when the
+/// queue is empty; a slot on requestReceived may still queue the answer to that request.
 class THttpResponder : public QObject
 {
     Q_OBJECT
 public:
-    explicit THttpResponder(QObject *parent = nullptr);
+    explicit THttpResponder(QObject *parent = nullptr, quint16 port = 0);
     ~THttpResponder() override;
 
     quint16 port() const;

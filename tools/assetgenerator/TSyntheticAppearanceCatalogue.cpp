@@ -16,7 +16,7 @@ constexpr quint32 LargeSprites = 433;
 constexpr quint32 SmallSpriteCount = 288;
 
 proto::SpriteInfo *addGroup(proto::Appearance &appearance, proto::FIXED_FRAME_GROUP role, quint32 width,
-    quint32 height, quint32 phases, quint32 firstSprite)
+    quint32 height, quint32 phases, quint32 firstSprite, quint32 layers = 1)
 {
     proto::FrameGroup *pGroup = appearance.add_frame_group();
     pGroup->set_fixed_frame_group(role);
@@ -24,8 +24,8 @@ proto::SpriteInfo *addGroup(proto::Appearance &appearance, proto::FIXED_FRAME_GR
     pInfo->set_pattern_width(width);
     pInfo->set_pattern_height(height);
     pInfo->set_pattern_depth(1);
-    pInfo->set_layers(1);
-    for (quint32 i = 0; i < width * height * phases; ++i) {
+    pInfo->set_layers(layers);
+    for (quint32 i = 0; i < width * height * layers * phases; ++i) {
         pInfo->add_sprite_id(firstSprite + i);
     }
     return pInfo;
@@ -80,6 +80,24 @@ void addOutfit(proto::Appearances &catalogue, quint32 id, quint32 firstSprite)
     animate(*pMoving, 3, shared_proto::ANIMATION_LOOP_TYPE_INFINITE, 150, 150);
 }
 
+/// An outfit whose four colourable parts are marked by a second layer, with the outfit itself and
+/// two addons as its patterns along y.
+void addCustomizableOutfit(proto::Appearances &catalogue, quint32 id, quint32 firstSprite)
+{
+    constexpr quint32 directions = 4;
+    constexpr quint32 addonPatterns = 3;
+    constexpr quint32 layers = 2;
+    constexpr quint32 walkingPhases = 3;
+    proto::Appearance &outfit = *catalogue.add_outfit();
+    outfit.set_id(id);
+    addGroup(outfit, proto::FIXED_FRAME_GROUP_OUTFIT_IDLE, directions, addonPatterns, 1, firstSprite, layers)
+        ->set_bounding_square(32);
+    proto::SpriteInfo *pMoving = addGroup(outfit, proto::FIXED_FRAME_GROUP_OUTFIT_MOVING, directions, addonPatterns,
+        walkingPhases, firstSprite + directions * addonPatterns * layers, layers);
+    pMoving->set_bounding_square(32);
+    animate(*pMoving, walkingPhases, shared_proto::ANIMATION_LOOP_TYPE_INFINITE, 150, 150);
+}
+
 } // namespace
 
 proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
@@ -125,6 +143,8 @@ proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
     letter.mutable_flags()->set_take(true);
 
     addOutfit(catalogue, CreatureOutfit, TallSprites);
+    addCustomizableOutfit(catalogue, OutfitWithAddons, SmallSprites + 100);
+    addOutfit(catalogue, MountOutfit, TallSprites + 16);
     addEffect(catalogue, SyntheticOutfitEffect, 4, LargeSprites, shared_proto::ANIMATION_LOOP_TYPE_COUNTED);
     addEffect(catalogue, TutorialMarkerEffect, 2, LargeSprites + 4, shared_proto::ANIMATION_LOOP_TYPE_INFINITE);
     addEffect(catalogue, TutorialMarkerHighlightEffect, 2, LargeSprites + 6,

@@ -20,6 +20,9 @@ public:
     static constexpr quint32 WritableObject = 2821;    ///< a book with empty pages
     static constexpr quint32 WriteOnceObject = 2822;   ///< a letter that is written once
     static constexpr quint32 CreatureOutfit = 128;     ///< four directions, standing and walking
+    /// Like the creature outfit, with colour masks and two addons (three addon patterns).
+    static constexpr quint32 OutfitWithAddons = 129;
+    static constexpr quint32 MountOutfit = 130;        ///< a plain outfit to ride
     /// The effect whose frames make outfit 0.
     static constexpr quint32 SyntheticOutfitEffect = 13;
     static constexpr quint32 TutorialMarkerEffect = 56;

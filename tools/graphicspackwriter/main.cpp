@@ -101,6 +101,12 @@ QImage drawImage(const TEntry &entry)
             painter.fillRect(QRect(rim, top, image.width() - 2 * rim, image.height() - top - rim),
                              QColor(0x38, 0x38, 0x38));
         }
+    } else if (name.contains(QLatin1String("-texture-")) &&
+               QColor::isValidColor(name.section(QLatin1Char('-'), -1))) {
+        // A fill named after its colour ("...-texture-green") shows that colour, so a bar tells
+        // its states apart.
+        image.fill(QColor(name.section(QLatin1Char('-'), -1)).darker(120));
+        painter.fillRect(QRect(0, 0, image.width(), image.height() / 3), QColor(name.section(QLatin1Char('-'), -1)));
     } else if (entry.m_Frames > 1) {
         for (int frame = 0; frame < entry.m_Frames; ++frame) {
             const QRect area(frame * entry.m_FrameWidth, 0, entry.m_FrameWidth, entry.m_FrameHeight);
@@ -117,10 +123,10 @@ QImage drawImage(const TEntry &entry)
         painter.fillRect(area, gradient);
         painter.setPen(QColor(0x20, 0x20, 0x20));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
-        // A text button's background, and a sidebar widget's frame, is tiled behind text of its
-        // own: a label there would repeat across it and drown that text.
+        // A text button's background, a tab's and a sidebar widget's frame, is tiled behind text
+        // of its own: a label there would repeat across it and drown that text.
         static const QRegularExpression textButtonBackground(
-            QStringLiteral("^(button-(blue|green|grey|textured|9grid)-|widget-borderimage)"));
+            QStringLiteral("^(button-(blue|green|grey|textured|9grid)-|console-tab-|widget-borderimage)"));
         if (area.height() >= 12 && !textButtonBackground.match(name).hasMatch()) {
             drawLabel(painter, area.adjusted(2, 2, -2, -2), name);
         }

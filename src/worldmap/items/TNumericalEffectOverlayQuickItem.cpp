@@ -53,6 +53,13 @@ TNumericalEffectOverlayQuickItem::TNumericalEffectOverlayQuickItem(QQuickItem *p
 
 TNumericalEffectOverlayQuickItem::~TNumericalEffectOverlayQuickItem() = default;
 
+void TNumericalEffectOverlayQuickItem::invalidateSceneGraph()
+{
+    // Released now, their deletion is queued before the atlas's: later, from the destructor, a
+    // texture would give its area back to an atlas that is gone.
+    m_TextTextures.clear();
+}
+
 void TNumericalEffectOverlayQuickItem::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
     m_pRenderProvider = pSession ? pSession->getNumericalEffectRenderProvider() : nullptr;

@@ -29,6 +29,10 @@ public:
     /// and nothing is drawn.
     void setGameSession(std::shared_ptr<game::IGameSession> pSession);
 
+public Q_SLOTS:
+    /// Called by the window as its scene graph goes: the text textures live in its atlas.
+    void invalidateSceneGraph();
+
 protected:
     void geometryChanged(const QRectF &NewGeometry, const QRectF &OldGeometry) override;
     QSGNode *updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeData *pData) override;

@@ -1,0 +1,313 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.2
+import com.dunmark.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The NPC trade widget: buy/sell switch, the trader's goods, the amount slider with its price
+// and the player's gold, the selected good and the OK button.
+VelmoSidebarWidget {
+    id: npcTradeWidget
+    objectName: "npcTradeWidget"
+
+    caption: qsTrId("npc_trade_caption")
+    picSource: "/images/skin/classic/icon-trade.png"
+    minHeight: 160
+    initialHeight: 230
+
+    property var traderListModel: hasController() ? widgetController.traderInventory : null
+    property int traderListIndex: hasController() ? widgetController.selectedGoodIndex : -1
+    property int preselectedAmount: hasController() ? widgetController.amountPreselected : 1
+    property bool selectionUpdateTriggeredFromController: false
+    property string selectedGoodName: ""
+
+    function hasController() {
+        return widgetController !== null && widgetController !== undefined
+    }
+
+    function updatePriceText() {
+        if (hasController()) {
+            priceText.text = widgetController.buyOrSellPrice(amountSlider.value)
+        }
+    }
+
+    // The buttons follow the trade's mode, so a new trader offer (buying) never leaves selling checked.
+    function showTradeMode() {
+        if (hasController()) {
+            buyButton.checked = widgetController.tradeMode === 0
+            sellButton.checked = widgetController.tradeMode !== 0
+        }
+    }
+
+    function newTradeItemSelected(ModelItem, ModelIndex) {
+        if (ModelItem) {
+            selectedItem.slotAppearanceInstanceSpriteInfo = Qt.binding(function() { return ModelItem.displaySprite })
+            var maximum = ModelItem.maximumTradeAmount
+            amountSlider.value = buyButton.checked ? Math.min(preselectedAmount, maximum) : maximum
+            amountSlider.minimumValue = Math.min(1, maximum)
+            amountSlider.maximumValue = maximum
+            if (selectionUpdateTriggeredFromController) {
+                itemsTableView.selection.clear()
+                itemsTableView.selection.select(ModelIndex, ModelIndex)
+            }
+            selectedGoodName = ModelItem.name
+        } else {
+            selectedItem.slotAppearanceInstanceSpriteInfo = null
+            amountSlider.minimumValue = 0
+            amountSlider.maximumValue = 0
+            amountSlider.value = 0
+            if (selectionUpdateTriggeredFromController) {
+                itemsTableView.selection.clear()
+            }
+            selectedGoodName = ""
+        }
+        if (selectionUpdateTriggeredFromController) {
+            updatePriceText()
+        }
+    }
+
+    onTraderListModelChanged: {
+        selectionUpdateTriggeredFromController = true
+        var contentY = itemsTableView.__listView.contentY
+        itemsTableView.model = traderListModel
+        itemsTableView.__listView.contentY = contentY
+        if (traderListIndex > -1 && traderListModel) {
+            newTradeItemSelected(traderListModel[traderListIndex], traderListIndex)
+        } else {
+            newTradeItemSelected(null, traderListIndex)
+        }
+        selectionUpdateTriggeredFromController = false
+    }
+    onWidgetControllerChanged: showTradeMode()
+
+    Connections {
+        target: npcTradeWidget.hasController() ? npcTradeWidget.widgetController : null
+        ignoreUnknownSignals: true
+        function onTradeModeChanged() { npcTradeWidget.showTradeMode() }
+    }
+
+    ColumnLayout {
+        id: tradeColumn
+        anchors.fill: parent
+        anchors.topMargin: VelmoStyle.marginRelated
+        anchors.bottomMargin: VelmoStyle.marginRelated
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: VelmoStyle.marginRelated
+
+            ExclusiveGroup { id: buySellGroup }
+            VelmoButton {
+                id: buyButton
+                objectName: "buyButton"
+                text: qsTrId("npc_trade_buy")
+                tooltipText: qsTrId("npc_trade_buy_tooltip")
+                tooltipTextChecked: qsTrId("npc_trade_buy_checked_tooltip")
+                checkable: true
+                checked: true
+                exclusiveGroup: buySellGroup
+                onClicked: {
+                    if (npcTradeWidget.hasController()) {
+                        itemsTableView.__listView.positionViewAtBeginning()
+                        npcTradeWidget.widgetController.switchToBuyItems()
+                    }
+                }
+            }
+            VelmoButton {
+                id: sellButton
+                objectName: "sellButton"
+                text: qsTrId("npc_trade_sell")
+                tooltipText: qsTrId("npc_trade_sell_tooltip")
+                tooltipTextChecked: qsTrId("npc_trade_sell_checked_tooltip")
+                checkable: true
+                checked: false
+                exclusiveGroup: buySellGroup
+                onClicked: {
+                    if (npcTradeWidget.hasController()) {
+                        itemsTableView.__listView.positionViewAtBeginning()
+                        npcTradeWidget.widgetController.switchToSellItems()
+                    }
+                }
+            }
+        }
+
+        VelmoTableView {
+            id: itemsTableView
+            objectName: "itemsTableView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            rowDelegate: Rectangle {
+                height: 35
+                color: styleData.selected ? VelmoStyle.tableViewSelectionColor : VelmoStyle.tableViewBackgroundColor
+            }
+
+            TableViewColumn {
+                role: "displayText"
+                delegate: RowLayout {
+                    property var good: (typeof modelData !== "undefined") ? modelData : null
+                    spacing: VelmoStyle.marginNarrow
+                    ContainerSlot {
+                        Layout.leftMargin: VelmoStyle.marginNarrow
+                        mouseAreaEnabled: false
+                        slotAppearanceInstanceSpriteInfo: parent.good ? parent.good.displaySprite : null
+                    }
+                    ColumnLayout {
+                        spacing: 0
+                        Layout.preferredWidth: 113
+                        Layout.maximumWidth: 113
+                        VelmoText {
+                            id: goodName
+                            objectName: "goodName"
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: parent.parent.good ? parent.parent.good.name : ""
+                            color: VelmoStyle.textColors[parent.parent.good && parent.parent.good.canBeTraded ? styleType : "Disabled"]
+                        }
+                        VelmoText {
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: parent.parent.good ? parent.parent.good.priceAndWeight : ""
+                            color: VelmoStyle.textColors[parent.parent.good && parent.parent.good.canBeTraded ? styleType : "Disabled"]
+                        }
+                    }
+                }
+            }
+
+            selection.onSelectionChanged: {
+                if (!npcTradeWidget.selectionUpdateTriggeredFromController) {
+                    itemsTableView.selection.forEach(function(row) {
+                        if (npcTradeWidget.hasController()) {
+                            npcTradeWidget.widgetController.traderGoodsSelected(row)
+                        }
+                        npcTradeWidget.newTradeItemSelected(itemsTableView.model ? itemsTableView.model[row] : null, row)
+                    })
+                    if (itemsTableView.selection.count === 0) {
+                        npcTradeWidget.newTradeItemSelected(null, -1)
+                        if (npcTradeWidget.hasController()) {
+                            npcTradeWidget.widgetController.traderGoodsSelected(-1)
+                        }
+                    }
+                }
+                npcTradeWidget.updatePriceText()
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                onClicked: {
+                    if (npcTradeWidget.hasController()) {
+                        npcTradeWidget.widgetController.contextMenuRequested(itemsTableView.rowAt(mouse.x, mouse.y))
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignLeft
+            Layout.leftMargin: VelmoStyle.marginRelated
+            Layout.maximumWidth: tradeColumn.width - 2 * VelmoStyle.marginRelated
+
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 3
+                VelmoSlider {
+                    id: amountSlider
+                    objectName: "amountSlider"
+                    Layout.fillWidth: true
+                    minimumValue: 0
+                    maximumValue: 0
+                    stepSize: 1
+                    value: 0
+                    onValueChanged: {
+                        if (npcTradeWidget.hasController() && value > 0) {
+                            priceText.text = npcTradeWidget.widgetController.buyOrSellPrice(value)
+                            npcTradeWidget.widgetController.setAmountPreselected(value)
+                        }
+                    }
+                }
+                RowLayout {
+                    VelmoText { text: qsTrId("npc_trade_amount") }
+                    VelmoText {
+                        objectName: "amountText"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        text: amountSlider.value
+                    }
+                }
+                RowLayout {
+                    spacing: VelmoStyle.marginNarrow
+                    VelmoText { text: qsTrId("npc_trade_price") }
+                    VelmoText {
+                        id: priceText
+                        objectName: "priceText"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        text: "0"
+                    }
+                }
+                RowLayout {
+                    spacing: VelmoStyle.marginNarrow
+                    VelmoText { text: qsTrId("npc_trade_money") }
+                    VelmoText {
+                        objectName: "goldText"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideRight
+                        text: npcTradeWidget.hasController() ? npcTradeWidget.widgetController.totalBalance : qsTrId("dummy_unknown")
+                        Tooltip {
+                            anchors.fill: parent
+                            text: qsTrId("gold_balance_tooltip")
+                                .arg(npcTradeWidget.hasController() ? npcTradeWidget.widgetController.inventoryBalance : qsTrId("dummy_unknown"))
+                                .arg(npcTradeWidget.hasController() ? npcTradeWidget.widgetController.bankBalance : qsTrId("dummy_unknown"))
+                        }
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                ContainerSlot {
+                    id: selectedItem
+                    objectName: "selectedItem"
+                    Layout.alignment: Qt.AlignRight
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: {
+                            if (!npcTradeWidget.hasController()) {
+                                return
+                            }
+                            if (mouse.button & Qt.LeftButton) {
+                                npcTradeWidget.widgetController.lookSelectedGoods()
+                            } else {
+                                npcTradeWidget.widgetController.contextMenuRequested(
+                                    itemsTableView.selection.contains(itemsTableView.currentRow) ? itemsTableView.currentRow : -1)
+                            }
+                        }
+                    }
+                }
+                VelmoButton {
+                    id: okButton
+                    objectName: "okButton"
+                    text: qsTrId("ok")
+                    tooltipText: amountSlider.value === 0
+                                 ? (buyButton.checked ? qsTrId("npc_trade_select_goods_to_buy_tooltip") : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
+                                 : (buyButton.checked ? qsTrId("npc_trade_ok_buy_tooltip") : qsTrId("npc_trade_ok_sell_tooltip"))
+                                   .arg(amountSlider.value).arg(npcTradeWidget.selectedGoodName).arg(priceText.text)
+                    onClicked: {
+                        if (npcTradeWidget.hasController() && amountSlider.value > 0) {
+                            npcTradeWidget.widgetController.buyOrSellSelectedGoods(amountSlider.value)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Lenshelp {
+        anchors.fill: parent
+        caption: qsTrId("npc_trade_lenshelp_caption")
+        content: qsTrId("npc_trade_lenshelp")
+        triggerRect: mapFromItem(npcTradeWidget.widgetRoot, 0, 0, npcTradeWidget.widgetRoot.width, npcTradeWidget.widgetRoot.height)
+    }
+}

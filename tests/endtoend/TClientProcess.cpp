@@ -1,0 +1,174 @@
+#include "TClientProcess.h"
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include "support/TEventLoop.h"
+#include "support/TGeneratedAssets.h"
+
+namespace velmo::endtoend {
+namespace {
+
+constexpr int XdotoolTimeoutMs = 5000;
+constexpr int KeyDelayMs = 30;
+
+/// A hard link where the file system allows it (the program is large), else a copy.
+bool placeFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 || QFile::copy(from, to);
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<quint16>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t value = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    free(reply);
+    return value;
+}
+
+} // namespace
+
+TClientProcess::TClientProcess() = default;
+
+TClientProcess::~TClientProcess()
+{
+    if (isRunning()) {
+        m_Process.kill();
+        m_Process.waitForFinished(5000);
+    }
+}
+
+bool TClientProcess::start(const QByteArray &configIni)
+{
+    QDir().mkpath(m_Layout.binPath());
+    for (const QString &file : {QStringLiteral(VELMO_CLIENT_PROGRAM), QStringLiteral(VELMO_GRAPHICS_PACK_FILE),
+                                QStringLiteral(VELMO_ENGLISH_QM_FILE)}) {
+        if (!placeFile(file, m_Layout.binPath() + QLatin1Char('/') + QFileInfo(file).fileName())) {
+            return false;
+        }
+    }
+    testsupport::copyGeneratedAssets(m_Layout.path(QStringLiteral("assets")));
+    m_Layout.writeFile(QStringLiteral("conf/config.ini"), configIni);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                             "VELMO_TEST_USE_DISPLAY"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_Process.setProcessEnvironment(environment);
+    m_Process.setStandardOutputFile(m_Layout.path(QStringLiteral("client-output.txt")));
+    m_Process.setProcessChannelMode(QProcess::MergedChannels);
+    m_Process.start(m_Layout.binPath() + QStringLiteral("/velmoclient"), QStringList());
+    return m_Process.waitForStarted(10000);
+}
+
+bool TClientProcess::waitForWindow(int timeoutMs)
+{
+    const bool found = testsupport::waitUntil(
+        [this] {
+            QByteArray output;
+            if (!isRunning() ||
+                !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                          QString::number(m_Process.processId())},
+                         &output)) {
+                return false;
+            }
+            const QList<QByteArray> windows = output.trimmed().split('\n');
+            m_Window = windows.last().toUInt();
+            return m_Window != 0;
+        },
+        timeoutMs);
+    return found && focus();
+}
+
+QString TClientProcess::windowTitle() const
+{
+    QByteArray output;
+    xdotool({QStringLiteral("getwindowname"), QString::number(m_Window)}, &output);
+    return QString::fromUtf8(output).trimmed();
+}
+
+QImage TClientProcess::grab() const
+{
+    return QGuiApplication::primaryScreen()->grabWindow(m_Window).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool TClientProcess::typeText(const QString &text)
+{
+    return focus() && xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(KeyDelayMs), text});
+}
+
+bool TClientProcess::keyClick(const QString &keySequence)
+{
+    return focus() && xdotool({QStringLiteral("key"), keySequence});
+}
+
+bool TClientProcess::click(const QPoint &inWindow)
+{
+    return focus() && xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(m_Window),
+                               QString::number(inWindow.x()), QString::number(inWindow.y()), QStringLiteral("click"),
+                               QStringLiteral("1")});
+}
+
+bool TClientProcess::requestClose()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = m_Window;
+    event.type = atom(connection, "WM_PROTOCOLS");
+    event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, m_Window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    // A round trip, so that the server has delivered the event before the connection closes.
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    const bool sent = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return sent;
+}
+
+QString TClientProcess::logFile() const
+{
+    return m_Layout.path(QStringLiteral("client-output.txt"));
+}
+
+QString TClientProcess::readLog() const
+{
+    return QString::fromUtf8(m_Layout.readFile(QStringLiteral("client-output.txt")));
+}
+
+bool TClientProcess::xdotool(const QStringList &arguments, QByteArray *output) const
+{
+    // The event loop runs while xdotool works: the local world lives in this process.
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForStarted(XdotoolTimeoutMs) ||
+        !testsupport::waitUntil([&] { return process.state() == QProcess::NotRunning; }, XdotoolTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    if (output != nullptr) {
+        *output = process.readAllStandardOutput();
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool TClientProcess::focus()
+{
+    return m_Window != 0 && xdotool({QStringLiteral("windowfocus"), QString::number(m_Window)});
+}
+
+} // namespace velmo::endtoend

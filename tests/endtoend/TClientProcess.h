@@ -1,0 +1,48 @@
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include "support/TTempBaseLayout.h"
+namespace velmo::endtoend {
+
+/// The real client program in a throw-away base folder, on the X display of this test program,
+/// driven from outside as a player drives it: keys and clicks through xdotool, the close button
+/// as a window manager reports it, and what it drew read back from the display.
+class TClientProcess
+{
+public:
+    TClientProcess();
+    ~TClientProcess();
+
+    /// Copies the program, its graphics pack, texts and assets into the base folder, writes the
+    /// config.ini and starts the program; false if it did not start.
+    bool start(const QByteArray &configIni);
+    bool isRunning() const { return m_Process.state() != QProcess::NotRunning; }
+    /// Waits for the program's top-level window and gives it the keyboard focus.
+    bool waitForWindow(int timeoutMs);
+    QString windowTitle() const;
+    QImage grab() const;
+
+    /// The keyboard goes to the window first (another window may have taken it).
+    bool typeText(const QString &text);
+    bool keyClick(const QString &keySequence);
+    /// A left click at a point of the window.
+    bool click(const QPoint &inWindow);
+    /// As the window manager's close button: WM_DELETE_WINDOW to the window.
+    bool requestClose();
+
+    QString logFile() const;
+    QString readLog() const;
+
+private:
+    bool xdotool(const QStringList &arguments, QByteArray *output = nullptr) const;
+    bool focus();
+
+    testsupport::TTempBaseLayout m_Layout;
+    QProcess m_Process;
+    quint32 m_Window = 0;
+};
+
+} // namespace velmo::endtoend

@@ -1,0 +1,305 @@
+#include <iostream>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QColor>
+#include <QFile>
+#include <QElapsedTimer>
+#include "TClientProcess.h"
+#include "TScreenAnalysis.h"
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "localworld/TLocalWorld.h"
+#include "support/TEventLoop.h"
+#include "support/THttpResponder.h"
+#include "support/TTestGameServer.h"
+
+using namespace velmo;
+using endtoend::TMapOnScreen;
+using endtoend::TScreenAnalysis;
+using testsupport::waitUntil;
+using tools::TLocalWorld;
+
+namespace {
+
+// Client message types as the server records them.
+constexpr int QuitGame = 20;
+constexpr int GoPath = 100;
+constexpr int GoNorth = 101;
+constexpr int Talk = 150;
+
+constexpr int StartUpMs = 30000;
+constexpr int StepMs = 5000;
+constexpr int SettleMs = 300;
+constexpr int FieldsAcross = 15;
+
+// Hues of the synthetic sprites: the ground, and the player's outfit facing south and north.
+const int GroundHue = TScreenAnalysis::spriteHue(1);
+const int FacingSouthHue = TScreenAnalysis::spriteHue(291);
+const int FacingNorthHue = TScreenAnalysis::spriteHue(289);
+
+
+class TEndToEndTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            saveScreenshot(QStringLiteral("failure"));
+            std::cerr << "client output:\n" << m_Client.readLog().toStdString() << std::endl;
+        }
+        const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QFile::remove(folder + QStringLiteral("/client-output.txt"));
+            QFile::copy(m_Client.logFile(), folder + QStringLiteral("/client-output.txt"));
+        }
+    }
+
+    void saveScreenshot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            m_Client.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+    }
+
+    /// Waits until a frame on the screen passes the test, and gives that frame.
+    bool waitForFrame(const std::function<bool(const TScreenAnalysis &)> &test, TScreenAnalysis *frame = nullptr,
+                      int timeoutMs = StepMs)
+    {
+        return waitUntil(
+            [&] {
+                TScreenAnalysis screen(m_Client.grab());
+                if (!test(screen)) {
+                    return false;
+                }
+                if (frame != nullptr) {
+                    *frame = screen;
+                }
+                return true;
+            },
+            timeoutMs);
+    }
+
+    /// Waits until the screen (or a part of it) is drawn and stays the same for a moment: the
+    /// views are built and listen to keys. A part leaves out what moves on the map.
+    bool waitForSettledFrame(QImage *frame = nullptr, int timeoutMs = StepMs,
+                             const std::function<QRect(const QImage &)> &part = {})
+    {
+        QImage previous;
+        return waitUntil(
+            [&] {
+                const QImage whole = m_Client.grab();
+                const QImage current = part ? whole.copy(part(whole)) : whole;
+                const bool settled = current == previous &&
+                                     (part || TScreenAnalysis(current).distinctColours(current.rect()) > 20);
+                previous = current;
+                if (settled && frame != nullptr) {
+                    *frame = whole;
+                }
+                if (!settled) {
+                    testsupport::processEventsFor(SettleMs);
+                }
+                return settled;
+            },
+            timeoutMs);
+    }
+
+    /// A band across the middle of the window, which a dialog there covers.
+    static QRect middleBand(const QImage &window)
+    {
+        return {window.width() / 2 - 150, window.height() / 2 - 10, 300, 20};
+    }
+
+    static bool isDialogGrey(QRgb pixel)
+    {
+        const QColor colour(pixel);
+        return colour.hsvSaturation() < 30 && colour.value() > 30 && colour.value() < 140;
+    }
+
+    /// The map as the frame shows it; the split view may still move while the game screen builds.
+    static TMapOnScreen mapOf(const TScreenAnalysis &screen) { return TMapOnScreen(screen, GroundHue, FieldsAcross); }
+    static bool showsMap(const TScreenAnalysis &screen) { return mapOf(screen).isValid(); }
+
+    static int pixelsOfHue(const TScreenAnalysis &screen, const QRect &area, int hue)
+    {
+        return screen.count(area, [hue](QRgb pixel) { return TScreenAnalysis::hasHue(pixel, hue); });
+    }
+
+    /// The field and the ones around it, up to `up` fields higher, where a creature's name and
+    /// speech are drawn.
+    static QRect above(const TMapOnScreen &map, int dx, int dy, int up)
+    {
+        return map.field(dx, dy).united(map.field(dx - 2, dy - up)).united(map.field(dx + 2, dy - up));
+    }
+
+    static QRect consoleArea(const QImage &window)
+    {
+        return {0, window.height() * 3 / 4, window.width(), window.height() / 4};
+    }
+
+    static int yellowInConsole(const TScreenAnalysis &screen)
+    {
+        return screen.count(consoleArea(screen.image()), &TScreenAnalysis::isSayYellow);
+    }
+
+    bool serverHeard(int type, const QByteArray &content) const
+    {
+        for (const QByteArray &message : m_World.gameServer().clientMessages()) {
+            if (!message.isEmpty() && static_cast<quint8>(message.at(0)) == type && message.contains(content)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QList<int> typesSince(int first) const { return m_World.gameServer().clientMessageTypes().mid(first); }
+
+    TLocalWorld m_World;
+    endtoend::TClientProcess m_Client;
+};
+
+TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
+{
+    using Point = shared::TCoordinate;
+    m_World.setAmbientActivity(false);
+    ASSERT_TRUE(m_Client.start(m_World.configIni()));
+    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+    QImage loginForm;
+    ASSERT_TRUE(waitForSettledFrame(&loginForm, StartUpMs));
+    saveScreenshot(QStringLiteral("login-form"));
+    // The start screen's backdrop, which the game screen covers.
+    const QRgb startScreenCorner = loginForm.pixel(2, 2);
+
+    // Account name, Tab, password and Return into the login form.
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Tab")));
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)));
+    QElapsedTimer sinceLogin;
+    sinceLogin.start();
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StepMs))
+        << "the login service heard nothing";
+    const QByteArray loginRequest = m_World.loginService().requests().first().m_Body;
+    EXPECT_TRUE(loginRequest.contains("\"accountname\":\"demo\"") && loginRequest.contains("\"password\":\"demo\""))
+        << loginRequest.toStdString();
+
+    // In the character list the first letter goes to the character without the tutorial flag.
+    ASSERT_TRUE(waitForSettledFrame());
+    saveScreenshot(QStringLiteral("character-list"));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("w")));
+    QElapsedTimer sinceCharacter;
+    sinceCharacter.start();
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs)) << "no login at the game server";
+    EXPECT_EQ(m_World.gameServer().login().m_CharacterName, TLocalWorld::Character);
+    EXPECT_TRUE(m_World.gameServer().violations().isEmpty())
+        << m_World.gameServer().violations().join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return m_Client.windowTitle() == QStringLiteral("Velmo - Wanderer"); }, StepMs))
+        << m_Client.windowTitle().toStdString();
+    TScreenAnalysis firstMap(QImage{});
+    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, &firstMap, StartUpMs)) << "no map drawn";
+    std::cout << "[ benchmark ] Return on the login form to the first map frame: " << sinceLogin.elapsed()
+              << " ms; Return on the character list to it: " << sinceCharacter.elapsed() << " ms" << std::endl;
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::consoleArea)) << "the console is not drawn";
+    saveScreenshot(QStringLiteral("game-screen"));
+
+    // The map pane draws the world around the player as the server described it.
+    const TScreenAnalysis screen(m_Client.grab());
+    const TMapOnScreen map = mapOf(screen);
+    ASSERT_TRUE(map.isValid());
+    EXPECT_GT(screen.distinctColours(map.area()), 100) << "the map is one colour";
+    const int fieldPixels = map.field(0, 0).width() * map.field(0, 0).height();
+    EXPECT_GT(pixelsOfHue(screen, map.field(0, 0), FacingSouthHue), fieldPixels / 3) << "no player in the middle";
+    EXPECT_EQ(pixelsOfHue(screen, map.field(2, 0), FacingSouthHue), 0);
+    // The torch three fields east lights its surroundings; the same place west lies in the dim
+    // ambient light.
+    const double nearTorch = screen.meanBrightness(map.field(3, 1));
+    const double awayFromTorch = screen.meanBrightness(map.field(-3, 1));
+    EXPECT_GT(nearTorch, awayFromTorch * 1.15) << nearTorch << " at the torch, " << awayFromTorch << " away from it";
+    EXPECT_GT(awayFromTorch, 20) << "the ambient light is missing";
+    // Gorm, three fields west and two north, has his name above him in a healthy green.
+    EXPECT_GT(screen.count(above(map, -3, -2, 1), &TScreenAnalysis::isHealthyGreen), 20) << "no name above Gorm";
+
+    // A line typed into the chat input reaches the server as Talk; its echo comes into the
+    // console and into a bubble above the player.
+    const int yellowBefore = yellowInConsole(screen);
+    ASSERT_EQ(screen.count(above(map, 0, 0, 2), &TScreenAnalysis::isSayYellow), 0);
+    ASSERT_TRUE(m_Client.typeText(QStringLiteral("hello world")));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return serverHeard(Talk, "hello world"); }, StepMs)) << "no Talk message";
+    int yellowAfterOwnLine = 0;
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &frame) {
+        yellowAfterOwnLine = yellowInConsole(frame);
+        return yellowAfterOwnLine > yellowBefore + 100;
+    })) << "the line is not in the console";
+    EXPECT_TRUE(waitForFrame([&](const TScreenAnalysis &frame) {
+        return frame.count(above(mapOf(frame), 0, 0, 2), &TScreenAnalysis::isSayYellow) > 100;
+    })) << "no bubble above the player";
+    // Mirela, two fields east and four north, says a line: console and bubble above her.
+    ASSERT_EQ(screen.count(above(map, 2, -4, 2), &TScreenAnalysis::isSayYellow), 0);
+    m_World.say(TLocalWorld::NeighbourId, QStringLiteral("Good morning, Wanderer."));
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &frame) {
+        return yellowInConsole(frame) > yellowAfterOwnLine + 100;
+    })) << "the neighbour's line is not in the console";
+    EXPECT_TRUE(waitForFrame([&](const TScreenAnalysis &frame) {
+        return frame.count(above(mapOf(frame), 2, -4, 2), &TScreenAnalysis::isSayYellow) > 100;
+    })) << "no bubble above the neighbour";
+    saveScreenshot(QStringLiteral("chat"));
+
+    // The arrow key steps north; the server carries the step out.
+    const int beforeStep = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Up")));
+    ASSERT_TRUE(waitUntil([&] { return typesSince(beforeStep).contains(GoNorth); }, StepMs))
+        << "no step message after the arrow key";
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == Point(100, 99, 7); }, StepMs));
+
+    // Once the view has followed the step, a click three fields east and two south walks there
+    // on a path of a few steps.
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &frame) {
+        const QRect middle = mapOf(frame).field(0, 0);
+        return pixelsOfHue(frame, middle, FacingNorthHue) > middle.width() * middle.height() / 3;
+    })) << "the player does not face north in the middle after the step";
+    const int beforeClick = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(3, 2).center()));
+    ASSERT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(GoPath); }, StepMs)) << "no path after the click";
+    for (const QByteArray &message : m_World.gameServer().clientMessages().mid(beforeClick)) {
+        if (static_cast<quint8>(message.at(0)) == GoPath) {
+            const int steps = message.size() > 1 ? static_cast<quint8>(message.at(1)) : 0;
+            EXPECT_TRUE(steps >= 3 && steps <= 10) << steps << " steps";
+        }
+    }
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == Point(103, 101, 7); }, StepMs));
+    saveScreenshot(QStringLiteral("after-walk"));
+
+    // Closing the window asks whether to log out; Return logs out, and once the server has
+    // closed the connection the start screen shows the character list again.
+    const int beforeLogout = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.requestClose());
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        const QRect band = middleBand(screen.image());
+        return screen.count(band, &TEndToEndTest::isDialogGrey) > band.width() * band.height() / 2;
+    })) << "no exit dialog";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::middleBand));
+    saveScreenshot(QStringLiteral("exit-dialog"));
+    QElapsedTimer sinceLogout;
+    sinceLogout.start();
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return typesSince(beforeLogout).contains(QuitGame); }, StepMs)) << "no QuitGame";
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return screen.image().pixel(2, 2) == startScreenCorner; }))
+        << "the start screen does not come back";
+    std::cout << "[ benchmark ] Return in the exit dialog to the start screen: " << sinceLogout.elapsed() << " ms"
+              << std::endl;
+    ASSERT_TRUE(m_Client.isRunning()) << "logging out closed the client";
+    ASSERT_TRUE(waitForSettledFrame());
+    saveScreenshot(QStringLiteral("character-list-after-logout"));
+    // The character list has the keys: Return logs the same character in again.
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().connectionCount() == 2; }, StepMs))
+        << "no character list after the logout";
+    EXPECT_EQ(m_World.gameServer().login().m_CharacterName, TLocalWorld::Character);
+    // Every message of the world was read and handled.
+    const QString output = m_Client.readLog();
+    EXPECT_FALSE(output.contains(QStringLiteral("Dropped")) || output.contains(QStringLiteral("abandon"), Qt::CaseInsensitive))
+        << output.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "TScreenAnalysis.h"
+#include <cmath>
+#include <QColor>
+#include <QSet>
+#include <QVector>
+#include <utility>
+
+namespace velmo::endtoend {
+namespace {
+
+constexpr int HueTolerance = 8;
+constexpr int LeastSaturation = 70;
+constexpr int LeastValue = 30;
+
+} // namespace
+
+bool TScreenAnalysis::hasHue(QRgb pixel, int hue)
+{
+    const QColor colour(pixel);
+    if (colour.hsvSaturation() < LeastSaturation || colour.value() < LeastValue || colour.hsvHue() < 0) {
+        return false;
+    }
+    const int difference = std::abs(colour.hsvHue() - hue) % 360;
+    return qMin(difference, 360 - difference) <= HueTolerance;
+}
+
+bool TScreenAnalysis::isSayYellow(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 80;
+}
+
+bool TScreenAnalysis::isHealthyGreen(QRgb pixel)
+{
+    return qGreen(pixel) > 60 && qRed(pixel) < 40 && qBlue(pixel) < 40;
+}
+
+int TScreenAnalysis::count(const QRect &area, const std::function<bool(QRgb)> &test) const
+{
+    const QRect clipped = area.intersected(m_Image.rect());
+    int found = 0;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(m_Image.constScanLine(y));
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            found += test(line[x]) ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+double TScreenAnalysis::meanBrightness(const QRect &area) const
+{
+    const QRect clipped = area.intersected(m_Image.rect());
+    double sum = 0;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QRgb pixel = m_Image.pixel(x, y);
+            sum += qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)));
+        }
+    }
+    return clipped.isEmpty() ? 0 : sum / (clipped.width() * clipped.height());
+}
+
+int TScreenAnalysis::distinctColours(const QRect &area) const
+{
+    QSet<QRgb> colours;
+    count(area, [&colours](QRgb pixel) {
+        colours.insert(pixel);
+        return false;
+    });
+    return colours.size();
+}
+
+TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int visibleFieldsAcross)
+{
+    // Rows and columns that are mostly ground: a small control of a similar colour elsewhere in
+    // the window does not widen the box.
+    const QImage &image = screen.image();
+    QVector<int> perRow(image.height());
+    QVector<int> perColumn(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (TScreenAnalysis::hasHue(line[x], groundHue)) {
+                ++perRow[y];
+                ++perColumn[x];
+            }
+        }
+    }
+    const auto span = [](const QVector<int> &counts, int least) {
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < counts.size(); ++i) {
+            if (counts[i] >= least) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        return std::make_pair(first, last);
+    };
+    const auto [left, right] = span(perColumn, image.height() / 8);
+    const auto [top, bottom] = span(perRow, image.width() / 8);
+    if (left >= 0 && top >= 0) {
+        m_Area = QRect(QPoint(left, top), QPoint(right, bottom));
+        m_FieldSize = m_Area.width() / static_cast<double>(visibleFieldsAcross);
+    }
+}
+
+QRect TMapOnScreen::field(int dx, int dy) const
+{
+    const QPointF centre = QRectF(m_Area).center() + QPointF(dx * m_FieldSize, dy * m_FieldSize);
+    const double half = m_FieldSize / 2;
+    return QRectF(centre.x() - half, centre.y() - half, m_FieldSize, m_FieldSize).toAlignedRect();
+}
+
+} // namespace velmo::endtoend

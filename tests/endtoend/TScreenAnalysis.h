@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+namespace velmo::endtoend {
+
+/// Reads what the client drew by colour. Every synthetic sprite is filled with one hue of its
+/// own, which light only darkens or tints a little, so a hue tells which sprite a pixel shows.
+class TScreenAnalysis
+{
+public:
+    explicit TScreenAnalysis(QImage image) : m_Image(std::move(image)) {}
+
+    /// The hue the asset generator fills the sprite with.
+    static int spriteHue(quint32 spriteId) { return static_cast<int>((spriteId * 37) % 360); }
+    /// A saturated pixel, not too dark, of about that hue.
+    static bool hasHue(QRgb pixel, int hue);
+    static bool isSayYellow(QRgb pixel);
+    /// The green of a healthy creature's name, which the light at the creature dims.
+    static bool isHealthyGreen(QRgb pixel);
+
+    const QImage &image() const { return m_Image; }
+    /// Pixels of the area (clipped to the image) for which the test holds.
+    int count(const QRect &area, const std::function<bool(QRgb)> &test) const;
+    /// The mean of the brightest colour component over the area.
+    double meanBrightness(const QRect &area) const;
+    int distinctColours(const QRect &area) const;
+
+private:
+    QImage m_Image;
+};
+
+/// The map pane on the screen: the box of its ground, and the fields in it, centred on the
+/// player's field.
+class TMapOnScreen
+{
+public:
+    /// Found from the ground's hue; invalid when there is no ground on the screen.
+    TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int visibleFieldsAcross);
+
+    bool isValid() const { return m_Area.width() > 0 && m_FieldSize > 0; }
+    QRect area() const { return m_Area; }
+    double fieldSize() const { return m_FieldSize; }
+    /// The field dx, dy away from the player's, on the screen.
+    QRect field(int dx, int dy) const;
+
+private:
+    QRect m_Area;
+    double m_FieldSize = 0;
+};
+
+} // namespace velmo::endtoend

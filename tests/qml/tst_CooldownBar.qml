@@ -1,0 +1,128 @@
+import QtQuick 2.5
+import QtTest 1.2
+import "qrc:/qmlcomponents"
+
+// The cooldown strip with lists as its controller writes them: four group entries and the
+// running spells. Spell icons are 32 pixels wide, so their bars are too.
+TestCase {
+    id: testCase
+    name: "CooldownBar"
+    width: 500
+    height: 200
+    when: windowShown
+    visible: true
+
+    Component {
+        id: barComponent
+        CooldownBar { x: 10; y: 10 }
+    }
+
+    function entry(source, remaining, total, tooltip) {
+        return { sourceURL: source, remainingDurationMilliseconds: remaining, totalDurationMilliseconds: total,
+                 tooltip: tooltip }
+    }
+    function idleGroups() {
+        var groups = []
+        for (var i = 0; i < 4; ++i) {
+            groups.push(entry("image://spellgroup-icons/" + i, 0, 1, "group " + i))
+        }
+        return groups
+    }
+    function icons(bar, repeaterName) {
+        var repeater = findChild(bar, repeaterName)
+        var result = []
+        for (var i = 0; i < repeater.count; ++i) {
+            result.push(repeater.itemAt(i))
+        }
+        return result
+    }
+    function progressOf(icon) {
+        return findChild(icon, "cooldownProgress")
+    }
+    function shownBar(groups, spells) {
+        var bar = createTemporaryObject(barComponent, testCase)
+        bar.spellGroupCooldowns = groups
+        bar.spellCooldowns = spells
+        var all = icons(bar, "spellGroupCooldownsRepeater").concat(icons(bar, "spellCooldownsRepeater"))
+        for (var i = 0; i < all.length; ++i) {
+            tryVerify(function() { return all[i].width > 2 && !isPolishScheduled(all[i].parent) }, 5000,
+                      "icon " + i + " laid out")
+        }
+        return bar
+    }
+
+    function test_theBarStartsAtTheRemainingShareOfTheCooldown_data() {
+        return [
+            { tag: "half", remaining: 10000, total: 20000, width: 16, shaded: false },
+            { tag: "idle", remaining: 0, total: 1, width: 0, shaded: true },
+            // Values the bar must not let out of its frame.
+            { tag: "no total", remaining: 5000, total: 0, width: 0, shaded: false },
+            { tag: "more left than in all", remaining: 30000, total: 20000, width: 32, shaded: false },
+            { tag: "negative", remaining: -5, total: 100, width: 0, shaded: false }
+        ]
+    }
+    function test_theBarStartsAtTheRemainingShareOfTheCooldown(data) {
+        var bar = shownBar(idleGroups(), [entry("image://spell-icons/5", data.remaining, data.total, "Spell")])
+        var spell = icons(bar, "spellCooldownsRepeater")[0]
+        tryCompare(spell, "width", 32 + 2)
+        var progress = progressOf(spell)
+        verify(!isNaN(progress.width))
+        fuzzyCompare(progress.width, data.width, 1)
+        compare(findChild(spell, "idleShade").visible, data.shaded)
+    }
+
+    function test_theBarShrinksToNothingInTheRemainingTime() {
+        var bar = shownBar(idleGroups(), [entry("image://spell-icons/5", 10000, 20000, "Spell")])
+        var spell = icons(bar, "spellCooldownsRepeater")[0]
+        tryCompare(spell, "width", 32 + 2)
+        var progress = progressOf(spell)
+        fuzzyCompare(progress.width, 16, 1)
+        wait(1000)
+        verify(progress.width > 0 && progress.width < 16, progress.width)
+        tryCompare(progress, "width", 0, 15000)
+    }
+
+    function test_aGroupBarStaysWithinItsSmallerIcon() {
+        var groups = idleGroups()
+        groups[0] = entry("image://spellgroup-icons/0", 10000, 10000, "group 0")
+        var bar = shownBar(groups, [])
+        var attack = icons(bar, "spellGroupCooldownsRepeater")[0]
+        tryCompare(attack, "width", 20 + 2)
+        fuzzyCompare(progressOf(attack).width, 20, 1)
+    }
+
+    function test_idleGroupsAreDarkenedWithEmptyBars() {
+        var bar = shownBar(idleGroups(), [])
+        var groups = icons(bar, "spellGroupCooldownsRepeater")
+        compare(groups.length, 4)
+        for (var i = 0; i < 4; ++i) {
+            compare(findChild(groups[i], "idleShade").visible, true)
+            compare(progressOf(groups[i]).width, 0)
+            compare(groups[i].tooltip, "group " + i)
+        }
+        var running = idleGroups()
+        running[2] = entry("image://spellgroup-icons/2", 500, 1000, "group 2")
+        bar.spellGroupCooldowns = running
+        groups = icons(bar, "spellGroupCooldownsRepeater")
+        compare(findChild(groups[2], "idleShade").visible, false)
+        compare(findChild(groups[1], "idleShade").visible, true)
+    }
+
+    function test_withoutRunningSpellsTheSeparatorEndsTheStrip() {
+        var bar = shownBar(idleGroups(), [])
+        var groups = icons(bar, "spellGroupCooldownsRepeater")
+        var separator = findChild(bar, "cooldownSeparator")
+        tryVerify(function() {
+            return separator.mapToItem(bar, 0, 0).x > groups[3].mapToItem(bar, groups[3].width, 0).x
+        })
+        compare(separator.width, 2)
+        compare(separator.height, groups[0].height)
+        compare(findChild(bar, "spellCooldownsRepeater").count, 0)
+
+        bar.spellCooldowns = [entry("image://spell-icons/5", 1000, 2000, "Spell")]
+        var spell = icons(bar, "spellCooldownsRepeater")[0]
+        tryVerify(function() { return spell.mapToItem(bar, 0, 0).x > separator.mapToItem(bar, 2, 0).x })
+        // Only the strip's margin follows the last icon.
+        tryVerify(function() { return bar.implicitWidth === spell.mapToItem(bar, spell.width, 0).x + 3 })
+    }
+}

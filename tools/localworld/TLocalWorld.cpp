@@ -1,0 +1,511 @@
+#include "TLocalWorld.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "support/LoopbackConfig.h"
+#include "support/THttpResponder.h"
+#include "support/TTestGameServer.h"
+#include "support/TTestGameserverKey.h"
+#include "support/TWire.h"
+
+namespace velmo::tools {
+namespace {
+
+using Catalogue = TSyntheticAppearanceCatalogue;
+using shared::TCoordinate;
+using shared::TMapAreaVolume;
+using testsupport::TWire;
+
+// Server message types.
+constexpr int LoginError = 20;
+constexpr int Ping = 29;
+constexpr int FullMap = 100;
+constexpr int TopRow = 101;
+constexpr int RightColumn = 102;
+constexpr int BottomRow = 103;
+constexpr int LeftColumn = 104;
+constexpr int MoveCreature = 109;
+constexpr int AmbientLight = 130;
+constexpr int Talk = 170;
+constexpr int Channels = 171;
+constexpr int OpenChannel = 172;
+constexpr int TextMessage = 180;
+constexpr int SnapBack = 181;
+
+// Client message types.
+constexpr quint8 QuitGame = 20;
+constexpr quint8 GoPath = 100;
+constexpr quint8 GoNorth = 101;
+constexpr quint8 Stop = 105;
+constexpr quint8 GoNorthWest = 109;
+constexpr quint8 ClientTalk = 150;
+constexpr quint8 GetChannels = 151;
+constexpr quint8 JoinChannel = 152;
+
+// Talk modes.
+constexpr quint8 Say = 1;
+constexpr quint8 Whisper = 2;
+constexpr quint8 Yell = 3;
+constexpr quint8 PrivateTo = 5;
+constexpr quint8 ChannelTalk = 7;
+constexpr quint8 NpcStatement = 10;
+constexpr quint8 NpcTo = 12;
+constexpr quint8 ChannelFlagged = 14;
+constexpr quint8 PrivateToSecondForm = 16;
+constexpr quint8 StatusLineEvent = 17;
+
+constexpr int PingIntervalMs = 10000;
+constexpr int MonsterIntervalMs = 1500;
+constexpr int NeighbourIntervalMs = 7000;
+constexpr int MonsterRange = 3;
+constexpr int NpcHearingRange = 3;
+
+struct TChannel
+{
+    quint16 m_Id;
+    const char *m_Name;
+};
+constexpr TChannel WorldChannels[] = {{10, "World Chat"}, {11, "Trade"}};
+
+const char *const NeighbourLines[] = {"Lovely day for a walk.", "Mind the slimes near the torches.",
+                                      "The terrace to the north-east has the best view."};
+
+/// Path step directions as the client numbers them: 1 east, counter-clockwise to 8 south-east.
+struct TStep
+{
+    int m_Dx;
+    int m_Dy;
+};
+TStep stepOf(int pathDirection)
+{
+    static const TStep steps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    return pathDirection >= 1 && pathDirection <= 8 ? steps[pathDirection - 1] : TStep{0, 0};
+}
+
+/// The path direction of a single-step message (north, east, south, west, then the diagonals).
+int pathDirectionOfStepMessage(quint8 type)
+{
+    static const int directions[] = {3, 1, 7, 5, 0, 2, 8, 6, 4};
+    return directions[type - GoNorth];
+}
+
+/// Little-endian fields of a client message, after its type byte; a read past the end yields
+/// zeros and marks the reader bad.
+class TMessageReader
+{
+public:
+    explicit TMessageReader(const QByteArray &message) : m_Message(message) {}
+    quint8 u8()
+    {
+        const QByteArray byte = take(1);
+        return byte.isEmpty() ? 0 : static_cast<quint8>(byte.at(0));
+    }
+    quint16 u16()
+    {
+        const QByteArray bytes = take(2);
+        return bytes.size() == 2 ? qFromLittleEndian<quint16>(bytes.constData()) : 0;
+    }
+    QByteArray str() { return take(u16()); }
+    bool isGood() const { return m_Good; }
+
+private:
+    QByteArray take(int count)
+    {
+        if (m_Position + count > m_Message.size()) {
+            m_Good = false;
+            m_Position = m_Message.size();
+            return {};
+        }
+        const QByteArray bytes = m_Message.mid(m_Position, count);
+        m_Position += count;
+        return bytes;
+    }
+
+    QByteArray m_Message;
+    int m_Position = 1;
+    bool m_Good = true;
+};
+
+bool carriesPosition(quint8 mode)
+{
+    return mode == Say || mode == Whisper || mode == Yell || mode == NpcStatement;
+}
+
+TLocalCreature makeCreature(quint32 id, const char *name, TLocalCreature::EType type, const TCoordinate &position)
+{
+    TLocalCreature creature;
+    creature.m_Id = id;
+    creature.m_Name = name;
+    creature.m_Type = type;
+    creature.m_Position = position;
+    creature.m_OutfitType = Catalogue::CreatureOutfit;
+    return creature;
+}
+
+QVector<TLocalCreature> startingCreatures()
+{
+    QVector<TLocalCreature> creatures;
+    creatures << makeCreature(TLocalWorld::PlayerId, TLocalWorld::Character, TLocalCreature::Player,
+                              TLocalWorldMap::startField());
+    creatures << makeCreature(TLocalWorld::NeighbourId, "Mirela", TLocalCreature::Player, {102, 96, 7});
+    creatures << makeCreature(TLocalWorld::NpcId, "Gorm", TLocalCreature::Npc, {97, 98, 7});
+    // Monsters look like things of the world, so that each kind of creature is told apart at a glance.
+    const struct
+    {
+        const char *m_Name;
+        TCoordinate m_Position;
+        quint16 m_Looks;
+    } monsters[] = {{"Slime", {93, 104, 7}, Catalogue::LiquidPoolObject},
+                    {"Slime", {106, 103, 7}, Catalogue::LiquidPoolObject},
+                    {"Mimic", {100, 106, 7}, Catalogue::ContainerObject}};
+    quint32 id = TLocalWorld::FirstMonsterId;
+    for (const auto &monster : monsters) {
+        TLocalCreature creature = makeCreature(id++, monster.m_Name, TLocalCreature::Monster, monster.m_Position);
+        creature.m_OutfitType = 0;
+        creature.m_LooksLikeObject = monster.m_Looks;
+        creature.m_Speed = 120;
+        creatures << creature;
+    }
+    return creatures;
+}
+
+int distance(const TCoordinate &a, const TCoordinate &b)
+{
+    return qMax(qAbs(a.getX() - b.getX()), qAbs(a.getY() - b.getY())) + (a.getZ() == b.getZ() ? 0 : 1000);
+}
+
+} // namespace
+
+TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
+    : QObject(parent), m_pLogin(std::make_unique<testsupport::THttpResponder>(nullptr, loginPort)),
+      m_pGame(std::make_unique<testsupport::TTestGameServer>()), m_Creatures(startingCreatures())
+{
+    connect(m_pLogin.get(), &testsupport::THttpResponder::requestReceived, this, &TLocalWorld::onLoginRequest);
+    connect(m_pGame.get(), &testsupport::TTestGameServer::loginReceived, this, &TLocalWorld::onGameLogin);
+    connect(m_pGame.get(), &testsupport::TTestGameServer::clientMessageReceived, this, &TLocalWorld::onClientMessage);
+    m_StepTimer.setInterval(StepMs);
+    connect(&m_StepTimer, &QTimer::timeout, this, &TLocalWorld::onStepTimer);
+    m_MonsterTimer.setInterval(MonsterIntervalMs);
+    connect(&m_MonsterTimer, &QTimer::timeout, this, &TLocalWorld::onMonsterTimer);
+    m_NeighbourTimer.setInterval(NeighbourIntervalMs);
+    connect(&m_NeighbourTimer, &QTimer::timeout, this, &TLocalWorld::onNeighbourTimer);
+    m_PingTimer.setInterval(PingIntervalMs);
+    connect(&m_PingTimer, &QTimer::timeout, this, &TLocalWorld::onPingTimer);
+}
+
+TLocalWorld::~TLocalWorld() = default;
+
+QUrl TLocalWorld::loginUrl() const
+{
+    return m_pLogin->url(QStringLiteral("/login"));
+}
+
+QByteArray TLocalWorld::configIni() const
+{
+    QByteArray ini = testsupport::loopbackConfigIni();
+    ini.replace("loginWebService=http://127.0.0.1:9/loginWebService", "loginWebService=" + loginUrl().toEncoded());
+    return ini + "[NETWORK]\ngameserverRsaModulus=" + testsupport::TTestGameserverKey::modulus().toHex() + "\n";
+}
+
+void TLocalWorld::say(quint32 creatureId, const QString &text)
+{
+    const TLocalCreature *speaker = creature(creatureId);
+    if (speaker != nullptr && isInView(speaker->m_Position)) {
+        sendTalk(*speaker, Say, text.toLatin1());
+    }
+}
+
+void TLocalWorld::setAmbientActivity(bool active)
+{
+    m_AmbientActivity = active;
+    for (QTimer *timer : {&m_MonsterTimer, &m_NeighbourTimer}) {
+        if (active && m_InGame) {
+            timer->start();
+        } else {
+            timer->stop();
+        }
+    }
+}
+
+void TLocalWorld::onLoginRequest()
+{
+    const QJsonObject request = QJsonDocument::fromJson(m_pLogin->requests().last().m_Body).object();
+    if (request.value(QStringLiteral("type")).toString() != QLatin1String("login") ||
+        request.value(QStringLiteral("accountname")).toString() != QLatin1String(AccountName) ||
+        request.value(QStringLiteral("password")).toString() != QLatin1String(Password)) {
+        Q_EMIT event(QStringLiteral("login refused for \"%1\"").arg(request.value(QStringLiteral("accountname")).toString()));
+        m_pLogin->enqueueResponse(
+            {200, R"({"errorCode": 3, "errorMessage": "Account name or password is not correct."})"});
+        return;
+    }
+    m_SessionKey = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    const QJsonObject world{{"id", 1},
+                            {"name", "Localworld"},
+                            {"externaladdress", testsupport::TTestGameServer::address()},
+                            {"externaladdressprotected", testsupport::TTestGameServer::address()},
+                            {"externaladdressunprotected", testsupport::TTestGameServer::address()},
+                            {"externalport", m_pGame->port()},
+                            {"previewstate", 0},
+                            {"location", "EUR"}};
+    const QJsonArray characters{
+        QJsonObject{{"name", TutorialCharacter}, {"worldid", 1}, {"tutorial", true}, {"ismale", true}},
+        QJsonObject{{"name", Character}, {"worldid", 1}}};
+    const QJsonObject answer{
+        {"session", QJsonObject{{"sessionkey", QString::fromLatin1(m_SessionKey)}, {"ispremium", false}}},
+        {"playdata", QJsonObject{{"worlds", QJsonArray{world}}, {"characters", characters}}}};
+    m_pLogin->enqueueResponse({200, QJsonDocument(answer).toJson(QJsonDocument::Compact)});
+    Q_EMIT event(QStringLiteral("account \"%1\" logged in").arg(QLatin1String(AccountName)));
+}
+
+void TLocalWorld::onGameLogin()
+{
+    const testsupport::TReceivedLogin &login = m_pGame->login();
+    if (m_SessionKey.isEmpty() || login.m_SessionKey != QLatin1String(m_SessionKey) ||
+        login.m_CharacterName != QLatin1String(Character)) {
+        Q_EMIT event(QStringLiteral("game login of \"%1\" refused").arg(login.m_CharacterName));
+        m_pGame->sendMessages(TWire{LoginError}.str("Your session has expired. Please log in again."));
+        m_pGame->closeClient();
+        return;
+    }
+    m_InGame = true;
+    m_Creatures = startingCreatures();
+    m_KnownCreatures.clear();
+    m_PendingSteps.clear();
+    TWire messages;
+    messages.bytes(testsupport::TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}));
+    messages.u8(FullMap).coord(player().m_Position.getX(), player().m_Position.getY(), player().m_Position.getZ());
+    m_Map.writeArea(messages, TMapAreaVolume::visibleArea(player().m_Position), m_Creatures, m_KnownCreatures);
+    messages.u8(AmbientLight).u8(110).u8(215);
+    messages.u8(TextMessage).u8(StatusLineEvent).str("Welcome to the local world.");
+    send(messages);
+    setAmbientActivity(m_AmbientActivity);
+    m_PingTimer.start();
+    Q_EMIT event(QStringLiteral("%1 entered the world").arg(login.m_CharacterName));
+}
+
+void TLocalWorld::onClientMessage(const QByteArray &message)
+{
+    if (!m_InGame || message.isEmpty()) {
+        return;
+    }
+    const auto type = static_cast<quint8>(message.at(0));
+    TMessageReader reader(message);
+    if (type == QuitGame) {
+        m_InGame = false;
+        for (QTimer *timer : {&m_StepTimer, &m_MonsterTimer, &m_NeighbourTimer, &m_PingTimer}) {
+            timer->stop();
+        }
+        Q_EMIT event(QStringLiteral("%1 logged out").arg(QLatin1String(Character)));
+        m_pGame->closeClient();
+    } else if (type == GoPath) {
+        QList<int> steps;
+        for (int count = reader.u8(); count > 0 && reader.isGood(); --count) {
+            steps.append(reader.u8());
+        }
+        queueSteps(steps, true);
+    } else if (type >= GoNorth && type <= GoNorthWest && type != Stop) {
+        queueSteps({pathDirectionOfStepMessage(type)}, false);
+    } else if (type == Stop) {
+        m_PendingSteps.clear();
+    } else if (type == ClientTalk) {
+        handleTalk(message);
+    } else if (type == GetChannels) {
+        TWire channels{Channels};
+        channels.u8(std::size(WorldChannels));
+        for (const TChannel &channel : WorldChannels) {
+            channels.u16(channel.m_Id).str(channel.m_Name);
+        }
+        send(channels);
+    } else if (type == JoinChannel) {
+        const quint16 id = reader.u16();
+        for (const TChannel &channel : WorldChannels) {
+            if (channel.m_Id == id) {
+                send(TWire{OpenChannel}.u16(id).str(channel.m_Name).u16(0).u16(0));
+            }
+        }
+    }
+}
+
+void TLocalWorld::handleTalk(const QByteArray &message)
+{
+    TMessageReader reader(message);
+    const quint8 mode = reader.u8();
+    const quint16 channel = mode == ChannelTalk || mode == ChannelFlagged ? reader.u16() : 0;
+    const QByteArray receiver = mode == PrivateTo || mode == PrivateToSecondForm ? reader.str() : QByteArray();
+    const QByteArray text = reader.str();
+    if (!reader.isGood()) {
+        return;
+    }
+    Q_EMIT event(QStringLiteral("%1 says (mode %2): %3").arg(QLatin1String(Character)).arg(mode).arg(QString::fromLatin1(text)));
+    if (mode == Say || mode == Whisper || mode == Yell) {
+        sendTalk(player(), mode, text);
+    } else if (mode == ChannelTalk || mode == ChannelFlagged) {
+        sendTalk(player(), ChannelTalk, text, channel);
+        return;
+    } else if (mode != NpcTo) {
+        return; // private lines go nowhere in a world of one player
+    }
+    const TLocalCreature *npc = creature(NpcId);
+    if (npc == nullptr || distance(npc->m_Position, player().m_Position) > NpcHearingRange) {
+        return;
+    }
+    const QByteArray words = text.toLower().trimmed();
+    if (words == "hi" || words == "hello") {
+        sendTalk(*npc, NpcStatement, "Welcome, " + QByteArray(Character) + "! Ask me about the torches.");
+    } else if (words.contains("torch")) {
+        sendTalk(*npc, NpcStatement, "They burn day and night. Walk in their light.");
+    } else if (words == "bye") {
+        sendTalk(*npc, NpcStatement, "Good bye.");
+    } else if (mode == NpcTo) {
+        sendTalk(*npc, NpcStatement, "I only know about the torches.");
+    }
+}
+
+void TLocalWorld::queueSteps(const QList<int> &directions, bool replace)
+{
+    if (replace) {
+        m_PendingSteps.clear();
+    }
+    m_PendingSteps.append(directions);
+    if (!m_StepTimer.isActive()) {
+        onStepTimer();
+        m_StepTimer.start();
+    }
+}
+
+void TLocalWorld::onStepTimer()
+{
+    if (m_PendingSteps.isEmpty()) {
+        m_StepTimer.stop();
+        return;
+    }
+    const TStep step = stepOf(m_PendingSteps.takeFirst());
+    if (!moveCreature(m_Creatures.first(), step.m_Dx, step.m_Dy)) {
+        m_PendingSteps.clear();
+        send(TWire{SnapBack}.u8(player().m_Direction));
+    }
+}
+
+void TLocalWorld::onMonsterTimer()
+{
+    for (TLocalCreature &monster : m_Creatures) {
+        if (monster.m_Type != TLocalCreature::Monster || QRandomGenerator::global()->bounded(2) == 0) {
+            continue;
+        }
+        const TStep step = stepOf(1 + 2 * static_cast<int>(QRandomGenerator::global()->bounded(4)));
+        const TLocalCreature home = startingCreatures().value(static_cast<int>(&monster - m_Creatures.data()));
+        const TCoordinate target(monster.m_Position.getX() + step.m_Dx, monster.m_Position.getY() + step.m_Dy,
+                                 monster.m_Position.getZ());
+        if (distance(target, home.m_Position) <= MonsterRange) {
+            moveCreature(monster, step.m_Dx, step.m_Dy);
+        }
+    }
+}
+
+void TLocalWorld::onNeighbourTimer()
+{
+    say(NeighbourId, QString::fromLatin1(NeighbourLines[m_NeighbourLine]));
+    m_NeighbourLine = (m_NeighbourLine + 1) % static_cast<int>(std::size(NeighbourLines));
+}
+
+void TLocalWorld::onPingTimer()
+{
+    send(TWire{Ping});
+}
+
+bool TLocalWorld::moveCreature(TLocalCreature &mover, int dx, int dy)
+{
+    const TCoordinate from = mover.m_Position;
+    const TCoordinate to(from.getX() + dx, from.getY() + dy, from.getZ());
+    if ((dx == 0 && dy == 0) || !m_Map.isWalkable(to) || !isFree(to)) {
+        return false;
+    }
+    const bool isPlayer = mover.m_Id == PlayerId;
+    // Another creature is only moved where the player sees both fields, so that it never
+    // appears or vanishes at the edge of the view.
+    if (!isPlayer && isInView(from) != isInView(to)) {
+        return false;
+    }
+    const bool seen = isPlayer || isInView(from);
+    mover.m_Position = to;
+    mover.m_Direction = dx > 0 ? 1 : dx < 0 ? 3 : dy < 0 ? 0 : 2;
+    if (!seen) {
+        return true;
+    }
+    TWire messages{MoveCreature};
+    messages.u16(0xFFFF).u32(mover.m_Id).coord(to.getX(), to.getY(), to.getZ());
+    if (isPlayer) {
+        // The fields that come into view, the rows first, each after its own step of the centre.
+        TCoordinate centre = from;
+        if (dy != 0) {
+            centre.setY(to.getY());
+            messages.u8(dy < 0 ? TopRow : BottomRow);
+            m_Map.writeArea(messages, dy < 0 ? TMapAreaVolume::topRow(centre) : TMapAreaVolume::bottomRow(centre),
+                            m_Creatures, m_KnownCreatures);
+        }
+        if (dx != 0) {
+            centre.setX(to.getX());
+            messages.u8(dx < 0 ? LeftColumn : RightColumn);
+            m_Map.writeArea(messages, dx < 0 ? TMapAreaVolume::leftColumn(centre) : TMapAreaVolume::rightColumn(centre),
+                            m_Creatures, m_KnownCreatures);
+        }
+        Q_EMIT event(QStringLiteral("%1 steps to %2, %3, %4")
+                         .arg(QLatin1String(Character))
+                         .arg(to.getX())
+                         .arg(to.getY())
+                         .arg(to.getZ()));
+    }
+    send(messages);
+    return true;
+}
+
+bool TLocalWorld::isInView(const TCoordinate &field) const
+{
+    const TCoordinate &centre = player().m_Position;
+    return field.getZ() == centre.getZ() && field.getX() >= centre.getX() - 8 && field.getX() <= centre.getX() + 9 &&
+           field.getY() >= centre.getY() - 6 && field.getY() <= centre.getY() + 7;
+}
+
+bool TLocalWorld::isFree(const TCoordinate &field) const
+{
+    for (const TLocalCreature &other : m_Creatures) {
+        if (other.m_Position == field) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TLocalCreature *TLocalWorld::creature(quint32 id)
+{
+    for (TLocalCreature &candidate : m_Creatures) {
+        if (candidate.m_Id == id) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+void TLocalWorld::sendTalk(const TLocalCreature &speaker, quint8 mode, const QByteArray &text, quint16 channelId)
+{
+    TWire talk{Talk};
+    talk.u32(m_NextStatementId++).str(speaker.m_Name).u16(speaker.m_Type == TLocalCreature::Player ? 1 : 0).u8(mode);
+    if (carriesPosition(mode)) {
+        talk.coord(speaker.m_Position.getX(), speaker.m_Position.getY(), speaker.m_Position.getZ());
+    } else if (mode == ChannelTalk) {
+        talk.u16(channelId);
+    }
+    send(talk.str(text.toStdString()));
+}
+
+void TLocalWorld::send(const QByteArray &messages)
+{
+    if (m_InGame) {
+        m_pGame->sendMessages(messages);
+    }
+}
+
+} // namespace velmo::tools

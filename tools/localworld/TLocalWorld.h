@@ -1,0 +1,98 @@
+#pragma once
+#include <memory>
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <QUrl>
+#include "TLocalWorldMap.h"
+namespace velmo::testsupport {
+class THttpResponder;
+class TTestGameServer;
+} // namespace velmo::testsupport
+namespace velmo::tools {
+
+/// A small game world on 127.0.0.1 for trying the client and for the end-to-end test: the
+/// login web service with one account of two characters (one flagged for the tutorial) and a
+/// game server that lets the other one walk about a map with creatures, torches, a speaking
+/// neighbour, an NPC that answers, channels and pings. It speaks the real framing with XTEA
+/// and the test RSA key, one client at a time.
+class TLocalWorld : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char *AccountName = "demo";
+    static constexpr const char *Password = "demo";
+    static constexpr const char *TutorialCharacter = "Newcomer";
+    static constexpr const char *Character = "Wanderer";
+    static constexpr quint32 PlayerId = 0x10000001;
+    static constexpr quint32 NeighbourId = 0x10000002;
+    static constexpr quint32 NpcId = 0x20000001;
+    static constexpr quint32 FirstMonsterId = 0x40000001;
+    /// The time one step takes at the player's speed on the world's ground.
+    static constexpr int StepMs = 300;
+
+    /// `loginPort` 0 picks a free port.
+    explicit TLocalWorld(quint16 loginPort = 0, QObject *parent = nullptr);
+    ~TLocalWorld() override;
+
+    QUrl loginUrl() const;
+    /// The client's config.ini for this world: every web address on a closed loopback port
+    /// except the login service, and the world's RSA key.
+    QByteArray configIni() const;
+
+    const testsupport::THttpResponder &loginService() const { return *m_pLogin; }
+    const testsupport::TTestGameServer &gameServer() const { return *m_pGame; }
+    const TLocalCreature &player() const { return m_Creatures.first(); }
+    const TLocalWorldMap &map() const { return m_Map; }
+    const QVector<TLocalCreature> &creatures() const { return m_Creatures; }
+
+    /// A creature says a line; it is sent when the creature is in the player's view.
+    void say(quint32 creatureId, const QString &text);
+    /// Off: the monsters stay where they are and the neighbour only speaks when told to (for
+    /// screenshots of a known scene).
+    void setAmbientActivity(bool active);
+
+Q_SIGNALS:
+    /// A line about what happened, for the tool's output.
+    void event(const QString &line);
+
+private:
+    void onLoginRequest();
+    void onGameLogin();
+    void onClientMessage(const QByteArray &message);
+    void onStepTimer();
+    void onMonsterTimer();
+    void onNeighbourTimer();
+    void onPingTimer();
+
+    void handleTalk(const QByteArray &message);
+    void queueSteps(const QList<int> &directions, bool replace);
+    /// Moves a creature by one field and sends what the client must see of it.
+    bool moveCreature(TLocalCreature &creature, int dx, int dy);
+    bool isInView(const shared::TCoordinate &field) const;
+    bool isFree(const shared::TCoordinate &field) const;
+    TLocalCreature *creature(quint32 id);
+    void sendTalk(const TLocalCreature &speaker, quint8 mode, const QByteArray &text, quint16 channelId = 0);
+    void send(const QByteArray &messages);
+
+    std::unique_ptr<testsupport::THttpResponder> m_pLogin;
+    std::unique_ptr<testsupport::TTestGameServer> m_pGame;
+    TLocalWorldMap m_Map = TLocalWorldMap::demoWorld();
+    /// The player first.
+    QVector<TLocalCreature> m_Creatures;
+    QByteArray m_SessionKey;
+    bool m_InGame = false;
+    QSet<quint32> m_KnownCreatures;
+    QList<int> m_PendingSteps; ///< path step directions, 1 east counter-clockwise to 8 south-east
+    quint32 m_NextStatementId = 1;
+    QTimer m_StepTimer;
+    QTimer m_MonsterTimer;
+    QTimer m_NeighbourTimer;
+    QTimer m_PingTimer;
+    int m_NeighbourLine = 0;
+    bool m_AmbientActivity = true;
+};
+
+} // namespace velmo::tools

@@ -1,0 +1,66 @@
+#include <cstdio>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include "TLocalWorld.h"
+
+// Runs the local world until it is stopped. With --write-config it first writes the client's
+// config.ini for it, unless that file is already there.
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A small game world on 127.0.0.1 for the client."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("login-port"),
+                                        QStringLiteral("Port of the login service (default 7180)."),
+                                        QStringLiteral("port"), QStringLiteral("7180"));
+    const QCommandLineOption configOption(QStringLiteral("write-config"),
+                                          QStringLiteral("Writes the client's config.ini here unless it exists."),
+                                          QStringLiteral("file"));
+    parser.addOption(portOption);
+    parser.addOption(configOption);
+    parser.process(application);
+
+    bool isNumber = false;
+    const uint port = parser.value(portOption).toUInt(&isNumber);
+    if (!isNumber || port == 0 || port > 65535) {
+        std::fprintf(stderr, "not a port: %s\n", qPrintable(parser.value(portOption)));
+        return 2;
+    }
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
+            std::fprintf(stderr, "port %u on 127.0.0.1 is taken: %s\n", port, qPrintable(probe.errorString()));
+            return 1;
+        }
+    }
+    velmo::tools::TLocalWorld world(static_cast<quint16>(port));
+    QObject::connect(&world, &velmo::tools::TLocalWorld::event, [](const QString &line) {
+        std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
+    });
+
+    if (parser.isSet(configOption)) {
+        const QString path = parser.value(configOption);
+        if (QFileInfo::exists(path)) {
+            std::printf("keeping the existing %s\n", qPrintable(path));
+        } else {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(world.configIni()) < 0) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            std::printf("wrote %s\n", qPrintable(path));
+        }
+    }
+    std::printf("local world ready: login service %s, account \"%s\", password \"%s\"\n",
+                qPrintable(world.loginUrl().toString()), velmo::tools::TLocalWorld::AccountName,
+                velmo::tools::TLocalWorld::Password);
+    std::fflush(stdout);
+    return application.exec();
+}
