@@ -3,13 +3,16 @@
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include "TLiveDialogTestFixture.h"
+#include "VisualDescendant.h"
 #include "support/TWire.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
+#include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TPreyDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionSimple.h"
+#include "prey/TPreyStorage.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 using testsupport::TTestGameServer;
@@ -49,7 +52,7 @@ protected:
         if (!pView) {
             return {};
         }
-        auto views = pView->findChildren<QQuickItem *>(QStringLiteral("preyView")).toVector().toStdVector();
+        auto views = testsupport::visualDescendants(pView, QStringLiteral("preyView"));
         std::sort(views.begin(), views.end(), [](QQuickItem *a, QQuickItem *b) {
             return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
         });
@@ -58,8 +61,8 @@ protected:
     QQuickItem *inSlot(std::size_t slot, const char *name) const
     {
         const auto views = slotViews();
-        QQuickItem *pItem = slot < views.size() ? views[slot]->findChild<QQuickItem *>(QString::fromLatin1(name))
-                                                 : nullptr;
+        QQuickItem *pItem =
+            slot < views.size() ? testsupport::visualDescendant(views[slot], QString::fromLatin1(name)) : nullptr;
         EXPECT_NE(pItem, nullptr) << name;
         return pItem;
     }
@@ -74,7 +77,7 @@ protected:
     std::unique_ptr<TPreyDialogController> m_pDialog;
 };
 
-TEST_F(TPreyDialogLiveTest, DISABLED_ChoosingRerollingAndUnlockingReachTheServer)
+TEST_F(TPreyDialogLiveTest, ChoosingRerollingAndUnlockingReachTheServer)
 {
     const quint16 torch = tools::TSyntheticAppearanceCatalogue::AnimatedObject;
     // Slot 0 offers two creatures, slot 1 hunts with bonus type 1, slot 2 can be unlocked in the
@@ -109,8 +112,9 @@ TEST_F(TPreyDialogLiveTest, DISABLED_ChoosingRerollingAndUnlockingReachTheServer
 
     // Choose the second creature of slot 0.
     QQuickItem *pGrid = inSlot(0, "preyMonsterGridSelection");
-    ASSERT_TRUE(waitUntil([&] { return pGrid->findChildren<QQuickItem *>(QStringLiteral("preyMonsterGridEntry")).size() == 2; }));
-    auto entries = pGrid->findChildren<QQuickItem *>(QStringLiteral("preyMonsterGridEntry"));
+    const QString entry = QStringLiteral("preyMonsterGridEntry");
+    ASSERT_TRUE(waitUntil([&] { return testsupport::visualDescendants(pGrid, entry).size() == 2; }));
+    auto entries = testsupport::visualDescendants(pGrid, entry);
     std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
     click(entries.at(1));
     click(inSlot(0, "confirmSelection"));
@@ -133,7 +137,7 @@ TEST_F(TPreyDialogLiveTest, DISABLED_ChoosingRerollingAndUnlockingReachTheServer
     EXPECT_TRUE(waitUntil([&] { return !isShown(*m_pDialog); }));
 }
 
-TEST_F(TPreyDialogLiveTest, DISABLED_TheDialogHoldsThreeSlotViewsSideBySideAndOnlyEscapeClosesIt)
+TEST_F(TPreyDialogLiveTest, TheDialogHoldsThreeSlotViewsSideBySideAndOnlyEscapeClosesIt)
 {
     const QByteArray login = TWire{232}
                                  .u8(0)
@@ -169,7 +173,7 @@ TEST_F(TPreyDialogLiveTest, WithoutAControllerTheDialogShowsNoSlotsAndUnknownBal
     ASSERT_NE(pView, nullptr) << component.errorString().toStdString();
     pView->setParentItem(m_Window.contentItem());
     pView->setVisible(true);
-    EXPECT_TRUE(pView->findChildren<QQuickItem *>(QStringLiteral("preyView")).isEmpty());
+    EXPECT_TRUE(testsupport::visualDescendants(pView.get(), QStringLiteral("preyView")).empty());
     auto *pGold = pView->findChild<QQuickItem *>(QStringLiteral("goldBalance"));
     ASSERT_NE(pGold, nullptr);
     EXPECT_EQ(pGold->property("balance").toString(), qtTrId("dummy_unknown"));

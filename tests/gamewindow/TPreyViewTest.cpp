@@ -86,6 +86,16 @@ protected:
         QQuickItem *pLast = part("descriptionView");
         return pLast->mapToItem(m_pView.get(), QPointF(0, 0)).y();
     }
+    /// A layout places the items that a state change showed in the next frame, and nested
+    /// layouts may move once more in the frame after: the mouse goes where they end up.
+    void waitForLayout()
+    {
+        for (int frame = 0; frame < 2; ++frame) {
+            QSignalSpy frames(&m_Window, &QQuickWindow::frameSwapped);
+            m_Window.update();
+            ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+        }
+    }
     void click(QQuickItem *pItem)
     {
         ASSERT_NE(pItem, nullptr);
@@ -100,6 +110,7 @@ protected:
     std::shared_ptr<prey::TPreyStorage> m_pStorage = std::make_shared<prey::TPreyStorage>();
     prey::TPreyProtocolMessageHandler m_Handler{m_pStorage, testsupport::generatedAppearanceInstanceFactory()};
     TPreyRenderInfo m_Info{m_pStorage->getPreyData().front()};
+    std::unique_ptr<TPreyRenderInfo> m_pLateInfo;
     std::shared_ptr<std::vector<std::shared_ptr<input::IGameAction>>> m_pActions;
 };
 
@@ -215,11 +226,17 @@ const char *const DescriptionLines[] = {
     "descriptionConfirm",         "descriptionConfirmDisabled",    "descriptionMonsterGrid",
     "descriptionUnlockPermanently", "descriptionUnlockTemporarily"};
 
-TEST_F(TPreyViewTest, DISABLED_TheMonsterGridGrowsByRowsOfThreeAndConfirmsOnlyAChoice)
+TEST_F(TPreyViewTest, TheMonsterGridGrowsByRowsOfThreeAndConfirmsOnlyAChoice)
 {
-    showSlot();
-    receive(prey::STATE_SELECTION);
+    // A slot that offers no creature is inactive, not selecting: the grid is empty only under a
+    // model made while its slot already offered a list, which it shows from the next list on.
+    receive(prey::STATE_SELECTION, {"bat"});
+    m_pLateInfo = std::make_unique<TPreyRenderInfo>(m_pStorage->getPreyData().front());
+    m_pActions = testsupport::recordSignal<std::shared_ptr<input::IGameAction>>(
+        m_pLateInfo.get(), &TPreyRenderInfo::publishGameAction);
+    m_pView->setProperty("preyViewModel", QVariant::fromValue<QObject *>(m_pLateInfo.get()));
     ASSERT_TRUE(waitUntil([&] { return part("monsterSelectionView")->isVisible(); }));
+    waitForLayout();
     EXPECT_TRUE(cells("preyMonsterGridSelection").isEmpty());
     EXPECT_EQ(part("preyMonsterGridFrame")->height(), 4);
     EXPECT_FALSE(part("confirmSelection")->isEnabled());
@@ -301,20 +318,34 @@ TEST_F(TPreyViewTest, RerollButtonsFollowTheSlotAndTheHostsPrices)
     }
 }
 
-TEST_F(TPreyViewTest, DISABLED_APressOnATimeBarPressesTheListRerollButtonBeneath)
+TEST_F(TPreyViewTest, APressOnATimeBarPressesTheListRerollButtonBeneath)
 {
-    QSignalSpy requests(&m_Info, &TPreyRenderInfo::requestListReroll);
+    const auto pRequests = testsupport::recordSignal<prey::TPreyId>(&m_Info, &TPreyRenderInfo::requestListReroll);
     showSlot();
     receive(prey::STATE_INACTIVE);
     ASSERT_TRUE(waitUntil([&] { return part("freeListRerollProgress")->width() > 0; }));
+    waitForLayout();
     click(part("freeListRerollProgress"));
-    EXPECT_EQ(requests.size(), 1);
-    receive(prey::STATE_SELECTION, {"bat"});
-    ASSERT_TRUE(waitUntil([&] { return part("freeListRerollProgressSelection")->isVisible(); }));
-    EXPECT_EQ(part("listRerollButtonSelection")->property("imageSource").toString(),
-              QStringLiteral("/images/prey-list-reroll-small.png"));
-    click(part("freeListRerollProgressSelection"));
-    EXPECT_EQ(requests.size(), 2);
+    EXPECT_EQ(pRequests->size(), 1u);
+
+    // The small button of the grid: reactivating a slot without bonus, or changing the creature.
+    struct TCase
+    {
+        int m_State;
+        const char *m_Picture;
+    };
+    for (const TCase &c : {TCase{prey::STATE_SELECTION, "/images/prey-list-reroll-small-reactivate.png"},
+                           TCase{prey::STATE_SELECTION_CHANGE_MONSTER, "/images/prey-list-reroll-small.png"}}) {
+        SCOPED_TRACE(c.m_State);
+        const std::size_t before = pRequests->size();
+        receive(c.m_State, {"bat"});
+        ASSERT_TRUE(waitUntil([&] { return part("freeListRerollProgressSelection")->isVisible(); }));
+        waitForLayout();
+        EXPECT_EQ(part("listRerollButtonSelection")->property("imageSource").toString(),
+                  QString::fromLatin1(c.m_Picture));
+        click(part("freeListRerollProgressSelection"));
+        EXPECT_EQ(pRequests->size(), before + 1);
+    }
 }
 
 TEST_F(TPreyViewTest, UnlockButtonsFollowTheUnlockOption)
@@ -353,7 +384,7 @@ TEST_F(TPreyViewTest, UnlockButtonsFollowTheUnlockOption)
     EXPECT_FALSE(part("unlockTemporarilyButton")->isVisible());
 }
 
-TEST_F(TPreyViewTest, DISABLED_EachElementExplainsItselfWhileTheMouseIsOverIt)
+TEST_F(TPreyViewTest, EachElementExplainsItselfWhileTheMouseIsOverIt)
 {
     struct TCase
     {
@@ -362,6 +393,10 @@ TEST_F(TPreyViewTest, DISABLED_EachElementExplainsItselfWhileTheMouseIsOverIt)
         const char *m_Hovered;
         const char *m_Line;
         const char *m_Text;
+        // What the host reports, and whether a creature of the grid is chosen first.
+        bool m_ListTooExpensive = false;
+        bool m_NoBonusRerolls = false;
+        bool m_Choose = false;
     };
     const TCase cases[] = {
         {"locked slot", prey::STATE_LOCKED, "currentPreyView", "descriptionCurrentPrey",
@@ -370,14 +405,24 @@ TEST_F(TPreyViewTest, DISABLED_EachElementExplainsItselfWhileTheMouseIsOverIt)
          "prey_hover_prey_view_active Bat &lt;i&gt;x&lt;/i&gt; 00:10<br>"},
         {"list reroll of an inactive slot", prey::STATE_INACTIVE, "listRerollButton", "descriptionListReroll",
          "prey_hover_list_reroll_reactivate %1 %2"},
+        {"list reroll of an active slot", prey::STATE_ACTIVE, "listRerollButton", "descriptionListReroll",
+         "prey_hover_list_reroll_switch_monster "},
+        {"too expensive list reroll of an inactive slot", prey::STATE_INACTIVE, "listRerollButtonHoverArea",
+         "descriptionListRerollDisabled", "prey_hover_list_reroll_reactivate_too_expensive %1 %2", true},
         {"time bar", prey::STATE_INACTIVE, "freeListRerollProgress", "descriptionFreeListReroll",
          "prey_hover_time_free_list_reroll_wait 10:00 %2<br>prey_hover_time_free_list_reroll_recharge %1 %2"},
         {"bonus reroll", prey::STATE_ACTIVE, "bonusRerollButton", "descriptionBonusReroll",
          "prey_hover_bonus_reroll %1 %2"},
         {"disabled bonus reroll of an inactive slot", prey::STATE_INACTIVE, "bonusRerollButtonHoverArea",
          "descriptionBonusRerollDisabled", "prey_hover_bonus_reroll_inactive %1 %2"},
+        {"bonus reroll without bonus rerolls", prey::STATE_ACTIVE, "bonusRerollButtonHoverArea",
+         "descriptionBonusRerollDisabled",
+         "prey_hover_bonus_reroll_get_more_in_store #1872c3 %2<br>prey_hover_bonus_reroll_shorter %1 %2", false,
+         true},
         {"disabled confirmation", prey::STATE_SELECTION, "confirmSelectionHoverArea", "descriptionConfirmDisabled",
          "prey_hover_confirm_disabled %1 %2"},
+        {"confirmation of a chosen creature", prey::STATE_SELECTION, "confirmSelection", "descriptionConfirm",
+         "prey_hover_confirm_reactivate Bat &lt;i&gt;x&lt;/i&gt; %2", false, false, true},
         {"gaps of the grid", prey::STATE_SELECTION, "preyMonsterGridSelectionHoverArea", "descriptionMonsterGrid",
          "prey_hover_monster_grid_reactivate %1 %2"},
         {"permanent unlock", prey::STATE_LOCKED, "unlockPermanentlyButton", "descriptionUnlockPermanently",
@@ -389,6 +434,8 @@ TEST_F(TPreyViewTest, DISABLED_EachElementExplainsItselfWhileTheMouseIsOverIt)
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.m_Name);
         QTest::mouseMove(&m_Window, QPoint(255, 435));
+        m_pView->setProperty("listRerollTooExpensive", c.m_ListTooExpensive);
+        m_pView->setProperty("bonusRerollTooExpensive", c.m_NoBonusRerolls);
         proto::GameserverMessagePreyData message = testsupport::preyDataMessage(0, c.m_State, {"bat <i>x</i>"});
         message.set_unlock_option(proto::EPreyUnlockOption_0);
         message.set_bonus_type(proto::EPreyBonusType_1);
@@ -397,8 +444,14 @@ TEST_F(TPreyViewTest, DISABLED_EachElementExplainsItselfWhileTheMouseIsOverIt)
         message.set_time_left(600);
         message.set_time_until_free_list_reroll(600);
         m_Handler.handlePreyDataMessage(message);
+        if (c.m_Choose) {
+            ASSERT_TRUE(waitUntil([&] { return cells("preyMonsterGridSelection").size() == 1; }));
+            waitForLayout();
+            click(cells("preyMonsterGridSelection").front());
+        }
         QQuickItem *pHovered = part(c.m_Hovered);
         ASSERT_TRUE(waitUntil([&] { return pHovered->isVisible() && pHovered->width() > 0; }));
+        waitForLayout();
         // Inside the element, clear of a bar or button lying over it.
         QTest::mouseMove(&m_Window, pHovered->mapToScene(QPointF(4, 4)).toPoint());
         QQuickItem *pLine = part(c.m_Line);
