@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include "TLiveDialogTestFixture.h"
 #include "VisualDescendant.h"
+#include "support/TLayoutWait.h"
 #include "support/TWire.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "game/TGameActionRouter.h"
@@ -12,6 +15,9 @@
 #include "gamewindow/TPreyDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionSimple.h"
+#include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
+#include "renderer/TAppearanceInstanceSpriteResolver.h"
+#include "velmoshared/RootContextPropertyNames.h"
 #include "prey/TPreyStorage.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
@@ -29,6 +35,12 @@ protected:
     void SetUp() override
     {
         TLiveDialogTestFixture::SetUp();
+        // The creatures are drawn from the generated sprite sheets, as the client draws them.
+        m_pPictures = std::make_unique<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(
+            &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(
+                           testsupport::loadGeneratedSpritesheets()));
+        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                                   m_pPictures.get());
         m_pDialog = std::make_unique<TPreyDialogController>(m_pOptions, &m_Engine, m_Window.contentItem());
         m_pClientRouter->linkWithRouter(m_pSession->getGameActionRouter());
         game::TInternalGameActionRouter *pRouter = m_pClientRouter->getInternalRouter().get();
@@ -42,6 +54,8 @@ protected:
     {
         m_pClientRouter->unlinkFromRouter(m_pSession->getGameActionRouter());
         m_pDialog.reset();
+        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                                   nullptr);
         TLiveDialogTestFixture::TearDown();
     }
 
@@ -74,6 +88,7 @@ protected:
     }
 
     std::shared_ptr<game::TGameActionRouter> m_pClientRouter = std::make_shared<game::TGameActionRouter>();
+    std::unique_ptr<renderer::TAppearanceInstanceSpriteInfoTextureProvider> m_pPictures;
     std::unique_ptr<TPreyDialogController> m_pDialog;
 };
 
@@ -109,6 +124,10 @@ TEST_F(TPreyDialogLiveTest, ChoosingRerollingAndUnlockingReachTheServer)
     EXPECT_EQ(nextClientMessage(237), QByteArray(TWire{237}.u8(0)));
     EXPECT_EQ(nextClientMessage(237), QByteArray(TWire{237}.u8(1)));
     EXPECT_EQ(nextClientMessage(237), QByteArray(TWire{237}.u8(10)));
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        m_Window.grabWindow().save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/prey-dialog.png");
+    }
 
     // Choose the second creature of slot 0.
     QQuickItem *pGrid = inSlot(0, "preyMonsterGridSelection");
@@ -155,6 +174,12 @@ TEST_F(TPreyDialogLiveTest, TheDialogHoldsThreeSlotViewsSideBySideAndOnlyEscapeC
         << m_pDialog->getDialogItem()->width();
     const auto views = slotViews();
     EXPECT_EQ(views[1]->mapToScene(QPointF()).x() - views[0]->mapToScene(QPointF()).x(), 213 + 10);
+    // Centred once its slot views are laid out.
+    QQuickItem *pView = m_pDialog->getDialogItem();
+    EXPECT_TRUE(waitUntil([&] {
+        return pView->x() == std::floor((m_Window.width() - pView->width()) / 2)
+               && pView->y() == std::floor((m_Window.height() - pView->height()) / 2);
+    })) << pView->x() << ", " << pView->y() << " in " << m_Window.width() << " x " << m_Window.height();
 
     for (const int pressed : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Tab)}) {
         key(pressed);

@@ -13,6 +13,7 @@
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAppearances.h"
 #include "support/TIdTextsTranslation.h"
+#include "support/TLayoutWait.h"
 #include "gamewindow/TPreyRenderInfo.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionSelectPreyMonsterFromList.h"
@@ -86,16 +87,7 @@ protected:
         QQuickItem *pLast = part("descriptionView");
         return pLast->mapToItem(m_pView.get(), QPointF(0, 0)).y();
     }
-    /// A layout places the items that a state change showed in the next frame, and nested
-    /// layouts may move once more in the frame after: the mouse goes where they end up.
-    void waitForLayout()
-    {
-        for (int frame = 0; frame < 2; ++frame) {
-            QSignalSpy frames(&m_Window, &QQuickWindow::frameSwapped);
-            m_Window.update();
-            ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
-        }
-    }
+    void waitForLayout() { ASSERT_TRUE(testsupport::waitForLayout(m_Window)); }
     void click(QQuickItem *pItem)
     {
         ASSERT_NE(pItem, nullptr);
