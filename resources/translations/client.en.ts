@@ -47,6 +47,10 @@
         <source>aboutdialog_windows</source>
         <translation>Windows</translation>
     </message>
+    <message id="accept">
+        <source>accept</source>
+        <translation>Accept</translation>
+    </message>
     <message id="access_survey_from_website_until">
         <source>access_survey_from_website_until</source>
         <translation>You can also reach the survey from our website until %1.</translation>
@@ -1217,6 +1221,18 @@
         <source>edit_text_writable</source>
         <translation>You can edit this text.</translation>
     </message>
+    <message id="editminimapmark_caption">
+        <source>editminimapmark_caption</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="editminimapmark_description">
+        <source>editminimapmark_description</source>
+        <translation>Enter a text for the mark:</translation>
+    </message>
+    <message id="editminimapmark_select_type">
+        <source>editminimapmark_select_type</source>
+        <translation>Choose the symbol of the mark:</translation>
+    </message>
     <message id="enter_comment">
         <source>enter_comment</source>
         <translation>Please enter a comment.</translation>
@@ -1539,17 +1555,9 @@ so you reach it in about %3.</translation>
         <source>info</source>
         <translation>Information</translation>
     </message>
-    <message id="inspect_caption">
-        <source>inspect_caption</source>
-        <translation>Inspect Object</translation>
-    </message>
     <message id="inspect_copy_information">
         <source>inspect_copy_information</source>
         <translation>Copy the details to the clipboard</translation>
-    </message>
-    <message id="inspect_copy_to_clipboard">
-        <source>inspect_copy_to_clipboard</source>
-        <translation>Copy to Clipboard</translation>
     </message>
     <message id="inspect_equipment_details_tooltip">
         <source>inspect_equipment_details_tooltip</source>
@@ -1558,6 +1566,10 @@ so you reach it in about %3.</translation>
     <message id="inspect_inspecting">
         <source>inspect_inspecting</source>
         <translation>Inspecting: %1</translation>
+    </message>
+    <message id="inspect_object_caption">
+        <source>inspect_object_caption</source>
+        <translation>Inspect Object</translation>
     </message>
     <message id="inspect_player_caption">
         <source>inspect_player_caption</source>
@@ -1911,9 +1923,45 @@ so you reach it in about %3.</translation>
         <source>manage_clients</source>
         <translation>Manage Clients</translation>
     </message>
+    <message id="market">
+        <source>market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_amount_header">
+        <source>market_amount_header</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="market_anonymous_offer">
+        <source>market_anonymous_offer</source>
+        <translation>Anon.</translation>
+    </message>
+    <message id="market_anonymous_offer_tooltip">
+        <source>market_anonymous_offer_tooltip</source>
+        <translation>Create the offer without showing your character's name</translation>
+    </message>
+    <message id="market_bidder_name_header">
+        <source>market_bidder_name_header</source>
+        <translation>Character</translation>
+    </message>
+    <message id="market_buy_button">
+        <source>market_buy_button</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="market_buy_button_tooltip">
+        <source>market_buy_button_tooltip</source>
+        <translation>Create an offer to buy this object</translation>
+    </message>
+    <message id="market_buy_offers">
+        <source>market_buy_offers</source>
+        <translation>Buy Offers: %1</translation>
+    </message>
     <message id="market_buy_offers_nocount">
         <source>market_buy_offers_nocount</source>
         <translation>Buy Offers</translation>
+    </message>
+    <message id="market_categories">
+        <source>market_categories</source>
+        <translation>Categories</translation>
     </message>
     <message id="market_category_all_weapons">
         <source>market_category_all_weapons</source>
@@ -2015,9 +2063,125 @@ so you reach it in about %3.</translation>
         <source>market_category_zevevizoze</source>
         <translation>Zevevizoze</translation>
     </message>
+    <message id="market_coins">
+        <source>market_coins</source>
+        <translation>Coins: %1</translation>
+    </message>
+    <message id="market_coins_updating">
+        <source>market_coins_updating</source>
+        <translation> (updating)</translation>
+    </message>
+    <message id="market_create_amount">
+        <source>market_create_amount</source>
+        <translation>Amount: %1</translation>
+    </message>
+    <message id="market_create_offer">
+        <source>market_create_offer</source>
+        <translation>Create Offer</translation>
+    </message>
+    <message id="market_create_offer_button">
+        <source>market_create_offer_button</source>
+        <translation>Create</translation>
+    </message>
+    <message id="market_current_offers_button">
+        <source>market_current_offers_button</source>
+        <translation>Current Offers</translation>
+    </message>
+    <message id="market_details">
+        <source>market_details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="market_details_button">
+        <source>market_details_button</source>
+        <translation>Details</translation>
+    </message>
+    <message id="market_ended_at_header">
+        <source>market_ended_at_header</source>
+        <translation>Ended at</translation>
+    </message>
+    <message id="market_ends_at_header">
+        <source>market_ends_at_header</source>
+        <translation>Ends at</translation>
+    </message>
+    <message id="market_fee">
+        <source>market_fee</source>
+        <translation>Fee: %1</translation>
+    </message>
+    <message id="market_gold">
+        <source>market_gold</source>
+        <translation>Gold: </translation>
+    </message>
+    <message id="market_item_name_header">
+        <source>market_item_name_header</source>
+        <translation>Object</translation>
+    </message>
+    <message id="market_level_filter_button">
+        <source>market_level_filter_button</source>
+        <translation>Lvl</translation>
+    </message>
+    <message id="market_level_filter_tooltip">
+        <source>market_level_filter_tooltip</source>
+        <translation>Only objects your level allows you to use</translation>
+    </message>
+    <message id="market_message_caption">
+        <source>market_message_caption</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_my_offers">
+        <source>market_my_offers</source>
+        <translation>My Offers</translation>
+    </message>
+    <message id="market_object_types">
+        <source>market_object_types</source>
+        <translation>Objects</translation>
+    </message>
+    <message id="market_offer_history">
+        <source>market_offer_history</source>
+        <translation>History</translation>
+    </message>
+    <message id="market_offers_button">
+        <source>market_offers_button</source>
+        <translation>Offers</translation>
+    </message>
+    <message id="market_onehand_filter_button">
+        <source>market_onehand_filter_button</source>
+        <translation>1H</translation>
+    </message>
+    <message id="market_onehand_filter_tooltip">
+        <source>market_onehand_filter_tooltip</source>
+        <translation>Only one-handed weapons</translation>
+    </message>
+    <message id="market_piece_price">
+        <source>market_piece_price</source>
+        <translation>Piece Price:</translation>
+    </message>
+    <message id="market_piece_price_header">
+        <source>market_piece_price_header</source>
+        <translation>Piece Price</translation>
+    </message>
+    <message id="market_search">
+        <source>market_search</source>
+        <translation>Search:</translation>
+    </message>
+    <message id="market_sell_button">
+        <source>market_sell_button</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="market_sell_button_tooltip">
+        <source>market_sell_button_tooltip</source>
+        <translation>Create an offer to sell this object</translation>
+    </message>
+    <message id="market_sell_offers">
+        <source>market_sell_offers</source>
+        <translation>Sell Offers: %1</translation>
+    </message>
     <message id="market_sell_offers_nocount">
         <source>market_sell_offers_nocount</source>
         <translation>Sell Offers</translation>
+    </message>
+    <message id="market_statistics">
+        <source>market_statistics</source>
+        <translation>Statistics</translation>
     </message>
     <message id="market_stats_armor">
         <source>market_stats_armor</source>
@@ -2115,9 +2279,41 @@ so you reach it in about %3.</translation>
         <source>market_status_expired</source>
         <translation>expired</translation>
     </message>
+    <message id="market_status_header">
+        <source>market_status_header</source>
+        <translation>Status</translation>
+    </message>
     <message id="market_status_sold">
         <source>market_status_sold</source>
         <translation>sold</translation>
+    </message>
+    <message id="market_total_offer_gold">
+        <source>market_total_offer_gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="market_total_offer_value">
+        <source>market_total_offer_value</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message id="market_total_price_header">
+        <source>market_total_price_header</source>
+        <translation>Total Price</translation>
+    </message>
+    <message id="market_twohand_filter_button">
+        <source>market_twohand_filter_button</source>
+        <translation>2H</translation>
+    </message>
+    <message id="market_twohand_filter_tooltip">
+        <source>market_twohand_filter_tooltip</source>
+        <translation>Only two-handed weapons</translation>
+    </message>
+    <message id="market_vocation_filter_button">
+        <source>market_vocation_filter_button</source>
+        <translation>Voc</translation>
+    </message>
+    <message id="market_vocation_filter_tooltip">
+        <source>market_vocation_filter_tooltip</source>
+        <translation>Only objects your profession can use</translation>
     </message>
     <message id="message_of_the_day">
         <source>message_of_the_day</source>

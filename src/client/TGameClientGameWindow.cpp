@@ -38,6 +38,7 @@
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/TEditTextController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
@@ -67,6 +68,7 @@
 #include "gamewindow/TTwoFactorTokenDialog.h"
 #include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
+#include "market/marketdialog/TMarketController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -143,7 +145,11 @@ void TGameClient::wireGameWindow()
     m_pSplitStackDialogController =
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
-    // The options, market, minimap marker, outfit and prey dialogs follow here.
+    // The options dialog follows here.
+    m_pMarketController = std::make_shared<market::TMarketController>(m_pEngine, m_pPlaceholder);
+    m_pEditMinimapMarkerDialogController = std::make_shared<gamewindow::TEditMinimapMarkerDialogController>(
+        m_pMinimapMarkerStorage, m_pEngine, m_pPlaceholder);
+    // The outfit and prey dialogs follow here.
     m_pSelectOutfitDialogController = std::make_shared<gamewindow::TSelectOutfitDialogController>(
         m_pAppearanceInstanceFactory, m_pClientOptions, m_pEngine, m_pPlaceholder);
     m_pPreyDialogController =
@@ -400,6 +406,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pChatController.get(), router);
     publishInto(m_pContainerStorageController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
+    publishInto(m_pEditMinimapMarkerDialogController.get(), router);
     publishInto(m_pSelectOutfitDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
     publishInto(m_pDeathDialog.get(), router);
@@ -409,6 +416,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pLinkCopyWarningDialogController.get(), router);
     publishInto(m_pStoreDialogController.get(), router);
     publishInto(m_pImbuingDialogController.get(), router);
+    publishInto(m_pMarketController.get(), router);
     publishInto(m_pPreyDialogController.get(), router);
     if (m_pTutorialOverlayController) {
         publishInto(m_pTutorialOverlayController.get(), router);
@@ -436,6 +444,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());
     subscribeTo(router, m_pChatModeManager.get());
     subscribeTo(router, m_pMinimapMarkerGameActionHandler.get());
+    subscribeTo(router, m_pEditMinimapMarkerDialogController.get());
     subscribeTo(router, m_pKeyboardShortcutHandler.get()); // the preset switches
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),

@@ -36,6 +36,7 @@
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/TEditTextController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
@@ -63,6 +64,7 @@
 #include "gamewindow/TTwoFactorTokenDialog.h"
 #include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
+#include "market/marketdialog/TMarketController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -276,7 +278,8 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pMapWindowController, session);
     handSessionTo(m_pContainerStorageController, session);
     handSessionTo(m_pChatController, session);
-    // The market, outfit dialog and sidebars follow here.
+    handSessionTo(m_pMarketController, session);
+    // The outfit dialog and sidebars follow here.
     handSessionTo(m_pSelectOutfitDialogController, session);
     handSessionTo(m_pSplitStackDialogController, session);
     handSessionTo(m_pCooldownBarController, session);
@@ -409,11 +412,13 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession) {
         return;
     }
-    // The minimap marker dialog is hidden here too once it exists.
     for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
         if (dialog) {
             dialog->hideDialog();
         }
+    }
+    if (m_pEditMinimapMarkerDialogController) {
+        m_pEditMinimapMarkerDialogController->hideDialog();
     }
     if (m_pSelectOutfitDialogController) {
         m_pSelectOutfitDialogController->hideDialog();
