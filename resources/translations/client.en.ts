@@ -2907,13 +2907,129 @@ so you reach it in about %3.</translation>
         <source>prey_caption</source>
         <translation>Prey</translation>
     </message>
+    <message id="prey_confirm_bonus_reroll_caption">
+        <source>prey_confirm_bonus_reroll_caption</source>
+        <translation>Bonus Reroll</translation>
+    </message>
+    <message id="prey_confirm_bonus_reroll_last">
+        <source>prey_confirm_bonus_reroll_last</source>
+        <translation>Do you want to use your last bonus reroll to get a new random bonus for this prey creature?</translation>
+    </message>
+    <message id="prey_confirm_bonus_reroll_not_possible">
+        <source>prey_confirm_bonus_reroll_not_possible</source>
+        <translation>You have no bonus rerolls left. Get more in the store.</translation>
+    </message>
+    <message id="prey_confirm_bonus_reroll_plural">
+        <source>prey_confirm_bonus_reroll_plural</source>
+        <translation>Do you want to use one of your %1 bonus rerolls to get a new random bonus for this prey creature?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_caption">
+        <source>prey_confirm_list_reroll_caption</source>
+        <translation>List Reroll</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_free">
+        <source>prey_confirm_list_reroll_free</source>
+        <translation>Do you want to use your free list reroll to get a new list of creatures?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_normal">
+        <source>prey_confirm_list_reroll_normal</source>
+        <translation>Do you want to pay %1 gold for a new list of creatures? You have %2 gold.</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_not_possible">
+        <source>prey_confirm_list_reroll_not_possible</source>
+        <translation>You have %1 gold, but a new list of creatures costs %2 gold.</translation>
+    </message>
+    <message id="prey_get_more_bonus_rerolls_tooltip">
+        <source>prey_get_more_bonus_rerolls_tooltip</source>
+        <translation>Get more bonus rerolls in the store</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll">
+        <source>prey_hover_bonus_reroll</source>
+        <translation>Use a bonus reroll to get a new random bonus of a higher or the same grade for this prey creature.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll_get_more_in_store">
+        <source>prey_hover_bonus_reroll_get_more_in_store</source>
+        <translation>&lt;font color="%1"&gt;You have no bonus rerolls. Get more in the store.&lt;/font&gt;</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll_inactive">
+        <source>prey_hover_bonus_reroll_inactive</source>
+        <translation>Choose a prey creature first; then you can reroll its bonus.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll_shorter">
+        <source>prey_hover_bonus_reroll_shorter</source>
+        <translation>A bonus reroll keeps the creature and the time left.</translation>
+    </message>
+    <message id="prey_hover_confirm_disabled">
+        <source>prey_hover_confirm_disabled</source>
+        <translation>Select a creature from the list first.</translation>
+    </message>
+    <message id="prey_hover_confirm_reactivate">
+        <source>prey_hover_confirm_reactivate</source>
+        <translation>Choose %1 as your prey creature.</translation>
+    </message>
+    <message id="prey_hover_confirm_switch_monster">
+        <source>prey_hover_confirm_switch_monster</source>
+        <translation>Choose %1 as your prey creature; it keeps the bonus %2 %3.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_reactivate">
+        <source>prey_hover_list_reroll_reactivate</source>
+        <translation>Get a list of creatures to choose your prey from.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_reactivate_too_expensive">
+        <source>prey_hover_list_reroll_reactivate_too_expensive</source>
+        <translation>You do not have enough gold for a list of creatures. Wait for the free list reroll.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_switch_monster">
+        <source>prey_hover_list_reroll_switch_monster</source>
+        <translation>Get a new list of creatures to choose from; the new prey keeps the bonus %1 %2.</translation>
+    </message>
+    <message id="prey_hover_monster_grid_reactivate">
+        <source>prey_hover_monster_grid_reactivate</source>
+        <translation>Click a creature to select it as your prey.</translation>
+    </message>
+    <message id="prey_hover_monster_grid_switch_monster">
+        <source>prey_hover_monster_grid_switch_monster</source>
+        <translation>Click a creature to select it as your prey; it keeps the bonus %1 %2.</translation>
+    </message>
     <message id="prey_hover_prey_view_active">
         <source>prey_hover_prey_view_active</source>
         <translation>Your prey creature: %1&lt;br&gt;Time left: %2&lt;br&gt;Bonus grade: %3&lt;br&gt;Bonus: %4</translation>
     </message>
+    <message id="prey_hover_prey_view_inactive">
+        <source>prey_hover_prey_view_inactive</source>
+        <translation>This prey slot is inactive. Get a list of creatures to choose a prey from.</translation>
+    </message>
+    <message id="prey_hover_prey_view_locked">
+        <source>prey_hover_prey_view_locked</source>
+        <translation>This prey slot is locked. Unlock it in the store.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_available">
+        <source>prey_hover_time_free_list_reroll_available</source>
+        <translation>Your free list reroll is available.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_recharge">
+        <source>prey_hover_time_free_list_reroll_recharge</source>
+        <translation>A free list reroll becomes available every 20 hours.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_wait">
+        <source>prey_hover_time_free_list_reroll_wait</source>
+        <translation>Your next free list reroll is available in %1.</translation>
+    </message>
+    <message id="prey_hover_unlock_permanently">
+        <source>prey_hover_unlock_permanently</source>
+        <translation>Unlock this prey slot permanently in the store.</translation>
+    </message>
+    <message id="prey_hover_unlock_temporarily">
+        <source>prey_hover_unlock_temporarily</source>
+        <translation>Unlock this prey slot for as long as you have a premium account.</translation>
+    </message>
     <message id="prey_inactive">
         <source>prey_inactive</source>
         <translation>Inactive</translation>
+    </message>
+    <message id="prey_information_not_available">
+        <source>prey_information_not_available</source>
+        <translation>The prey information is not available yet.</translation>
     </message>
     <message id="prey_list_reroll_is_free">
         <source>prey_list_reroll_is_free</source>
@@ -2926,6 +3042,14 @@ so you reach it in about %3.</translation>
     <message id="prey_locked">
         <source>prey_locked</source>
         <translation>Locked</translation>
+    </message>
+    <message id="prey_need_to_reach_main_caption">
+        <source>prey_need_to_reach_main_caption</source>
+        <translation>Prey System</translation>
+    </message>
+    <message id="prey_need_to_reach_main_text">
+        <source>prey_need_to_reach_main_text</source>
+        <translation>You can use the prey system once you have reached the main land.</translation>
     </message>
     <message id="prey_select_your_prey">
         <source>prey_select_your_prey</source>

@@ -68,6 +68,7 @@ class TStoreDialogController;
 class TServerModalDialogController;
 class TEditTextController;
 class TImbuingDialogController;
+class TPreyDialogController;
 class TReportViolationController;
 class TWhiteBlacklistDialogController;
 class TBugReportDialogController;
@@ -403,6 +404,7 @@ private:
     std::shared_ptr<gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<market::TMarketController> m_pMarketController;
+    std::shared_ptr<gamewindow::TPreyDialogController> m_pPreyDialogController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;

@@ -54,6 +54,7 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TButtonBarController.h"
 #include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TSidebarPanelsManager.h"
 #include "gamewindow/TSidebarWidgetsManager.h"
 #include "gamewindow/TQuestLogController.h"
@@ -151,9 +152,10 @@ void TGameClient::wireGameWindow()
     m_pMarketController = std::make_shared<market::TMarketController>(m_pEngine, m_pPlaceholder);
     m_pEditMinimapMarkerDialogController = std::make_shared<gamewindow::TEditMinimapMarkerDialogController>(
         m_pMinimapMarkerStorage, m_pEngine, m_pPlaceholder);
-    // The outfit and prey dialogs follow here.
     m_pSelectOutfitDialogController = std::make_shared<gamewindow::TSelectOutfitDialogController>(
         m_pAppearanceInstanceFactory, m_pClientOptions, m_pEngine, m_pPlaceholder);
+    m_pPreyDialogController =
+        std::make_shared<gamewindow::TPreyDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
     createSessionDialogs();
     m_pQuestLogController = std::make_shared<gamewindow::TQuestLogController>(m_pEngine, m_pPlaceholder);
     m_pServerModalDialogController =
@@ -459,6 +461,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pStoreDialogController.get(), router);
     publishInto(m_pImbuingDialogController.get(), router);
     publishInto(m_pMarketController.get(), router);
+    publishInto(m_pPreyDialogController.get(), router);
     if (m_pSidebarWidgetsManager) {
         publishInto(m_pSidebarPanelsManager.get(), router);
         subscribeTo(router, m_pSidebarPanelsManager.get());
@@ -485,6 +488,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pBugReportDialogController.get());
     subscribeTo(router, m_pLinkCopyWarningDialogController.get());
     subscribeTo(router, m_pTutorialHintDialogController.get());
+    subscribeTo(router, m_pPreyDialogController.get());
     subscribeTo(router, m_pDisconnectReactionController.get());
     subscribeTo(router, m_pClipboardGameActionHandler.get());
     subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());

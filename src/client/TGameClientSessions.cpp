@@ -49,6 +49,7 @@
 #include "gamewindow/TLoginSurveyInvitationDialog.h"
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TSelectOutfitDialogController.h"
@@ -295,7 +296,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     // The options follow here.
     handSessionTo(m_pStoreDialogController, session);
     handSessionTo(m_pBugReportDialogController, session);
-    // The prey dialog follows here.
+    handSessionTo(m_pPreyDialogController, session);
     handSessionTo(m_pImbuingDialogController, session);
     handSessionTo(m_pInspectObjectDialogController, session);
     handSessionTo(m_pInspectPlayerDialogController, session);
