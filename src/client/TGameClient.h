@@ -62,6 +62,7 @@ class TTutorialOverlayController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TLinkCopyWarningDialogController;
+class TOptionMenuController;
 class TSelectOutfitDialogController;
 class TSplitStackDialogController;
 class TStoreDialogController;
@@ -182,6 +183,10 @@ public:
         return m_pCharacterSelection;
     }
     std::shared_ptr<gamewindow::TChatController> getChatController() const { return m_pChatController; }
+    std::shared_ptr<gamewindow::TOptionMenuController> getOptionMenuController() const
+    {
+        return m_pOptionMenuController;
+    }
     std::shared_ptr<gamewindow::TWhiteBlacklistDialogController> getWhiteBlacklistDialogController() const
     {
         return m_pWhiteBlacklistDialogController;
@@ -288,6 +293,8 @@ private:
     void createAuthentication();
     void createSessionDialogs();
     void createDisconnectReactions();
+    /// The options dialog, on the renderers this machine has, opened by the login screen too.
+    void createOptionMenu();
     /// The store pictures' manager with its own download pool, decoder and disk cache.
     void createStoreImageManager();
     void checkClientOptions();
@@ -359,6 +366,7 @@ private:
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
+    std::shared_ptr<gamewindow::TOptionMenuController> m_pOptionMenuController;
     std::shared_ptr<gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TBenchmarkController> m_pBenchmarkController;

@@ -51,6 +51,7 @@
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TOptionMenuController.h"
 #include "gamewindow/TSidebarManager.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
@@ -142,7 +143,8 @@ void TGameClient::wireGameWindow()
     m_pSplitStackDialogController =
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
-    // The options, market, minimap marker, outfit and prey dialogs follow here.
+    createOptionMenu();
+    // The market, minimap marker, outfit and prey dialogs follow here.
     m_pSelectOutfitDialogController = std::make_shared<gamewindow::TSelectOutfitDialogController>(
         m_pAppearanceInstanceFactory, m_pClientOptions, m_pEngine, m_pPlaceholder);
     createSessionDialogs();
@@ -215,6 +217,24 @@ void TGameClient::wireMapWindowOnly()
     connect(&m_FpsSampleTimer, &QTimer::timeout, this, &TGameClient::addPerformanceReportEntry);
 }
 
+void TGameClient::createOptionMenu()
+{
+    gamewindow::TRendererAvailability renderers;
+    renderers.m_ActiveRenderer = static_cast<EQtRenderer>(activeRendererId());
+    renderers.m_IsSupported = [](EQtRenderer renderer) {
+        try {
+            return isRendererSupported(renderer);
+        } catch (const std::invalid_argument &) {
+            return false;
+        }
+    };
+    m_pOptionMenuController = std::make_shared<gamewindow::TOptionMenuController>(
+        m_pClientOptions, m_pSlidingFPSCounter, renderers, m_pFileSystemHelper, m_pEngine, m_pPlaceholder);
+    // The login screen's Options button opens the first tab.
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameOptionsDialogRequested,
+            m_pOptionMenuController.get(), [this] { m_pOptionMenuController->showDialog(0); });
+}
+
 void TGameClient::createStoreImageManager()
 {
     // The store's pictures come through an access manager and a pool of their own, so that they
@@ -233,7 +253,6 @@ void TGameClient::createGameWindowController()
             m_pGameWindowController.get(), &gamewindow::TGameWindowController::onRequestReleaseFocusFromChatInput);
     connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus,
             m_pGameWindowController.get(), &gamewindow::TGameWindowController::onRequestBindFocusToChatInput);
-    // The options dialog opens on gameOptionsDialogRequested once the option menu exists.
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameExitRequested, this,
             &TGameClient::onExitClientRequested);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::openLauncherRequested, this,
@@ -397,6 +416,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pChatController.get(), router);
     publishInto(m_pContainerStorageController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
+    publishInto(m_pOptionMenuController.get(), router);
     publishInto(m_pSelectOutfitDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
     publishInto(m_pDeathDialog.get(), router);
@@ -419,6 +439,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pMapWindowController.get());
     subscribeTo(router, m_pChatController.get());
     subscribeTo(router, m_pSplitStackDialogController.get());
+    subscribeTo(router, m_pOptionMenuController.get());
     subscribeTo(router, m_pQuestLogController.get());
     subscribeTo(router, m_pFPSLatencyIndicatorController.get());
     subscribeTo(router, m_pReportViolationController.get());

@@ -48,6 +48,7 @@
 #include "gamewindow/TLoginSurveyInvitationDialog.h"
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TOptionMenuController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TSelectOutfitDialogController.h"
@@ -286,7 +287,12 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pReportViolationController, session);
     handSessionTo(m_pEditTextController, session);
     handSessionTo(m_pDeathDialog, session);
-    // The options follow here.
+    if (m_pOptionMenuController) {
+        m_pOptionMenuController->connectToGameSession(session);
+        // Once more, now that every controller before it has the new session.
+        m_pOptionMenuController->closeDialog();
+        m_pOptionMenuController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
     handSessionTo(m_pStoreDialogController, session);
     handSessionTo(m_pBugReportDialogController, session);
     // The prey dialog follows here.
