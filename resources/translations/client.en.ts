@@ -91,6 +91,22 @@
         <source>add_details_statement</source>
         <translation>Add details about the statement.</translation>
     </message>
+    <message id="add_new_vip_caption">
+        <source>add_new_vip_caption</source>
+        <translation>Add to VIP List</translation>
+    </message>
+    <message id="add_new_vip_group_caption">
+        <source>add_new_vip_group_caption</source>
+        <translation>Add VIP Group (%1 left)</translation>
+    </message>
+    <message id="add_new_vip_group_text">
+        <source>add_new_vip_group_text</source>
+        <translation>Please enter a group name:</translation>
+    </message>
+    <message id="add_new_vip_text">
+        <source>add_new_vip_text</source>
+        <translation>Please enter a character name:</translation>
+    </message>
     <message id="addon_number">
         <source>addon_number</source>
         <translation>Addon %1</translation>
@@ -1220,6 +1236,34 @@
     <message id="edit_text_writable">
         <source>edit_text_writable</source>
         <translation>You can edit this text.</translation>
+    </message>
+    <message id="edit_vip_caption">
+        <source>edit_vip_caption</source>
+        <translation>Edit VIP</translation>
+    </message>
+    <message id="edit_vip_description">
+        <source>edit_vip_description</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="edit_vip_group_caption">
+        <source>edit_vip_group_caption</source>
+        <translation>Edit VIP Group</translation>
+    </message>
+    <message id="edit_vip_group_text">
+        <source>edit_vip_group_text</source>
+        <translation>Please enter the new group name:</translation>
+    </message>
+    <message id="edit_vip_groups_caption">
+        <source>edit_vip_groups_caption</source>
+        <translation>Groups:</translation>
+    </message>
+    <message id="edit_vip_notify_on_login">
+        <source>edit_vip_notify_on_login</source>
+        <translation>Notify on login</translation>
+    </message>
+    <message id="edit_vip_select_type">
+        <source>edit_vip_select_type</source>
+        <translation>Select an icon:</translation>
     </message>
     <message id="enter_comment">
         <source>enter_comment</source>
@@ -2462,6 +2506,14 @@ so you reach it in about %3.</translation>
     <message id="no">
         <source>no</source>
         <translation>No</translation>
+    </message>
+    <message id="no_more_userdefined_groups_caption">
+        <source>no_more_userdefined_groups_caption</source>
+        <translation>No More VIP Groups</translation>
+    </message>
+    <message id="no_more_userdefined_groups_text">
+        <source>no_more_userdefined_groups_text</source>
+        <translation>You cannot create any more VIP groups. Remove a group first.</translation>
     </message>
     <message id="no_skull_tooltip">
         <source>no_skull_tooltip</source>
@@ -4364,6 +4416,18 @@ so you reach it in about %3.</translation>
     <message id="violating_language_restriction_statement_example">
         <source>violating_language_restriction_statement_example</source>
         <translation>A statement that is violating language restriction.</translation>
+    </message>
+    <message id="vip_caption">
+        <source>vip_caption</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_ungrouped_group_name">
+        <source>vip_ungrouped_group_name</source>
+        <translation>No Group</translation>
+    </message>
+    <message id="vip_widget_lenshelp">
+        <source>vip_widget_lenshelp</source>
+        <translation>Your VIP list: the characters you follow, with their icons. Names are green while the character is online, red while offline. Right-click to add, edit or remove VIPs and groups, or to sort and filter the list; double-click a name to send a private message.</translation>
     </message>
     <message id="warning">
         <source>warning</source>

@@ -75,6 +75,8 @@ class TBugReportDialogController;
 class TBenchmarkController;
 class TCooldownBarController;
 class TSidebarManager;
+class TSidebarPanelsManager;
+class TSidebarWidgetsManager;
 class TContainerStorageController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -160,6 +162,15 @@ public:
     std::shared_ptr<minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const { return m_pMinimapMarkerStorage; }
     /// Null until the game window is wired, and in a game window without sidebars.
     std::shared_ptr<gamewindow::TSidebarManager> getSidebarManager() const { return m_pSidebarManager; }
+    /// Null where the sidebar manager is.
+    std::shared_ptr<gamewindow::TSidebarPanelsManager> getSidebarPanelsManager() const
+    {
+        return m_pSidebarPanelsManager;
+    }
+    std::shared_ptr<gamewindow::TSidebarWidgetsManager> getSidebarWidgetsManager() const
+    {
+        return m_pSidebarWidgetsManager;
+    }
     /// The open battle list, which the frame step updates after the map window; null while it
     /// is closed. Whoever opens the widget hands it over.
     void setOpenBattleList(gamewindow::TBattleListController *pBattleList);
@@ -225,6 +236,8 @@ public Q_SLOTS:
     void onBeforeRenderFrameMainThread();
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
     void onExitClientRequested();
+    /// Opens the options dialog on its first tab.
+    void onShowOptions();
     void onRequestLoginWithCredentials(QString AccountName, QString Password);
     /// A sprite sheet on disk is damaged: tell the player and patch at the next start.
     void onSpritesheetUncompressFailed(velmo::sprites::TSpritesheetID SpritesheetID);
@@ -290,6 +303,8 @@ private:
     void createLenshelpManager();
     /// The sidebar row's manager, when the game window has the sidebar row and its buttons.
     void createSidebarManager();
+    /// The fixed panels and the openable widgets of the sidebars.
+    void createSidebarPanelsAndWidgets();
     void createAuthentication();
     void createSessionDialogs();
     void createDisconnectReactions();
@@ -371,6 +386,9 @@ private:
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TBenchmarkController> m_pBenchmarkController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
+    // After the sidebar manager: they go first, storing the layout while the sidebars still stand.
+    std::shared_ptr<gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
+    std::shared_ptr<gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
     QPointer<gamewindow::TBattleListController> m_pOpenBattleList;
     std::shared_ptr<gamewindow::TQuestLogController> m_pQuestLogController;

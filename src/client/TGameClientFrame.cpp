@@ -23,6 +23,8 @@
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TBattleListController.h"
+#include "gamewindow/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/TSidebarPanelsManager.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TContainerStorageController.h"
@@ -125,11 +127,13 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pCurrentGameSession->onPrepareNextFrameToRender(averageRenderTime);
         m_SessionTickStatistics.addSample(m_pClockService->getMicroseconds().count() - frameStart);
         wakeUpPlayerMovementIntentHandler();
-        // The containers' cursors first (the inventory's joins once its panel exists); then the
-        // mouse cursor, the map window and the battle list; then the option menu and outfit
-        // dialogs get the frame's time.
+        // The containers' and the inventory's cursors first; then the mouse cursor, the map
+        // window and the battle list; then the option menu and outfit dialogs get the frame's time.
         if (m_pContainerStorageController) {
             m_pContainerStorageController->updateMouseCursorForCurrentSlots();
+        }
+        if (m_pSidebarPanelsManager) {
+            m_pSidebarPanelsManager->getInventoryAndStatusController()->updateMouseCursorForCurrentSlot();
         }
         if (m_pMouseCursorController) {
             m_pMouseCursorController->updateCursor();

@@ -52,7 +52,11 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TOptionMenuController.h"
+#include "gamewindow/TPremiumPanelController.h"
+#include "gamewindow/TButtonBarController.h"
 #include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "gamewindow/TSidebarWidgetsManager.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TSelectOutfitDialogController.h"
@@ -137,7 +141,7 @@ void TGameClient::wireGameWindow()
     m_pCooldownBarController =
         std::make_shared<gamewindow::TCooldownBarController>(m_pGameWindowController->findCooldownBarItem());
     createSidebarManager();
-    // The sidebars follow here.
+    createSidebarPanelsAndWidgets();
     m_pContainerStorageController = std::make_shared<gamewindow::TContainerStorageController>(
         m_pSidebarManager, m_pMouseInputMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem());
     m_pSplitStackDialogController =
@@ -186,6 +190,13 @@ void TGameClient::wireGameWindow()
         m_pClientOptions, m_pAppearanceInstanceFactory, m_pEngine, m_pPlaceholder);
     m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pClientOptionsModeSwitcher = std::make_shared<config::TClientOptionsModeSwitcher>(m_pClientOptions);
+    if (m_pSidebarWidgetsManager) {
+        // Another mode's options bring their own layout.
+        connect(m_pClientOptionsModeSwitcher.get(), &config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+                m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::restoreRecentlyOpenedWidgets);
+        connect(m_pClientOptionsModeSwitcher.get(), &config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+                m_pSidebarPanelsManager.get(), &gamewindow::TSidebarPanelsManager::reorderPanelsFromClientOptions);
+    }
     wireGameActionRouting();
     checkClientOptions();
     offerPendingCrashReport();
@@ -230,9 +241,27 @@ void TGameClient::createOptionMenu()
     };
     m_pOptionMenuController = std::make_shared<gamewindow::TOptionMenuController>(
         m_pClientOptions, m_pSlidingFPSCounter, renderers, m_pFileSystemHelper, m_pEngine, m_pPlaceholder);
-    // The login screen's Options button opens the first tab.
-    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameOptionsDialogRequested,
-            m_pOptionMenuController.get(), [this] { m_pOptionMenuController->showDialog(0); });
+    // The login screen's Options button and the panels' request open the first tab.
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameOptionsDialogRequested, this,
+            &TGameClient::onShowOptions);
+    if (m_pSidebarPanelsManager) {
+        connect(m_pSidebarPanelsManager.get(), &gamewindow::TSidebarPanelsManager::requestOptionsDisplay, this,
+                &TGameClient::onShowOptions);
+        connect(m_pSidebarPanelsManager.get(), &gamewindow::TSidebarPanelsManager::premiumPanelIsVisibleChanged,
+                m_pOptionMenuController.get(), &gamewindow::TOptionMenuController::onPremiumPanelIsVisibleChanged);
+        // The panel reports only changes: the dialog needs what is shown already.
+        if (const auto *premiumPanel = m_pSidebarPanelsManager->getPremiumPanelController()) {
+            const QQuickItem *item = premiumPanel->getPanelQuickItem();
+            m_pOptionMenuController->onPremiumPanelIsVisibleChanged(item && item->isVisible());
+        }
+    }
+}
+
+void TGameClient::onShowOptions()
+{
+    if (m_pOptionMenuController) {
+        m_pOptionMenuController->showDialog(gamewindow::TOptionMenuController::TabGeneral);
+    }
 }
 
 void TGameClient::createStoreImageManager()
@@ -308,6 +337,39 @@ void TGameClient::createSidebarManager()
             &TGameClient::numberOfSidebarsChanged);
     // The pane reports only changes: the manager needs the width there is already.
     m_pMapWindowController->onUnusedWidthChanged();
+}
+
+void TGameClient::createSidebarPanelsAndWidgets()
+{
+    if (!m_pSidebarManager) {
+        return;
+    }
+    QQuickItem *gameScreen = m_pGameWindowController->getGameWindowItem();
+    try {
+        m_pSidebarPanelsManager = std::make_shared<gamewindow::TSidebarPanelsManager>(
+            m_pSidebarManager, m_pClientOptions, m_pMouseInputMapper, m_pMinimapTileStorage, m_pMinimapMarkerStorage,
+            gameScreen, m_pEngine);
+    } catch (const std::exception &error) {
+        qCritical() << "The sidebar panels cannot be made:" << error.what();
+        return;
+    }
+    m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarWidgetsManager = std::make_shared<gamewindow::TSidebarWidgetsManager>(
+        m_pSidebarManager, m_pMouseInputMapper, m_pClientOptions, gameScreen);
+    m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    gamewindow::TButtonBarController *buttonBar = m_pSidebarPanelsManager->getButtonBarController();
+    connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetVisible, buttonBar,
+            &gamewindow::TButtonBarController::onWidgetVisible);
+    connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetHidden, buttonBar,
+            &gamewindow::TButtonBarController::onWidgetHidden);
+    // The frame step updates the battle list while it is open.
+    const auto followBattleList = [this](config::EWidgetType WidgetType) {
+        if (WidgetType == config::WidgetTypeBattleList) {
+            setOpenBattleList(m_pSidebarWidgetsManager->getBattleListController());
+        }
+    };
+    connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetVisible, this, followBattleList);
+    connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetHidden, this, followBattleList);
 }
 
 void TGameClient::onStartTargetSelection()
@@ -426,6 +488,12 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pLinkCopyWarningDialogController.get(), router);
     publishInto(m_pStoreDialogController.get(), router);
     publishInto(m_pImbuingDialogController.get(), router);
+    if (m_pSidebarWidgetsManager) {
+        publishInto(m_pSidebarPanelsManager.get(), router);
+        subscribeTo(router, m_pSidebarPanelsManager.get());
+        publishInto(m_pSidebarWidgetsManager.get(), router);
+        subscribeTo(router, m_pSidebarWidgetsManager.get());
+    }
     if (m_pTutorialOverlayController) {
         publishInto(m_pTutorialOverlayController.get(), router);
         subscribeTo(router, m_pTutorialOverlayController.get());

@@ -55,6 +55,8 @@
 #include "gamewindow/TServerModalDialogController.h"
 #include "gamewindow/TSidebarController.h"
 #include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "gamewindow/TSidebarWidgetsManager.h"
 #include "gamewindow/TSplitStackDialogController.h"
 #include "gamewindow/TStoreDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
@@ -276,8 +278,10 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pMapWindowController, session);
     handSessionTo(m_pContainerStorageController, session);
     handSessionTo(m_pChatController, session);
-    // The market, outfit dialog and sidebars follow here.
+    // The market follows here.
     handSessionTo(m_pSelectOutfitDialogController, session);
+    handSessionTo(m_pSidebarWidgetsManager, session);
+    handSessionTo(m_pSidebarPanelsManager, session);
     handSessionTo(m_pSplitStackDialogController, session);
     handSessionTo(m_pCooldownBarController, session);
     handSessionTo(m_pQuestLogController, session);
@@ -289,7 +293,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pDeathDialog, session);
     if (m_pOptionMenuController) {
         m_pOptionMenuController->connectToGameSession(session);
-        // Once more, now that every controller before it has the new session.
+        // Closed once more before the premium time that goes with the new session arrives.
         m_pOptionMenuController->closeDialog();
         m_pOptionMenuController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }

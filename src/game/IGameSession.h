@@ -23,7 +23,9 @@ class TCreature;
 class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
 class TUnjustifiedPointsStorage;
+class TVipGameActionHandler;
 class TVipStorage;
+class TVipWidgetGameActionProvider;
 } // namespace velmo::creatures
 namespace velmo::chat { class TWhiteBlacklist; }
 namespace velmo::input {
@@ -166,7 +168,8 @@ public:
     virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;
     virtual std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const = 0;
-    // The VIP game-action handler and widget provider getters join here.
+    virtual std::shared_ptr<creatures::TVipGameActionHandler> getVipGameActionHandler() const = 0;
+    virtual std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const = 0;
     virtual std::shared_ptr<creatures::TVipStorage> getVipStorage() const = 0;
     virtual std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const = 0;
     /// The session clock's milliseconds.

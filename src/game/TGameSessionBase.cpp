@@ -37,8 +37,10 @@
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
+#include "creatures/TVipGameActionHandler.h"
 #include "creatures/TVipProtocolMessageHandler.h"
 #include "creatures/TVipStorage.h"
+#include "creatures/TVipWidgetGameActionProvider.h"
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -183,9 +185,11 @@ void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> 
 
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    // The VIP widget game-action provider takes the storage here too once it exists.
     if (m_pPremiumProtocolMessageHandler) {
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    }
+    if (m_pVipWidgetGameActionProvider) {
+        m_pVipWidgetGameActionProvider->setPremiumTimeStorage(pPremiumTimeStorage);
     }
 }
 
@@ -347,7 +351,8 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
         std::make_shared<container::TContainerGameActionProvider>(m_pContainerStorage, m_pGenericObjectGameActionProvider);
     m_pChatGameActionProvider =
         std::make_shared<chat::TChatGameActionProvider>(m_pChatChannelStorage, m_pGenericChatGameActionProvider);
-    // then the VIP-widget provider, then one context helper and the handlers:
+    m_pVipWidgetGameActionProvider = std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pVipStorage);
+    // then one context helper and the handlers:
     m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(
         m_pContainerStorage, m_pGameActionContextHelper, m_pClientOptions);
@@ -362,7 +367,7 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(m_pChatChannelStorage, m_pTextStorage,
                                                                               m_pClientOptions, getClockService());
     m_pChatGameActionHandler->setWhiteBlacklist(m_pWhiteBlacklist);
-    // then VIP, then:
+    m_pVipGameActionHandler = std::make_shared<creatures::TVipGameActionHandler>(m_pVipStorage);
     m_pPlayerTradeGameActionHandler =
         std::make_shared<trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage, m_pGameActionContextHelper);
     m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
@@ -607,7 +612,8 @@ void TGameSessionBase::connectGameActionRouting()
             &input::TUseWithGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pChatGameActionHandler.get(),
             &chat::TChatGameActionHandler::handleGameAction);
-    // then the VIP handler, then:
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pVipGameActionHandler.get(),
+            &creatures::TVipGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerTradeGameActionHandler.get(),
             &trade::TPlayerTradeGameActionHandler::handleGameAction);
     connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pStoreGameActionHandler.get(),

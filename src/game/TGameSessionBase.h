@@ -194,6 +194,14 @@ public:
     {
         return m_pGenericChatGameActionProvider;
     }
+    std::shared_ptr<creatures::TVipGameActionHandler> getVipGameActionHandler() const override
+    {
+        return m_pVipGameActionHandler;
+    }
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
+    {
+        return m_pVipWidgetGameActionProvider;
+    }
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
     std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const override
     {
@@ -343,6 +351,7 @@ protected:
     std::shared_ptr<worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
     std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
+    std::shared_ptr<creatures::TVipGameActionHandler> m_pVipGameActionHandler;
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
@@ -419,6 +428,7 @@ protected:
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
     // The temporary appearance instance holder is kept here.

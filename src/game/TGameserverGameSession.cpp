@@ -21,6 +21,7 @@
 #include "protocol/TProtocolServerMessageProcessor.h"
 #include "protocol/TProtocolWriter.h"
 #include "container/TContainerGameActionHandler.h"
+#include "creatures/TVipGameActionHandler.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "input/TUseWithGameActionHandler.h"
 #include "renderer/TWorldMapGameActionHandler.h"
@@ -389,7 +390,16 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(m_pPlayerTradeGameActionHandler.get(), &trade::TPlayerTradeGameActionHandler::sendTradeObject, pQueue,
                 &Queue::sendTradeObject);
     }
-    // The requests of the VIP game-action handler join here, then:
+    // then:
+    {
+        using Vip = creatures::TVipGameActionHandler;
+        const Vip *pVip = m_pVipGameActionHandler.get();
+        connect(pVip, &Vip::sendAddBuddy, pQueue, &Queue::sendAddBuddy);
+        connect(pVip, &Vip::sendRemoveBuddy, pQueue, &Queue::sendRemoveBuddy);
+        connect(pVip, &Vip::sendEditBuddy, pQueue, &Queue::sendEditBuddy);
+        connect(pVip, &Vip::sendBuddyGroup, pQueue, &Queue::sendBuddyGroup);
+    }
+    // then:
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();

@@ -17,6 +17,9 @@ public:
     virtual void showDialog(const QString &EnteredText);
 
     QString getEnteredText() const { return m_EnteredText; }
+    QString getCaption() const { return m_Caption; }
+    /// Takes effect the next time the dialog is shown.
+    void setCaption(const QString &caption) { m_Caption = caption; }
 
 public Q_SLOTS:
     void onCancelClicked();

@@ -4,6 +4,7 @@
 #include <QList>
 class QQmlEngine;
 #include "gamewindow/TSidebarPanelControllerBase.h"
+class QQmlEngine;
 #include "input/GameActionSelection.h"
 #include "shared/RUrConnectionManager.h"
 namespace velmo::config { class TClientOptions; }

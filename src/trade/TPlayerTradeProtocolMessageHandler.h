@@ -3,7 +3,7 @@
 #include <QObject>
 #include "velmoprotobuf/client-messages.pb.h"
 #include "velmoprotobuf/server-messages.pb.h"
-namespace velmo::appearances { class TAppearanceInstanceFactory; }
+namespace velmo::appearances { class TAppearanceInstance; class TAppearanceInstanceFactory; }
 namespace velmo::shared { class IClockService; }
 namespace velmo::trade {
 class TPlayerTradeStorage;

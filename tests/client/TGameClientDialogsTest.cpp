@@ -30,6 +30,8 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TOptionMenuController.h"
+#include "gamewindow/TPremiumPanelController.h"
+#include "gamewindow/TSidebarPanelsManager.h"
 #include "gamewindow/THelpTabSettingQmlWrapper.h"
 #include "input/TGameActionOpenOptionDialog.h"
 #include "gamewindow/TTutorialOverlayController.h"
@@ -417,6 +419,24 @@ TEST_F(TGameClientDialogsTest, OptionsOpenFromTheLoginScreenAndAction66AndSaveWh
     EXPECT_TRUE(options->getHelpTabSettings()->helpChannelAvailable());
     // The client's premium time came with it: an account without premium keeps its panel.
     EXPECT_FALSE(options->getGeneralOptions()->canChangeShowPremiumPanel());
+}
+
+TEST_F(TGameClientDialogsTest, SidebarPanelsShowTheOptionsAndTellThemThePremiumPanelsVisibility)
+{
+    const auto options = m_pClient->getOptionMenuController();
+    const auto panels = m_pClient->getSidebarPanelsManager();
+    ASSERT_TRUE(options);
+    ASSERT_TRUE(panels);
+    const QQuickItem *premiumPanel = panels->getPremiumPanelController()->getPanelQuickItem();
+    EXPECT_EQ(options->getGeneralOptions()->isPremiumPanelVisible(), premiumPanel && premiumPanel->isVisible());
+    Q_EMIT panels->premiumPanelIsVisibleChanged(true);
+    EXPECT_TRUE(options->getGeneralOptions()->isPremiumPanelVisible());
+    Q_EMIT panels->premiumPanelIsVisibleChanged(false);
+    EXPECT_FALSE(options->getGeneralOptions()->isPremiumPanelVisible());
+
+    Q_EMIT panels->requestOptionsDisplay();
+    ASSERT_TRUE(isShown(options));
+    EXPECT_EQ(options->getDialogItem()->property("currentTabIndex").toInt(), 0);
 }
 
 } // namespace

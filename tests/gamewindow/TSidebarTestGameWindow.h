@@ -1,9 +1,14 @@
 #pragma once
+#include <memory>
+#include <gtest/gtest.h>
 #include <QQmlComponent>
+#include <QTest>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QString>
 #include <QUrl>
+#include "gamewindow/TSidebarManager.h"
+#include "velmoshared/resourceshelper/ImageProviders.h"
 namespace velmo::testsupport {
 
 /// The game window's sidebar area alone, for tests that need no map or chat: the row, right to
@@ -49,5 +54,36 @@ inline QQuickWindow *createSidebarTestGameWindow(QQmlEngine &Engine, QString &Er
     Errors = component.errorString();
     return pWindow;
 }
+
+/// The sidebar area of a game window, shown at the given size, with the sidebar manager on it:
+/// where the panels and widgets managers place what they make.
+class TSidebarArea
+{
+public:
+    /// Fails the test when the window does not come up.
+    void show(QQmlEngine &Engine, int Width, int Height)
+    {
+        shared::registerImageProviders(&Engine);
+        QString errors;
+        m_pWindow.reset(createSidebarTestGameWindow(Engine, errors));
+        ASSERT_NE(m_pWindow, nullptr) << errors.toStdString();
+        m_pWindow->resize(Width, Height);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        m_pGameWindow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gameWindow"));
+        m_pSidebars = std::make_shared<gamewindow::TSidebarManager>(
+            &Engine, m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar")),
+            m_pWindow->findChild<QQuickItem *>(QStringLiteral("sidebarManager")));
+    }
+    /// The sidebars before the window.
+    void close()
+    {
+        m_pSidebars.reset();
+        m_pWindow.reset();
+    }
+
+    std::unique_ptr<QQuickWindow> m_pWindow;
+    QQuickItem *m_pGameWindow = nullptr;
+    std::shared_ptr<gamewindow::TSidebarManager> m_pSidebars;
+};
 
 } // namespace velmo::testsupport

@@ -4,8 +4,8 @@
 #include "game/IGameSession.h"
 namespace velmo::testsupport {
 
-/// A session that owns nothing but what a test hands it: a spell storage, a VIP storage, the
-/// creature storage with the battle list's providers, the unjustified points, the game, player,
+/// A session that owns nothing but what a test hands it: a spell storage, a VIP storage and provider,
+/// the creature storage with the battle list's providers, the unjustified points, the game, player,
 /// store and premium handlers, the store's and the prey storage, the chat's storage, handler and
 /// action provider, the player's creature, data and experience calculator, a clock the test moves,
 /// a latency and a prepared-frame count.
@@ -108,6 +108,11 @@ public:
     }
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
+    std::shared_ptr<creatures::TVipGameActionHandler> getVipGameActionHandler() const override { return nullptr; }
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
+    {
+        return m_pVipWidgetGameActionProvider;
+    }
     std::shared_ptr<game::TExperienceCalculator> getExperienceCalculator() const override
     {
         return m_pExperienceCalculator;
@@ -175,6 +180,7 @@ public:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<game::TSpellStorage> m_pSpellStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
     std::shared_ptr<prey::TPreyStorage> m_pPreyStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;

@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include "creatures/TVipData.h"
+namespace velmo::gamewindow {
+
+/// One row of the VIP widget: a VIP as shown under one of its groups. A VIP that comes online
+/// is highlighted for a second.
+class TVipRenderInfo : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int HighlightDurationMs = 1000;
+
+    TVipRenderInfo(const creatures::TVipData &vipData, const QString &groupName, bool isPrimaryRow);
+
+    creatures::TCharacterID getCharacterId() const { return m_CharacterId; }
+    QString getName() const { return m_Name; }
+    quint8 getIconId() const { return m_IconId; }
+    creatures::EVipState getState() const { return m_State; }
+    bool isHighlighted() const { return m_IsHighlighted; }
+    std::vector<quint8> getGroupIds() const { return m_GroupIds; }
+    QString getGroupName() const { return m_GroupName; }
+    bool isPrimaryRow() const { return m_IsPrimaryRow; }
+
+    /// Any change ends a running highlight; only offline to online starts one. True when the
+    /// state changed.
+    bool setState(creatures::EVipState newState);
+
+Q_SIGNALS:
+    void vipRenderInfoChanged(velmo::creatures::TCharacterID CharacterID);
+
+private Q_SLOTS:
+    void onHighlightedTimerTimeout();
+
+private:
+    QTimer m_HighlightTimer;
+    creatures::TCharacterID m_CharacterId;
+    QString m_Name;
+    quint8 m_IconId;
+    creatures::EVipState m_State;
+    bool m_IsHighlighted = false;
+    std::vector<quint8> m_GroupIds;
+    QString m_GroupName;
+    bool m_IsPrimaryRow;
+};
+
+} // namespace velmo::gamewindow

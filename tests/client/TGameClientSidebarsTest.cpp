@@ -1,0 +1,129 @@
+#include <memory>
+#include <vector>
+#include <gtest/gtest.h>
+#include <QQuickItem>
+#include "TClientInWindowTest.h"
+#include "TCountingSession.h"
+#include "config/TClientOptions.h"
+#include "game/TPlayerData.h"
+#include "gamewindow/TBattleListController.h"
+#include "gamewindow/TButtonBarController.h"
+#include "gamewindow/THitpointManabarController.h"
+#include "gamewindow/TMinimapController.h"
+#include "gamewindow/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/TPremiumPanelController.h"
+#include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "gamewindow/TSidebarWidgetsManager.h"
+#include "gamewindow/TSkillsWidgetController.h"
+#include "gamewindow/TVipWidgetController.h"
+#include "input/TGameActionToggleWidget.h"
+#include "support/LoopbackConfig.h"
+#include "support/TEventLoop.h"
+
+using namespace velmo;
+using velmo::clienttest::TCountingSession;
+using Layout = std::vector<std::vector<config::EWidgetType>>;
+
+namespace {
+
+/// The client's game screen in its own window, where the sidebars stand.
+class TGameClientSidebarsTest : public clienttest::TClientInWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        m_InClientWindow = true;
+        startClient(testsupport::loopbackConfigIni());
+        window().resize(1400, 900);
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    }
+    void restartClient()
+    {
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetUp();
+    }
+    static std::shared_ptr<TCountingSession> session()
+    {
+        auto pSession = std::make_shared<TCountingSession>();
+        pSession->m_pPlayerData = std::make_shared<game::TPlayerData>(1, false);
+        return pSession;
+    }
+    void toggle(config::EWidgetType widgetType, config::TSidebarID sidebar)
+    {
+        Q_EMIT m_pClient->publishGameAction(std::make_shared<input::TGameActionToggleWidget>(widgetType, sidebar));
+    }
+    gamewindow::TSidebarWidgetsManager &widgets() { return *m_pClient->getSidebarWidgetsManager(); }
+    gamewindow::TSidebarPanelsManager &panels() { return *m_pClient->getSidebarPanelsManager(); }
+    int identifierOf(const gamewindow::TSidebarPanelControllerBase *pPanel) { return pPanel->identifier(); }
+};
+
+TEST_F(TGameClientSidebarsTest, TheFixedPanelsStandInTheFirstSidebarAndTheButtonBarFollowsTheWidgets)
+{
+    ASSERT_TRUE(m_pClient->getSidebarPanelsManager());
+    ASSERT_TRUE(m_pClient->getSidebarWidgetsManager());
+    const std::vector<gamewindow::TSidebarPanelControllerBase *> inOrder{
+        panels().getMinimapController(), panels().getInventoryAndStatusController(),
+        panels().getHitpointManabarController(), panels().getButtonBarController(),
+        panels().getPremiumPanelController()};
+    for (std::size_t place = 1; place < inOrder.size(); ++place) {
+        EXPECT_LT(identifierOf(inOrder[place - 1]), identifierOf(inOrder[place])) << place;
+    }
+    m_pClient->setCurrentGameSession(session());
+    // The button bar's toggle goes through the client's router to the widgets manager.
+    panels().getButtonBarController()->onBattleListButtonClicked();
+    ASSERT_NE(widgets().getBattleListController(), nullptr);
+    EXPECT_TRUE(panels().getButtonBarController()->isBattleListVisible());
+    m_pClient->onBeforeRenderFrameMainThread(); // the frame step updates the open battle list
+    toggle(config::WidgetTypeBattleList, -1);
+    EXPECT_EQ(widgets().getBattleListController(), nullptr);
+    EXPECT_FALSE(panels().getButtonBarController()->isBattleListVisible());
+    m_pClient->onBeforeRenderFrameMainThread();
+    m_pClient->setCurrentGameSession(nullptr);
+}
+
+TEST_F(TGameClientSidebarsTest, TheLayoutComesBackForTheNextSessionAndAfterARestart)
+{
+    m_pClient->setCurrentGameSession(session());
+    m_pClient->getSidebarManager()->openAdditionalSidebar();
+    toggle(config::WidgetTypeSkills, 1);
+    toggle(config::WidgetTypeBattleList, 0);
+    toggle(config::WidgetTypeVip, 1);
+    // The player drags the button bar above the minimap: the pane renumbers the panels.
+    int place = 1;
+    for (gamewindow::TSidebarPanelControllerBase *pPanel :
+         std::vector<gamewindow::TSidebarPanelControllerBase *>{
+             panels().getButtonBarController(), panels().getMinimapController(),
+             panels().getInventoryAndStatusController(), panels().getHitpointManabarController(),
+             panels().getPremiumPanelController()}) {
+        pPanel->getPanelQuickItem()->setProperty("identifier", place++);
+    }
+    const Layout expected{{config::WidgetTypeBattleList}, {config::WidgetTypeSkills, config::WidgetTypeVip}};
+
+    // Logged out and in again.
+    m_pClient->setCurrentGameSession(nullptr);
+    EXPECT_EQ(m_pOptions->getSidebarWidgetsManagerOptions().m_OpenWidgetsOrderPerSidebar, expected);
+    EXPECT_EQ(widgets().getSkillsWidgetController(), nullptr);
+    m_pClient->setCurrentGameSession(session());
+    ASSERT_NE(widgets().getSkillsWidgetController(), nullptr);
+    EXPECT_EQ(widgets().getSkillsWidgetController()->getSidebarId(), 1);
+    EXPECT_EQ(widgets().getBattleListController()->getSidebarId(), 0);
+    EXPECT_LT(widgets().getSkillsWidgetController()->getIdentifier(), widgets().getVipWidgetController()->getIdentifier());
+
+    // The client goes while logged in, and starts again.
+    restartClient();
+    EXPECT_EQ(m_pOptions->getSidebarPanelsManagerOptions().m_PanelsOrder, (std::vector<int>{3, 0, 1, 2}));
+    EXPECT_LT(identifierOf(panels().getButtonBarController()), identifierOf(panels().getMinimapController()));
+    EXPECT_LT(identifierOf(panels().getHitpointManabarController()),
+              identifierOf(panels().getPremiumPanelController()));
+    m_pClient->setCurrentGameSession(session());
+    EXPECT_EQ(m_pClient->getSidebarManager()->numberOfSidebars(), 2u);
+    ASSERT_NE(widgets().getVipWidgetController(), nullptr);
+    EXPECT_EQ(widgets().getVipWidgetController()->getSidebarId(), 1);
+    EXPECT_EQ(widgets().getBattleListController()->getSidebarId(), 0);
+    m_pClient->setCurrentGameSession(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "gamewindow/TVipWidgetController.h"
+#include <memory>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include "support/QStringPrinting.h"
+#include "support/TGameSessionDouble.h"
+#include "support/TIdTextsTranslation.h"
+#include "config/TClientOptions.h"
+#include "creatures/TVipStorage.h"
+#include "creatures/TVipWidgetGameActionProvider.h"
+#include "game/TPremiumTimeStorage.h"
+#include "input/EGameActionType.h"
+#include "input/TEventFilterManager.h"
+#include "input/TGameActionOpenEditVipDialog.h"
+#include "input/TGameActionOpenEditVipGroupDialog.h"
+#include "input/TGameActionRequestVipDataUpdate.h"
+#include "input/TGameActionRequestVipGroupUpdate.h"
+#include "input/TGameActionSimple.h"
+#include "input/MouseBindingTables.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "gamewindow/DialogInstances.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/TVipGroupInfo.h"
+using namespace velmo;
+using namespace velmo::gamewindow;
+
+namespace {
+
+/// The widget with its view on a session double holding a VIP list, in the id texts.
+class TVipWidgetControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pSession->m_pVipStorage = m_pStorage;
+        m_pSession->m_pVipWidgetGameActionProvider = m_pProvider;
+        m_pProvider->setPremiumTimeStorage(m_pPremium);
+        m_pMapper->addControlScheme(0, input::classicMouseBindings());
+        m_pStorage->addOrUpdateVip(7, "Mira", "healer", 2, false, creatures::EVipState::Online, {3});
+        m_pStorage->addOrUpdateVip(9, "Odo", "", 0, true, creatures::EVipState::Offline, {});
+        m_pStorage->setVipGroups({{3, "Friends", true}, {4, "Guild", false}}, 3);
+        instances::ContextMenu = TContextMenuController::createInstance(&m_Engine, m_MenuWindow.contentItem(),
+                                                                        std::make_shared<input::TEventFilterManager>());
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        instances::ContextMenu.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TVipWidgetController &widget(bool WithSession = true)
+    {
+        if (!m_pWidget) {
+            m_pWidget = std::make_unique<TVipWidgetController>(m_pOptions, m_pMapper, &m_Engine, &m_GameWindow);
+            if (WithSession) {
+                m_pWidget->connectToGameSession(m_pSession);
+            }
+            QObject::connect(m_pWidget.get(), &TVipWidgetController::publishGameAction, m_pWidget.get(),
+                             [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+        }
+        return *m_pWidget;
+    }
+    void act(int Type) { widget().handleGameAction(std::make_shared<input::TGameActionSimple>(Type)); }
+    QStringList menuTexts() const
+    {
+        QStringList texts;
+        for (QObject *pEntry : instances::ContextMenu->entries()) {
+            auto *pItem = static_cast<TContextMenuEntryItem *>(pEntry);
+            texts << (pItem->isSeparator() ? QStringLiteral("-") : pItem->text().section(' ', 0, 0));
+        }
+        return texts;
+    }
+    std::vector<int> publishedTypes() const
+    {
+        std::vector<int> types;
+        for (const auto &pAction : m_Published) {
+            types.push_back(pAction->getType());
+        }
+        return types;
+    }
+
+    const testsupport::TIdTextsTranslation m_Texts;
+    QQmlEngine m_Engine;
+    QQuickItem m_GameWindow;
+    QQuickWindow m_MenuWindow;
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper =
+        std::make_shared<input::TMouseInputToGameActionMapper>();
+    std::shared_ptr<creatures::TVipStorage> m_pStorage = std::make_shared<creatures::TVipStorage>();
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pProvider =
+        std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pStorage);
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremium =
+        std::make_shared<game::TPremiumTimeStorage>(std::make_shared<testsupport::TManualClock>());
+    std::shared_ptr<testsupport::TGameSessionDouble> m_pSession = std::make_shared<testsupport::TGameSessionDouble>();
+    std::unique_ptr<TVipWidgetController> m_pWidget;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+TEST_F(TVipWidgetControllerTest, TheViewGetsTheControllerAndTheSortedList)
+{
+    QQuickItem *pItem = widget().getWidgetQuickItem();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->property("widgetController").value<QObject *>(), &widget());
+    EXPECT_EQ(pItem->property("vipModel").value<QObject *>(), &widget().proxy());
+    EXPECT_EQ(widget().proxy().rowCount(), 2);
+}
+
+TEST_F(TVipWidgetControllerTest, AClickOnTheFreeAreaOffersOnlyTheListsEntries)
+{
+    widget().onWidgetClicked(Qt::RightButton, Qt::NoModifier);
+
+    EXPECT_EQ(menuTexts(), QStringList({"context_add_vip", "-", "context_sort_vip_by_name", "context_sort_vip_by_icon",
+                                        "context_sort_vip_by_status", "context_hide_offline_vips",
+                                        "context_show_vip_groups"}));
+}
+
+TEST_F(TVipWidgetControllerTest, AClickOnAnOnlineVipOffersItsEntriesAndPremiumAddsGroups)
+{
+    m_pPremium->updatePremiumTime(true, 0);
+
+    widget().onVipOrGroupClicked("Mira", "Friends", Qt::RightButton, Qt::NoModifier);
+
+    const QStringList texts = menuTexts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.front(), "context_edit_vip");
+    EXPECT_TRUE(texts.contains("context_add_vip_group"));
+    EXPECT_TRUE(texts.contains("context_edit_vip_group"));
+    EXPECT_TRUE(texts.contains("context_remove_vip"));
+}
+
+TEST_F(TVipWidgetControllerTest, WithoutASessionClicksDoNothing)
+{
+    widget(false).onWidgetClicked(Qt::RightButton, Qt::NoModifier);
+    widget().onVipOrGroupClicked("Mira", "", Qt::RightButton, Qt::NoModifier);
+    act(input::GameActionTypeOpenEditVipDialog);
+
+    EXPECT_TRUE(instances::ContextMenu->entries().isEmpty());
+    EXPECT_TRUE(m_Published.empty());
+}
+
+TEST_F(TVipWidgetControllerTest, TheAddGroupDialogNamesTheGroupsLeftOrTheMessageSaysNoneAre)
+{
+    act(input::GameActionTypeOpenAddVipGroupDialog);
+    ASSERT_NE(widget().addGroupDialog().getDialogItem(), nullptr);
+    EXPECT_EQ(widget().addGroupDialog().getDialogItem()->property("caption").toString(),
+              qtTrId("add_new_vip_group_caption").arg(3));
+    EXPECT_EQ(widget().messageDialog().getDialogItem(), nullptr);
+    widget().addGroupDialog().onOkClicked("Team");
+    EXPECT_EQ(publishedTypes(), std::vector<int>({input::GameActionTypeAddNewVipGroup}));
+
+    m_pStorage->setVipGroups({{3, "Friends", true}}, 0);
+    act(input::GameActionTypeOpenAddVipGroupDialog);
+
+    EXPECT_EQ(widget().addGroupDialog().getDialogItem(), nullptr);
+    ASSERT_NE(widget().messageDialog().getDialogItem(), nullptr);
+    EXPECT_EQ(widget().messageDialog().getDialogItem()->property("caption").toString(),
+              qtTrId("no_more_userdefined_groups_caption"));
+}
+
+TEST_F(TVipWidgetControllerTest, EditingAVipOpensItsDialogAndOkPublishesTheEdit)
+{
+    widget().handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>("Nobody"));
+    EXPECT_EQ(widget().editVipDialog().getDialogItem(), nullptr);
+
+    widget().handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>("Mira"));
+    QQuickItem *pDialog = widget().editVipDialog().getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->property("vipName").toString(), "Mira");
+    EXPECT_EQ(pDialog->property("vipIconID").toInt(), 2);
+    widget().editVipDialog().onOkClicked(5, "healer", false);
+
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pEdit = std::dynamic_pointer_cast<input::TGameActionRequestVipDataUpdate>(m_Published.front());
+    ASSERT_TRUE(pEdit);
+    EXPECT_EQ(pEdit->getVipData().characterId, 7u);
+    EXPECT_EQ(pEdit->getVipData().iconId, 5);
+}
+
+TEST_F(TVipWidgetControllerTest, RenamingAGroupPublishesTheNewNameButNotAnEmptyOne)
+{
+    widget().handleGameAction(std::make_shared<input::TGameActionOpenEditVipGroupDialog>("Nobody"));
+    EXPECT_EQ(widget().editGroupDialog().getDialogItem(), nullptr);
+
+    widget().handleGameAction(std::make_shared<input::TGameActionOpenEditVipGroupDialog>("Friends"));
+    ASSERT_NE(widget().editGroupDialog().getDialogItem(), nullptr);
+    widget().editGroupDialog().onOkClicked("");
+    EXPECT_TRUE(m_Published.empty());
+
+    widget().handleGameAction(std::make_shared<input::TGameActionOpenEditVipGroupDialog>("Friends"));
+    widget().editGroupDialog().onOkClicked("Pals");
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pRename = std::dynamic_pointer_cast<input::TGameActionRequestVipGroupUpdate>(m_Published.front());
+    ASSERT_TRUE(pRename);
+    EXPECT_EQ(pRename->getGroupId(), 3);
+    EXPECT_EQ(pRename->getGroupName(), "Pals");
+}
+
+TEST_F(TVipWidgetControllerTest, SortAndFilterActionsChangeTheListButWriteNoOptions)
+{
+    QSignalSpy optionsChanged(m_pOptions.get(), &config::TClientOptions::vipWidgetOptionsChanged);
+    QSignalSpy layoutChanged(&widget().proxy(), &QAbstractItemModel::layoutChanged);
+
+    act(input::GameActionTypeSortVipListByState);
+    act(input::GameActionTypeSortVipListByName);
+    EXPECT_EQ(widget().proxy().sortCriteria(), std::vector<int>({0, 2}));
+
+    layoutChanged.clear();
+    act(input::GameActionTypeVipListDisplaySettingOn);
+    act(input::GameActionTypeVipListDisplaySettingOn);
+    EXPECT_EQ(layoutChanged.count(), 1);
+    EXPECT_TRUE(widget().proxy().hideOffline());
+    EXPECT_EQ(widget().proxy().rowCount(), 1);
+
+    act(input::GameActionTypeVipListShowGroupsOn);
+    EXPECT_TRUE(widget().proxy().showGroups());
+    act(input::GameActionTypeVipListShowGroupsOff);
+    EXPECT_FALSE(widget().proxy().showGroups());
+    EXPECT_EQ(optionsChanged.count(), 0);
+}
+
+TEST_F(TVipWidgetControllerTest, TheOptionsAreReadAtStartAndWrittenOnSave)
+{
+    config::TVipWidgetOptions stored;
+    stored.m_ContentHeight = 120;
+    stored.m_VipSortOrder = {2, 1};
+    stored.m_HideOfflineVips = true;
+    stored.m_ShowGrouped = true;
+    m_pOptions->setVipWidgetOptions(stored);
+
+    EXPECT_EQ(widget().proxy().sortCriteria(), std::vector<int>({2, 1}));
+    EXPECT_TRUE(widget().proxy().hideOffline());
+    EXPECT_TRUE(widget().proxy().showGroups());
+
+    act(input::GameActionTypeSortVipListByName);
+    act(input::GameActionTypeVipListDisplaySettingOff);
+    widget().saveWidgetOptions();
+
+    const config::TVipWidgetOptions &saved = m_pOptions->getVipWidgetOptions();
+    EXPECT_EQ(saved.m_VipSortOrder, std::vector<int>({0, 2, 1}));
+    EXPECT_FALSE(saved.m_HideOfflineVips);
+    EXPECT_TRUE(saved.m_ShowGrouped);
+    EXPECT_EQ(saved.m_ContentHeight, widget().getMaximizedContentHeight());
+}
+
+TEST_F(TVipWidgetControllerTest, ADoubleClickAndTheAddVipDialogPublishTheirActions)
+{
+    widget().onVipDoubleClicked("Mira");
+    act(input::GameActionTypeOpenAddVipDialog);
+    ASSERT_NE(widget().addVipDialog().getDialogItem(), nullptr);
+    widget().addVipDialog().onOkClicked("Zed");
+
+    EXPECT_EQ(publishedTypes(),
+              std::vector<int>({input::GameActionTypeOpenMessageToChatChannel, input::GameActionTypeAddNewVip}));
+}
+
+TEST_F(TVipWidgetControllerTest, ANewSessionRefillsTheListAndClosesTheSessionsDialogs)
+{
+    act(input::GameActionTypeOpenAddVipDialog);
+    widget().handleGameAction(std::make_shared<input::TGameActionOpenEditVipGroupDialog>("Friends"));
+
+    widget().connectToGameSession(nullptr);
+
+    EXPECT_EQ(widget().proxy().rowCount(), 0);
+    EXPECT_EQ(widget().addVipDialog().getDialogItem(), nullptr);
+    EXPECT_NE(widget().editGroupDialog().getDialogItem(), nullptr) << "the rename dialog stays";
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include <memory>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QSignalSpy>
+#include "creatures/TVipStorage.h"
+#include "gamewindow/TVipWidgetDataModel.h"
+#include "gamewindow/TVipWidgetDataModelSortFilterProxy.h"
+#include "support/TEventLoop.h"
+
+namespace velmo::gamewindow {
+namespace {
+
+using creatures::EVipState;
+using Model = TVipWidgetDataModel;
+using Proxy = TVipWidgetDataModelSortFilterProxy;
+
+class TVipWidgetDataModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pStorage->setVipGroups({{1, "alpha", true}, {3, "Beta", true}, {5, "Zoo", false}}, 2);
+        m_Proxy.setSourceModel(&m_Model);
+        m_Proxy.setDynamicSortFilter(true);
+        m_Proxy.sort(0, Qt::AscendingOrder);
+    }
+
+    void addVip(creatures::TCharacterID id, const QString &name, EVipState state, std::vector<quint8> groups = {},
+                quint8 icon = 0)
+    {
+        m_pStorage->addOrUpdateVip(id, name, "", icon, false, state, groups);
+    }
+
+    /// What the widget shows, one "group/name" per visible row.
+    std::vector<std::string> shown() const
+    {
+        std::vector<std::string> rows;
+        for (int row = 0; row < m_Proxy.rowCount(); ++row) {
+            const QModelIndex index = m_Proxy.index(row, 0);
+            rows.push_back((index.data(Model::GroupNameRole).toString() + "/" + index.data(Model::VipNameRole).toString())
+                               .toStdString());
+        }
+        return rows;
+    }
+
+    std::shared_ptr<creatures::TVipStorage> m_pStorage = std::make_shared<creatures::TVipStorage>();
+    Model m_Model;
+    QAbstractItemModelTester m_Tester{&m_Model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    Proxy m_Proxy;
+    const QString m_Ungrouped = qtTrId("vip_ungrouped_group_name");
+};
+
+TEST_F(TVipWidgetDataModelTest, AVipHasOneRowPerGroupAndOnlyItsFirstIsShownWithoutGroups)
+{
+    m_Model.setVipStorage(m_pStorage);
+    addVip(4, "Mira", EVipState::Online, {3, 1});
+    addVip(6, "Odo", EVipState::Online, {9});
+
+    ASSERT_EQ(m_Model.rowCount(), 3);
+    EXPECT_EQ(m_Model.index(0).data(Model::GroupNameRole).toString(), "Beta");
+    EXPECT_TRUE(m_Model.index(0).data(Model::PrimaryRowRole).toBool());
+    EXPECT_EQ(m_Model.index(1).data(Model::GroupNameRole).toString(), "alpha");
+    EXPECT_FALSE(m_Model.index(1).data(Model::PrimaryRowRole).toBool());
+    // A group the list does not know reads as no group.
+    EXPECT_EQ(m_Model.index(2).data(Model::GroupNameRole).toString(), m_Ungrouped);
+    EXPECT_EQ(shown(), std::vector<std::string>({"Beta/Mira", (m_Ungrouped + "/Odo").toStdString()}));
+}
+
+TEST_F(TVipWidgetDataModelTest, GroupsSortWithoutCaseAndTheUngroupedComeLast)
+{
+    m_Model.setVipStorage(m_pStorage);
+    addVip(4, "Mira", EVipState::Online, {3, 1});
+    addVip(6, "Odo", EVipState::Online);
+    addVip(8, "Ada", EVipState::Online, {5});
+
+    m_Proxy.setShowGroups(true);
+
+    EXPECT_EQ(shown(), std::vector<std::string>({"alpha/Mira", "Beta/Mira", "Zoo/Ada", (m_Ungrouped + "/Odo").toStdString()}));
+}
+
+TEST_F(TVipWidgetDataModelTest, CriteriaDecideInTheirOrder)
+{
+    m_Model.setVipStorage(m_pStorage);
+    addVip(1, "dora", EVipState::Offline, {}, 3);
+    addVip(2, "Bert", EVipState::Other, {}, 1);
+    addVip(3, "Cleo", EVipState::Online, {}, 3);
+    addVip(4, "anna", EVipState::Online, {}, 2);
+    struct TCase
+    {
+        std::vector<int> m_Criteria;
+        std::vector<std::string> m_Names;
+    };
+    const std::vector<TCase> cases = {
+        {{2, 0}, {"anna", "Cleo", "Bert", "dora"}},
+        {{0}, {"anna", "Bert", "Cleo", "dora"}},
+        {{1, 0}, {"Bert", "anna", "Cleo", "dora"}},
+        {{2}, {"Cleo", "anna", "dora", "Bert"}},
+        {{7}, {"dora", "Bert", "Cleo", "anna"}},
+    };
+    for (const TCase &testCase : cases) {
+        m_Proxy.setSortCriteria(testCase.m_Criteria);
+        m_Proxy.invalidate();
+        std::vector<std::string> names;
+        for (const std::string &row : shown()) {
+            names.push_back(row.substr(row.find('/') + 1));
+        }
+        EXPECT_EQ(names, testCase.m_Names) << testCase.m_Criteria.front();
+    }
+}
+
+TEST_F(TVipWidgetDataModelTest, PrioritizingACriterionMovesItToTheFront)
+{
+    struct TCase
+    {
+        std::vector<int> m_Before;
+        std::vector<int> m_After;
+    };
+    for (const TCase &testCase : std::vector<TCase>{{{0, 2}, {1, 0, 2}}, {{0, 1, 2}, {1, 0, 2}}, {{}, {1}}}) {
+        m_Proxy.setSortCriteria(testCase.m_Before);
+        QSignalSpy orderChanged(&m_Proxy, &Proxy::sortOrderChanged);
+        m_Proxy.prioritizeSortCriterion(1);
+        EXPECT_EQ(m_Proxy.sortCriteria(), testCase.m_After);
+        EXPECT_EQ(orderChanged.count(), 1);
+    }
+}
+
+TEST_F(TVipWidgetDataModelTest, HidingOfflineKeepsPendingAndALoginIsHighlightedForASecond)
+{
+    m_Model.setVipStorage(m_pStorage);
+    addVip(1, "Mira", EVipState::Offline);
+    addVip(2, "Odo", EVipState::Other);
+    m_Proxy.setSortCriteria({0});
+    m_Proxy.setHideOffline(true);
+    m_Proxy.invalidate();
+    ASSERT_EQ(shown(), std::vector<std::string>({(m_Ungrouped + "/Odo").toStdString()}));
+
+    QElapsedTimer clock;
+    clock.start();
+    m_pStorage->setVipState(1, EVipState::Online);
+
+    ASSERT_EQ(m_Proxy.rowCount(), 2);
+    EXPECT_TRUE(m_Proxy.index(0, 0).data(Model::VipHighlightedRole).toBool());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !m_Model.index(0).data(Model::VipHighlightedRole).toBool(); }));
+    EXPECT_GE(clock.elapsed(), 990);
+    // Coming online from pending is no login.
+    m_pStorage->setVipState(2, EVipState::Online);
+    EXPECT_FALSE(m_Model.index(1).data(Model::VipHighlightedRole).toBool());
+}
+
+TEST_F(TVipWidgetDataModelTest, AStateChangeWithinTheSecondEndsTheTimerButNotTheHighlight)
+{
+    m_Model.setVipStorage(m_pStorage);
+    addVip(1, "Mira", EVipState::Offline);
+    m_pStorage->setVipState(1, EVipState::Online);
+    m_pStorage->setVipState(1, EVipState::Other);
+
+    QTest::qWait(1100);
+
+    EXPECT_TRUE(m_Model.index(0).data(Model::VipHighlightedRole).toBool());
+}
+
+TEST_F(TVipWidgetDataModelTest, RemovingAVipRemovesEachOfItsRowsAlone)
+{
+    m_Model.setVipStorage(m_pStorage);
+    addVip(1, "Ada", EVipState::Online);
+    addVip(4, "Mira", EVipState::Online, {1, 3, 5});
+    addVip(6, "Odo", EVipState::Online);
+    QSignalSpy removed(&m_Model, &Model::rowsRemoved);
+
+    m_pStorage->removeVip(4);
+
+    ASSERT_EQ(removed.count(), 3);
+    for (const QList<QVariant> &removal : removed) {
+        EXPECT_EQ(removal.at(1).toInt(), 1);
+        EXPECT_EQ(removal.at(2).toInt(), 1);
+    }
+    ASSERT_EQ(m_Model.rowCount(), 2);
+    EXPECT_EQ(m_Model.index(1).data(Model::VipNameRole).toString(), "Odo");
+}
+
+TEST_F(TVipWidgetDataModelTest, ANewStorageReplacesTheListAndTheOldOneIsNoLongerHeard)
+{
+    m_Model.setVipStorage(m_pStorage);
+    addVip(1, "Ada", EVipState::Online);
+    auto pOther = std::make_shared<creatures::TVipStorage>();
+    pOther->addOrUpdateVip(2, "Bo", "", 0, false, EVipState::Online, {});
+
+    m_Model.setVipStorage(pOther);
+    addVip(3, "Cy", EVipState::Online);
+
+    ASSERT_EQ(m_Model.rowCount(), 1);
+    EXPECT_EQ(m_Model.index(0).data(Model::VipNameRole).toString(), "Bo");
+    m_Model.setVipStorage(nullptr);
+    EXPECT_EQ(m_Model.rowCount(), 0);
+    EXPECT_FALSE(m_Model.index(0).data(Model::VipNameRole).isValid());
+}
+
+TEST_F(TVipWidgetDataModelTest, TheViewReadsTheRowsByTheseNames)
+{
+    const auto roles = m_Model.roleNames();
+    EXPECT_EQ(roles.value(257), "vipName");
+    EXPECT_EQ(roles.value(258), "vipState");
+    EXPECT_EQ(roles.value(259), "vipHighlighted");
+    EXPECT_EQ(roles.value(260), "vipIconId");
+    EXPECT_EQ(roles.value(261), "groupName");
+    EXPECT_FALSE(roles.contains(262));
+}
+
+} // namespace
+} // namespace velmo::gamewindow
