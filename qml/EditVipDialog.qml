@@ -129,6 +129,7 @@ VelmoDialog {
                 anchors.right: parent ? parent.right : undefined
                 anchors.rightMargin: 7
                 text: modelData.groupName
+                textFormat: Text.PlainText
                 checked: modelData.selected
                 Binding {
                     target: modelData

@@ -8,6 +8,8 @@ CheckBox {
     id: checkBox
 
     property var styleType: "Dialog"
+    // A label that a player or the server wrote is set to Text.PlainText.
+    property int textFormat: Text.AutoText
 
     style: CheckBoxStyle {
         spacing: 4
@@ -19,6 +21,7 @@ CheckBox {
         label: VelmoText {
             objectName: "checkBoxLabel"
             text: control.text
+            textFormat: control.textFormat
             styleType: control.styleType
         }
     }

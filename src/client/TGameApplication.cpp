@@ -304,9 +304,10 @@ void TGameApplication::onClientPluginReadyToClose()
 
 void TGameApplication::onAboutToQuit()
 {
-    if (m_pGameClient) {
-        m_pGameClient->deleteLater();
-    }
+    // The client goes at once, before the options are written: its sidebars store their layout
+    // as they go, and the views it lets go later must go while their engine still exists.
+    delete m_pGameClient.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (m_pEngine) {
         m_pEngine->deleteLater();
     }

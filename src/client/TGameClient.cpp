@@ -121,6 +121,10 @@ TGameClient::TGameClient(QQmlEngine *engine, QQuickItem *placeholder,
 
 TGameClient::~TGameClient()
 {
+    // The sidebars' managers store the layout and tell the button bar and this client about the
+    // widgets they close as they go: while everything they tell still exists.
+    m_pSidebarWidgetsManager.reset();
+    m_pSidebarPanelsManager.reset();
     // The animator slot must not outlive the services it was filled from.
     if (shared::instances::AnimatorRandomNumberGenerator == m_pRandomNumberGenerator) {
         shared::instances::AnimatorRandomNumberGenerator.reset();

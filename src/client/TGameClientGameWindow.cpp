@@ -363,9 +363,10 @@ void TGameClient::createSidebarPanelsAndWidgets()
     connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetHidden, buttonBar,
             &gamewindow::TButtonBarController::onWidgetHidden);
     // The frame step updates the battle list while it is open.
-    const auto followBattleList = [this](config::EWidgetType WidgetType) {
+    // The manager itself, not the slot that holds it: it tells of its closes also as it goes.
+    const auto followBattleList = [this, widgets = m_pSidebarWidgetsManager.get()](config::EWidgetType WidgetType) {
         if (WidgetType == config::WidgetTypeBattleList) {
-            setOpenBattleList(m_pSidebarWidgetsManager->getBattleListController());
+            setOpenBattleList(widgets->getBattleListController());
         }
     };
     connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetVisible, this, followBattleList);

@@ -4,7 +4,6 @@
 #include <QList>
 class QQmlEngine;
 #include "gamewindow/TSidebarPanelControllerBase.h"
-class QQmlEngine;
 #include "input/GameActionSelection.h"
 #include "shared/RUrConnectionManager.h"
 namespace velmo::config { class TClientOptions; }

@@ -11,9 +11,6 @@ TVipRenderInfo::TVipRenderInfo(const creatures::TVipData &vipData, const QString
     , m_GroupName(groupName)
     , m_IsPrimaryRow(isPrimaryRow)
 {
-    m_HighlightTimer.setSingleShot(true);
-    m_HighlightTimer.setInterval(HighlightDurationMs);
-    connect(&m_HighlightTimer, &QTimer::timeout, this, &TVipRenderInfo::onHighlightedTimerTimeout);
 }
 
 bool TVipRenderInfo::setState(creatures::EVipState newState)
@@ -22,10 +19,18 @@ bool TVipRenderInfo::setState(creatures::EVipState newState)
         return false;
     }
     // A highlight already on stays on until a later login's second has passed.
-    m_HighlightTimer.stop();
+    if (m_pHighlightTimer) {
+        m_pHighlightTimer->stop();
+    }
     if (m_State == creatures::EVipState::Offline && newState == creatures::EVipState::Online) {
         m_IsHighlighted = true;
-        m_HighlightTimer.start();
+        if (!m_pHighlightTimer) {
+            m_pHighlightTimer = std::make_unique<QTimer>();
+            m_pHighlightTimer->setSingleShot(true);
+            m_pHighlightTimer->setInterval(HighlightDurationMs);
+            connect(m_pHighlightTimer.get(), &QTimer::timeout, this, &TVipRenderInfo::onHighlightedTimerTimeout);
+        }
+        m_pHighlightTimer->start();
     }
     m_State = newState;
     Q_EMIT vipRenderInfoChanged(m_CharacterId);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 #include <QObject>
 #include <QString>
@@ -17,12 +18,12 @@ public:
     TVipRenderInfo(const creatures::TVipData &vipData, const QString &groupName, bool isPrimaryRow);
 
     creatures::TCharacterID getCharacterId() const { return m_CharacterId; }
-    QString getName() const { return m_Name; }
+    const QString &getName() const { return m_Name; }
     quint8 getIconId() const { return m_IconId; }
     creatures::EVipState getState() const { return m_State; }
     bool isHighlighted() const { return m_IsHighlighted; }
-    std::vector<quint8> getGroupIds() const { return m_GroupIds; }
-    QString getGroupName() const { return m_GroupName; }
+    const std::vector<quint8> &getGroupIds() const { return m_GroupIds; }
+    const QString &getGroupName() const { return m_GroupName; }
     bool isPrimaryRow() const { return m_IsPrimaryRow; }
 
     /// Any change ends a running highlight; only offline to online starts one. True when the
@@ -36,7 +37,9 @@ private Q_SLOTS:
     void onHighlightedTimerTimeout();
 
 private:
-    QTimer m_HighlightTimer;
+    /// Made at the first login: the list is rebuilt row by row on every VIP the server sends, and
+    /// most rows never see one.
+    std::unique_ptr<QTimer> m_pHighlightTimer;
     creatures::TCharacterID m_CharacterId;
     QString m_Name;
     quint8 m_IconId;

@@ -35,12 +35,18 @@ int TVipWidgetDataModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_Rows.size());
 }
 
+const TVipRenderInfo *TVipWidgetDataModel::renderInfoAt(int row) const
+{
+    return row >= 0 && static_cast<size_t>(row) < m_Rows.size() ? m_Rows[static_cast<size_t>(row)].get() : nullptr;
+}
+
 QVariant TVipWidgetDataModel::data(const QModelIndex &index, int role) const
 {
-    if (index.row() < 0 || index.row() >= rowCount()) {
+    const TVipRenderInfo *pRow = renderInfoAt(index.row());
+    if (!pRow) {
         return {};
     }
-    const TVipRenderInfo &row = *m_Rows[static_cast<size_t>(index.row())];
+    const TVipRenderInfo &row = *pRow;
     switch (role) {
     case VipNameRole:
         return row.getName();

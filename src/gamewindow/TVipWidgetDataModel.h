@@ -37,6 +37,8 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    /// The row itself, for the proxy's sorting: null outside the list.
+    const TVipRenderInfo *renderInfoAt(int row) const;
 
 public Q_SLOTS:
     void onVipDataChangedOrAdded(velmo::creatures::TVipData VipData);

@@ -1,6 +1,7 @@
 #include "gamewindow/TVipWidgetDataModelSortFilterProxy.h"
 #include <algorithm>
 #include "creatures/TVipData.h"
+#include "gamewindow/TVipRenderInfo.h"
 #include "gamewindow/TVipWidgetDataModel.h"
 
 namespace velmo::gamewindow {
@@ -48,46 +49,46 @@ bool TVipWidgetDataModelSortFilterProxy::filterAcceptsRow(int sourceRow, const Q
 
 int TVipWidgetDataModelSortFilterProxy::compareGroupNames(const QString &left, const QString &right) const
 {
-    const QString leftName = left == m_UngroupedName ? QString() : left;
-    const QString rightName = right == m_UngroupedName ? QString() : right;
-    const int comparison = QString::compare(leftName, rightName, Qt::CaseInsensitive);
-    // The ungrouped rows (an empty name) come after every named group.
-    return !leftName.isEmpty() && !rightName.isEmpty() ? comparison : -comparison;
+    const bool leftUngrouped = left.isEmpty() || left == m_UngroupedName;
+    const bool rightUngrouped = right.isEmpty() || right == m_UngroupedName;
+    // The ungrouped rows come after every named group.
+    if (leftUngrouped || rightUngrouped) {
+        return static_cast<int>(leftUngrouped) - static_cast<int>(rightUngrouped);
+    }
+    return QString::compare(left, right, Qt::CaseInsensitive);
 }
 
-bool TVipWidgetDataModelSortFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+template <typename TKeys>
+bool TVipWidgetDataModelSortFilterProxy::keysLessThan(const TKeys &left, const TKeys &right) const
 {
     if (m_ShowGroups) {
-        const int groups =
-            compareGroupNames(left.data(Model::GroupNameRole).toString(), right.data(Model::GroupNameRole).toString());
+        const int groups = compareGroupNames(left.getGroupName(), right.getGroupName());
         if (groups != 0) {
             return groups < 0;
         }
     }
-    const int online = static_cast<int>(creatures::EVipState::Online);
     for (const int criterion : m_SortCriteria) {
         switch (criterion) {
         case SortByName: {
-            const int names = QString::compare(left.data(Model::VipNameRole).toString(),
-                                               right.data(Model::VipNameRole).toString(), Qt::CaseInsensitive);
+            const int names = QString::compare(left.getName(), right.getName(), Qt::CaseInsensitive);
             if (names != 0) {
                 return names < 0;
             }
             break;
         }
         case SortByType: {
-            const int icons = left.data(Model::VipIconIdRole).toInt() - right.data(Model::VipIconIdRole).toInt();
+            const int icons = static_cast<int>(left.getIconId()) - static_cast<int>(right.getIconId());
             if (icons != 0) {
                 return icons < 0;
             }
             break;
         }
         case SortByState: {
-            const int leftState = left.data(Model::VipStateRole).toInt();
-            const int rightState = right.data(Model::VipStateRole).toInt();
+            const bool leftOnline = left.getState() == creatures::EVipState::Online;
+            const bool rightOnline = right.getState() == creatures::EVipState::Online;
             // Online first; offline and pending count as the same.
-            if (leftState != rightState && (leftState == online || rightState == online)) {
-                return leftState == online;
+            if (leftOnline != rightOnline) {
+                return leftOnline;
             }
             break;
         }
@@ -96,6 +97,47 @@ bool TVipWidgetDataModelSortFilterProxy::lessThan(const QModelIndex &left, const
         }
     }
     return false;
+}
+
+namespace {
+
+/// A row's sort keys read through its roles, for a source model that is not the VIP list.
+class TVipRowRoleKeys
+{
+public:
+    explicit TVipRowRoleKeys(const QModelIndex &row)
+        : m_GroupName(row.data(Model::GroupNameRole).toString())
+        , m_Name(row.data(Model::VipNameRole).toString())
+        , m_IconId(static_cast<quint8>(row.data(Model::VipIconIdRole).toUInt()))
+        , m_State(static_cast<creatures::EVipState>(row.data(Model::VipStateRole).toInt()))
+    {
+    }
+    const QString &getGroupName() const { return m_GroupName; }
+    const QString &getName() const { return m_Name; }
+    quint8 getIconId() const { return m_IconId; }
+    creatures::EVipState getState() const { return m_State; }
+
+private:
+    QString m_GroupName;
+    QString m_Name;
+    quint8 m_IconId;
+    creatures::EVipState m_State;
+};
+
+} // namespace
+
+bool TVipWidgetDataModelSortFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    // Every VIP the server sends at login rebuilds the list and places each row by comparisons:
+    // reading the rows directly spares a QVariant and a string copy per key.
+    if (const auto *pModel = qobject_cast<const Model *>(sourceModel())) {
+        const TVipRenderInfo *pLeft = pModel->renderInfoAt(left.row());
+        const TVipRenderInfo *pRight = pModel->renderInfoAt(right.row());
+        if (pLeft && pRight) {
+            return keysLessThan(*pLeft, *pRight);
+        }
+    }
+    return keysLessThan(TVipRowRoleKeys(left), TVipRowRoleKeys(right));
 }
 
 } // namespace velmo::gamewindow

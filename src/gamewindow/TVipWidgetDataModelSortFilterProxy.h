@@ -41,6 +41,9 @@ protected:
 
 private:
     int compareGroupNames(const QString &left, const QString &right) const;
+    /// TKeys: the row itself, or its keys read through the roles.
+    template <typename TKeys>
+    bool keysLessThan(const TKeys &left, const TKeys &right) const;
 
     bool m_HideOffline = false;
     bool m_ShowGroups = false;

@@ -34,6 +34,9 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/EMouseCursorType.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TMinimapController.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "minimap/TMinimapVisibleArea.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TWaitDialogController.h"
@@ -104,6 +107,16 @@ protected:
             return pSession && pSession->getWorldMapStorage()->hasField({100, 101, 7});
         }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    }
+
+    /// The test world describes no creature for the player, so the minimap panel would stay at
+    /// its start field and let the player's tiles go: it looks where the player stands, as it
+    /// does once the player's creature is there.
+    void minimapOnThePlayer()
+    {
+        gamewindow::TMinimapController *pMinimap = m_pClient->getSidebarPanelsManager()->getMinimapController();
+        pMinimap->getVisibleArea()->centerOn({100, 100, 7});
+        pMinimap->updateMinimapVisibleAreaFromQuickitemSize();
     }
 
     void enterWorldWithMap(int LastDescribedX,
@@ -379,6 +392,7 @@ TEST_F(TGameClientLoginTest, KeysAloneLeadFromTheLoginFormThroughTheCharacterLis
 TEST_F(TGameClientLoginTest, FieldsSeenInOneRunAreOnDiskAfterClosingAndLoadedByTheNext)
 {
     m_LoginService.setDefaultResponse({200, loginAnswer()});
+    minimapOnThePlayer();
     enterWorldWithMap(101);
     const auto tiles = m_pClient->getMinimapTileStorage();
     ASSERT_TRUE(waitUntil([&] { return tiles->waypointCosts()->count({101, 107, 7}) == 1; }));
@@ -400,6 +414,7 @@ TEST_F(TGameClientLoginTest, FieldsSeenInOneRunAreOnDiskAfterClosingAndLoadedByT
 
     // The next run sees only the column x 100 and learns the rest of the tile from its file.
     startClient(m_Layout.readFile("conf/config.ini"));
+    minimapOnThePlayer();
     enterWorldWithMap(100);
     const auto nextTiles = m_pClient->getMinimapTileStorage();
     ASSERT_TRUE(waitUntil([&] { return nextTiles->waypointCosts()->count({101, 107, 7}) == 1; }));

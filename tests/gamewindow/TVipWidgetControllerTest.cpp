@@ -1,4 +1,5 @@
 #include "gamewindow/TVipWidgetController.h"
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -6,10 +7,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+#include "TSidebarTestGameWindow.h"
+#include "VisualDescendant.h"
+#include "support/TEventLoop.h"
 #include "support/QStringPrinting.h"
 #include "support/TGameSessionDouble.h"
 #include "support/TIdTextsTranslation.h"
 #include "config/TClientOptions.h"
+#include "config/TVipWidgetOptions.h"
 #include "creatures/TVipStorage.h"
 #include "creatures/TVipWidgetGameActionProvider.h"
 #include "game/TPremiumTimeStorage.h"
@@ -25,7 +32,9 @@
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/TSidebarManager.h"
 #include "gamewindow/TVipGroupInfo.h"
+#include "velmoshared/resourceshelper/ImageProviders.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
@@ -269,6 +278,117 @@ TEST_F(TVipWidgetControllerTest, ANewSessionRefillsTheListAndClosesTheSessionsDi
     EXPECT_EQ(widget().proxy().rowCount(), 0);
     EXPECT_EQ(widget().addVipDialog().getDialogItem(), nullptr);
     EXPECT_NE(widget().editGroupDialog().getDialogItem(), nullptr) << "the rename dialog stays";
+}
+
+/// The widget in a sidebar of a real window, in the English texts the player reads.
+class TVipWidgetInASidebarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_English.load(testsupport::TIdTextsTranslation::englishTranslationFile()));
+        QCoreApplication::installTranslator(&m_English);
+        shared::registerImageProviders(&m_Engine);
+        QString errors;
+        m_pWindow.reset(testsupport::createSidebarTestGameWindow(m_Engine, errors));
+        ASSERT_NE(m_pWindow, nullptr) << errors.toStdString();
+        m_pWindow->resize(900, 500);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        m_pSidebars = std::make_unique<TSidebarManager>(
+            &m_Engine, m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar")),
+            m_pWindow->findChild<QQuickItem *>(QStringLiteral("sidebarManager")));
+        m_pSession->m_pVipStorage = m_pStorage;
+        m_pStorage->setVipGroups({{3, "Friends", true}, {4, "<b>Guild</b>", false}}, 3);
+        m_pStorage->addOrUpdateVip(7, "Mira", "healer", 2, false, creatures::EVipState::Online, {3, 4});
+        m_pStorage->addOrUpdateVip(9, "Odo", "", 0, true, creatures::EVipState::Offline, {3});
+        m_pStorage->addOrUpdateVip(11, "<i>Kel</i>", "", 5, false, creatures::EVipState::Other, {});
+        config::TVipWidgetOptions options;
+        options.m_ContentHeight = 200;
+        options.m_VipSortOrder = {0};
+        options.m_ShowGrouped = true;
+        m_pOptions->setVipWidgetOptions(options);
+        m_pWidget = std::make_unique<TVipWidgetController>(m_pOptions, m_pMapper, &m_Engine, m_pWindow->contentItem());
+        m_pWidget->connectToGameSession(m_pSession);
+        m_pSidebars->addWidgetToSidebar(0, m_pWidget.get());
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        m_pSidebars.reset();
+        m_pWindow.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::removeTranslator(&m_English);
+    }
+    void saveScreenshot(const QString &Name) const
+    {
+        if (const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            m_pWindow->grabWindow().save(folder + QLatin1Char('/') + Name);
+        }
+    }
+    /// The texts the items named Name show, top to bottom.
+    QStringList shownTexts(const QString &Name) const
+    {
+        QList<QQuickItem *> items;
+        collect(m_pWidget->getWidgetQuickItem(), Name, items);
+        std::sort(items.begin(), items.end(), [](QQuickItem *pA, QQuickItem *pB) {
+            return pA->mapToScene(QPointF()).y() < pB->mapToScene(QPointF()).y();
+        });
+        QStringList texts;
+        for (QQuickItem *pItem : items) {
+            texts << pItem->property("text").toString();
+        }
+        return texts;
+    }
+    static void collect(QQuickItem *pItem, const QString &Name, QList<QQuickItem *> &Items)
+    {
+        for (QQuickItem *pChild : pItem->childItems()) {
+            if (pChild->objectName() == Name && pChild->isVisible()) {
+                Items << pChild;
+            }
+            collect(pChild, Name, Items);
+        }
+    }
+
+    QTranslator m_English;
+    QQmlEngine m_Engine;
+    std::unique_ptr<QQuickWindow> m_pWindow;
+    std::unique_ptr<TSidebarManager> m_pSidebars;
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper =
+        std::make_shared<input::TMouseInputToGameActionMapper>();
+    std::shared_ptr<creatures::TVipStorage> m_pStorage = std::make_shared<creatures::TVipStorage>();
+    std::shared_ptr<testsupport::TGameSessionDouble> m_pSession = std::make_shared<testsupport::TGameSessionDouble>();
+    std::unique_ptr<TVipWidgetController> m_pWidget;
+};
+
+TEST_F(TVipWidgetInASidebarTest, TheVipsStandUnderTheirGroupsAsPlainWords)
+{
+    QQuickItem *pView = m_pWidget->getWidgetQuickItem();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownTexts(QStringLiteral("vipNameText")).size() == 4; }));
+
+    EXPECT_EQ(shownTexts(QStringLiteral("vipGroupName")),
+              QStringList({"<b>Guild</b>", "Friends", qtTrId("vip_ungrouped_group_name")}));
+    EXPECT_NE(qtTrId("vip_ungrouped_group_name"), "vip_ungrouped_group_name");
+    EXPECT_EQ(shownTexts(QStringLiteral("vipNameText")), QStringList({"Mira", "Mira", "Odo", "<i>Kel</i>"}));
+    EXPECT_EQ(pView->property("caption").toString(), qtTrId("vip_caption"));
+    EXPECT_NE(qtTrId("vip_caption"), "vip_caption");
+    saveScreenshot(QStringLiteral("vip-widget.png"));
+}
+
+TEST_F(TVipWidgetInASidebarTest, TheEditDialogOffersTheIconsAndTheGroupsByName)
+{
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>("Mira"));
+    QQuickItem *pDialog = m_pWidget->editVipDialog().getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        QQuickItem *pList = testsupport::visualDescendant(pDialog, QStringLiteral("vipGroupsList"));
+        return pDialog->isVisible() && pList && pList->height() == 30;
+    }));
+
+    EXPECT_EQ(pDialog->property("caption").toString(), qtTrId("edit_vip_caption"));
+    EXPECT_NE(qtTrId("edit_vip_caption"), "edit_vip_caption");
+    EXPECT_NE(testsupport::visualDescendant(pDialog, QStringLiteral("vipIconButton10")), nullptr);
+    saveScreenshot(QStringLiteral("edit-vip-dialog.png"));
 }
 
 } // namespace

@@ -145,7 +145,8 @@ TEST_F(TVipWidgetDataModelTest, HidingOfflineKeepsPendingAndALoginIsHighlightedF
     ASSERT_EQ(m_Proxy.rowCount(), 2);
     EXPECT_TRUE(m_Proxy.index(0, 0).data(Model::VipHighlightedRole).toBool());
     ASSERT_TRUE(testsupport::waitUntil([this] { return !m_Model.index(0).data(Model::VipHighlightedRole).toBool(); }));
-    EXPECT_GE(clock.elapsed(), 990);
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed(), 950);
     // Coming online from pending is no login.
     m_pStorage->setVipState(2, EVipState::Online);
     EXPECT_FALSE(m_Model.index(1).data(Model::VipHighlightedRole).toBool());

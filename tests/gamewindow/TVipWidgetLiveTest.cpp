@@ -5,6 +5,7 @@
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TVipWidgetController.h"
 #include "input/TGameActionRemoveVip.h"
+#include "input/TGameActionRemoveVipGroup.h"
 #include "input/TGameActionOpenEditVipDialog.h"
 #include "input/TGameActionRequestVipGroupUpdate.h"
 #include "input/TMouseInputToGameActionMapper.h"
@@ -67,6 +68,8 @@ TEST_F(TVipWidgetLiveTest, TheServersListFillsTheWidgetAndEveryEditReachesTheSer
     EXPECT_EQ(nextClientMessage(223), QByteArray(TWire{223, 1}.str("Team")));
     Q_EMIT m_pWidget->publishGameAction(std::make_shared<input::TGameActionRequestVipGroupUpdate>(3, "Pals", true));
     EXPECT_EQ(nextClientMessage(223), QByteArray(TWire{223, 2, 3}.str("Pals")));
+    Q_EMIT m_pWidget->publishGameAction(std::make_shared<input::TGameActionRemoveVipGroup>("Friends"));
+    EXPECT_EQ(nextClientMessage(223), QByteArray(TWire{223, 3, 3}));
 
     Q_EMIT m_pWidget->publishGameAction(std::make_shared<input::TGameActionRemoveVip>("Mira"));
     EXPECT_EQ(nextClientMessage(221), QByteArray(TWire{221}.u32(7)));

@@ -125,8 +125,14 @@ TestCase {
         compare(dialog.controller.calls, [])
     }
 
-    function test_theNameIsPlainText() {
-        var dialog = shownDialog([])
+    function test_theNameAndTheGroupNamesArePlainText() {
+        var dialog = shownDialog(["<b>Guild</b>"])
         compare(part(dialog, "vipNameText").textFormat, Text.PlainText)
+        var list = part(dialog, "vipGroupsList")
+        tryVerify(function() { return list.itemAtIndex(0) !== null })
+        var label = findChild(list.itemAtIndex(0), "checkBoxLabel")
+        verify(label !== null)
+        compare(label.textFormat, Text.PlainText)
+        compare(label.text, "<b>Guild</b>")
     }
 }
