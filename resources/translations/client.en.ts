@@ -167,6 +167,10 @@
         <source>applicable_law_statement_example</source>
         <translation>A statement that is applicable law.</translation>
     </message>
+    <message id="apply">
+        <source>apply</source>
+        <translation>Apply</translation>
+    </message>
     <message id="ask_later">
         <source>ask_later</source>
         <translation>Ask later</translation>
@@ -1371,6 +1375,10 @@ so you reach it in about %3.</translation>
         <source>gameserver_reconnection_attempt</source>
         <translation>Trying to reconnect (attempt %1).</translation>
     </message>
+    <message id="general">
+        <source>general</source>
+        <translation>General</translation>
+    </message>
     <message id="generally_objectionable_name_example">
         <source>generally_objectionable_name_example</source>
         <translation>A name that is generally objectionable.</translation>
@@ -1382,6 +1390,26 @@ so you reach it in about %3.</translation>
     <message id="generally_objectionable_statement_example">
         <source>generally_objectionable_statement_example</source>
         <translation>A statement that is generally objectionable.</translation>
+    </message>
+    <message id="generaloptions_allow_all_to_inspect_player">
+        <source>generaloptions_allow_all_to_inspect_player</source>
+        <translation>Allow all players to inspect your character</translation>
+    </message>
+    <message id="generaloptions_allow_all_to_inspect_player_tooltip">
+        <source>generaloptions_allow_all_to_inspect_player_tooltip</source>
+        <translation>When checked, every player can inspect your character and its equipment. Otherwise only players in your party or on your VIP list can.</translation>
+    </message>
+    <message id="generaloptions_animated_mouse_cursor">
+        <source>generaloptions_animated_mouse_cursor</source>
+        <translation>Animated mouse cursor</translation>
+    </message>
+    <message id="generaloptions_ask_before_buying">
+        <source>generaloptions_ask_before_buying</source>
+        <translation>Ask before buying store products</translation>
+    </message>
+    <message id="generaloptions_auto_chase_off">
+        <source>generaloptions_auto_chase_off</source>
+        <translation>Turn off auto chase when attacking</translation>
     </message>
     <message id="generaloptions_controlscheme_classic">
         <source>generaloptions_controlscheme_classic</source>
@@ -1395,13 +1423,37 @@ so you reach it in about %3.</translation>
         <source>generaloptions_controlscheme_legacy</source>
         <translation>Regular Controls</translation>
     </message>
+    <message id="generaloptions_drag_and_drop_default_action_is_ask_for_amount">
+        <source>generaloptions_drag_and_drop_default_action_is_ask_for_amount</source>
+        <translation>Ask for the amount when dragging a stack</translation>
+    </message>
+    <message id="generaloptions_highlight_object_mouse_target">
+        <source>generaloptions_highlight_object_mouse_target</source>
+        <translation>Highlight the object under the mouse</translation>
+    </message>
+    <message id="generaloptions_keyboarddelay">
+        <source>generaloptions_keyboarddelay</source>
+        <translation>Keyboard delay:</translation>
+    </message>
     <message id="generaloptions_keys_for_rotation_caption">
         <source>generaloptions_keys_for_rotation_caption</source>
         <translation>Keys for rotating:</translation>
     </message>
+    <message id="generaloptions_keys_for_rotation_no_key_warning">
+        <source>generaloptions_keys_for_rotation_no_key_warning</source>
+        <translation>No modifier key is selected for rotating your character. You will not be able to turn with the arrow keys.</translation>
+    </message>
     <message id="generaloptions_keys_for_rotation_tooltip">
         <source>generaloptions_keys_for_rotation_tooltip</source>
         <translation>Hold one of the checked keys and press an arrow key to turn your character without walking.</translation>
+    </message>
+    <message id="generaloptions_mouse_presets_caption">
+        <source>generaloptions_mouse_presets_caption</source>
+        <translation>Mouse controls:</translation>
+    </message>
+    <message id="generaloptions_premium_panel">
+        <source>generaloptions_premium_panel</source>
+        <translation>Show the premium panel</translation>
     </message>
     <message id="generaloptions_rotation_key_alt">
         <source>generaloptions_rotation_key_alt</source>
@@ -1414,6 +1466,22 @@ so you reach it in about %3.</translation>
     <message id="generaloptions_rotation_key_shift">
         <source>generaloptions_rotation_key_shift</source>
         <translation>Shift</translation>
+    </message>
+    <message id="generaloptions_show_cooldown_bar">
+        <source>generaloptions_show_cooldown_bar</source>
+        <translation>Show the cooldown bar</translation>
+    </message>
+    <message id="generaloptions_stay_logged_in">
+        <source>generaloptions_stay_logged_in</source>
+        <translation>Stay logged in by default</translation>
+    </message>
+    <message id="generaloptions_stay_logged_in_tooltip">
+        <source>generaloptions_stay_logged_in_tooltip</source>
+        <translation>When checked, the login form keeps you logged in for the whole session unless you choose otherwise.</translation>
+    </message>
+    <message id="generaloptions_systemCursor">
+        <source>generaloptions_systemCursor</source>
+        <translation>Use the system's mouse cursor</translation>
     </message>
     <message id="get_premium">
         <source>get_premium</source>
@@ -1435,6 +1503,98 @@ so you reach it in about %3.</translation>
         <source>gold_balance_tooltip</source>
         <translation>Gold carried: %1, gold in the bank: %2</translation>
     </message>
+    <message id="graphicoptions_ambient_light">
+        <source>graphicoptions_ambient_light</source>
+        <translation>Ambient light:</translation>
+    </message>
+    <message id="graphicoptions_antialiasing">
+        <source>graphicoptions_antialiasing</source>
+        <translation>Antialiasing</translation>
+    </message>
+    <message id="graphicoptions_disable_fps_limit">
+        <source>graphicoptions_disable_fps_limit</source>
+        <translation>No frame rate limit</translation>
+    </message>
+    <message id="graphicoptions_dont_stretch">
+        <source>graphicoptions_dont_stretch</source>
+        <translation>Do not stretch the game window</translation>
+    </message>
+    <message id="graphicoptions_engine">
+        <source>graphicoptions_engine</source>
+        <translation>Renderer:</translation>
+    </message>
+    <message id="graphicoptions_engine_tooltip">
+        <source>graphicoptions_engine_tooltip</source>
+        <translation>The renderer draws the game. A change takes effect when the client starts the next time.</translation>
+    </message>
+    <message id="graphicoptions_engine_tooltip_auto">
+        <source>graphicoptions_engine_tooltip_auto</source>
+        <translation>The client currently runs with: %1</translation>
+    </message>
+    <message id="graphicoptions_engine_tooltip_disabled">
+        <source>graphicoptions_engine_tooltip_disabled</source>
+        <translation>These renderers are not available on this computer:</translation>
+    </message>
+    <message id="graphicoptions_fps_display">
+        <source>graphicoptions_fps_display</source>
+        <translation>Current frame rate: %1</translation>
+    </message>
+    <message id="graphicoptions_fps_tooltip">
+        <source>graphicoptions_fps_tooltip</source>
+        <translation>The number of frames the client draws per second, measured while you play.</translation>
+    </message>
+    <message id="graphicoptions_framerate_header">
+        <source>graphicoptions_framerate_header</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message id="graphicoptions_framerate_limit">
+        <source>graphicoptions_framerate_limit</source>
+        <translation>Frame rate limit:</translation>
+    </message>
+    <message id="graphicoptions_fullscreen">
+        <source>graphicoptions_fullscreen</source>
+        <translation>Borderless full screen window</translation>
+    </message>
+    <message id="graphicoptions_game_window_header">
+        <source>graphicoptions_game_window_header</source>
+        <translation>Game window</translation>
+    </message>
+    <message id="graphicoptions_level_separator">
+        <source>graphicoptions_level_separator</source>
+        <translation>Level separator:</translation>
+    </message>
+    <message id="graphicoptions_light_header">
+        <source>graphicoptions_light_header</source>
+        <translation>Light</translation>
+    </message>
+    <message id="graphicoptions_show_light">
+        <source>graphicoptions_show_light</source>
+        <translation>Show light effects</translation>
+    </message>
+    <message id="graphicoptions_style">
+        <source>graphicoptions_style</source>
+        <translation>Style:</translation>
+    </message>
+    <message id="graphicoptions_vsync">
+        <source>graphicoptions_vsync</source>
+        <translation>Vertical synchronisation</translation>
+    </message>
+    <message id="graphicoptions_vsync_tooltip">
+        <source>graphicoptions_vsync_tooltip</source>
+        <translation>Synchronises drawing with the monitor's refresh to avoid tearing. A change takes effect when the client starts the next time.</translation>
+    </message>
+    <message id="graphics">
+        <source>graphics</source>
+        <translation>Graphics</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_caption">
+        <source>graphics_setting_requires_restart_caption</source>
+        <translation>Restart required</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_text">
+        <source>graphics_setting_requires_restart_text</source>
+        <translation>The changed graphics settings take effect when you start the client the next time.</translation>
+    </message>
     <message id="harassing_name_example">
         <source>harassing_name_example</source>
         <translation>A name that is harassing.</translation>
@@ -1446,6 +1606,58 @@ so you reach it in about %3.</translation>
     <message id="harassing_statement_example">
         <source>harassing_statement_example</source>
         <translation>A statement that is harassing.</translation>
+    </message>
+    <message id="help">
+        <source>help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="help_client_help">
+        <source>help_client_help</source>
+        <translation>Client Help</translation>
+    </message>
+    <message id="help_client_help_description">
+        <source>help_client_help_description</source>
+        <translation>Point at any part of the client to learn what it does.</translation>
+    </message>
+    <message id="help_faq">
+        <source>help_faq</source>
+        <translation>FAQ</translation>
+    </message>
+    <message id="help_faq_description">
+        <source>help_faq_description</source>
+        <translation>Answers to frequently asked questions on the website.</translation>
+    </message>
+    <message id="help_info">
+        <source>help_info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="help_info_description">
+        <source>help_info_description</source>
+        <translation>The version of your client, the copyright and the licences of the libraries it uses.</translation>
+    </message>
+    <message id="help_manual">
+        <source>help_manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="help_manual_description">
+        <source>help_manual_description</source>
+        <translation>The game's manual on the website.</translation>
+    </message>
+    <message id="help_rule_violation">
+        <source>help_rule_violation</source>
+        <translation>Rule Violation</translation>
+    </message>
+    <message id="help_rule_violation_description">
+        <source>help_rule_violation_description</source>
+        <translation>How to report a player who breaks the rules.</translation>
+    </message>
+    <message id="help_tutor_help">
+        <source>help_tutor_help</source>
+        <translation>Help Channel</translation>
+    </message>
+    <message id="help_tutor_help_description">
+        <source>help_tutor_help_description</source>
+        <translation>Ask experienced players in the help channel.</translation>
     </message>
     <message id="hide_premium_features_tooltip">
         <source>hide_premium_features_tooltip</source>
@@ -1466,6 +1678,18 @@ so you reach it in about %3.</translation>
     <message id="hotkey_preset_switched">
         <source>hotkey_preset_switched</source>
         <translation>Hotkey preset &quot;%1&quot; is now active.</translation>
+    </message>
+    <message id="hotkeys">
+        <source>hotkeys</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message id="howtoruleviolationreport_caption">
+        <source>howtoruleviolationreport_caption</source>
+        <translation>How to report a rule violation</translation>
+    </message>
+    <message id="howtoruleviolationreport_text">
+        <source>howtoruleviolationreport_text</source>
+        <translation>To report a player, open the context menu on the player's name in a chat channel or on the player's character and choose &quot;Report Rule Violation&quot;.</translation>
     </message>
     <message id="hp_mana_lenshelp">
         <source>hp_mana_lenshelp</source>
@@ -2362,6 +2586,66 @@ so you reach it in about %3.</translation>
     <message id="message_of_the_day">
         <source>message_of_the_day</source>
         <translation>Message of the Day</translation>
+    </message>
+    <message id="messages">
+        <source>messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message id="messagesoptions_console_header">
+        <source>messagesoptions_console_header</source>
+        <translation>Console</translation>
+    </message>
+    <message id="messagesoptions_gamewindow_header">
+        <source>messagesoptions_gamewindow_header</source>
+        <translation>Game window</translation>
+    </message>
+    <message id="messagesoptions_show_event_messages_in_console">
+        <source>messagesoptions_show_event_messages_in_console</source>
+        <translation>Show event messages in the console</translation>
+    </message>
+    <message id="messagesoptions_show_info_messages_in_console">
+        <source>messagesoptions_show_info_messages_in_console</source>
+        <translation>Show info messages in the console</translation>
+    </message>
+    <message id="messagesoptions_show_levels_in_console">
+        <source>messagesoptions_show_levels_in_console</source>
+        <translation>Show levels in the console</translation>
+    </message>
+    <message id="messagesoptions_show_link_copy_warning">
+        <source>messagesoptions_show_link_copy_warning</source>
+        <translation>Warn before copying a link</translation>
+    </message>
+    <message id="messagesoptions_show_messages_game_window">
+        <source>messagesoptions_show_messages_game_window</source>
+        <translation>Show messages in the game window</translation>
+    </message>
+    <message id="messagesoptions_show_other_status_messages_in_console">
+        <source>messagesoptions_show_other_status_messages_in_console</source>
+        <translation>Show status messages of other players in the console</translation>
+    </message>
+    <message id="messagesoptions_show_others_spells_in_game_window">
+        <source>messagesoptions_show_others_spells_in_game_window</source>
+        <translation>Show other players' spells</translation>
+    </message>
+    <message id="messagesoptions_show_own_spells_in_game_window">
+        <source>messagesoptions_show_own_spells_in_game_window</source>
+        <translation>Show your own spells</translation>
+    </message>
+    <message id="messagesoptions_show_private_messages_in_game_window">
+        <source>messagesoptions_show_private_messages_in_game_window</source>
+        <translation>Show private messages</translation>
+    </message>
+    <message id="messagesoptions_show_status_messages_in_console">
+        <source>messagesoptions_show_status_messages_in_console</source>
+        <translation>Show status messages in the console</translation>
+    </message>
+    <message id="messagesoptions_show_text_effects">
+        <source>messagesoptions_show_text_effects</source>
+        <translation>Show textual effects</translation>
+    </message>
+    <message id="messagesoptions_show_timestamps_in_console">
+        <source>messagesoptions_show_timestamps_in_console</source>
+        <translation>Show timestamps in the console</translation>
     </message>
     <message id="minimap_center_button">
         <source>minimap_center_button</source>
@@ -3954,6 +4238,54 @@ so you reach it in about %3.</translation>
     <message id="statement_caption">
         <source>statement_caption</source>
         <translation>Statement:</translation>
+    </message>
+    <message id="status">
+        <source>status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="statusoptions_creatures_hud_enabled">
+        <source>statusoptions_creatures_hud_enabled</source>
+        <translation>Show the status of other creatures</translation>
+    </message>
+    <message id="statusoptions_hut_style_arcs">
+        <source>statusoptions_hut_style_arcs</source>
+        <translation>Arcs</translation>
+    </message>
+    <message id="statusoptions_hut_style_bars">
+        <source>statusoptions_hut_style_bars</source>
+        <translation>Bars</translation>
+    </message>
+    <message id="statusoptions_npc_show_icon">
+        <source>statusoptions_npc_show_icon</source>
+        <translation>Show the icon of non-player characters</translation>
+    </message>
+    <message id="statusoptions_options_for_all_header">
+        <source>statusoptions_options_for_all_header</source>
+        <translation>For all</translation>
+    </message>
+    <message id="statusoptions_player_hud_enabled">
+        <source>statusoptions_player_hud_enabled</source>
+        <translation>Show your own status</translation>
+    </message>
+    <message id="statusoptions_show_frames_pvp">
+        <source>statusoptions_show_frames_pvp</source>
+        <translation>Show PvP frames</translation>
+    </message>
+    <message id="statusoptions_show_health">
+        <source>statusoptions_show_health</source>
+        <translation>Show health</translation>
+    </message>
+    <message id="statusoptions_show_mana">
+        <source>statusoptions_show_mana</source>
+        <translation>Show mana</translation>
+    </message>
+    <message id="statusoptions_show_marks">
+        <source>statusoptions_show_marks</source>
+        <translation>Show marks</translation>
+    </message>
+    <message id="statusoptions_show_name">
+        <source>statusoptions_show_name</source>
+        <translation>Show name</translation>
     </message>
     <message id="step_x_of_3">
         <source>step_x_of_3</source>

@@ -62,6 +62,7 @@ class TTutorialOverlayController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TLinkCopyWarningDialogController;
+class TOptionMenuController;
 class TSelectOutfitDialogController;
 class TSplitStackDialogController;
 class TStoreDialogController;
@@ -196,6 +197,10 @@ public:
         return m_pCharacterSelection;
     }
     std::shared_ptr<gamewindow::TChatController> getChatController() const { return m_pChatController; }
+    std::shared_ptr<gamewindow::TOptionMenuController> getOptionMenuController() const
+    {
+        return m_pOptionMenuController;
+    }
     std::shared_ptr<gamewindow::TWhiteBlacklistDialogController> getWhiteBlacklistDialogController() const
     {
         return m_pWhiteBlacklistDialogController;
@@ -242,6 +247,8 @@ public Q_SLOTS:
     void onBeforeRenderFrameMainThread();
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
     void onExitClientRequested();
+    /// Opens the options dialog on its first tab.
+    void onShowOptions();
     void onRequestLoginWithCredentials(QString AccountName, QString Password);
     /// A sprite sheet on disk is damaged: tell the player and patch at the next start.
     void onSpritesheetUncompressFailed(velmo::sprites::TSpritesheetID SpritesheetID);
@@ -312,6 +319,8 @@ private:
     void createAuthentication();
     void createSessionDialogs();
     void createDisconnectReactions();
+    /// The options dialog, on the renderers this machine has, opened by the login screen too.
+    void createOptionMenu();
     /// The store pictures' manager with its own download pool, decoder and disk cache.
     void createStoreImageManager();
     void checkClientOptions();
@@ -383,6 +392,7 @@ private:
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
+    std::shared_ptr<gamewindow::TOptionMenuController> m_pOptionMenuController;
     std::shared_ptr<gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;

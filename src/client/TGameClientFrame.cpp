@@ -45,6 +45,7 @@
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TOptionMenuController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TSelectOutfitDialogController.h"
@@ -144,6 +145,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
             m_pOpenBattleList->triggerUpdate();
         }
         const qint64 frameTime = m_pClockService->getMilliseconds().count();
+        if (m_pOptionMenuController) {
+            m_pOptionMenuController->updateWithTimestamp(frameTime);
+        }
         if (m_pSelectOutfitDialogController) {
             m_pSelectOutfitDialogController->updateWithTimestamp(frameTime);
         }

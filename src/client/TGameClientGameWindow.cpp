@@ -52,6 +52,8 @@
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TOptionMenuController.h"
+#include "gamewindow/TPremiumPanelController.h"
 #include "gamewindow/TButtonBarController.h"
 #include "gamewindow/TSidebarManager.h"
 #include "gamewindow/TPreyDialogController.h"
@@ -148,7 +150,7 @@ void TGameClient::wireGameWindow()
     m_pSplitStackDialogController =
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
-    // The options dialog follows here.
+    createOptionMenu();
     m_pMarketController = std::make_shared<market::TMarketController>(m_pEngine, m_pPlaceholder);
     m_pEditMinimapMarkerDialogController = std::make_shared<gamewindow::TEditMinimapMarkerDialogController>(
         m_pMinimapMarkerStorage, m_pEngine, m_pPlaceholder);
@@ -233,6 +235,42 @@ void TGameClient::wireMapWindowOnly()
     connect(&m_FpsSampleTimer, &QTimer::timeout, this, &TGameClient::addPerformanceReportEntry);
 }
 
+void TGameClient::createOptionMenu()
+{
+    gamewindow::TRendererAvailability renderers;
+    renderers.m_ActiveRenderer = static_cast<EQtRenderer>(activeRendererId());
+    renderers.m_IsSupported = [](EQtRenderer renderer) {
+        try {
+            return isRendererSupported(renderer);
+        } catch (const std::invalid_argument &) {
+            return false;
+        }
+    };
+    m_pOptionMenuController = std::make_shared<gamewindow::TOptionMenuController>(
+        m_pClientOptions, m_pSlidingFPSCounter, renderers, m_pFileSystemHelper, m_pEngine, m_pPlaceholder);
+    // The login screen's Options button and the panels' request open the first tab.
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameOptionsDialogRequested, this,
+            &TGameClient::onShowOptions);
+    if (m_pSidebarPanelsManager) {
+        connect(m_pSidebarPanelsManager.get(), &gamewindow::TSidebarPanelsManager::requestOptionsDisplay, this,
+                &TGameClient::onShowOptions);
+        connect(m_pSidebarPanelsManager.get(), &gamewindow::TSidebarPanelsManager::premiumPanelIsVisibleChanged,
+                m_pOptionMenuController.get(), &gamewindow::TOptionMenuController::onPremiumPanelIsVisibleChanged);
+        // The panel reports only changes: the dialog needs what is shown already.
+        if (const auto *premiumPanel = m_pSidebarPanelsManager->getPremiumPanelController()) {
+            const QQuickItem *item = premiumPanel->getPanelQuickItem();
+            m_pOptionMenuController->onPremiumPanelIsVisibleChanged(item && item->isVisible());
+        }
+    }
+}
+
+void TGameClient::onShowOptions()
+{
+    if (m_pOptionMenuController) {
+        m_pOptionMenuController->showDialog(gamewindow::TOptionMenuController::TabGeneral);
+    }
+}
+
 void TGameClient::createStoreImageManager()
 {
     // The store's pictures come through an access manager and a pool of their own, so that they
@@ -251,7 +289,6 @@ void TGameClient::createGameWindowController()
             m_pGameWindowController.get(), &gamewindow::TGameWindowController::onRequestReleaseFocusFromChatInput);
     connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus,
             m_pGameWindowController.get(), &gamewindow::TGameWindowController::onRequestBindFocusToChatInput);
-    // The options dialog opens on gameOptionsDialogRequested once the option menu exists.
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameExitRequested, this,
             &TGameClient::onExitClientRequested);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::openLauncherRequested, this,
@@ -341,7 +378,6 @@ void TGameClient::createSidebarPanelsAndWidgets()
     };
     connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetVisible, this, followBattleList);
     connect(m_pSidebarWidgetsManager.get(), &gamewindow::TSidebarWidgetsManager::widgetHidden, this, followBattleList);
-    // requestOptionsDisplay and premiumPanelIsVisibleChanged reach the option menu once it exists.
 }
 
 void TGameClient::onStartTargetSelection()
@@ -450,6 +486,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pChatController.get(), router);
     publishInto(m_pContainerStorageController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
+    publishInto(m_pOptionMenuController.get(), router);
     publishInto(m_pEditMinimapMarkerDialogController.get(), router);
     publishInto(m_pSelectOutfitDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
@@ -481,6 +518,7 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pMapWindowController.get());
     subscribeTo(router, m_pChatController.get());
     subscribeTo(router, m_pSplitStackDialogController.get());
+    subscribeTo(router, m_pOptionMenuController.get());
     subscribeTo(router, m_pQuestLogController.get());
     subscribeTo(router, m_pFPSLatencyIndicatorController.get());
     subscribeTo(router, m_pReportViolationController.get());

@@ -49,6 +49,7 @@
 #include "gamewindow/TLoginSurveyInvitationDialog.h"
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TOptionMenuController.h"
 #include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
@@ -293,7 +294,12 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pReportViolationController, session);
     handSessionTo(m_pEditTextController, session);
     handSessionTo(m_pDeathDialog, session);
-    // The options follow here.
+    if (m_pOptionMenuController) {
+        m_pOptionMenuController->connectToGameSession(session);
+        // Closed once more before the premium time that goes with the new session arrives.
+        m_pOptionMenuController->closeDialog();
+        m_pOptionMenuController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
     handSessionTo(m_pStoreDialogController, session);
     handSessionTo(m_pBugReportDialogController, session);
     handSessionTo(m_pPreyDialogController, session);

@@ -29,6 +29,11 @@
 #include "gamewindow/TInspectPlayerDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TOptionMenuController.h"
+#include "gamewindow/TPremiumPanelController.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "gamewindow/THelpTabSettingQmlWrapper.h"
+#include "input/TGameActionOpenOptionDialog.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "gamewindow/TWhiteBlacklistQmlEntry.h"
@@ -378,6 +383,60 @@ TEST_F(TGameClientDialogsTest, TheIgnoreListOpensFromTheChatThroughTheRouterAndH
 
     Q_EMIT session->disconnected();
     EXPECT_TRUE(testsupport::waitUntil([&] { return !isShown(dialog); }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TGameClientDialogsTest, OptionsOpenFromTheLoginScreenAndAction66AndSaveWhenClosed)
+{
+    const auto options = m_pClient->getOptionMenuController();
+    ASSERT_TRUE(options);
+    QQuickItem *button = m_pClient->getGameWindowController()->getGameWindowItem()->findChild<QQuickItem *>(
+        QStringLiteral("optionsButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
+    ASSERT_TRUE(isShown(options));
+    EXPECT_EQ(options->getDialogItem()->property("currentTabIndex").toInt(), 0);
+    EXPECT_FALSE(options->getHelpTabSettings()->lenshelpAvailable());
+
+    const QString file = m_Layout.path(QStringLiteral("conf/clientoptions.json"));
+    QFile::remove(file);
+    options->onCancelClicked();
+    EXPECT_FALSE(isShown(options));
+    EXPECT_TRUE(QFile::exists(file));
+
+    // Action 66 through the client's router, on the tab it names.
+    m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionOpenOptionDialog>(2));
+    ASSERT_TRUE(isShown(options));
+    EXPECT_EQ(options->getDialogItem()->property("currentTabIndex").toInt(), 2);
+
+    // A new session closes it and brings the help of a game.
+    m_pClient->setCurrentGameSession(std::make_shared<TCountingSession>());
+    EXPECT_FALSE(isShown(options));
+    EXPECT_TRUE(options->getHelpTabSettings()->helpChannelAvailable());
+    // The client's premium time came with it: an account without premium keeps its panel.
+    EXPECT_FALSE(options->getGeneralOptions()->canChangeShowPremiumPanel());
+}
+
+TEST_F(TGameClientDialogsTest, SidebarPanelsShowTheOptionsAndTellThemThePremiumPanelsVisibility)
+{
+    const auto options = m_pClient->getOptionMenuController();
+    const auto panels = m_pClient->getSidebarPanelsManager();
+    ASSERT_TRUE(options);
+    ASSERT_TRUE(panels);
+    const QQuickItem *premiumPanel = panels->getPremiumPanelController()->getPanelQuickItem();
+    EXPECT_EQ(options->getGeneralOptions()->isPremiumPanelVisible(), premiumPanel && premiumPanel->isVisible());
+    Q_EMIT panels->premiumPanelIsVisibleChanged(true);
+    EXPECT_TRUE(options->getGeneralOptions()->isPremiumPanelVisible());
+    Q_EMIT panels->premiumPanelIsVisibleChanged(false);
+    EXPECT_FALSE(options->getGeneralOptions()->isPremiumPanelVisible());
+
+    Q_EMIT panels->requestOptionsDisplay();
+    ASSERT_TRUE(isShown(options));
+    EXPECT_EQ(options->getDialogItem()->property("currentTabIndex").toInt(), 0);
 }
 
 } // namespace

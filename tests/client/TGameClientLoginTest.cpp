@@ -19,6 +19,7 @@
 #include "authentication/TAuthenticationProcessController.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
+#include "gamewindow/TOptionMenuController.h"
 #include "config/TVelmoConfig.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementTween.h"
@@ -737,6 +738,29 @@ TEST_F(TGameClientLoginTest, TheServersOutfitOfferOpensTheOutfitDialogAndReturnD
     EXPECT_FALSE(isShown(pOutfits));
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
     m_Server.closeClient();
+}
+
+// A new player's first look at the options: the login screen's button opens them, Escape closes
+// them and the options file is written.
+TEST_F(TGameClientLoginTest, LoginScreensOptionsButtonOpensTheOptionsAndEscapeClosesThem)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    QQuickItem *button = m_pClient->getGameWindowController()->getGameWindowItem()->findChild<QQuickItem *>(
+        QStringLiteral("optionsButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return button->isVisible() && button->width() > 0; }));
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    const auto options = m_pClient->getOptionMenuController();
+    ASSERT_TRUE(isShown(options));
+    EXPECT_EQ(options->getDialogItem()->property("currentTabIndex").toInt(), 0);
+
+    const QString file = m_Layout.path(QStringLiteral("conf/clientoptions.json"));
+    QFile::remove(file);
+    ASSERT_TRUE(testsupport::activateWindow(window()));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_FALSE(isShown(options));
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 } // namespace

@@ -78,7 +78,8 @@ TestCase {
             { tag: "button bar", url: "qrc:/qml/ButtonBarPanel.qml" },
             { tag: "premium panel", url: "qrc:/qml/PremiumPanel.qml" },
             { tag: "hit points and mana", url: "qrc:/qml/HitpointsManaPanel.qml" },
-            { tag: "white and black list", url: "qrc:/qml/WhiteBlacklistDialog.qml" }
+            { tag: "white and black list", url: "qrc:/qml/WhiteBlacklistDialog.qml" },
+            { tag: "options", url: "qrc:/qml/OptionMenu.qml" }
         ]
     }
     function test_viewsShowWordsNotIds(row) {

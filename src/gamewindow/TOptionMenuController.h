@@ -1,0 +1,135 @@
+#pragma once
+#include <memory>
+#include <QPointer>
+#include "config/THotkeyOptions.h"
+#include "config/TMessagesOptions.h"
+#include "config/TStatusOptions.h"
+#include "gamewindow/TAboutDialogController.h"
+#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/TGeneralOptionsExtended.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TVelmoGraphicOptionsQmlWrapper.h"
+#include "input/IGameAction.h"
+namespace velmo::config {
+class TClientOptions;
+}
+namespace velmo::game {
+class IGameSession;
+class TPremiumTimeStorage;
+} // namespace velmo::game
+namespace velmo::shared {
+class TVelmoFileSystemHelper;
+}
+namespace velmo::systemsurvey {
+class TSlidingFPSCounter;
+}
+namespace velmo::gamewindow {
+class THelpTabSettingQmlWrapper;
+
+/// The options dialog: keeps working copies of the options while it is open, hands them to the
+/// tab pages, writes them back on Apply and OK, and saves the options file whenever it closes.
+/// It also decides what an applied change sends (premium panel, inspection permission) or
+/// needs (a restart), and opens the help pages, the help channel, the lens help and the about
+/// box.
+class TOptionMenuController : public TDialogControllerBase
+{
+    Q_OBJECT
+public:
+    /// Tabs of the view by index.
+    enum ETab
+    {
+        TabGeneral = 0,
+        TabStatus = 1,
+        TabGraphics = 2,
+        TabMessages = 3,
+        TabHotkeys = 4,
+        TabHelp = 5,
+    };
+
+    TOptionMenuController(std::shared_ptr<config::TClientOptions> pClientOptions,
+                          std::shared_ptr<systemsurvey::TSlidingFPSCounter> pFrameStatistics,
+                          TRendererAvailability Renderers,
+                          std::shared_ptr<shared::TVelmoFileSystemHelper> pFileSystemHelper, QQmlEngine *engine,
+                          QQuickItem *parentItem, QObject *parent = nullptr);
+    ~TOptionMenuController() override;
+
+    void closeDialog() override;
+    void createDialogItem() override;
+    /// Drops the old session, closes the dialog and offers the lens help and help channel only
+    /// with a session.
+    virtual void connectToGameSession(std::shared_ptr<game::IGameSession> pSession);
+    /// The client's premium time storage, handed over after every session change.
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage);
+
+    TGeneralOptionsExtended *getGeneralOptions() { return &m_GeneralOptions; }
+    TVelmoGraphicOptionsQmlWrapper *getGraphicOptions() const { return m_pGraphicOptions; }
+    THelpTabSettingQmlWrapper *getHelpTabSettings() const { return m_pHelpTabSettings; }
+    config::TMessagesOptions *getMessagesOptions() { return &m_MessagesOptions; }
+    config::TStatusOptions *getStatusOptions() { return &m_StatusOptions; }
+    TAboutDialogController *getAboutDialog() { return &m_AboutDialog; }
+    TMessageDialogController *getHelpTextDialog() { return &m_HelpTextDialog; }
+    /// The warning or restart notice of the last Apply while it is open, else null.
+    TMessageDialogController *getSubDialog() const { return m_pSubDialog; }
+    QQuickItem *getGeneralTab() const { return m_pGeneralTab; }
+    QQuickItem *getGraphicTab() const { return m_pGraphicTab; }
+    QQuickItem *getConsoleTab() const { return m_pConsoleTab; }
+    QQuickItem *getHotkeyTab() const { return m_pHotkeyTab; }
+
+public Q_SLOTS:
+    /// Opens the dialog on a tab (0 general ... 5 help) with fresh copies of the options.
+    virtual void showDialog(int TabIndex);
+    void onOkClicked();
+    void onApplyClicked();
+    void onCancelClicked();
+    void onHelpClicked(int CurrentTabIndex);
+    void activateLensehelp();
+    void openHelpChannel();
+    void showRuleViolationsText();
+    void showAboutDialog();
+    void openManuelUrl();
+    void openFaqUrl();
+    virtual void onControllerFinished();
+    /// The frame step: refreshes the frame rate the graphics page shows.
+    virtual void updateWithTimestamp(qint64 CurrentTimestampMilliseconds);
+    void handleGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
+    void onPremiumPanelIsVisibleChanged(bool Visible);
+
+Q_SIGNALS:
+    void finished(bool Succesful);
+    void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
+
+private Q_SLOTS:
+    void onGeneralOptionsCreated();
+    void onMessagesOptionsCreated();
+    void onGraphicOptionsCreated();
+    void onHotkeyOptionsCreated();
+    void onOptionsStatusCreated();
+
+private:
+    QQuickItem *findTab(const char *ObjectName) const;
+    void clearTabs();
+    void publishSimpleAction(int Type);
+    void showSubDialog(const QString &Caption, const QString &Text);
+    void toggleCreatureHuds();
+
+    TMessageDialogController m_HelpTextDialog;
+    TAboutDialogController m_AboutDialog;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pFrameStatistics;
+    TVelmoGraphicOptionsQmlWrapper *m_pGraphicOptions;
+    THelpTabSettingQmlWrapper *m_pHelpTabSettings;
+    QPointer<QQuickItem> m_pGeneralTab;
+    QPointer<QQuickItem> m_pGraphicTab;
+    QPointer<QQuickItem> m_pConsoleTab;
+    QPointer<QQuickItem> m_pHotkeyTab;
+    QPointer<QQuickItem> m_pStatusTab;
+    QPointer<TMessageDialogController> m_pSubDialog;
+    TGeneralOptionsExtended m_GeneralOptions;
+    config::TMessagesOptions m_MessagesOptions;
+    config::THotkeyOptions m_HotkeyOptions;
+    config::TStatusOptions m_StatusOptions;
+    bool m_SavedPlayerHudEnabled = true;
+    bool m_SavedCreatureHudEnabled = true;
+};
+
+} // namespace velmo::gamewindow
