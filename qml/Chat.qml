@@ -136,6 +136,7 @@ FocusScope {
 
                             Timer {
                                 id: scrollToEndTrigger
+                                objectName: "scrollToEndTrigger"
                                 interval: 2
                                 repeat: false
                                 onTriggered: chatList.positionViewAtEnd()
