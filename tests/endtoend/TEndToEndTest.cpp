@@ -302,4 +302,63 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
         << output.toStdString();
 }
 
+// The tutorial-flagged character plays the recorded tutorial before the world: its first hint
+// page, then the marks on the guide and on his row in the battle list, where only the marked
+// elements take the mouse; greeting the guide lets the tutorial go on to its next step.
+TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientProgram)
+{
+    m_World.setAmbientActivity(false);
+    ASSERT_TRUE(m_Client.start(m_World.configIni()));
+    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs));
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Tab")));
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StepMs));
+    ASSERT_TRUE(waitForSettledFrame());
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("n")));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+
+    // The welcome page, drawn by the graphics pack as a plain panel, opens over the game screen.
+    const auto hintPagePixels = [](const TScreenAnalysis &screen) {
+        return screen.count(screen.image().rect(), [](QRgb pixel) { return pixel == qRgb(0x2c, 0x3a, 0x2c); });
+    };
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPagePixels(screen) > 40000; }, nullptr,
+                             StartUpMs))
+        << "no hint page";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::middleBand));
+    saveScreenshot(QStringLiteral("tutorial-hint-page"));
+    EXPECT_FALSE(m_World.gameServer().hasLogin()) << "the world comes only after the tutorial";
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPagePixels(screen) == 0; }))
+        << "Return leaves the hint page open";
+
+    // The guide on the map and his row in the battle list blink in the marker's green.
+    const auto markedAt = [](const TScreenAnalysis &screen, const QRect &area) {
+        return screen.count(area, &TScreenAnalysis::isTutorialMarkerGreen);
+    };
+    TScreenAnalysis marked(QImage{});
+    ASSERT_TRUE(waitForFrame(
+        [&](const TScreenAnalysis &screen) {
+            if (!showsMap(screen)) {
+                return false;
+            }
+            const TMapOnScreen map = mapOf(screen);
+            const QRect rightOfMap(map.area().right() + 1, 0, screen.image().width(), screen.image().height());
+            return markedAt(screen, map.field(2, -1).adjusted(-12, -12, 12, 12)) > 40 &&
+                   markedAt(screen, rightOfMap) > 40;
+        },
+        &marked, StartUpMs))
+        << "no marks on the guide and in the battle list";
+    saveScreenshot(QStringLiteral("tutorial-overlay"));
+
+    // Greeting the marked guide takes the tutorial on: its next hint marks the chat's input.
+    ASSERT_TRUE(m_Client.click(mapOf(marked).field(2, -1).center()));
+    EXPECT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        return markedAt(screen, consoleArea(screen.image())) > 40;
+    })) << "greeting the guide does not go on to the next step";
+    saveScreenshot(QStringLiteral("tutorial-next-step"));
+}
+
 } // namespace

@@ -34,6 +34,11 @@ bool TScreenAnalysis::isHealthyGreen(QRgb pixel)
     return qGreen(pixel) > 60 && qRed(pixel) < 40 && qBlue(pixel) < 40;
 }
 
+bool TScreenAnalysis::isTutorialMarkerGreen(QRgb pixel)
+{
+    return qGreen(pixel) > 200 && qRed(pixel) < 90 && qBlue(pixel) < 90;
+}
+
 int TScreenAnalysis::count(const QRect &area, const std::function<bool(QRgb)> &test) const
 {
     const QRect clipped = area.intersected(m_Image.rect());

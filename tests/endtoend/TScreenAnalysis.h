@@ -19,6 +19,8 @@ public:
     static bool isSayYellow(QRgb pixel);
     /// The green of a healthy creature's name, which the light at the creature dims.
     static bool isHealthyGreen(QRgb pixel);
+    /// The bright green of the tutorial's marker frames.
+    static bool isTutorialMarkerGreen(QRgb pixel);
 
     const QImage &image() const { return m_Image; }
     /// Pixels of the area (clipped to the image) for which the test holds.
