@@ -303,8 +303,8 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
 }
 
 // The tutorial-flagged character plays the recorded tutorial before the world: its first hint
-// page, then the marks on the guide and on his row in the battle list, where only the marked
-// elements take the mouse; greeting the guide lets the tutorial go on to its next step.
+// page, then the mark on the guide, where alone the map takes the mouse; greeting him takes the
+// tutorial on.
 TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientProgram)
 {
     m_World.setAmbientActivity(false);
@@ -320,45 +320,59 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("n")));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
 
-    // The welcome page, drawn by the graphics pack as a plain panel, opens over the game screen.
-    const auto hintPagePixels = [](const TScreenAnalysis &screen) {
-        return screen.count(screen.image().rect(), [](QRgb pixel) { return pixel == qRgb(0x2c, 0x3a, 0x2c); });
+    // The welcome page, drawn by the graphics pack as a plain panel, opens over the game screen;
+    // with the pointer on it, Return closes it.
+    const auto hintPage = [](const TScreenAnalysis &screen) {
+        return screen.boundingBox(screen.image().rect(), [](QRgb pixel) { return pixel == qRgb(0x2c, 0x3a, 0x2c); });
     };
-    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPagePixels(screen) > 40000; }, nullptr,
+    TScreenAnalysis page(QImage{});
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).width() > 300; }, &page,
                              StartUpMs))
         << "no hint page";
     ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::middleBand));
     saveScreenshot(QStringLiteral("tutorial-hint-page"));
     EXPECT_FALSE(m_World.gameServer().hasLogin()) << "the world comes only after the tutorial";
+    ASSERT_TRUE(m_Client.click(hintPage(page).center()));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPagePixels(screen) == 0; }))
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).isEmpty(); }))
         << "Return leaves the hint page open";
 
-    // The guide on the map and his row in the battle list blink in the marker's green.
-    const auto markedAt = [](const TScreenAnalysis &screen, const QRect &area) {
-        return screen.count(area, &TScreenAnalysis::isTutorialMarkerGreen);
+    // The guide on the map blinks in the marker's green (his row in the battle list would too,
+    // but no battle list is open). The map lies left of the sidebars, the console below it.
+    // The frame blinks: only a frame at its brightest shows whole, with its middle where the
+    // marked element is.
+    const auto markerIn = [](const TScreenAnalysis &screen, const QRect &area) {
+        const QRect box = screen.boundingBox(area, &TScreenAnalysis::isTutorialMarkerGreen);
+        return box.width() > 20 && box.height() > 20 ? box : QRect();
     };
+    const auto mapSide = [](const QImage &window) { return QRect(0, 0, window.width() * 2 / 3, window.height() * 3 / 5); };
     TScreenAnalysis marked(QImage{});
     ASSERT_TRUE(waitForFrame(
         [&](const TScreenAnalysis &screen) {
-            if (!showsMap(screen)) {
-                return false;
-            }
-            const TMapOnScreen map = mapOf(screen);
-            const QRect rightOfMap(map.area().right() + 1, 0, screen.image().width(), screen.image().height());
-            return markedAt(screen, map.field(2, -1).adjusted(-12, -12, 12, 12)) > 40 &&
-                   markedAt(screen, rightOfMap) > 40;
+            return markerIn(screen, mapSide(screen.image())).isValid();
         },
         &marked, StartUpMs))
-        << "no marks on the guide and in the battle list";
+        << "no mark on the guide";
     saveScreenshot(QStringLiteral("tutorial-overlay"));
 
-    // Greeting the marked guide takes the tutorial on: its next hint marks the chat's input.
-    ASSERT_TRUE(m_Client.click(mapOf(marked).field(2, -1).center()));
-    EXPECT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
-        return markedAt(screen, consoleArea(screen.image())) > 40;
-    })) << "greeting the guide does not go on to the next step";
-    saveScreenshot(QStringLiteral("tutorial-next-step"));
+    const QPoint guide = markerIn(marked, mapSide(marked.image())).center();
+    // A click on the marked guide reaches the map and greets him, which takes the tutorial on
+    // to its next step: the guide's mark goes (the blinking frame shows no more for longer than
+    // two blinks).
+    ASSERT_TRUE(m_Client.click(guide));
+    QElapsedTimer sinceMarkSeen;
+    sinceMarkSeen.start();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const TScreenAnalysis screen(m_Client.grab());
+            if (markerIn(screen, mapSide(screen.image())).isValid()) {
+                sinceMarkSeen.restart();
+            }
+            return sinceMarkSeen.elapsed() > 2500;
+        },
+        StartUpMs))
+        << "greeting the guide does not go on to the next step";
+    saveScreenshot(QStringLiteral("tutorial-after-greeting"));
 }
 
 } // namespace

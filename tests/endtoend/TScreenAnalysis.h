@@ -25,6 +25,9 @@ public:
     const QImage &image() const { return m_Image; }
     /// Pixels of the area (clipped to the image) for which the test holds.
     int count(const QRect &area, const std::function<bool(QRgb)> &test) const;
+    /// The smallest rectangle holding every pixel of the area (clipped to the image) for which
+    /// the test holds; empty when there is none.
+    QRect boundingBox(const QRect &area, const std::function<bool(QRgb)> &test) const;
     /// The mean of the brightest colour component over the area.
     double meanBrightness(const QRect &area) const;
     int distinctColours(const QRect &area) const;

@@ -95,12 +95,14 @@ protected:
     std::unique_ptr<TTutorialOverlayController> m_pController;
 };
 
-TEST_F(TTutorialOverlayControllerTest, ModeSwitchesBlockingAndBuildsAndDropsTheItems)
+TEST_F(TTutorialOverlayControllerTest, ModeBuildsAndDropsTheItemsAndEndsAnyBlocking)
 {
     addMarker(1, QRectF(10, 10, 50, 50));
-    EXPECT_FALSE(m_pEventFilterManager->isTutorialOverlayBlocking());
     setMode(true);
     EXPECT_TRUE(m_pController->isActive());
+    // Keys are blocked only while the pointer is over a filter area.
+    EXPECT_FALSE(m_pEventFilterManager->isTutorialOverlayBlocking());
+    m_pController->onMouseFilterAreaEntered();
     EXPECT_TRUE(m_pEventFilterManager->isTutorialOverlayBlocking());
     const auto *trail = m_pController->getMouseTrail().get();
     ASSERT_NE(trail, nullptr);
@@ -275,6 +277,7 @@ TEST_F(TTutorialOverlayControllerTest, OtherActionsAreIgnoredAndGoingUnblocks)
     EXPECT_TRUE(m_pOverlayParent->childItems().isEmpty());
 
     setMode(true);
+    m_pController->onMouseFilterAreaEntered();
     m_pController.reset();
     EXPECT_FALSE(m_pEventFilterManager->isTutorialOverlayBlocking());
     EXPECT_TRUE(m_pOverlayParent->childItems().isEmpty());
@@ -318,6 +321,15 @@ TEST(TTutorialOverlayControllerWindowTest, OnlyTheMarkedElementTakesTheMouse)
     turnWheel(QPoint(125, 125));
     EXPECT_EQ(window->property("clicks").toInt(), 1);
     EXPECT_EQ(window->property("wheels").toInt(), 1);
+
+    // Over a filter area keys are swallowed; over the marked element, or once the pointer has
+    // gone from one area into the next and then onto the marker, they are not.
+    QTest::mouseMove(window.get(), QPoint(20, 20));
+    EXPECT_TRUE(filterManager->isTutorialOverlayBlocking());
+    QTest::mouseMove(window.get(), QPoint(125, 280));
+    EXPECT_TRUE(filterManager->isTutorialOverlayBlocking());
+    QTest::mouseMove(window.get(), QPoint(125, 125));
+    EXPECT_FALSE(filterManager->isTutorialOverlayBlocking());
 
     controller.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(0));
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
