@@ -298,12 +298,22 @@ TEST(TTutorialOverlayControllerWindowTest, OnlyTheMarkedElementTakesTheMouse)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     auto *marker = new TTutorialMarkerQuickItem(window->findChild<QQuickItem *>("game"));
+    marker->setMarkerID(1);
     marker->setPosition(QPointF(100, 100));
     marker->setSize(QSizeF(50, 50));
     auto filterManager = std::make_shared<input::TEventFilterManager>();
     TTutorialOverlayController controller(&engine, window->findChild<QQuickItem *>("tutorialOverlay"),
                                           window->contentItem(), filterManager);
     controller.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(1));
+    auto hint = std::make_shared<input::TGameActionAddHintAtTutorialMarker>();
+    hint->setMarkerId(1);
+    hint->setText(QStringLiteral("Click <b>here</b>"));
+    hint->setTextAnchor(QStringLiteral("rightTop"));
+    hint->setBorder(true);
+    controller.handleGameAction(hint);
+    const auto *hintBox = controller.getOverlayItems().at(1)->getItem()->findChild<QQuickItem *>("textHintRectangle");
+    ASSERT_TRUE(hintBox && hintBox->isVisible());
+    const QPoint onHintBox = hintBox->mapToScene(QPointF(hintBox->width() / 2, hintBox->height() / 2)).toPoint();
 
     const auto turnWheel = [&window](const QPoint &at) {
         QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
@@ -313,6 +323,7 @@ TEST(TTutorialOverlayControllerWindowTest, OnlyTheMarkedElementTakesTheMouse)
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
     QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, QPoint(125, 160));
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, onHintBox);
     turnWheel(QPoint(20, 20));
     EXPECT_EQ(window->property("clicks").toInt(), 0);
     EXPECT_EQ(window->property("wheels").toInt(), 0);
