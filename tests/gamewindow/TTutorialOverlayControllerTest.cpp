@@ -1,9 +1,15 @@
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include "TDialogTestFixture.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/DialogInstances.h"
+#include "gamewindow/EMouseCursorType.h"
+#include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTutorialOverlayItemController.h"
 #include "gamewindow/TTutorialOverlayMouseFilterController.h"
@@ -302,6 +308,15 @@ TEST(TTutorialOverlayControllerWindowTest, OnlyTheMarkedElementTakesTheMouse)
     marker->setPosition(QPointF(100, 100));
     marker->setSize(QSizeF(50, 50));
     auto filterManager = std::make_shared<input::TEventFilterManager>();
+    // The window-wide cursor, which the overlay asks for the tutorial cursor over its filters.
+    instances::MouseCursor =
+        std::make_shared<TMouseCursorController>(nullptr, std::make_shared<config::TClientOptions>(nullptr));
+    const auto forgetCursor = qScopeGuard([] {
+        instances::MouseCursor.reset();
+        while (QGuiApplication::overrideCursor()) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    });
     TTutorialOverlayController controller(&engine, window->findChild<QQuickItem *>("tutorialOverlay"),
                                           window->contentItem(), filterManager);
     controller.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(1));
@@ -333,16 +348,24 @@ TEST(TTutorialOverlayControllerWindowTest, OnlyTheMarkedElementTakesTheMouse)
     EXPECT_EQ(window->property("clicks").toInt(), 1);
     EXPECT_EQ(window->property("wheels").toInt(), 1);
 
-    // Over a filter area keys are swallowed; over the marked element, or once the pointer has
-    // gone from one area into the next and then onto the marker, they are not.
+    // Over a filter area keys are swallowed and the tutorial cursor shows; over the marked
+    // element, also after the pointer has gone from one area into the next, neither.
     QTest::mouseMove(window.get(), QPoint(20, 20));
     EXPECT_TRUE(filterManager->isTutorialOverlayBlocking());
+    EXPECT_EQ(instances::MouseCursor->currentRegion(), MouseCursorRegionTutorialOverlay);
+    EXPECT_EQ(instances::MouseCursor->currentCursorType(), MouseCursorDefaultReject);
     QTest::mouseMove(window.get(), QPoint(125, 280));
     EXPECT_TRUE(filterManager->isTutorialOverlayBlocking());
+    EXPECT_EQ(instances::MouseCursor->currentCursorType(), MouseCursorDefaultReject);
     QTest::mouseMove(window.get(), QPoint(125, 125));
     EXPECT_FALSE(filterManager->isTutorialOverlayBlocking());
+    EXPECT_NE(instances::MouseCursor->currentRegion(), MouseCursorRegionTutorialOverlay);
+    QTest::mouseMove(window.get(), QPoint(20, 20));
+    EXPECT_EQ(instances::MouseCursor->currentRegion(), MouseCursorRegionTutorialOverlay);
 
     controller.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(0));
+    EXPECT_FALSE(filterManager->isTutorialOverlayBlocking());
+    EXPECT_NE(instances::MouseCursor->currentRegion(), MouseCursorRegionTutorialOverlay);
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     EXPECT_EQ(window->property("clicks").toInt(), 2);
 }
