@@ -296,13 +296,14 @@ TestCase {
         compare(log.image.opacity, 1)
         tryCompare(log.caption, "text", "2nd Click", 9000)
         compare(Qt.point(log.wrapper.x, log.wrapper.y), Qt.point(300, 220))
+        tryCompare(log.image, "opacity", 1, 3000)
+        screenshot(testCase, "tutorial-mouse-trail")
         tryCompare(log.caption, "text", "", 8000)
         compare(log.sequence(switched), ["image arrow", "caption 1st Click", "image arrow pressed", "image arrow",
                                          "image target", "caption 2nd Click", "image target pressed",
                                          "image target", "image arrow", "caption "])
         verify(log.timeOf("caption 2nd Click") - switchedAt >= 5600 - tick)
         verify(log.timeOf("caption ") - switchedAt >= 9700 - tick)
-        screenshot(testCase, "tutorial-mouse-trail")
     }
 
     function test_noneHidesTheCursorAtOnce() {
