@@ -103,6 +103,51 @@ protected:
             timeoutMs);
     }
 
+    /// The map's side of the window, left of the sidebars and above the console.
+    static QRect mapSide(const QImage &window) { return {0, 0, window.width() * 2 / 3, window.height() * 3 / 5}; }
+    /// The console and the bars between it and the map.
+    static QRect belowMap(const QImage &window)
+    {
+        return {0, window.height() * 3 / 5, window.width(), window.height() * 2 / 5};
+    }
+
+    /// A tutorial mark in the part of the window: its frame blinks, and only a frame at its
+    /// brightest shows whole, with its middle where the marked element is.
+    static QRect markIn(const TScreenAnalysis &screen, const QRect &part)
+    {
+        const QRect box = screen.boundingBox(part, &TScreenAnalysis::isTutorialMarkerGreen);
+        return box.width() > 20 && box.height() > 20 ? box : QRect();
+    }
+
+    QRect waitForMark(QRect (*part)(const QImage &), int timeoutMs = StartUpMs)
+    {
+        QRect mark;
+        waitUntil(
+            [&] {
+                const TScreenAnalysis screen(m_Client.grab());
+                mark = markIn(screen, part(screen.image()));
+                return mark.isValid();
+            },
+            timeoutMs);
+        return mark;
+    }
+
+    /// Whether the marks in the part of the window go: none shows for longer than two blinks.
+    bool markGoes(QRect (*part)(const QImage &))
+    {
+        QElapsedTimer sinceMarkSeen;
+        sinceMarkSeen.start();
+        return waitUntil(
+            [&] {
+                const TScreenAnalysis screen(m_Client.grab());
+                if (markIn(screen, part(screen.image())).isValid()) {
+                    sinceMarkSeen.restart();
+                }
+                return sinceMarkSeen.elapsed() > 2500;
+            },
+            StartUpMs);
+    }
+
     /// A band across the middle of the window, which a dialog there covers.
     static QRect middleBand(const QImage &window)
     {
@@ -338,41 +383,22 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         << "Return leaves the hint page open";
 
     // The guide on the map blinks in the marker's green (his row in the battle list would too,
-    // but no battle list is open). The map lies left of the sidebars, the console below it.
-    // The frame blinks: only a frame at its brightest shows whole, with its middle where the
-    // marked element is.
-    const auto markerIn = [](const TScreenAnalysis &screen, const QRect &area) {
-        const QRect box = screen.boundingBox(area, &TScreenAnalysis::isTutorialMarkerGreen);
-        return box.width() > 20 && box.height() > 20 ? box : QRect();
-    };
-    const auto mapSide = [](const QImage &window) { return QRect(0, 0, window.width() * 2 / 3, window.height() * 3 / 5); };
-    TScreenAnalysis marked(QImage{});
-    ASSERT_TRUE(waitForFrame(
-        [&](const TScreenAnalysis &screen) {
-            return markerIn(screen, mapSide(screen.image())).isValid();
-        },
-        &marked, StartUpMs))
-        << "no mark on the guide";
+    // but no battle list is open). A click on him reaches the map and greets him, which takes
+    // the tutorial on to its next step: his mark goes.
+    const QRect guide = waitForMark(&TEndToEndTest::mapSide);
+    ASSERT_TRUE(guide.isValid()) << "no mark on the guide";
     saveScreenshot(QStringLiteral("tutorial-overlay"));
-
-    const QPoint guide = markerIn(marked, mapSide(marked.image())).center();
-    // A click on the marked guide reaches the map and greets him, which takes the tutorial on
-    // to its next step: the guide's mark goes (the blinking frame shows no more for longer than
-    // two blinks).
-    ASSERT_TRUE(m_Client.click(guide));
-    QElapsedTimer sinceMarkSeen;
-    sinceMarkSeen.start();
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            const TScreenAnalysis screen(m_Client.grab());
-            if (markerIn(screen, mapSide(screen.image())).isValid()) {
-                sinceMarkSeen.restart();
-            }
-            return sinceMarkSeen.elapsed() > 2500;
-        },
-        StartUpMs))
-        << "greeting the guide does not go on to the next step";
+    ASSERT_TRUE(m_Client.click(guide.center()));
+    EXPECT_TRUE(markGoes(&TEndToEndTest::mapSide)) << "greeting the guide does not go on to the next step";
     saveScreenshot(QStringLiteral("tutorial-after-greeting"));
+
+    // The guide answers in the NPC channel; the keyword of his answer is marked there, and a
+    // click on it says it to him.
+    const QRect keyword = waitForMark(&TEndToEndTest::belowMap);
+    ASSERT_TRUE(keyword.isValid()) << "no mark on the guide's keyword";
+    saveScreenshot(QStringLiteral("tutorial-keyword"));
+    ASSERT_TRUE(m_Client.click(keyword.center()));
+    EXPECT_TRUE(markGoes(&TEndToEndTest::belowMap)) << "saying the keyword does not go on to the next step";
 }
 
 } // namespace
