@@ -142,6 +142,13 @@ proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
     letter.mutable_flags()->mutable_write_once()->set_max_text_length_once(256);
     letter.mutable_flags()->set_take(true);
 
+    object(catalogue, TutorialChestObject, SmallSprites + 17).mutable_flags()->set_container(true);
+    object(catalogue, TutorialRopeObject, SmallSprites + 18);
+    proto::Appearance &knife = object(catalogue, TutorialKnifeObject, SmallSprites + 19);
+    knife.mutable_flags()->set_take(true);
+    knife.mutable_flags()->set_usable(true);
+    knife.mutable_flags()->set_multiuse(true);
+
     addOutfit(catalogue, CreatureOutfit, TallSprites);
     addCustomizableOutfit(catalogue, OutfitWithAddons, SmallSprites + 100);
     addOutfit(catalogue, MountOutfit, TallSprites + 16);
