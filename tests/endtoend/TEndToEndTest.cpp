@@ -105,6 +105,11 @@ protected:
 
     /// The map's side of the window, left of the sidebars and above the console.
     static QRect mapSide(const QImage &window) { return {0, 0, window.width() * 2 / 3, window.height() * 3 / 5}; }
+    /// The console's side of the window, below the map.
+    static QRect consoleSide(const QImage &window)
+    {
+        return {0, window.height() * 3 / 5, window.width() * 2 / 3, window.height() * 2 / 5};
+    }
 
     /// A tutorial mark in the part of the window: its frame blinks, and only a frame at its
     /// brightest shows whole, with its middle where the marked element is.
@@ -384,8 +389,18 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     ASSERT_TRUE(guide.isValid()) << "no mark on the guide";
     saveScreenshot(QStringLiteral("tutorial-overlay"));
     ASSERT_TRUE(m_Client.click(guide.center()));
-    EXPECT_TRUE(markGoes(guide)) << "greeting the guide does not go on to the next step";
+    ASSERT_TRUE(markGoes(guide)) << "greeting the guide does not go on to the next step";
     saveScreenshot(QStringLiteral("tutorial-after-greeting"));
+
+    // The guide answers in the NPC channel with the keyword he wants to hear marked. His second
+    // line makes the channel the console's current tab even when the greeting came so early that
+    // the channel's opening stayed in the background; a click on the keyword says it to him and
+    // the tutorial goes on.
+    const QRect keyword = waitForMark(&TEndToEndTest::consoleSide, StepMs);
+    ASSERT_TRUE(keyword.isValid()) << "no mark on the guide's keyword";
+    saveScreenshot(QStringLiteral("tutorial-keyword"));
+    ASSERT_TRUE(m_Client.click(keyword.center()));
+    EXPECT_TRUE(markGoes(keyword)) << "saying the keyword does not go on to the next step";
 }
 
 } // namespace
