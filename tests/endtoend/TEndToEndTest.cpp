@@ -105,6 +105,11 @@ protected:
 
     /// The map's side of the window, left of the sidebars and above the console.
     static QRect mapSide(const QImage &window) { return {0, 0, window.width() * 2 / 3, window.height() * 3 / 5}; }
+    /// The sidebars' side of the window, right of the map.
+    static QRect sidebarSide(const QImage &window)
+    {
+        return {window.width() * 3 / 4, 0, window.width() / 4, window.height()};
+    }
     /// The console's side of the window, below the map.
     static QRect consoleSide(const QImage &window)
     {
@@ -132,15 +137,20 @@ protected:
         return mark;
     }
 
-    /// Whether the mark goes: no mark shows where it was for longer than two blinks.
+    /// Whether the mark goes: it does not show where it was for longer than two blinks. The next
+    /// step's mark may overlap that place, so only a mark of the same frame counts.
     bool markGoes(const QRect &mark)
     {
         const QRect where = mark.adjusted(-4, -4, 4, 4);
+        const auto sameFrame = [&](const QRect &seen) {
+            return seen.isValid() && (seen.topLeft() - mark.topLeft()).manhattanLength() <= 4 &&
+                   (seen.bottomRight() - mark.bottomRight()).manhattanLength() <= 4;
+        };
         QElapsedTimer sinceMarkSeen;
         sinceMarkSeen.start();
         return waitUntil(
             [&] {
-                if (markIn(TScreenAnalysis(m_Client.grab()), where).isValid()) {
+                if (sameFrame(markIn(TScreenAnalysis(m_Client.grab()), where))) {
                     sinceMarkSeen.restart();
                 }
                 return sinceMarkSeen.elapsed() > 2500;
@@ -400,7 +410,23 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     ASSERT_TRUE(keyword.isValid()) << "no mark on the guide's keyword";
     saveScreenshot(QStringLiteral("tutorial-keyword"));
     ASSERT_TRUE(m_Client.click(keyword.center()));
-    EXPECT_TRUE(markGoes(keyword)) << "saying the keyword does not go on to the next step";
+    ASSERT_TRUE(markGoes(keyword)) << "saying the keyword does not go on to the next step";
+
+    // A click on the marked field walks there; then a click on the marked chest beside it opens
+    // the chest, and the tutorial goes on to taking the knife out of it.
+    const QRect field = waitForMark(&TEndToEndTest::mapSide, StepMs);
+    ASSERT_TRUE(field.isValid()) << "no mark on the field to walk to";
+    saveScreenshot(QStringLiteral("tutorial-field"));
+    ASSERT_TRUE(m_Client.click(field.center()));
+    ASSERT_TRUE(markGoes(field)) << "walking to the field does not go on to the next step";
+    const QRect chest = waitForMark(&TEndToEndTest::mapSide, StepMs);
+    ASSERT_TRUE(chest.isValid()) << "no mark on the chest";
+    saveScreenshot(QStringLiteral("tutorial-chest"));
+    ASSERT_TRUE(m_Client.click(chest.center()));
+    EXPECT_TRUE(waitForMark(&TEndToEndTest::sidebarSide, StepMs).isValid())
+        << "no mark on the knife in the opened chest";
+    saveScreenshot(QStringLiteral("tutorial-chest-opened"));
+    EXPECT_TRUE(markGoes(chest)) << "opening the chest leaves its mark";
 }
 
 } // namespace
