@@ -4635,7 +4635,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="tutorial_hint_open_chest">
         <source>tutorial_hint_open_chest</source>
-        <translation>Open the chest with a right click.</translation>
+        <translation>Click the chest to open it.</translation>
     </message>
     <message id="tutorial_hint_say_help">
         <source>tutorial_hint_say_help</source>

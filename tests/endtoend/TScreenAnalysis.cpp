@@ -34,6 +34,11 @@ bool TScreenAnalysis::isHealthyGreen(QRgb pixel)
     return qGreen(pixel) > 60 && qRed(pixel) < 40 && qBlue(pixel) < 40;
 }
 
+bool TScreenAnalysis::isTutorialMarkerGreen(QRgb pixel)
+{
+    return qGreen(pixel) > 200 && qRed(pixel) < 40 && qBlue(pixel) < 40;
+}
+
 int TScreenAnalysis::count(const QRect &area, const std::function<bool(QRgb)> &test) const
 {
     const QRect clipped = area.intersected(m_Image.rect());
@@ -45,6 +50,21 @@ int TScreenAnalysis::count(const QRect &area, const std::function<bool(QRgb)> &t
         }
     }
     return found;
+}
+
+QRect TScreenAnalysis::boundingBox(const QRect &area, const std::function<bool(QRgb)> &test) const
+{
+    const QRect clipped = area.intersected(m_Image.rect());
+    QRect box;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(m_Image.constScanLine(y));
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            if (test(line[x])) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
 }
 
 double TScreenAnalysis::meanBrightness(const QRect &area) const
