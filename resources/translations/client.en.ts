@@ -4619,7 +4619,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="tutorial_hint_cut_rope">
         <source>tutorial_hint_cut_rope</source>
-        <translation>Use the knife on the rope to cut it.</translation>
+        <translation>Cut the rope: hold Ctrl and click the knife in your hand, then click the rope.</translation>
     </message>
     <message id="tutorial_hint_greet_guide">
         <source>tutorial_hint_greet_guide</source>
@@ -4647,7 +4647,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="tutorial_hint_use_knife">
         <source>tutorial_hint_use_knife</source>
-        <translation>Use the knife: right-click it.</translation>
+        <translation>Use the knife: hold Ctrl and click it.</translation>
     </message>
     <message id="tutorial_hint_walk_to_field">
         <source>tutorial_hint_walk_to_field</source>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <gtest/gtest.h>
 #include <QDir>
@@ -122,6 +123,16 @@ protected:
     {
         const QRect box = screen.boundingBox(part, &TScreenAnalysis::isTutorialMarkerGreen);
         return box.width() > 20 && box.height() > 20 ? box : QRect();
+    }
+
+    /// Every whole mark in the part of the window, top to bottom.
+    static QVector<QRect> marksIn(const TScreenAnalysis &screen, const QRect &part)
+    {
+        QVector<QRect> marks = screen.groups(part, &TScreenAnalysis::isTutorialMarkerGreen);
+        marks.erase(std::remove_if(marks.begin(), marks.end(),
+                                   [](const QRect &box) { return box.width() <= 20 || box.height() <= 20; }),
+                    marks.end());
+        return marks;
     }
 
     QRect waitForMark(QRect (*part)(const QImage &), int timeoutMs = StartUpMs)
@@ -423,10 +434,20 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     ASSERT_TRUE(chest.isValid()) << "no mark on the chest";
     saveScreenshot(QStringLiteral("tutorial-chest"));
     ASSERT_TRUE(m_Client.click(chest.center()));
-    EXPECT_TRUE(waitForMark(&TEndToEndTest::sidebarSide, StepMs).isValid())
-        << "no mark on the knife in the opened chest";
+    QVector<QRect> knifeAndHand;
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        knifeAndHand = marksIn(screen, sidebarSide(screen.image()));
+        return knifeAndHand.size() >= 2;
+    })) << "no marks on the knife in the opened chest and on the hand";
     saveScreenshot(QStringLiteral("tutorial-chest-opened"));
     EXPECT_TRUE(markGoes(chest)) << "opening the chest leaves its mark";
+
+    // The chest's widget lies below the inventory: the lower mark is the knife, the upper one the
+    // hand. Dragging the knife into the hand takes the tutorial on to using it on the rope.
+    const QRect knife = knifeAndHand.last();
+    ASSERT_TRUE(m_Client.drag(knife.center(), knifeAndHand.first().center()));
+    ASSERT_TRUE(markGoes(knife)) << "dragging the knife into the hand does not go on to the next step";
+    saveScreenshot(QStringLiteral("tutorial-knife-in-hand"));
 }
 
 } // namespace

@@ -67,6 +67,43 @@ QRect TScreenAnalysis::boundingBox(const QRect &area, const std::function<bool(Q
     return box;
 }
 
+QVector<QRect> TScreenAnalysis::groups(const QRect &area, const std::function<bool(QRgb)> &test) const
+{
+    const QRect clipped = area.intersected(m_Image.rect());
+    const auto index = [&](const QPoint &point) {
+        return (point.y() - clipped.top()) * clipped.width() + point.x() - clipped.left();
+    };
+    QVector<bool> visited(clipped.width() * clipped.height(), false);
+    QVector<QRect> found;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QPoint start(x, y);
+            if (visited[index(start)] || !test(m_Image.pixel(start))) {
+                continue;
+            }
+            // A flood fill over the eight neighbours of every pixel in the group.
+            QRect box;
+            QVector<QPoint> open{start};
+            visited[index(start)] = true;
+            while (!open.isEmpty()) {
+                const QPoint point = open.takeLast();
+                box |= QRect(point, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint next = point + QPoint(dx, dy);
+                        if (clipped.contains(next) && !visited[index(next)] && test(m_Image.pixel(next))) {
+                            visited[index(next)] = true;
+                            open.append(next);
+                        }
+                    }
+                }
+            }
+            found.append(box);
+        }
+    }
+    return found;
+}
+
 double TScreenAnalysis::meanBrightness(const QRect &area) const
 {
     const QRect clipped = area.intersected(m_Image.rect());
