@@ -7,7 +7,7 @@
 #include <QTest>
 #include "TGameClientLoginTest.h"
 #include "assetgenerator/TSyntheticAssetGenerator.h"
-#include "gamewindow/VisualDescendant.h"
+#include "support/VisualDescendant.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
 #include "gamewindow/TEditMinimapMarkerDialogController.h"

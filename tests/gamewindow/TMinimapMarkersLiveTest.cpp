@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include "TLiveDialogTestFixture.h"
 #include "TMinimapPanelInWindow.h"
-#include "VisualDescendant.h"
+#include "support/VisualDescendant.h"
 #include "support/TWire.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTranslator>
 #include "TOptionMenuTestFixture.h"
-#include "VisualDescendant.h"
+#include "support/VisualDescendant.h"
 #include "support/TEventLoop.h"
 #include "support/TGameSessionDouble.h"
 #include "support/TIdTextsTranslation.h"

@@ -5,7 +5,7 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 #include "TLiveDialogTestFixture.h"
-#include "VisualDescendant.h"
+#include "support/VisualDescendant.h"
 #include "support/TLayoutWait.h"
 #include "support/TWire.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"

@@ -16,7 +16,7 @@ protected:
     {
         QQuickItem *pCell = nullptr;
         ASSERT_TRUE(waitUntil([&] {
-            pCell = findShown(part(loaderName), QString::fromLatin1(cellName));
+            pCell = testsupport::visualDescendant(part(loaderName), QString::fromLatin1(cellName));
             return pCell && pCell->isVisible() && pCell->width() > 0 && !pCell->property("text").toString().isEmpty();
         })) << loaderName;
         clickAt(pCell, QPointF(pCell->width() / 2, pCell->height() / 2));
@@ -52,7 +52,7 @@ TEST_F(TMarketDialogLiveTest, aPlayerBrowsesAcceptsCreatesCancelsAndLeaves)
     clickFirstRow("buyOffersTable", "offerCellText");
     QQuickItem *pBuyAccept = part("buyAcceptArea");
     ASSERT_NE(pBuyAccept, nullptr);
-    QQuickItem *pAcceptButton = findShown(pBuyAccept, QStringLiteral("acceptButton"));
+    QQuickItem *pAcceptButton = testsupport::visualDescendant(pBuyAccept, QStringLiteral("acceptButton"));
     ASSERT_NE(pAcceptButton, nullptr);
     ASSERT_TRUE(waitUntil([&] { return pAcceptButton->isEnabled(); }));
     clickAt(pAcceptButton, QPointF(pAcceptButton->width() / 2, pAcceptButton->height() / 2));

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include "gamewindow/TDialogTestFixture.h"
+#include "support/VisualDescendant.h"
 #include "support/TClientMessageCursor.h"
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAppearances.h"
@@ -91,21 +92,10 @@ protected:
         m_Server.sendMessages(testsupport::TWire{238}.u8(0).u64(bank).u8(238).u8(1).u64(carried));
     }
 
-    static QQuickItem *findShown(QQuickItem *pItem, const QString &name)
-    {
-        if (!pItem || pItem->objectName() == name) {
-            return pItem;
-        }
-        for (QQuickItem *pChild : pItem->childItems()) {
-            if (QQuickItem *pFound = findShown(pChild, name)) {
-                return pFound;
-            }
-        }
-        return nullptr;
-    }
     QQuickItem *part(const char *name) const
     {
-        return findShown(m_pController->getDialogItem(), QString::fromLatin1(name));
+        // Searched through the items shown, which also holds the cells that repeaters made.
+        return testsupport::visualDescendant(m_pController->getDialogItem(), QString::fromLatin1(name));
     }
     QVariant view(const char *property) const
     {
