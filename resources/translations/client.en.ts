@@ -4611,7 +4611,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="tutorial_hint_attack_rat">
         <source>tutorial_hint_attack_rat</source>
-        <translation>Attack the rat: click it in the battle list.</translation>
+        <translation>Attack the rat: click it.</translation>
     </message>
     <message id="tutorial_hint_caption">
         <source>tutorial_hint_caption</source>
@@ -4619,11 +4619,11 @@ so you reach it in about %3.</translation>
     </message>
     <message id="tutorial_hint_cut_rope">
         <source>tutorial_hint_cut_rope</source>
-        <translation>Cut the rope: hold Ctrl and click the knife in your hand, then click the rope.</translation>
+        <translation>Cut the rope: click the knife in your hand, then click the rope.</translation>
     </message>
     <message id="tutorial_hint_greet_guide">
         <source>tutorial_hint_greet_guide</source>
-        <translation>Greet the guide: type &lt;b&gt;hi&lt;/b&gt; and press Return.</translation>
+        <translation>Greet the guide: click him.</translation>
     </message>
     <message id="tutorial_hint_greet_in_battle_list">
         <source>tutorial_hint_greet_in_battle_list</source>
@@ -4644,10 +4644,6 @@ so you reach it in about %3.</translation>
     <message id="tutorial_hint_take_knife">
         <source>tutorial_hint_take_knife</source>
         <translation>Take the knife out of the chest.</translation>
-    </message>
-    <message id="tutorial_hint_use_knife">
-        <source>tutorial_hint_use_knife</source>
-        <translation>Use the knife: hold Ctrl and click it.</translation>
     </message>
     <message id="tutorial_hint_walk_to_field">
         <source>tutorial_hint_walk_to_field</source>

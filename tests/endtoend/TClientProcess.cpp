@@ -4,10 +4,7 @@
 #include <xcb/xcb.h>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QPixmap>
 #include <QProcessEnvironment>
-#include <QScreen>
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAssets.h"
 
@@ -31,6 +28,18 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     const xcb_atom_t value = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     free(reply);
     return value;
+}
+
+/// The window's pixels as 32-bit little-endian words of 0xRRGGBB, which is how a 24-bit X
+/// display keeps them; a null image for any other layout or a failed read.
+QImage rgb32Image(const xcb_setup_t &setup, const xcb_get_image_reply_t *reply, int width, int height)
+{
+    const int bytes = width * height * 4;
+    if (reply == nullptr || reply->depth != 24 || setup.image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST ||
+        xcb_get_image_data_length(reply) != bytes) {
+        return {};
+    }
+    return QImage(xcb_get_image_data(reply), width, height, width * 4, QImage::Format_RGB32).copy();
 }
 
 } // namespace
@@ -98,7 +107,27 @@ QString TClientProcess::windowTitle() const
 
 QImage TClientProcess::grab() const
 {
-    return QGuiApplication::primaryScreen()->grabWindow(m_Window).toImage().convertToFormat(QImage::Format_RGB32);
+    // Read from the X display itself, not through this program's screen: a test program started
+    // by hand, without the display setting CTest gives, draws offscreen, where no window of
+    // another program can be grabbed.
+    QImage image;
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (m_Window != 0 && xcb_connection_has_error(connection) == 0) {
+        xcb_get_geometry_reply_t *geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, m_Window), nullptr);
+        if (geometry != nullptr) {
+            xcb_get_image_reply_t *reply = xcb_get_image_reply(
+                connection,
+                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_Window, 0, 0, geometry->width,
+                              geometry->height, ~0U),
+                nullptr);
+            image = rgb32Image(*xcb_get_setup(connection), reply, geometry->width, geometry->height);
+            free(reply);
+        }
+        free(geometry);
+    }
+    xcb_disconnect(connection);
+    return image;
 }
 
 bool TClientProcess::typeText(const QString &text)

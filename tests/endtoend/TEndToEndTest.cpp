@@ -30,12 +30,16 @@ constexpr int Talk = 150;
 constexpr int StartUpMs = 30000;
 constexpr int StepMs = 5000;
 constexpr int SettleMs = 300;
+// One blink of a tutorial mark's frame, out and in.
+constexpr int BlinkMs = 1000;
 constexpr int FieldsAcross = 15;
 
 // Hues of the synthetic sprites: the ground, and the player's outfit facing south and north.
 const int GroundHue = TScreenAnalysis::spriteHue(1);
 const int FacingSouthHue = TScreenAnalysis::spriteHue(291);
 const int FacingNorthHue = TScreenAnalysis::spriteHue(289);
+// The hue of the rope in the recorded tutorial.
+const int RopeHue = TScreenAnalysis::spriteHue(19);
 
 
 class TEndToEndTest : public ::testing::Test
@@ -117,15 +121,9 @@ protected:
         return {0, window.height() * 3 / 5, window.width() * 2 / 3, window.height() * 2 / 5};
     }
 
-    /// A tutorial mark in the part of the window: its frame blinks, and only a frame at its
-    /// brightest shows whole, with its middle where the marked element is.
-    static QRect markIn(const TScreenAnalysis &screen, const QRect &part)
-    {
-        const QRect box = screen.boundingBox(part, &TScreenAnalysis::isTutorialMarkerGreen);
-        return box.width() > 20 && box.height() > 20 ? box : QRect();
-    }
-
-    /// Every whole mark in the part of the window, top to bottom.
+    /// Every whole mark in the part of the window, top to bottom: its frame blinks, and only a
+    /// frame at its brightest shows whole, with its middle where the marked element is. The
+    /// letters of a hint's caption beside it are groups too small to count.
     static QVector<QRect> marksIn(const TScreenAnalysis &screen, const QRect &part)
     {
         QVector<QRect> marks = screen.groups(part, &TScreenAnalysis::isTutorialMarkerGreen);
@@ -135,7 +133,17 @@ protected:
         return marks;
     }
 
-    QRect waitForMark(QRect (*part)(const QImage &), int timeoutMs = StartUpMs)
+    /// The largest whole mark in the part of the window.
+    static QRect markIn(const TScreenAnalysis &screen, const QRect &part)
+    {
+        const QVector<QRect> marks = marksIn(screen, part);
+        const auto largest = std::max_element(marks.begin(), marks.end(), [](const QRect &first, const QRect &second) {
+            return first.width() * first.height() < second.width() * second.height();
+        });
+        return largest != marks.end() ? *largest : QRect();
+    }
+
+    QRect waitForMark(QRect (*part)(const QImage &), int timeoutMs)
     {
         QRect mark;
         waitUntil(
@@ -146,6 +154,18 @@ protected:
             },
             timeoutMs);
         return mark;
+    }
+
+    /// Waits for a mark in the part of the window, keeps a screenshot of it under the name and
+    /// clicks its middle; the invalid rectangle when no mark shows or the click fails.
+    QRect clickMark(QRect (*part)(const QImage &), const QString &screenshot, int timeoutMs = StartUpMs)
+    {
+        const QRect mark = waitForMark(part, timeoutMs);
+        if (!mark.isValid()) {
+            return {};
+        }
+        saveScreenshot(screenshot);
+        return m_Client.click(mark.center()) ? mark : QRect();
     }
 
     /// Whether the mark goes: it does not show where it was for longer than two blinks. The next
@@ -406,10 +426,13 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     // The guide on the map blinks in the marker's green (his row in the battle list would too,
     // but no battle list is open). A click on him reaches the map and greets him, which takes
     // the tutorial on to its next step: his mark goes.
-    const QRect guide = waitForMark(&TEndToEndTest::mapSide);
+    const QRect guide = clickMark(&TEndToEndTest::mapSide, QStringLiteral("tutorial-overlay"));
     ASSERT_TRUE(guide.isValid()) << "no mark on the guide";
-    saveScreenshot(QStringLiteral("tutorial-overlay"));
-    ASSERT_TRUE(m_Client.click(guide.center()));
+    // A rope hangs two fields west of the player's place at the start.
+    EXPECT_TRUE(waitForFrame([](const TScreenAnalysis &screen) {
+        const QRect rope = mapOf(screen).field(-2, 0);
+        return pixelsOfHue(screen, rope, RopeHue) > rope.width() * rope.height() / 3;
+    })) << "no rope on the map";
     ASSERT_TRUE(markGoes(guide)) << "greeting the guide does not go on to the next step";
     saveScreenshot(QStringLiteral("tutorial-after-greeting"));
 
@@ -417,28 +440,22 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     // line makes the channel the console's current tab even when the greeting came so early that
     // the channel's opening stayed in the background; a click on the keyword says it to him and
     // the tutorial goes on.
-    const QRect keyword = waitForMark(&TEndToEndTest::consoleSide, StepMs);
+    const QRect keyword = clickMark(&TEndToEndTest::consoleSide, QStringLiteral("tutorial-keyword"));
     ASSERT_TRUE(keyword.isValid()) << "no mark on the guide's keyword";
-    saveScreenshot(QStringLiteral("tutorial-keyword"));
-    ASSERT_TRUE(m_Client.click(keyword.center()));
     ASSERT_TRUE(markGoes(keyword)) << "saying the keyword does not go on to the next step";
 
     // A click on the marked field walks there; then a click on the marked chest beside it opens
     // the chest, and the tutorial goes on to taking the knife out of it.
-    const QRect field = waitForMark(&TEndToEndTest::mapSide, StepMs);
+    const QRect field = clickMark(&TEndToEndTest::mapSide, QStringLiteral("tutorial-field"));
     ASSERT_TRUE(field.isValid()) << "no mark on the field to walk to";
-    saveScreenshot(QStringLiteral("tutorial-field"));
-    ASSERT_TRUE(m_Client.click(field.center()));
     ASSERT_TRUE(markGoes(field)) << "walking to the field does not go on to the next step";
-    const QRect chest = waitForMark(&TEndToEndTest::mapSide, StepMs);
+    const QRect chest = clickMark(&TEndToEndTest::mapSide, QStringLiteral("tutorial-chest"));
     ASSERT_TRUE(chest.isValid()) << "no mark on the chest";
-    saveScreenshot(QStringLiteral("tutorial-chest"));
-    ASSERT_TRUE(m_Client.click(chest.center()));
     QVector<QRect> knifeAndHand;
     ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
         knifeAndHand = marksIn(screen, sidebarSide(screen.image()));
         return knifeAndHand.size() >= 2;
-    })) << "no marks on the knife in the opened chest and on the hand";
+    }, nullptr, StartUpMs)) << "no marks on the knife in the opened chest and on the hand";
     saveScreenshot(QStringLiteral("tutorial-chest-opened"));
     EXPECT_TRUE(markGoes(chest)) << "opening the chest leaves its mark";
 
@@ -448,6 +465,53 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     ASSERT_TRUE(m_Client.drag(knife.center(), knifeAndHand.first().center()));
     ASSERT_TRUE(markGoes(knife)) << "dragging the knife into the hand does not go on to the next step";
     saveScreenshot(QStringLiteral("tutorial-knife-in-hand"));
+
+    // The knife in the hand is marked. The tutorial plays with left smart clicks: a click on the
+    // knife picks it for use with something else, and a click on the rope three fields west and
+    // one north of the player, whose field the tutorial leaves free, uses it there.
+    const QRect hand = clickMark(&TEndToEndTest::sidebarSide, QStringLiteral("tutorial-rope"));
+    ASSERT_TRUE(hand.isValid()) << "no mark on the knife in the hand";
+    const QRect rope = mapOf(TScreenAnalysis(m_Client.grab())).field(-3, -1);
+    ASSERT_TRUE(m_Client.click(rope.center()));
+    ASSERT_TRUE(markGoes(hand)) << "cutting the rope does not go on to the next step";
+    EXPECT_TRUE(waitForFrame([](const TScreenAnalysis &screen) {
+        return pixelsOfHue(screen, mapOf(screen).field(-3, -1), RopeHue) == 0;
+    })) << "the cut rope stays on the map";
+
+    // The rat three fields east and one south is marked next; a click on it attacks it. Only
+    // the marked element takes clicks: the knife, no longer marked, is clicked first, and were
+    // that click to reach it, the click on the rat would pick the knife's target instead of
+    // attacking.
+    ASSERT_TRUE(waitForMark(&TEndToEndTest::mapSide, StartUpMs).isValid()) << "no mark on the rat";
+    ASSERT_TRUE(m_Client.click(hand.center()));
+    const QRect rat = clickMark(&TEndToEndTest::mapSide, QStringLiteral("tutorial-rat"));
+    ASSERT_TRUE(rat.isValid()) << "no mark on the rat";
+    ASSERT_TRUE(markGoes(rat)) << "attacking the rat does not go on to the next step";
+
+    // The recording plays to its end, and the live world takes over: the game server hears the
+    // character's login, the map is drawn from what the server describes (Gorm stands three
+    // fields west and two north, where the recording has nobody), and with the tutorial gone a
+    // click on any field walks there.
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StartUpMs))
+        << "the live session does not follow the tutorial";
+    EXPECT_EQ(m_World.gameServer().login().m_CharacterName, TLocalWorld::TutorialCharacter);
+    ASSERT_TRUE(waitForFrame(
+        [&](const TScreenAnalysis &screen) {
+            const TMapOnScreen map = mapOf(screen);
+            return map.isValid() && screen.count(above(map, -3, -2, 1), &TScreenAnalysis::isHealthyGreen) > 20;
+        },
+        nullptr, StartUpMs))
+        << "the live world is not drawn";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::consoleArea));
+    saveScreenshot(QStringLiteral("tutorial-live-world"));
+    EXPECT_FALSE(waitForFrame(
+        [](const TScreenAnalysis &screen) { return !marksIn(screen, screen.image().rect()).isEmpty(); }, nullptr,
+        2 * BlinkMs))
+        << "tutorial marks stay";
+    const int beforeClick = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(3, 2).center()));
+    ASSERT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(GoPath); }, StepMs))
+        << "a click on the live map does not walk";
 }
 
 } // namespace

@@ -134,21 +134,22 @@ bool carriesPosition(quint8 mode)
     return mode == Say || mode == Whisper || mode == Yell || mode == NpcStatement;
 }
 
-TLocalCreature makeCreature(quint32 id, const char *name, TLocalCreature::EType type, const TCoordinate &position)
+TLocalCreature makeCreature(quint32 id, std::string name, TLocalCreature::EType type, const TCoordinate &position)
 {
     TLocalCreature creature;
     creature.m_Id = id;
-    creature.m_Name = name;
+    creature.m_Name = std::move(name);
     creature.m_Type = type;
     creature.m_Position = position;
     creature.m_OutfitType = Catalogue::CreatureOutfit;
     return creature;
 }
 
-QVector<TLocalCreature> startingCreatures()
+/// The world as it starts, with the player under the name of the character that entered.
+QVector<TLocalCreature> startingCreatures(const std::string &playerName = TLocalWorld::Character)
 {
     QVector<TLocalCreature> creatures;
-    creatures << makeCreature(TLocalWorld::PlayerId, TLocalWorld::Character, TLocalCreature::Player,
+    creatures << makeCreature(TLocalWorld::PlayerId, playerName, TLocalCreature::Player,
                               TLocalWorldMap::startField());
     creatures << makeCreature(TLocalWorld::NeighbourId, "Mirela", TLocalCreature::Player, {102, 96, 7});
     creatures << makeCreature(TLocalWorld::NpcId, "Gorm", TLocalCreature::Npc, {97, 98, 7});
@@ -263,15 +264,17 @@ void TLocalWorld::onLoginRequest()
 void TLocalWorld::onGameLogin()
 {
     const testsupport::TReceivedLogin &login = m_pGame->login();
-    if (m_SessionKey.isEmpty() || login.m_SessionKey != QLatin1String(m_SessionKey) ||
-        login.m_CharacterName != QLatin1String(Character)) {
+    // The tutorial's character comes here once its recorded tutorial has ended.
+    const bool ownCharacter =
+        login.m_CharacterName == QLatin1String(Character) || login.m_CharacterName == QLatin1String(TutorialCharacter);
+    if (m_SessionKey.isEmpty() || login.m_SessionKey != QLatin1String(m_SessionKey) || !ownCharacter) {
         Q_EMIT event(QStringLiteral("game login of \"%1\" refused").arg(login.m_CharacterName));
         m_pGame->sendMessages(TWire{LoginError}.str("Your session has expired. Please log in again."));
         m_pGame->closeClient();
         return;
     }
     m_InGame = true;
-    m_Creatures = startingCreatures();
+    m_Creatures = startingCreatures(login.m_CharacterName.toStdString());
     m_KnownCreatures.clear();
     m_PendingSteps.clear();
     TWire messages;
@@ -298,7 +301,7 @@ void TLocalWorld::onClientMessage(const QByteArray &message)
         for (QTimer *timer : {&m_StepTimer, &m_MonsterTimer, &m_NeighbourTimer, &m_PingTimer}) {
             timer->stop();
         }
-        Q_EMIT event(QStringLiteral("%1 logged out").arg(QLatin1String(Character)));
+        Q_EMIT event(QStringLiteral("%1 logged out").arg(QString::fromStdString(player().m_Name)));
         m_pGame->closeClient();
     } else if (type == GoPath) {
         QList<int> steps;
@@ -339,7 +342,8 @@ void TLocalWorld::handleTalk(const QByteArray &message)
     if (!reader.isGood()) {
         return;
     }
-    Q_EMIT event(QStringLiteral("%1 says (mode %2): %3").arg(QLatin1String(Character)).arg(mode).arg(QString::fromLatin1(text)));
+    Q_EMIT event(
+        QStringLiteral("%1 says (mode %2): %3").arg(QString::fromStdString(player().m_Name)).arg(mode).arg(QString::fromLatin1(text)));
     if (mode == Say || mode == Whisper || mode == Yell) {
         sendTalk(player(), mode, text);
     } else if (mode == ChannelTalk || mode == ChannelFlagged) {
@@ -354,7 +358,7 @@ void TLocalWorld::handleTalk(const QByteArray &message)
     }
     const QByteArray words = text.toLower().trimmed();
     if (words == "hi" || words == "hello") {
-        sendTalk(*npc, NpcStatement, "Welcome, " + QByteArray(Character) + "! Ask me about the torches.");
+        sendTalk(*npc, NpcStatement, "Welcome, " + QByteArray::fromStdString(player().m_Name) + "! Ask me about the torches.");
     } else if (words.contains("torch")) {
         sendTalk(*npc, NpcStatement, "They burn day and night. Walk in their light.");
     } else if (words == "bye") {
@@ -453,7 +457,7 @@ bool TLocalWorld::moveCreature(TLocalCreature &mover, int dx, int dy)
                             m_Creatures, m_KnownCreatures);
         }
         Q_EMIT event(QStringLiteral("%1 steps to %2, %3, %4")
-                         .arg(QLatin1String(Character))
+                         .arg(QString::fromStdString(player().m_Name))
                          .arg(to.getX())
                          .arg(to.getY())
                          .arg(to.getZ()));
