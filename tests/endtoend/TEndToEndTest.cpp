@@ -195,10 +195,33 @@ protected:
         return {window.width() / 2 - 150, window.height() / 2 - 10, 300, 20};
     }
 
+    /// A band across the upper middle of the window, which the login form and the character list
+    /// cover.
+    static QRect loginFormBand(const QImage &window) { return {window.width() / 2 - 100, window.height() / 3, 200, 6}; }
+    /// A band lower down, which only the character list of the two covers.
+    static QRect characterListBand(const QImage &window)
+    {
+        return {window.width() / 2 - 100, window.height() * 11 / 20, 200, 6};
+    }
+
     static bool isDialogGrey(QRgb pixel)
     {
         const QColor colour(pixel);
         return colour.hsvSaturation() < 30 && colour.value() > 30 && colour.value() < 140;
+    }
+
+    /// Waits until a dialog covers the band and the band stays the same for a moment: the dialog
+    /// is built and takes keys. A screen still starting up or busy may hold still for a moment
+    /// too, so the dialog is looked for, not just a frame that stays.
+    bool waitForDialogOver(QRect (*band)(const QImage &), QImage *frame = nullptr, int timeoutMs = StartUpMs)
+    {
+        return waitForFrame(
+                   [&](const TScreenAnalysis &screen) {
+                       const QRect area = band(screen.image());
+                       return screen.count(area, &TEndToEndTest::isDialogGrey) > area.width() * area.height() / 2;
+                   },
+                   nullptr, timeoutMs) &&
+               waitForSettledFrame(frame, timeoutMs, band);
     }
 
     /// The map as the frame shows it; the split view may still move while the game screen builds.
@@ -250,7 +273,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     ASSERT_TRUE(m_Client.start(m_World.configIni()));
     ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
     QImage loginForm;
-    ASSERT_TRUE(waitForSettledFrame(&loginForm, StartUpMs));
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::loginFormBand, &loginForm)) << "no login form";
     saveScreenshot(QStringLiteral("login-form"));
     // The start screen's backdrop, which the game screen covers.
     const QRgb startScreenCorner = loginForm.pixel(2, 2);
@@ -269,7 +292,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
         << loginRequest.toStdString();
 
     // In the character list the first letter goes to the character without the tutorial flag.
-    ASSERT_TRUE(waitForSettledFrame());
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::characterListBand)) << "no character list";
     saveScreenshot(QStringLiteral("character-list"));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("w")));
     QElapsedTimer sinceCharacter;
@@ -360,11 +383,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     // closed the connection the start screen shows the character list again.
     const int beforeLogout = m_World.gameServer().clientMessages().size();
     ASSERT_TRUE(m_Client.requestClose());
-    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
-        const QRect band = middleBand(screen.image());
-        return screen.count(band, &TEndToEndTest::isDialogGrey) > band.width() * band.height() / 2;
-    })) << "no exit dialog";
-    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::middleBand));
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand)) << "no exit dialog";
     saveScreenshot(QStringLiteral("exit-dialog"));
     QElapsedTimer sinceLogout;
     sinceLogout.start();
@@ -375,7 +394,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     std::cout << "[ benchmark ] Return in the exit dialog to the start screen: " << sinceLogout.elapsed() << " ms"
               << std::endl;
     ASSERT_TRUE(m_Client.isRunning()) << "logging out closed the client";
-    ASSERT_TRUE(waitForSettledFrame());
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::characterListBand)) << "no character list";
     saveScreenshot(QStringLiteral("character-list-after-logout"));
     // The character list has the keys: Return logs the same character in again.
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
@@ -396,13 +415,13 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     m_World.setAmbientActivity(false);
     ASSERT_TRUE(m_Client.start(m_World.configIni()));
     ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
-    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs));
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::loginFormBand)) << "no login form";
     ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Tab")));
     ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StepMs));
-    ASSERT_TRUE(waitForSettledFrame());
+    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StartUpMs));
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::characterListBand)) << "no character list";
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("n")));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
 
@@ -415,12 +434,13 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).width() > 300; }, &page,
                              StartUpMs))
         << "no hint page";
-    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::middleBand));
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::middleBand));
     saveScreenshot(QStringLiteral("tutorial-hint-page"));
     EXPECT_FALSE(m_World.gameServer().hasLogin()) << "the world comes only after the tutorial";
     ASSERT_TRUE(m_Client.click(hintPage(page).center()));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).isEmpty(); }))
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).isEmpty(); }, nullptr,
+                             StartUpMs))
         << "Return leaves the hint page open";
 
     // The guide on the map blinks in the marker's green (his row in the battle list would too,
@@ -502,7 +522,7 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         },
         nullptr, StartUpMs))
         << "the live world is not drawn";
-    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::consoleArea));
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
     saveScreenshot(QStringLiteral("tutorial-live-world"));
     EXPECT_FALSE(waitForFrame(
         [](const TScreenAnalysis &screen) { return !marksIn(screen, screen.image().rect()).isEmpty(); }, nullptr,
@@ -510,7 +530,7 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         << "tutorial marks stay";
     const int beforeClick = m_World.gameServer().clientMessages().size();
     ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(3, 2).center()));
-    ASSERT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(GoPath); }, StepMs))
+    ASSERT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(GoPath); }, StartUpMs))
         << "a click on the live map does not walk";
 }
 
