@@ -4639,7 +4639,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="tutorial_hint_say_help">
         <source>tutorial_hint_say_help</source>
-        <translation>Type &lt;b&gt;help&lt;/b&gt; to ask the guide for help.</translation>
+        <translation>Click &lt;b&gt;help&lt;/b&gt; to ask the guide for help.</translation>
     </message>
     <message id="tutorial_hint_take_knife">
         <source>tutorial_hint_take_knife</source>
