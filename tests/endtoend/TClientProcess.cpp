@@ -116,11 +116,11 @@ QImage TClientProcess::grab() const
         xcb_get_geometry_reply_t *geometry =
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, m_Window), nullptr);
         if (geometry != nullptr) {
-            xcb_get_image_reply_t *reply = xcb_get_image_reply(
-                connection,
-                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_Window, 0, 0, geometry->width,
-                              geometry->height, ~0U),
-                nullptr);
+            xcb_get_image_reply_t *reply =
+                xcb_get_image_reply(connection,
+                                    xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_Window, 0, 0,
+                                                  geometry->width, geometry->height, ~0U),
+                                    nullptr);
             image = rgb32Image(*xcb_get_setup(connection), reply, geometry->width, geometry->height);
             free(reply);
         }

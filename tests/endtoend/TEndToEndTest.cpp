@@ -41,7 +41,6 @@ const int FacingNorthHue = TScreenAnalysis::spriteHue(289);
 // The hue of the rope in the recorded tutorial.
 const int RopeHue = TScreenAnalysis::spriteHue(19);
 
-
 class TEndToEndTest : public ::testing::Test
 {
 protected:
@@ -439,8 +438,8 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     EXPECT_FALSE(m_World.gameServer().hasLogin()) << "the world comes only after the tutorial";
     ASSERT_TRUE(m_Client.click(hintPage(page).center()));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).isEmpty(); }, nullptr,
-                             StartUpMs))
+    ASSERT_TRUE(
+        waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).isEmpty(); }, nullptr, StartUpMs))
         << "Return leaves the hint page open";
 
     // The guide on the map blinks in the marker's green (his row in the battle list would too,
@@ -472,10 +471,13 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     const QRect chest = clickMark(&TEndToEndTest::mapSide, QStringLiteral("tutorial-chest"));
     ASSERT_TRUE(chest.isValid()) << "no mark on the chest";
     QVector<QRect> knifeAndHand;
-    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
-        knifeAndHand = marksIn(screen, sidebarSide(screen.image()));
-        return knifeAndHand.size() >= 2;
-    }, nullptr, StartUpMs)) << "no marks on the knife in the opened chest and on the hand";
+    ASSERT_TRUE(waitForFrame(
+        [&](const TScreenAnalysis &screen) {
+            knifeAndHand = marksIn(screen, sidebarSide(screen.image()));
+            return knifeAndHand.size() >= 2;
+        },
+        nullptr, StartUpMs))
+        << "no marks on the knife in the opened chest and on the hand";
     saveScreenshot(QStringLiteral("tutorial-chest-opened"));
     EXPECT_TRUE(markGoes(chest)) << "opening the chest leaves its mark";
 
@@ -524,9 +526,9 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         << "the live world is not drawn";
     ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
     saveScreenshot(QStringLiteral("tutorial-live-world"));
-    EXPECT_FALSE(waitForFrame(
-        [](const TScreenAnalysis &screen) { return !marksIn(screen, screen.image().rect()).isEmpty(); }, nullptr,
-        2 * BlinkMs))
+    EXPECT_FALSE(
+        waitForFrame([](const TScreenAnalysis &screen) { return !marksIn(screen, screen.image().rect()).isEmpty(); },
+                     nullptr, 2 * BlinkMs))
         << "tutorial marks stay";
     const int beforeClick = m_World.gameServer().clientMessages().size();
     ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(3, 2).center()));

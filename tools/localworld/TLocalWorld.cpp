@@ -149,8 +149,7 @@ TLocalCreature makeCreature(quint32 id, std::string name, TLocalCreature::EType 
 QVector<TLocalCreature> startingCreatures(const std::string &playerName = TLocalWorld::Character)
 {
     QVector<TLocalCreature> creatures;
-    creatures << makeCreature(TLocalWorld::PlayerId, playerName, TLocalCreature::Player,
-                              TLocalWorldMap::startField());
+    creatures << makeCreature(TLocalWorld::PlayerId, playerName, TLocalCreature::Player, TLocalWorldMap::startField());
     creatures << makeCreature(TLocalWorld::NeighbourId, "Mirela", TLocalCreature::Player, {102, 96, 7});
     creatures << makeCreature(TLocalWorld::NpcId, "Gorm", TLocalCreature::Npc, {97, 98, 7});
     // Monsters look like things of the world, so that each kind of creature is told apart at a glance.
@@ -342,8 +341,10 @@ void TLocalWorld::handleTalk(const QByteArray &message)
     if (!reader.isGood()) {
         return;
     }
-    Q_EMIT event(
-        QStringLiteral("%1 says (mode %2): %3").arg(QString::fromStdString(player().m_Name)).arg(mode).arg(QString::fromLatin1(text)));
+    Q_EMIT event(QStringLiteral("%1 says (mode %2): %3")
+                     .arg(QString::fromStdString(player().m_Name))
+                     .arg(mode)
+                     .arg(QString::fromLatin1(text)));
     if (mode == Say || mode == Whisper || mode == Yell) {
         sendTalk(player(), mode, text);
     } else if (mode == ChannelTalk || mode == ChannelFlagged) {
@@ -358,7 +359,8 @@ void TLocalWorld::handleTalk(const QByteArray &message)
     }
     const QByteArray words = text.toLower().trimmed();
     if (words == "hi" || words == "hello") {
-        sendTalk(*npc, NpcStatement, "Welcome, " + QByteArray::fromStdString(player().m_Name) + "! Ask me about the torches.");
+        sendTalk(*npc, NpcStatement,
+                 "Welcome, " + QByteArray::fromStdString(player().m_Name) + "! Ask me about the torches.");
     } else if (words.contains("torch")) {
         sendTalk(*npc, NpcStatement, "They burn day and night. Walk in their light.");
     } else if (words == "bye") {
