@@ -407,8 +407,9 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
 }
 
 // The tutorial-flagged character plays the recorded tutorial before the world: its first hint
-// page, then the mark on the guide, where alone the map takes the mouse; greeting him takes the
-// tutorial on.
+// page, then one marked element after another, where alone the window takes the mouse, each
+// done as the player would (greet, say the keyword, walk, open, drag, use with, attack) taking
+// the recording on; when it ends, the live world takes over.
 TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientProgram)
 {
     m_World.setAmbientActivity(false);
