@@ -199,9 +199,11 @@ TEST_F(TGameClientMarkersAndInspectionTest, AnInspectionTheServerAnswersShowsEve
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         const auto *pViewer = pictures[index];
         EXPECT_EQ(pViewer->getFixedScaleFactor(), 2);
-        const QRect area = pViewer->mapRectToScene(pViewer->boundingRect()).toRect();
+        // The dialog may still move while its lists settle: the picture is looked for where it is now.
+        QRect area;
         QRect edge;
         ASSERT_TRUE(waitUntil([&] {
+            area = pViewer->mapRectToScene(pViewer->boundingRect()).toRect();
             const QImage pixels = window().grabWindow().copy(area);
             edge = QRect();
             for (int y = 0; y < pixels.height(); ++y) {
