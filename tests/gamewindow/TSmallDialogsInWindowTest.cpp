@@ -94,6 +94,27 @@ TEST_F(TSmallDialogsInWindowTest, AMessageBoxIsCentredOnceItsButtonRowIsLaidOut)
     }
 }
 
+TEST_F(TSmallDialogsInWindowTest, AMessageBoxDraggedByItsCaptionKeepsItsPlaceWhenItsButtonsChange)
+{
+    TMessageDialogController dialog(&m_Engine, m_pRoot.get());
+    dialog.showMessage("Message", "Dragged aside.", TMessageDialogController::okButtons());
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QQuickItem *view = dialog.getDialogItem();
+    ASSERT_NE(view, nullptr);
+    const QPointF centred = view->position();
+    const QPoint grip = view->mapToScene(QPointF(40, 8)).toPoint();
+    QTest::mousePress(&m_Window, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(&m_Window, grip + QPoint(15, 12) * step);
+    }
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, {}, grip + QPoint(150, 120));
+    const QPointF dragged = view->position();
+    ASSERT_GT(dragged.x(), centred.x() + 100);
+    dialog.setButtons(TMessageDialogController::yesNoButtons());
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    EXPECT_EQ(view->position(), dragged);
+}
+
 TEST_F(TSmallDialogsInWindowTest, AboutBoxClosesOnEscape)
 {
     TAboutDialogController dialog(nullptr, &m_Engine, m_pRoot.get());
