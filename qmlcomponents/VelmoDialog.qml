@@ -3,7 +3,8 @@ import "qrc:/qmlcomponents"
 
 // The base of every modal dialog. Its controller creates it hidden under a mouse shield's
 // "placeholder" and shows it by making it visible. It draws the frame with the caption, lets its
-// content decide its height, centres itself in the parent (again whenever the parent is resized),
+// content decide its height, centres itself in the parent (again whenever the parent is resized,
+// and whenever its own size changes while the player has not dragged it),
 // can be dragged by its caption strip without leaving the parent, puts the keyboard focus on
 // initialFocusItem when shown, and turns the keys its content leaves alone into calls of three
 // hooks that the concrete dialog fills.
@@ -46,6 +47,7 @@ Item {
         if (parent) {
             x = Math.max(0, Math.floor(parent.width / 2 - width / 2))
             y = Math.max(0, Math.floor(parent.height / 2 - height / 2))
+            dragStrip.draggedAway = false
         }
     }
 
@@ -88,9 +90,19 @@ Item {
         anchors.fill: parent
 
         Component.onCompleted: dialog.centerDialog()
-        // A dialog that grows downwards is pushed up, but never above the parent's top.
+        // Layouts in the content (a message box's button row) settle a frame after the dialog is
+        // shown, so a dialog stays centred while its size changes until the player drags it away.
+        // A dragged dialog keeps its place: when it grows downwards it is only pushed up, never
+        // above the parent's top.
+        onWidthChanged: {
+            if (!dragStrip.draggedAway) {
+                dialog.centerDialog()
+            }
+        }
         onHeightChanged: {
-            if (dialog.parent && dialog.y + dialog.height > dialog.parent.height) {
+            if (!dragStrip.draggedAway) {
+                dialog.centerDialog()
+            } else if (dialog.parent && dialog.y + dialog.height > dialog.parent.height) {
                 dialog.y = Math.max(0, dialog.parent.height - dialog.height)
             }
         }
@@ -108,6 +120,8 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             height: VelmoStyle.dialogHeaderLineHeight
+            /// True from the player's first drag until the dialog is centred again.
+            property bool draggedAway: false
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             drag.target: dialog
             drag.axis: Drag.XAndYAxis
@@ -115,6 +129,11 @@ Item {
             drag.minimumY: 0
             drag.maximumX: dialog.parent ? dialog.parent.width - dialog.width : 0
             drag.maximumY: dialog.parent ? dialog.parent.height - dialog.height : 0
+            drag.onActiveChanged: {
+                if (drag.active) {
+                    draggedAway = true
+                }
+            }
             // Clicks on the caption strip go nowhere.
             onClicked: {}
         }

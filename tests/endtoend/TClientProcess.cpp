@@ -1,6 +1,7 @@
 #include "TClientProcess.h"
 #include <unistd.h>
 #include <algorithm>
+#include <cstdlib>
 #include <xcb/xcb.h>
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,13 @@ QImage rgb32Image(const xcb_setup_t &setup, const xcb_get_image_reply_t *reply, 
         return {};
     }
     return QImage(xcb_get_image_data(reply), width, height, width * 4, QImage::Format_RGB32).copy();
+}
+
+/// xdotool's words that move the pointer to a point of the window and give it time to arrive.
+QStringList pointerMove(const QString &window, const QPoint &point, const char *pauseSeconds)
+{
+    return {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+            QString::number(point.y()), QStringLiteral("sleep"), QString::fromLatin1(pauseSeconds)};
 }
 
 } // namespace
@@ -150,16 +158,32 @@ bool TClientProcess::click(const QPoint &inWindow)
 bool TClientProcess::drag(const QPoint &from, const QPoint &to)
 {
     const QString window = QString::number(m_Window);
-    const auto moveTo = [&](const QPoint &point) {
-        return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
-                           QString::number(point.y()), QStringLiteral("sleep"), QStringLiteral("0.2")};
-    };
+    const auto moveTo = [&](const QPoint &point) { return pointerMove(window, point, "0.2"); };
     // Past the drag threshold first, then halfway, then onto the target.
     const QPoint pastThreshold = from + (to - from) / std::max(1, (to - from).manhattanLength() / 12);
     const QStringList arguments = moveTo(from) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")} +
                                   moveTo(pastThreshold) + moveTo((from + to) / 2) + moveTo(to) +
                                   QStringList{QStringLiteral("mouseup"), QStringLiteral("1")};
     return focus() && xdotool(arguments);
+}
+
+bool TClientProcess::dragThrough(const QPoint &from, const QPoint &to)
+{
+    constexpr int StepPixels = 4;
+    const int steps = std::max(1, std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / StepPixels);
+    const QString window = QString::number(m_Window);
+    QStringList arguments =
+        pointerMove(window, from, "0.1") + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= steps; ++step) {
+        arguments += pointerMove(window, from + (to - from) * step / steps, "0.03");
+    }
+    arguments += pointerMove(window, to, "0.2") + QStringList{QStringLiteral("mouseup"), QStringLiteral("1")};
+    return focus() && xdotool(arguments);
+}
+
+bool TClientProcess::waitForExit(int timeoutMs)
+{
+    return testsupport::waitUntil([this] { return !isRunning(); }, timeoutMs);
 }
 
 bool TClientProcess::requestClose()

@@ -33,8 +33,16 @@ public:
     /// A drag with the left button from one point of the window to another, in steps a player's
     /// hand takes, each given time to arrive.
     bool drag(const QPoint &from, const QPoint &to);
+    /// A drag with the left button that passes every point of the way in steps of a few pixels,
+    /// so that each place it crosses sees it go by.
+    bool dragThrough(const QPoint &from, const QPoint &to);
     /// As the window manager's close button: WM_DELETE_WINDOW to the window.
     bool requestClose();
+
+    /// Waits until the program has ended of itself; false if it still runs.
+    bool waitForExit(int timeoutMs);
+    /// A file below the base folder, as the program left it (empty when there is none).
+    QByteArray readFile(const QString &relative) const { return m_Layout.readFile(relative); }
 
     QString logFile() const;
     QString readLog() const;

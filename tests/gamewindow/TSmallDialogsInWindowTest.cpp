@@ -5,12 +5,15 @@
 #include "TDialogTestFixture.h"
 #include "TListedChatChannel.h"
 #include "support/SignalRecording.h"
+#include "support/TLayoutWait.h"
 #include "support/TWindowActivation.h"
+#include "support/VisualDescendant.h"
 #include "chat/TChatChannelIdentifierBase.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/TAboutDialogController.h"
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TOpenChatChannelDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
 #include "shared/TCrashReportData.h"
@@ -70,6 +73,46 @@ TEST_F(TSmallDialogsInWindowTest, OpenChannelTypedNameAndReturnOpenAPrivateConve
     EXPECT_EQ(opened->front()->getType(), chat::ChatChannelIdentifierMessageTo);
     EXPECT_EQ(opened->front()->getName(), "Aldo");
     EXPECT_EQ(dialog.getDialogItem(), nullptr);
+}
+
+TEST_F(TSmallDialogsInWindowTest, AMessageBoxIsCentredOnceItsButtonRowIsLaidOut)
+{
+    const QString wrapped = QString("A message long enough to wrap onto several lines. ").repeated(6);
+    for (const QString &message : {QStringLiteral("Connecting to the game world."), wrapped}) {
+        SCOPED_TRACE(message.toStdString());
+        TMessageDialogController dialog(&m_Engine, m_pRoot.get());
+        dialog.showMessage("Message", message, TMessageDialogController::okCancelButtons());
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        QQuickItem *view = dialog.getDialogItem();
+        ASSERT_NE(view, nullptr);
+        QQuickItem *row = testsupport::visualDescendant(view, "messageButtonRow");
+        ASSERT_NE(row, nullptr);
+        ASSERT_GT(row->height(), 0);
+        const QRectF placed = view->mapRectToItem(m_pRoot.get(), QRectF(QPointF(), view->size()));
+        EXPECT_NEAR(placed.center().x(), m_pRoot->width() / 2, 1);
+        EXPECT_NEAR(placed.center().y(), m_pRoot->height() / 2, 1);
+    }
+}
+
+TEST_F(TSmallDialogsInWindowTest, AMessageBoxDraggedByItsCaptionKeepsItsPlaceWhenItsButtonsChange)
+{
+    TMessageDialogController dialog(&m_Engine, m_pRoot.get());
+    dialog.showMessage("Message", "Dragged aside.", TMessageDialogController::okButtons());
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QQuickItem *view = dialog.getDialogItem();
+    ASSERT_NE(view, nullptr);
+    const QPointF centred = view->position();
+    const QPoint grip = view->mapToScene(QPointF(40, 8)).toPoint();
+    QTest::mousePress(&m_Window, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(&m_Window, grip + QPoint(15, 12) * step);
+    }
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, {}, grip + QPoint(150, 120));
+    const QPointF dragged = view->position();
+    ASSERT_GT(dragged.x(), centred.x() + 100);
+    dialog.setButtons(TMessageDialogController::yesNoButtons());
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    EXPECT_EQ(view->position(), dragged);
 }
 
 TEST_F(TSmallDialogsInWindowTest, AboutBoxClosesOnEscape)

@@ -100,14 +100,35 @@ TestCase {
         compare([dialog.x, dialog.y], [row.x, row.y])
     }
 
-    function test_aGrowingDialogMovesUpButNeverAboveTheTop() {
+    function test_aGrowingDialogStaysCentredUntilItIsDragged() {
         var dialog = openDialog().dialog
-        compare(dialog.y, 277)
+        compare([dialog.x, dialog.y], [349, 277])
         dialog.contentHeight = 500
-        compare(dialog.y, 700 - 545)
+        dialog.width = 401
+        compare([dialog.x, dialog.y], [299, 77])
+        dialog.contentHeight = 800
+        compare([dialog.y, dialog.height], [0, 845])
+    }
+
+    function test_aDraggedDialogKeepsItsPlaceAndGrowingMovesItUpButNeverAboveTheTop() {
+        var opened = openDialog()
+        var dialog = opened.dialog
+        // Pressed on the caption strip and moved as the shield sees it, which stays where it is.
+        mouseDrag(opened.shield, 349 + 20, 277 + 8, -200, 100)
+        var dragged = [dialog.x, dialog.y]
+        verify(dragged[0] < 349 && dragged[1] > 277, dragged)
+        dialog.contentHeight = 150
+        dialog.width = 320
+        compare([dialog.x, dialog.y], dragged)
+        dialog.contentHeight = 500
+        compare([dialog.x, dialog.y], [dragged[0], 700 - 545])
         dialog.contentHeight = 800
         compare(dialog.y, 0)
-        compare(dialog.height, 845)
+        // Shown again, it is centred and follows its size once more.
+        dialog.visible = false
+        dialog.visible = true
+        dialog.contentHeight = 100
+        compare([dialog.x, dialog.y], [340, 277])
     }
 
     function test_draggingTheCaptionStopsAtTheEdgeAndAResizeCentresAgain() {
