@@ -1,15 +1,19 @@
 #pragma once
 #include <memory>
 #include <QPointer>
-#include "config/THotkeyOptions.h"
 #include "config/TMessagesOptions.h"
 #include "config/TStatusOptions.h"
 #include "gamewindow/TAboutDialogController.h"
 #include "gamewindow/TDialogControllerBase.h"
 #include "gamewindow/TGeneralOptionsExtended.h"
+#include "gamewindow/THotkeyTableEditor.h"
+#include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TVelmoGraphicOptionsQmlWrapper.h"
 #include "input/IGameAction.h"
+namespace velmo::chat {
+class TChatModeManager;
+}
 namespace velmo::config {
 class TClientOptions;
 }
@@ -60,6 +64,9 @@ public:
     virtual void connectToGameSession(std::shared_ptr<game::IGameSession> pSession);
     /// The client's premium time storage, handed over after every session change.
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage);
+    /// What the hotkey page needs of the client: the chat mode it opens on and the named
+    /// actions that get a row each.
+    void setHotkeyServices(std::shared_ptr<chat::TChatModeManager> pChatModeManager, QStringList StaticActionNames);
 
     TGeneralOptionsExtended *getGeneralOptions() { return &m_GeneralOptions; }
     TVelmoGraphicOptionsQmlWrapper *getGraphicOptions() const { return m_pGraphicOptions; }
@@ -68,8 +75,11 @@ public:
     config::TStatusOptions *getStatusOptions() { return &m_StatusOptions; }
     TAboutDialogController *getAboutDialog() { return &m_AboutDialog; }
     TMessageDialogController *getHelpTextDialog() { return &m_HelpTextDialog; }
-    /// The warning or restart notice of the last Apply while it is open, else null.
-    TMessageDialogController *getSubDialog() const { return m_pSubDialog; }
+    /// The one secondary dialog open from this one (a notice of the last Apply, a hotkey
+    /// preset's name or confirmation, a key recording), else null.
+    TDialogControllerBase *getSubDialog() const { return m_pSubDialog; }
+    const THotkeyTableEditor &getHotkeyEditor() const { return m_HotkeyEditor; }
+    TVelmoHotkeyActionSettingQmlWrapper *getSelectedHotkeyAction() const { return m_pSelectedHotkeyAction; }
     QQuickItem *getGeneralTab() const { return m_pGeneralTab; }
     QQuickItem *getGraphicTab() const { return m_pGraphicTab; }
     QQuickItem *getConsoleTab() const { return m_pConsoleTab; }
@@ -94,6 +104,29 @@ public Q_SLOTS:
     void handleGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
     void onPremiumPanelIsVisibleChanged(bool Visible);
 
+    void onHotkeyOptionsChanged();
+    void onHotkeyActionSelected(int Index);
+    void onAutoSwitchHotkeyPresetChanged(bool Ignored);
+    void onAutoSwitchHotkeyPresetChanged();
+    void onShowDynamicHotkeysFirstChanged(bool Ignored);
+    void onShowDynamicHotkeysFirstChanged();
+    void onHotkeysChatModeChanged(bool Ignored);
+    void onHotkeysChatModeChanged();
+    void onAddHotkeyPreset();
+    void addHotkeyPreset(QString NewName);
+    void onCloneCurrentHotkeyPreset();
+    void cloneCurrentHotkeyPreset(QString NewName);
+    void onRenameCurrentHotkeyPreset();
+    void renameCurrentHotkeyPreset(QString NewName);
+    void onRemoveCurrentHotkeyPreset();
+    void removeCurrentHotkeyPreset();
+    void onResetCurrentHotkeyPreset();
+    void resetCurrentHotkeyPreset();
+    void onSelectHotkeyPreset(QString NewHotkeyPreset);
+    void onEnterNewHotkeyForAction(int HotkeyActionSettingIndex, int KeySequenceIndex);
+    void showPopupEnterNewHotkeyForAction(QKeySequence OldKeySequence,
+                                          velmo::gamewindow::TVelmoHotkeyActionSettingQmlWrapper *pHotkeyQmlInfo);
+
 Q_SIGNALS:
     void finished(bool Succesful);
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
@@ -111,6 +144,16 @@ private:
     void publishSimpleAction(int Type);
     void showSubDialog(const QString &Caption, const QString &Text);
     void toggleCreatureHuds();
+    /// Builds the hotkey rows anew and hands them to the page.
+    void refreshHotkeyTab();
+    /// Hands the hotkey page the presets, the switches and the rows as they are.
+    void publishHotkeyTab();
+    void showHotkeyPresetNameDialog(const QString &Caption, const QString &Description,
+                                    void (TOptionMenuController::*Operation)(QString));
+    void showHotkeyConfirmation(const QString &Caption, const QString &Text,
+                                void (TOptionMenuController::*Operation)());
+    /// Closes a sub-dialog that is done and lets go of it.
+    void dropSubDialog(TDialogControllerBase *pDialog);
 
     TMessageDialogController m_HelpTextDialog;
     TAboutDialogController m_AboutDialog;
@@ -123,11 +166,13 @@ private:
     QPointer<QQuickItem> m_pConsoleTab;
     QPointer<QQuickItem> m_pHotkeyTab;
     QPointer<QQuickItem> m_pStatusTab;
-    QPointer<TMessageDialogController> m_pSubDialog;
+    QPointer<TDialogControllerBase> m_pSubDialog;
+    QPointer<TVelmoHotkeyActionSettingQmlWrapper> m_pSelectedHotkeyAction;
     TGeneralOptionsExtended m_GeneralOptions;
     config::TMessagesOptions m_MessagesOptions;
-    config::THotkeyOptions m_HotkeyOptions;
+    THotkeyTableEditor m_HotkeyEditor;
     config::TStatusOptions m_StatusOptions;
+    std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
     bool m_SavedPlayerHudEnabled = true;
     bool m_SavedCreatureHudEnabled = true;
 };
