@@ -91,6 +91,10 @@
         <source>add_details_statement</source>
         <translation>Add details about the statement.</translation>
     </message>
+    <message id="add_hokey_preset_caption">
+        <source>add_hokey_preset_caption</source>
+        <translation>Add Hotkey Preset</translation>
+    </message>
     <message id="add_new_vip_caption">
         <source>add_new_vip_caption</source>
         <translation>Add to VIP List</translation>
@@ -1069,6 +1073,10 @@
         <source>context_wrap</source>
         <translation>Wrap</translation>
     </message>
+    <message id="copy_hokey_preset_caption">
+        <source>copy_hokey_preset_caption</source>
+        <translation>Copy Hotkey Preset</translation>
+    </message>
     <message id="copy_text">
         <source>copy_text</source>
         <translation>Copy</translation>
@@ -1152,6 +1160,14 @@
     <message id="delete">
         <source>delete</source>
         <translation>Delete</translation>
+    </message>
+    <message id="delete_hokey_caption">
+        <source>delete_hokey_caption</source>
+        <translation>Delete Hotkey Preset</translation>
+    </message>
+    <message id="delete_hokey_text">
+        <source>delete_hokey_text</source>
+        <translation>Do you really want to delete the hotkey preset &quot;%1&quot;?</translation>
     </message>
     <message id="delete_text">
         <source>delete_text</source>
@@ -1659,13 +1675,41 @@ so you reach it in about %3.</translation>
         <source>hit_points_leech_tooltip</source>
         <translation>You have a %1% chance to regain %2% of the damage you deal as hit points.</translation>
     </message>
+    <message id="hotkey_empty">
+        <source>hotkey_empty</source>
+        <translation>empty</translation>
+    </message>
+    <message id="hotkey_equip_object">
+        <source>hotkey_equip_object</source>
+        <translation>Equip object</translation>
+    </message>
     <message id="hotkey_preset_switched">
         <source>hotkey_preset_switched</source>
         <translation>Hotkey preset &quot;%1&quot; is now active.</translation>
     </message>
+    <message id="hotkey_use_object">
+        <source>hotkey_use_object</source>
+        <translation>Use object</translation>
+    </message>
+    <message id="hotkey_use_object_on_target">
+        <source>hotkey_use_object_on_target</source>
+        <translation>Use object on target</translation>
+    </message>
+    <message id="hotkey_use_object_on_yourself">
+        <source>hotkey_use_object_on_yourself</source>
+        <translation>Use object on yourself</translation>
+    </message>
+    <message id="hotkey_use_object_with_crosshair">
+        <source>hotkey_use_object_with_crosshair</source>
+        <translation>Use object with crosshair</translation>
+    </message>
     <message id="hotkeys">
         <source>hotkeys</source>
         <translation>Hotkeys</translation>
+    </message>
+    <message id="hotkeys_resetcurrentpreset_warning">
+        <source>hotkeys_resetcurrentpreset_warning</source>
+        <translation>Do you really want to reset the %1 hotkeys of the preset &quot;%2&quot; to their defaults?</translation>
     </message>
     <message id="howtoruleviolationreport_caption">
         <source>howtoruleviolationreport_caption</source>
@@ -2495,6 +2539,10 @@ so you reach it in about %3.</translation>
         <source>name_caption</source>
         <translation>Name:</translation>
     </message>
+    <message id="new_hokey_preset_name">
+        <source>new_hokey_preset_name</source>
+        <translation>Enter a name for the new hotkey preset:</translation>
+    </message>
     <message id="new_report_too_soon_error">
         <source>new_report_too_soon_error</source>
         <translation>You cannot send another report yet. Please wait a little.</translation>
@@ -3102,6 +3150,14 @@ so you reach it in about %3.</translation>
     <message id="religious_political_statement_example">
         <source>religious_political_statement_example</source>
         <translation>A statement that is religious political.</translation>
+    </message>
+    <message id="rename_hokey_preset_caption">
+        <source>rename_hokey_preset_caption</source>
+        <translation>Rename Hotkey Preset</translation>
+    </message>
+    <message id="rename_hokey_preset_text">
+        <source>rename_hokey_preset_text</source>
+        <translation>Enter a new name for the hotkey preset:</translation>
     </message>
     <message id="renderer_anglev1">
         <source>renderer_anglev1</source>

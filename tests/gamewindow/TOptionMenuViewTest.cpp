@@ -1,10 +1,9 @@
 #include <QDir>
-#include <QQmlAbstractUrlInterceptor>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include "THotkeysPageStub.h"
 #include "TOptionMenuTestFixture.h"
 #include "VisualDescendant.h"
 #include "support/TEventLoop.h"
@@ -16,28 +15,6 @@ using namespace velmo;
 using namespace velmo::gamewindow;
 
 namespace {
-
-/// Stands in for the hotkeys page, which has no file yet: a page with nothing but its name.
-class THotkeysPageStub : public QQmlAbstractUrlInterceptor
-{
-public:
-    THotkeysPageStub()
-    {
-        QFile page(m_Dir.filePath(QStringLiteral("OptionsHotkeys.qml")));
-        page.open(QIODevice::WriteOnly);
-        page.write("import QtQuick 2.5\nimport QtQuick.Layouts 1.2\nColumnLayout { }\n");
-    }
-    QUrl intercept(const QUrl &Url, DataType) override
-    {
-        if (Url == QUrl(QStringLiteral("qrc:/qml/OptionsHotkeys.qml"))) {
-            return QUrl::fromLocalFile(m_Dir.filePath(QStringLiteral("OptionsHotkeys.qml")));
-        }
-        return Url;
-    }
-
-private:
-    QTemporaryDir m_Dir;
-};
 
 /// The options dialog with its real view in a shown window, in the English texts, driven as the
 /// player drives it.
@@ -106,7 +83,7 @@ protected:
         }
     }
 
-    THotkeysPageStub m_HotkeysStub;
+    testsupport::THotkeysPageStub m_HotkeysStub;
     QTranslator m_English;
     QQuickWindow m_Window;
 };

@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include "config/TClientOptions.h"
+#include "config/TSidebarWidgetsManagerOptions.h"
 #include "container/TInventoryContainer.h"
 #include "game/TPlayerData.h"
 #include "input/TGameActionToggleWidget.h"
