@@ -243,7 +243,8 @@ void TGameClient::createOptionMenu()
     m_pOptionMenuController = std::make_shared<gamewindow::TOptionMenuController>(
         m_pClientOptions, m_pSlidingFPSCounter, renderers, m_pFileSystemHelper, m_pEngine, m_pPlaceholder);
     m_pOptionMenuController->setHotkeyServices(
-        m_pChatModeManager, m_pHotkeyActionTable ? m_pHotkeyActionTable->getActionNames() : QStringList());
+        m_pChatModeManager, m_pHotkeyActionTable ? m_pHotkeyActionTable->getActionNames() : QStringList(),
+        m_pEventFilterManager);
     // The login screen's Options button and the panels' request open the first tab.
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameOptionsDialogRequested, this,
             &TGameClient::onShowOptions);

@@ -8,6 +8,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/DialogSlotGuard.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/TRecordKeyboardShortcutDialogController.h"
 #include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
 #include "gamewindow/THelpTabSettingQmlWrapper.h"
 #include "input/EGameActionType.h"
@@ -353,9 +354,11 @@ void TOptionMenuController::onOptionsStatusCreated()
 }
 
 void TOptionMenuController::setHotkeyServices(std::shared_ptr<chat::TChatModeManager> pChatModeManager,
-                                              QStringList StaticActionNames)
+                                              QStringList StaticActionNames,
+                                              std::shared_ptr<input::TEventFilterManager> pEventFilterManager)
 {
     m_pChatModeManager = std::move(pChatModeManager);
+    m_pEventFilterManager = std::move(pEventFilterManager);
     m_HotkeyEditor.setStaticActionNames(std::move(StaticActionNames));
 }
 
@@ -581,8 +584,32 @@ void TOptionMenuController::onEnterNewHotkeyForAction(int HotkeyActionSettingInd
 void TOptionMenuController::showPopupEnterNewHotkeyForAction(QKeySequence OldKeySequence,
                                                              TVelmoHotkeyActionSettingQmlWrapper *pHotkeyQmlInfo)
 {
-    Q_UNUSED(OldKeySequence)
-    Q_UNUSED(pHotkeyQmlInfo) // the recording dialog comes with the key recording
+    if (!pHotkeyQmlInfo) {
+        return;
+    }
+    runDialogSlot("Recording a hotkey", [&] {
+        QPointer<TVelmoHotkeyActionSettingQmlWrapper> row(pHotkeyQmlInfo);
+        auto *dialog = new TRecordKeyboardShortcutDialogController(
+            m_HotkeyEditor.isChatModeOn(), row->getSetting().isMovementAction(), OldKeySequence,
+            row->descriptionText(), m_HotkeyEditor.occupiedKeySequences(OldKeySequence), m_pEventFilterManager,
+            m_pQmlEngine, m_pParentItem, this);
+        m_pSubDialog = dialog;
+        connect(dialog, &TRecordKeyboardShortcutDialogController::keySequenceSelected, this,
+                [this, row, OldKeySequence](QKeySequence NewKeySequence) {
+                    runDialogSlot("Assigning a hotkey", [&] {
+                        // A row replaced while the key was recorded takes nothing.
+                        m_HotkeyEditor.assignKey(OldKeySequence, row.data(), NewKeySequence);
+                        publishHotkeyTab();
+                    });
+                });
+        connect(dialog, &TDialogControllerBase::closedDialog, this, [this, dialog] {
+            dialog->deleteLater();
+            if (m_pSubDialog == dialog) {
+                m_pSubDialog = nullptr;
+            }
+        });
+        dialog->showDialog();
+    });
 }
 
 void TOptionMenuController::showHotkeyPresetNameDialog(const QString &Caption, const QString &Description,

@@ -17,6 +17,9 @@ class TChatModeManager;
 namespace velmo::config {
 class TClientOptions;
 }
+namespace velmo::input {
+class TEventFilterManager;
+}
 namespace velmo::game {
 class IGameSession;
 class TPremiumTimeStorage;
@@ -66,7 +69,8 @@ public:
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage);
     /// What the hotkey page needs of the client: the chat mode it opens on and the named
     /// actions that get a row each.
-    void setHotkeyServices(std::shared_ptr<chat::TChatModeManager> pChatModeManager, QStringList StaticActionNames);
+    void setHotkeyServices(std::shared_ptr<chat::TChatModeManager> pChatModeManager, QStringList StaticActionNames,
+                           std::shared_ptr<input::TEventFilterManager> pEventFilterManager);
 
     TGeneralOptionsExtended *getGeneralOptions() { return &m_GeneralOptions; }
     TVelmoGraphicOptionsQmlWrapper *getGraphicOptions() const { return m_pGraphicOptions; }
@@ -76,7 +80,7 @@ public:
     TAboutDialogController *getAboutDialog() { return &m_AboutDialog; }
     TMessageDialogController *getHelpTextDialog() { return &m_HelpTextDialog; }
     /// The one secondary dialog open from this one (a notice of the last Apply, a hotkey
-    /// preset's name or confirmation, a key recording), else null.
+    /// preset's name or confirmation, the key recording), else null.
     TDialogControllerBase *getSubDialog() const { return m_pSubDialog; }
     const THotkeyTableEditor &getHotkeyEditor() const { return m_HotkeyEditor; }
     TVelmoHotkeyActionSettingQmlWrapper *getSelectedHotkeyAction() const { return m_pSelectedHotkeyAction; }
@@ -173,6 +177,7 @@ private:
     THotkeyTableEditor m_HotkeyEditor;
     config::TStatusOptions m_StatusOptions;
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
+    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     bool m_SavedPlayerHudEnabled = true;
     bool m_SavedCreatureHudEnabled = true;
 };

@@ -5,8 +5,9 @@
 #include <QUrl>
 namespace velmo::testsupport {
 
-/// Stands in for the hotkeys page, which has no file yet: a page with the root properties and
-/// signals the options controller writes and connects, and nothing to show.
+/// Stands in for the hotkeys page and the key recording popup, which have no files yet: a page
+/// with the root properties and signals the options controller writes and connects, and a
+/// popup with nothing to show.
 class THotkeysPageStub : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -39,11 +40,16 @@ public:
                    "    signal onEnterNewHotkeyForAction(int rowIndex, int keyIndex)\n"
                    "    signal onResetCurrentHotkeyPreset()\n"
                    "}\n");
+        QFile popup(m_Dir.filePath(QStringLiteral("RecordKeyboardShortcutDialog.qml")));
+        popup.open(QIODevice::WriteOnly);
+        popup.write("import QtQuick 2.5\nItem { property QtObject controller }\n");
     }
     QUrl intercept(const QUrl &Url, DataType) override
     {
-        if (Url == QUrl(QStringLiteral("qrc:/qml/OptionsHotkeys.qml"))) {
-            return QUrl::fromLocalFile(m_Dir.filePath(QStringLiteral("OptionsHotkeys.qml")));
+        for (const QString &name : {QStringLiteral("OptionsHotkeys.qml"), QStringLiteral("RecordKeyboardShortcutDialog.qml")}) {
+            if (Url == QUrl(QStringLiteral("qrc:/qml/") + name)) {
+                return QUrl::fromLocalFile(m_Dir.filePath(name));
+            }
         }
         return Url;
     }

@@ -7,6 +7,7 @@
 #include "support/TEventLoop.h"
 #include "chat/TChatModeManager.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/TRecordKeyboardShortcutDialogController.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 using config::THotkeyActionSetting;
@@ -25,7 +26,8 @@ protected:
     {
         m_Engine.setUrlInterceptor(&m_HotkeysStub);
         TOptionMenuTestFixture::SetUp();
-        m_pController->setHotkeyServices(m_pChatModeManager, {QStringLiteral("Logout")});
+        m_pController->setHotkeyServices(m_pChatModeManager, {QStringLiteral("Logout"), QStringLiteral("GoNorth")},
+                                        m_pEventFilterManager);
         m_pRoot->setParentItem(m_Window.contentItem());
         m_Window.resize(800, 600);
         m_Window.show();
@@ -69,9 +71,10 @@ protected:
     {
         return shownRows(Page).value(Index)->property("descriptionText").toString();
     }
-    void emitFromPage(QQuickItem *Page, const char *Signal, QGenericArgument Argument = QGenericArgument())
+    void emitFromPage(QQuickItem *Page, const char *Signal, QGenericArgument First = QGenericArgument(),
+                      QGenericArgument Second = QGenericArgument())
     {
-        ASSERT_TRUE(QMetaObject::invokeMethod(Page, Signal, Argument)) << Signal;
+        ASSERT_TRUE(QMetaObject::invokeMethod(Page, Signal, First, Second)) << Signal;
     }
 
     testsupport::THotkeysPageStub m_HotkeysStub;
@@ -89,20 +92,20 @@ TEST_F(TOptionMenuHotkeysTest, ThePageOpensOnTheTableOfTheCurrentChatMode)
     EXPECT_EQ(page->property("currentHotkeySetIndex").toInt(), 1);
     EXPECT_TRUE(page->property("autoSwitchHotkeyPreset").toBool());
     EXPECT_FALSE(page->property("showDynamicHotkeysFirst").toBool());
-    // The named action, the chat text of the chat-on table, the empty row.
-    ASSERT_EQ(shownRows(page).size(), 3);
-    EXPECT_EQ(shownRowText(page, 1), QStringLiteral("bravo on"));
+    // The named actions, the chat text of the chat-on table, the empty row.
+    ASSERT_EQ(shownRows(page).size(), 4);
+    EXPECT_EQ(shownRowText(page, 2), QStringLiteral("bravo on"));
 
     page->setProperty("currentChatModeIsOn", false);
     emitFromPage(page, "onHotkeysChatModeChanged", Q_ARG(bool, false));
-    EXPECT_EQ(shownRowText(page, 1), QStringLiteral("bravo off"));
+    EXPECT_EQ(shownRowText(page, 2), QStringLiteral("bravo off"));
 }
 
 TEST_F(TOptionMenuHotkeysTest, TheSelectionFollowsItsRowThroughARefreshAndNeverDangles)
 {
     QQuickItem *page = openPage();
     ASSERT_NE(page, nullptr);
-    emitFromPage(page, "hotkeyActionSelected", Q_ARG(int, 1));
+    emitFromPage(page, "hotkeyActionSelected", Q_ARG(int, 2));
     QObject *selected = m_pController->getSelectedHotkeyAction();
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(page->property("currentHotkeyAction").value<QObject *>(), selected);
@@ -141,7 +144,7 @@ TEST_F(TOptionMenuHotkeysTest, PresetsAreNamedAndRemovedThroughTheirDialogs)
     EXPECT_EQ(m_pController->getSubDialog(), nullptr);
     EXPECT_EQ(page->property("hotkeySetNamesModel").toStringList(), (QStringList{"Alpha", "Bravo", "Charlie"}));
     EXPECT_EQ(page->property("currentHotkeySetIndex").toInt(), 2);
-    EXPECT_EQ(shownRowText(page, 1), QStringLiteral("bravo off"));
+    EXPECT_EQ(shownRowText(page, 2), QStringLiteral("bravo off"));
 
     // Cancel keeps the preset; OK removes it and the last name left is selected.
     emitFromPage(page, "onRemoveCurrentHotkeyPreset");
@@ -177,7 +180,7 @@ TEST_F(TOptionMenuHotkeysTest, ApplyWritesTheRowsAndSwitchesAndCancelDropsThem)
 
     page = openPage();
     ASSERT_NE(page, nullptr);
-    emitFromPage(page, "hotkeyActionSelected", Q_ARG(int, 1));
+    emitFromPage(page, "hotkeyActionSelected", Q_ARG(int, 2));
     m_pController->getSelectedHotkeyAction()->setChatText(QStringLiteral("edited"));
     page->setProperty("autoSwitchHotkeyPreset", false);
     page->setProperty("showDynamicHotkeysFirst", true);
@@ -187,6 +190,40 @@ TEST_F(TOptionMenuHotkeysTest, ApplyWritesTheRowsAndSwitchesAndCancelDropsThem)
     EXPECT_FALSE(applied.getShowStaticHotkeysFirst());
     ASSERT_NE(applied.getHotkeySet(QStringLiteral("Bravo")).findBinding(false, keys("F1")), nullptr);
     EXPECT_EQ(*applied.getHotkeySet(QStringLiteral("Bravo")).findBinding(false, keys("F1")), hotkeyChat("edited"));
+}
+
+TEST_F(TOptionMenuHotkeysTest, AKeyCellRecordsAKeyThatMovesFromItsOldRow)
+{
+    QQuickItem *page = openPage();
+    ASSERT_NE(page, nullptr);
+    // Rows: GoNorth, Logout, "bravo off" on F1, the empty row.
+    emitFromPage(page, "onEnterNewHotkeyForAction", Q_ARG(int, 0), Q_ARG(int, 0));
+    EXPECT_EQ(page->property("hotkeyTableViewCurrentRow").toInt(), 0);
+    auto *recording = qobject_cast<TRecordKeyboardShortcutDialogController *>(m_pController->getSubDialog());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_TRUE(m_pEventFilterManager->isRecordingShortcut());
+    EXPECT_TRUE(recording->isOnlySingleKey()); // walking takes single keys
+    EXPECT_EQ(recording->getActionDescription(), QStringLiteral("GoNorth"));
+    Q_EMIT m_pEventFilterManager->keyboardShortcutRecorded(keys("Shift+F1"));
+    EXPECT_TRUE(recording->isKeySequenceOccupied());
+    recording->onOkButtonClicked();
+    EXPECT_FALSE(m_pEventFilterManager->isRecordingShortcut());
+    EXPECT_EQ(m_pController->getSubDialog(), nullptr);
+    EXPECT_EQ(shownRows(page).value(0)->property("firstHotkeyText").toString(), QStringLiteral("F1"));
+    EXPECT_EQ(shownRows(page).value(2)->property("firstHotkeyText").toString(), QString());
+
+    // The second cell of a row; a third index opens nothing.
+    emitFromPage(page, "onEnterNewHotkeyForAction", Q_ARG(int, 1), Q_ARG(int, 2));
+    EXPECT_EQ(m_pController->getSubDialog(), nullptr);
+    emitFromPage(page, "onEnterNewHotkeyForAction", Q_ARG(int, 1), Q_ARG(int, 1));
+    recording = qobject_cast<TRecordKeyboardShortcutDialogController *>(m_pController->getSubDialog());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_FALSE(recording->isOnlySingleKey());
+    Q_EMIT m_pEventFilterManager->keyboardShortcutRecorded(keys("Ctrl+F1"));
+    recording->onOkButtonClicked();
+    // The row has no key yet: the recorded one fills its first slot.
+    EXPECT_EQ(shownRows(page).value(1)->property("firstHotkeyText").toString(),
+              keys("Ctrl+F1").toString(QKeySequence::NativeText));
 }
 
 } // namespace
