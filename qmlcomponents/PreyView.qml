@@ -59,6 +59,14 @@ Item {
             preyViewModel.unlockWithPermiumClicked()
         }
     }
+    // Names from the server go into the rich-text lines as plain text.
+    function escapedText(text) {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+    }
+    // The texts that name the bonus the new prey will keep as their %1 and %2.
+    function switchMonsterText(text) {
+        return text.arg(bonusValueText).arg(bonusTypeText)
+    }
     function getCaptionText() {
         var text = qsTrId("prey_locked")
         if (isInactive && !isSelecting) {
@@ -232,6 +240,7 @@ Item {
 
                     VelmoFrame1PixelDown {
                         id: gridFrame
+                        objectName: "preyMonsterGridFrame"
                         Layout.fillWidth: true
                         Layout.preferredHeight: preyMonsterGridSelection.height + 2 * gridFrame.borderWidth + 2
 
@@ -291,12 +300,118 @@ Item {
                                 }
                             }
                         }
+                        MouseArea {
+                            id: preyMonsterGridSelectionHoverArea
+                            objectName: "preyMonsterGridSelectionHoverArea"
+                            anchors.fill: parent
+                            z: -1
+                            hoverEnabled: true
+                        }
                     }
-                    // The list reroll and confirm row of the prey dialog joins here.
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        spacing: VelmoStyle.marginRelated
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: VelmoStyle.marginNarrow
+
+                            Item {
+                                Layout.fillHeight: true
+                                Layout.preferredWidth: VelmoStyle.preyMonsterViewSize
+
+                                VelmoButton {
+                                    id: listRerollButtonSelection
+                                    objectName: "listRerollButtonSelection"
+                                    anchors.fill: parent
+                                    imageXOffset: -33
+                                    imageSource: preyView.isInactive ? "/images/prey-list-reroll-small-reactivate.png"
+                                                                     : "/images/prey-list-reroll-small.png"
+                                    imageSourceDisabled: preyView.isInactive
+                                                         ? "/images/prey-list-reroll-small-reactivate-disabled.png"
+                                                         : "/images/prey-list-reroll-small-disabled.png"
+                                    enabled: preyView.listRerollButtonEnabled
+                                    onClicked: preyView.onListRerollClicked()
+                                }
+                                MouseArea {
+                                    id: listRerollButtonSelectionHoverArea
+                                    objectName: "listRerollButtonSelectionHoverArea"
+                                    anchors.fill: listRerollButtonSelection
+                                    z: -1
+                                    hoverEnabled: true
+                                    visible: !listRerollButtonSelection.enabled
+                                }
+                                VelmoProgressBar {
+                                    objectName: "freeListRerollProgressSelection"
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    anchors.verticalCenterOffset: listRerollButtonSelection.pressed ? 1 : 0
+                                    anchors.rightMargin: listRerollButtonSelection.pressed ? 1 : 2
+                                    width: VelmoStyle.preyMiniProgressbarWidth
+                                    height: VelmoStyle.progressbarOrangeSmallHeight
+                                    fillPercentage: preyView.hasModel ? preyView.preyViewModel.timeToFreeListRerollProgress : 0
+                                    frameSource: "/images/1pixel-down-frame.png"
+                                    backgroundSource: "/images/backdrop-dark-grey.png"
+                                    fillSource: "/images/progressbar-orange-small.png"
+                                    frameBorder { left: 1; top: 1; right: 1; bottom: 1 }
+                                    fillOffset { left: 1; top: 1; right: 1; bottom: 1 }
+
+                                    VelmoText {
+                                        anchors.left: parent.left
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: preyView.timeToFreeListReroll
+                                    }
+                                    // Presses go through to the button beneath the bar.
+                                    MouseArea {
+                                        id: freeListRerollProgressSelectionHoverArea
+                                        objectName: "freeListRerollProgressSelectionHoverArea"
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        propagateComposedEvents: true
+                                        onClicked: mouse.accepted = false
+                                        onPressed: mouse.accepted = false
+                                        onReleased: mouse.accepted = false
+                                    }
+                                }
+                            }
+                            VelmoCurrencyView {
+                                objectName: "listRerollPriceSelection"
+                                Layout.fillWidth: true
+                                price: preyView.listRerollPrice
+                                discountPrice: preyView.freeListRerollAvailable ? "0" : ""
+                                iconId: "GoldCoin"
+                                tooLowBalance: !preyView.listRerollButtonEnabled
+                            }
+                        }
+                        Item {
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: VelmoStyle.preyBonusViewWidth
+
+                            VelmoButton {
+                                id: confirmSelection
+                                objectName: "confirmSelection"
+                                anchors.fill: parent
+                                imageSource: "/images/prey-confirm-monster-selection.png"
+                                imageSourceDisabled: "/images/prey-confirm-monster-selection-disabled.png"
+                                enabled: preyMonsterGridSelection.currentIndex !== -1
+                                onClicked: preyView.onListSelectionConfirmClicked()
+                            }
+                            MouseArea {
+                                id: confirmSelectionHoverArea
+                                objectName: "confirmSelectionHoverArea"
+                                anchors.fill: confirmSelection
+                                hoverEnabled: true
+                                visible: !confirmSelection.enabled
+                            }
+                        }
+                    }
                 }
             }
 
-            // The list and bonus rerolls of the prey dialog join here.
+            // The list and bonus rerolls of an inactive or active slot.
             Item {
                 id: rerollPreyView
                 objectName: "rerollPreyView"
@@ -311,10 +426,114 @@ Item {
                     anchors.right: parent.right
                     anchors.top: parent.top
                     spacing: VelmoStyle.marginRelated
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: VelmoStyle.marginNarrow
+
+                        Item {
+                            Layout.preferredHeight: VelmoStyle.preyBonusViewWidth
+                            Layout.preferredWidth: VelmoStyle.preyMonsterViewSize
+
+                            VelmoButton {
+                                id: listRerollButton
+                                objectName: "listRerollButton"
+                                anchors.fill: parent
+                                imageYOffset: -9
+                                imageSource: preyView.isInactive ? "/images/prey-list-reroll-reactivate.png"
+                                                                 : "/images/prey-list-reroll.png"
+                                imageSourceDisabled: preyView.isInactive ? "/images/prey-list-reroll-reactivate-disabled.png"
+                                                                         : "/images/prey-list-reroll-disabled.png"
+                                enabled: preyView.listRerollButtonEnabled
+                                onClicked: preyView.onListRerollClicked()
+                            }
+                            MouseArea {
+                                id: listRerollButtonHoverArea
+                                objectName: "listRerollButtonHoverArea"
+                                anchors.fill: listRerollButton
+                                hoverEnabled: true
+                                visible: !listRerollButton.enabled
+                            }
+                            VelmoProgressBar {
+                                objectName: "freeListRerollProgress"
+                                anchors.left: parent.left
+                                anchors.bottom: parent.bottom
+                                anchors.right: parent.right
+                                anchors.leftMargin: listRerollButton.pressed ? 3 : 2
+                                anchors.bottomMargin: listRerollButton.pressed ? 1 : 2
+                                anchors.rightMargin: listRerollButton.pressed ? 1 : 2
+                                height: 14
+                                fillPercentage: preyView.hasModel ? preyView.preyViewModel.timeToFreeListRerollProgress : 0
+                                frameSource: "/images/1pixel-down-frame.png"
+                                backgroundSource: "/images/backdrop-dark-grey.png"
+                                fillSource: "/images/progressbar-orange-small.png"
+                                frameBorder { left: 1; top: 1; right: 1; bottom: 1 }
+                                fillOffset { left: 1; top: 1; right: 1; bottom: 1 }
+
+                                VelmoText {
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: preyView.hasModel ? preyView.preyViewModel.timeToFreeListReroll : ""
+                                }
+                                // Presses go through to the button beneath the bar.
+                                MouseArea {
+                                    id: freeListRerollProgressHoverArea
+                                    objectName: "freeListRerollProgressHoverArea"
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    propagateComposedEvents: true
+                                    onClicked: mouse.accepted = false
+                                    onPressed: mouse.accepted = false
+                                    onReleased: mouse.accepted = false
+                                }
+                            }
+                        }
+                        VelmoCurrencyView {
+                            objectName: "listRerollPrice"
+                            Layout.fillWidth: true
+                            price: preyView.listRerollPrice
+                            discountPrice: preyView.freeListRerollAvailable ? "0" : ""
+                            iconId: "GoldCoin"
+                            tooLowBalance: !preyView.listRerollButtonEnabled
+                        }
+                    }
+                    ColumnLayout {
+                        spacing: VelmoStyle.marginNarrow
+
+                        Item {
+                            Layout.preferredWidth: VelmoStyle.preyBonusViewWidth
+                            Layout.preferredHeight: VelmoStyle.preyBonusViewWidth
+
+                            VelmoButton {
+                                id: bonusRerollButton
+                                objectName: "bonusRerollButton"
+                                anchors.fill: parent
+                                imageSource: "/images/prey-bonus-reroll.png"
+                                imageSourceDisabled: "/images/prey-bonus-reroll-disabled.png"
+                                enabled: preyView.isActive && !preyView.bonusRerollTooExpensive
+                                onClicked: preyView.onRerollPreyBonusClicked()
+                            }
+                            MouseArea {
+                                id: bonusRerollButtonHoverArea
+                                objectName: "bonusRerollButtonHoverArea"
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                visible: !bonusRerollButton.enabled
+                            }
+                        }
+                        VelmoCurrencyView {
+                            objectName: "bonusRerollPrice"
+                            Layout.fillWidth: true
+                            price: "1"
+                            iconId: "PreyBonusRerolls"
+                            tooLowBalance: preyView.bonusRerollTooExpensive
+                        }
+                    }
                 }
             }
 
-            // The unlock buttons of the prey dialog join here, in the room of the reroll panel.
             Item {
                 id: unlockView
                 objectName: "unlockView"
@@ -322,13 +541,161 @@ Item {
                 Layout.preferredHeight: rerollPreyView.Layout.preferredHeight
                 enabled: preyView.isLocked
                 visible: enabled
+
+                ColumnLayout {
+                    id: unlockLayout
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    spacing: VelmoStyle.marginRelated
+
+                    VelmoButton {
+                        id: unlockPermanentlyButton
+                        objectName: "unlockPermanentlyButton"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.floor((unlockView.height - unlockLayout.spacing) / 2)
+                        color: "blue"
+                        imageSource: "/images/prey-unlock-permanently.png"
+                        visible: preyView.hasModel
+                                 && (preyView.preyViewModel.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
+                                     || preyView.preyViewModel.unlockOption === PreyRenderInfo.UNLOCK_OPTION_STORE)
+                        onClicked: preyView.onUnlockPermanentlyClicked()
+                    }
+                    VelmoButton {
+                        id: unlockTemporarilyButton
+                        objectName: "unlockTemporarilyButton"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.floor((unlockView.height - unlockLayout.spacing) / 2)
+                        color: "blue"
+                        imageSource: "/images/prey-unlock-temporarily.png"
+                        visible: preyView.hasModel
+                                 && preyView.preyViewModel.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
+                        onClicked: preyView.onUnlockWithPermiumClicked()
+                    }
+                }
             }
 
-            // The lines that explain what the mouse points at join here.
+            // The line of what the mouse points at; every other line takes no room.
             ColumnLayout {
                 id: descriptionView
                 objectName: "descriptionView"
                 Layout.fillWidth: true
+
+                VelmoText {
+                    objectName: "descriptionCurrentPrey"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: currentPreyViewHoverArea.enabled && currentPreyViewHoverArea.containsMouse
+                    text: preyView.isLocked ? qsTrId("prey_hover_prey_view_locked")
+                        : preyView.isInactive ? qsTrId("prey_hover_prey_view_inactive")
+                        : preyView.isActive ? qsTrId("prey_hover_prey_view_active")
+                                              .arg(preyView.escapedText(preyView.monsterName)).arg(preyView.timeLeft)
+                                              .arg(preyView.bonusGradeText).arg(preyView.bonusTypeText)
+                                              + "<br>" + preyView.preyDescription
+                        : ""
+                }
+                VelmoText {
+                    objectName: "descriptionListReroll"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: (listRerollButton.enabled && listRerollButton.hovered)
+                             || (listRerollButtonSelection.enabled && listRerollButtonSelection.hovered)
+                    text: preyView.isInactive ? qsTrId("prey_hover_list_reroll_reactivate")
+                                              : preyView.switchMonsterText(qsTrId("prey_hover_list_reroll_switch_monster"))
+                }
+                VelmoText {
+                    objectName: "descriptionListRerollDisabled"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: (listRerollButtonHoverArea.enabled && listRerollButtonHoverArea.containsMouse)
+                             || (listRerollButtonSelectionHoverArea.enabled
+                                 && listRerollButtonSelectionHoverArea.containsMouse)
+                    text: preyView.isInactive ? qsTrId("prey_hover_list_reroll_reactivate_too_expensive")
+                        : preyView.isActive ? preyView.switchMonsterText(qsTrId("prey_hover_list_reroll_switch_monster"))
+                        : ""
+                }
+                VelmoText {
+                    objectName: "descriptionFreeListReroll"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: (freeListRerollProgressHoverArea.enabled && freeListRerollProgressHoverArea.containsMouse)
+                             || (freeListRerollProgressSelectionHoverArea.enabled
+                                 && freeListRerollProgressSelectionHoverArea.containsMouse)
+                    text: (preyView.freeListRerollAvailable
+                           ? qsTrId("prey_hover_time_free_list_reroll_available")
+                           : qsTrId("prey_hover_time_free_list_reroll_wait").arg(preyView.timeToFreeListReroll))
+                          + "<br>" + qsTrId("prey_hover_time_free_list_reroll_recharge")
+                }
+                VelmoText {
+                    objectName: "descriptionBonusReroll"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: bonusRerollButton.enabled && bonusRerollButton.hovered
+                    text: qsTrId("prey_hover_bonus_reroll")
+                }
+                VelmoText {
+                    objectName: "descriptionBonusRerollDisabled"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: bonusRerollButtonHoverArea.enabled && bonusRerollButtonHoverArea.containsMouse
+                    text: preyView.isInactive ? qsTrId("prey_hover_bonus_reroll_inactive")
+                        : preyView.bonusRerollTooExpensive
+                          ? qsTrId("prey_hover_bonus_reroll_get_more_in_store").arg(VelmoStyle.blue2) + "<br>"
+                            + qsTrId("prey_hover_bonus_reroll_shorter")
+                        : ""
+                }
+                VelmoText {
+                    objectName: "descriptionConfirm"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: confirmSelection.enabled && confirmSelection.hovered
+                    text: preyView.isInactive
+                          ? qsTrId("prey_hover_confirm_reactivate").arg(preyView.escapedText(preyView.selectedPreymonsterName))
+                          : qsTrId("prey_hover_confirm_switch_monster")
+                            .arg(preyView.escapedText(preyView.selectedPreymonsterName))
+                            .arg(preyView.bonusValueText).arg(preyView.bonusTypeText)
+                }
+                VelmoText {
+                    objectName: "descriptionConfirmDisabled"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: confirmSelectionHoverArea.containsMouse
+                    text: qsTrId("prey_hover_confirm_disabled")
+                }
+                VelmoText {
+                    objectName: "descriptionMonsterGrid"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: (preyMonsterGridSelectionHoverArea.enabled && preyMonsterGridSelectionHoverArea.containsMouse)
+                             || (preyMonsterGridSelection.enabled && preyMonsterGridSelection.delegateHovered)
+                    text: preyView.isInactive ? qsTrId("prey_hover_monster_grid_reactivate")
+                                              : preyView.switchMonsterText(qsTrId("prey_hover_monster_grid_switch_monster"))
+                }
+                VelmoText {
+                    objectName: "descriptionUnlockPermanently"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: unlockPermanentlyButton.enabled && unlockPermanentlyButton.hovered
+                    text: qsTrId("prey_hover_unlock_permanently")
+                }
+                VelmoText {
+                    objectName: "descriptionUnlockTemporarily"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    visible: unlockTemporarilyButton.enabled && unlockTemporarilyButton.hovered
+                    text: qsTrId("prey_hover_unlock_temporarily")
+                }
             }
         }
     }

@@ -2,7 +2,8 @@ import QtQuick 2.5
 import "qrc:/qmlcomponents"
 
 // An animated mouse that shows a drag from sourcePoint to destinationPoint, or a use-with (a
-// click on each), over and over until animationType says otherwise.
+// click on each), over and over until animationType says otherwise. Every point is floored so
+// the cursor pictures land on whole pixels.
 Item {
     id: root
 
@@ -27,35 +28,40 @@ Item {
         }
     }
 
+    function moveCursorTo(point) {
+        imageWrapper.x = Math.floor(point.x)
+        imageWrapper.y = Math.floor(point.y)
+    }
+
     onSourcePointChanged: restartAnimation()
     onDestinationPointChanged: restartAnimation()
     onAnimationTypeChanged: {
         if (animationType === "draganddrop") {
             animationLoader.sourceComponent = mouseDragAndDropComponent
+            imageWrapper.visible = true
         } else if (animationType === "multiuse") {
             animationLoader.sourceComponent = mouseMultiuseComponent
+            imageWrapper.visible = true
         } else {
             animationLoader.sourceComponent = null
+            imageWrapper.visible = false
         }
-        imageWrapper.visible = animationLoader.sourceComponent !== null
     }
 
     Rectangle {
         id: imageWrapper
+        objectName: "imageWrapper"
         visible: false
 
         Image {
             id: mouseImage
-            // Shows the cursor with the button held down; released, the plain cursor.
-            property bool pressed: false
-            property bool targetCursor: false
+            objectName: "mouseImage"
+            source: root.defaultCursorLeftButton
             anchors.top: parent.top
             anchors.left: parent.left
+            // Kept as the tutorial has always placed its cursor: x sets the top margin, y the left.
             anchors.topMargin: root.mouseHotspotOffset.x
             anchors.leftMargin: root.mouseHotspotOffset.y
-            opacity: 0
-            source: targetCursor ? (pressed ? root.targetCursorLeftButton : root.targetCursorNoButton)
-                                 : (pressed ? root.defaultCursorLeftButton : root.defaultCursorNoButton)
         }
         VelmoText {
             id: mouseText
@@ -68,6 +74,7 @@ Item {
         }
         Loader {
             id: animationLoader
+            objectName: "animationLoader"
             onLoaded: item.running = true
         }
     }
@@ -75,19 +82,37 @@ Item {
     Component {
         id: mouseDragAndDropComponent
         SequentialAnimation {
+            id: animation
             running: false
             loops: Animation.Infinite
-            ScriptAction { script: { imageWrapper.x = root.sourcePoint.x; imageWrapper.y = root.sourcePoint.y; mouseImage.targetCursor = false; mouseImage.pressed = false; mouseText.text = qsTr("Drag") } }
-            NumberAnimation { target: mouseImage; property: "opacity"; to: 1; duration: root.mouseFadeDuration }
-            PauseAnimation { duration: root.mouseClickPause }
-            ScriptAction { script: { mouseImage.targetCursor = true; mouseImage.pressed = true } }
-            PauseAnimation { duration: root.mouseClickPause }
-            ParallelAnimation {
-                NumberAnimation { target: imageWrapper; property: "x"; to: root.destinationPoint.x; duration: root.movementDuration }
-                NumberAnimation { target: imageWrapper; property: "y"; to: root.destinationPoint.y; duration: root.movementDuration }
+            ScriptAction {
+                script: {
+                    root.moveCursorTo(root.sourcePoint)
+                    mouseImage.opacity = 0
+                    mouseImage.source = root.defaultCursorNoButton
+                    mouseText.text = ""
+                }
             }
-            ScriptAction { script: { mouseImage.targetCursor = false; mouseImage.pressed = false; mouseText.text = qsTr("Drop") } }
+            NumberAnimation { target: mouseImage; property: "opacity"; to: 1; duration: root.mouseFadeDuration }
             PauseAnimation { duration: root.defaultPause }
+            PropertyAction { target: mouseImage; property: "source"; value: root.targetCursorLeftButton }
+            PropertyAction { target: mouseText; property: "text"; value: "Drag" }
+            PauseAnimation { duration: root.defaultPause }
+            PathAnimation {
+                target: imageWrapper
+                duration: root.movementDuration
+                easing.type: Easing.InOutQuad
+                path: Path {
+                    startX: Math.floor(root.sourcePoint.x)
+                    startY: Math.floor(root.sourcePoint.y)
+                    PathCurve { x: Math.floor(root.destinationPoint.x); y: Math.floor(root.destinationPoint.y) }
+                }
+            }
+            PauseAnimation { duration: root.defaultPause }
+            PropertyAction { target: mouseImage; property: "source"; value: root.defaultCursorNoButton }
+            PropertyAction { target: mouseText; property: "text"; value: "Drop" }
+            PauseAnimation { duration: root.defaultPause }
+            PropertyAction { target: mouseText; property: "text"; value: "" }
             NumberAnimation { target: mouseImage; property: "opacity"; to: 0; duration: root.mouseFadeDuration }
             PauseAnimation { duration: root.defaultPause }
         }
@@ -96,20 +121,40 @@ Item {
     Component {
         id: mouseMultiuseComponent
         SequentialAnimation {
+            id: animation
             running: false
             loops: Animation.Infinite
-            ScriptAction { script: { imageWrapper.x = root.sourcePoint.x; imageWrapper.y = root.sourcePoint.y; mouseImage.targetCursor = false; mouseImage.pressed = false; mouseText.text = qsTr("1st Click") } }
+            // The caption stays as it was until the cursor has faded in.
+            ScriptAction {
+                script: {
+                    root.moveCursorTo(root.sourcePoint)
+                    mouseImage.opacity = 0
+                    mouseImage.source = root.defaultCursorNoButton
+                }
+            }
             NumberAnimation { target: mouseImage; property: "opacity"; to: 1; duration: root.mouseFadeDuration }
-            ScriptAction { script: mouseImage.pressed = true }
-            PauseAnimation { duration: root.mouseClickPause }
-            ScriptAction { script: mouseImage.pressed = false }
-            NumberAnimation { target: mouseImage; property: "opacity"; to: 0; duration: root.mouseFadeDuration }
-            ScriptAction { script: { imageWrapper.x = root.destinationPoint.x; imageWrapper.y = root.destinationPoint.y; mouseImage.targetCursor = true; mouseText.text = qsTr("2nd Click") } }
-            NumberAnimation { target: mouseImage; property: "opacity"; to: 1; duration: root.mouseFadeDuration }
-            ScriptAction { script: mouseImage.pressed = true }
-            PauseAnimation { duration: root.mouseClickPause }
-            ScriptAction { script: mouseImage.pressed = false }
+            PropertyAction { target: mouseText; property: "text"; value: "1st Click" }
             PauseAnimation { duration: root.defaultPause }
+            PropertyAction { target: mouseImage; property: "source"; value: root.defaultCursorLeftButton }
+            PauseAnimation { duration: root.mouseClickPause }
+            PropertyAction { target: mouseImage; property: "source"; value: root.defaultCursorNoButton }
+            PauseAnimation { duration: root.mouseClickPause }
+            PropertyAction { target: mouseImage; property: "source"; value: root.targetCursorNoButton }
+            PauseAnimation { duration: root.defaultPause }
+            NumberAnimation { target: mouseImage; property: "opacity"; to: 0; duration: root.mouseFadeDuration }
+            PauseAnimation { duration: root.defaultPause }
+            ScriptAction { script: root.moveCursorTo(root.destinationPoint) }
+            PropertyAction { target: mouseImage; property: "source"; value: root.targetCursorNoButton }
+            PropertyAction { target: mouseText; property: "text"; value: "2nd Click" }
+            NumberAnimation { target: mouseImage; property: "opacity"; to: 1; duration: root.mouseFadeDuration }
+            PauseAnimation { duration: root.defaultPause }
+            PropertyAction { target: mouseImage; property: "source"; value: root.targetCursorLeftButton }
+            PauseAnimation { duration: root.mouseClickPause }
+            PropertyAction { target: mouseImage; property: "source"; value: root.targetCursorNoButton }
+            PauseAnimation { duration: root.mouseClickPause }
+            PropertyAction { target: mouseImage; property: "source"; value: root.defaultCursorNoButton }
+            PauseAnimation { duration: root.defaultPause }
+            PropertyAction { target: mouseText; property: "text"; value: "" }
             NumberAnimation { target: mouseImage; property: "opacity"; to: 0; duration: root.mouseFadeDuration }
             PauseAnimation { duration: root.defaultPause }
         }

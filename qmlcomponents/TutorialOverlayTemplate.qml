@@ -18,6 +18,7 @@ Item {
 
     Rectangle {
         id: borderItem
+        objectName: "borderItem"
         anchors.fill: parent
         anchors.margins: -VelmoStyle.tutorialMarkerBorderMargins
         color: "transparent"
@@ -27,6 +28,7 @@ Item {
     }
 
     SequentialAnimation {
+        objectName: "blinkAnimation"
         running: borderItem.visible
         loops: Animation.Infinite
         NumberAnimation { target: borderItem; property: "opacity"; to: 0; duration: 500 }
@@ -35,6 +37,7 @@ Item {
 
     VelmoRadiusedSemiTranspartentRectangle {
         id: textHintRectangle
+        objectName: "textHintRectangle"
         z: 9999
         width: textElement.width + 2 * VelmoStyle.lenshelpContentMargin
         height: contentLayout.height + 2 * VelmoStyle.lenshelpContentMargin
@@ -49,6 +52,9 @@ Item {
 
             VelmoText {
                 id: captionElement
+                objectName: "captionElement"
+                // The box is as wide as the hint text; a longer caption reaches beyond it whole.
+                Layout.minimumWidth: implicitWidth
                 text: "Caption"
                 style: Text.Outline
                 styleColor: VelmoStyle.lenshelpCaptionOutlineColor
@@ -57,6 +63,7 @@ Item {
             }
             VelmoText {
                 id: textElement
+                objectName: "textElement"
                 text: "Content"
                 style: Text.Outline
                 styleColor: VelmoStyle.lenshelpCaptionOutlineColor

@@ -47,6 +47,10 @@
         <source>aboutdialog_windows</source>
         <translation>Windows</translation>
     </message>
+    <message id="accept">
+        <source>accept</source>
+        <translation>Accept</translation>
+    </message>
     <message id="access_survey_from_website_until">
         <source>access_survey_from_website_until</source>
         <translation>You can also reach the survey from our website until %1.</translation>
@@ -1281,6 +1285,18 @@
         <source>edit_vip_select_type</source>
         <translation>Select an icon:</translation>
     </message>
+    <message id="editminimapmark_caption">
+        <source>editminimapmark_caption</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="editminimapmark_description">
+        <source>editminimapmark_description</source>
+        <translation>Enter a text for the mark:</translation>
+    </message>
+    <message id="editminimapmark_select_type">
+        <source>editminimapmark_select_type</source>
+        <translation>Choose the symbol of the mark:</translation>
+    </message>
     <message id="enter_comment">
         <source>enter_comment</source>
         <translation>Please enter a comment.</translation>
@@ -1851,17 +1867,9 @@ so you reach it in about %3.</translation>
         <source>info</source>
         <translation>Information</translation>
     </message>
-    <message id="inspect_caption">
-        <source>inspect_caption</source>
-        <translation>Inspect Object</translation>
-    </message>
     <message id="inspect_copy_information">
         <source>inspect_copy_information</source>
         <translation>Copy the details to the clipboard</translation>
-    </message>
-    <message id="inspect_copy_to_clipboard">
-        <source>inspect_copy_to_clipboard</source>
-        <translation>Copy to Clipboard</translation>
     </message>
     <message id="inspect_equipment_details_tooltip">
         <source>inspect_equipment_details_tooltip</source>
@@ -1870,6 +1878,10 @@ so you reach it in about %3.</translation>
     <message id="inspect_inspecting">
         <source>inspect_inspecting</source>
         <translation>Inspecting: %1</translation>
+    </message>
+    <message id="inspect_object_caption">
+        <source>inspect_object_caption</source>
+        <translation>Inspect Object</translation>
     </message>
     <message id="inspect_player_caption">
         <source>inspect_player_caption</source>
@@ -2223,9 +2235,45 @@ so you reach it in about %3.</translation>
         <source>manage_clients</source>
         <translation>Manage Clients</translation>
     </message>
+    <message id="market">
+        <source>market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_amount_header">
+        <source>market_amount_header</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="market_anonymous_offer">
+        <source>market_anonymous_offer</source>
+        <translation>Anon.</translation>
+    </message>
+    <message id="market_anonymous_offer_tooltip">
+        <source>market_anonymous_offer_tooltip</source>
+        <translation>Create the offer without showing your character's name</translation>
+    </message>
+    <message id="market_bidder_name_header">
+        <source>market_bidder_name_header</source>
+        <translation>Character</translation>
+    </message>
+    <message id="market_buy_button">
+        <source>market_buy_button</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="market_buy_button_tooltip">
+        <source>market_buy_button_tooltip</source>
+        <translation>Create an offer to buy this object</translation>
+    </message>
+    <message id="market_buy_offers">
+        <source>market_buy_offers</source>
+        <translation>Buy Offers: %1</translation>
+    </message>
     <message id="market_buy_offers_nocount">
         <source>market_buy_offers_nocount</source>
         <translation>Buy Offers</translation>
+    </message>
+    <message id="market_categories">
+        <source>market_categories</source>
+        <translation>Categories</translation>
     </message>
     <message id="market_category_all_weapons">
         <source>market_category_all_weapons</source>
@@ -2327,9 +2375,125 @@ so you reach it in about %3.</translation>
         <source>market_category_zevevizoze</source>
         <translation>Zevevizoze</translation>
     </message>
+    <message id="market_coins">
+        <source>market_coins</source>
+        <translation>Coins: %1</translation>
+    </message>
+    <message id="market_coins_updating">
+        <source>market_coins_updating</source>
+        <translation> (updating)</translation>
+    </message>
+    <message id="market_create_amount">
+        <source>market_create_amount</source>
+        <translation>Amount: %1</translation>
+    </message>
+    <message id="market_create_offer">
+        <source>market_create_offer</source>
+        <translation>Create Offer</translation>
+    </message>
+    <message id="market_create_offer_button">
+        <source>market_create_offer_button</source>
+        <translation>Create</translation>
+    </message>
+    <message id="market_current_offers_button">
+        <source>market_current_offers_button</source>
+        <translation>Current Offers</translation>
+    </message>
+    <message id="market_details">
+        <source>market_details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="market_details_button">
+        <source>market_details_button</source>
+        <translation>Details</translation>
+    </message>
+    <message id="market_ended_at_header">
+        <source>market_ended_at_header</source>
+        <translation>Ended at</translation>
+    </message>
+    <message id="market_ends_at_header">
+        <source>market_ends_at_header</source>
+        <translation>Ends at</translation>
+    </message>
+    <message id="market_fee">
+        <source>market_fee</source>
+        <translation>Fee: %1</translation>
+    </message>
+    <message id="market_gold">
+        <source>market_gold</source>
+        <translation>Gold: </translation>
+    </message>
+    <message id="market_item_name_header">
+        <source>market_item_name_header</source>
+        <translation>Object</translation>
+    </message>
+    <message id="market_level_filter_button">
+        <source>market_level_filter_button</source>
+        <translation>Lvl</translation>
+    </message>
+    <message id="market_level_filter_tooltip">
+        <source>market_level_filter_tooltip</source>
+        <translation>Only objects your level allows you to use</translation>
+    </message>
+    <message id="market_message_caption">
+        <source>market_message_caption</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_my_offers">
+        <source>market_my_offers</source>
+        <translation>My Offers</translation>
+    </message>
+    <message id="market_object_types">
+        <source>market_object_types</source>
+        <translation>Objects</translation>
+    </message>
+    <message id="market_offer_history">
+        <source>market_offer_history</source>
+        <translation>History</translation>
+    </message>
+    <message id="market_offers_button">
+        <source>market_offers_button</source>
+        <translation>Offers</translation>
+    </message>
+    <message id="market_onehand_filter_button">
+        <source>market_onehand_filter_button</source>
+        <translation>1H</translation>
+    </message>
+    <message id="market_onehand_filter_tooltip">
+        <source>market_onehand_filter_tooltip</source>
+        <translation>Only one-handed weapons</translation>
+    </message>
+    <message id="market_piece_price">
+        <source>market_piece_price</source>
+        <translation>Piece Price:</translation>
+    </message>
+    <message id="market_piece_price_header">
+        <source>market_piece_price_header</source>
+        <translation>Piece Price</translation>
+    </message>
+    <message id="market_search">
+        <source>market_search</source>
+        <translation>Search:</translation>
+    </message>
+    <message id="market_sell_button">
+        <source>market_sell_button</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="market_sell_button_tooltip">
+        <source>market_sell_button_tooltip</source>
+        <translation>Create an offer to sell this object</translation>
+    </message>
+    <message id="market_sell_offers">
+        <source>market_sell_offers</source>
+        <translation>Sell Offers: %1</translation>
+    </message>
     <message id="market_sell_offers_nocount">
         <source>market_sell_offers_nocount</source>
         <translation>Sell Offers</translation>
+    </message>
+    <message id="market_statistics">
+        <source>market_statistics</source>
+        <translation>Statistics</translation>
     </message>
     <message id="market_stats_armor">
         <source>market_stats_armor</source>
@@ -2427,9 +2591,41 @@ so you reach it in about %3.</translation>
         <source>market_status_expired</source>
         <translation>expired</translation>
     </message>
+    <message id="market_status_header">
+        <source>market_status_header</source>
+        <translation>Status</translation>
+    </message>
     <message id="market_status_sold">
         <source>market_status_sold</source>
         <translation>sold</translation>
+    </message>
+    <message id="market_total_offer_gold">
+        <source>market_total_offer_gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="market_total_offer_value">
+        <source>market_total_offer_value</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message id="market_total_price_header">
+        <source>market_total_price_header</source>
+        <translation>Total Price</translation>
+    </message>
+    <message id="market_twohand_filter_button">
+        <source>market_twohand_filter_button</source>
+        <translation>2H</translation>
+    </message>
+    <message id="market_twohand_filter_tooltip">
+        <source>market_twohand_filter_tooltip</source>
+        <translation>Only two-handed weapons</translation>
+    </message>
+    <message id="market_vocation_filter_button">
+        <source>market_vocation_filter_button</source>
+        <translation>Voc</translation>
+    </message>
+    <message id="market_vocation_filter_tooltip">
+        <source>market_vocation_filter_tooltip</source>
+        <translation>Only objects your profession can use</translation>
     </message>
     <message id="message_of_the_day">
         <source>message_of_the_day</source>
@@ -3043,13 +3239,129 @@ so you reach it in about %3.</translation>
         <source>prey_caption</source>
         <translation>Prey</translation>
     </message>
+    <message id="prey_confirm_bonus_reroll_caption">
+        <source>prey_confirm_bonus_reroll_caption</source>
+        <translation>Bonus Reroll</translation>
+    </message>
+    <message id="prey_confirm_bonus_reroll_last">
+        <source>prey_confirm_bonus_reroll_last</source>
+        <translation>Do you want to use your last bonus reroll to get a new random bonus for this prey creature?</translation>
+    </message>
+    <message id="prey_confirm_bonus_reroll_not_possible">
+        <source>prey_confirm_bonus_reroll_not_possible</source>
+        <translation>You have no bonus rerolls left. Get more in the store.</translation>
+    </message>
+    <message id="prey_confirm_bonus_reroll_plural">
+        <source>prey_confirm_bonus_reroll_plural</source>
+        <translation>Do you want to use one of your %1 bonus rerolls to get a new random bonus for this prey creature?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_caption">
+        <source>prey_confirm_list_reroll_caption</source>
+        <translation>List Reroll</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_free">
+        <source>prey_confirm_list_reroll_free</source>
+        <translation>Do you want to use your free list reroll to get a new list of creatures?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_normal">
+        <source>prey_confirm_list_reroll_normal</source>
+        <translation>Do you want to pay %1 gold for a new list of creatures? You have %2 gold.</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_not_possible">
+        <source>prey_confirm_list_reroll_not_possible</source>
+        <translation>You have %1 gold, but a new list of creatures costs %2 gold.</translation>
+    </message>
+    <message id="prey_get_more_bonus_rerolls_tooltip">
+        <source>prey_get_more_bonus_rerolls_tooltip</source>
+        <translation>Get more bonus rerolls in the store</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll">
+        <source>prey_hover_bonus_reroll</source>
+        <translation>Use a bonus reroll to get a new random bonus of a higher or the same grade for this prey creature.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll_get_more_in_store">
+        <source>prey_hover_bonus_reroll_get_more_in_store</source>
+        <translation>&lt;font color="%1"&gt;You have no bonus rerolls. Get more in the store.&lt;/font&gt;</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll_inactive">
+        <source>prey_hover_bonus_reroll_inactive</source>
+        <translation>Choose a prey creature first; then you can reroll its bonus.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll_shorter">
+        <source>prey_hover_bonus_reroll_shorter</source>
+        <translation>A bonus reroll keeps the creature and the time left.</translation>
+    </message>
+    <message id="prey_hover_confirm_disabled">
+        <source>prey_hover_confirm_disabled</source>
+        <translation>Select a creature from the list first.</translation>
+    </message>
+    <message id="prey_hover_confirm_reactivate">
+        <source>prey_hover_confirm_reactivate</source>
+        <translation>Choose %1 as your prey creature.</translation>
+    </message>
+    <message id="prey_hover_confirm_switch_monster">
+        <source>prey_hover_confirm_switch_monster</source>
+        <translation>Choose %1 as your prey creature; it keeps the bonus %2 %3.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_reactivate">
+        <source>prey_hover_list_reroll_reactivate</source>
+        <translation>Get a list of creatures to choose your prey from.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_reactivate_too_expensive">
+        <source>prey_hover_list_reroll_reactivate_too_expensive</source>
+        <translation>You do not have enough gold for a list of creatures. Wait for the free list reroll.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_switch_monster">
+        <source>prey_hover_list_reroll_switch_monster</source>
+        <translation>Get a new list of creatures to choose from; the new prey keeps the bonus %1 %2.</translation>
+    </message>
+    <message id="prey_hover_monster_grid_reactivate">
+        <source>prey_hover_monster_grid_reactivate</source>
+        <translation>Click a creature to select it as your prey.</translation>
+    </message>
+    <message id="prey_hover_monster_grid_switch_monster">
+        <source>prey_hover_monster_grid_switch_monster</source>
+        <translation>Click a creature to select it as your prey; it keeps the bonus %1 %2.</translation>
+    </message>
     <message id="prey_hover_prey_view_active">
         <source>prey_hover_prey_view_active</source>
         <translation>Your prey creature: %1&lt;br&gt;Time left: %2&lt;br&gt;Bonus grade: %3&lt;br&gt;Bonus: %4</translation>
     </message>
+    <message id="prey_hover_prey_view_inactive">
+        <source>prey_hover_prey_view_inactive</source>
+        <translation>This prey slot is inactive. Get a list of creatures to choose a prey from.</translation>
+    </message>
+    <message id="prey_hover_prey_view_locked">
+        <source>prey_hover_prey_view_locked</source>
+        <translation>This prey slot is locked. Unlock it in the store.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_available">
+        <source>prey_hover_time_free_list_reroll_available</source>
+        <translation>Your free list reroll is available.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_recharge">
+        <source>prey_hover_time_free_list_reroll_recharge</source>
+        <translation>A free list reroll becomes available every 20 hours.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_wait">
+        <source>prey_hover_time_free_list_reroll_wait</source>
+        <translation>Your next free list reroll is available in %1.</translation>
+    </message>
+    <message id="prey_hover_unlock_permanently">
+        <source>prey_hover_unlock_permanently</source>
+        <translation>Unlock this prey slot permanently in the store.</translation>
+    </message>
+    <message id="prey_hover_unlock_temporarily">
+        <source>prey_hover_unlock_temporarily</source>
+        <translation>Unlock this prey slot for as long as you have a premium account.</translation>
+    </message>
     <message id="prey_inactive">
         <source>prey_inactive</source>
         <translation>Inactive</translation>
+    </message>
+    <message id="prey_information_not_available">
+        <source>prey_information_not_available</source>
+        <translation>The prey information is not available yet.</translation>
     </message>
     <message id="prey_list_reroll_is_free">
         <source>prey_list_reroll_is_free</source>
@@ -3062,6 +3374,14 @@ so you reach it in about %3.</translation>
     <message id="prey_locked">
         <source>prey_locked</source>
         <translation>Locked</translation>
+    </message>
+    <message id="prey_need_to_reach_main_caption">
+        <source>prey_need_to_reach_main_caption</source>
+        <translation>Prey System</translation>
+    </message>
+    <message id="prey_need_to_reach_main_text">
+        <source>prey_need_to_reach_main_text</source>
+        <translation>You can use the prey system once you have reached the main land.</translation>
     </message>
     <message id="prey_select_your_prey">
         <source>prey_select_your_prey</source>
@@ -4355,7 +4675,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="tutorial_hint_cut_rope">
         <source>tutorial_hint_cut_rope</source>
-        <translation>Use the knife on the rope to cut it.</translation>
+        <translation>Cut the rope: hold Ctrl and click the knife in your hand, then click the rope.</translation>
     </message>
     <message id="tutorial_hint_greet_guide">
         <source>tutorial_hint_greet_guide</source>
@@ -4371,7 +4691,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="tutorial_hint_open_chest">
         <source>tutorial_hint_open_chest</source>
-        <translation>Open the chest with a right click.</translation>
+        <translation>Click the chest to open it.</translation>
     </message>
     <message id="tutorial_hint_say_help">
         <source>tutorial_hint_say_help</source>
@@ -4383,7 +4703,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="tutorial_hint_use_knife">
         <source>tutorial_hint_use_knife</source>
-        <translation>Use the knife: right-click it.</translation>
+        <translation>Use the knife: hold Ctrl and click it.</translation>
     </message>
     <message id="tutorial_hint_walk_to_field">
         <source>tutorial_hint_walk_to_field</source>

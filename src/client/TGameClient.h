@@ -69,11 +69,13 @@ class TStoreDialogController;
 class TServerModalDialogController;
 class TEditTextController;
 class TImbuingDialogController;
+class TPreyDialogController;
 class TReportViolationController;
 class TWhiteBlacklistDialogController;
 class TBugReportDialogController;
 class TBenchmarkController;
 class TCooldownBarController;
+class TEditMinimapMarkerDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
@@ -85,6 +87,7 @@ class TDialogStackController;
 class TMessageDialogController;
 enum EMessageDialogButtonIdentifier : int;
 }
+namespace velmo::market { class TMarketController; }
 namespace velmo::qmlcomponents { class TLenshelpManager; }
 namespace velmo::renderer {
 class TAppearanceInstanceSpriteInfoTextureProvider;
@@ -222,6 +225,14 @@ public:
     std::shared_ptr<gamewindow::TInspectPlayerDialogController> getInspectPlayerDialogController() const
     {
         return m_pInspectPlayerDialogController;
+    }
+    std::shared_ptr<gamewindow::TEditMinimapMarkerDialogController> getEditMinimapMarkerDialogController() const
+    {
+        return m_pEditMinimapMarkerDialogController;
+    }
+    std::shared_ptr<gamewindow::TInspectObjectDialogController> getInspectObjectDialogController() const
+    {
+        return m_pInspectObjectDialogController;
     }
 
 Q_SIGNALS:
@@ -382,6 +393,7 @@ private:
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TSplitStackDialogController> m_pSplitStackDialogController;
     std::shared_ptr<gamewindow::TOptionMenuController> m_pOptionMenuController;
+    std::shared_ptr<gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TBenchmarkController> m_pBenchmarkController;
@@ -401,6 +413,8 @@ private:
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     std::shared_ptr<gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<gamewindow::TImbuingDialogController> m_pImbuingDialogController;
+    std::shared_ptr<market::TMarketController> m_pMarketController;
+    std::shared_ptr<gamewindow::TPreyDialogController> m_pPreyDialogController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExitDialog;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;

@@ -38,6 +38,7 @@
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/TEditTextController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
@@ -55,6 +56,7 @@
 #include "gamewindow/TPremiumPanelController.h"
 #include "gamewindow/TButtonBarController.h"
 #include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TSidebarPanelsManager.h"
 #include "gamewindow/TSidebarWidgetsManager.h"
 #include "gamewindow/TQuestLogController.h"
@@ -71,6 +73,7 @@
 #include "gamewindow/TTwoFactorTokenDialog.h"
 #include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
+#include "market/marketdialog/TMarketController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -149,9 +152,13 @@ void TGameClient::wireGameWindow()
         std::make_shared<gamewindow::TSplitStackDialogController>(m_pEngine, m_pPlaceholder);
     createAuthentication();
     createOptionMenu();
-    // The market, minimap marker, outfit and prey dialogs follow here.
+    m_pMarketController = std::make_shared<market::TMarketController>(m_pEngine, m_pPlaceholder);
+    m_pEditMinimapMarkerDialogController = std::make_shared<gamewindow::TEditMinimapMarkerDialogController>(
+        m_pMinimapMarkerStorage, m_pEngine, m_pPlaceholder);
     m_pSelectOutfitDialogController = std::make_shared<gamewindow::TSelectOutfitDialogController>(
         m_pAppearanceInstanceFactory, m_pClientOptions, m_pEngine, m_pPlaceholder);
+    m_pPreyDialogController =
+        std::make_shared<gamewindow::TPreyDialogController>(m_pClientOptions, m_pEngine, m_pPlaceholder);
     createSessionDialogs();
     m_pQuestLogController = std::make_shared<gamewindow::TQuestLogController>(m_pEngine, m_pPlaceholder);
     m_pServerModalDialogController =
@@ -484,6 +491,7 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pContainerStorageController.get(), router);
     publishInto(m_pSplitStackDialogController.get(), router);
     publishInto(m_pOptionMenuController.get(), router);
+    publishInto(m_pEditMinimapMarkerDialogController.get(), router);
     publishInto(m_pSelectOutfitDialogController.get(), router);
     publishInto(m_pReportViolationController.get(), router);
     publishInto(m_pDeathDialog.get(), router);
@@ -493,6 +501,8 @@ void TGameClient::wireGameActionRouting()
     publishInto(m_pLinkCopyWarningDialogController.get(), router);
     publishInto(m_pStoreDialogController.get(), router);
     publishInto(m_pImbuingDialogController.get(), router);
+    publishInto(m_pMarketController.get(), router);
+    publishInto(m_pPreyDialogController.get(), router);
     if (m_pSidebarWidgetsManager) {
         publishInto(m_pSidebarPanelsManager.get(), router);
         subscribeTo(router, m_pSidebarPanelsManager.get());
@@ -520,11 +530,13 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pBugReportDialogController.get());
     subscribeTo(router, m_pLinkCopyWarningDialogController.get());
     subscribeTo(router, m_pTutorialHintDialogController.get());
+    subscribeTo(router, m_pPreyDialogController.get());
     subscribeTo(router, m_pDisconnectReactionController.get());
     subscribeTo(router, m_pClipboardGameActionHandler.get());
     subscribeTo(router, m_pOpenWebsiteGameActionHandler.get());
     subscribeTo(router, m_pChatModeManager.get());
     subscribeTo(router, m_pMinimapMarkerGameActionHandler.get());
+    subscribeTo(router, m_pEditMinimapMarkerDialogController.get());
     subscribeTo(router, m_pKeyboardShortcutHandler.get()); // the preset switches
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
     connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),

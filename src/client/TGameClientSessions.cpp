@@ -36,6 +36,7 @@
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/TEditTextController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
@@ -49,6 +50,7 @@
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TOptionMenuController.h"
+#include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
 #include "gamewindow/TSelectOutfitDialogController.h"
@@ -65,6 +67,7 @@
 #include "gamewindow/TTwoFactorTokenDialog.h"
 #include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
+#include "market/marketdialog/TMarketController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -278,7 +281,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pMapWindowController, session);
     handSessionTo(m_pContainerStorageController, session);
     handSessionTo(m_pChatController, session);
-    // The market follows here.
+    handSessionTo(m_pMarketController, session);
     handSessionTo(m_pSelectOutfitDialogController, session);
     handSessionTo(m_pSidebarWidgetsManager, session);
     handSessionTo(m_pSidebarPanelsManager, session);
@@ -299,7 +302,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     }
     handSessionTo(m_pStoreDialogController, session);
     handSessionTo(m_pBugReportDialogController, session);
-    // The prey dialog follows here.
+    handSessionTo(m_pPreyDialogController, session);
     handSessionTo(m_pImbuingDialogController, session);
     handSessionTo(m_pInspectObjectDialogController, session);
     handSessionTo(m_pInspectPlayerDialogController, session);
@@ -418,11 +421,13 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession) {
         return;
     }
-    // The minimap marker dialog is hidden here too once it exists.
     for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
         if (dialog) {
             dialog->hideDialog();
         }
+    }
+    if (m_pEditMinimapMarkerDialogController) {
+        m_pEditMinimapMarkerDialogController->hideDialog();
     }
     if (m_pSelectOutfitDialogController) {
         m_pSelectOutfitDialogController->hideDialog();

@@ -66,6 +66,7 @@
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
+#include "minimap/TMinimapProtocolMessageHandler.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "game/TExperienceCalculator.h"
 #include "game/TGameActionRouter.h"
@@ -158,9 +159,17 @@ void TGameSessionBase::initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaIn
 void TGameSessionBase::setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
                                           std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage)
 {
-    // The minimap protocol handler is made here from the marker storage and the session clock
-    // once it exists.
-    Q_UNUSED(pMarkerStorage)
+    // A new handler for every storage given; the old one goes with its queue connection.
+    m_pMinimapProtocolMessageHandler.reset();
+    if (pMarkerStorage) {
+        m_pMinimapProtocolMessageHandler =
+            std::make_shared<minimap::TMinimapProtocolMessageHandler>(std::move(pMarkerStorage), getClockService());
+        if (m_pProtocolMessageQueue) {
+            connect(m_pProtocolMessageQueue.get(), &protocol::TProtocolMessageQueue::receivedAutomapFlagMessage,
+                    m_pMinimapProtocolMessageHandler.get(),
+                    &minimap::TMinimapProtocolMessageHandler::handleAutomapFlagMessage);
+        }
+    }
     if (m_pCreatureProtocolMessageHandler) {
         m_pCreatureProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
     }

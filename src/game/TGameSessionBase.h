@@ -34,6 +34,7 @@ class TGenericObjectGameActionProvider;
 class TUseWithGameActionHandler;
 } // namespace velmo::input
 namespace velmo::market { class TMarketAppearanceStorage; }
+namespace velmo::minimap { class TMinimapProtocolMessageHandler; }
 namespace velmo::prey { class TPreyGameActionHandler; }
 namespace velmo::protocol {
 class ISpecialAppearancesForProtocolParsing;
@@ -391,6 +392,8 @@ protected:
     std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
+    // Made by setMinimapStorages from the marker storage it is given, empty without one.
+    std::shared_ptr<minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;

@@ -6,6 +6,7 @@ class QQmlEngine;
 #include "gamewindow/TSidebarPanelControllerBase.h"
 #include "input/GameActionSelection.h"
 #include "shared/RUrConnectionManager.h"
+class QQmlEngine;
 namespace velmo::config { class TClientOptions; }
 namespace velmo::creatures { class TCreature; }
 namespace velmo::game { class IGameSession; }

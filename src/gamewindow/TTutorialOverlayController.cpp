@@ -1,4 +1,5 @@
 #include "gamewindow/TTutorialOverlayController.h"
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <QDebug>
@@ -97,9 +98,6 @@ void TTutorialOverlayController::activate()
     }
     m_Active = true;
     createDialogItem();
-    if (m_pEventFilterManager) {
-        m_pEventFilterManager->setTutorialOverlayBlocking(true);
-    }
     updateOverlays();
 }
 
@@ -237,6 +235,11 @@ void TTutorialOverlayController::updateMouseTrail()
 
 void TTutorialOverlayController::onMouseFilterAreaEntered()
 {
+    // Keys are swallowed only while the pointer is over a blocked area: over a marked element,
+    // such as the chat input, or over a dialog the player types as usual.
+    if (m_pEventFilterManager) {
+        m_pEventFilterManager->setTutorialOverlayBlocking(true);
+    }
     if (const auto cursor = instances::MouseCursor) {
         cursor->onEnterRegion(MouseCursorRegionTutorialOverlay);
     }
@@ -244,9 +247,23 @@ void TTutorialOverlayController::onMouseFilterAreaEntered()
 
 void TTutorialOverlayController::onMouseFilterAreaExited()
 {
+    // Between two adjoining areas the pointer may enter the next one before it leaves the last.
+    if (isMouseOverFilterArea()) {
+        return;
+    }
+    if (m_pEventFilterManager) {
+        m_pEventFilterManager->setTutorialOverlayBlocking(false);
+    }
     if (const auto cursor = instances::MouseCursor) {
         cursor->onTutorialOverlayExited();
     }
+}
+
+bool TTutorialOverlayController::isMouseOverFilterArea() const
+{
+    return std::any_of(m_MouseFilters.begin(), m_MouseFilters.end(), [](const auto &pFilter) {
+        return pFilter->getItem() && pFilter->getItem()->property("containsMouse").toBool();
+    });
 }
 
 } // namespace velmo::gamewindow

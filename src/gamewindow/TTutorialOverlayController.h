@@ -73,6 +73,7 @@ private:
     void showHints();
     void updateMouseTrail();
     QRectF markerRootRect() const;
+    bool isMouseOverFilterArea() const;
 
     std::map<int, QPointer<QQuickItem>> m_MarkerItems;
     QPointer<QQuickItem> m_pMarkerRoot;

@@ -21,7 +21,8 @@ TTutorialOverlayQmlItemHolder::~TTutorialOverlayQmlItemHolder()
 
 void TTutorialOverlayQmlItemHolder::setRect(const QRectF &rect)
 {
-    if (m_pItem) {
+    // Every frame places every item; most frames nothing has moved.
+    if (m_pItem && QRectF(m_pItem->position(), m_pItem->size()) != rect) {
         m_pItem->setPosition(rect.topLeft());
         m_pItem->setSize(rect.size());
     }

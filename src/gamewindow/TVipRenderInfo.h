@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 #include <QObject>
 #include <QString>
@@ -16,9 +17,17 @@ public:
     static constexpr int HighlightDurationMs = 1000;
 
     TVipRenderInfo(const creatures::TVipData &vipData, const QString &groupName, bool isPrimaryRow);
+    /// Makes a row of a dropped list a new row, as if just constructed: a highlight ends unseen.
+    /// Rebuilding the list for every VIP at login then creates and connects no objects.
+    void showInstead(const creatures::TVipData &vipData, const QString &groupName, bool isPrimaryRow);
+
+    /// Orders two names as QString::compare with Qt::CaseInsensitive does, each character folded
+    /// once instead of in every comparison.
+    static std::u32string nameSortKey(const QString &name);
 
     creatures::TCharacterID getCharacterId() const { return m_CharacterId; }
     const QString &getName() const { return m_Name; }
+    const std::u32string &getNameSortKey() const { return m_NameSortKey; }
     quint8 getIconId() const { return m_IconId; }
     creatures::EVipState getState() const { return m_State; }
     bool isHighlighted() const { return m_IsHighlighted; }
@@ -40,14 +49,15 @@ private:
     /// Made at the first login: the list is rebuilt row by row on every VIP the server sends, and
     /// most rows never see one.
     std::unique_ptr<QTimer> m_pHighlightTimer;
-    creatures::TCharacterID m_CharacterId;
+    creatures::TCharacterID m_CharacterId = 0;
     QString m_Name;
-    quint8 m_IconId;
-    creatures::EVipState m_State;
+    std::u32string m_NameSortKey;
+    quint8 m_IconId = 0;
+    creatures::EVipState m_State = creatures::EVipState::Offline;
     bool m_IsHighlighted = false;
     std::vector<quint8> m_GroupIds;
     QString m_GroupName;
-    bool m_IsPrimaryRow;
+    bool m_IsPrimaryRow = false;
 };
 
 } // namespace velmo::gamewindow

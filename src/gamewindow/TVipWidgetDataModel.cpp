@@ -127,9 +127,12 @@ void TVipWidgetDataModel::onVipRenderInfoChanged(creatures::TCharacterID Charact
 
 void TVipWidgetDataModel::rebuild()
 {
+    // The dropped rows are kept for the new list: the server sends the list at login one VIP at
+    // a time, and each one rebuilds it.
+    std::vector<std::shared_ptr<TVipRenderInfo>> spareRows;
     if (!m_Rows.empty()) {
         beginRemoveRows(QModelIndex(), 0, rowCount() - 1);
-        m_Rows.clear();
+        spareRows.swap(m_Rows);
         endRemoveRows();
     }
     if (!m_pVipStorage) {
@@ -140,7 +143,7 @@ void TVipWidgetDataModel::rebuild()
     for (const creatures::TVipData &vip : m_pVipStorage->allVips()) {
         if (vip.groupIds.empty()) {
             beginInsertRows(QModelIndex(), rowCount(), rowCount());
-            appendRow(vip, ungrouped, true);
+            appendRow(vip, ungrouped, true, spareRows);
             endInsertRows();
             continue;
         }
@@ -149,15 +152,23 @@ void TVipWidgetDataModel::rebuild()
         bool isPrimaryRow = true;
         for (const quint8 groupId : vip.groupIds) {
             const auto group = m_Groups.find(static_cast<qint8>(groupId));
-            appendRow(vip, group != m_Groups.end() ? group->second.groupName : ungrouped, isPrimaryRow);
+            appendRow(vip, group != m_Groups.end() ? group->second.groupName : ungrouped, isPrimaryRow, spareRows);
             isPrimaryRow = false;
         }
         endInsertRows();
     }
 }
 
-void TVipWidgetDataModel::appendRow(const creatures::TVipData &vip, const QString &groupName, bool isPrimaryRow)
+void TVipWidgetDataModel::appendRow(const creatures::TVipData &vip, const QString &groupName, bool isPrimaryRow,
+                                    std::vector<std::shared_ptr<TVipRenderInfo>> &spareRows)
 {
+    if (!spareRows.empty()) {
+        std::shared_ptr<TVipRenderInfo> pRow = std::move(spareRows.back());
+        spareRows.pop_back();
+        pRow->showInstead(vip, groupName, isPrimaryRow);
+        m_Rows.push_back(std::move(pRow));
+        return;
+    }
     auto pRow = std::make_shared<TVipRenderInfo>(vip, groupName, isPrimaryRow);
     connect(pRow.get(), &TVipRenderInfo::vipRenderInfoChanged, this, &TVipWidgetDataModel::onVipRenderInfoChanged);
     m_Rows.push_back(std::move(pRow));

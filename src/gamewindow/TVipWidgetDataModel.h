@@ -49,7 +49,9 @@ public Q_SLOTS:
 
 private:
     void rebuild();
-    void appendRow(const creatures::TVipData &vip, const QString &groupName, bool isPrimaryRow);
+    /// Takes the row from spareRows when there is one left.
+    void appendRow(const creatures::TVipData &vip, const QString &groupName, bool isPrimaryRow,
+                   std::vector<std::shared_ptr<TVipRenderInfo>> &spareRows);
 
     std::vector<std::shared_ptr<TVipRenderInfo>> m_Rows;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;

@@ -49,6 +49,10 @@ bool TVipWidgetDataModelSortFilterProxy::filterAcceptsRow(int sourceRow, const Q
 
 int TVipWidgetDataModelSortFilterProxy::compareGroupNames(const QString &left, const QString &right) const
 {
+    // Rows of one group share its name's text: most comparisons while a row is placed end here.
+    if (left.constData() == right.constData() && left.size() == right.size()) {
+        return 0;
+    }
     const bool leftUngrouped = left.isEmpty() || left == m_UngroupedName;
     const bool rightUngrouped = right.isEmpty() || right == m_UngroupedName;
     // The ungrouped rows come after every named group.
@@ -70,7 +74,7 @@ bool TVipWidgetDataModelSortFilterProxy::keysLessThan(const TKeys &left, const T
     for (const int criterion : m_SortCriteria) {
         switch (criterion) {
         case SortByName: {
-            const int names = QString::compare(left.getName(), right.getName(), Qt::CaseInsensitive);
+            const int names = left.getNameSortKey().compare(right.getNameSortKey());
             if (names != 0) {
                 return names < 0;
             }
@@ -106,20 +110,20 @@ class TVipRowRoleKeys
 {
 public:
     explicit TVipRowRoleKeys(const QModelIndex &row)
-        : m_GroupName(row.data(Model::GroupNameRole).toString())
-        , m_Name(row.data(Model::VipNameRole).toString())
-        , m_IconId(static_cast<quint8>(row.data(Model::VipIconIdRole).toUInt()))
-        , m_State(static_cast<creatures::EVipState>(row.data(Model::VipStateRole).toInt()))
+        : m_GroupName(row.data(Model::GroupNameRole).toString()),
+          m_NameSortKey(TVipRenderInfo::nameSortKey(row.data(Model::VipNameRole).toString())),
+          m_IconId(static_cast<quint8>(row.data(Model::VipIconIdRole).toUInt())),
+          m_State(static_cast<creatures::EVipState>(row.data(Model::VipStateRole).toInt()))
     {
     }
     const QString &getGroupName() const { return m_GroupName; }
-    const QString &getName() const { return m_Name; }
+    const std::u32string &getNameSortKey() const { return m_NameSortKey; }
     quint8 getIconId() const { return m_IconId; }
     creatures::EVipState getState() const { return m_State; }
 
 private:
     QString m_GroupName;
-    QString m_Name;
+    std::u32string m_NameSortKey;
     quint8 m_IconId;
     creatures::EVipState m_State;
 };

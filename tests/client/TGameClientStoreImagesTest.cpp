@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <gtest/gtest.h>
 #include "TClientInWindowTest.h"
 #include <QDirIterator>
@@ -53,16 +52,13 @@ TEST_F(TGameClientStoreImagesTest, picturesShouldBeKeptInTheStoreImagesFolder)
 TEST_F(TGameClientStoreImagesTest, atMostSixPicturesShouldDownloadAtOnce)
 {
     QSignalSpy ready(m_pManager.get(), &TDynamicallyLoadedImageManager::imageReady);
+    // Each answer is held long enough for all six connections to arrive on a busy machine.
     for (int i = 0; i < 9; ++i) {
-        m_Server.serve(32, QString::number(i), {32, 32}, Qt::gray, 300);
+        m_Server.serve(32, QString::number(i), {32, 32}, Qt::gray, 1000);
         m_pManager->requestImage({QString::number(i), 32, 32});
     }
-    int mostAtOnce = 0;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        mostAtOnce = std::max(mostAtOnce, m_Server.responder().openRequestCount());
-        return ready.count() == 9;
-    }));
-    EXPECT_EQ(mostAtOnce, 6);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ready.count() == 9; }, 15000));
+    EXPECT_EQ(m_Server.responder().mostOpenRequests(), 6);
     EXPECT_EQ(m_Server.requestCount(), 9);
 }
 

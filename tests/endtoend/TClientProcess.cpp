@@ -1,5 +1,6 @@
 #include "TClientProcess.h"
 #include <unistd.h>
+#include <algorithm>
 #include <xcb/xcb.h>
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,21 @@ bool TClientProcess::click(const QPoint &inWindow)
     return focus() && xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(m_Window),
                                QString::number(inWindow.x()), QString::number(inWindow.y()), QStringLiteral("click"),
                                QStringLiteral("1")});
+}
+
+bool TClientProcess::drag(const QPoint &from, const QPoint &to)
+{
+    const QString window = QString::number(m_Window);
+    const auto moveTo = [&](const QPoint &point) {
+        return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                           QString::number(point.y()), QStringLiteral("sleep"), QStringLiteral("0.2")};
+    };
+    // Past the drag threshold first, then halfway, then onto the target.
+    const QPoint pastThreshold = from + (to - from) / std::max(1, (to - from).manhattanLength() / 12);
+    const QStringList arguments = moveTo(from) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")} +
+                                  moveTo(pastThreshold) + moveTo((from + to) / 2) + moveTo(to) +
+                                  QStringList{QStringLiteral("mouseup"), QStringLiteral("1")};
+    return focus() && xdotool(arguments);
 }
 
 bool TClientProcess::requestClose()

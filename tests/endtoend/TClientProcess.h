@@ -30,6 +30,9 @@ public:
     bool keyClick(const QString &keySequence);
     /// A left click at a point of the window.
     bool click(const QPoint &inWindow);
+    /// A drag with the left button from one point of the window to another, in steps a player's
+    /// hand takes, each given time to arrive.
+    bool drag(const QPoint &from, const QPoint &to);
     /// As the window manager's close button: WM_DELETE_WINDOW to the window.
     bool requestClose();
 

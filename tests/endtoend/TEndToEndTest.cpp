@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <gtest/gtest.h>
 #include <QDir>
@@ -101,6 +102,71 @@ protected:
                 return settled;
             },
             timeoutMs);
+    }
+
+    /// The map's side of the window, left of the sidebars and above the console.
+    static QRect mapSide(const QImage &window) { return {0, 0, window.width() * 2 / 3, window.height() * 3 / 5}; }
+    /// The sidebars' side of the window, right of the map.
+    static QRect sidebarSide(const QImage &window)
+    {
+        return {window.width() * 3 / 4, 0, window.width() / 4, window.height()};
+    }
+    /// The console's side of the window, below the map.
+    static QRect consoleSide(const QImage &window)
+    {
+        return {0, window.height() * 3 / 5, window.width() * 2 / 3, window.height() * 2 / 5};
+    }
+
+    /// A tutorial mark in the part of the window: its frame blinks, and only a frame at its
+    /// brightest shows whole, with its middle where the marked element is.
+    static QRect markIn(const TScreenAnalysis &screen, const QRect &part)
+    {
+        const QRect box = screen.boundingBox(part, &TScreenAnalysis::isTutorialMarkerGreen);
+        return box.width() > 20 && box.height() > 20 ? box : QRect();
+    }
+
+    /// Every whole mark in the part of the window, top to bottom.
+    static QVector<QRect> marksIn(const TScreenAnalysis &screen, const QRect &part)
+    {
+        QVector<QRect> marks = screen.groups(part, &TScreenAnalysis::isTutorialMarkerGreen);
+        marks.erase(std::remove_if(marks.begin(), marks.end(),
+                                   [](const QRect &box) { return box.width() <= 20 || box.height() <= 20; }),
+                    marks.end());
+        return marks;
+    }
+
+    QRect waitForMark(QRect (*part)(const QImage &), int timeoutMs = StartUpMs)
+    {
+        QRect mark;
+        waitUntil(
+            [&] {
+                const TScreenAnalysis screen(m_Client.grab());
+                mark = markIn(screen, part(screen.image()));
+                return mark.isValid();
+            },
+            timeoutMs);
+        return mark;
+    }
+
+    /// Whether the mark goes: it does not show where it was for longer than two blinks. The next
+    /// step's mark may overlap that place, so only a mark of the same frame counts.
+    bool markGoes(const QRect &mark)
+    {
+        const QRect where = mark.adjusted(-4, -4, 4, 4);
+        const auto sameFrame = [&](const QRect &seen) {
+            return seen.isValid() && (seen.topLeft() - mark.topLeft()).manhattanLength() <= 4 &&
+                   (seen.bottomRight() - mark.bottomRight()).manhattanLength() <= 4;
+        };
+        QElapsedTimer sinceMarkSeen;
+        sinceMarkSeen.start();
+        return waitUntil(
+            [&] {
+                if (sameFrame(markIn(TScreenAnalysis(m_Client.grab()), where))) {
+                    sinceMarkSeen.restart();
+                }
+                return sinceMarkSeen.elapsed() > 2500;
+            },
+            StartUpMs);
     }
 
     /// A band across the middle of the window, which a dialog there covers.
@@ -300,6 +366,88 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     const QString output = m_Client.readLog();
     EXPECT_FALSE(output.contains(QStringLiteral("Dropped")) || output.contains(QStringLiteral("abandon"), Qt::CaseInsensitive))
         << output.toStdString();
+}
+
+// The tutorial-flagged character plays the recorded tutorial before the world: its first hint
+// page, then the mark on the guide, where alone the map takes the mouse; greeting him takes the
+// tutorial on.
+TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientProgram)
+{
+    m_World.setAmbientActivity(false);
+    ASSERT_TRUE(m_Client.start(m_World.configIni()));
+    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs));
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Tab")));
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StepMs));
+    ASSERT_TRUE(waitForSettledFrame());
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("n")));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+
+    // The welcome page, drawn by the graphics pack as a plain panel, opens over the game screen;
+    // with the pointer on it, Return closes it.
+    const auto hintPage = [](const TScreenAnalysis &screen) {
+        return screen.boundingBox(screen.image().rect(), [](QRgb pixel) { return pixel == qRgb(0x2c, 0x3a, 0x2c); });
+    };
+    TScreenAnalysis page(QImage{});
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).width() > 300; }, &page,
+                             StartUpMs))
+        << "no hint page";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::middleBand));
+    saveScreenshot(QStringLiteral("tutorial-hint-page"));
+    EXPECT_FALSE(m_World.gameServer().hasLogin()) << "the world comes only after the tutorial";
+    ASSERT_TRUE(m_Client.click(hintPage(page).center()));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).isEmpty(); }))
+        << "Return leaves the hint page open";
+
+    // The guide on the map blinks in the marker's green (his row in the battle list would too,
+    // but no battle list is open). A click on him reaches the map and greets him, which takes
+    // the tutorial on to its next step: his mark goes.
+    const QRect guide = waitForMark(&TEndToEndTest::mapSide);
+    ASSERT_TRUE(guide.isValid()) << "no mark on the guide";
+    saveScreenshot(QStringLiteral("tutorial-overlay"));
+    ASSERT_TRUE(m_Client.click(guide.center()));
+    ASSERT_TRUE(markGoes(guide)) << "greeting the guide does not go on to the next step";
+    saveScreenshot(QStringLiteral("tutorial-after-greeting"));
+
+    // The guide answers in the NPC channel with the keyword he wants to hear marked. His second
+    // line makes the channel the console's current tab even when the greeting came so early that
+    // the channel's opening stayed in the background; a click on the keyword says it to him and
+    // the tutorial goes on.
+    const QRect keyword = waitForMark(&TEndToEndTest::consoleSide, StepMs);
+    ASSERT_TRUE(keyword.isValid()) << "no mark on the guide's keyword";
+    saveScreenshot(QStringLiteral("tutorial-keyword"));
+    ASSERT_TRUE(m_Client.click(keyword.center()));
+    ASSERT_TRUE(markGoes(keyword)) << "saying the keyword does not go on to the next step";
+
+    // A click on the marked field walks there; then a click on the marked chest beside it opens
+    // the chest, and the tutorial goes on to taking the knife out of it.
+    const QRect field = waitForMark(&TEndToEndTest::mapSide, StepMs);
+    ASSERT_TRUE(field.isValid()) << "no mark on the field to walk to";
+    saveScreenshot(QStringLiteral("tutorial-field"));
+    ASSERT_TRUE(m_Client.click(field.center()));
+    ASSERT_TRUE(markGoes(field)) << "walking to the field does not go on to the next step";
+    const QRect chest = waitForMark(&TEndToEndTest::mapSide, StepMs);
+    ASSERT_TRUE(chest.isValid()) << "no mark on the chest";
+    saveScreenshot(QStringLiteral("tutorial-chest"));
+    ASSERT_TRUE(m_Client.click(chest.center()));
+    QVector<QRect> knifeAndHand;
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        knifeAndHand = marksIn(screen, sidebarSide(screen.image()));
+        return knifeAndHand.size() >= 2;
+    })) << "no marks on the knife in the opened chest and on the hand";
+    saveScreenshot(QStringLiteral("tutorial-chest-opened"));
+    EXPECT_TRUE(markGoes(chest)) << "opening the chest leaves its mark";
+
+    // The chest's widget lies below the inventory: the lower mark is the knife, the upper one the
+    // hand. Dragging the knife into the hand takes the tutorial on to using it on the rope.
+    const QRect knife = knifeAndHand.last();
+    ASSERT_TRUE(m_Client.drag(knife.center(), knifeAndHand.first().center()));
+    ASSERT_TRUE(markGoes(knife)) << "dragging the knife into the hand does not go on to the next step";
+    saveScreenshot(QStringLiteral("tutorial-knife-in-hand"));
 }
 
 } // namespace

@@ -34,6 +34,11 @@ bool TScreenAnalysis::isHealthyGreen(QRgb pixel)
     return qGreen(pixel) > 60 && qRed(pixel) < 40 && qBlue(pixel) < 40;
 }
 
+bool TScreenAnalysis::isTutorialMarkerGreen(QRgb pixel)
+{
+    return qGreen(pixel) > 200 && qRed(pixel) < 40 && qBlue(pixel) < 40;
+}
+
 int TScreenAnalysis::count(const QRect &area, const std::function<bool(QRgb)> &test) const
 {
     const QRect clipped = area.intersected(m_Image.rect());
@@ -42,6 +47,58 @@ int TScreenAnalysis::count(const QRect &area, const std::function<bool(QRgb)> &t
         const auto *line = reinterpret_cast<const QRgb *>(m_Image.constScanLine(y));
         for (int x = clipped.left(); x <= clipped.right(); ++x) {
             found += test(line[x]) ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+QRect TScreenAnalysis::boundingBox(const QRect &area, const std::function<bool(QRgb)> &test) const
+{
+    const QRect clipped = area.intersected(m_Image.rect());
+    QRect box;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(m_Image.constScanLine(y));
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            if (test(line[x])) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+QVector<QRect> TScreenAnalysis::groups(const QRect &area, const std::function<bool(QRgb)> &test) const
+{
+    const QRect clipped = area.intersected(m_Image.rect());
+    const auto index = [&](const QPoint &point) {
+        return (point.y() - clipped.top()) * clipped.width() + point.x() - clipped.left();
+    };
+    QVector<bool> visited(clipped.width() * clipped.height(), false);
+    QVector<QRect> found;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QPoint start(x, y);
+            if (visited[index(start)] || !test(m_Image.pixel(start))) {
+                continue;
+            }
+            // A flood fill over the eight neighbours of every pixel in the group.
+            QRect box;
+            QVector<QPoint> open{start};
+            visited[index(start)] = true;
+            while (!open.isEmpty()) {
+                const QPoint point = open.takeLast();
+                box |= QRect(point, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint next = point + QPoint(dx, dy);
+                        if (clipped.contains(next) && !visited[index(next)] && test(m_Image.pixel(next))) {
+                            visited[index(next)] = true;
+                            open.append(next);
+                        }
+                    }
+                }
+            }
+            found.append(box);
         }
     }
     return found;

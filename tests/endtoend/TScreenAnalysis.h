@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QVector>
 namespace velmo::endtoend {
 
 /// Reads what the client drew by colour. Every synthetic sprite is filled with one hue of its
@@ -19,10 +20,18 @@ public:
     static bool isSayYellow(QRgb pixel);
     /// The green of a healthy creature's name, which the light at the creature dims.
     static bool isHealthyGreen(QRgb pixel);
+    /// The bright green of the tutorial's marker frames.
+    static bool isTutorialMarkerGreen(QRgb pixel);
 
     const QImage &image() const { return m_Image; }
     /// Pixels of the area (clipped to the image) for which the test holds.
     int count(const QRect &area, const std::function<bool(QRgb)> &test) const;
+    /// The smallest rectangle holding every pixel of the area (clipped to the image) for which
+    /// the test holds; empty when there is none.
+    QRect boundingBox(const QRect &area, const std::function<bool(QRgb)> &test) const;
+    /// The bounding boxes of the groups of touching pixels of the area (clipped to the image) for
+    /// which the test holds, top to bottom.
+    QVector<QRect> groups(const QRect &area, const std::function<bool(QRgb)> &test) const;
     /// The mean of the brightest colour component over the area.
     double meanBrightness(const QRect &area) const;
     int distinctColours(const QRect &area) const;

@@ -672,6 +672,39 @@ TEST_F(TGameSessionBaseTest, theMapHandlersShouldRecordSeenFieldsOnlyWhileTheSes
     EXPECT_EQ(pTiles->waypointCosts()->count({192, 94, 7}), 0u) << "released";
 }
 
+TEST_F(TGameSessionBaseTest, automapFlagsShouldBecomeMarkersAtTheSessionsTimeOnlyWhileItHasTheMarkers)
+{
+    using namespace protobuf::protocol;
+    auto pSession = makeInitializedSession();
+    pSession->m_pClock->m_DateTime = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
+    auto pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
+    // Handed over twice, as a session that becomes current again is: still one handler.
+    pSession->setMinimapStorages(nullptr, pMarkers);
+    pSession->setMinimapStorages(nullptr, pMarkers);
+    QSignalSpy changes(pMarkers.get(), &minimap::TMinimapMarkerStorage::markersChanged);
+    const auto flagAt = [](int x) {
+        return envelope<GameserverMessageAutomapFlag>([x](GameserverMessageAutomapFlag &flag) {
+            flag.mutable_position()->set_x(x);
+            flag.mutable_position()->set_y(200);
+            flag.mutable_position()->set_z(7);
+            flag.set_mark_type(5);
+            flag.set_description("Bridge");
+        });
+    };
+
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(flagAt(100));
+    EXPECT_EQ(changes.count(), 1);
+    const auto pMarker = pMarkers->marker({100, 200, 7});
+    ASSERT_TRUE(pMarker);
+    EXPECT_EQ(pMarker->m_SymbolId, 5);
+    EXPECT_EQ(pMarker->m_Description, QStringLiteral("Bridge"));
+    EXPECT_EQ(pMarker->m_LastModified, pSession->m_pClock->m_DateTime);
+
+    pSession->setMinimapStorages(nullptr, nullptr);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(flagAt(300));
+    EXPECT_EQ(pMarkers->markers().size(), 1u) << "released";
+}
+
 TEST_F(TGameSessionBaseTest, chatStoragesShouldBeBuiltFollowThePlayerAndHearTutorialHints)
 {
     auto pSession = makeSession();

@@ -150,8 +150,11 @@ protected:
     }
     void type(const QString &Text)
     {
-        makeActive();
-        testsupport::typeText(&m_Window, Text);
+        // Another test's new window may take the activation between two characters.
+        for (const QChar character : Text) {
+            makeActive();
+            testsupport::typeText(&m_Window, QString(character));
+        }
     }
     QPoint centreOf(const char *Name) const
     {
@@ -270,6 +273,13 @@ protected:
     bool waitForListAtEnd() const
     {
         return waitUntil([this] { return list()->property("atYEnd").toBool(); });
+    }
+    /// The list scrolls to its end once more shortly after new lines; a busy machine may run
+    /// that late, so wait for it rather than for a fixed time.
+    bool waitForSecondScrollToEnd() const
+    {
+        const QObject *pTrigger = list()->findChild<QObject *>(QStringLiteral("scrollToEndTrigger"));
+        return pTrigger && waitUntil([pTrigger] { return !pTrigger->property("running").toBool(); });
     }
 
     QQuickWindow m_Window;
@@ -411,7 +421,8 @@ TEST_F(TChatConsoleViewTest, theListShouldFillFromTheBottomAndFollowNewLinesOnly
     addLines(2, 60);
     ASSERT_TRUE(waitUntil([&] { return listCount() == 62; }));
     ASSERT_TRUE(waitForListAtEnd());
-    testsupport::processEventsFor(100); // the list's second scroll to the end and the scroll bar are done
+    ASSERT_TRUE(waitForSecondScrollToEnd());
+    testsupport::processEventsFor(100); // the scroll bar follows
     // Scrolled up as by the scroll bar's handle.
     const qreal readingAt = list()->property("contentY").toReal() - 100;
     list()->setProperty("contentY", readingAt);

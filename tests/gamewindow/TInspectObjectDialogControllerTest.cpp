@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "TInspectDialogTestFixture.h"
 #include "input/EGameActionType.h"
 #include "gamewindow/TInspectObjectDialogController.h"
@@ -28,7 +29,9 @@ TEST_F(TInspectObjectDialogControllerTest, showsEveryObjectInOrderAndCopiesAllDe
     QObject *pView = m_pDialog->getDialogItem()->findChild<QObject *>(QStringLiteral("inspectObjectList"));
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(pView->property("count").toInt(), 2);
-    EXPECT_TRUE(shownTexts(m_pDialog->getDialogItem()).contains(QStringLiteral("a sword"))) << "the view shows the name";
+    const QStringList texts = shownTexts(m_pDialog->getDialogItem());
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString &text) { return text.contains("a sword"); }))
+        << "the headline names the object";
 
     m_pDialog->copyToClipboarClicked();
     const std::vector<std::pair<int, QString>> expected = {

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include "THotkeysPageStub.h"
 #include "TOptionMenuTestFixture.h"
-#include "VisualDescendant.h"
+#include "support/VisualDescendant.h"
 #include "support/TEventLoop.h"
 #include "support/TGameSessionDouble.h"
 #include "support/TIdTextsTranslation.h"

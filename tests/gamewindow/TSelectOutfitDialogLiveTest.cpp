@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QQmlContext>
 #include "TLiveDialogTestFixture.h"
-#include "VisualDescendant.h"
+#include "support/VisualDescendant.h"
 #include "support/TWire.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TOutfitDialogDataQmlWrapper.h"

@@ -10,7 +10,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include "TSidebarTestGameWindow.h"
-#include "VisualDescendant.h"
+#include "support/VisualDescendant.h"
 #include "support/QStringPrinting.h"
 #include "support/SignalRecording.h"
 #include "support/TEventLoop.h"

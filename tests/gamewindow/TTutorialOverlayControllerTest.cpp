@@ -1,9 +1,15 @@
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include "TDialogTestFixture.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/DialogInstances.h"
+#include "gamewindow/EMouseCursorType.h"
+#include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTutorialOverlayController.h"
 #include "gamewindow/TTutorialOverlayItemController.h"
 #include "gamewindow/TTutorialOverlayMouseFilterController.h"
@@ -95,12 +101,14 @@ protected:
     std::unique_ptr<TTutorialOverlayController> m_pController;
 };
 
-TEST_F(TTutorialOverlayControllerTest, ModeSwitchesBlockingAndBuildsAndDropsTheItems)
+TEST_F(TTutorialOverlayControllerTest, ModeBuildsAndDropsTheItemsAndEndsAnyBlocking)
 {
     addMarker(1, QRectF(10, 10, 50, 50));
-    EXPECT_FALSE(m_pEventFilterManager->isTutorialOverlayBlocking());
     setMode(true);
     EXPECT_TRUE(m_pController->isActive());
+    // Keys are blocked only while the pointer is over a filter area.
+    EXPECT_FALSE(m_pEventFilterManager->isTutorialOverlayBlocking());
+    m_pController->onMouseFilterAreaEntered();
     EXPECT_TRUE(m_pEventFilterManager->isTutorialOverlayBlocking());
     const auto *trail = m_pController->getMouseTrail().get();
     ASSERT_NE(trail, nullptr);
@@ -275,6 +283,7 @@ TEST_F(TTutorialOverlayControllerTest, OtherActionsAreIgnoredAndGoingUnblocks)
     EXPECT_TRUE(m_pOverlayParent->childItems().isEmpty());
 
     setMode(true);
+    m_pController->onMouseFilterAreaEntered();
     m_pController.reset();
     EXPECT_FALSE(m_pEventFilterManager->isTutorialOverlayBlocking());
     EXPECT_TRUE(m_pOverlayParent->childItems().isEmpty());
@@ -295,12 +304,31 @@ TEST(TTutorialOverlayControllerWindowTest, OnlyTheMarkedElementTakesTheMouse)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     auto *marker = new TTutorialMarkerQuickItem(window->findChild<QQuickItem *>("game"));
+    marker->setMarkerID(1);
     marker->setPosition(QPointF(100, 100));
     marker->setSize(QSizeF(50, 50));
     auto filterManager = std::make_shared<input::TEventFilterManager>();
+    // The window-wide cursor, which the overlay asks for the tutorial cursor over its filters.
+    instances::MouseCursor =
+        std::make_shared<TMouseCursorController>(nullptr, std::make_shared<config::TClientOptions>(nullptr));
+    const auto forgetCursor = qScopeGuard([] {
+        instances::MouseCursor.reset();
+        while (QGuiApplication::overrideCursor()) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    });
     TTutorialOverlayController controller(&engine, window->findChild<QQuickItem *>("tutorialOverlay"),
                                           window->contentItem(), filterManager);
     controller.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(1));
+    auto hint = std::make_shared<input::TGameActionAddHintAtTutorialMarker>();
+    hint->setMarkerId(1);
+    hint->setText(QStringLiteral("Click <b>here</b>"));
+    hint->setTextAnchor(QStringLiteral("rightTop"));
+    hint->setBorder(true);
+    controller.handleGameAction(hint);
+    const auto *hintBox = controller.getOverlayItems().at(1)->getItem()->findChild<QQuickItem *>("textHintRectangle");
+    ASSERT_TRUE(hintBox && hintBox->isVisible());
+    const QPoint onHintBox = hintBox->mapToScene(QPointF(hintBox->width() / 2, hintBox->height() / 2)).toPoint();
 
     const auto turnWheel = [&window](const QPoint &at) {
         QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
@@ -310,6 +338,7 @@ TEST(TTutorialOverlayControllerWindowTest, OnlyTheMarkedElementTakesTheMouse)
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
     QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, QPoint(125, 160));
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, onHintBox);
     turnWheel(QPoint(20, 20));
     EXPECT_EQ(window->property("clicks").toInt(), 0);
     EXPECT_EQ(window->property("wheels").toInt(), 0);
@@ -319,7 +348,24 @@ TEST(TTutorialOverlayControllerWindowTest, OnlyTheMarkedElementTakesTheMouse)
     EXPECT_EQ(window->property("clicks").toInt(), 1);
     EXPECT_EQ(window->property("wheels").toInt(), 1);
 
+    // Over a filter area keys are swallowed and the tutorial cursor shows; over the marked
+    // element, also after the pointer has gone from one area into the next, neither.
+    QTest::mouseMove(window.get(), QPoint(20, 20));
+    EXPECT_TRUE(filterManager->isTutorialOverlayBlocking());
+    EXPECT_EQ(instances::MouseCursor->currentRegion(), MouseCursorRegionTutorialOverlay);
+    EXPECT_EQ(instances::MouseCursor->currentCursorType(), MouseCursorDefaultReject);
+    QTest::mouseMove(window.get(), QPoint(125, 280));
+    EXPECT_TRUE(filterManager->isTutorialOverlayBlocking());
+    EXPECT_EQ(instances::MouseCursor->currentCursorType(), MouseCursorDefaultReject);
+    QTest::mouseMove(window.get(), QPoint(125, 125));
+    EXPECT_FALSE(filterManager->isTutorialOverlayBlocking());
+    EXPECT_NE(instances::MouseCursor->currentRegion(), MouseCursorRegionTutorialOverlay);
+    QTest::mouseMove(window.get(), QPoint(20, 20));
+    EXPECT_EQ(instances::MouseCursor->currentRegion(), MouseCursorRegionTutorialOverlay);
+
     controller.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(0));
+    EXPECT_FALSE(filterManager->isTutorialOverlayBlocking());
+    EXPECT_NE(instances::MouseCursor->currentRegion(), MouseCursorRegionTutorialOverlay);
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     EXPECT_EQ(window->property("clicks").toInt(), 2);
 }

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTranslator>
 #include "TSidebarTestGameWindow.h"
-#include "VisualDescendant.h"
+#include "support/VisualDescendant.h"
 #include "support/TEventLoop.h"
 #include "support/QStringPrinting.h"
 #include "support/TGameSessionDouble.h"

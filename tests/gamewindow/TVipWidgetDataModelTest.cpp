@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,45 @@ TEST_F(TVipWidgetDataModelTest, CriteriaDecideInTheirOrder)
     }
 }
 
+TEST_F(TVipWidgetDataModelTest, NamesSortAsTheCaseInsensitiveCompareOrdersThemWhateverTheirScript)
+{
+    // Pairs that differ only in case, letters outside ASCII, a prefix, and letters beyond the
+    // 16-bit range whose case folds in the low half of their surrogate pair.
+    const QStringList names = {QStringLiteral("anna"),
+                               QStringLiteral("Ann"),
+                               QStringLiteral("ANNA"),
+                               QStringLiteral("\u00c9va"),
+                               QStringLiteral("eva"),
+                               QStringLiteral("\u00e9VA"),
+                               QStringLiteral("Stra\u00dfe"),
+                               QStringLiteral("STRASSE"),
+                               QStringLiteral("\u03a3\u03af\u03c3\u03c5\u03c6\u03bf\u03c2"),
+                               QStringLiteral("\u03c3\u03af\u03c3\u03c5\u03c6\u03bf\u03c3"),
+                               QStringLiteral("\U00010400b"),
+                               QStringLiteral("\U00010428a"),
+                               QStringLiteral("\U00010401"),
+                               QStringLiteral("zed"),
+                               QStringLiteral("_x"),
+                               QStringLiteral("[x")};
+    m_Model.setVipStorage(m_pStorage);
+    m_Proxy.setSortCriteria({0});
+    m_Proxy.invalidate();
+    creatures::TCharacterID id = 1;
+    for (const QString &name : names) {
+        addVip(id++, name, EVipState::Online);
+    }
+
+    QStringList expected = names;
+    std::stable_sort(expected.begin(), expected.end(), [](const QString &left, const QString &right) {
+        return QString::compare(left, right, Qt::CaseInsensitive) < 0;
+    });
+    QStringList sorted;
+    for (int row = 0; row < m_Proxy.rowCount(); ++row) {
+        sorted << m_Proxy.index(row, 0).data(Model::VipNameRole).toString();
+    }
+    EXPECT_EQ(sorted, expected);
+}
+
 TEST_F(TVipWidgetDataModelTest, PrioritizingACriterionMovesItToTheFront)
 {
     struct TCase
@@ -162,6 +202,29 @@ TEST_F(TVipWidgetDataModelTest, AStateChangeWithinTheSecondEndsTheTimerButNotThe
     QTest::qWait(1100);
 
     EXPECT_TRUE(m_Model.index(0).data(Model::VipHighlightedRole).toBool());
+}
+
+TEST_F(TVipWidgetDataModelTest, ANewVipEndsEveryHighlightAndNoEndedTimerFiresLater)
+{
+    m_Model.setVipStorage(m_pStorage);
+    addVip(1, "Mira", EVipState::Offline, {3, 1});
+    m_pStorage->setVipState(1, EVipState::Online);
+    ASSERT_TRUE(m_Model.index(0).data(Model::VipHighlightedRole).toBool());
+    QSignalSpy changed(&m_Model, &Model::dataChanged);
+    QSignalSpy inserted(&m_Model, &Model::rowsInserted);
+
+    addVip(2, "Odo", EVipState::Offline);
+
+    // One insertion for each VIP, its rows fresh: no highlight, the stored state.
+    EXPECT_EQ(inserted.count(), 2);
+    ASSERT_EQ(m_Model.rowCount(), 3);
+    for (int row = 0; row < m_Model.rowCount(); ++row) {
+        EXPECT_FALSE(m_Model.index(row).data(Model::VipHighlightedRole).toBool()) << row;
+    }
+    EXPECT_EQ(m_Model.index(0).data(Model::VipStateRole).toInt(), static_cast<int>(EVipState::Online));
+    EXPECT_EQ(m_Model.index(2).data(Model::VipNameRole).toString(), "Odo");
+    QTest::qWait(1100);
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(TVipWidgetDataModelTest, RemovingAVipRemovesEachOfItsRowsAlone)

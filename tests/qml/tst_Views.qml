@@ -59,6 +59,7 @@ TestCase {
             { tag: "crash report", url: "qrc:/qml/CrashReportDialog.qml" },
             { tag: "edit text", url: "qrc:/qml/EditTextDialog.qml" },
             { tag: "enter text", url: "qrc:/qml/GenericEnterTextDialog.qml" },
+            { tag: "edit minimap marker", url: "qrc:/qml/EditMinimapMarkerDialog.qml" },
             { tag: "inspect object", url: "qrc:/qml/InspectObjectDialog.qml" },
             { tag: "inspect player", url: "qrc:/qml/InspectPlayerDialog.qml" },
             { tag: "open channel", url: "qrc:/qml/OpenChatChannelDialog.qml" },

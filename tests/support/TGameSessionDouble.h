@@ -75,7 +75,7 @@ public:
     {
         return m_pChatProtocolMessageHandler;
     }
-    std::shared_ptr<market::TMarketStorage> getMarketStorage() const override { return nullptr; }
+    std::shared_ptr<market::TMarketStorage> getMarketStorage() const override { return m_pMarketStorage; }
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override
     {
         return nullptr;
@@ -180,6 +180,7 @@ public:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<game::TSpellStorage> m_pSpellStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
+    std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
     std::shared_ptr<prey::TPreyStorage> m_pPreyStorage;

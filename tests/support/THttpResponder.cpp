@@ -1,4 +1,5 @@
 #include "THttpResponder.h"
+#include <algorithm>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -85,6 +86,7 @@ void THttpResponder::onReadyRead(QTcpSocket *socket)
     request.m_Body = buffer.mid(headerEnd + 4, contentLength);
     buffer.remove(0, headerEnd + 4 + contentLength);
     m_Requests.append(request);
+    m_MostOpen = std::max(m_MostOpen, openRequestCount());
     Q_EMIT requestReceived();
 
     const TCannedResponse response = m_ByPath.contains(request.m_Path) ? m_ByPath.value(request.m_Path)

@@ -49,6 +49,9 @@ public:
     const QVector<TRecordedRequest> &requests() const { return m_Requests; }
     /// Requests received and not yet answered.
     int openRequestCount() const { return m_Requests.size() - m_Answered; }
+    /// The most requests that were open at one time, counted as they arrive, so a busy
+    /// machine that polls late cannot miss the peak.
+    int mostOpenRequests() const { return m_MostOpen; }
     /// Runs the event loop until n requests have been answered or the time-out passes.
     bool waitForRequests(int count, int timeoutMs = 5000);
 
@@ -68,6 +71,7 @@ private:
     QList<QByteArray> m_ExtraHeaders;
     TCannedResponse m_Default;
     int m_Answered = 0;
+    int m_MostOpen = 0;
 };
 
 } // namespace velmo::testsupport

@@ -273,8 +273,9 @@ TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialPlaysToItsEndForAP
             conditionKinds.insert(pCondition->getExpectedGameAction()->getType());
         }
     }
+    // A multi-use object's use always becomes a use-with, so the knife has no plain-use step.
     EXPECT_EQ(conditionKinds,
-              (std::set<int>{GameActionTypeUse, GameActionTypeUseWith, GameActionTypeOpenInNewWindow,
+              (std::set<int>{GameActionTypeUseWith, GameActionTypeOpenInNewWindow,
                              GameActionTypeAttack, GameActionTypeMoveObject, GameActionTypePlayerMovementIntent,
                              GameActionTypeStartTalkingToNPC, GameActionTypeSendChatMessageToNpc}));
     QSignalSpy connectedSpy(pSession.get(), &game::IGameSession::connected);
@@ -290,7 +291,7 @@ TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialPlaysToItsEndForAP
         return disconnectedSpy.count() > 0;
     }));
     EXPECT_EQ(connectedSpy.count(), 1);
-    EXPECT_EQ(conditionsMet, 8);
+    EXPECT_EQ(conditionsMet, 7);
 
     // The recorded character carries the player's name and the outfit for her sex.
     const auto pPlayer = pSession->getCreatureStorage()->getPlayerCreature();

@@ -142,6 +142,16 @@ proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
     letter.mutable_flags()->mutable_write_once()->set_max_text_length_once(256);
     letter.mutable_flags()->set_take(true);
 
+    // A click on the chest opens it, as the tutorial teaches.
+    proto::Appearance &chest = object(catalogue, TutorialChestObject, SmallSprites + 17);
+    chest.mutable_flags()->set_container(true);
+    chest.mutable_flags()->mutable_default_action()->set_action(shared_proto::PLAYER_ACTION_OPEN);
+    object(catalogue, TutorialRopeObject, SmallSprites + 18);
+    proto::Appearance &knife = object(catalogue, TutorialKnifeObject, SmallSprites + 19);
+    knife.mutable_flags()->set_take(true);
+    knife.mutable_flags()->set_usable(true);
+    knife.mutable_flags()->set_multiuse(true);
+
     addOutfit(catalogue, CreatureOutfit, TallSprites);
     addCustomizableOutfit(catalogue, OutfitWithAddons, SmallSprites + 100);
     addOutfit(catalogue, MountOutfit, TallSprites + 16);

@@ -19,6 +19,10 @@ public:
     static constexpr quint32 ContainerObject = 2853;   ///< sold on the market
     static constexpr quint32 WritableObject = 2821;    ///< a book with empty pages
     static constexpr quint32 WriteOnceObject = 2822;   ///< a letter that is written once
+    // The objects of the recorded tutorial: a chest to open, a knife in it and a rope to cut.
+    static constexpr quint32 TutorialChestObject = 2000;
+    static constexpr quint32 TutorialRopeObject = 2001;
+    static constexpr quint32 TutorialKnifeObject = 2003;
     static constexpr quint32 CreatureOutfit = 128;     ///< four directions, standing and walking
     /// Like the creature outfit, with colour masks and two addons (three addon patterns).
     static constexpr quint32 OutfitWithAddons = 129;

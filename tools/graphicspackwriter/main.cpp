@@ -69,13 +69,80 @@ void drawLabel(QPainter &painter, const QRect &area, const QString &label)
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, label);
 }
 
+/// A cursor of the tutorial's mouse trail. The trail draws a cell 9 pixels left of and 10 above
+/// the point it shows, so the tip sits at (9, 10): the plain arrow, or the target cursor (an
+/// arrow with a ring at its tip); a pressed left button shows as a red dot with an "L" in the
+/// top right corner, so the four cells tell themselves apart.
+void drawTutorialCursor(QPainter &painter, const QRect &cell, bool target, bool leftButton)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(cell.topLeft() + QPoint(9, 10));
+    const QPolygonF arrow({QPointF(0, 0), QPointF(0, 16), QPointF(4, 12), QPointF(7, 19), QPointF(10, 18),
+                           QPointF(7, 11), QPointF(12, 11)});
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(arrow);
+    if (target) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0xff, 0xd0, 0x20), 2));
+        painter.drawEllipse(QPointF(0, 0), 6, 6);
+    }
+    painter.translate(-9, -10);
+    if (leftButton) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xe0, 0x20, 0x20));
+        painter.drawEllipse(QPointF(25, 7), 6, 6);
+        QFont font = painter.font();
+        font.setPixelSize(9);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(19, 1, 12, 12), Qt::AlignCenter, QStringLiteral("L"));
+    }
+    painter.restore();
+}
+
+/// A hint page of the tutorial: a plain panel with the page's subject as a readable title
+/// ("hint_03_vocationknight" reads "Vocation knight") and a few lines standing for its text.
+void drawTutorialHintPage(QPainter &painter, const QRect &area, const QString &name)
+{
+    static const QRegularExpression words(QStringLiteral("^hint_\\d+_(vocation)?(.*)$"));
+    const QRegularExpressionMatch match = words.match(name);
+    QString subject = match.captured(2);
+    subject = subject.replace(QLatin1String("welcometo"), QLatin1String("welcome to "))
+                  .replace(QLatin1String("alternative"), QLatin1String("alternative "));
+    if (!match.captured(1).isEmpty()) {
+        subject = QStringLiteral("vocation ") + subject;
+    }
+    subject[0] = subject.at(0).toUpper();
+    painter.fillRect(area, QColor(0x2c, 0x3a, 0x2c));
+    painter.setPen(QPen(QColor(0x90, 0xb0, 0x90), 2));
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
+    painter.fillRect(QRect(area.left() + 20, area.top() + 20, area.width() - 40, 60), QColor(0x48, 0x60, 0x48));
+    drawLabel(painter, QRect(area.left() + 20, area.top() + 20, area.width() - 40, 60), subject);
+    painter.setPen(QPen(QColor(0x70, 0x88, 0x70), 6, Qt::SolidLine, Qt::RoundCap));
+    for (int line = 0; line < 4; ++line) {
+        const int y = area.top() + 110 + line * 30;
+        painter.drawLine(area.left() + 40, y, area.right() - (line == 3 ? 200 : 40), y);
+    }
+}
+
 QImage drawImage(const TEntry &entry)
 {
     const QString name = QFileInfo(entry.m_Path).completeBaseName();
     QImage image(entry.m_FrameWidth * entry.m_Frames, entry.m_FrameHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    if (name.startsWith(QLatin1String("containerslot"))) {
+    if (name == QLatin1String("tutorial-mouse-hint-icons")) {
+        // Cells 0 to 3: target cursor, target with the left button, arrow, arrow with the button.
+        for (int frame = 0; frame < entry.m_Frames; ++frame) {
+            drawTutorialCursor(painter, QRect(frame * entry.m_FrameWidth, 0, entry.m_FrameWidth, entry.m_FrameHeight),
+                               frame < 2, frame % 2 == 1);
+        }
+    } else if (name.startsWith(QLatin1String("hint_"))) {
+        drawTutorialHintPage(painter, image.rect(), name);
+    } else if (name.startsWith(QLatin1String("containerslot"))) {
         // A slot: a one-pixel rim around a dark inside on which the object is drawn; the golden
         // frame is rim only, since it lies over the slot's own.
         const bool golden = name.contains(QLatin1String("golden"));

@@ -2,6 +2,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include "gamewindow/TDialogTestFixture.h"
+#include "support/VisualDescendant.h"
 #include "support/TClientMessageCursor.h"
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAppearances.h"
@@ -74,22 +75,10 @@ protected:
         TDialogTestFixture::TearDown();
     }
 
-    /// Searched through the items shown, which also holds the cells that repeaters made.
-    static QQuickItem *findShown(QQuickItem *pItem, const QString &name)
-    {
-        if (!pItem || pItem->objectName() == name) {
-            return pItem;
-        }
-        for (QQuickItem *pChild : pItem->childItems()) {
-            if (QQuickItem *pFound = findShown(pChild, name)) {
-                return pFound;
-            }
-        }
-        return nullptr;
-    }
     QQuickItem *part(const char *name) const
     {
-        return findShown(m_pController->getDialogItem(), QString::fromLatin1(name));
+        // Searched through the items shown, which also holds the cells that repeaters made.
+        return testsupport::visualDescendant(m_pController->getDialogItem(), QString::fromLatin1(name));
     }
     /// Clicks once the item is laid out and can take the click.
     void click(const char *name)

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <QQuickItem>
 #include <QString>
 namespace velmo::testsupport {
@@ -16,6 +17,20 @@ inline QQuickItem *visualDescendant(QQuickItem *pItem, const QString &Name)
         }
     }
     return nullptr;
+}
+
+/// Every visual descendant of that name, depth first (the items a repeater made among them).
+inline std::vector<QQuickItem *> visualDescendants(QQuickItem *pItem, const QString &Name)
+{
+    std::vector<QQuickItem *> found;
+    for (QQuickItem *pChild : pItem->childItems()) {
+        if (pChild->objectName() == Name) {
+            found.push_back(pChild);
+        }
+        const std::vector<QQuickItem *> below = visualDescendants(pChild, Name);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
 }
 
 } // namespace velmo::testsupport
