@@ -623,6 +623,10 @@
         <source>chat_user_left_channel</source>
         <translation> has left the channel.</translation>
     </message>
+    <message id="clear">
+        <source>clear</source>
+        <translation>Clear</translation>
+    </message>
     <message id="client_too_old">
         <source>client_too_old</source>
         <translation>This client is out of date. Restart it to install the latest version.</translation>
@@ -1217,6 +1221,18 @@
         <source>duplicated_statement_statement_example</source>
         <translation>A statement that is duplicated statement.</translation>
     </message>
+    <message id="edit_hotkey_caption">
+        <source>edit_hotkey_caption</source>
+        <translation>Edit Hotkey: %1</translation>
+    </message>
+    <message id="edit_hotkey_chatmode">
+        <source>edit_hotkey_chatmode</source>
+        <translation>Hotkeys for %1</translation>
+    </message>
+    <message id="edit_hotkey_text">
+        <source>edit_hotkey_text</source>
+        <translation>Press the key or key combination you want to use for &quot;%1&quot;.</translation>
+    </message>
     <message id="edit_text_caption">
         <source>edit_text_caption</source>
         <translation>Edit Text</translation>
@@ -1691,9 +1707,17 @@ so you reach it in about %3.</translation>
         <source>hit_points_leech_tooltip</source>
         <translation>You have a %1% chance to regain %2% of the damage you deal as hit points.</translation>
     </message>
+    <message id="hotkey_already_in_use">
+        <source>hotkey_already_in_use</source>
+        <translation>Another hotkey uses this key already.</translation>
+    </message>
+    <message id="hotkey_already_in_use_hardcoded">
+        <source>hotkey_already_in_use_hardcoded</source>
+        <translation>The client keeps this key for itself.</translation>
+    </message>
     <message id="hotkey_empty">
         <source>hotkey_empty</source>
-        <translation>empty</translation>
+        <translation>(empty)</translation>
     </message>
     <message id="hotkey_equip_object">
         <source>hotkey_equip_object</source>
@@ -1723,9 +1747,117 @@ so you reach it in about %3.</translation>
         <source>hotkeys</source>
         <translation>Hotkeys</translation>
     </message>
+    <message id="hotkeys_add">
+        <source>hotkeys_add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="hotkeys_add_tooltip">
+        <source>hotkeys_add_tooltip</source>
+        <translation>Add a new hotkey preset</translation>
+    </message>
+    <message id="hotkeys_autoswitch">
+        <source>hotkeys_autoswitch</source>
+        <translation>Switch the hotkey preset automatically</translation>
+    </message>
+    <message id="hotkeys_available_hotkeys">
+        <source>hotkeys_available_hotkeys</source>
+        <translation>Hotkeys for:</translation>
+    </message>
+    <message id="hotkeys_chatmodetoggle_tooltip">
+        <source>hotkeys_chatmodetoggle_tooltip</source>
+        <translation>Show the hotkeys for chat mode on or for chat mode off</translation>
+    </message>
+    <message id="hotkeys_clear_object">
+        <source>hotkeys_clear_object</source>
+        <translation>Clear Object</translation>
+    </message>
+    <message id="hotkeys_copy">
+        <source>hotkeys_copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="hotkeys_copy_tooltip">
+        <source>hotkeys_copy_tooltip</source>
+        <translation>Copy the current hotkey preset</translation>
+    </message>
+    <message id="hotkeys_edit_object">
+        <source>hotkeys_edit_object</source>
+        <translation>Object:</translation>
+    </message>
+    <message id="hotkeys_edit_text">
+        <source>hotkeys_edit_text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="hotkeys_equip_object">
+        <source>hotkeys_equip_object</source>
+        <translation>Equip</translation>
+    </message>
+    <message id="hotkeys_press_clear_to_edit">
+        <source>hotkeys_press_clear_to_edit</source>
+        <translation>This hotkey uses an object. To give it a %1, press &quot;%2&quot; first.</translation>
+    </message>
+    <message id="hotkeys_remove">
+        <source>hotkeys_remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="hotkeys_remove_tooltip">
+        <source>hotkeys_remove_tooltip</source>
+        <translation>Remove the current hotkey preset</translation>
+    </message>
+    <message id="hotkeys_rename">
+        <source>hotkeys_rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="hotkeys_rename_tooltip">
+        <source>hotkeys_rename_tooltip</source>
+        <translation>Rename the current hotkey preset</translation>
+    </message>
+    <message id="hotkeys_resetcurrentpreset">
+        <source>hotkeys_resetcurrentpreset</source>
+        <translation>Reset Preset</translation>
+    </message>
+    <message id="hotkeys_resetcurrentpreset_tooltip">
+        <source>hotkeys_resetcurrentpreset_tooltip</source>
+        <translation>Reset the shown hotkeys of the current preset to their defaults</translation>
+    </message>
     <message id="hotkeys_resetcurrentpreset_warning">
         <source>hotkeys_resetcurrentpreset_warning</source>
         <translation>Do you really want to reset the %1 hotkeys of the preset &quot;%2&quot; to their defaults?</translation>
+    </message>
+    <message id="hotkeys_select_object">
+        <source>hotkeys_select_object</source>
+        <translation>Select Object</translation>
+    </message>
+    <message id="hotkeys_send_automatically">
+        <source>hotkeys_send_automatically</source>
+        <translation>Send automatically</translation>
+    </message>
+    <message id="hotkeys_show_dynamic_hotkeys_first">
+        <source>hotkeys_show_dynamic_hotkeys_first</source>
+        <translation>Show own hotkeys first</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_firstkey">
+        <source>hotkeys_table_columnheader_firstkey</source>
+        <translation>First Key</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_label">
+        <source>hotkeys_table_columnheader_label</source>
+        <translation>Action</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_secondkey">
+        <source>hotkeys_table_columnheader_secondkey</source>
+        <translation>Second Key</translation>
+    </message>
+    <message id="hotkeys_use_on_target">
+        <source>hotkeys_use_on_target</source>
+        <translation>Use on target</translation>
+    </message>
+    <message id="hotkeys_use_on_yourself">
+        <source>hotkeys_use_on_yourself</source>
+        <translation>Use on yourself</translation>
+    </message>
+    <message id="hotkeys_with_crosshair">
+        <source>hotkeys_with_crosshair</source>
+        <translation>Use with crosshair</translation>
     </message>
     <message id="howtoruleviolationreport_caption">
         <source>howtoruleviolationreport_caption</source>
@@ -2898,6 +3030,10 @@ so you reach it in about %3.</translation>
     <message id="ok">
         <source>ok</source>
         <translation>Ok</translation>
+    </message>
+    <message id="only_single_keys_allowed">
+        <source>only_single_keys_allowed</source>
+        <translation>This action takes a single key without Shift, Ctrl or Alt.</translation>
     </message>
     <message id="open_pvp_situations">
         <source>open_pvp_situations</source>

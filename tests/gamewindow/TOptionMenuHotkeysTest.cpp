@@ -2,7 +2,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include "HotkeyTestSettings.h"
-#include "THotkeysPageStub.h"
 #include "TOptionMenuTestFixture.h"
 #include "support/TEventLoop.h"
 #include "chat/TChatModeManager.h"
@@ -24,7 +23,6 @@ class TOptionMenuHotkeysTest : public testsupport::TOptionMenuTestFixture
 protected:
     void SetUp() override
     {
-        m_Engine.setUrlInterceptor(&m_HotkeysStub);
         TOptionMenuTestFixture::SetUp();
         m_pController->setHotkeyServices(m_pChatModeManager, {QStringLiteral("Logout"), QStringLiteral("GoNorth")},
                                         m_pEventFilterManager);
@@ -44,7 +42,6 @@ protected:
     {
         TOptionMenuTestFixture::TearDown();
         m_pRoot.reset();
-        m_Engine.setUrlInterceptor(nullptr);
     }
     QQuickItem *openPage()
     {
@@ -77,7 +74,6 @@ protected:
         ASSERT_TRUE(QMetaObject::invokeMethod(Page, Signal, First, Second)) << Signal;
     }
 
-    testsupport::THotkeysPageStub m_HotkeysStub;
     QQuickWindow m_Window;
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager = std::make_shared<chat::TChatModeManager>();
 };

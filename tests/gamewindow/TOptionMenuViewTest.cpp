@@ -3,7 +3,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
-#include "THotkeysPageStub.h"
 #include "TOptionMenuTestFixture.h"
 #include "support/VisualDescendant.h"
 #include "support/TEventLoop.h"
@@ -23,7 +22,6 @@ class TOptionMenuViewTest : public testsupport::TOptionMenuTestFixture
 protected:
     void SetUp() override
     {
-        m_Engine.setUrlInterceptor(&m_HotkeysStub);
         ASSERT_TRUE(m_English.load(testsupport::TIdTextsTranslation::englishTranslationFile()));
         QCoreApplication::installTranslator(&m_English);
         TOptionMenuTestFixture::SetUp();
@@ -37,7 +35,6 @@ protected:
     {
         TOptionMenuTestFixture::TearDown();
         m_pRoot.reset();
-        m_Engine.setUrlInterceptor(nullptr);
         QCoreApplication::removeTranslator(&m_English);
     }
     QQuickItem *view() const { return m_pController->getDialogItem(); }
@@ -83,7 +80,6 @@ protected:
         }
     }
 
-    testsupport::THotkeysPageStub m_HotkeysStub;
     QTranslator m_English;
     QQuickWindow m_Window;
 };
