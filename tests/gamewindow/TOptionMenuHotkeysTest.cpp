@@ -27,7 +27,7 @@ protected:
         m_Engine.setUrlInterceptor(&m_HotkeysStub);
         TOptionMenuTestFixture::SetUp();
         m_pController->setHotkeyServices(m_pChatModeManager, {QStringLiteral("Logout"), QStringLiteral("GoNorth")},
-                                        m_pEventFilterManager);
+                                        m_pEventFilterManager, nullptr);
         m_pRoot->setParentItem(m_Window.contentItem());
         m_Window.resize(800, 600);
         m_Window.show();
