@@ -89,11 +89,3 @@ void BM_HotkeyTableAfterAPresetChange(benchmark::State &state)
 BENCHMARK(BM_HotkeyTableAfterAPresetChange)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
