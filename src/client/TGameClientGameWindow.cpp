@@ -251,7 +251,7 @@ void TGameClient::createOptionMenu()
         m_pClientOptions, m_pSlidingFPSCounter, renderers, m_pFileSystemHelper, m_pEngine, m_pPlaceholder);
     m_pOptionMenuController->setHotkeyServices(
         m_pChatModeManager, m_pHotkeyActionTable ? m_pHotkeyActionTable->getActionNames() : QStringList(),
-        m_pEventFilterManager);
+        m_pEventFilterManager, m_pAppearanceInstanceFactory);
     // The login screen's Options button and the panels' request open the first tab.
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameOptionsDialogRequested, this,
             &TGameClient::onShowOptions);

@@ -1,6 +1,7 @@
 #include "TOptionMenuController.h"
 #include <vector>
 #include <QDebug>
+#include "appearances/TAppearanceInstanceFactory.h"
 #include "chat/TChatModeManager.h"
 #include "chat/THelpChannelIdentifier.h"
 #include "config/TClientOptions.h"
@@ -11,10 +12,14 @@
 #include "gamewindow/TRecordKeyboardShortcutDialogController.h"
 #include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
 #include "gamewindow/THelpTabSettingQmlWrapper.h"
+#include "config/OptionValueNames.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionChatChannel.h"
 #include "input/TGameActionOpenOptionDialog.h"
 #include "input/TGameActionSimple.h"
+#include "input/TGameActionStartTargetSelection.h"
+#include "input/TGameActionTargetSelected.h"
+#include "input/TLiquidObjectApperanceTypeGameActionContext.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 
 namespace velmo::gamewindow {
@@ -254,7 +259,9 @@ void TOptionMenuController::showAboutDialog()
 
 void TOptionMenuController::updateWithTimestamp(qint64 CurrentTimestampMilliseconds)
 {
-    Q_UNUSED(CurrentTimestampMilliseconds) // the hotkey page's pictures will animate with it
+    runDialogSlot("Animating the hotkey objects", [this, CurrentTimestampMilliseconds] {
+        m_HotkeyObjectPictures.advance(CurrentTimestampMilliseconds, m_HotkeyEditor.getRows());
+    });
     if (m_pFrameStatistics) {
         m_pGraphicOptions->setCurrentFrameRate(m_pFrameStatistics->currentRate());
     }
@@ -276,6 +283,16 @@ void TOptionMenuController::handleGameAction(std::shared_ptr<input::IGameAction>
         }
         case input::GameActionTypeToggleCreatureHudsVisible:
             toggleCreatureHuds();
+            break;
+        case input::GameActionTypeTargetSelected:
+            if (m_TargetSelectionActive) {
+                assignTargetToSelectedHotkey(*pGameAction);
+            }
+            break;
+        case input::GameActionTypeTargetSelectionFinished:
+            if (m_TargetSelectionActive) {
+                onTargetSelectionFinished();
+            }
             break;
         default:
             break;
@@ -335,6 +352,8 @@ void TOptionMenuController::onHotkeyOptionsCreated()
     refreshHotkeyTab();
     QQuickItem *tab = m_pHotkeyTab;
     connect(tab, SIGNAL(hotkeyActionSelected(int)), this, SLOT(onHotkeyActionSelected(int)));
+    connect(tab, SIGNAL(startTargetSelection()), this, SLOT(onStartTargetSelection()));
+    connect(tab, SIGNAL(clearObject()), this, SLOT(onClearObjectClicked()));
     connect(tab, SIGNAL(onAutoSwitchHotkeyPresetChanged(bool)), this, SLOT(onAutoSwitchHotkeyPresetChanged(bool)));
     connect(tab, SIGNAL(onShowDynamicHotkeysFirstChanged(bool)), this,
             SLOT(onShowDynamicHotkeysFirstChanged(bool)));
@@ -355,11 +374,14 @@ void TOptionMenuController::onOptionsStatusCreated()
 
 void TOptionMenuController::setHotkeyServices(std::shared_ptr<chat::TChatModeManager> pChatModeManager,
                                               QStringList StaticActionNames,
-                                              std::shared_ptr<input::TEventFilterManager> pEventFilterManager)
+                                              std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+                                              std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceFactory)
 {
     m_pChatModeManager = std::move(pChatModeManager);
     m_pEventFilterManager = std::move(pEventFilterManager);
     m_HotkeyEditor.setStaticActionNames(std::move(StaticActionNames));
+    m_pAppearanceFactory = pAppearanceFactory;
+    m_HotkeyObjectPictures.setFactory(std::move(pAppearanceFactory));
 }
 
 void TOptionMenuController::onHotkeyOptionsChanged()
@@ -387,6 +409,7 @@ void TOptionMenuController::publishHotkeyTab()
     m_pHotkeyTab->setProperty("hotkeySetNamesModel", options.getSortedHotkeySetNames());
     m_pHotkeyTab->setProperty("currentHotkeySetIndex", options.getCurrentHotkeySetIndex());
     m_pHotkeyTab->setProperty("hotkeyActionsModel", QVariant::fromValue(QList<QObject *>()));
+    m_HotkeyObjectPictures.updateRows(m_HotkeyEditor.getRows());
     // The rows the selection pointed at are gone (deleted later): it follows the row that does
     // the same, or ends until the view selects again.
     const QList<QObject *> &rows = m_HotkeyEditor.getRows();
@@ -609,6 +632,81 @@ void TOptionMenuController::showPopupEnterNewHotkeyForAction(QKeySequence OldKey
             }
         });
         dialog->showDialog();
+    });
+}
+
+void TOptionMenuController::onStartTargetSelection()
+{
+    runDialogSlot("Choosing a hotkey object", [this] {
+        m_TargetSelectionActive = true;
+        hideDialog();
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
+    });
+}
+
+void TOptionMenuController::assignTargetToSelectedHotkey(const input::IGameAction &TargetSelected)
+{
+    const auto *selected = dynamic_cast<const input::TGameActionTargetSelected *>(&TargetSelected);
+    if (!selected || !m_pSelectedHotkeyAction) {
+        return;
+    }
+    const auto pObject =
+        std::dynamic_pointer_cast<const input::TObjectApperanceTypeGameActionContext>(selected->getObjectContext());
+    if (!pObject || pObject->getType() != input::GameActionContextObjectAppearanceType) {
+        return; // a creature or a place is no object a hotkey can use
+    }
+    config::THotkeyActionSetting setting = m_pSelectedHotkeyAction->getSetting();
+    const quint16 typeId = pObject->getAppearanceTypeId();
+    setting.setUseObject(typeId);
+    if (const auto *pLiquid = dynamic_cast<const input::TLiquidObjectApperanceTypeGameActionContext *>(pObject.get())) {
+        setting.setLiquidType(pLiquid->getLiquidData());
+    } else {
+        setting.clearLiquidType();
+    }
+    if (typeId != 0) {
+        setting.setChatText(QString());
+    }
+    // The catalogue is read after the options exist, so its types are asked only now.
+    const appearances::TAppearanceType *pType =
+        m_pAppearanceFactory ? m_pAppearanceFactory->getAppearanceType(appearances::EAppearanceCategory::Object, typeId)
+                             : nullptr;
+    if (pType && pType->hasClothesSlot()) {
+        setting.setUseType(config::UseTypeEquip);
+    } else if (!pType || !pType->isMultiUse()) {
+        setting.setUseType(config::UseTypeUse);
+    } else if (setting.getUseType() < config::UseTypeUseOnYourself ||
+               setting.getUseType() > config::UseTypeSelectUseTarget) {
+        setting.setUseType(config::UseTypeUseOnYourself);
+    }
+    m_pSelectedHotkeyAction->setSetting(setting);
+    m_HotkeyObjectPictures.updateRows(m_HotkeyEditor.getRows());
+}
+
+void TOptionMenuController::onTargetSelectionFinished()
+{
+    m_TargetSelectionActive = false;
+    // The hotkey rows stay as they were, with the object just picked: so must the presets they
+    // belong to, or Apply would write them into the stored current preset.
+    const bool keepHotkeys = m_pDialogItem != nullptr;
+    const config::THotkeyOptions hotkeys = m_HotkeyEditor.getOptions();
+    showDialog(TabHotkeys);
+    if (keepHotkeys) {
+        m_HotkeyEditor.getOptions() = hotkeys;
+    }
+}
+
+void TOptionMenuController::onClearObjectClicked()
+{
+    runDialogSlot("Clearing a hotkey object", [this] {
+        if (!m_pSelectedHotkeyAction) {
+            return;
+        }
+        config::THotkeyActionSetting setting = m_pSelectedHotkeyAction->getSetting();
+        setting.setUseObject(0);
+        setting.setUseType(config::UseTypeUse);
+        setting.clearLiquidType();
+        m_pSelectedHotkeyAction->setSetting(setting);
+        m_HotkeyObjectPictures.updateRows(m_HotkeyEditor.getRows());
     });
 }
 

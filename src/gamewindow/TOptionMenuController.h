@@ -6,11 +6,15 @@
 #include "gamewindow/TAboutDialogController.h"
 #include "gamewindow/TDialogControllerBase.h"
 #include "gamewindow/TGeneralOptionsExtended.h"
+#include "gamewindow/THotkeyObjectPictures.h"
 #include "gamewindow/THotkeyTableEditor.h"
 #include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TVelmoGraphicOptionsQmlWrapper.h"
 #include "input/IGameAction.h"
+namespace velmo::appearances {
+class TAppearanceInstanceFactory;
+}
 namespace velmo::chat {
 class TChatModeManager;
 }
@@ -67,10 +71,12 @@ public:
     virtual void connectToGameSession(std::shared_ptr<game::IGameSession> pSession);
     /// The client's premium time storage, handed over after every session change.
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage);
-    /// What the hotkey page needs of the client: the chat mode it opens on and the named
-    /// actions that get a row each.
+    /// What the hotkey page needs of the client: the chat mode it opens on, the named actions
+    /// that get a row each, the key recording, and the factory of the rows' object pictures,
+    /// whose appearance types also tell how a picked object is used.
     void setHotkeyServices(std::shared_ptr<chat::TChatModeManager> pChatModeManager, QStringList StaticActionNames,
-                           std::shared_ptr<input::TEventFilterManager> pEventFilterManager);
+                           std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+                           std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceFactory);
 
     TGeneralOptionsExtended *getGeneralOptions() { return &m_GeneralOptions; }
     TVelmoGraphicOptionsQmlWrapper *getGraphicOptions() const { return m_pGraphicOptions; }
@@ -84,6 +90,9 @@ public:
     TDialogControllerBase *getSubDialog() const { return m_pSubDialog; }
     const THotkeyTableEditor &getHotkeyEditor() const { return m_HotkeyEditor; }
     TVelmoHotkeyActionSettingQmlWrapper *getSelectedHotkeyAction() const { return m_pSelectedHotkeyAction; }
+    /// While the options are hidden for the player to pick a hotkey row's object.
+    bool isTargetSelectionActive() const { return m_TargetSelectionActive; }
+    const THotkeyObjectPictures &getHotkeyObjectPictures() const { return m_HotkeyObjectPictures; }
     QQuickItem *getGeneralTab() const { return m_pGeneralTab; }
     QQuickItem *getGraphicTab() const { return m_pGraphicTab; }
     QQuickItem *getConsoleTab() const { return m_pConsoleTab; }
@@ -103,7 +112,8 @@ public Q_SLOTS:
     void openManuelUrl();
     void openFaqUrl();
     virtual void onControllerFinished();
-    /// The frame step: refreshes the frame rate the graphics page shows.
+    /// The frame step: animates the hotkey rows' objects and refreshes the frame rate the
+    /// graphics page shows.
     virtual void updateWithTimestamp(qint64 CurrentTimestampMilliseconds);
     void handleGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
     void onPremiumPanelIsVisibleChanged(bool Visible);
@@ -130,6 +140,9 @@ public Q_SLOTS:
     void onEnterNewHotkeyForAction(int HotkeyActionSettingIndex, int KeySequenceIndex);
     void showPopupEnterNewHotkeyForAction(QKeySequence OldKeySequence,
                                           velmo::gamewindow::TVelmoHotkeyActionSettingQmlWrapper *pHotkeyQmlInfo);
+    /// Hides the options so that the player picks the selected row's object with the crosshair.
+    void onStartTargetSelection();
+    void onClearObjectClicked();
 
 Q_SIGNALS:
     void finished(bool Succesful);
@@ -148,6 +161,9 @@ private:
     void publishSimpleAction(int Type);
     void showSubDialog(const QString &Caption, const QString &Text);
     void toggleCreatureHuds();
+    /// The object the player picked for the selected hotkey row.
+    void assignTargetToSelectedHotkey(const input::IGameAction &TargetSelected);
+    void onTargetSelectionFinished();
     /// Builds the hotkey rows anew and hands them to the page.
     void refreshHotkeyTab();
     /// Hands the hotkey page the presets, the switches and the rows as they are.
@@ -178,6 +194,9 @@ private:
     config::TStatusOptions m_StatusOptions;
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceFactory;
+    THotkeyObjectPictures m_HotkeyObjectPictures;
+    bool m_TargetSelectionActive = false;
     bool m_SavedPlayerHudEnabled = true;
     bool m_SavedCreatureHudEnabled = true;
 };

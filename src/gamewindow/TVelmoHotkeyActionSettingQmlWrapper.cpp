@@ -1,6 +1,8 @@
 #include "TVelmoHotkeyActionSettingQmlWrapper.h"
 #include "config/DefaultHotkeySets.h"
 #include "config/OptionValueNames.h"
+#include "config/THotkeyOptionsJson.h"
+#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
 
 namespace velmo::gamewindow {
 namespace {
@@ -48,12 +50,18 @@ void TVelmoHotkeyActionSettingQmlWrapper::setSecondKeySequence(const QKeySequenc
     }
 }
 
-void TVelmoHotkeyActionSettingQmlWrapper::setAppearanceInstanceSpriteInfo(const QVariant &SpriteInfo)
+void TVelmoHotkeyActionSettingQmlWrapper::setAppearanceInstanceSpriteInfo(
+    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> pSpriteInfo)
 {
-    if (m_SpriteInfo != SpriteInfo) {
-        m_SpriteInfo = SpriteInfo;
+    if (m_pSpriteInfo != pSpriteInfo) {
+        m_pSpriteInfo = std::move(pSpriteInfo);
         Q_EMIT changed();
     }
+}
+
+QVariant TVelmoHotkeyActionSettingQmlWrapper::appearanceInstanceSpriteInfo() const
+{
+    return m_pSpriteInfo ? QVariant::fromValue(m_pSpriteInfo) : QVariant();
 }
 
 QString TVelmoHotkeyActionSettingQmlWrapper::firstHotkeyText() const
@@ -69,7 +77,8 @@ QString TVelmoHotkeyActionSettingQmlWrapper::secondHotkeyText() const
 void TVelmoHotkeyActionSettingQmlWrapper::setChatText(const QString &Text)
 {
     config::THotkeyActionSetting edited = m_Setting;
-    edited.setChatText(Text);
+    // A longer text would make the whole options file unreadable at the next start.
+    edited.setChatText(Text.left(config::THotkeyOptionsJson::MaximumChatTextLength));
     setSetting(edited);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <QColor>
 #include <QKeySequence>
 #include <QObject>
 #include <QVariant>
 #include "config/THotkeyActionSetting.h"
 namespace velmo::gamewindow {
+class TAppearanceInstanceSpriteInfoWrapper;
 
 /// One row of the hotkey table: what a hotkey does and up to two key sequences bound to it.
 /// Every property notifies through `changed()`.
@@ -34,12 +36,17 @@ public:
     const QKeySequence &getSecondKeySequence() const { return m_SecondKeySequence; }
     void setFirstKeySequence(const QKeySequence &KeySequence);
     void setSecondKeySequence(const QKeySequence &KeySequence);
-    /// An invalid variant takes the picture away.
-    void setAppearanceInstanceSpriteInfo(const QVariant &SpriteInfo);
+    /// The picture of the row's object; null takes it away. A new wrapper is a new picture.
+    void setAppearanceInstanceSpriteInfo(std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> pSpriteInfo);
+    const std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> &getAppearanceInstanceSpriteInfo() const
+    {
+        return m_pSpriteInfo;
+    }
 
     QString firstHotkeyText() const;
     QString secondHotkeyText() const;
     QString chatText() const { return m_Setting.getChatText(); }
+    /// Cut to the length the options file takes back.
     void setChatText(const QString &Text);
     bool isEmpty() const { return m_Setting.isEmpty(); }
     bool isChatText() const { return !m_Setting.getChatText().isEmpty(); }
@@ -53,7 +60,8 @@ public:
     QColor descriptionColor() const;
     bool sendAutomatically() const { return m_Setting.getSendAutomatically(); }
     void setSendAutomatically(bool Value);
-    QVariant appearanceInstanceSpriteInfo() const { return m_SpriteInfo; }
+    /// Invalid while the row shows no picture.
+    QVariant appearanceInstanceSpriteInfo() const;
 
 Q_SIGNALS:
     void changed();
@@ -62,7 +70,7 @@ private:
     config::THotkeyActionSetting m_Setting;
     QKeySequence m_FirstKeySequence;
     QKeySequence m_SecondKeySequence;
-    QVariant m_SpriteInfo;
+    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pSpriteInfo;
 };
 
 } // namespace velmo::gamewindow

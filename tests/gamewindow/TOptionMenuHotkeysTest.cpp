@@ -1,20 +1,70 @@
+#include <set>
+#include <QDir>
 #include <QJSValue>
+#include <QJsonDocument>
+#include <QSignalSpy>
 #include <QQuickWindow>
 #include <QTest>
 #include "HotkeyTestSettings.h"
 #include "TOptionMenuTestFixture.h"
 #include "support/TEventLoop.h"
+#include "support/TGeneratedAppearances.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "assets/TContentCatalog.h"
 #include "chat/TChatModeManager.h"
+#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TRecordKeyboardShortcutDialogController.h"
+#include "config/OptionValueNames.h"
+#include "input/TGameActionSimple.h"
+#include "input/TGameActionTargetSelected.h"
+#include "input/TLiquidObjectApperanceTypeGameActionContext.h"
+#include "input/TLocationUnknownContext.h"
+#include "input/TObjectCreatureGameActionContext.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 using config::THotkeyActionSetting;
 using testsupport::hotkeyAction;
 using testsupport::hotkeyChat;
 using testsupport::keys;
+using Catalogue = tools::TSyntheticAppearanceCatalogue;
 
 namespace {
+
+constexpr quint16 s_WearableObject = Catalogue::TutorialKnifeObject;
+
+/// The generated catalogue with one object that can be worn, which the generated one lacks.
+std::shared_ptr<appearances::TAppearanceInstanceFactory> factoryWithAWearableObject()
+{
+    protobuf::appearances::Appearances catalogue = Catalogue::standardCatalogue();
+    for (protobuf::appearances::Appearance &object : *catalogue.mutable_object()) {
+        if (object.id() == s_WearableObject) {
+            object.mutable_flags()->mutable_clothes()->set_slot(6);
+        }
+    }
+    QFile catalogFile(QDir(testsupport::generatedAssetsFolder()).filePath(QStringLiteral("catalog-content.json")));
+    if (!catalogFile.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("no generated asset catalog");
+    }
+    assets::TContentCatalog assets;
+    assets.parse(QJsonDocument::fromJson(catalogFile.readAll()));
+    auto pAppearances = std::make_shared<appearances::TAppearancesManager>();
+    pAppearances->loadAppearances(Catalogue::serialise(catalogue), assets.spritesheetsMetadataManager());
+    pAppearances->completeLoading(assets.spritesheetsMetadataManager().get());
+    return testsupport::generatedAppearanceInstanceFactory(pAppearances);
+}
+
+std::shared_ptr<input::IGameAction> targetSelected(std::shared_ptr<input::IGameActionContext> pObject)
+{
+    return std::make_shared<input::TGameActionTargetSelected>(std::make_shared<input::TLocationUnknownContext>(),
+                                                              std::move(pObject));
+}
+
+std::shared_ptr<input::IGameAction> objectSelected(quint16 TypeId)
+{
+    return targetSelected(std::make_shared<input::TObjectApperanceTypeGameActionContext>(TypeId));
+}
 
 /// The options dialog opened on its hotkeys page, whose signals the tests emit as the page's
 /// controls would.
@@ -25,7 +75,7 @@ protected:
     {
         TOptionMenuTestFixture::SetUp();
         m_pController->setHotkeyServices(m_pChatModeManager, {QStringLiteral("Logout"), QStringLiteral("GoNorth")},
-                                        m_pEventFilterManager);
+                                        m_pEventFilterManager, nullptr);
         m_pRoot->setParentItem(m_Window.contentItem());
         m_Window.resize(800, 600);
         m_Window.show();
@@ -72,6 +122,16 @@ protected:
                       QGenericArgument Second = QGenericArgument())
     {
         ASSERT_TRUE(QMetaObject::invokeMethod(Page, Signal, First, Second)) << Signal;
+    }
+
+    TVelmoHotkeyActionSettingQmlWrapper *shownRow(QQuickItem *Page, int Index) const
+    {
+        return qobject_cast<TVelmoHotkeyActionSettingQmlWrapper *>(shownRows(Page).value(Index));
+    }
+    void useAppearances(std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory)
+    {
+        m_pController->setHotkeyServices(m_pChatModeManager, {QStringLiteral("Logout"), QStringLiteral("GoNorth")},
+                                        m_pEventFilterManager, std::move(pFactory));
     }
 
     QQuickWindow m_Window;
@@ -220,6 +280,189 @@ TEST_F(TOptionMenuHotkeysTest, AKeyCellRecordsAKeyThatMovesFromItsOldRow)
     // The row has no key yet: the recorded one fills its first slot.
     EXPECT_EQ(shownRows(page).value(1)->property("firstHotkeyText").toString(),
               keys("Ctrl+F1").toString(QKeySequence::NativeText));
+}
+
+class TOptionMenuHotkeyObjectsTest : public TOptionMenuHotkeysTest
+{
+protected:
+    static void SetUpTestSuite() { s_pFactory = factoryWithAWearableObject(); }
+    static void TearDownTestSuite() { s_pFactory.reset(); }
+    void SetUp() override
+    {
+        TOptionMenuHotkeysTest::SetUp();
+        useAppearances(s_pFactory);
+    }
+    void pick(const std::shared_ptr<input::IGameAction> &pTargetSelected)
+    {
+        m_pController->handleGameAction(pTargetSelected);
+    }
+
+    static std::shared_ptr<appearances::TAppearanceInstanceFactory> s_pFactory;
+};
+std::shared_ptr<appearances::TAppearanceInstanceFactory> TOptionMenuHotkeyObjectsTest::s_pFactory;
+
+TEST_F(TOptionMenuHotkeyObjectsTest, TheObjectPickedWhileTheOptionsAreHiddenGoesIntoTheSelectedRowOfTheShownPreset)
+{
+    QQuickItem *page = openPage();
+    ASSERT_NE(page, nullptr);
+    // Another preset than the stored current one: the pick must land in the preset shown.
+    emitFromPage(page, "onSelectHotkeyPreset", Q_ARG(QString, QStringLiteral("Alpha")));
+    emitFromPage(page, "hotkeyActionSelected", Q_ARG(int, 2));
+    TVelmoHotkeyActionSettingQmlWrapper *row = m_pController->getSelectedHotkeyAction();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->chatText(), QStringLiteral("alpha off"));
+
+    emitFromPage(page, "startTargetSelection");
+    EXPECT_TRUE(m_pController->isTargetSelectionActive());
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(publishedTypes(), std::vector<int>{input::GameActionTypeStartTargetSelection});
+
+    // A creature is nothing a hotkey uses.
+    pick(targetSelected(std::make_shared<input::TObjectCreatureGameActionContext>(0x10000001)));
+    EXPECT_EQ(row->chatText(), QStringLiteral("alpha off"));
+    EXPECT_FALSE(row->isUseObject());
+
+    pick(objectSelected(Catalogue::GroundObject));
+    EXPECT_TRUE(row->isUseObject());
+    EXPECT_TRUE(row->chatText().isEmpty());
+    EXPECT_EQ(row->useObjectType(), config::UseTypeUse);
+    EXPECT_EQ(row->descriptionText(), qtTrId("hotkey_use_object"));
+    EXPECT_TRUE(row->appearanceInstanceSpriteInfo().isValid());
+
+    pick(std::make_shared<input::TGameActionSimple>(input::GameActionTypeTargetSelectionFinished));
+    EXPECT_FALSE(m_pController->isTargetSelectionActive());
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(m_pController->getDialogItem()->property("currentTabIndex").toInt(), TOptionMenuController::TabHotkeys);
+    EXPECT_EQ(shownRow(page, 2), row);
+    EXPECT_EQ(page->property("currentHotkeySetIndex").toInt(), 0);
+
+    m_pController->onApplyClicked();
+    const config::THotkeyOptions &applied = m_pOptions->getHotkeyOptions();
+    const config::THotkeyActionSetting *alpha = applied.getHotkeySet(QStringLiteral("Alpha")).findBinding(false, keys("F2"));
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->getUseObject(), Catalogue::GroundObject);
+    const config::THotkeyActionSetting *bravo = applied.getHotkeySet(QStringLiteral("Bravo")).findBinding(false, keys("F1"));
+    ASSERT_NE(bravo, nullptr);
+    EXPECT_EQ(*bravo, hotkeyChat("bravo off"));
+    EXPECT_EQ(applied.getCurrentHotkeySetName(), QStringLiteral("Alpha"));
+
+    // Once the selection is over, a stray pick changes nothing.
+    pick(objectSelected(Catalogue::MultiUseObject));
+    EXPECT_EQ(row->getSetting().getUseObject(), Catalogue::GroundObject);
+}
+
+TEST_F(TOptionMenuHotkeyObjectsTest, ThePickedObjectDecidesHowItIsUsed)
+{
+    QQuickItem *page = openPage();
+    ASSERT_NE(page, nullptr);
+    emitFromPage(page, "hotkeyActionSelected", Q_ARG(int, 3)); // the empty row
+    TVelmoHotkeyActionSettingQmlWrapper *row = m_pController->getSelectedHotkeyAction();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->isEmpty());
+    emitFromPage(page, "startTargetSelection");
+
+    struct TCase
+    {
+        const char *m_Name;
+        std::shared_ptr<input::IGameAction> m_pPick;
+        int m_UseTypeBefore;
+        int m_UseType;
+        bool m_HasLiquid;
+    };
+    const auto liquid = targetSelected(
+        std::make_shared<input::TLiquidObjectApperanceTypeGameActionContext>(Catalogue::LiquidContainerObject, 7));
+    for (const TCase &c : {
+             TCase{"used with something starts on oneself", objectSelected(Catalogue::MultiUseObject), 0, 1, false},
+             TCase{"used with something keeps its way of use", objectSelected(Catalogue::MultiUseObject), 3, 3, false},
+             TCase{"worn is equipped", objectSelected(s_WearableObject), 2, 4, false},
+             TCase{"a liquid keeps its liquid", liquid, 0, -1, true},
+             TCase{"a plain object is used", objectSelected(Catalogue::GroundObject), 3, 0, false},
+         }) {
+        row->setUseObjectType(c.m_UseTypeBefore);
+        pick(c.m_pPick);
+        const config::THotkeyActionSetting &setting = row->getSetting();
+        if (c.m_UseType >= 0) {
+            EXPECT_EQ(setting.getUseType(), c.m_UseType) << c.m_Name;
+        }
+        EXPECT_EQ(setting.hasLiquidType(), c.m_HasLiquid) << c.m_Name;
+        EXPECT_EQ(setting.getLiquidType(), c.m_HasLiquid ? 7 : 0) << c.m_Name;
+    }
+
+    // Clearing leaves an empty row without a picture.
+    emitFromPage(page, "clearObject");
+    EXPECT_TRUE(row->isEmpty());
+    EXPECT_EQ(row->useObjectType(), 0);
+    EXPECT_FALSE(row->appearanceInstanceSpriteInfo().isValid());
+    EXPECT_EQ(m_pController->getHotkeyObjectPictures().size(), 0u);
+
+    // Without a selected row neither a pick nor a clear has anything to change.
+    emitFromPage(page, "hotkeyActionSelected", Q_ARG(int, -1));
+    pick(objectSelected(Catalogue::GroundObject));
+    emitFromPage(page, "clearObject");
+    EXPECT_TRUE(row->isEmpty());
+}
+
+TEST_F(TOptionMenuHotkeyObjectsTest, RowsOfOneObjectShareAnAnimatedPictureThatGoesWithTheLastRow)
+{
+    config::THotkeyActionSetting torch;
+    torch.setUseObject(Catalogue::AnimatedObject);
+    config::THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    options.setHotkey(QStringLiteral("Bravo"), false, keys("F5"), torch);
+    torch.setUseType(config::UseTypeEquip);
+    options.setHotkey(QStringLiteral("Bravo"), false, keys("F6"), torch);
+    m_pOptions->setHotkeyOptions(options);
+    QQuickItem *page = openPage();
+    ASSERT_NE(page, nullptr);
+    // Logout, GoNorth, "bravo off" on F1, the torch on F5 and on F6, the empty row.
+    TVelmoHotkeyActionSettingQmlWrapper *used = shownRow(page, 3);
+    TVelmoHotkeyActionSettingQmlWrapper *equipped = shownRow(page, 4);
+    ASSERT_TRUE(used && used->isUseObject() && equipped && equipped->isUseObject());
+    EXPECT_FALSE(shownRow(page, 2)->appearanceInstanceSpriteInfo().isValid());
+    ASSERT_NE(used->getAppearanceInstanceSpriteInfo(), nullptr);
+    EXPECT_EQ(used->getAppearanceInstanceSpriteInfo(), equipped->getAppearanceInstanceSpriteInfo());
+    EXPECT_EQ(m_pController->getHotkeyObjectPictures().size(), 1u);
+
+    // The frame step moves the torch's flame on in both rows at once.
+    QSignalSpy changed(used, &TVelmoHotkeyActionSettingQmlWrapper::changed);
+    std::set<const appearances::IAppearanceInstanceSpriteInfo *> frames;
+    int frameChanges = 0;
+    for (qint64 time = 0; time <= 3000; time += 50) {
+        const auto *before = used->getAppearanceInstanceSpriteInfo()->getSpriteInfo().get();
+        m_pController->updateWithTimestamp(time);
+        const auto *now = used->getAppearanceInstanceSpriteInfo()->getSpriteInfo().get();
+        frames.insert(now);
+        frameChanges += now != before ? 1 : 0;
+        ASSERT_EQ(used->getAppearanceInstanceSpriteInfo(), equipped->getAppearanceInstanceSpriteInfo());
+    }
+    EXPECT_GT(frames.size(), 1u);
+    // The view is told of every new frame, and of nothing else.
+    EXPECT_EQ(changed.count(), frameChanges);
+
+    emitFromPage(page, "hotkeyActionSelected", Q_ARG(int, 3));
+    emitFromPage(page, "clearObject");
+    EXPECT_EQ(m_pController->getHotkeyObjectPictures().size(), 1u);
+    EXPECT_NE(equipped->getAppearanceInstanceSpriteInfo(), nullptr);
+    emitFromPage(page, "hotkeyActionSelected", Q_ARG(int, 4));
+    emitFromPage(page, "clearObject");
+    EXPECT_EQ(m_pController->getHotkeyObjectPictures().size(), 0u);
+}
+
+TEST(TVelmoHotkeyActionSettingQmlWrapperTest, TextsStopWhereTheOptionsFileStopsAndUnknownUseTypesReadAsPlainUse)
+{
+    TVelmoHotkeyActionSettingQmlWrapper row{config::THotkeyActionSetting()};
+    row.setChatText(QString(300, QLatin1Char('x')));
+    EXPECT_EQ(row.chatText().size(), 255);
+    config::THotkeyActionSetting setting;
+    setting.setUseObject(Catalogue::GroundObject);
+    setting.setUseType(9);
+    row.setSetting(setting);
+    EXPECT_EQ(row.useObjectType(), 0);
+    EXPECT_EQ(row.descriptionText(), QStringLiteral("invalid use object type"));
+    row.setUseObjectType(2);
+    EXPECT_EQ(row.useObjectType(), 2);
+    EXPECT_EQ(row.descriptionColor(), QColor(255, 176, 176));
+    row.setUseObjectType(5);
+    EXPECT_EQ(row.useObjectType(), 0);
 }
 
 } // namespace
