@@ -617,6 +617,9 @@ void TOptionMenuController::showPopupEnterNewHotkeyForAction(QKeySequence OldKey
             row->descriptionText(), m_HotkeyEditor.occupiedKeySequences(OldKeySequence), m_pEventFilterManager,
             m_pQmlEngine, m_pParentItem, this);
         m_pSubDialog = dialog;
+        // Queued: the key goes in once the popup is gone and the page is shown again. A table
+        // rebuilt while hidden under the popup lays its rows out only when shown, and loses its
+        // scroll position then.
         connect(dialog, &TRecordKeyboardShortcutDialogController::keySequenceSelected, this,
                 [this, row, OldKeySequence](QKeySequence NewKeySequence) {
                     runDialogSlot("Assigning a hotkey", [&] {
@@ -624,7 +627,7 @@ void TOptionMenuController::showPopupEnterNewHotkeyForAction(QKeySequence OldKey
                         m_HotkeyEditor.assignKey(OldKeySequence, row.data(), NewKeySequence);
                         publishHotkeyTab();
                     });
-                });
+                }, Qt::QueuedConnection);
         connect(dialog, &TDialogControllerBase::closedDialog, this, [this, dialog] {
             dialog->deleteLater();
             if (m_pSubDialog == dialog) {

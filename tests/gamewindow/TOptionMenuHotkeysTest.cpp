@@ -128,6 +128,12 @@ protected:
     {
         return qobject_cast<TVelmoHotkeyActionSettingQmlWrapper *>(shownRows(Page).value(Index));
     }
+    void pressOkAndWaitForTheNewRows(TRecordKeyboardShortcutDialogController *Recording, QQuickItem *Page)
+    {
+        const QObject *firstRow = shownRows(Page).value(0);
+        Recording->onOkButtonClicked();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shownRows(Page).value(0) != firstRow; }));
+    }
     void useAppearances(std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory)
     {
         m_pController->setHotkeyServices(m_pChatModeManager, {QStringLiteral("Logout"), QStringLiteral("GoNorth")},
@@ -262,7 +268,7 @@ TEST_F(TOptionMenuHotkeysTest, AKeyCellRecordsAKeyThatMovesFromItsOldRow)
     EXPECT_EQ(recording->getActionDescription(), QStringLiteral("GoNorth"));
     Q_EMIT m_pEventFilterManager->keyboardShortcutRecorded(keys("Shift+F1"));
     EXPECT_TRUE(recording->isKeySequenceOccupied());
-    recording->onOkButtonClicked();
+    pressOkAndWaitForTheNewRows(recording, page);
     EXPECT_FALSE(m_pEventFilterManager->isRecordingShortcut());
     EXPECT_EQ(m_pController->getSubDialog(), nullptr);
     EXPECT_EQ(shownRows(page).value(0)->property("firstHotkeyText").toString(), QStringLiteral("F1"));
@@ -276,10 +282,30 @@ TEST_F(TOptionMenuHotkeysTest, AKeyCellRecordsAKeyThatMovesFromItsOldRow)
     ASSERT_NE(recording, nullptr);
     EXPECT_FALSE(recording->isOnlySingleKey());
     Q_EMIT m_pEventFilterManager->keyboardShortcutRecorded(keys("Ctrl+F1"));
-    recording->onOkButtonClicked();
+    pressOkAndWaitForTheNewRows(recording, page);
     // The row has no key yet: the recorded one fills its first slot.
     EXPECT_EQ(shownRows(page).value(1)->property("firstHotkeyText").toString(),
               keys("Ctrl+F1").toString(QKeySequence::NativeText));
+}
+
+TEST_F(TOptionMenuHotkeysTest, ARecordedKeyRebuildsTheTableOnlyOnceThePopupIsGoneAndThePageShown)
+{
+    // A table given new rows while hidden lays them out only when shown again, and does not
+    // keep its scroll position then.
+    QQuickItem *page = openPage();
+    ASSERT_NE(page, nullptr);
+    emitFromPage(page, "onEnterNewHotkeyForAction", Q_ARG(int, 2), Q_ARG(int, 1));
+    auto *recording = qobject_cast<TRecordKeyboardShortcutDialogController *>(m_pController->getSubDialog());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_FALSE(page->isVisible()) << "the popup hides the options";
+    Q_EMIT m_pEventFilterManager->keyboardShortcutRecorded(keys("Ctrl+F9"));
+    const QObject *firstRow = shownRows(page).value(0);
+    recording->onOkButtonClicked();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(shownRows(page).value(0), firstRow) << "rebuilt while the popup was still there";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownRows(page).value(0) != firstRow; }));
+    EXPECT_EQ(shownRows(page).value(2)->property("secondHotkeyText").toString(),
+              keys("Ctrl+F9").toString(QKeySequence::NativeText));
 }
 
 class TOptionMenuHotkeyObjectsTest : public TOptionMenuHotkeysTest
