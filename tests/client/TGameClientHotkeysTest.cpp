@@ -5,6 +5,10 @@
 #include "TClientInWindowTest.h"
 #include <QTest>
 #include "game/TGameActionRouter.h"
+#include "gamewindow/TOptionMenuController.h"
+#include "gamewindow/TRecordKeyboardShortcutDialogController.h"
+#include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
+#include "support/TEventLoop.h"
 #include "input/EGameActionType.h"
 #include "input/TEventFilterManager.h"
 #include "input/TGameActionAddTextMessage.h"
@@ -80,6 +84,52 @@ TEST_F(TGameClientHotkeysTest, PresetSwitchesOnTheRouterChangeThePresetAndTellTh
         std::make_shared<input::TGameActionSimple>(input::GameActionTypeNextHotkeyPreset));
     EXPECT_EQ(m_pOptions->getHotkeyOptions().getCurrentHotkeySetName(), "Druid") << "wraps around in name order";
     EXPECT_EQ(m_Published.size(), 3u);
+}
+
+TEST_F(TGameClientHotkeysTest, AKeyRecordedInTheOptionsAndAppliedWorksInTheGameAtOnce)
+{
+    input::TEventFilterManager &filters = *m_pClient->getEventFilterManager();
+    gamewindow::TOptionMenuController &options = *m_pClient->getOptionMenuController();
+    options.showDialog(gamewindow::TOptionMenuController::TabHotkeys);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return options.getHotkeyTab() != nullptr; }));
+    const QList<QObject *> &rows = options.getHotkeyEditor().getRows();
+    int attackRow = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto *row = static_cast<gamewindow::TVelmoHotkeyActionSettingQmlWrapper *>(rows.at(i));
+        if (row->getSetting().getActionName() == QLatin1String("AttackNextTarget")) {
+            attackRow = i;
+        }
+    }
+    ASSERT_GE(attackRow, 0);
+
+    // The key cell opens the popup, which records through the client's recording handler.
+    options.onEnterNewHotkeyForAction(attackRow, 1);
+    auto *recording = qobject_cast<gamewindow::TRecordKeyboardShortcutDialogController *>(options.getSubDialog());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_TRUE(filters.isRecordShortcutHandlerInstalled());
+    QTest::keyClick(&m_Window, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(recording->keySequenceText(), QStringLiteral("Ctrl+Shift+F12"));
+    EXPECT_TRUE(m_Published.empty()) << "a recorded key does nothing else";
+    const QObject *firstRow = rows.value(0);
+    recording->onOkButtonClicked();
+    EXPECT_FALSE(filters.isRecordShortcutHandlerInstalled());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return options.getHotkeyEditor().getRows().value(0) != firstRow; }));
+    options.onOkClicked();
+
+    filters.setGameInputEnabled(true);
+    filters.setKeyTrackingEnabled(true);
+    QTest::keyClick(&m_Window, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(m_Published, std::vector<int>{input::GameActionTypeAttackNextTarget});
+
+    // Closing saved it: the next start reads it back.
+    config::TClientOptions nextStart(m_pFiles);
+    nextStart.loadFromJsonFile();
+    const config::THotkeyOptions &hotkeys = nextStart.getHotkeyOptions();
+    const config::THotkeyActionSetting *saved = hotkeys.getHotkeySet(hotkeys.getCurrentHotkeySetName())
+                                                     .findBinding(options.getHotkeyEditor().isChatModeOn(),
+                                                                  QKeySequence(QStringLiteral("Ctrl+Shift+F12")));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->getActionName(), QStringLiteral("AttackNextTarget"));
 }
 
 } // namespace
