@@ -7,6 +7,11 @@
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TOptionMenuController.h"
 #include "gamewindow/TRecordKeyboardShortcutDialogController.h"
+#include "gamewindow/TTargetSelectionController.h"
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "input/TGameActionTargetSelected.h"
+#include "input/TLocationUnknownContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
 #include "support/TEventLoop.h"
 #include "input/EGameActionType.h"
@@ -130,6 +135,37 @@ TEST_F(TGameClientHotkeysTest, AKeyRecordedInTheOptionsAndAppliedWorksInTheGameA
                                                                   QKeySequence(QStringLiteral("Ctrl+Shift+F12")));
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->getActionName(), QStringLiteral("AttackNextTarget"));
+}
+
+TEST_F(TGameClientHotkeysTest, AHotkeyObjectIsPickedWithTheGamesCrosshairWhileTheOptionsWait)
+{
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return m_pClient->getAssetManager()->getState() == assets::TAssetManager::COMPLETE; }));
+    gamewindow::TOptionMenuController &options = *m_pClient->getOptionMenuController();
+    options.showDialog(gamewindow::TOptionMenuController::TabHotkeys);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return options.getHotkeyTab() != nullptr; }));
+    const int emptyRow = options.getHotkeyEditor().getRows().size() - 1;
+    options.onHotkeyActionSelected(emptyRow);
+    gamewindow::TVelmoHotkeyActionSettingQmlWrapper *row = options.getSelectedHotkeyAction();
+    ASSERT_TRUE(row && row->isEmpty());
+
+    options.onStartTargetSelection();
+    auto *crosshair = gamewindow::TTargetSelectionController::targetSelectionControllerFromContext(m_Engine.rootContext());
+    ASSERT_NE(crosshair, nullptr);
+    EXPECT_TRUE(crosshair->isTargetSelectionActive());
+    EXPECT_FALSE(options.getDialogItem()->isVisible());
+
+    // What a click on a map object offers, then the end of the selection as the crosshair ends.
+    Q_EMIT m_pClient->publishGameAction(std::make_shared<input::TGameActionTargetSelected>(
+        std::make_shared<input::TLocationUnknownContext>(),
+        std::make_shared<input::TObjectApperanceTypeGameActionContext>(tools::TSyntheticAppearanceCatalogue::MultiUseObject)));
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !crosshair->isTargetSelectionActive(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return options.getDialogItem()->isVisible(); }));
+    EXPECT_EQ(options.getSelectedHotkeyAction(), row);
+    EXPECT_EQ(row->getSetting().getUseObject(), tools::TSyntheticAppearanceCatalogue::MultiUseObject);
+    EXPECT_EQ(row->useObjectType(), 1) << "used with something: on oneself first";
+    EXPECT_TRUE(row->appearanceInstanceSpriteInfo().isValid());
 }
 
 } // namespace
