@@ -259,9 +259,11 @@ void TOptionMenuController::showAboutDialog()
 
 void TOptionMenuController::updateWithTimestamp(qint64 CurrentTimestampMilliseconds)
 {
-    runDialogSlot("Animating the hotkey objects", [this, CurrentTimestampMilliseconds] {
-        m_HotkeyObjectPictures.advance(CurrentTimestampMilliseconds, m_HotkeyEditor.getRows());
-    });
+    if (m_pHotkeyTab) { // closed options leave their last rows unseen
+        runDialogSlot("Animating the hotkey objects", [this, CurrentTimestampMilliseconds] {
+            m_HotkeyObjectPictures.advance(CurrentTimestampMilliseconds, m_HotkeyEditor.getRows());
+        });
+    }
     if (m_pFrameStatistics) {
         m_pGraphicOptions->setCurrentFrameRate(m_pFrameStatistics->currentRate());
     }
