@@ -2155,6 +2155,274 @@ so you reach it in about %3.</translation>
         <source>keep_renderer_after_restart</source>
         <translation>The client now draws with %1. The change takes effect after a restart.</translation>
     </message>
+    <message id="label_gameactionidentifier_AttackNextTarget">
+        <source>label_gameactionidentifier_AttackNextTarget</source>
+        <translation>Attack: next target</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackPreviousTarget">
+        <source>label_gameactionidentifier_AttackPreviousTarget</source>
+        <translation>Attack: previous target</translation>
+    </message>
+    <message id="label_gameactionidentifier_Bugreport">
+        <source>label_gameactionidentifier_Bugreport</source>
+        <translation>Report a bug</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChangeCharacter">
+        <source>label_gameactionidentifier_ChangeCharacter</source>
+        <translation>Change character</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOff">
+        <source>label_gameactionidentifier_ChatModeOff</source>
+        <translation>Chat mode: off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOn">
+        <source>label_gameactionidentifier_ChatModeOn</source>
+        <translation>Chat mode: on</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeTemporaryOn">
+        <source>label_gameactionidentifier_ChatModeTemporaryOn</source>
+        <translation>Chat mode: on for one line</translation>
+    </message>
+    <message id="label_gameactionidentifier_ClearOldestMessage">
+        <source>label_gameactionidentifier_ClearOldestMessage</source>
+        <translation>Clear the oldest message</translation>
+    </message>
+    <message id="label_gameactionidentifier_CloseCurrentChannel">
+        <source>label_gameactionidentifier_CloseCurrentChannel</source>
+        <translation>Chat: close the channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_Copy">
+        <source>label_gameactionidentifier_Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoEast">
+        <source>label_gameactionidentifier_GoEast</source>
+        <translation>Walk: east</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorth">
+        <source>label_gameactionidentifier_GoNorth</source>
+        <translation>Walk: north</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthEast">
+        <source>label_gameactionidentifier_GoNorthEast</source>
+        <translation>Walk: north-east</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthWest">
+        <source>label_gameactionidentifier_GoNorthWest</source>
+        <translation>Walk: north-west</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouth">
+        <source>label_gameactionidentifier_GoSouth</source>
+        <translation>Walk: south</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthEast">
+        <source>label_gameactionidentifier_GoSouthEast</source>
+        <translation>Walk: south-east</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthWest">
+        <source>label_gameactionidentifier_GoSouthWest</source>
+        <translation>Walk: south-west</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoWest">
+        <source>label_gameactionidentifier_GoWest</source>
+        <translation>Walk: west</translation>
+    </message>
+    <message id="label_gameactionidentifier_Logout">
+        <source>label_gameactionidentifier_Logout</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapCenter">
+        <source>label_gameactionidentifier_MinimapCenter</source>
+        <translation>Minimap: centre</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorDown">
+        <source>label_gameactionidentifier_MinimapFloorDown</source>
+        <translation>Minimap: floor down</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorUp">
+        <source>label_gameactionidentifier_MinimapFloorUp</source>
+        <translation>Minimap: floor up</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollEast">
+        <source>label_gameactionidentifier_MinimapScrollEast</source>
+        <translation>Minimap: scroll east</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollNorth">
+        <source>label_gameactionidentifier_MinimapScrollNorth</source>
+        <translation>Minimap: scroll north</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollSouth">
+        <source>label_gameactionidentifier_MinimapScrollSouth</source>
+        <translation>Minimap: scroll south</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollWest">
+        <source>label_gameactionidentifier_MinimapScrollWest</source>
+        <translation>Minimap: scroll west</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomIn">
+        <source>label_gameactionidentifier_MinimapZoomIn</source>
+        <translation>Minimap: zoom in</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomOut">
+        <source>label_gameactionidentifier_MinimapZoomOut</source>
+        <translation>Minimap: zoom out</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextChannel">
+        <source>label_gameactionidentifier_NextChannel</source>
+        <translation>Chat: next channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextHotkeyPreset">
+        <source>label_gameactionidentifier_NextHotkeyPreset</source>
+        <translation>Hotkeys: next preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenChannelList">
+        <source>label_gameactionidentifier_OpenChannelList</source>
+        <translation>Chat: open a channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenHelpChannel">
+        <source>label_gameactionidentifier_OpenHelpChannel</source>
+        <translation>Chat: open the help channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenLootChannel">
+        <source>label_gameactionidentifier_OpenLootChannel</source>
+        <translation>Chat: open the loot channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenNPCChannel">
+        <source>label_gameactionidentifier_OpenNPCChannel</source>
+        <translation>Chat: open the NPC channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenServerChannel">
+        <source>label_gameactionidentifier_OpenServerChannel</source>
+        <translation>Chat: open the server log</translation>
+    </message>
+    <message id="label_gameactionidentifier_PressEnterInChat">
+        <source>label_gameactionidentifier_PressEnterInChat</source>
+        <translation>Chat: send the line</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousChannel">
+        <source>label_gameactionidentifier_PreviousChannel</source>
+        <translation>Chat: previous channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousHotkeyPreset">
+        <source>label_gameactionidentifier_PreviousHotkeyPreset</source>
+        <translation>Hotkeys: previous preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_RequestOutfitsFromServer">
+        <source>label_gameactionidentifier_RequestOutfitsFromServer</source>
+        <translation>Choose an outfit</translation>
+    </message>
+    <message id="label_gameactionidentifier_SelectAll">
+        <source>label_gameactionidentifier_SelectAll</source>
+        <translation>Select all</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeBalanced">
+        <source>label_gameactionidentifier_SetCombatModeBalanced</source>
+        <translation>Combat: balanced</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeDefensive">
+        <source>label_gameactionidentifier_SetCombatModeDefensive</source>
+        <translation>Combat: defensive</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeOffensive">
+        <source>label_gameactionidentifier_SetCombatModeOffensive</source>
+        <translation>Combat: offensive</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeDove">
+        <source>label_gameactionidentifier_SetPvPModeDove</source>
+        <translation>PvP mode: dove</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeRedFist">
+        <source>label_gameactionidentifier_SetPvPModeRedFist</source>
+        <translation>PvP mode: red fist</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeWhiteHand">
+        <source>label_gameactionidentifier_SetPvPModeWhiteHand</source>
+        <translation>PvP mode: white hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeYellowHand">
+        <source>label_gameactionidentifier_SetPvPModeYellowHand</source>
+        <translation>PvP mode: yellow hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowDefaultChannel">
+        <source>label_gameactionidentifier_ShowDefaultChannel</source>
+        <translation>Chat: local chat</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowIgnorelist">
+        <source>label_gameactionidentifier_ShowIgnorelist</source>
+        <translation>Chat: ignore list</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowLenshelp">
+        <source>label_gameactionidentifier_ShowLenshelp</source>
+        <translation>Lens help</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsGeneral">
+        <source>label_gameactionidentifier_ShowOptionsGeneral</source>
+        <translation>Options: general</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsGraphics">
+        <source>label_gameactionidentifier_ShowOptionsGraphics</source>
+        <translation>Options: graphics</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsHelp">
+        <source>label_gameactionidentifier_ShowOptionsHelp</source>
+        <translation>Options: help</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsHotkeys">
+        <source>label_gameactionidentifier_ShowOptionsHotkeys</source>
+        <translation>Options: hotkeys</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsMessages">
+        <source>label_gameactionidentifier_ShowOptionsMessages</source>
+        <translation>Options: messages</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowPrey">
+        <source>label_gameactionidentifier_ShowPrey</source>
+        <translation>Show prey</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowQuestlog">
+        <source>label_gameactionidentifier_ShowQuestlog</source>
+        <translation>Show the quest log</translation>
+    </message>
+    <message id="label_gameactionidentifier_StopPlayer">
+        <source>label_gameactionidentifier_StopPlayer</source>
+        <translation>Walk: stop</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBattlelist">
+        <source>label_gameactionidentifier_ToggleBattlelist</source>
+        <translation>Show or hide: battle list</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleCreatureHudsVisible">
+        <source>label_gameactionidentifier_ToggleCreatureHudsVisible</source>
+        <translation>Show or hide: names and health bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFPSLagIndicator">
+        <source>label_gameactionidentifier_ToggleFPSLagIndicator</source>
+        <translation>Show or hide: frame rate and lag</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFullscreen">
+        <source>label_gameactionidentifier_ToggleFullscreen</source>
+        <translation>Full screen on or off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleMounted">
+        <source>label_gameactionidentifier_ToggleMounted</source>
+        <translation>Mount or dismount</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePreyWidget">
+        <source>label_gameactionidentifier_TogglePreyWidget</source>
+        <translation>Show or hide: prey</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel">
+        <source>label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel</source>
+        <translation>Chat: server messages in the channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSkillsWidget">
+        <source>label_gameactionidentifier_ToggleSkillsWidget</source>
+        <translation>Show or hide: skills</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleVipWidget">
+        <source>label_gameactionidentifier_ToggleVipWidget</source>
+        <translation>Show or hide: VIP list</translation>
+    </message>
     <message id="latency_high">
         <source>latency_high</source>
         <translation>high</translation>

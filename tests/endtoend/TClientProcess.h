@@ -19,6 +19,9 @@ public:
     /// Copies the program, its graphics pack, texts and assets into the base folder, writes the
     /// config.ini and starts the program; false if it did not start.
     bool start(const QByteArray &configIni);
+    /// Ends the program at once, as a crash or a killed process would; start() starts it again
+    /// on the same base folder.
+    void stop();
     bool isRunning() const { return m_Process.state() != QProcess::NotRunning; }
     /// Waits for the program's top-level window and gives it the keyboard focus.
     bool waitForWindow(int timeoutMs);
@@ -35,6 +38,11 @@ public:
     bool drag(const QPoint &from, const QPoint &to);
     /// As the window manager's close button: WM_DELETE_WINDOW to the window.
     bool requestClose();
+
+    /// A file of the base folder (conf/clientoptions.json, ...), written before the program
+    /// starts or read after it wrote it.
+    void writeFile(const QString &relative, const QByteArray &content) const { m_Layout.writeFile(relative, content); }
+    QByteArray readFile(const QString &relative) const { return m_Layout.readFile(relative); }
 
     QString logFile() const;
     QString readLog() const;
