@@ -105,18 +105,16 @@ VelmoDialog {
                     }
                 }
             }
-            // The hotkeys page comes from a file of its own; while there is none the tab stays
-            // empty (the loader reports the missing file) and the rest of the dialog works.
             Tab {
-                id: hotkeysTab
-                objectName: "hotkeysTab"
                 title: qsTrId("hotkeys")
-                source: "qrc:/qml/OptionsHotkeys.qml"
-                onLoaded: {
-                    item.objectName = "optionsHotkey"
-                    item.anchors.fill = hotkeysTab
-                    item.anchors.margins = VelmoStyle.marginUnrelated
-                    optionMenu.hotkeyOptionsCreated()
+                Item {
+                    OptionsHotkeys {
+                        id: hotkeysTab
+                        objectName: "optionsHotkey"
+                        anchors.margins: VelmoStyle.marginUnrelated
+                        controller: optionMenu.controller
+                        Component.onCompleted: optionMenu.hotkeyOptionsCreated()
+                    }
                 }
             }
             Tab {

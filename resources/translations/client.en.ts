@@ -95,6 +95,10 @@
         <source>add_details_statement</source>
         <translation>Add details about the statement.</translation>
     </message>
+    <message id="add_hokey_preset_caption">
+        <source>add_hokey_preset_caption</source>
+        <translation>Add Hotkey Preset</translation>
+    </message>
     <message id="add_new_vip_caption">
         <source>add_new_vip_caption</source>
         <translation>Add to VIP List</translation>
@@ -619,6 +623,10 @@
         <source>chat_user_left_channel</source>
         <translation> has left the channel.</translation>
     </message>
+    <message id="clear">
+        <source>clear</source>
+        <translation>Clear</translation>
+    </message>
     <message id="client_too_old">
         <source>client_too_old</source>
         <translation>This client is out of date. Restart it to install the latest version.</translation>
@@ -1073,6 +1081,10 @@
         <source>context_wrap</source>
         <translation>Wrap</translation>
     </message>
+    <message id="copy_hokey_preset_caption">
+        <source>copy_hokey_preset_caption</source>
+        <translation>Copy Hotkey Preset</translation>
+    </message>
     <message id="copy_text">
         <source>copy_text</source>
         <translation>Copy</translation>
@@ -1157,6 +1169,14 @@
         <source>delete</source>
         <translation>Delete</translation>
     </message>
+    <message id="delete_hokey_caption">
+        <source>delete_hokey_caption</source>
+        <translation>Delete Hotkey Preset</translation>
+    </message>
+    <message id="delete_hokey_text">
+        <source>delete_hokey_text</source>
+        <translation>Do you really want to delete the hotkey preset &quot;%1&quot;?</translation>
+    </message>
     <message id="delete_text">
         <source>delete_text</source>
         <translation>Delete</translation>
@@ -1200,6 +1220,18 @@
     <message id="duplicated_statement_statement_example">
         <source>duplicated_statement_statement_example</source>
         <translation>A statement that is duplicated statement.</translation>
+    </message>
+    <message id="edit_hotkey_caption">
+        <source>edit_hotkey_caption</source>
+        <translation>Edit Hotkey: %1</translation>
+    </message>
+    <message id="edit_hotkey_chatmode">
+        <source>edit_hotkey_chatmode</source>
+        <translation>Hotkeys for %1</translation>
+    </message>
+    <message id="edit_hotkey_text">
+        <source>edit_hotkey_text</source>
+        <translation>Press the key or key combination you want to use for &quot;%1&quot;.</translation>
     </message>
     <message id="edit_text_caption">
         <source>edit_text_caption</source>
@@ -1675,13 +1707,157 @@ so you reach it in about %3.</translation>
         <source>hit_points_leech_tooltip</source>
         <translation>You have a %1% chance to regain %2% of the damage you deal as hit points.</translation>
     </message>
+    <message id="hotkey_already_in_use">
+        <source>hotkey_already_in_use</source>
+        <translation>Another hotkey uses this key already.</translation>
+    </message>
+    <message id="hotkey_already_in_use_hardcoded">
+        <source>hotkey_already_in_use_hardcoded</source>
+        <translation>The client keeps this key for itself.</translation>
+    </message>
+    <message id="hotkey_empty">
+        <source>hotkey_empty</source>
+        <translation>(empty)</translation>
+    </message>
+    <message id="hotkey_equip_object">
+        <source>hotkey_equip_object</source>
+        <translation>Equip object</translation>
+    </message>
     <message id="hotkey_preset_switched">
         <source>hotkey_preset_switched</source>
         <translation>Hotkey preset &quot;%1&quot; is now active.</translation>
     </message>
+    <message id="hotkey_use_object">
+        <source>hotkey_use_object</source>
+        <translation>Use object</translation>
+    </message>
+    <message id="hotkey_use_object_on_target">
+        <source>hotkey_use_object_on_target</source>
+        <translation>Use object on target</translation>
+    </message>
+    <message id="hotkey_use_object_on_yourself">
+        <source>hotkey_use_object_on_yourself</source>
+        <translation>Use object on yourself</translation>
+    </message>
+    <message id="hotkey_use_object_with_crosshair">
+        <source>hotkey_use_object_with_crosshair</source>
+        <translation>Use object with crosshair</translation>
+    </message>
     <message id="hotkeys">
         <source>hotkeys</source>
         <translation>Hotkeys</translation>
+    </message>
+    <message id="hotkeys_add">
+        <source>hotkeys_add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="hotkeys_add_tooltip">
+        <source>hotkeys_add_tooltip</source>
+        <translation>Add a new hotkey preset</translation>
+    </message>
+    <message id="hotkeys_autoswitch">
+        <source>hotkeys_autoswitch</source>
+        <translation>Switch the hotkey preset automatically</translation>
+    </message>
+    <message id="hotkeys_available_hotkeys">
+        <source>hotkeys_available_hotkeys</source>
+        <translation>Hotkeys for:</translation>
+    </message>
+    <message id="hotkeys_chatmodetoggle_tooltip">
+        <source>hotkeys_chatmodetoggle_tooltip</source>
+        <translation>Show the hotkeys for chat mode on or for chat mode off</translation>
+    </message>
+    <message id="hotkeys_clear_object">
+        <source>hotkeys_clear_object</source>
+        <translation>Clear Object</translation>
+    </message>
+    <message id="hotkeys_copy">
+        <source>hotkeys_copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="hotkeys_copy_tooltip">
+        <source>hotkeys_copy_tooltip</source>
+        <translation>Copy the current hotkey preset</translation>
+    </message>
+    <message id="hotkeys_edit_object">
+        <source>hotkeys_edit_object</source>
+        <translation>Object:</translation>
+    </message>
+    <message id="hotkeys_edit_text">
+        <source>hotkeys_edit_text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="hotkeys_equip_object">
+        <source>hotkeys_equip_object</source>
+        <translation>Equip</translation>
+    </message>
+    <message id="hotkeys_press_clear_to_edit">
+        <source>hotkeys_press_clear_to_edit</source>
+        <translation>This hotkey uses an object. To give it a %1, press &quot;%2&quot; first.</translation>
+    </message>
+    <message id="hotkeys_remove">
+        <source>hotkeys_remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="hotkeys_remove_tooltip">
+        <source>hotkeys_remove_tooltip</source>
+        <translation>Remove the current hotkey preset</translation>
+    </message>
+    <message id="hotkeys_rename">
+        <source>hotkeys_rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="hotkeys_rename_tooltip">
+        <source>hotkeys_rename_tooltip</source>
+        <translation>Rename the current hotkey preset</translation>
+    </message>
+    <message id="hotkeys_resetcurrentpreset">
+        <source>hotkeys_resetcurrentpreset</source>
+        <translation>Reset Preset</translation>
+    </message>
+    <message id="hotkeys_resetcurrentpreset_tooltip">
+        <source>hotkeys_resetcurrentpreset_tooltip</source>
+        <translation>Reset the shown hotkeys of the current preset to their defaults</translation>
+    </message>
+    <message id="hotkeys_resetcurrentpreset_warning">
+        <source>hotkeys_resetcurrentpreset_warning</source>
+        <translation>Do you really want to reset the %1 hotkeys of the preset &quot;%2&quot; to their defaults?</translation>
+    </message>
+    <message id="hotkeys_select_object">
+        <source>hotkeys_select_object</source>
+        <translation>Select Object</translation>
+    </message>
+    <message id="hotkeys_send_automatically">
+        <source>hotkeys_send_automatically</source>
+        <translation>Send automatically</translation>
+    </message>
+    <message id="hotkeys_show_dynamic_hotkeys_first">
+        <source>hotkeys_show_dynamic_hotkeys_first</source>
+        <translation>Show own hotkeys first</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_firstkey">
+        <source>hotkeys_table_columnheader_firstkey</source>
+        <translation>First Key</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_label">
+        <source>hotkeys_table_columnheader_label</source>
+        <translation>Action</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_secondkey">
+        <source>hotkeys_table_columnheader_secondkey</source>
+        <translation>Second Key</translation>
+    </message>
+    <message id="hotkeys_use_on_target">
+        <source>hotkeys_use_on_target</source>
+        <translation>Use on target</translation>
+    </message>
+    <message id="hotkeys_use_on_yourself">
+        <source>hotkeys_use_on_yourself</source>
+        <translation>Use on yourself</translation>
+    </message>
+    <message id="hotkeys_with_crosshair">
+        <source>hotkeys_with_crosshair</source>
+        <translation>Use with crosshair</translation>
     </message>
     <message id="howtoruleviolationreport_caption">
         <source>howtoruleviolationreport_caption</source>
@@ -1978,6 +2154,274 @@ so you reach it in about %3.</translation>
     <message id="keep_renderer_after_restart">
         <source>keep_renderer_after_restart</source>
         <translation>The client now draws with %1. The change takes effect after a restart.</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackNextTarget">
+        <source>label_gameactionidentifier_AttackNextTarget</source>
+        <translation>Attack: next target</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackPreviousTarget">
+        <source>label_gameactionidentifier_AttackPreviousTarget</source>
+        <translation>Attack: previous target</translation>
+    </message>
+    <message id="label_gameactionidentifier_Bugreport">
+        <source>label_gameactionidentifier_Bugreport</source>
+        <translation>Report a bug</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChangeCharacter">
+        <source>label_gameactionidentifier_ChangeCharacter</source>
+        <translation>Change character</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOff">
+        <source>label_gameactionidentifier_ChatModeOff</source>
+        <translation>Chat mode: off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOn">
+        <source>label_gameactionidentifier_ChatModeOn</source>
+        <translation>Chat mode: on</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeTemporaryOn">
+        <source>label_gameactionidentifier_ChatModeTemporaryOn</source>
+        <translation>Chat mode: on for one line</translation>
+    </message>
+    <message id="label_gameactionidentifier_ClearOldestMessage">
+        <source>label_gameactionidentifier_ClearOldestMessage</source>
+        <translation>Clear the oldest message</translation>
+    </message>
+    <message id="label_gameactionidentifier_CloseCurrentChannel">
+        <source>label_gameactionidentifier_CloseCurrentChannel</source>
+        <translation>Chat: close the channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_Copy">
+        <source>label_gameactionidentifier_Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoEast">
+        <source>label_gameactionidentifier_GoEast</source>
+        <translation>Walk: east</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorth">
+        <source>label_gameactionidentifier_GoNorth</source>
+        <translation>Walk: north</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthEast">
+        <source>label_gameactionidentifier_GoNorthEast</source>
+        <translation>Walk: north-east</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthWest">
+        <source>label_gameactionidentifier_GoNorthWest</source>
+        <translation>Walk: north-west</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouth">
+        <source>label_gameactionidentifier_GoSouth</source>
+        <translation>Walk: south</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthEast">
+        <source>label_gameactionidentifier_GoSouthEast</source>
+        <translation>Walk: south-east</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthWest">
+        <source>label_gameactionidentifier_GoSouthWest</source>
+        <translation>Walk: south-west</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoWest">
+        <source>label_gameactionidentifier_GoWest</source>
+        <translation>Walk: west</translation>
+    </message>
+    <message id="label_gameactionidentifier_Logout">
+        <source>label_gameactionidentifier_Logout</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapCenter">
+        <source>label_gameactionidentifier_MinimapCenter</source>
+        <translation>Minimap: centre</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorDown">
+        <source>label_gameactionidentifier_MinimapFloorDown</source>
+        <translation>Minimap: floor down</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorUp">
+        <source>label_gameactionidentifier_MinimapFloorUp</source>
+        <translation>Minimap: floor up</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollEast">
+        <source>label_gameactionidentifier_MinimapScrollEast</source>
+        <translation>Minimap: scroll east</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollNorth">
+        <source>label_gameactionidentifier_MinimapScrollNorth</source>
+        <translation>Minimap: scroll north</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollSouth">
+        <source>label_gameactionidentifier_MinimapScrollSouth</source>
+        <translation>Minimap: scroll south</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollWest">
+        <source>label_gameactionidentifier_MinimapScrollWest</source>
+        <translation>Minimap: scroll west</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomIn">
+        <source>label_gameactionidentifier_MinimapZoomIn</source>
+        <translation>Minimap: zoom in</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomOut">
+        <source>label_gameactionidentifier_MinimapZoomOut</source>
+        <translation>Minimap: zoom out</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextChannel">
+        <source>label_gameactionidentifier_NextChannel</source>
+        <translation>Chat: next channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextHotkeyPreset">
+        <source>label_gameactionidentifier_NextHotkeyPreset</source>
+        <translation>Hotkeys: next preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenChannelList">
+        <source>label_gameactionidentifier_OpenChannelList</source>
+        <translation>Chat: open a channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenHelpChannel">
+        <source>label_gameactionidentifier_OpenHelpChannel</source>
+        <translation>Chat: open the help channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenLootChannel">
+        <source>label_gameactionidentifier_OpenLootChannel</source>
+        <translation>Chat: open the loot channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenNPCChannel">
+        <source>label_gameactionidentifier_OpenNPCChannel</source>
+        <translation>Chat: open the NPC channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenServerChannel">
+        <source>label_gameactionidentifier_OpenServerChannel</source>
+        <translation>Chat: open the server log</translation>
+    </message>
+    <message id="label_gameactionidentifier_PressEnterInChat">
+        <source>label_gameactionidentifier_PressEnterInChat</source>
+        <translation>Chat: send the line</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousChannel">
+        <source>label_gameactionidentifier_PreviousChannel</source>
+        <translation>Chat: previous channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousHotkeyPreset">
+        <source>label_gameactionidentifier_PreviousHotkeyPreset</source>
+        <translation>Hotkeys: previous preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_RequestOutfitsFromServer">
+        <source>label_gameactionidentifier_RequestOutfitsFromServer</source>
+        <translation>Choose an outfit</translation>
+    </message>
+    <message id="label_gameactionidentifier_SelectAll">
+        <source>label_gameactionidentifier_SelectAll</source>
+        <translation>Select all</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeBalanced">
+        <source>label_gameactionidentifier_SetCombatModeBalanced</source>
+        <translation>Combat: balanced</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeDefensive">
+        <source>label_gameactionidentifier_SetCombatModeDefensive</source>
+        <translation>Combat: defensive</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeOffensive">
+        <source>label_gameactionidentifier_SetCombatModeOffensive</source>
+        <translation>Combat: offensive</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeDove">
+        <source>label_gameactionidentifier_SetPvPModeDove</source>
+        <translation>PvP mode: dove</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeRedFist">
+        <source>label_gameactionidentifier_SetPvPModeRedFist</source>
+        <translation>PvP mode: red fist</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeWhiteHand">
+        <source>label_gameactionidentifier_SetPvPModeWhiteHand</source>
+        <translation>PvP mode: white hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeYellowHand">
+        <source>label_gameactionidentifier_SetPvPModeYellowHand</source>
+        <translation>PvP mode: yellow hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowDefaultChannel">
+        <source>label_gameactionidentifier_ShowDefaultChannel</source>
+        <translation>Chat: local chat</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowIgnorelist">
+        <source>label_gameactionidentifier_ShowIgnorelist</source>
+        <translation>Chat: ignore list</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowLenshelp">
+        <source>label_gameactionidentifier_ShowLenshelp</source>
+        <translation>Lens help</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsGeneral">
+        <source>label_gameactionidentifier_ShowOptionsGeneral</source>
+        <translation>Options: general</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsGraphics">
+        <source>label_gameactionidentifier_ShowOptionsGraphics</source>
+        <translation>Options: graphics</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsHelp">
+        <source>label_gameactionidentifier_ShowOptionsHelp</source>
+        <translation>Options: help</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsHotkeys">
+        <source>label_gameactionidentifier_ShowOptionsHotkeys</source>
+        <translation>Options: hotkeys</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsMessages">
+        <source>label_gameactionidentifier_ShowOptionsMessages</source>
+        <translation>Options: messages</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowPrey">
+        <source>label_gameactionidentifier_ShowPrey</source>
+        <translation>Show prey</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowQuestlog">
+        <source>label_gameactionidentifier_ShowQuestlog</source>
+        <translation>Show the quest log</translation>
+    </message>
+    <message id="label_gameactionidentifier_StopPlayer">
+        <source>label_gameactionidentifier_StopPlayer</source>
+        <translation>Walk: stop</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBattlelist">
+        <source>label_gameactionidentifier_ToggleBattlelist</source>
+        <translation>Show or hide: battle list</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleCreatureHudsVisible">
+        <source>label_gameactionidentifier_ToggleCreatureHudsVisible</source>
+        <translation>Show or hide: names and health bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFPSLagIndicator">
+        <source>label_gameactionidentifier_ToggleFPSLagIndicator</source>
+        <translation>Show or hide: frame rate and lag</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFullscreen">
+        <source>label_gameactionidentifier_ToggleFullscreen</source>
+        <translation>Full screen on or off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleMounted">
+        <source>label_gameactionidentifier_ToggleMounted</source>
+        <translation>Mount or dismount</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePreyWidget">
+        <source>label_gameactionidentifier_TogglePreyWidget</source>
+        <translation>Show or hide: prey</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel">
+        <source>label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel</source>
+        <translation>Chat: server messages in the channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSkillsWidget">
+        <source>label_gameactionidentifier_ToggleSkillsWidget</source>
+        <translation>Show or hide: skills</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleVipWidget">
+        <source>label_gameactionidentifier_ToggleVipWidget</source>
+        <translation>Show or hide: VIP list</translation>
     </message>
     <message id="latency_high">
         <source>latency_high</source>
@@ -2691,6 +3135,10 @@ so you reach it in about %3.</translation>
         <source>name_caption</source>
         <translation>Name:</translation>
     </message>
+    <message id="new_hokey_preset_name">
+        <source>new_hokey_preset_name</source>
+        <translation>Enter a name for the new hotkey preset:</translation>
+    </message>
     <message id="new_report_too_soon_error">
         <source>new_report_too_soon_error</source>
         <translation>You cannot send another report yet. Please wait a little.</translation>
@@ -2850,6 +3298,10 @@ so you reach it in about %3.</translation>
     <message id="ok">
         <source>ok</source>
         <translation>Ok</translation>
+    </message>
+    <message id="only_single_keys_allowed">
+        <source>only_single_keys_allowed</source>
+        <translation>This action takes a single key without Shift, Ctrl or Alt.</translation>
     </message>
     <message id="open_pvp_situations">
         <source>open_pvp_situations</source>
@@ -3422,6 +3874,14 @@ so you reach it in about %3.</translation>
     <message id="religious_political_statement_example">
         <source>religious_political_statement_example</source>
         <translation>A statement that is religious political.</translation>
+    </message>
+    <message id="rename_hokey_preset_caption">
+        <source>rename_hokey_preset_caption</source>
+        <translation>Rename Hotkey Preset</translation>
+    </message>
+    <message id="rename_hokey_preset_text">
+        <source>rename_hokey_preset_text</source>
+        <translation>Enter a new name for the hotkey preset:</translation>
     </message>
     <message id="renderer_anglev1">
         <source>renderer_anglev1</source>

@@ -83,6 +83,7 @@
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/THotkeyActionTable.h"
 #include "input/TKeyboardShortcutHandler.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
@@ -248,6 +249,9 @@ void TGameClient::createOptionMenu()
     };
     m_pOptionMenuController = std::make_shared<gamewindow::TOptionMenuController>(
         m_pClientOptions, m_pSlidingFPSCounter, renderers, m_pFileSystemHelper, m_pEngine, m_pPlaceholder);
+    m_pOptionMenuController->setHotkeyServices(
+        m_pChatModeManager, m_pHotkeyActionTable ? m_pHotkeyActionTable->getActionNames() : QStringList(),
+        m_pEventFilterManager, m_pAppearanceInstanceFactory);
     // The login screen's Options button and the panels' request open the first tab.
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameOptionsDialogRequested, this,
             &TGameClient::onShowOptions);

@@ -1,17 +1,28 @@
 #pragma once
 #include <memory>
 #include <QPointer>
-#include "config/THotkeyOptions.h"
 #include "config/TMessagesOptions.h"
 #include "config/TStatusOptions.h"
 #include "gamewindow/TAboutDialogController.h"
 #include "gamewindow/TDialogControllerBase.h"
 #include "gamewindow/TGeneralOptionsExtended.h"
+#include "gamewindow/THotkeyObjectPictures.h"
+#include "gamewindow/THotkeyTableEditor.h"
+#include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TVelmoGraphicOptionsQmlWrapper.h"
 #include "input/IGameAction.h"
+namespace velmo::appearances {
+class TAppearanceInstanceFactory;
+}
+namespace velmo::chat {
+class TChatModeManager;
+}
 namespace velmo::config {
 class TClientOptions;
+}
+namespace velmo::input {
+class TEventFilterManager;
 }
 namespace velmo::game {
 class IGameSession;
@@ -60,6 +71,12 @@ public:
     virtual void connectToGameSession(std::shared_ptr<game::IGameSession> pSession);
     /// The client's premium time storage, handed over after every session change.
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage);
+    /// What the hotkey page needs of the client: the chat mode it opens on, the named actions
+    /// that get a row each, the key recording, and the factory of the rows' object pictures,
+    /// whose appearance types also tell how a picked object is used.
+    void setHotkeyServices(std::shared_ptr<chat::TChatModeManager> pChatModeManager, QStringList StaticActionNames,
+                           std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+                           std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceFactory);
 
     TGeneralOptionsExtended *getGeneralOptions() { return &m_GeneralOptions; }
     TVelmoGraphicOptionsQmlWrapper *getGraphicOptions() const { return m_pGraphicOptions; }
@@ -68,8 +85,14 @@ public:
     config::TStatusOptions *getStatusOptions() { return &m_StatusOptions; }
     TAboutDialogController *getAboutDialog() { return &m_AboutDialog; }
     TMessageDialogController *getHelpTextDialog() { return &m_HelpTextDialog; }
-    /// The warning or restart notice of the last Apply while it is open, else null.
-    TMessageDialogController *getSubDialog() const { return m_pSubDialog; }
+    /// The one secondary dialog open from this one (a notice of the last Apply, a hotkey
+    /// preset's name or confirmation, the key recording), else null.
+    TDialogControllerBase *getSubDialog() const { return m_pSubDialog; }
+    const THotkeyTableEditor &getHotkeyEditor() const { return m_HotkeyEditor; }
+    TVelmoHotkeyActionSettingQmlWrapper *getSelectedHotkeyAction() const { return m_pSelectedHotkeyAction; }
+    /// While the options are hidden for the player to pick a hotkey row's object.
+    bool isTargetSelectionActive() const { return m_TargetSelectionActive; }
+    const THotkeyObjectPictures &getHotkeyObjectPictures() const { return m_HotkeyObjectPictures; }
     QQuickItem *getGeneralTab() const { return m_pGeneralTab; }
     QQuickItem *getGraphicTab() const { return m_pGraphicTab; }
     QQuickItem *getConsoleTab() const { return m_pConsoleTab; }
@@ -89,10 +112,37 @@ public Q_SLOTS:
     void openManuelUrl();
     void openFaqUrl();
     virtual void onControllerFinished();
-    /// The frame step: refreshes the frame rate the graphics page shows.
+    /// The frame step: animates the hotkey rows' objects and refreshes the frame rate the
+    /// graphics page shows.
     virtual void updateWithTimestamp(qint64 CurrentTimestampMilliseconds);
     void handleGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
     void onPremiumPanelIsVisibleChanged(bool Visible);
+
+    void onHotkeyOptionsChanged();
+    void onHotkeyActionSelected(int Index);
+    void onAutoSwitchHotkeyPresetChanged(bool Ignored);
+    void onAutoSwitchHotkeyPresetChanged();
+    void onShowDynamicHotkeysFirstChanged(bool Ignored);
+    void onShowDynamicHotkeysFirstChanged();
+    void onHotkeysChatModeChanged(bool Ignored);
+    void onHotkeysChatModeChanged();
+    void onAddHotkeyPreset();
+    void addHotkeyPreset(QString NewName);
+    void onCloneCurrentHotkeyPreset();
+    void cloneCurrentHotkeyPreset(QString NewName);
+    void onRenameCurrentHotkeyPreset();
+    void renameCurrentHotkeyPreset(QString NewName);
+    void onRemoveCurrentHotkeyPreset();
+    void removeCurrentHotkeyPreset();
+    void onResetCurrentHotkeyPreset();
+    void resetCurrentHotkeyPreset();
+    void onSelectHotkeyPreset(QString NewHotkeyPreset);
+    void onEnterNewHotkeyForAction(int HotkeyActionSettingIndex, int KeySequenceIndex);
+    void showPopupEnterNewHotkeyForAction(QKeySequence OldKeySequence,
+                                          velmo::gamewindow::TVelmoHotkeyActionSettingQmlWrapper *pHotkeyQmlInfo);
+    /// Hides the options so that the player picks the selected row's object with the crosshair.
+    void onStartTargetSelection();
+    void onClearObjectClicked();
 
 Q_SIGNALS:
     void finished(bool Succesful);
@@ -111,6 +161,19 @@ private:
     void publishSimpleAction(int Type);
     void showSubDialog(const QString &Caption, const QString &Text);
     void toggleCreatureHuds();
+    /// The object the player picked for the selected hotkey row.
+    void assignTargetToSelectedHotkey(const input::IGameAction &TargetSelected);
+    void onTargetSelectionFinished();
+    /// Builds the hotkey rows anew and hands them to the page.
+    void refreshHotkeyTab();
+    /// Hands the hotkey page the presets, the switches and the rows as they are.
+    void publishHotkeyTab();
+    void showHotkeyPresetNameDialog(const QString &Caption, const QString &Description,
+                                    void (TOptionMenuController::*Operation)(QString));
+    void showHotkeyConfirmation(const QString &Caption, const QString &Text,
+                                void (TOptionMenuController::*Operation)());
+    /// Closes a sub-dialog that is done and lets go of it.
+    void dropSubDialog(TDialogControllerBase *pDialog);
 
     TMessageDialogController m_HelpTextDialog;
     TAboutDialogController m_AboutDialog;
@@ -123,11 +186,17 @@ private:
     QPointer<QQuickItem> m_pConsoleTab;
     QPointer<QQuickItem> m_pHotkeyTab;
     QPointer<QQuickItem> m_pStatusTab;
-    QPointer<TMessageDialogController> m_pSubDialog;
+    QPointer<TDialogControllerBase> m_pSubDialog;
+    QPointer<TVelmoHotkeyActionSettingQmlWrapper> m_pSelectedHotkeyAction;
     TGeneralOptionsExtended m_GeneralOptions;
     config::TMessagesOptions m_MessagesOptions;
-    config::THotkeyOptions m_HotkeyOptions;
+    THotkeyTableEditor m_HotkeyEditor;
     config::TStatusOptions m_StatusOptions;
+    std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
+    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceFactory;
+    THotkeyObjectPictures m_HotkeyObjectPictures;
+    bool m_TargetSelectionActive = false;
     bool m_SavedPlayerHudEnabled = true;
     bool m_SavedCreatureHudEnabled = true;
 };

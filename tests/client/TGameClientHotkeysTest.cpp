@@ -5,6 +5,15 @@
 #include "TClientInWindowTest.h"
 #include <QTest>
 #include "game/TGameActionRouter.h"
+#include "gamewindow/TOptionMenuController.h"
+#include "gamewindow/TRecordKeyboardShortcutDialogController.h"
+#include "gamewindow/TTargetSelectionController.h"
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "input/TGameActionTargetSelected.h"
+#include "input/TLocationUnknownContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
+#include "support/TEventLoop.h"
 #include "input/EGameActionType.h"
 #include "input/TEventFilterManager.h"
 #include "input/TGameActionAddTextMessage.h"
@@ -80,6 +89,83 @@ TEST_F(TGameClientHotkeysTest, PresetSwitchesOnTheRouterChangeThePresetAndTellTh
         std::make_shared<input::TGameActionSimple>(input::GameActionTypeNextHotkeyPreset));
     EXPECT_EQ(m_pOptions->getHotkeyOptions().getCurrentHotkeySetName(), "Druid") << "wraps around in name order";
     EXPECT_EQ(m_Published.size(), 3u);
+}
+
+TEST_F(TGameClientHotkeysTest, AKeyRecordedInTheOptionsAndAppliedWorksInTheGameAtOnce)
+{
+    input::TEventFilterManager &filters = *m_pClient->getEventFilterManager();
+    gamewindow::TOptionMenuController &options = *m_pClient->getOptionMenuController();
+    options.showDialog(gamewindow::TOptionMenuController::TabHotkeys);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return options.getHotkeyTab() != nullptr; }));
+    const QList<QObject *> &rows = options.getHotkeyEditor().getRows();
+    int attackRow = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto *row = static_cast<gamewindow::TVelmoHotkeyActionSettingQmlWrapper *>(rows.at(i));
+        if (row->getSetting().getActionName() == QLatin1String("AttackNextTarget")) {
+            attackRow = i;
+        }
+    }
+    ASSERT_GE(attackRow, 0);
+
+    // The key cell opens the popup, which records through the client's recording handler.
+    options.onEnterNewHotkeyForAction(attackRow, 1);
+    auto *recording = qobject_cast<gamewindow::TRecordKeyboardShortcutDialogController *>(options.getSubDialog());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_TRUE(filters.isRecordShortcutHandlerInstalled());
+    QTest::keyClick(&m_Window, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(recording->keySequenceText(), QStringLiteral("Ctrl+Shift+F12"));
+    EXPECT_TRUE(m_Published.empty()) << "a recorded key does nothing else";
+    const QObject *firstRow = rows.value(0);
+    recording->onOkButtonClicked();
+    EXPECT_FALSE(filters.isRecordShortcutHandlerInstalled());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return options.getHotkeyEditor().getRows().value(0) != firstRow; }));
+    options.onOkClicked();
+
+    filters.setGameInputEnabled(true);
+    filters.setKeyTrackingEnabled(true);
+    QTest::keyClick(&m_Window, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(m_Published, std::vector<int>{input::GameActionTypeAttackNextTarget});
+
+    // Closing saved it: the next start reads it back.
+    config::TClientOptions nextStart(m_pFiles);
+    nextStart.loadFromJsonFile();
+    const config::THotkeyOptions &hotkeys = nextStart.getHotkeyOptions();
+    const config::THotkeyActionSetting *saved = hotkeys.getHotkeySet(hotkeys.getCurrentHotkeySetName())
+                                                     .findBinding(options.getHotkeyEditor().isChatModeOn(),
+                                                                  QKeySequence(QStringLiteral("Ctrl+Shift+F12")));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->getActionName(), QStringLiteral("AttackNextTarget"));
+}
+
+TEST_F(TGameClientHotkeysTest, AHotkeyObjectIsPickedWithTheGamesCrosshairWhileTheOptionsWait)
+{
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return m_pClient->getAssetManager()->getState() == assets::TAssetManager::COMPLETE; }));
+    gamewindow::TOptionMenuController &options = *m_pClient->getOptionMenuController();
+    options.showDialog(gamewindow::TOptionMenuController::TabHotkeys);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return options.getHotkeyTab() != nullptr; }));
+    const int emptyRow = options.getHotkeyEditor().getRows().size() - 1;
+    options.onHotkeyActionSelected(emptyRow);
+    gamewindow::TVelmoHotkeyActionSettingQmlWrapper *row = options.getSelectedHotkeyAction();
+    ASSERT_TRUE(row && row->isEmpty());
+
+    options.onStartTargetSelection();
+    auto *crosshair = gamewindow::TTargetSelectionController::targetSelectionControllerFromContext(m_Engine.rootContext());
+    ASSERT_NE(crosshair, nullptr);
+    EXPECT_TRUE(crosshair->isTargetSelectionActive());
+    EXPECT_FALSE(options.getDialogItem()->isVisible());
+
+    // What a click on a map object offers, then the end of the selection as the crosshair ends.
+    Q_EMIT m_pClient->publishGameAction(std::make_shared<input::TGameActionTargetSelected>(
+        std::make_shared<input::TLocationUnknownContext>(),
+        std::make_shared<input::TObjectApperanceTypeGameActionContext>(tools::TSyntheticAppearanceCatalogue::MultiUseObject)));
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !crosshair->isTargetSelectionActive(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return options.getDialogItem()->isVisible(); }));
+    EXPECT_EQ(options.getSelectedHotkeyAction(), row);
+    EXPECT_EQ(row->getSetting().getUseObject(), tools::TSyntheticAppearanceCatalogue::MultiUseObject);
+    EXPECT_EQ(row->useObjectType(), 1) << "used with something: on oneself first";
+    EXPECT_TRUE(row->appearanceInstanceSpriteInfo().isValid());
 }
 
 } // namespace

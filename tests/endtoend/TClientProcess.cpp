@@ -56,10 +56,16 @@ TClientProcess::TClientProcess() = default;
 
 TClientProcess::~TClientProcess()
 {
+    stop();
+}
+
+void TClientProcess::stop()
+{
     if (isRunning()) {
         m_Process.kill();
         m_Process.waitForFinished(5000);
     }
+    m_Window = 0;
 }
 
 bool TClientProcess::start(const QByteArray &configIni)

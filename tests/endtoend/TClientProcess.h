@@ -19,6 +19,9 @@ public:
     /// Copies the program, its graphics pack, texts and assets into the base folder, writes the
     /// config.ini and starts the program; false if it did not start.
     bool start(const QByteArray &configIni);
+    /// Ends the program at once, as a crash or a killed process would; start() starts it again
+    /// on the same base folder.
+    void stop();
     bool isRunning() const { return m_Process.state() != QProcess::NotRunning; }
     /// Waits for the program's top-level window and gives it the keyboard focus.
     bool waitForWindow(int timeoutMs);
@@ -41,7 +44,9 @@ public:
 
     /// Waits until the program has ended of itself; false if it still runs.
     bool waitForExit(int timeoutMs);
-    /// A file below the base folder, as the program left it (empty when there is none).
+    /// A file of the base folder (conf/clientoptions.json, ...), written before the program
+    /// starts or read after it wrote it (empty when there is none).
+    void writeFile(const QString &relative, const QByteArray &content) const { m_Layout.writeFile(relative, content); }
     QByteArray readFile(const QString &relative) const { return m_Layout.readFile(relative); }
 
     QString logFile() const;

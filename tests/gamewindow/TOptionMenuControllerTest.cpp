@@ -63,7 +63,7 @@ TEST_F(TOptionMenuControllerTest, ApplyWithoutRotationKeyWarnsAndStoresAllTheSam
     general().setKeyboardDelayMillis(333);
     m_pController->onApplyClicked();
 
-    TMessageDialogController *warning = m_pController->getSubDialog();
+    auto *warning = qobject_cast<TMessageDialogController *>(m_pController->getSubDialog());
     ASSERT_NE(warning, nullptr);
     ASSERT_NE(warning->getDialogItem(), nullptr);
     EXPECT_EQ(warning->getDialogItem()->property("caption").toString(), qtTrId("warning"));

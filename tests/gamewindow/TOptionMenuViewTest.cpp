@@ -1,43 +1,23 @@
 #include <QDir>
-#include <QQmlAbstractUrlInterceptor>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include "HotkeyTestSettings.h"
 #include "TOptionMenuTestFixture.h"
 #include "support/VisualDescendant.h"
 #include "support/TEventLoop.h"
 #include "support/TGameSessionDouble.h"
 #include "support/TIdTextsTranslation.h"
 #include "support/TWindowActivation.h"
+#include "chat/TChatModeManager.h"
+#include "gamewindow/TRecordKeyboardShortcutDialogController.h"
 #include "input/EGameActionType.h"
+#include "input/TRecordKeyboardShortcutHandler.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
 namespace {
-
-/// Stands in for the hotkeys page, which has no file yet: a page with nothing but its name.
-class THotkeysPageStub : public QQmlAbstractUrlInterceptor
-{
-public:
-    THotkeysPageStub()
-    {
-        QFile page(m_Dir.filePath(QStringLiteral("OptionsHotkeys.qml")));
-        page.open(QIODevice::WriteOnly);
-        page.write("import QtQuick 2.5\nimport QtQuick.Layouts 1.2\nColumnLayout { }\n");
-    }
-    QUrl intercept(const QUrl &Url, DataType) override
-    {
-        if (Url == QUrl(QStringLiteral("qrc:/qml/OptionsHotkeys.qml"))) {
-            return QUrl::fromLocalFile(m_Dir.filePath(QStringLiteral("OptionsHotkeys.qml")));
-        }
-        return Url;
-    }
-
-private:
-    QTemporaryDir m_Dir;
-};
 
 /// The options dialog with its real view in a shown window, in the English texts, driven as the
 /// player drives it.
@@ -46,7 +26,6 @@ class TOptionMenuViewTest : public testsupport::TOptionMenuTestFixture
 protected:
     void SetUp() override
     {
-        m_Engine.setUrlInterceptor(&m_HotkeysStub);
         ASSERT_TRUE(m_English.load(testsupport::TIdTextsTranslation::englishTranslationFile()));
         QCoreApplication::installTranslator(&m_English);
         TOptionMenuTestFixture::SetUp();
@@ -60,7 +39,6 @@ protected:
     {
         TOptionMenuTestFixture::TearDown();
         m_pRoot.reset();
-        m_Engine.setUrlInterceptor(nullptr);
         QCoreApplication::removeTranslator(&m_English);
     }
     QQuickItem *view() const { return m_pController->getDialogItem(); }
@@ -106,7 +84,25 @@ protected:
         }
     }
 
-    THotkeysPageStub m_HotkeysStub;
+    /// The key cell of the hotkeys page that shows Text.
+    QQuickItem *keyCell(const QString &Text) const
+    {
+        for (QQuickItem *cell : testsupport::visualDescendants(view(), QStringLiteral("keyText"))) {
+            if (cell->isVisible() && cell->property("text").toString() == Text) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+    /// The key recording popup's view once it shows.
+    QQuickItem *recordingView() const
+    {
+        auto *recording = qobject_cast<TRecordKeyboardShortcutDialogController *>(m_pController->getSubDialog());
+        return recording && recording->getDialogItem() && recording->getDialogItem()->isVisible()
+                   ? recording->getDialogItem()
+                   : nullptr;
+    }
+
     QTranslator m_English;
     QQuickWindow m_Window;
 };
@@ -363,6 +359,83 @@ TEST_F(TOptionMenuViewTest, HelpPageOffersSessionHelpOnlyInAGame)
     click(item("lenshelpButton"));
     EXPECT_EQ(view(), nullptr);
     EXPECT_EQ(m_pPublished->back()->getType(), input::GameActionTypeEnterLenshelpMode);
+}
+
+TEST_F(TOptionMenuViewTest, HotkeysPageRecordsAKeyInACellAndOkStoresIt)
+{
+    // The recorder the client installs while a key is recorded; it goes with the manager.
+    m_pEventFilterManager->setRecordShortcutHandler(new input::TRecordKeyboardShortcutHandler(m_pEventFilterManager.get()));
+    m_pController->setHotkeyServices(std::make_shared<chat::TChatModeManager>(),
+                                     {QStringLiteral("Logout"), QStringLiteral("GoNorth")}, m_pEventFilterManager,
+                                     nullptr);
+    config::THotkeyOptions options;
+    options.setHotkey(QStringLiteral("Bravo"), false, testsupport::keys("F1"), testsupport::hotkeyChat("hello there"));
+    options.setHotkey(QStringLiteral("Bravo"), false, testsupport::keys("Ctrl+L"), testsupport::hotkeyAction("Logout"));
+    options.setCurrentHotkeySetName(QStringLiteral("Bravo"));
+    m_pOptions->setHotkeyOptions(options);
+
+    m_pController->showDialog(TOptionMenuController::TabHotkeys);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return keyCell(QStringLiteral("F1")) != nullptr; }));
+    saveScreenshot(QStringLiteral("options-hotkeys"));
+
+    // Choosing the chat text's row puts the focus into its text, where Tab keeps it.
+    for (QQuickItem *description : testsupport::visualDescendants(view(), QStringLiteral("descriptionText"))) {
+        if (description->isVisible() && description->property("text").toString() == QStringLiteral("hello there")) {
+            ASSERT_TRUE(testsupport::activateWindow(m_Window));
+            click(description);
+        }
+    }
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return testsupport::activateWindow(m_Window) && item("hotkeyText")->hasActiveFocus();
+    }));
+    EXPECT_EQ(item("hotkeyText")->property("text").toString(), QStringLiteral("hello there"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(testsupport::activateWindow(m_Window) && item("hotkeyText")->hasActiveFocus());
+    saveScreenshot(QStringLiteral("options-hotkeys-text-row"));
+
+    // A click on the chat text's key cell records a key for it: F5, then OK.
+    click(keyCell(QStringLiteral("F1")));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return recordingView() != nullptr; }));
+    press(Qt::Key_F5);
+    QQuickItem *shownKey = testsupport::visualDescendant(recordingView(), QStringLiteral("keySequenceText"));
+    ASSERT_NE(shownKey, nullptr);
+    EXPECT_EQ(shownKey->property("text").toString(), QStringLiteral("F5"));
+    saveScreenshot(QStringLiteral("options-hotkeys-recording"));
+    // Return is recorded too: only the button takes the key.
+    press(Qt::Key_Return);
+    EXPECT_EQ(shownKey->property("text").toString(), QStringLiteral("Return"));
+    press(Qt::Key_F5);
+    click(testsupport::visualDescendant(recordingView(), QStringLiteral("okButton")));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return keyCell(QStringLiteral("F5")) != nullptr; }));
+    EXPECT_EQ(keyCell(QStringLiteral("F1")), nullptr);
+    EXPECT_FALSE(m_pEventFilterManager->isRecordingShortcut());
+
+    // A key recorded for the empty row does not stay: the row has nothing to do.
+    const std::vector<QQuickItem *> emptyRowCells = [this] {
+        std::vector<QQuickItem *> cells;
+        for (QQuickItem *cell : testsupport::visualDescendants(view(), QStringLiteral("keyText"))) {
+            if (cell->isVisible() && cell->property("text").toString().isEmpty()) {
+                cells.push_back(cell);
+            }
+        }
+        return cells;
+    }();
+    ASSERT_FALSE(emptyRowCells.empty());
+    click(emptyRowCells.back());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return recordingView() != nullptr; }));
+    press(Qt::Key_F6);
+    click(testsupport::visualDescendant(recordingView(), QStringLiteral("okButton")));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return recordingView() == nullptr && keyCell(QStringLiteral("F5")); }));
+    EXPECT_EQ(keyCell(QStringLiteral("F6")), nullptr);
+
+    // Return in the options dialog is OK: the key is the client's.
+    press(Qt::Key_Return);
+    EXPECT_EQ(view(), nullptr);
+    const config::THotkeySet &stored = m_pOptions->getHotkeyOptions().getHotkeySet(QStringLiteral("Bravo"));
+    ASSERT_NE(stored.findBinding(false, testsupport::keys("F5")), nullptr);
+    EXPECT_EQ(*stored.findBinding(false, testsupport::keys("F5")), testsupport::hotkeyChat("hello there"));
+    EXPECT_EQ(stored.findBinding(false, testsupport::keys("F1")), nullptr);
+    EXPECT_EQ(stored.findBinding(false, testsupport::keys("F6")), nullptr);
 }
 
 } // namespace

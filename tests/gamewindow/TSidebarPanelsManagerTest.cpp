@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include "config/TClientOptions.h"
+#include "config/TSidebarPanelsManagerOptions.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
