@@ -97,6 +97,11 @@ TEST_F(TGameClientHotkeysTest, AKeyRecordedInTheOptionsAndAppliedWorksInTheGameA
     gamewindow::TOptionMenuController &options = *m_pClient->getOptionMenuController();
     options.showDialog(gamewindow::TOptionMenuController::TabHotkeys);
     ASSERT_TRUE(testsupport::waitUntil([&] { return options.getHotkeyTab() != nullptr; }));
+    // A first start, without an options file: the page offers the built-in presets with the
+    // current one chosen, so that there is a preset for the recorded key to go into.
+    const QStringList presets = options.getHotkeyTab()->property("hotkeySetNamesModel").toStringList();
+    EXPECT_EQ(presets, (QStringList{"Druid", "Knight", "Paladin", "Sorcerer"}));
+    EXPECT_EQ(presets.value(options.getHotkeyTab()->property("currentHotkeySetIndex").toInt()), "Knight");
     const QList<QObject *> &rows = options.getHotkeyEditor().getRows();
     int attackRow = -1;
     for (int i = 0; i < rows.size(); ++i) {
