@@ -178,6 +178,25 @@ protected:
         std::sort(buttons.begin(), buttons.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
         return buttons;
     }
+    /// The dialog's buttons once they stay where they are for a moment: a dialog centres itself
+    /// again while its size settles, and a click aimed at where a button was goes astray.
+    QVector<QRect> settledDialogButtons()
+    {
+        QVector<QRect> previous;
+        QVector<QRect> current;
+        const bool settled = waitUntil(
+            [&] {
+                current = dialogButtons();
+                const bool same = current.size() == 3 && current == previous;
+                previous = current;
+                if (!same) {
+                    testsupport::processEventsFor(SettleMs);
+                }
+                return same;
+            },
+            StepMs);
+        return settled ? current : QVector<QRect>();
+    }
     int talksSaying(const QString &text) const
     {
         int talks = 0;
@@ -242,8 +261,8 @@ TEST_F(THotkeyEditingEndToEndTest, AKeyRecordedInTheHotkeysTabActsAtOnceAndAfter
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("F9")));
     ASSERT_TRUE(waitForSettledFrame(StepMs, &THotkeyEditingEndToEndTest::insideTheDialogs));
     saveScreenshot(QStringLiteral("endtoend-hotkeys-recording"));
-    const QVector<QRect> buttons = dialogButtons();
-    ASSERT_EQ(buttons.size(), 3);
+    const QVector<QRect> buttons = settledDialogButtons();
+    ASSERT_EQ(buttons.size(), 3) << "the recording dialog does not settle";
     ASSERT_TRUE(m_Client.click(buttons.first().center()));
     ASSERT_TRUE(waitUntil([&] { return hotkeyTable().isValid(); }, StepMs)) << "the options do not come back";
     ASSERT_TRUE(waitForSettledFrame(StepMs, &THotkeyEditingEndToEndTest::insideTheDialogs));

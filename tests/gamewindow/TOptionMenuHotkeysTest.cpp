@@ -8,6 +8,8 @@
 #include "HotkeyTestSettings.h"
 #include "TOptionMenuTestFixture.h"
 #include "support/TEventLoop.h"
+#include "support/TLayoutWait.h"
+#include "support/VisualDescendant.h"
 #include "support/TGeneratedAppearances.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
@@ -492,3 +494,31 @@ TEST(TVelmoHotkeyActionSettingQmlWrapperTest, TextsStopWhereTheOptionsFileStopsA
 }
 
 } // namespace
+
+TEST_F(TOptionMenuHotkeysTest, AClickedKeyCellOpensAPopupWhoseOkButtonTakesTheNextClick)
+{
+    QQuickItem *page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QQuickItem *cell = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const std::vector<QQuickItem *> cells = testsupport::visualDescendants(page, QStringLiteral("keyCellArea"));
+        cell = cells.empty() ? nullptr : cells.front();
+        return cell && cell->width() > 0 && cell->height() > 0;
+    }));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                      cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
+    auto *recording = qobject_cast<TRecordKeyboardShortcutDialogController *>(m_pController->getSubDialog());
+    ASSERT_NE(recording, nullptr) << "the click opens no popup";
+    ASSERT_NE(m_Window.mouseGrabberItem(), cell) << "the hidden cell keeps the mouse";
+    QQuickItem *ok = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        ok = testsupport::visualDescendant(recording->getDialogItem(), QStringLiteral("okButton"));
+        return ok && ok->isVisible() && ok->width() > 0;
+    }));
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QSignalSpy closed(recording, &TDialogControllerBase::closedDialog);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                      ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+    EXPECT_TRUE(closed.count() == 1 || closed.wait(2000)) << "the OK button takes no click";
+}
