@@ -119,6 +119,14 @@ QString TClientProcess::windowTitle() const
     return QString::fromUtf8(output).trimmed();
 }
 
+void TClientProcess::saveScreenshot(const QString &name) const
+{
+    const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+}
+
 QImage TClientProcess::grab() const
 {
     // Read from the X display itself, not through this program's screen: a test program started

@@ -7,6 +7,12 @@
 #include "support/TTempBaseLayout.h"
 namespace velmo::endtoend {
 
+/// How long the runs wait: for the program to start up and log in, for one step of a player to
+/// show, and for a frame to hold still before it counts as settled.
+constexpr int StartUpMs = 30000;
+constexpr int StepMs = 5000;
+constexpr int SettleMs = 300;
+
 /// The real client program in a throw-away base folder, on the X display of this test program,
 /// driven from outside as a player drives it: keys and clicks through xdotool, the close button
 /// as a window manager reports it, and what it drew read back from the display.
@@ -27,6 +33,8 @@ public:
     bool waitForWindow(int timeoutMs);
     QString windowTitle() const;
     QImage grab() const;
+    /// Keeps what the window shows as <name>.png in the folder VELMO_SCREENSHOT_DIR names, if any.
+    void saveScreenshot(const QString &name) const;
 
     /// The keyboard goes to the window first (another window may have taken it).
     bool typeText(const QString &text);

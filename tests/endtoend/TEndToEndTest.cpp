@@ -16,6 +16,9 @@
 using namespace velmo;
 using endtoend::TMapOnScreen;
 using endtoend::TScreenAnalysis;
+using endtoend::SettleMs;
+using endtoend::StartUpMs;
+using endtoend::StepMs;
 using testsupport::waitUntil;
 using tools::TLocalWorld;
 
@@ -27,9 +30,6 @@ constexpr int GoPath = 100;
 constexpr int GoNorth = 101;
 constexpr int Talk = 150;
 
-constexpr int StartUpMs = 30000;
-constexpr int StepMs = 5000;
-constexpr int SettleMs = 300;
 // One blink of a tutorial mark's frame, out and in.
 constexpr int BlinkMs = 1000;
 constexpr int FieldsAcross = 15;
@@ -47,7 +47,7 @@ protected:
     void TearDown() override
     {
         if (HasFailure()) {
-            saveScreenshot(QStringLiteral("failure"));
+            m_Client.saveScreenshot(QStringLiteral("failure"));
             std::cerr << "client output:\n" << m_Client.readLog().toStdString() << std::endl;
         }
         const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
@@ -57,13 +57,6 @@ protected:
         }
     }
 
-    void saveScreenshot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            m_Client.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        }
-    }
 
     /// Waits until a frame on the screen passes the test, and gives that frame.
     bool waitForFrame(const std::function<bool(const TScreenAnalysis &)> &test, TScreenAnalysis *frame = nullptr,
@@ -163,7 +156,7 @@ protected:
         if (!mark.isValid()) {
             return {};
         }
-        saveScreenshot(screenshot);
+        m_Client.saveScreenshot(screenshot);
         return m_Client.click(mark.center()) ? mark : QRect();
     }
 
@@ -273,7 +266,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
     QImage loginForm;
     ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::loginFormBand, &loginForm)) << "no login form";
-    saveScreenshot(QStringLiteral("login-form"));
+    m_Client.saveScreenshot(QStringLiteral("login-form"));
     // The start screen's backdrop, which the game screen covers.
     const QRgb startScreenCorner = loginForm.pixel(2, 2);
 
@@ -292,7 +285,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
 
     // In the character list the first letter goes to the character without the tutorial flag.
     ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::characterListBand)) << "no character list";
-    saveScreenshot(QStringLiteral("character-list"));
+    m_Client.saveScreenshot(QStringLiteral("character-list"));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("w")));
     QElapsedTimer sinceCharacter;
     sinceCharacter.start();
@@ -308,7 +301,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     std::cout << "[ benchmark ] Return on the login form to the first map frame: " << sinceLogin.elapsed()
               << " ms; Return on the character list to it: " << sinceCharacter.elapsed() << " ms" << std::endl;
     ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::consoleArea)) << "the console is not drawn";
-    saveScreenshot(QStringLiteral("game-screen"));
+    m_Client.saveScreenshot(QStringLiteral("game-screen"));
 
     // The map pane draws the world around the player as the server described it.
     const TScreenAnalysis screen(m_Client.grab());
@@ -351,7 +344,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     EXPECT_TRUE(waitForFrame([&](const TScreenAnalysis &frame) {
         return frame.count(above(mapOf(frame), 2, -4, 2), &TScreenAnalysis::isSayYellow) > 100;
     })) << "no bubble above the neighbour";
-    saveScreenshot(QStringLiteral("chat"));
+    m_Client.saveScreenshot(QStringLiteral("chat"));
 
     // The arrow key steps north; the server carries the step out.
     const int beforeStep = m_World.gameServer().clientMessages().size();
@@ -376,14 +369,14 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
         }
     }
     ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == Point(103, 101, 7); }, StepMs));
-    saveScreenshot(QStringLiteral("after-walk"));
+    m_Client.saveScreenshot(QStringLiteral("after-walk"));
 
     // Closing the window asks whether to log out; Return logs out, and once the server has
     // closed the connection the start screen shows the character list again.
     const int beforeLogout = m_World.gameServer().clientMessages().size();
     ASSERT_TRUE(m_Client.requestClose());
     ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand)) << "no exit dialog";
-    saveScreenshot(QStringLiteral("exit-dialog"));
+    m_Client.saveScreenshot(QStringLiteral("exit-dialog"));
     QElapsedTimer sinceLogout;
     sinceLogout.start();
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
@@ -394,7 +387,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
               << std::endl;
     ASSERT_TRUE(m_Client.isRunning()) << "logging out closed the client";
     ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::characterListBand)) << "no character list";
-    saveScreenshot(QStringLiteral("character-list-after-logout"));
+    m_Client.saveScreenshot(QStringLiteral("character-list-after-logout"));
     // The character list has the keys: Return logs the same character in again.
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
     ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().connectionCount() == 2; }, StepMs))
@@ -435,7 +428,7 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
                              StartUpMs))
         << "no hint page";
     ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::middleBand));
-    saveScreenshot(QStringLiteral("tutorial-hint-page"));
+    m_Client.saveScreenshot(QStringLiteral("tutorial-hint-page"));
     EXPECT_FALSE(m_World.gameServer().hasLogin()) << "the world comes only after the tutorial";
     ASSERT_TRUE(m_Client.click(hintPage(page).center()));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
@@ -454,7 +447,7 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         return pixelsOfHue(screen, rope, RopeHue) > rope.width() * rope.height() / 3;
     })) << "no rope on the map";
     ASSERT_TRUE(markGoes(guide)) << "greeting the guide does not go on to the next step";
-    saveScreenshot(QStringLiteral("tutorial-after-greeting"));
+    m_Client.saveScreenshot(QStringLiteral("tutorial-after-greeting"));
 
     // The guide answers in the NPC channel with the keyword he wants to hear marked. His second
     // line makes the channel the console's current tab even when the greeting came so early that
@@ -479,7 +472,7 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         },
         nullptr, StartUpMs))
         << "no marks on the knife in the opened chest and on the hand";
-    saveScreenshot(QStringLiteral("tutorial-chest-opened"));
+    m_Client.saveScreenshot(QStringLiteral("tutorial-chest-opened"));
     EXPECT_TRUE(markGoes(chest)) << "opening the chest leaves its mark";
 
     // The chest's widget lies below the inventory: the lower mark is the knife, the upper one the
@@ -487,7 +480,7 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     const QRect knife = knifeAndHand.last();
     ASSERT_TRUE(m_Client.drag(knife.center(), knifeAndHand.first().center()));
     ASSERT_TRUE(markGoes(knife)) << "dragging the knife into the hand does not go on to the next step";
-    saveScreenshot(QStringLiteral("tutorial-knife-in-hand"));
+    m_Client.saveScreenshot(QStringLiteral("tutorial-knife-in-hand"));
 
     // The knife in the hand is marked. The tutorial plays with left smart clicks: a click on the
     // knife picks it for use with something else, and a click on the rope three fields west and
@@ -526,7 +519,7 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         nullptr, StartUpMs))
         << "the live world is not drawn";
     ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
-    saveScreenshot(QStringLiteral("tutorial-live-world"));
+    m_Client.saveScreenshot(QStringLiteral("tutorial-live-world"));
     EXPECT_FALSE(
         waitForFrame([](const TScreenAnalysis &screen) { return !marksIn(screen, screen.image().rect()).isEmpty(); },
                      nullptr, 2 * BlinkMs))

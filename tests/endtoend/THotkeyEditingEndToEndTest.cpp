@@ -17,15 +17,15 @@
 
 using namespace velmo;
 using endtoend::TScreenAnalysis;
+using endtoend::SettleMs;
+using endtoend::StartUpMs;
+using endtoend::StepMs;
 using testsupport::waitUntil;
 using tools::TLocalWorld;
 
 namespace {
 
 constexpr int Talk = 150;
-constexpr int StartUpMs = 30000;
-constexpr int StepMs = 5000;
-constexpr int SettleMs = 300;
 // The hotkey table's rows and the width of its description column.
 constexpr int RowHeight = 16;
 constexpr int DescriptionWidth = 305;
@@ -97,15 +97,8 @@ protected:
     void TearDown() override
     {
         if (HasFailure()) {
-            saveScreenshot(QStringLiteral("hotkeys-failure"));
+            m_Client.saveScreenshot(QStringLiteral("hotkeys-failure"));
             std::cerr << "client output:\n" << m_Client.readLog().toStdString() << std::endl;
-        }
-    }
-    void saveScreenshot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            m_Client.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
     }
     /// Waits until the window (or a part of it) stays the same for a moment.
@@ -252,7 +245,7 @@ TEST_F(THotkeyEditingEndToEndTest, AKeyRecordedInTheHotkeysTabActsAtOnceAndAfter
     ASSERT_TRUE(waitUntil([&] { return (table = hotkeyTable()).isValid(); }, StepMs)) << "no hotkey table";
     ASSERT_TRUE(waitForSettledFrame(StepMs, &THotkeyEditingEndToEndTest::insideTheDialogs));
     table = hotkeyTable();
-    saveScreenshot(QStringLiteral("endtoend-hotkeys-tab"));
+    m_Client.saveScreenshot(QStringLiteral("endtoend-hotkeys-tab"));
 
     // A click on the first key of that row opens the recording; F9 is recorded, OK takes it.
     ASSERT_TRUE(m_Client.click(QPoint(table.left() + DescriptionWidth + 30, table.top() + RowHeight / 2)));
@@ -260,13 +253,13 @@ TEST_F(THotkeyEditingEndToEndTest, AKeyRecordedInTheHotkeysTabActsAtOnceAndAfter
         << "no recording dialog";
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("F9")));
     ASSERT_TRUE(waitForSettledFrame(StepMs, &THotkeyEditingEndToEndTest::insideTheDialogs));
-    saveScreenshot(QStringLiteral("endtoend-hotkeys-recording"));
+    m_Client.saveScreenshot(QStringLiteral("endtoend-hotkeys-recording"));
     const QVector<QRect> buttons = settledDialogButtons();
     ASSERT_EQ(buttons.size(), 3) << "the recording dialog does not settle";
     ASSERT_TRUE(m_Client.click(buttons.first().center()));
     ASSERT_TRUE(waitUntil([&] { return hotkeyTable().isValid(); }, StepMs)) << "the options do not come back";
     ASSERT_TRUE(waitForSettledFrame(StepMs, &THotkeyEditingEndToEndTest::insideTheDialogs));
-    saveScreenshot(QStringLiteral("endtoend-hotkeys-recorded"));
+    m_Client.saveScreenshot(QStringLiteral("endtoend-hotkeys-recorded"));
 
     // Return is OK of the options: the key acts at once, and the options file has it.
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));

@@ -17,14 +17,14 @@
 
 using namespace velmo;
 using endtoend::TScreenAnalysis;
+using endtoend::SettleMs;
+using endtoend::StartUpMs;
+using endtoend::StepMs;
 using testsupport::waitUntil;
 using tools::TLocalWorld;
 
 namespace {
 
-constexpr int StartUpMs = 30000;
-constexpr int StepMs = 5000;
-constexpr int SettleMs = 300;
 
 /// The fixed panels of the first sidebar, dragged by the player in the real client program: the
 /// order they are left in is what the next start of the program shows.
@@ -41,19 +41,12 @@ protected:
     void TearDown() override
     {
         if (HasFailure()) {
-            saveScreenshot(QStringLiteral("panels-failure"));
+            m_Client.saveScreenshot(QStringLiteral("panels-failure"));
             std::cerr << "client output:\n" << m_Client.readLog().toStdString() << std::endl;
         }
         QResource::unregisterResource(QStringLiteral(VELMO_GRAPHICS_PACK_FILE), PackRoot);
     }
 
-    void saveScreenshot(const QString &name) const
-    {
-        const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            m_Client.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        }
-    }
 
     /// The colours of the picture the graphics pack gives the hit-point and mana bars, along
     /// its left edge inside its outline, where no label is drawn.
@@ -189,7 +182,7 @@ TEST_F(TSidebarPanelsEndToEndTest, APanelDraggedAboveItsNeighbourStaysThereAfter
     ASSERT_FALSE(m_BarColours.isEmpty()) << "the graphics pack has no bar picture";
     const QRect before = startAndLogIn();
     ASSERT_TRUE(before.isValid()) << "no hit-point and mana bars in the sidebar";
-    saveScreenshot(QStringLiteral("panels-before-drag"));
+    m_Client.saveScreenshot(QStringLiteral("panels-before-drag"));
 
     // The minimap and the inventory stand above the bars' panel. Its top, lifted by half its
     // distance from the top of the pane, passes the middle of the inventory but not the
@@ -205,7 +198,7 @@ TEST_F(TSidebarPanelsEndToEndTest, APanelDraggedAboveItsNeighbourStaysThereAfter
         StepMs))
         << "the panel did not move up: the bars are at " << after.top() << ", were at " << before.top();
     EXPECT_GT(after.top(), before.top() / 4) << "the panel passed the minimap too";
-    saveScreenshot(QStringLiteral("panels-after-drag"));
+    m_Client.saveScreenshot(QStringLiteral("panels-after-drag"));
 
     // Exit from the window's close question; the program keeps the order in its options.
     ASSERT_TRUE(m_Client.requestClose());
@@ -217,7 +210,7 @@ TEST_F(TSidebarPanelsEndToEndTest, APanelDraggedAboveItsNeighbourStaysThereAfter
 
     // Started again, the program shows the panels in the dragged order.
     const QRect restarted = startAndLogIn();
-    saveScreenshot(QStringLiteral("panels-after-restart"));
+    m_Client.saveScreenshot(QStringLiteral("panels-after-restart"));
     ASSERT_TRUE(restarted.isValid()) << "no hit-point and mana bars after the restart";
     EXPECT_NEAR(restarted.top(), after.top(), 2);
 }
