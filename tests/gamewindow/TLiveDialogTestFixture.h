@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTest>
 #include "TDialogTestFixture.h"
@@ -15,7 +16,10 @@
 #include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "gamewindow/TDialogControllerBase.h"
+#include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
+#include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "shared/TFileSystemHelper.h"
+#include "velmoshared/RootContextPropertyNames.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 namespace velmo::testsupport {
 
@@ -43,6 +47,25 @@ protected:
                                                           generatedAppearanceInstanceFactory(), m_pOptions, nullptr,
                                                           nullptr);
         m_pSession->initializeWithMetaInfo(testServerMetaInfo(m_Server));
+    }
+
+    void TearDown() override
+    {
+        if (m_pPictures) {
+            m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                                       nullptr);
+        }
+        TDialogTestFixture::TearDown();
+    }
+
+    /// Objects and creatures in the views are drawn from the generated sprite sheets, as the
+    /// client draws them.
+    void drawGeneratedSprites()
+    {
+        m_pPictures = std::make_unique<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(
+            &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(loadGeneratedSpritesheets()));
+        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                                   m_pPictures.get());
     }
 
     void logIn(const QByteArray &loginSuccess = TTestGameServer::loginSuccessMessage())
@@ -106,6 +129,7 @@ protected:
         m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
     QQuickWindow m_Window;
+    std::unique_ptr<renderer::TAppearanceInstanceSpriteInfoTextureProvider> m_pPictures;
     std::shared_ptr<TLiveDialogSession> m_pSession;
 };
 

@@ -15,8 +15,6 @@
 #include "gamewindow/TPreyDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionSimple.h"
-#include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
-#include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "velmoshared/RootContextPropertyNames.h"
 #include "prey/TPreyStorage.h"
 using namespace velmo;
@@ -35,12 +33,7 @@ protected:
     void SetUp() override
     {
         TLiveDialogTestFixture::SetUp();
-        // The creatures are drawn from the generated sprite sheets, as the client draws them.
-        m_pPictures = std::make_unique<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(
-            &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(
-                           testsupport::loadGeneratedSpritesheets()));
-        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
-                                                   m_pPictures.get());
+        drawGeneratedSprites();
         m_pDialog = std::make_unique<TPreyDialogController>(m_pOptions, &m_Engine, m_Window.contentItem());
         m_pClientRouter->linkWithRouter(m_pSession->getGameActionRouter());
         game::TInternalGameActionRouter *pRouter = m_pClientRouter->getInternalRouter().get();
@@ -54,8 +47,6 @@ protected:
     {
         m_pClientRouter->unlinkFromRouter(m_pSession->getGameActionRouter());
         m_pDialog.reset();
-        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
-                                                   nullptr);
         TLiveDialogTestFixture::TearDown();
     }
 
@@ -88,7 +79,6 @@ protected:
     }
 
     std::shared_ptr<game::TGameActionRouter> m_pClientRouter = std::make_shared<game::TGameActionRouter>();
-    std::unique_ptr<renderer::TAppearanceInstanceSpriteInfoTextureProvider> m_pPictures;
     std::unique_ptr<TPreyDialogController> m_pDialog;
 };
 

@@ -8,8 +8,6 @@
 #include "gamewindow/TOutfitDialogDataQmlWrapper.h"
 #include "gamewindow/TSelectOutfitDialogController.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
-#include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
-#include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "velmoshared/RootContextPropertyNames.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 using namespace velmo;
@@ -28,12 +26,7 @@ protected:
     void SetUp() override
     {
         TLiveDialogTestFixture::SetUp();
-        // The previews are drawn from the generated sprite sheets, as the client draws them.
-        m_pPictures = std::make_unique<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(
-            &m_Window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(
-                           testsupport::loadGeneratedSpritesheets()));
-        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
-                                                   m_pPictures.get());
+        drawGeneratedSprites();
         m_pController = std::make_unique<TSelectOutfitDialogController>(
             testsupport::generatedAppearanceInstanceFactory(), m_pOptions, &m_Engine, m_Window.contentItem());
         m_pClientRouter->linkWithRouter(m_pSession->getGameActionRouter());
@@ -47,13 +40,10 @@ protected:
     {
         m_pClientRouter->unlinkFromRouter(m_pSession->getGameActionRouter());
         m_pController.reset();
-        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
-                                                   nullptr);
         TLiveDialogTestFixture::TearDown();
     }
 
     std::shared_ptr<game::TGameActionRouter> m_pClientRouter = std::make_shared<game::TGameActionRouter>();
-    std::unique_ptr<renderer::TAppearanceInstanceSpriteInfoTextureProvider> m_pPictures;
     std::unique_ptr<TSelectOutfitDialogController> m_pController;
 };
 
