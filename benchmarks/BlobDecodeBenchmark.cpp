@@ -1,9 +1,12 @@
 // Unpacking a 4 MiB compressed blob with our codec next to liblzma decoding the same stream on
-// its own, so the overhead of the codec shows. The .lzma stream is written to the temporary
+// its own, so the overhead of the codec shows; and the same payload packed as ZPAQ at two of its
+// levels, for the cost of that codec against LZMA. The .lzma stream is written to the temporary
 // folder (see the "lzma_file" context line) for a comparison with `xz -d` on the same bytes.
+#include <map>
 #include <vector>
 #include <benchmark/benchmark.h>
 #include "LzmaBenchmarkHelpers.h"
+#include "assetgenerator/TCompressedBlobWriter.h"
 #include "shared/TCompressedBlobCodec.h"
 
 using velmo::shared::TCompressedBlobCodec;
@@ -35,9 +38,19 @@ const TLzmaPayload &fixture()
     return instance;
 }
 
-void BM_UnpackLzmaBlob(benchmark::State &state)
+/// The ZPAQ blob of the same payload, made once per level.
+const QByteArray &zpaqBlob(char level)
 {
-    const QByteArray &blob = fixture().m_Blob;
+    static std::map<char, QByteArray> blobs;
+    auto found = blobs.find(level);
+    if (found == blobs.end()) {
+        found = blobs.emplace(level, velmo::tools::TCompressedBlobWriter::packZpaq(fixture().m_Payload, level)).first;
+    }
+    return found->second;
+}
+
+void unpackBlob(benchmark::State &state, const QByteArray &blob)
+{
     for (auto _ : state) {
         QByteArray unpacked = TCompressedBlobCodec::unpack(blob);
         benchmark::DoNotOptimize(unpacked.data());
@@ -47,6 +60,18 @@ void BM_UnpackLzmaBlob(benchmark::State &state)
         }
     }
     state.SetBytesProcessed(state.iterations() * PayloadSize);
+    state.counters["compressed_bytes"] = blob.size();
+}
+
+void BM_UnpackLzmaBlob(benchmark::State &state)
+{
+    unpackBlob(state, fixture().m_Blob);
+}
+
+/// The argument is libzpaq's level.
+void BM_UnpackZpaqBlob(benchmark::State &state)
+{
+    unpackBlob(state, zpaqBlob(static_cast<char>('0' + state.range(0))));
 }
 
 void BM_LiblzmaAloneDecoder(benchmark::State &state)
@@ -56,6 +81,7 @@ void BM_LiblzmaAloneDecoder(benchmark::State &state)
 }
 
 BENCHMARK(BM_UnpackLzmaBlob)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_UnpackZpaqBlob)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LiblzmaAloneDecoder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

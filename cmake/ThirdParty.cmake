@@ -13,6 +13,7 @@ target_include_directories(velmo_lzma SYSTEM INTERFACE "${LZMA_INCLUDE_DIR}")
 target_link_libraries(velmo_lzma INTERFACE "${LZMA_LIBRARY}")
 
 find_package(ZLIB REQUIRED)
+find_package(Libzpaq REQUIRED)
 find_package(Boost REQUIRED)
 
 # easylogging++ comes as a header and a source file; it is compiled once, here, with the

@@ -8,5 +8,8 @@ std::size_t inflateRaw(const char *in, std::size_t inSize, char *out, std::size_
 std::size_t decodeLzip(const char *in, std::size_t inSize, char *out, std::size_t outCapacity);
 /// A classic .lzma stream: 5 property bytes, 8 bytes of (ignored) size, then the LZMA data.
 std::size_t decodeLzmaAlone(const char *in, std::size_t inSize, char *out, std::size_t outCapacity);
+/// A ZPAQ stream of one or more blocks. Succeeds only when every segment's stored checksum
+/// matches, no block's model needs more than maxModelMemory bytes, and the output fits.
+std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity, double maxModelMemory);
 
 } // namespace velmo::shared::blobdecoders

@@ -42,8 +42,14 @@ std::size_t decodePayload(const TCompressedBlobCodec::THeader &header, const cha
     case TCompressedBlobCodec::LzmaAlone:
     case TCompressedBlobCodec::LzmaAloneAlternative:
         return blobdecoders::decodeLzmaAlone(payload, header.m_PackedLength, out, header.m_UnpackedLength);
+    case TCompressedBlobCodec::Zpaq: {
+        const std::size_t decoded = blobdecoders::decodeZpaq(
+            payload, header.m_PackedLength, out, header.m_UnpackedLength, TCompressedBlobCodec::MaxZpaqModelMemory);
+        // A ZPAQ stream carries no length of its own; only the header's says it is complete.
+        return decoded == header.m_UnpackedLength ? decoded : 0;
+    }
     default:
-        // The ZPAQ, CSC and crush ids (6, 14, 21) have no decoder on this platform.
+        // The CSC and crush ids (14, 21) have no decoder on this platform.
         return 0;
     }
 }

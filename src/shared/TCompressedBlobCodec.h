@@ -11,17 +11,22 @@ class TCompressedBlobCodec
 public:
     /// Codec ids that carry a decoder here. Any other id up to MaxCodecId is a valid header whose
     /// payload cannot be unpacked.
-    enum ECodec : quint8 {
+    enum ECodec : quint8
+    {
         Stored = 0,
         RawDeflate = 3,
         Lzip = 4,
         LzmaAlone = 5,
+        Zpaq = 6,
         LzmaAloneAlternative = 10,
     };
     static constexpr quint8 Marker = 0x70;
     static constexpr quint8 MaxCodecId = 23;
     /// Larger unpacked lengths are taken as corrupt headers rather than allocated.
     static constexpr quint32 MaxUnpackedLength = 256u * 1024u * 1024u;
+    /// A ZPAQ stream names the sizes of its own model; one asking for more memory than an
+    /// asset may unpack to is refused before anything is allocated.
+    static constexpr double MaxZpaqModelMemory = MaxUnpackedLength;
 
     struct THeader
     {

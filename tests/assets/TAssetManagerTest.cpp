@@ -1,13 +1,19 @@
+#include <functional>
 #include <stdexcept>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QStringList>
+#include "assetgenerator/TCompressedBlobWriter.h"
 #include "assets/TAssetFileSystemHelper.h"
 #include "assets/TAssetManager.h"
 #include "assets/TContentCatalog.h"
+#include "shared/TCompressedBlobCodec.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "support/TEventLoop.h"
+#include "support/TGeneratedAssets.h"
 #include "support/TLogCapture.h"
 #include "support/TTempBaseLayout.h"
 
@@ -154,6 +160,56 @@ TEST_F(TAssetManagerTest, catalogStoredOnlyCompressedShouldBeRead)
     velmo::testsupport::processEventsFor(50);
     EXPECT_EQ(m_Manager.getState(), TAssetManager::COMPLETE);
 }
+
+struct TSheetCodecCase
+{
+    const char *m_Label;
+    std::function<QByteArray(const QByteArray &)> m_Pack;
+};
+
+void PrintTo(const TSheetCodecCase &c, std::ostream *os)
+{
+    *os << c.m_Label;
+}
+
+class TAssetManagerSheetCodecTest : public TAssetManagerTest, public ::testing::WithParamInterface<TSheetCodecCase>
+{
+};
+
+TEST_P(TAssetManagerSheetCodecTest, sheetPackedWithTheCodecShouldReachItsReceiverAsThePicture)
+{
+    // A real generated sheet, so the bytes are a picture as big and varied as the assets' own.
+    const QDir generated(velmo::testsupport::generatedAssetsFolder());
+    const QStringList sheets = generated.entryList({"sprites-*.png.lzma"});
+    ASSERT_FALSE(sheets.isEmpty());
+    QFile generatedSheet(generated.filePath(sheets.front()));
+    ASSERT_TRUE(generatedSheet.open(QIODevice::ReadOnly));
+    const QByteArray png = velmo::shared::TCompressedBlobCodec::unpack(generatedSheet.readAll());
+    ASSERT_EQ(QImage::fromData(png, "PNG").size(), QSize(384, 384));
+
+    writeAsset("catalog-content.json", ThreeFiles);
+    writeFiles({"appearances.dat", "client.bin"});
+    writeAsset("sheet-1.png.lzma", GetParam().m_Pack(png));
+    QByteArray received;
+    QObject::connect(&m_Manager, &TAssetManager::assetDataAccessible, &m_Manager,
+                     [&](const TAsset &asset, const std::shared_ptr<velmo::shared::TReadOnlyMemoryBlob> &data) {
+                         if (asset.getFileName() == "sheet-1.png") {
+                             received = data->getData();
+                         }
+                     });
+    m_Manager.start();
+    velmo::testsupport::processEventsFor(50);
+    EXPECT_EQ(m_Manager.getState(), TAssetManager::COMPLETE);
+    EXPECT_TRUE(received == png);
+    EXPECT_EQ(QImage::fromData(received, "PNG").size(), QSize(384, 384));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, TAssetManagerSheetCodecTest,
+                         ::testing::Values(TSheetCodecCase{"LZMA", &velmo::tools::TCompressedBlobWriter::pack},
+                                           TSheetCodecCase{"ZPAQ", [](const QByteArray &png) {
+                                                               return velmo::tools::TCompressedBlobWriter::packZpaq(
+                                                                   png, '3');
+                                                           }}));
 
 struct TCatalogFailureCase
 {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <libzpaq.h>
 #include <zlib.h>
+#include "assetgenerator/TCompressedBlobWriter.h"
 #include "shared/TCompressedBlobCodec.h"
 #include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/TReadOnlyMemoryBlob.h"
@@ -9,6 +11,7 @@
 using velmo::shared::TCompressedBlobCodec;
 using velmo::shared::TLZMACompressedReadOnlyMemoryBlob;
 using velmo::shared::TReadOnlyMemoryBlob;
+using velmo::tools::TCompressedBlobWriter;
 
 namespace {
 
@@ -86,6 +89,44 @@ QByteArray lzipPayload()
     return bytes;
 }
 
+QByteArray zpaqPayload(char level = '2')
+{
+    return TCompressedBlobWriter::compressZpaq(Payload, level);
+}
+
+/// A ZPAQ block starts with a 13-byte locator tag and "zPQ", the level and the model type,
+/// then the model's header: its size in two bytes, then the sizes of its arrays as powers of
+/// two. The answer is the index of the first size, the history array's.
+int zpaqModelSizesOffset(const QByteArray &stream)
+{
+    return stream.indexOf("zPQ") + 3 + 2 + 2;
+}
+
+/// A valid stream whose post-processing program loops for ever: the model halts, so the
+/// compressor (which never runs the post-processor) makes it without trouble.
+QByteArray endlessPostProcessorStream()
+{
+    libzpaq::StringBuffer in;
+    libzpaq::StringBuffer out;
+    in.write("abc", 3);
+    libzpaq::Compressor compressor;
+    compressor.setOutput(&out);
+    compressor.writeTag();
+    compressor.startBlock("comp 0 0 0 0 1 0 cm 9 255 hcomp halt pcomp loop ; do forever halt end", nullptr);
+    compressor.startSegment();
+    compressor.setInput(&in);
+    compressor.compress();
+    compressor.endSegment();
+    compressor.endBlock();
+    return QByteArray(out.c_str(), static_cast<int>(out.size()));
+}
+
+QByteArray flipped(QByteArray bytes, int index)
+{
+    bytes[index] = static_cast<char>(bytes[index] ^ 0x21);
+    return bytes;
+}
+
 struct TUnpackCase
 {
     const char *m_Label;
@@ -114,56 +155,140 @@ QByteArray bytes(std::initializer_list<int> values)
     return result;
 }
 
-INSTANTIATE_TEST_SUITE_P(Decodes, TCompressedBlobCodecTest, ::testing::Values(
-    TUnpackCase{"stored after leading zeros", [] { return bytes({0, 0, 0x70, 0, 3, 3, 'a', 'b', 'c'}); },
-        [] { return QByteArray("abc"); }},
-    TUnpackCase{"two-byte varint 0x80 0x01 is 128",
-        [] { return bytes({0x70, 0, 0x80, 0x01, 0x80, 0x01}) + QByteArray(128, 'x'); },
-        [] { return QByteArray(128, 'x'); }},
-    TUnpackCase{"raw deflate", [] { return packed(3, Payload.size(), rawDeflate(Payload)); }, [] { return Payload; }},
-    TUnpackCase{"lzip member from lzip", [] { return packed(4, Payload.size(), lzipPayload()); }, [] { return Payload; }},
-    TUnpackCase{"lzma from xz, id 5", [] { return packed(5, Payload.size(), lzmaAlonePayload()); }, [] { return Payload; }},
-    TUnpackCase{"lzma from xz, id 10", [] { return packed(10, Payload.size(), lzmaAlonePayload()); }, [] { return Payload; }},
-    TUnpackCase{"lzma stops at the announced length", [] { return packed(5, 1000, lzmaAlonePayload()); },
-        [] { return Payload.left(1000); }},
-    TUnpackCase{"trailing bytes after the payload are ignored",
-        [] { return packed(0, 3, "abc") + QByteArray("rest"); }, [] { return QByteArray("abc"); }}));
+INSTANTIATE_TEST_SUITE_P(
+    Decodes, TCompressedBlobCodecTest,
+    ::testing::Values(
+        TUnpackCase{"stored after leading zeros",
+                    [] {
+                        return bytes({0, 0, 0x70, 0, 3, 3, 'a', 'b', 'c'});
+                    },
+                    [] { return QByteArray("abc"); }},
+        TUnpackCase{"two-byte varint 0x80 0x01 is 128",
+                    [] {
+                        return bytes({0x70, 0, 0x80, 0x01, 0x80, 0x01}) + QByteArray(128, 'x');
+                    },
+                    [] { return QByteArray(128, 'x'); }},
+        TUnpackCase{"raw deflate", [] { return packed(3, Payload.size(), rawDeflate(Payload)); },
+                    [] { return Payload; }},
+        TUnpackCase{"lzip member from lzip", [] { return packed(4, Payload.size(), lzipPayload()); },
+                    [] { return Payload; }},
+        TUnpackCase{"lzma from xz, id 5", [] { return packed(5, Payload.size(), lzmaAlonePayload()); },
+                    [] { return Payload; }},
+        TUnpackCase{"lzma from xz, id 10", [] { return packed(10, Payload.size(), lzmaAlonePayload()); },
+                    [] { return Payload; }},
+        TUnpackCase{"lzma stops at the announced length", [] { return packed(5, 1000, lzmaAlonePayload()); },
+                    [] { return Payload.left(1000); }},
+        TUnpackCase{"ZPAQ level 0 (stored)", [] { return packed(6, Payload.size(), zpaqPayload('0')); },
+                    [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 1", [] { return packed(6, Payload.size(), zpaqPayload('1')); }, [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 2", [] { return packed(6, Payload.size(), zpaqPayload('2')); }, [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 3", [] { return packed(6, Payload.size(), zpaqPayload('3')); }, [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 4", [] { return packed(6, Payload.size(), zpaqPayload('4')); }, [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 5", [] { return packed(6, Payload.size(), zpaqPayload('5')); }, [] { return Payload; }},
+        TUnpackCase{"ZPAQ of binary data",
+                    [] {
+                        const QByteArray binary = rawDeflate(Payload);
+                        return packed(6, binary.size(), TCompressedBlobWriter::compressZpaq(binary, '3'));
+                    },
+                    [] { return rawDeflate(Payload); }},
+        TUnpackCase{"two ZPAQ blocks one after the other",
+                    [] {
+                        return packed(6, Payload.size() + 3,
+                                      zpaqPayload() + TCompressedBlobWriter::compressZpaq("end", '1'));
+                    },
+                    [] { return Payload + "end"; }},
+        TUnpackCase{"trailing bytes after the payload are ignored",
+                    [] { return packed(0, 3, "abc") + QByteArray("rest"); }, [] { return QByteArray("abc"); }}));
 
-INSTANTIATE_TEST_SUITE_P(Unchanged, TCompressedBlobCodecTest, ::testing::Values(
-    TUnpackCase{"empty", [] { return QByteArray(); }, {}},
-    TUnpackCase{"only zero bytes", [] { return QByteArray(4, '\0'); }, {}},
-    TUnpackCase{"marker alone", [] { return bytes({0x70}); }, {}},
-    TUnpackCase{"codec id 24", [] { return bytes({0x70, 24, 3, 3, 'a', 'b', 'c'}); }, {}},
-    TUnpackCase{"codec 7 has no decoder", [] { return packed(7, 3, "abc"); }, {}},
-    TUnpackCase{"ZPAQ, CSC and crush have no decoder here",
-        [] { return packed(6, 3, "abc") + packed(14, 3, "abc") + packed(21, 3, "abc"); }, {}},
-    TUnpackCase{"unpacked length 0", [] { return packed(0, 0, ""); }, {}},
-    TUnpackCase{"empty payload", [] { return packed(5, 100, ""); }, {}},
-    TUnpackCase{"packed length beyond the data", [] { return packed(0, 10, "abc").replace(3, 1, "\x0a"); }, {}},
-    TUnpackCase{"stored with packed and unpacked lengths differing", [] { return packed(0, 2, "abc"); }, {}},
-    TUnpackCase{"unpacked length above the cap",
-        [] { return packed(5, TCompressedBlobCodec::MaxUnpackedLength + 1ull, lzmaAlonePayload()); }, {}},
-    TUnpackCase{"largest 32-bit unpacked length", [] { return packed(0, 0xffffffffull, "abc"); }, {}},
-    TUnpackCase{"varint beyond 32 bits", [] { return packed(0, 0x100000003ull, "abc"); }, {}},
-    TUnpackCase{"varint of six bytes", [] { return bytes({0x70, 0, 0x83, 0x80, 0x80, 0x80, 0x80, 0x00, 3, 'a', 'b', 'c'}); }, {}},
-    TUnpackCase{"varint running past the data", [] { return bytes({0x70, 0, 0x83, 0x80}); }, {}},
-    TUnpackCase{"packed length missing", [] { return bytes({0x70, 0, 3}); }, {}},
-    TUnpackCase{"corrupt lzma data", [] {
-        QByteArray payload = lzmaAlonePayload();
-        for (int i = 20; i < payload.size(); i += 7) {
-            payload[i] = static_cast<char>(payload[i] ^ 0x5a);
-        }
-        return packed(5, Payload.size(), payload); }, {}},
-    TUnpackCase{"lzma cut short", [] { return packed(5, Payload.size(), lzmaAlonePayload().left(200)); }, {}},
-    TUnpackCase{"lzma header without data", [] { return packed(5, Payload.size(), lzmaAlonePayload().left(12)); }, {}},
-    TUnpackCase{"lzip cut short", [] { return packed(4, Payload.size(), lzipPayload().chopped(10)); }, {}},
-    TUnpackCase{"lzip longer than announced", [] { return packed(4, Payload.size() - 1, lzipPayload()); }, {}},
-    TUnpackCase{"lzip with a damaged checksum", [] {
-        QByteArray payload = lzipPayload();
-        payload[payload.size() - 20] = static_cast<char>(payload[payload.size() - 20] ^ 1);
-        return packed(4, Payload.size(), payload); }, {}},
-    TUnpackCase{"deflate garbage", [] { return packed(3, 100, QByteArray(50, '\xff')); }, {}},
-    TUnpackCase{"deflate longer than announced", [] { return packed(3, Payload.size() - 1, rawDeflate(Payload)); }, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Unchanged, TCompressedBlobCodecTest,
+    ::testing::Values(
+        TUnpackCase{"empty", [] { return QByteArray(); }, {}},
+        TUnpackCase{"only zero bytes", [] { return QByteArray(4, '\0'); }, {}},
+        TUnpackCase{"marker alone", [] { return bytes({0x70}); }, {}},
+        TUnpackCase{"codec id 24",
+                    [] {
+                        return bytes({0x70, 24, 3, 3, 'a', 'b', 'c'});
+                    },
+                    {}},
+        TUnpackCase{"codec 7 has no decoder", [] { return packed(7, 3, "abc"); }, {}},
+        TUnpackCase{
+            "CSC and crush have no decoder here", [] { return packed(14, 3, "abc") + packed(21, 3, "abc"); }, {}},
+        TUnpackCase{"ZPAQ garbage", [] { return packed(6, 3, "abc"); }, {}},
+        TUnpackCase{"ZPAQ cut short",
+                    [] { return packed(6, Payload.size(), zpaqPayload().left(zpaqPayload().size() / 2)); },
+                    {}},
+        TUnpackCase{
+            "ZPAQ without its end of block", [] { return packed(6, Payload.size(), zpaqPayload().chopped(1)); }, {}},
+        TUnpackCase{
+            "ZPAQ with a flipped byte in the model header",
+            [] { return packed(6, Payload.size(), flipped(zpaqPayload(), zpaqModelSizesOffset(zpaqPayload()) + 5)); },
+            {}},
+        TUnpackCase{"ZPAQ with a flipped byte in the data",
+                    [] { return packed(6, Payload.size(), flipped(zpaqPayload(), zpaqPayload().size() / 2)); },
+                    {}},
+        TUnpackCase{"ZPAQ with a damaged checksum",
+                    [] { return packed(6, Payload.size(), flipped(zpaqPayload(), zpaqPayload().size() - 5)); },
+                    {}},
+        TUnpackCase{"ZPAQ shorter than announced", [] { return packed(6, Payload.size() + 1, zpaqPayload()); }, {}},
+        TUnpackCase{"ZPAQ longer than announced", [] { return packed(6, Payload.size() - 1, zpaqPayload()); }, {}},
+        TUnpackCase{
+            "ZPAQ whose post-processing never ends", [] { return packed(6, 3, endlessPostProcessorStream()); }, {}},
+        TUnpackCase{"ZPAQ whose model asks for more memory than an asset may have",
+                    [] {
+                        QByteArray stream = zpaqPayload();
+                        stream[zpaqModelSizesOffset(stream)] = 26; // the history array: 2^26 words of four bytes
+                        return packed(6, Payload.size(), stream);
+                    },
+                    {}},
+        TUnpackCase{"unpacked length 0", [] { return packed(0, 0, ""); }, {}},
+        TUnpackCase{"empty payload", [] { return packed(5, 100, ""); }, {}},
+        TUnpackCase{"packed length beyond the data", [] { return packed(0, 10, "abc").replace(3, 1, "\x0a"); }, {}},
+        TUnpackCase{"stored with packed and unpacked lengths differing", [] { return packed(0, 2, "abc"); }, {}},
+        TUnpackCase{"unpacked length above the cap",
+                    [] { return packed(5, TCompressedBlobCodec::MaxUnpackedLength + 1ull, lzmaAlonePayload()); },
+                    {}},
+        TUnpackCase{"largest 32-bit unpacked length", [] { return packed(0, 0xffffffffull, "abc"); }, {}},
+        TUnpackCase{"varint beyond 32 bits", [] { return packed(0, 0x100000003ull, "abc"); }, {}},
+        TUnpackCase{"varint of six bytes",
+                    [] {
+                        return bytes({0x70, 0, 0x83, 0x80, 0x80, 0x80, 0x80, 0x00, 3, 'a', 'b', 'c'});
+                    },
+                    {}},
+        TUnpackCase{"varint running past the data",
+                    [] {
+                        return bytes({0x70, 0, 0x83, 0x80});
+                    },
+                    {}},
+        TUnpackCase{"packed length missing",
+                    [] {
+                        return bytes({0x70, 0, 3});
+                    },
+                    {}},
+        TUnpackCase{"corrupt lzma data",
+                    [] {
+                        QByteArray payload = lzmaAlonePayload();
+                        for (int i = 20; i < payload.size(); i += 7) {
+                            payload[i] = static_cast<char>(payload[i] ^ 0x5a);
+                        }
+                        return packed(5, Payload.size(), payload);
+                    },
+                    {}},
+        TUnpackCase{"lzma cut short", [] { return packed(5, Payload.size(), lzmaAlonePayload().left(200)); }, {}},
+        TUnpackCase{
+            "lzma header without data", [] { return packed(5, Payload.size(), lzmaAlonePayload().left(12)); }, {}},
+        TUnpackCase{"lzip cut short", [] { return packed(4, Payload.size(), lzipPayload().chopped(10)); }, {}},
+        TUnpackCase{"lzip longer than announced", [] { return packed(4, Payload.size() - 1, lzipPayload()); }, {}},
+        TUnpackCase{"lzip with a damaged checksum",
+                    [] {
+                        QByteArray payload = lzipPayload();
+                        payload[payload.size() - 20] = static_cast<char>(payload[payload.size() - 20] ^ 1);
+                        return packed(4, Payload.size(), payload);
+                    },
+                    {}},
+        TUnpackCase{"deflate garbage", [] { return packed(3, 100, QByteArray(50, '\xff')); }, {}},
+        TUnpackCase{
+            "deflate longer than announced", [] { return packed(3, Payload.size() - 1, rawDeflate(Payload)); }, {}}));
 
 TEST(TCompressedBlobTest, compressedBlobShouldUnpackFileOnEveryCall)
 {

@@ -1,12 +1,14 @@
 #include "TCompressedBlobWriter.h"
 #include <stdexcept>
+#include <libzpaq.h>
 #include <lzma.h>
 
 namespace velmo::tools {
 namespace {
 
 constexpr char BlobMarker = 0x70;
-constexpr char LzmaAloneCodec = 5;
+constexpr quint8 LzmaAloneCodec = 5;
+constexpr quint8 ZpaqCodec = 6;
 
 QByteArray varint(quint32 value)
 {
@@ -48,9 +50,29 @@ QByteArray TCompressedBlobWriter::compressLzmaAlone(const QByteArray &payload)
 
 QByteArray TCompressedBlobWriter::pack(const QByteArray &payload)
 {
-    const QByteArray lzma = compressLzmaAlone(payload);
-    return QByteArray(1, BlobMarker) + QByteArray(1, LzmaAloneCodec) + varint(static_cast<quint32>(payload.size())) +
-           varint(static_cast<quint32>(lzma.size())) + lzma;
+    return wrap(LzmaAloneCodec, static_cast<quint32>(payload.size()), compressLzmaAlone(payload));
+}
+
+QByteArray TCompressedBlobWriter::compressZpaq(const QByteArray &payload, char level)
+{
+    libzpaq::StringBuffer in;
+    libzpaq::StringBuffer out;
+    in.write(payload.constData(), payload.size());
+    const char method[2] = {level, '\0'};
+    // The library reports through its error hook, which throws.
+    libzpaq::compress(&in, &out, method);
+    return QByteArray(out.c_str(), static_cast<int>(out.size()));
+}
+
+QByteArray TCompressedBlobWriter::packZpaq(const QByteArray &payload, char level)
+{
+    return wrap(ZpaqCodec, static_cast<quint32>(payload.size()), compressZpaq(payload, level));
+}
+
+QByteArray TCompressedBlobWriter::wrap(quint8 codec, quint32 unpackedLength, const QByteArray &stream)
+{
+    return QByteArray(1, BlobMarker) + QByteArray(1, static_cast<char>(codec)) + varint(unpackedLength) +
+           varint(static_cast<quint32>(stream.size())) + stream;
 }
 
 } // namespace velmo::tools
