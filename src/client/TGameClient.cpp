@@ -316,7 +316,7 @@ void TGameClient::continueStartUp()
         m_SessiondumpPlaybackTimer.start();
 
         if (m_StartMode == 0) {
-            importOlderClientConfiguration();
+            importOlderClientConfigurationOnceAssetsAreComplete();
         }
         switch (m_StartMode) {
         case 0:
@@ -361,6 +361,28 @@ void TGameClient::startFpsHistory(shared::TMilliseconds sampleRate, shared::TSec
     connect(this, &TGameClient::clientReadyToClose, m_pFPSHistoryController.get(),
             &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt, Qt::UniqueConnection);
     m_FpsUploadTimer.start();
+}
+
+void TGameClient::importOlderClientConfigurationOnceAssetsAreComplete()
+{
+    // The older client's object hotkeys take their use and liquid kinds from the appearance
+    // catalogue, which is one of the asset files: the import waits for all of them.
+    if (m_pAssetManager->getState() == assets::TAssetManager::COMPLETE) {
+        importOlderClientConfiguration();
+        return;
+    }
+    // Queued: completion is announced before the last file is handed over, and that file may be
+    // the catalogue.
+    connect(
+        m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this,
+        [this] {
+            try {
+                importOlderClientConfiguration();
+            } catch (const std::exception &error) {
+                qCritical() << "Importing the older client's configuration failed:" << error.what();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TGameClient::importOlderClientConfiguration()
