@@ -428,6 +428,17 @@ void TGameClient::onCreatureMarkOptionsChanged()
 void TGameClient::saveMinimapAndWait()
 {
     if (m_pMinimapTileStorage) {
+        if (!m_pMinimapMarkerStorage->isInitialLoadFinished()) {
+            // The marker file's first read is handed over in a turn of the event loop that a
+            // closing client does not reach: read it here, so that the markers set meanwhile
+            // are written together with the file's and none is lost.
+            m_pMinimapDiskIO->waitForPendingOperations();
+            if (const auto pContent = m_pMinimapDiskIO->synchronouslyLoadMinimapMarkerFileContentFromDiskIfPossible()) {
+                m_pMinimapMarkerStorage->setMarkersFromMinimapMarkerFile(*pContent);
+            } else {
+                m_pMinimapMarkerStorage->onMinimapMarkerFileUnavailable();
+            }
+        }
         // Marker changes of this very turn would otherwise wait for a timer that never fires.
         m_pMinimapMarkerStorage->onDelayedCallback();
         m_pMinimapTileStorage->saveAllTilesToDisk();

@@ -621,4 +621,29 @@ TEST_F(TGameClientTest, theOlderClientsObjectHotkeysShouldKeepTheirKindsWhatever
     EXPECT_EQ(pFlask->getLiquidType(), 5);
 }
 
+// The marker file is read in the background; a marker set before that read is handed over must
+// be written together with the file's markers when the client closes.
+TEST_F(TGameClientTest, aMarkerSetBeforeTheMarkerFileIsReadShouldBeOnDiskWithTheFilesMarkers)
+{
+    velmo::protobuf::minimap::MinimapMarkerFileContent before;
+    auto *pOld = before.add_markers();
+    pOld->mutable_position()->set_x(31000);
+    pOld->mutable_position()->set_y(32000);
+    pOld->mutable_position()->set_z(7);
+    pOld->set_description("temple");
+    m_Layout.writeFile(QStringLiteral("minimap/minimapmarkers.bin"),
+                       QByteArray::fromStdString(before.SerializeAsString()));
+    auto client = makeClient(0);
+    client->getMinimapMarkerStorage()->setMarker(
+        {{32000, 31000, 7}, 5, QStringLiteral("depot"), QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC)});
+    client->onExitClientRequested(); // before the event loop hands the file's markers over
+
+    velmo::protobuf::minimap::MinimapMarkerFileContent saved;
+    const QByteArray file = m_Layout.readFile(QStringLiteral("minimap/minimapmarkers.bin"));
+    ASSERT_TRUE(saved.ParseFromArray(file.constData(), file.size()));
+    ASSERT_EQ(saved.markers_size(), 2);
+    EXPECT_EQ(saved.markers(0).description(), "temple");
+    EXPECT_EQ(saved.markers(1).description(), "depot");
+}
+
 } // namespace
