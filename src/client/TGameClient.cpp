@@ -93,6 +93,7 @@
 #include "systemsurvey/TFPSHistoryController.h"
 #include "systemsurvey/TFPSHistoryUploader.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
+#include "systemsurvey/TSystemSurveyValueRetriever.h"
 #include "tutorial/TTutorialSessiondumpGameSession.h"
 #include "velmoshared/ClientFileNames.h"
 #include "velmoshared/ConfigKeys.h"
@@ -231,9 +232,11 @@ void TGameClient::createServices()
     m_pAssetManager = std::make_shared<assets::TAssetManager>(std::make_shared<assets::TAssetFileSystemHelper>(
         m_pFileSystemHelper->getBaseDirectory(), shared::filenames::AssetsFolder,
         std::make_shared<shared::TFileSystemHelper>()));
+    // The machine's memory sizes the cache; the survey's retriever is wanted for that figure only.
+    const quint64 totalPhysicalMemory = systemsurvey::TSystemSurveyValueRetriever().totalPhysicalMemory();
     m_pSpritesheetManager = std::make_shared<sprites::TSpritesheetManager>(
         std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(),
-        std::make_shared<sprites::TSpritesheetCache>(m_pConfig->getSpritesheetCacheSize()));
+        std::make_shared<sprites::TSpritesheetCache>(m_pConfig->getSpritesheetCacheSize(totalPhysicalMemory)));
     connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
             &TGameClient::onSpritesheetUncompressFailed);
 
