@@ -2,6 +2,7 @@
 #include "appearances/TAppearanceInstance.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
+#include "velmoshared/GameTables.h"
 #include "container/TContainer.h"
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"

@@ -3,6 +3,7 @@
 #include "appearances/TAppearanceInstance.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
+#include "velmoshared/GameTables.h"
 
 namespace velmo::container {
 
