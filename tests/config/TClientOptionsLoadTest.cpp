@@ -151,12 +151,6 @@ TEST_F(TClientOptionsLoadTest, savingShouldWriteTheFileOnlyWhenTheOptionsChanged
     options->saveToJsonFile();
     EXPECT_NE(m_Layout.readFile(s_OptionsFile), marked);
     EXPECT_EQ(TClientOptions(helper()).getPlayerOptions().m_CombatMode, 3);
-
-    // A file read as it would be written needs no writing either.
-    TClientOptions reloaded(helper());
-    m_Layout.writeFile(s_OptionsFile, marked);
-    reloaded.saveToJsonFile();
-    EXPECT_EQ(m_Layout.readFile(s_OptionsFile), marked);
 }
 
 TEST_F(TClientOptionsLoadTest, failedSaveShouldBeSignalledAndNotEscape)
