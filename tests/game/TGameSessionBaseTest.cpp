@@ -444,7 +444,7 @@ TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachT
         health.mutable_creature()->set_health_percent(40);
     }));
     EXPECT_EQ(pPlayer->getHealthPercent(), 40);
-    EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("no creature with id 5 found")));
+    EXPECT_TRUE(log.criticals().join('\n').contains(QStringLiteral("no creature with id 5 found")));
 }
 
 TEST_F(TGameSessionBaseTest, attackNextTargetShouldAttackTheNextCreatureOfTheBattleListOnTheSessionsRouter)
