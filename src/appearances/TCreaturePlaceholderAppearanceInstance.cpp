@@ -4,11 +4,11 @@
 #include "appearances/TOutfitAppearanceInstance.h"
 #include "creatures/ICreatureMovementTween.h"
 #include "creatures/TCreature.h"
+#include "velmoshared/GameTables.h"
 
 namespace velmo::appearances {
 namespace {
 constexpr qint64 s_HoldWalkingMs = 75;
-constexpr TAppearanceType::ID s_PlaceholderTypeId = 99;
 
 std::shared_ptr<TOutfitAppearanceInstance> outfitOf(const std::shared_ptr<creatures::IOutfitAppearanceInstance> &p)
 {
@@ -20,9 +20,10 @@ const TAppearanceType &TCreaturePlaceholderAppearanceInstance::placeholderType()
 {
     static const TAppearanceType type = [] {
         TAppearanceType builder;
-        builder.setId(s_PlaceholderTypeId);
-        builder.setCategory(EAppearanceCategory::Outfit);
-        builder.setSpritesInfo(EFrameGroup::ObjectInitial, TAppearanceTypeSpritesInfo());
+        builder.setId(static_cast<TAppearanceType::ID>(shared::tables::CreaturePlaceholderAppearanceId));
+        builder.setCategory(static_cast<EAppearanceCategory>(shared::tables::CreaturePlaceholderAppearanceCategory));
+        builder.setSpritesInfo(static_cast<EFrameGroup>(shared::tables::CreaturePlaceholderFrameGroup),
+                               TAppearanceTypeSpritesInfo());
         TAppearanceType result;
         builder.finalize(result);
         return result;

@@ -16,6 +16,7 @@
 #include "input/TGameActionUnignoreName.h"
 #include "input/TLocationNPCChatKeywordGameActionContext.h"
 #include "shared/IClockService.h"
+#include "protocol/ProtocolEnumConverters.h"
 #include "chat/ChatLogging.h"
 #include "chat/ChatmessageModes.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
@@ -37,11 +38,12 @@ const QColor IgnoreLogColor(0xf0, 0xf0, 0xf0);
 /// local chat.
 constexpr qint32 LocalChatRecipientForm = 1;
 
+/// Throws for a mode the wire does not know; the action is then dropped and logged.
 GameclientMessageTalk talkMessage(const QString &Text, EChatmessageMode Mode)
 {
     GameclientMessageTalk message;
     message.set_text(Text.toStdString());
-    message.set_mode(static_cast<EMessageMode>(Mode));
+    message.set_mode(protocol::convertChatmessageModeToProtobuf(Mode));
     return message;
 }
 

@@ -28,7 +28,6 @@
 #include "shared/QNetworkAccessManagerWrapper.h"
 #include "shared/TDownloadPool.h"
 #include "shared/TFileSystemHelper.h"
-#include "systemsurvey/TLinuxSystemFacts.h"
 #include "velmoshared/ClientFileNames.h"
 #include "velmoshared/HardwareIdentity.h"
 #include "velmoshared/RootContextPropertyNames.h"
@@ -63,7 +62,7 @@ TGameApplication::TGameApplication(int &argc, char **argv) : QApplication(argc, 
 {
     m_pFileSystemHelper = std::make_shared<shared::TVelmoFileSystemHelper>(
         shared::TVelmoFileSystemHelper::getDefaultBaseDirectory(), std::make_shared<shared::TFileSystemHelper>());
-    m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFileSystemHelper, &systemsurvey::readTotalPhysicalMemory);
+    m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFileSystemHelper);
     m_pClientOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
     m_pTranslationLoader = std::make_unique<TTranslationLoader>(m_pFileSystemHelper);
 

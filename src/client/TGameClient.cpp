@@ -93,6 +93,7 @@
 #include "systemsurvey/TFPSHistoryController.h"
 #include "systemsurvey/TFPSHistoryUploader.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
+#include "systemsurvey/TSystemSurveyValueRetriever.h"
 #include "tutorial/TTutorialSessiondumpGameSession.h"
 #include "velmoshared/ClientFileNames.h"
 #include "velmoshared/ConfigKeys.h"
@@ -231,9 +232,11 @@ void TGameClient::createServices()
     m_pAssetManager = std::make_shared<assets::TAssetManager>(std::make_shared<assets::TAssetFileSystemHelper>(
         m_pFileSystemHelper->getBaseDirectory(), shared::filenames::AssetsFolder,
         std::make_shared<shared::TFileSystemHelper>()));
+    // The machine's memory sizes the cache; the survey's retriever is wanted for that figure only.
+    const quint64 totalPhysicalMemory = systemsurvey::TSystemSurveyValueRetriever().totalPhysicalMemory();
     m_pSpritesheetManager = std::make_shared<sprites::TSpritesheetManager>(
         std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(),
-        std::make_shared<sprites::TSpritesheetCache>(m_pConfig->getSpritesheetCacheSize()));
+        std::make_shared<sprites::TSpritesheetCache>(m_pConfig->getSpritesheetCacheSize(totalPhysicalMemory)));
     connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
             &TGameClient::onSpritesheetUncompressFailed);
 
@@ -316,7 +319,7 @@ void TGameClient::continueStartUp()
         m_SessiondumpPlaybackTimer.start();
 
         if (m_StartMode == 0) {
-            importOlderClientConfiguration();
+            importOlderClientConfigurationOnceAssetsAreComplete();
         }
         switch (m_StartMode) {
         case 0:
@@ -363,6 +366,28 @@ void TGameClient::startFpsHistory(shared::TMilliseconds sampleRate, shared::TSec
     m_FpsUploadTimer.start();
 }
 
+void TGameClient::importOlderClientConfigurationOnceAssetsAreComplete()
+{
+    // The older client's object hotkeys take their use and liquid kinds from the appearance
+    // catalogue, which is one of the asset files: the import waits for all of them.
+    if (m_pAssetManager->getState() == assets::TAssetManager::COMPLETE) {
+        importOlderClientConfiguration();
+        return;
+    }
+    // Queued: completion is announced before the last file is handed over, and that file may be
+    // the catalogue.
+    connect(
+        m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this,
+        [this] {
+            try {
+                importOlderClientConfiguration();
+            } catch (const std::exception &error) {
+                qCritical() << "Importing the older client's configuration failed:" << error.what();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void TGameClient::importOlderClientConfiguration()
 {
     if (m_pClientOptions->hasConvertedLegacyConfiguration()) {
@@ -406,6 +431,17 @@ void TGameClient::onCreatureMarkOptionsChanged()
 void TGameClient::saveMinimapAndWait()
 {
     if (m_pMinimapTileStorage) {
+        if (!m_pMinimapMarkerStorage->isInitialLoadFinished()) {
+            // The marker file's first read is handed over in a turn of the event loop that a
+            // closing client does not reach: read it here, so that the markers set meanwhile
+            // are written together with the file's and none is lost.
+            m_pMinimapDiskIO->waitForPendingOperations();
+            if (const auto pContent = m_pMinimapDiskIO->synchronouslyLoadMinimapMarkerFileContentFromDiskIfPossible()) {
+                m_pMinimapMarkerStorage->setMarkersFromMinimapMarkerFile(*pContent);
+            } else {
+                m_pMinimapMarkerStorage->onMinimapMarkerFileUnavailable();
+            }
+        }
         // Marker changes of this very turn would otherwise wait for a timer that never fires.
         m_pMinimapMarkerStorage->onDelayedCallback();
         m_pMinimapTileStorage->saveAllTilesToDisk();

@@ -304,6 +304,7 @@ private:
     bool startPatchingThroughLauncher(gamewindow::TMessageDialogController **errorDialog);
     void saveMinimapAndWait();
     void addPerformanceReportEntry();
+    void importOlderClientConfigurationOnceAssetsAreComplete();
     void importOlderClientConfiguration();
     void updateWindowTitleExtension();
     void updateCrashDataCharacter();

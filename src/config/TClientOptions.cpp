@@ -42,9 +42,13 @@ TClientOptions::TClientOptions(std::shared_ptr<shared::TVelmoFileSystemHelper> f
 void TClientOptions::loadFromJsonFile()
 {
     QStringList problems;
+    m_DocumentOnDisk = QJsonDocument();
     try {
         const QJsonDocument document = m_pFileSystemHelper ? m_pFileSystemHelper->loadClientOptions() : QJsonDocument();
         problems = readFromJsonDocument(QJsonDocument(TClientOptionsMigrator::migrate(document.object())));
+        if (problems.isEmpty()) {
+            m_DocumentOnDisk = document;
+        }
     } catch (const std::runtime_error &error) {
         problems.append(QString::fromLocal8Bit(error.what()));
         readFromJsonDocument(QJsonDocument());
@@ -382,7 +386,13 @@ void TClientOptions::saveToJsonFile()
     // A slot: nothing may escape to the event loop. A writer that meets a value without a
     // name raises std::out_of_range, which fails the save like a disk error does.
     try {
-        m_pFileSystemHelper->writeClientOptions(writeToJsonDocument());
+        // Every session change and every close of the options dialog saves; most find nothing new.
+        const QJsonDocument document = writeToJsonDocument();
+        if (document == m_DocumentOnDisk) {
+            return;
+        }
+        m_pFileSystemHelper->writeClientOptions(document);
+        m_DocumentOnDisk = document;
     } catch (const std::exception &error) {
         const QString reason = QString::fromLocal8Bit(error.what());
         qWarning().noquote() << "Could not save the client options:" << reason;

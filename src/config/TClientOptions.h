@@ -115,7 +115,8 @@ public:
     bool loadFailed = false;
 
 public Q_SLOTS:
-    /// Writes clientoptions.json; does nothing in tutorial mode or without a file system.
+    /// Writes clientoptions.json when the options differ from what it holds; does nothing in
+    /// tutorial mode or without a file system.
     virtual void saveToJsonFile();
 
 Q_SIGNALS:
@@ -166,6 +167,9 @@ private:
     TNetworkOptions m_NetworkOptions;
     bool m_ConvertedLegacyConfiguration = false;
     QString m_LoadErrorText;
+    /// What clientoptions.json holds as far as this object knows: as read, or as last written;
+    /// empty when unknown.
+    QJsonDocument m_DocumentOnDisk;
     EClientOptionsMode m_Mode = ClientOptionsModeNormal;
 };
 

@@ -11,10 +11,8 @@ namespace velmo::config {
 
 using namespace shared::configkeys;
 
-TVelmoConfig::TVelmoConfig(const std::shared_ptr<shared::TVelmoFileSystemHelper> &fileSystemHelper,
-                           TTotalMemoryFunction totalPhysicalMemory)
-    : m_pSettings(fileSystemHelper->getConfigSettings()),
-      m_TotalPhysicalMemory(totalPhysicalMemory ? std::move(totalPhysicalMemory) : [] { return quint64(0); })
+TVelmoConfig::TVelmoConfig(const std::shared_ptr<shared::TVelmoFileSystemHelper> &fileSystemHelper)
+    : m_pSettings(fileSystemHelper->getConfigSettings())
 {
 }
 
@@ -202,10 +200,9 @@ quint32 TVelmoConfig::defaultSpritesheetCacheSize(quint64 totalPhysicalMemory)
     return static_cast<quint32>(count + 350);
 }
 
-quint32 TVelmoConfig::getSpritesheetCacheSize() const
+quint32 TVelmoConfig::getSpritesheetCacheSize(quint64 totalPhysicalMemory) const
 {
-    return getUIntAtLeast(SectionGraphics, SpritesheetCacheSize, defaultSpritesheetCacheSize(m_TotalPhysicalMemory()),
-                          2);
+    return getUIntAtLeast(SectionGraphics, SpritesheetCacheSize, defaultSpritesheetCacheSize(totalPhysicalMemory), 2);
 }
 
 quint32 TVelmoConfig::getMissileFlyDelayMsec() const

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <QByteArray>
 #include <QString>
@@ -16,12 +15,7 @@ namespace velmo::config {
 class TVelmoConfig
 {
 public:
-    /// Total physical memory in bytes; 0 when unknown. The system survey supplies it; without
-    /// one the memory counts as unknown.
-    using TTotalMemoryFunction = std::function<quint64()>;
-
-    explicit TVelmoConfig(const std::shared_ptr<shared::TVelmoFileSystemHelper> &fileSystemHelper,
-                          TTotalMemoryFunction totalPhysicalMemory = {});
+    explicit TVelmoConfig(const std::shared_ptr<shared::TVelmoFileSystemHelper> &fileSystemHelper);
 
     QUrl getUrl(const QString &key, const QUrl &defaultValue) const;
     quint32 getUInt(const QString &section, const QString &key, quint32 defaultValue) const;
@@ -68,8 +62,9 @@ public:
     quint32 getMaxConcurrentDownloads() const;
     quint32 getQsgAtlasWidth() const;
     quint32 getQsgAtlasHeight() const;
-    /// The configured cache size, or the default sized from the machine's memory; at least 2.
-    quint32 getSpritesheetCacheSize() const;
+    /// The configured cache size, or the default sized from the machine's memory (bytes, 0 when
+    /// unknown); at least 2.
+    quint32 getSpritesheetCacheSize(quint64 totalPhysicalMemory) const;
     /// A missile's flight time per square root of a field of distance; 150 when not set.
     quint32 getMissileFlyDelayMsec() const;
     /// 350 sprite sheets, plus one per 600,000 bytes of half the memory above 4 GiB, at most 2350.
@@ -85,7 +80,6 @@ private:
     void writeBack(const QString &section, const QString &key, const QVariant &value) const;
 
     std::shared_ptr<QSettings> m_pSettings;
-    TTotalMemoryFunction m_TotalPhysicalMemory;
 };
 
 } // namespace velmo::config

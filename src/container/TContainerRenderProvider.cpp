@@ -2,7 +2,7 @@
 #include "appearances/TAppearanceInstance.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
-#include "container/InventorySlots.h"
+#include "velmoshared/GameTables.h"
 #include "container/TContainer.h"
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
@@ -30,7 +30,7 @@ std::map<unsigned, TContainerSlotRenderInfo> TContainerRenderProvider::getRender
 {
     std::map<unsigned, TContainerSlotRenderInfo> infos;
     const auto pInventory = m_pStorage->getInventoryContainer();
-    for (const unsigned slot : InventorySlots) {
+    for (const int slot : shared::tables::InventorySlots) {
         const auto pObject = pInventory->getObject(slot);
         TContainerSlotRenderInfo info;
         info.m_SlotID = slot;

@@ -3,7 +3,7 @@
 #include "appearances/TAppearanceInstance.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
-#include "container/InventorySlots.h"
+#include "velmoshared/GameTables.h"
 
 namespace velmo::container {
 
@@ -37,7 +37,7 @@ TInventoryContainer::TObject TInventoryContainer::getObject(unsigned Slot) const
 
 bool TInventoryContainer::isValidSlot(unsigned Slot) const
 {
-    return Slot >= InventorySlots.front() && Slot <= InventorySlots.back();
+    return shared::tables::InventorySlots.count(static_cast<int>(Slot)) == 1;
 }
 
 void TInventoryContainer::updateForNextFrame(qint64 Time)

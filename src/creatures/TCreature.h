@@ -87,7 +87,7 @@ public:
     virtual qint64 getMovementEndTime() const;
     /// A fresh step animation at rest; tells the placeholder and refreshes the outfit.
     void resetMovement() override;
-    virtual quint16 getSpeed() const { return m_Speed; }
+    quint16 getSpeed() const override { return m_Speed; }
     virtual void setSpeed(quint16 speed) { m_Speed = speed; }
     /// Once a frame, through the placeholder while the creature stands on the stored map.
     virtual void updateAnimation(qint64 time);

@@ -42,7 +42,7 @@ shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDuration(const TC
     return stepDuration(Creature, Step, GroundWaypoints, false);
 }
 
-shared::TMilliseconds TCreatureMovementSpeedCalculator::stepDuration(const TCreature &Creature,
+shared::TMilliseconds TCreatureMovementSpeedCalculator::stepDuration(const worldmap::IWorldMapCreature &Creature,
                                                                      const worldmap::TWorldMapExtent &Step,
                                                                      quint16 GroundWaypoints, bool DiagonalFactor) const
 {
@@ -67,7 +67,7 @@ shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDuration(const wo
                                                                         const worldmap::TWorldMapExtent &Step,
                                                                         quint16 GroundWaypoints) const
 {
-    return getStepDurationWithDiagonalFactor(static_cast<const TCreature &>(Creature), Step, GroundWaypoints);
+    return stepDuration(Creature, Step, GroundWaypoints, true);
 }
 
 } // namespace velmo::creatures

@@ -29,14 +29,14 @@ public:
     /// destination ground's walking cost.
     virtual shared::TMilliseconds getStepDuration(const TCreature &Creature, const worldmap::TWorldMapExtent &Step,
                                                   quint16 GroundWaypoints) const;
-    /// The world map asks for its creatures, which are always TCreature objects; their steps
-    /// are timed with the diagonal factor.
+    /// The world map asks for its creatures; their steps are timed with the diagonal factor.
     shared::TMilliseconds getStepDuration(const worldmap::IWorldMapCreature &Creature,
                                           const worldmap::TWorldMapExtent &Step, quint16 GroundWaypoints) const override;
 
 private:
-    shared::TMilliseconds stepDuration(const TCreature &Creature, const worldmap::TWorldMapExtent &Step,
-                                       quint16 GroundWaypoints, bool DiagonalFactor) const;
+    shared::TMilliseconds stepDuration(const worldmap::IWorldMapCreature &Creature,
+                                       const worldmap::TWorldMapExtent &Step, quint16 GroundWaypoints,
+                                       bool DiagonalFactor) const;
 
     double m_FormulaA = 0.0;
     double m_FormulaB = 0.0;

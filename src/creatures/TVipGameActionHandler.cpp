@@ -113,9 +113,12 @@ void TVipGameActionHandler::handleRemoveVipGroupGameAction(std::shared_ptr<input
     if (!pGameAction) {
         return;
     }
-    const qint8 groupId = m_pVipStorage ? m_pVipStorage->vipGroupByName(pGameAction->getGroupName()).groupId : 0;
+    const TVipGroupData group =
+        m_pVipStorage ? m_pVipStorage->vipGroupByName(pGameAction->getGroupName()) : TVipStorage::MissingVipGroup;
+    // The server reads 0 as no group.
+    const quint8 groupId = TVipStorage::isMissingVipGroup(group) ? 0 : static_cast<quint8>(group.groupId);
     GameclientMessageBuddyGroup message;
-    message.mutable_remove()->set_group_id(static_cast<quint8>(groupId));
+    message.mutable_remove()->set_group_id(groupId);
     Q_EMIT sendBuddyGroup(message);
 }
 

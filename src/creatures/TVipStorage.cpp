@@ -105,6 +105,8 @@ std::vector<TVipGroupData> TVipStorage::allVipGroups() const
     return groups;
 }
 
+const TVipGroupData TVipStorage::MissingVipGroup{static_cast<qint8>(255), QString(), false};
+
 TVipGroupData TVipStorage::vipGroupByName(const QString &name) const
 {
     for (const auto &[groupId, group] : m_Groups) {
@@ -112,7 +114,13 @@ TVipGroupData TVipStorage::vipGroupByName(const QString &name) const
             return group;
         }
     }
-    return TVipGroupData();
+    return MissingVipGroup;
+}
+
+bool TVipStorage::isMissingVipGroup(const TVipGroupData &group)
+{
+    return group.groupId == MissingVipGroup.groupId && group.groupName == MissingVipGroup.groupName &&
+           group.isEditable == MissingVipGroup.isEditable;
 }
 
 } // namespace velmo::creatures

@@ -39,8 +39,12 @@ public:
     /// In id order.
     virtual std::vector<TVipGroupData> allVipGroups() const;
     virtual TVipGroupMap vipGroupMap() const { return m_Groups; }
-    /// The first in id order whose name is exactly this, else the empty record.
+    /// The first in id order whose name is exactly this, else MissingVipGroup.
     virtual TVipGroupData vipGroupByName(const QString &name) const;
+    /// What stands for no group: id 255, which no group of the server's has, an empty name and
+    /// no flag, so that it is never taken for a group with id 0.
+    static const TVipGroupData MissingVipGroup;
+    static bool isMissingVipGroup(const TVipGroupData &group);
     /// The number that came with the group list; the add-group dialog shows it.
     virtual int vipGroupCountValue() const { return m_GroupCountValue; }
 

@@ -165,9 +165,10 @@ void TGameSessionBase::setMinimapStorages(std::shared_ptr<minimap::TMinimapTileS
         m_pMinimapProtocolMessageHandler =
             std::make_shared<minimap::TMinimapProtocolMessageHandler>(std::move(pMarkerStorage), getClockService());
         if (m_pProtocolMessageQueue) {
-            connect(m_pProtocolMessageQueue.get(), &protocol::TProtocolMessageQueue::receivedAutomapFlagMessage,
-                    m_pMinimapProtocolMessageHandler.get(),
-                    &minimap::TMinimapProtocolMessageHandler::handleAutomapFlagMessage);
+            protocol::TProtocolMessageQueue::connectHandler(
+                m_pProtocolMessageQueue.get(), &protocol::TProtocolMessageQueue::receivedAutomapFlagMessage,
+                m_pMinimapProtocolMessageHandler.get(),
+                &minimap::TMinimapProtocolMessageHandler::handleAutomapFlagMessage);
         }
     }
     if (m_pCreatureProtocolMessageHandler) {
@@ -392,88 +393,92 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     // protocol handler's movement signals to the queue's send slots, join at their places.
     using Queue = protocol::TProtocolMessageQueue;
     const Queue *pQueue = m_pProtocolMessageQueue.get();
+    // What a handler throws stays with it: the handlers connected after it still get the message.
+    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
+        Queue::connectHandler(pQueue, signal, pHandler, slot);
+    };
     {
         using Handler = effects::TEffectProtocolMessageHandler;
         const Handler *pHandler = m_pEffectProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedGraphicalEffectMessage, pHandler, &Handler::handleGraphicalEffectMessage);
-        connect(pQueue, &Queue::receivedMissileEffectMessage, pHandler, &Handler::handleMissileEffectMessage);
+        connectHandler(&Queue::receivedGraphicalEffectMessage, pHandler, &Handler::handleGraphicalEffectMessage);
+        connectHandler(&Queue::receivedMissileEffectMessage, pHandler, &Handler::handleMissileEffectMessage);
     }
     {
         using Handler = chat::TChatProtocolMessageHandler;
         const Handler *pHandler = m_pChatProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedTalkMessage, pHandler, &Handler::handleTalkMessage);
-        connect(pQueue, &Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage);
-        connect(pQueue, &Queue::receivedOpenChannelMessage, pHandler, &Handler::handleOpenChannelMessage);
-        connect(pQueue, &Queue::receivedOpenOwnChannelMessage, pHandler, &Handler::handleOpenOwnChannelMessage);
-        connect(pQueue, &Queue::receivedCloseChannelMessage, pHandler, &Handler::handleCloseChannelMessage);
-        connect(pQueue, &Queue::receivedChannelsMessage, pHandler, &Handler::handleChannelsMessage);
-        connect(pQueue, &Queue::receivedPrivateChannelMessage, pHandler, &Handler::handlePrivateChannelMessage);
-        connect(pQueue, &Queue::receivedChannelEventMessage, pHandler, &Handler::handleChannelEventMessage);
+        connectHandler(&Queue::receivedTalkMessage, pHandler, &Handler::handleTalkMessage);
+        connectHandler(&Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage);
+        connectHandler(&Queue::receivedOpenChannelMessage, pHandler, &Handler::handleOpenChannelMessage);
+        connectHandler(&Queue::receivedOpenOwnChannelMessage, pHandler, &Handler::handleOpenOwnChannelMessage);
+        connectHandler(&Queue::receivedCloseChannelMessage, pHandler, &Handler::handleCloseChannelMessage);
+        connectHandler(&Queue::receivedChannelsMessage, pHandler, &Handler::handleChannelsMessage);
+        connectHandler(&Queue::receivedPrivateChannelMessage, pHandler, &Handler::handlePrivateChannelMessage);
+        connectHandler(&Queue::receivedChannelEventMessage, pHandler, &Handler::handleChannelEventMessage);
     }
     {
         using Handler = worldmap::TWorldmapProtocolMessageHandler;
         const Handler *pHandler = m_pWorldmapProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedCreateOnMapMessage, pHandler, &Handler::handleCreateOnMapMessage);
-        connect(pQueue, &Queue::receivedChangeOnMapMessage, pHandler, &Handler::handleChangeOnMapMessage);
-        connect(pQueue, &Queue::receivedDeleteOnMapMessage, pHandler, &Handler::handleDeleteOnMapMessage);
-        connect(pQueue, &Queue::receivedFullMapMessage, pHandler, &Handler::handleFullMapMessage);
-        connect(pQueue, &Queue::receivedLeftColumnMessage, pHandler, &Handler::handleLeftColumnMessage);
-        connect(pQueue, &Queue::receivedRightColumnMessage, pHandler, &Handler::handleRightColumnMessage);
-        connect(pQueue, &Queue::receivedTopRowMessage, pHandler, &Handler::handleTopRowMessage);
-        connect(pQueue, &Queue::receivedBottomRowMessage, pHandler, &Handler::handleBottomRowMessage);
-        connect(pQueue, &Queue::receivedTopFloorMessage, pHandler, &Handler::handleTopFloorMessage);
-        connect(pQueue, &Queue::receivedBottomFloorMessage, pHandler, &Handler::handleBottomFloorMessage);
-        connect(pQueue, &Queue::receivedFieldDataMessage, pHandler, &Handler::handleFieldDataMessage);
-        connect(pQueue, &Queue::receivedAmbientLightMessage, pHandler, &Handler::handleAmbientLightMessage);
+        connectHandler(&Queue::receivedCreateOnMapMessage, pHandler, &Handler::handleCreateOnMapMessage);
+        connectHandler(&Queue::receivedChangeOnMapMessage, pHandler, &Handler::handleChangeOnMapMessage);
+        connectHandler(&Queue::receivedDeleteOnMapMessage, pHandler, &Handler::handleDeleteOnMapMessage);
+        connectHandler(&Queue::receivedFullMapMessage, pHandler, &Handler::handleFullMapMessage);
+        connectHandler(&Queue::receivedLeftColumnMessage, pHandler, &Handler::handleLeftColumnMessage);
+        connectHandler(&Queue::receivedRightColumnMessage, pHandler, &Handler::handleRightColumnMessage);
+        connectHandler(&Queue::receivedTopRowMessage, pHandler, &Handler::handleTopRowMessage);
+        connectHandler(&Queue::receivedBottomRowMessage, pHandler, &Handler::handleBottomRowMessage);
+        connectHandler(&Queue::receivedTopFloorMessage, pHandler, &Handler::handleTopFloorMessage);
+        connectHandler(&Queue::receivedBottomFloorMessage, pHandler, &Handler::handleBottomFloorMessage);
+        connectHandler(&Queue::receivedFieldDataMessage, pHandler, &Handler::handleFieldDataMessage);
+        connectHandler(&Queue::receivedAmbientLightMessage, pHandler, &Handler::handleAmbientLightMessage);
     }
     {
         using Handler = creatures::TCreatureProtocolMessageHandler;
         Handler *pHandler = m_pCreatureProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedMoveCreatureMessage, pHandler, &Handler::handleMoveCreatureMessage);
-        connect(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage);
-        connect(pQueue, &Queue::receivedCreatureOutfitMessage, pHandler, &Handler::handleCreatureOutfitMessage);
-        connect(pQueue, &Queue::receivedCreatureHealthMessage, pHandler, &Handler::handleCreatureHealthMessage);
-        connect(pQueue, &Queue::receivedCreatureSpeedMessage, pHandler, &Handler::handleCreatureSpeedMessage);
-        connect(pQueue, &Queue::receivedCreatureSkullMessage, pHandler, &Handler::handleCreatureSkullMessage);
-        connect(pQueue, &Queue::receivedCreaturePartyMessage, pHandler, &Handler::handleCreaturePartyMessage);
-        connect(pQueue, &Queue::receivedInspectionStateMessage, pHandler, &Handler::handleInspectionStateMessage);
-        connect(pQueue, &Queue::receivedCreatureUnpassMessage, pHandler, &Handler::handleCreatureUnpassMessage);
-        connect(pQueue, &Queue::receivedCreatureMarksMessage, pHandler, &Handler::handleCreatureMarksMessage);
-        connect(pQueue, &Queue::receivedCreatureDataMessage, pHandler, &Handler::handleCreatureDataMessage);
-        connect(pQueue, &Queue::receivedCreatureLightMessage, pHandler, &Handler::handleCreatureLightMessage);
-        connect(pQueue, &Queue::receivedClearTargetMessage, pHandler, &Handler::handleClearTargetMessage);
-        connect(pQueue, &Queue::receivedCreaturePvPHelpersMessage, pHandler, &Handler::handleCreaturePvPHelpersMessage);
+        connectHandler(&Queue::receivedMoveCreatureMessage, pHandler, &Handler::handleMoveCreatureMessage);
+        connectHandler(&Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage);
+        connectHandler(&Queue::receivedCreatureOutfitMessage, pHandler, &Handler::handleCreatureOutfitMessage);
+        connectHandler(&Queue::receivedCreatureHealthMessage, pHandler, &Handler::handleCreatureHealthMessage);
+        connectHandler(&Queue::receivedCreatureSpeedMessage, pHandler, &Handler::handleCreatureSpeedMessage);
+        connectHandler(&Queue::receivedCreatureSkullMessage, pHandler, &Handler::handleCreatureSkullMessage);
+        connectHandler(&Queue::receivedCreaturePartyMessage, pHandler, &Handler::handleCreaturePartyMessage);
+        connectHandler(&Queue::receivedInspectionStateMessage, pHandler, &Handler::handleInspectionStateMessage);
+        connectHandler(&Queue::receivedCreatureUnpassMessage, pHandler, &Handler::handleCreatureUnpassMessage);
+        connectHandler(&Queue::receivedCreatureMarksMessage, pHandler, &Handler::handleCreatureMarksMessage);
+        connectHandler(&Queue::receivedCreatureDataMessage, pHandler, &Handler::handleCreatureDataMessage);
+        connectHandler(&Queue::receivedCreatureLightMessage, pHandler, &Handler::handleCreatureLightMessage);
+        connectHandler(&Queue::receivedClearTargetMessage, pHandler, &Handler::handleClearTargetMessage);
+        connectHandler(&Queue::receivedCreaturePvPHelpersMessage, pHandler, &Handler::handleCreaturePvPHelpersMessage);
     }
     {
         using Handler = creatures::TVipProtocolMessageHandler;
         const Handler *pHandler = m_pVipProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedBuddyDataMessage, pHandler, &Handler::handleBuddyData);
-        connect(pQueue, &Queue::receivedBuddyStatusChangeMessage, pHandler, &Handler::handleBuddyStatusChange);
-        connect(pQueue, &Queue::receivedBuddyGroupDataMessage, pHandler, &Handler::handleBuddyGroupData);
+        connectHandler(&Queue::receivedBuddyDataMessage, pHandler, &Handler::handleBuddyData);
+        connectHandler(&Queue::receivedBuddyStatusChangeMessage, pHandler, &Handler::handleBuddyStatusChange);
+        connectHandler(&Queue::receivedBuddyGroupDataMessage, pHandler, &Handler::handleBuddyGroupData);
     }
     {
         using Handler = creatures::TUnjustifiedPointsProtocolMessageHandler;
         const Handler *pHandler = m_pUnjustifiedPointsProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedUnjustifiedPointsMessage, pHandler, &Handler::handleUnjustifiedPoints);
-        connect(pQueue, &Queue::receivedPvpSituationsMessage, pHandler, &Handler::handlePvpSituations);
+        connectHandler(&Queue::receivedUnjustifiedPointsMessage, pHandler, &Handler::handleUnjustifiedPoints);
+        connectHandler(&Queue::receivedPvpSituationsMessage, pHandler, &Handler::handlePvpSituations);
     }
     {
         using Player = TPlayerProtocolMessageHandler;
         Player *player = m_pPlayerProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedPlayerDataBasicMessage, player, &Player::handlePlayerDataBasicMessage);
-        connect(pQueue, &Queue::receivedPlayerDataCurrentMessage, player, &Player::handlePlayerDataCurrentMessage);
-        connect(pQueue, &Queue::receivedPlayerSkillsMessage, player, &Player::handlePlayerSkillsMessage);
-        connect(pQueue, &Queue::receivedPlayerStateMessage, player, &Player::handlePlayerStateMessage);
-        connect(pQueue, &Queue::receivedCreatureSpeedMessage, player, &Player::handleCreatureSpeedMessage);
-        connect(pQueue, &Queue::receivedSnapBackMessage, player, &Player::handleSnapBackMessage);
-        connect(pQueue, &Queue::receivedSetTacticsMessage, player, &Player::handleSetTacticsMessage);
-        connect(pQueue, &Queue::receivedOutfitMessage, player, &Player::handleOutfitMessage);
-        connect(pQueue, &Queue::receivedSpellDelayMessage, player, &Player::handleSpellDelayMessage);
-        connect(pQueue, &Queue::receivedSpellGroupDelayMessage, player, &Player::handleSpellGroupDelayMessage);
-        connect(pQueue, &Queue::receivedBlessingsMessage, player, &Player::handleBlessingsMessage);
-        connect(pQueue, &Queue::receivedSwitchPresetMessage, player, &Player::handleSwitchPresetMessage);
-        connect(pQueue, &Queue::receivedLoginSuccessMessage, player, &Player::handleLoginSuccessMessage);
-        connect(pQueue, &Queue::receivedResourceBalanceMessage, player, &Player::handleResourceBalanceMessage);
+        connectHandler(&Queue::receivedPlayerDataBasicMessage, player, &Player::handlePlayerDataBasicMessage);
+        connectHandler(&Queue::receivedPlayerDataCurrentMessage, player, &Player::handlePlayerDataCurrentMessage);
+        connectHandler(&Queue::receivedPlayerSkillsMessage, player, &Player::handlePlayerSkillsMessage);
+        connectHandler(&Queue::receivedPlayerStateMessage, player, &Player::handlePlayerStateMessage);
+        connectHandler(&Queue::receivedCreatureSpeedMessage, player, &Player::handleCreatureSpeedMessage);
+        connectHandler(&Queue::receivedSnapBackMessage, player, &Player::handleSnapBackMessage);
+        connectHandler(&Queue::receivedSetTacticsMessage, player, &Player::handleSetTacticsMessage);
+        connectHandler(&Queue::receivedOutfitMessage, player, &Player::handleOutfitMessage);
+        connectHandler(&Queue::receivedSpellDelayMessage, player, &Player::handleSpellDelayMessage);
+        connectHandler(&Queue::receivedSpellGroupDelayMessage, player, &Player::handleSpellGroupDelayMessage);
+        connectHandler(&Queue::receivedBlessingsMessage, player, &Player::handleBlessingsMessage);
+        connectHandler(&Queue::receivedSwitchPresetMessage, player, &Player::handleSwitchPresetMessage);
+        connectHandler(&Queue::receivedLoginSuccessMessage, player, &Player::handleLoginSuccessMessage);
+        connectHandler(&Queue::receivedResourceBalanceMessage, player, &Player::handleResourceBalanceMessage);
         // Replays send only these: the player's own movement.
         connect(player, &Player::sendGoNorth, pQueue, &Queue::sendGoNorth);
         connect(player, &Player::sendGoEast, pQueue, &Queue::sendGoEast);
@@ -494,111 +499,110 @@ void TGameSessionBase::connectProtocolMessageHandlers()
 
         using Game = TGameProtocolMessageHandler;
         Game *game = m_pGameProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedLoginSuccessMessage, game, &Game::handleLoginSuccessMessage);
-        connect(pQueue, &Queue::receivedInspectionListMessage, game, &Game::handleInspectionListMessage);
+        connectHandler(&Queue::receivedLoginSuccessMessage, game, &Game::handleLoginSuccessMessage);
+        connectHandler(&Queue::receivedInspectionListMessage, game, &Game::handleInspectionListMessage);
 
         using Premium = TPremiumProtocolMessageHandler;
         Premium *premium = m_pPremiumProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
-        connect(pQueue, &Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
+        connectHandler(&Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
+        connectHandler(&Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
     }
     {
         using Container = container::TContainerProtocolMessageHandler;
         const Container *pContainer = m_pContainerProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedSetInventoryMessage, pContainer, &Container::handleSetInventoryMessage);
-        connect(pQueue, &Queue::receivedDeleteInventoryMessage, pContainer, &Container::handleDeleteInventoryMessage);
-        connect(pQueue, &Queue::receivedPlayerInventoryMessage, pContainer, &Container::handlePlayerInventoryMessage);
-        connect(pQueue, &Queue::receivedContainerMessage, pContainer, &Container::handleContainerMessage);
-        connect(pQueue, &Queue::receivedCloseContainerMessage, pContainer, &Container::handleCloseContainerMessage);
-        connect(pQueue, &Queue::receivedChangeInContainerMessage, pContainer,
-                &Container::handleChangeInContainerMessage);
-        connect(pQueue, &Queue::receivedDeleteInContainerMessage, pContainer,
-                &Container::handleDeleteInContainerMessage);
-        connect(pQueue, &Queue::receivedCreateInContainerMessage, pContainer,
-                &Container::handleCreateInContainerMessage);
+        connectHandler(&Queue::receivedSetInventoryMessage, pContainer, &Container::handleSetInventoryMessage);
+        connectHandler(&Queue::receivedDeleteInventoryMessage, pContainer, &Container::handleDeleteInventoryMessage);
+        connectHandler(&Queue::receivedPlayerInventoryMessage, pContainer, &Container::handlePlayerInventoryMessage);
+        connectHandler(&Queue::receivedContainerMessage, pContainer, &Container::handleContainerMessage);
+        connectHandler(&Queue::receivedCloseContainerMessage, pContainer, &Container::handleCloseContainerMessage);
+        connectHandler(&Queue::receivedChangeInContainerMessage, pContainer,
+                       &Container::handleChangeInContainerMessage);
+        connectHandler(&Queue::receivedDeleteInContainerMessage, pContainer,
+                       &Container::handleDeleteInContainerMessage);
+        connectHandler(&Queue::receivedCreateInContainerMessage, pContainer,
+                       &Container::handleCreateInContainerMessage);
     }
     {
         using Market = market::TMarketProtocolMessageHandler;
         const Market *pMarket = m_pMarketProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedMarketEnterMessage, pMarket, &Market::handleMarketEnterMessage);
-        connect(pQueue, &Queue::receivedMarketLeaveMessage, pMarket, &Market::handleMarketLeaveMessage);
-        connect(pQueue, &Queue::receivedMarketDetailMessage, pMarket, &Market::handleMarketDetailMessage);
-        connect(pQueue, &Queue::receivedMarketBrowseMessage, pMarket, &Market::handleMarketBrowseMessage);
-        connect(pQueue, &Queue::receivedMessageMessage, pMarket, &Market::handleMessageMessage);
+        connectHandler(&Queue::receivedMarketEnterMessage, pMarket, &Market::handleMarketEnterMessage);
+        connectHandler(&Queue::receivedMarketLeaveMessage, pMarket, &Market::handleMarketLeaveMessage);
+        connectHandler(&Queue::receivedMarketDetailMessage, pMarket, &Market::handleMarketDetailMessage);
+        connectHandler(&Queue::receivedMarketBrowseMessage, pMarket, &Market::handleMarketBrowseMessage);
+        connectHandler(&Queue::receivedMessageMessage, pMarket, &Market::handleMessageMessage);
     }
     {
         using NPCTrade = trade::TNPCTradeProtocolMessageHandler;
         const NPCTrade *pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedNPCOfferMessage, pNPCTrade, &NPCTrade::handleNPCOfferMessage);
-        connect(pQueue, &Queue::receivedPlayerGoodsMessage, pNPCTrade, &NPCTrade::handlePlayerGoodsMessage);
-        connect(pQueue, &Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
-        connect(pQueue, &Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
+        connectHandler(&Queue::receivedNPCOfferMessage, pNPCTrade, &NPCTrade::handleNPCOfferMessage);
+        connectHandler(&Queue::receivedPlayerGoodsMessage, pNPCTrade, &NPCTrade::handlePlayerGoodsMessage);
+        connectHandler(&Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
+        connectHandler(&Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
         using PlayerTrade = trade::TPlayerTradeProtocolMessageHandler;
         const PlayerTrade *pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedOwnOfferMessage, pPlayerTrade, &PlayerTrade::handleOwnOfferMessage);
-        connect(pQueue, &Queue::receivedCounterOfferMessage, pPlayerTrade, &PlayerTrade::handleCounterOfferMessage);
-        connect(pQueue, &Queue::receivedCloseTradeMessage, pPlayerTrade, &PlayerTrade::handleCloseTradeMessage);
+        connectHandler(&Queue::receivedOwnOfferMessage, pPlayerTrade, &PlayerTrade::handleOwnOfferMessage);
+        connectHandler(&Queue::receivedCounterOfferMessage, pPlayerTrade, &PlayerTrade::handleCounterOfferMessage);
+        connectHandler(&Queue::receivedCloseTradeMessage, pPlayerTrade, &PlayerTrade::handleCloseTradeMessage);
     }
     // then:
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedQuestLogMessage, pQuestLog, &QuestLog::handleQuestLogMessage);
-        connect(pQueue, &Queue::receivedQuestLineMessage, pQuestLog, &QuestLog::handleQuestLineMessage);
+        connectHandler(&Queue::receivedQuestLogMessage, pQuestLog, &QuestLog::handleQuestLogMessage);
+        connectHandler(&Queue::receivedQuestLineMessage, pQuestLog, &QuestLog::handleQuestLineMessage);
     }
     // then:
     {
         using Dialog = TServerModalDialogProtocolMessageHandler;
-        connect(pQueue, &Queue::receivedShowModalDialogMessage, m_pServerModalDialogProtocolMessageHandler.get(),
-                &Dialog::handleShowModalDialogMessage);
+        connectHandler(&Queue::receivedShowModalDialogMessage, m_pServerModalDialogProtocolMessageHandler.get(),
+                       &Dialog::handleShowModalDialogMessage);
     }
-    connect(pQueue, &Queue::receivedMessageMessage, m_pRuleViolationProtocolMessageHandler.get(),
-            &reporting::TRuleViolationProtocolMessageHandler::handleMessageMessage);
+    connectHandler(&Queue::receivedMessageMessage, m_pRuleViolationProtocolMessageHandler.get(),
+                   &reporting::TRuleViolationProtocolMessageHandler::handleMessageMessage);
     {
         using EditText = TEditTextProtocolMessageHandler;
         const EditText *pEditText = m_pEditTextProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedEditTextMessage, pEditText, &EditText::handleEditTextMessage);
-        connect(pQueue, &Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
-        connect(pQueue, &Queue::receivedEditGuildMessageMessage, pEditText, &EditText::handleEditGuildMessageMessage);
+        connectHandler(&Queue::receivedEditTextMessage, pEditText, &EditText::handleEditTextMessage);
+        connectHandler(&Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
+        connectHandler(&Queue::receivedEditGuildMessageMessage, pEditText, &EditText::handleEditGuildMessageMessage);
     }
     {
         using Store = store::TStoreProtocolMessageHandler;
         const Store *pStore = m_pStoreProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedLoginSuccessMessage, pStore, &Store::handleLoginSuccessMessage);
-        connect(pQueue, &Queue::receivedIngameShopMessage, pStore, &Store::handleIngameShopMessage);
-        connect(pQueue, &Queue::receivedIngameShopOffersMessage, pStore, &Store::handleIngameShopOffersMessage);
-        connect(pQueue, &Queue::receivedRequestPurchaseDataMessage, pStore, &Store::handleRequestPurchaseDataMessage);
-        connect(pQueue, &Queue::receivedCreditBalanceMessage, pStore, &Store::handleCreditBalanceMessage);
-        connect(pQueue, &Queue::receivedUpdatingShopBalanceMessage, pStore, &Store::handleUpdatingShopBalanceMessage);
-        connect(pQueue, &Queue::receivedTransactionHistoryMessage, pStore, &Store::handleTransactionHistoryMessage);
-        connect(pQueue, &Queue::receivedIngameShopSuccessMessage, pStore, &Store::handleIngameShopSuccessMessage);
-        connect(pQueue, &Queue::receivedIngameShopErrorMessage, pStore, &Store::handleIngameShopErrorMessage);
-        connect(pQueue, &Queue::receivedSetStoreDeeplinkMessage, pStore, &Store::handleSetStoreDeeplinkMessage);
-        connect(pQueue, &Queue::receivedStoreButtonIndicatorsMessage, pStore,
-                &Store::handleStoreButtonIndicatorsMessage);
+        connectHandler(&Queue::receivedLoginSuccessMessage, pStore, &Store::handleLoginSuccessMessage);
+        connectHandler(&Queue::receivedIngameShopMessage, pStore, &Store::handleIngameShopMessage);
+        connectHandler(&Queue::receivedIngameShopOffersMessage, pStore, &Store::handleIngameShopOffersMessage);
+        connectHandler(&Queue::receivedRequestPurchaseDataMessage, pStore, &Store::handleRequestPurchaseDataMessage);
+        connectHandler(&Queue::receivedCreditBalanceMessage, pStore, &Store::handleCreditBalanceMessage);
+        connectHandler(&Queue::receivedUpdatingShopBalanceMessage, pStore, &Store::handleUpdatingShopBalanceMessage);
+        connectHandler(&Queue::receivedTransactionHistoryMessage, pStore, &Store::handleTransactionHistoryMessage);
+        connectHandler(&Queue::receivedIngameShopSuccessMessage, pStore, &Store::handleIngameShopSuccessMessage);
+        connectHandler(&Queue::receivedIngameShopErrorMessage, pStore, &Store::handleIngameShopErrorMessage);
+        connectHandler(&Queue::receivedSetStoreDeeplinkMessage, pStore, &Store::handleSetStoreDeeplinkMessage);
+        connectHandler(&Queue::receivedStoreButtonIndicatorsMessage, pStore,
+                       &Store::handleStoreButtonIndicatorsMessage);
     }
-    connect(pQueue, &Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
-            &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
+    connectHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
+                   &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
     {
         using Prey = prey::TPreyProtocolMessageHandler;
         const Prey *pPrey = m_pPreyProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedPreyFreeListRerollAvailabilityMessage, pPrey,
-                &Prey::handlePreyFreeListRerollAvailabilityMessage);
-        connect(pQueue, &Queue::receivedPreyTimeLeftMessage, pPrey, &Prey::handlePreyTimeLeftMessage);
-        connect(pQueue, &Queue::receivedPreyDataMessage, pPrey, &Prey::handlePreyDataMessage);
-        connect(pQueue, &Queue::receivedPreyListRerollPriceMessage, pPrey, &Prey::handlePreyListRerollPriceMessage);
-        connect(pQueue, &Queue::receivedResourceBalanceMessage, pPrey, &Prey::handleResourceBalanceMessage);
-        connect(pQueue, &Queue::receivedShowMessageDialogMessage, pPrey, &Prey::handleShowMessageDialogMessage);
+        connectHandler(&Queue::receivedPreyFreeListRerollAvailabilityMessage, pPrey,
+                       &Prey::handlePreyFreeListRerollAvailabilityMessage);
+        connectHandler(&Queue::receivedPreyTimeLeftMessage, pPrey, &Prey::handlePreyTimeLeftMessage);
+        connectHandler(&Queue::receivedPreyDataMessage, pPrey, &Prey::handlePreyDataMessage);
+        connectHandler(&Queue::receivedPreyListRerollPriceMessage, pPrey, &Prey::handlePreyListRerollPriceMessage);
+        connectHandler(&Queue::receivedResourceBalanceMessage, pPrey, &Prey::handleResourceBalanceMessage);
+        connectHandler(&Queue::receivedShowMessageDialogMessage, pPrey, &Prey::handleShowMessageDialogMessage);
     }
     {
         using Imbuing = imbuing::TImbuingProtocolMessageHandler;
         const Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedImbuingDialogRefreshMessage, pImbuing,
-                &Imbuing::handleImbuingDialogRefreshMessage);
-        connect(pQueue, &Queue::receivedShowMessageDialogMessage, pImbuing, &Imbuing::handleShowMessageDialogMessage);
-        connect(pQueue, &Queue::receivedCloseImbuingDialogMessage, pImbuing,
-                &Imbuing::handleCloseImbuingDialogMessage);
-        connect(pQueue, &Queue::receivedDeadMessage, pImbuing, &Imbuing::handleDeadMessage);
+        connectHandler(&Queue::receivedImbuingDialogRefreshMessage, pImbuing,
+                       &Imbuing::handleImbuingDialogRefreshMessage);
+        connectHandler(&Queue::receivedShowMessageDialogMessage, pImbuing, &Imbuing::handleShowMessageDialogMessage);
+        connectHandler(&Queue::receivedCloseImbuingDialogMessage, pImbuing, &Imbuing::handleCloseImbuingDialogMessage);
+        connectHandler(&Queue::receivedDeadMessage, pImbuing, &Imbuing::handleDeadMessage);
     }
 }
 

@@ -257,31 +257,35 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     // the login success goes to the creature, player, game and store handlers first.
     using Queue = protocol::TProtocolMessageQueue;
     Queue *pQueue = m_pProtocolMessageQueue.get();
+    // What a handler throws stays with it: the handlers connected after it still get the message.
+    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
+        Queue::connectHandler(pQueue, signal, pHandler, slot);
+    };
     {
         using Login = authentication::TLoginProtocolMessageHandler;
         Login *pLogin = m_pLoginProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedLoginChallengeMessage, pLogin, &Login::buildLoginMessage);
-        connect(pQueue, &Queue::receivedLoginErrorMessage, pLogin, &Login::handleLoginErrorMessage);
-        connect(pQueue, &Queue::receivedLoginWaitMessage, pLogin, &Login::handleLoginWaitMessage);
-        connect(pQueue, &Queue::receivedLoginAdviceMessage, pLogin, &Login::handleLoginAdviceMessage);
-        connect(pQueue, &Queue::receivedLoginSuccessMessage, pLogin, &Login::handleLoginSuccessMessage);
+        connectHandler(&Queue::receivedLoginChallengeMessage, pLogin, &Login::buildLoginMessage);
+        connectHandler(&Queue::receivedLoginErrorMessage, pLogin, &Login::handleLoginErrorMessage);
+        connectHandler(&Queue::receivedLoginWaitMessage, pLogin, &Login::handleLoginWaitMessage);
+        connectHandler(&Queue::receivedLoginAdviceMessage, pLogin, &Login::handleLoginAdviceMessage);
+        connectHandler(&Queue::receivedLoginSuccessMessage, pLogin, &Login::handleLoginSuccessMessage);
         connect(pLogin, &Login::sendLoginMessage, pQueue, &Queue::sendLogin);
     }
     {
         using Game = TGameProtocolMessageHandler;
         Game *pGame = m_pGameProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedPendingStateEnteredMessage, pGame, &Game::handlePendingStateEnteredMessage);
-        connect(pQueue, &Queue::receivedDeadMessage, pGame, &Game::handleDeadMessage);
+        connectHandler(&Queue::receivedPendingStateEnteredMessage, pGame, &Game::handlePendingStateEnteredMessage);
+        connectHandler(&Queue::receivedDeadMessage, pGame, &Game::handleDeadMessage);
         connect(pGame, &Game::sendEnterWorldMessage, pQueue, &Queue::sendEnterWorld);
         connect(pGame, &Game::expectDisconnect, this, &TGameserverGameSession::onQuitMessageTriggeredByPlayer);
     }
     {
         using Quality = network::TNetworkQualityProtocolMessageHandler;
         Quality *pQuality = m_pNetworkQualityProtocolMessageHandler.get();
-        connect(pQueue, &Queue::receivedMessage, pQuality, &Quality::handleMessage);
-        connect(pQueue, &Queue::receivedPingMessage, pQuality, &Quality::handlePingMessage);
-        connect(pQueue, &Queue::receivedPingBackMessage, pQuality, &Quality::handlePingBackMessage);
-        connect(pQueue, &Queue::receivedLoginSuccessMessage, pQuality, &Quality::handleLoginSuccessMessage);
+        connectHandler(&Queue::receivedMessage, pQuality, &Quality::handleMessage);
+        connectHandler(&Queue::receivedPingMessage, pQuality, &Quality::handlePingMessage);
+        connectHandler(&Queue::receivedPingBackMessage, pQuality, &Quality::handlePingBackMessage);
+        connectHandler(&Queue::receivedLoginSuccessMessage, pQuality, &Quality::handleLoginSuccessMessage);
         connect(pQuality, &Quality::sendPingBackMessage, pQueue, &Queue::sendPingBack);
         connect(pQuality, &Quality::sendPingMessage, pQueue, &Queue::sendPing);
         connect(pQuality, &Quality::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
@@ -344,8 +348,8 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     }
     connect(pPlayerActions, &PlayerActions::sendSetTactics, pQueue, &Queue::sendSetTactics);
     using Player = TPlayerProtocolMessageHandler;
-    connect(pQueue, &Queue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
-            &Player::handleWorldEnteredMessage);
+    connectHandler(&Queue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
+                   &Player::handleWorldEnteredMessage);
     {
         using Chat = chat::TChatGameActionHandler;
         const Chat *pChat = m_pChatGameActionHandler.get();

@@ -148,9 +148,9 @@ void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
 
 void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDescription)
 {
-    // A quit or logout while still connecting ends the attempt; retrying would log in again
-    // against the player's wish.
-    if (!m_Connected && !m_DisconnectExpected && m_ReconnectionAttempts < MaximumReconnectionAttempts) {
+    // Until the server has answered, a failed connection is retried; a quit or logout asked for
+    // meanwhile silences only the error of a connection that was made.
+    if (!m_Connected && m_ReconnectionAttempts < MaximumReconnectionAttempts) {
         ++m_ReconnectionAttempts;
         const int attempt = m_ReconnectionAttempts;
         showGuarded("reconnection wait", [&] {

@@ -20,7 +20,6 @@ namespace {
 constexpr char s_GeneralTabName[] = "optionsGeneral";
 constexpr char s_GraphicTabName[] = "optionsGraphic";
 constexpr char s_ConsoleTabName[] = "optionsConsole";
-constexpr char s_StatusTabName[] = "optionsStatus";
 
 bool anyPlayerHudPartShown(const config::TStatusOptions &Options)
 {
@@ -330,11 +329,6 @@ void TOptionMenuController::onGraphicOptionsCreated()
     m_pGraphicTab = findTab(s_GraphicTabName);
 }
 
-void TOptionMenuController::onOptionsStatusCreated()
-{
-    m_pStatusTab = findTab(s_StatusTabName);
-}
-
 void TOptionMenuController::dropSubDialog(TDialogControllerBase *pDialog)
 {
     pDialog->closeDialog();
@@ -371,7 +365,6 @@ void TOptionMenuController::clearTabs()
     m_pGraphicTab = nullptr;
     m_pConsoleTab = nullptr;
     m_pHotkeyTab = nullptr;
-    m_pStatusTab = nullptr;
 }
 
 void TOptionMenuController::publishSimpleAction(int Type)

@@ -153,7 +153,6 @@ private Q_SLOTS:
     void onMessagesOptionsCreated();
     void onGraphicOptionsCreated();
     void onHotkeyOptionsCreated();
-    void onOptionsStatusCreated();
 
 private:
     QQuickItem *findTab(const char *ObjectName) const;
@@ -185,7 +184,6 @@ private:
     QPointer<QQuickItem> m_pGraphicTab;
     QPointer<QQuickItem> m_pConsoleTab;
     QPointer<QQuickItem> m_pHotkeyTab;
-    QPointer<QQuickItem> m_pStatusTab;
     QPointer<TDialogControllerBase> m_pSubDialog;
     QPointer<TVelmoHotkeyActionSettingQmlWrapper> m_pSelectedHotkeyAction;
     TGeneralOptionsExtended m_GeneralOptions;

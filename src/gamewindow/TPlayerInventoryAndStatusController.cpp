@@ -25,6 +25,7 @@
 #include "input/TGameActionSetTactics.h"
 #include "input/TGameActionSimple.h"
 #include "input/TLocationInventoryGameActionContext.h"
+#include "velmoshared/GameTables.h"
 #include "velmoshared/resourceshelper/ImageSources.h"
 namespace velmo::gamewindow {
 namespace {
@@ -113,7 +114,7 @@ void TPlayerInventoryAndStatusController::setPanelQuickItem(QQuickItem *PanelIte
     releaseSlotObjects();
     for (int slot = 0; slot < InventorySlotObjectCount; ++slot) {
         auto *pSlot = new container::TContainerSlotQmlInformation();
-        pSlot->setBackgroundImage(shared::imageSourceForInventorySlot(slot));
+        pSlot->setBackgroundImage(shared::tables::inventorySlotImageSource(slot));
         m_SlotObjects.append(pSlot);
     }
     PanelItem->setProperty("inventoryContainerSlotsModel", QVariant::fromValue(m_SlotObjects));

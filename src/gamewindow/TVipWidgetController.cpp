@@ -260,9 +260,7 @@ void TVipWidgetController::editGroup(const QString &GroupName)
         return;
     }
     m_EditedGroup = pStorage->vipGroupByName(GroupName);
-    const creatures::TVipGroupData none;
-    if (m_EditedGroup.groupId != none.groupId || m_EditedGroup.groupName != none.groupName
-        || m_EditedGroup.isEditable != none.isEditable) {
+    if (!creatures::TVipStorage::isMissingVipGroup(m_EditedGroup)) {
         m_EditGroupDialog.showDialog(GroupName);
     }
 }

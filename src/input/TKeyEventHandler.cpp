@@ -1,16 +1,9 @@
 #include "TKeyEventHandler.h"
 #include <QKeyEvent>
 #include "input/TKeyboardStatusStorage.h"
+#include "velmoshared/GameTables.h"
 
 namespace velmo::input {
-namespace {
-
-bool isArrowKey(int key)
-{
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
-}
-
-} // namespace
 
 TKeyEventHandler::TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> pKeyboardStatusStorage, QObject *parent)
     : QObject(parent), m_pKeyboardStatusStorage(std::move(pKeyboardStatusStorage))
@@ -29,11 +22,10 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
     if (!m_JustBecameActive && pKeyEvent->isAutoRepeat()) {
         return false;
     }
-    TKeyWithKeypadFlag key{pKeyEvent->key(), pKeyEvent->modifiers().testFlag(Qt::KeypadModifier)};
     // The arrows on the keypad and off it are one set of keys.
-    if (isArrowKey(key.m_Key)) {
-        key.m_Keypad = false;
-    }
+    const TKeyWithKeypadFlag key{
+        pKeyEvent->key(),
+        shared::tables::keyModifiersForInput(pKeyEvent->key(), pKeyEvent->modifiers()).testFlag(Qt::KeypadModifier)};
     if (event->type() == QEvent::KeyPress) {
         m_pKeyboardStatusStorage->keyPressed(key);
     } else {

@@ -3,16 +3,10 @@
 #include "config/TClientOptions.h"
 #include "chat/TChatModeManager.h"
 #include "input/TKeyboardStatusStorage.h"
+#include "velmoshared/GameTables.h"
 
 namespace velmo::input {
 namespace {
-
-const TKeyWithKeypadFlagList &modifierKeys()
-{
-    static const TKeyWithKeypadFlagList keys{{Qt::Key_Shift, false}, {Qt::Key_Control, false}, {Qt::Key_Alt, false},
-                                             {Qt::Key_Meta, false}, {Qt::Key_AltGr, false}};
-    return keys;
-}
 
 TKeyWithKeypadFlagList onAndOffKeypad(int key)
 {
@@ -157,9 +151,10 @@ bool TPlayerMovementInputInterpreter::isRotateWestPressed() const
 
 bool TPlayerMovementInputInterpreter::isAnyModifierPressed() const
 {
-    const auto &modifiers = modifierKeys();
-    return std::any_of(modifiers.begin(), modifiers.end(),
-                       [this](const TKeyWithKeypadFlag &key) { return m_pKeyboardStatusStorage->isKeyPressed(key); });
+    const auto &modifiers = shared::tables::ModifierKeys;
+    return std::any_of(modifiers.begin(), modifiers.end(), [this](const shared::tables::TKeyEntry &key) {
+        return m_pKeyboardStatusStorage->isKeyPressed({key.first, key.second});
+    });
 }
 
 bool TPlayerMovementInputInterpreter::isMostRecentMovementKeyIn(const TKeyWithKeypadFlagList &keys) const

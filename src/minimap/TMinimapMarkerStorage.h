@@ -32,6 +32,8 @@ public:
     /// Hands the content of every marker, in map order, to the disk.
     virtual void saveMarkers();
     virtual bool hasUnsavedChanges() const;
+    /// The marker file's first read has come in, or has failed: changes may be saved.
+    bool isInitialLoadFinished() const { return m_InitialLoadFinished; }
 
 public Q_SLOTS:
     virtual void onDelayedCallback();

@@ -107,10 +107,10 @@ void deliverAll(std::deque<std::shared_ptr<TMessage>> &queue, TEmit emitSignals)
         try {
             emitSignals(message);
         } catch (const std::exception &error) {
-            qCWarning(lcProtocolQueue).noquote()
+            qCCritical(lcProtocolQueue).noquote()
                 << "Dropped" << typeText(message->type()) << "after its handling failed:" << error.what();
         } catch (...) {
-            qCWarning(lcProtocolQueue).noquote()
+            qCCritical(lcProtocolQueue).noquote()
                 << "Dropped" << typeText(message->type()) << "after its handling failed";
         }
     }
@@ -143,6 +143,31 @@ void TProtocolMessageQueue::enqueueGameclientMessage(std::shared_ptr<GameclientM
 {
     if (enqueue(m_GameclientMessageQueue, m_GameclientMessageTimer, std::move(pGameclientMessage)))
         fireEmitSignalForNewClientProtocolMessage();
+}
+
+void TProtocolMessageQueue::runHandler(const std::string &messageType, const std::function<void()> &handle)
+{
+    // Server data can make one handler throw (an unknown creature, a value out of range); the
+    // other handlers of the message are not to lose it for that.
+    try {
+        handle();
+    } catch (const std::exception &error) {
+        qCCritical(lcProtocolQueue).noquote()
+            << "A handler of the" << QString::fromStdString(messageType) << "message failed:" << error.what();
+    } catch (...) {
+        qCCritical(lcProtocolQueue).noquote()
+            << "A handler of the" << QString::fromStdString(messageType) << "message failed";
+    }
+}
+
+std::string TProtocolMessageQueue::messageTypeName(const std::shared_ptr<GameserverMessage> &pGameserverMessage)
+{
+    return protobuf::protocol::EGameserverMessageType_Name(pGameserverMessage->type());
+}
+
+std::string TProtocolMessageQueue::messageTypeName(const google::protobuf::MessageLite &payload)
+{
+    return payload.GetTypeName();
 }
 
 void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()

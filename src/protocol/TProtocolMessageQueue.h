@@ -1,6 +1,9 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <QObject>
 #include <QTimer>
 #include "protocol/ProtocolMessageTables.h"
@@ -13,8 +16,10 @@ namespace velmo::protocol {
 /// envelopes. Either direction can be held back by a simulated lag; without one, a message is
 /// delivered inside the call that enqueued it. Lives on the GUI thread.
 ///
-/// A slot that throws while a message is delivered loses that one message: the queue logs it
-/// and goes on with the next, so nothing reaches the event loop.
+/// A handler connected through connectHandler that throws loses only its own part of the
+/// message: it is logged, and the handlers connected after it still get the message. A slot
+/// connected otherwise that throws ends that message's delivery; the queue logs it and goes on
+/// with the next, so nothing reaches the event loop.
 class TProtocolMessageQueue : public QObject
 {
     Q_OBJECT
@@ -28,6 +33,32 @@ public:
     /// The envelope's type is already set.
     virtual void
     enqueueGameclientMessage(std::shared_ptr<velmo::protobuf::protocol::GameclientMessage> pGameclientMessage);
+
+    /// Connects a handler's slot to one of the received signals. What the slot throws is logged
+    /// once, at error level with the message type, and goes no further: every handler gets the
+    /// message, whatever a handler connected before it did with it. The slot (a member of the
+    /// receiver or a functor) may take the message or nothing.
+    template <typename TArgument, typename TReceiver, typename TSlot>
+    static QMetaObject::Connection connectHandler(const TProtocolMessageQueue *pQueue,
+                                                  void (TProtocolMessageQueue::*signal)(TArgument),
+                                                  const TReceiver *pReceiver, TSlot slot)
+    {
+        auto *pTarget = const_cast<TReceiver *>(pReceiver);
+        return connect(pQueue, signal, pReceiver, [pTarget, slot](TArgument message) {
+            runHandler(messageTypeName(message), [&] {
+                if constexpr (!std::is_member_function_pointer_v<TSlot>) {
+                    if constexpr (std::is_invocable_v<TSlot, TArgument>)
+                        slot(message);
+                    else
+                        slot();
+                } else if constexpr (std::is_invocable_v<TSlot, TReceiver *, TArgument>) {
+                    std::invoke(slot, pTarget, message);
+                } else {
+                    std::invoke(slot, pTarget);
+                }
+            });
+        });
+    }
 
 Q_SIGNALS:
     /// Every delivered server message, before its typed signal.
@@ -55,6 +86,11 @@ public Q_SLOTS:
 #undef VELMO_DECLARE_SEND_SLOT
 
 private:
+    static void runHandler(const std::string &messageType, const std::function<void()> &handle);
+    static std::string
+    messageTypeName(const std::shared_ptr<velmo::protobuf::protocol::GameserverMessage> &pGameserverMessage);
+    static std::string messageTypeName(const google::protobuf::MessageLite &payload);
+
     template <typename TPayload> void wrapAndEnqueue(const TPayload &payload);
     void emitTypedSignal(const protobuf::protocol::GameserverMessage &message);
 

@@ -1,10 +1,10 @@
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include <stdexcept>
+#include "protocol/ProtocolEnumConverters.h"
 namespace velmo::reporting {
 namespace {
 
 constexpr int RuleViolationReportConfirmationMode = 38;
-constexpr int HighestReasonCode = 20;
 
 protobuf::protocol::ERuleViolationReportType toReportType(int ReportType)
 {
@@ -12,14 +12,6 @@ protobuf::protocol::ERuleViolationReportType toReportType(int ReportType)
         throw std::invalid_argument("Invalid enum value");
     }
     return static_cast<protobuf::protocol::ERuleViolationReportType>(ReportType);
-}
-
-quint32 toReasonCode(int ReasonCode)
-{
-    if (ReasonCode < 0 || ReasonCode > HighestReasonCode) {
-        throw std::invalid_argument("Invalid enum value");
-    }
-    return static_cast<quint32>(ReasonCode);
 }
 
 } // namespace
@@ -30,7 +22,7 @@ void TRuleViolationProtocolMessageHandler::reportRuleViolation(int ReportType, i
 {
     protobuf::protocol::GameclientMessageRuleViolationReport message;
     message.set_report_type(toReportType(ReportType));
-    message.set_reason(toReasonCode(ReasonCode));
+    message.set_reason(protocol::convertReportReasonToProtobuf(ReasonCode));
     message.set_character_name(CharacterName.toStdString());
     message.set_comment(Comment.toStdString());
     message.set_detail_text(Translation.toStdString());

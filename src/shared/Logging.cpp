@@ -1,6 +1,8 @@
 #include "Logging.h"
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <easylogging++.h>
 
 INITIALIZE_EASYLOGGINGPP
@@ -54,7 +56,10 @@ void configureLogging(const QString &logFilePath)
     configuration.setGlobally(el::ConfigurationType::ToStandardOutput, "true");
     configuration.setGlobally(el::ConfigurationType::MaxLogFileSize, "1048576");
     logger->configure(configuration);
-    el::Loggers::addFlag(el::LoggingFlag::ColoredTerminalOutput);
+    // Colour codes are for a terminal; in a file or a pipe they are noise in every line.
+    if (isatty(fileno(stdout)) == 1) {
+        el::Loggers::addFlag(el::LoggingFlag::ColoredTerminalOutput);
+    }
     // Checked before every line, so a file that already passed the cap is emptied at once.
     el::Loggers::addFlag(el::LoggingFlag::StrictLogFileSizeCheck);
     // The handler aborts after a fatal line itself, once the line is in the file.

@@ -170,24 +170,23 @@ void TStoreProtocolMessageHandler::handleLoginSuccessMessage(const proto::Gamese
 
 void TStoreProtocolMessageHandler::handleIngameShopMessage(const proto::GameserverMessageIngameShop &Message)
 {
-    // Checked whole before anything is stored, so a bad category leaves the store as it was.
-    std::vector<std::pair<TStoreCategory, QString>> categories;
-    try {
-        for (const proto::StoreCategory &received : Message.categories()) {
-            TStoreCategory category;
-            category.m_Name = fromUtf8(received.name());
-            category.m_Description = fromUtf8(received.description());
-            category.m_HighlightState = protocol::convertStoreCategoryStateFromProtobuf(received.highlight_state());
-            category.m_ImageIdentifiers = textsFrom(received.image_identifiers());
-            categories.emplace_back(std::move(category), fromUtf8(received.parent_category()));
-        }
-    } catch (const std::exception &error) {
-        qCWarning(lcStore) << "dropped the store's categories:" << error.what();
-        return;
-    }
+    // Read in order: a bad category ends the handling there, and the balance and the categories
+    // before it stay stored.
     m_pStoreStorage->setBalance(balanceFrom(Message.has_balance_(), Message.balance()));
-    for (const auto &[category, parentName] : categories) {
-        m_pStoreStorage->addOrUpdateCategory(category, parentName);
+    for (const proto::StoreCategory &received : Message.categories()) {
+        TStoreCategory category;
+        category.m_Name = fromUtf8(received.name());
+        category.m_Description = fromUtf8(received.description());
+        try {
+            category.m_HighlightState = protocol::convertStoreCategoryStateFromProtobuf(received.highlight_state());
+        } catch (const std::exception &error) {
+            qCWarning(lcStore).noquote() << "The store message ends at the category" << category.m_Name
+                                         << "with the highlight state" << received.highlight_state() << ":"
+                                         << error.what();
+            return;
+        }
+        category.m_ImageIdentifiers = textsFrom(received.image_identifiers());
+        m_pStoreStorage->addOrUpdateCategory(category, fromUtf8(received.parent_category()));
     }
     Q_EMIT requestOpenStoreDialog();
 }

@@ -50,8 +50,9 @@ void TTutorialSessiondumpGameSession::initializeWithMetaInfo(std::shared_ptr<gam
         return;
     }
     // After the player and premium handlers, which the base wiring connected before.
-    connect(getProtocolMessageQueue().get(), &protocol::TProtocolMessageQueue::receivedPlayerDataBasicMessage, this,
-            &TTutorialSessiondumpGameSession::handlePlayerDataBasicMessage);
+    protocol::TProtocolMessageQueue::connectHandler(
+        getProtocolMessageQueue().get(), &protocol::TProtocolMessageQueue::receivedPlayerDataBasicMessage, this,
+        &TTutorialSessiondumpGameSession::handlePlayerDataBasicMessage);
     connect(this, &IGameSession::disconnected, this, &TTutorialSessiondumpGameSession::onDisconnected);
     connect(getSessiondumpPlayer().get(), &sessiondump::TSessiondumpPlayer::finished, this,
             [this] { m_ReplayEnded = true; });

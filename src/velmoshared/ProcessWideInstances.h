@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include "shared/CStopwatch.h"
 namespace velmo::shared { class TRandomNumberGenerator; }
 // The process's few mutable globals: slots that start empty, are filled by their owner and are
 // released at exit. A reader that finds a slot empty does nothing.
@@ -8,7 +7,5 @@ namespace velmo::shared::instances {
 
 /// Used by every animator; filled by the game client.
 inline std::shared_ptr<TRandomNumberGenerator> AnimatorRandomNumberGenerator;
-/// Times movement requests; built at start.
-inline CStopwatch MovementRequestStopwatch{EStopwatchResolution::Milliseconds};
 
 } // namespace velmo::shared::instances

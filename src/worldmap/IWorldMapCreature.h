@@ -13,6 +13,8 @@ public:
     /// 0 is a player.
     virtual quint8 getCreatureType() const = 0;
     virtual bool isUnpassable() const = 0;
+    /// The speed its steps are timed by.
+    virtual quint16 getSpeed() const = 0;
     /// The creature stands on a field of the stored map.
     virtual void setOnMap() = 0;
     virtual void clearOnMap() = 0;

@@ -165,13 +165,18 @@ TEST_F(TAppearanceInstanceTest, trackerShouldAskForSheetsWhenATypeComesIntoUse)
 TEST_F(TAppearanceInstanceTest, instancesShouldReportToTheTrackerAfterTheFactoryIsGone)
 {
     std::shared_ptr<TAppearanceInstance> pInstance;
+    std::weak_ptr<TAppearanceInstanceTracker> tracker;
     {
-        TAppearanceInstanceFactory factory(m_pManager, std::make_shared<TAppearanceInstanceTracker>(
-                                                           m_pManager->getSpritesheetMapping()));
+        auto pTracker = std::make_shared<TAppearanceInstanceTracker>(m_pManager->getSpritesheetMapping());
+        tracker = pTracker;
+        TAppearanceInstanceFactory factory(m_pManager, std::move(pTracker));
         pInstance = factory.createObjectInstance(100, {0, 0, 7}, 0);
     }
-    pInstance.reset(); // would touch a freed tracker if the deleter held a plain pointer
-    SUCCEED();
+    const std::shared_ptr<TAppearanceInstanceTracker> pKept = tracker.lock();
+    ASSERT_TRUE(pKept) << "the instance keeps the tracker it reports to";
+    EXPECT_EQ(pKept->instanceCount(EAppearanceCategory::Object, 100), 1);
+    pInstance.reset();
+    EXPECT_EQ(pKept->instanceCount(EAppearanceCategory::Object, 100), 0);
 }
 
 TEST_F(TAppearanceInstanceTest, unknownIdsShouldGiveFallbacksOrNothing)

@@ -18,7 +18,9 @@
 #include "assets/TAssetManager.h"
 #include "assets/TContentCatalog.h"
 #include "client/TGameClient.h"
+#include "config/OptionValueNames.h"
 #include "config/TClientOptions.h"
+#include "config/THotkeyOptions.h"
 #include "config/TVelmoConfig.h"
 #include "creatures/CreatureMarkSettings.h"
 #include "creatures/TBattleListRenderProvider.h"
@@ -73,12 +75,19 @@ protected:
         return client;
     }
     /// As the application starts it: the asset manager reads the base folder's assets.
-    std::unique_ptr<client::TGameClient> makeClientLoadingAssets()
+    std::unique_ptr<client::TGameClient> makeClientLoadingAssets(int startMode = 2)
     {
-        auto client = makeClient(2);
+        auto client = makeClient(startMode);
         client->connectAssetManager();
         client->getAssetManager()->start();
         return client;
+    }
+    /// The generated assets in the base folder, read until they are complete.
+    void loadGeneratedAssets(client::TGameClient &client)
+    {
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return client.getAssetManager()->getState() == assets::TAssetManager::COMPLETE; }));
+        testsupport::processEventsFor(20);
     }
 
     testsupport::TTempBaseLayout m_Layout;
@@ -114,10 +123,14 @@ TEST_F(TGameClientTest, startModesShouldDecideImportAndFpsHistory)
         EXPECT_TRUE(client->isFpsHistoryRunning());
     }
     {
+        testsupport::copyGeneratedAssets(m_Layout.path("assets"));
         auto client = makeClient(0, false);
+        client->connectAssetManager();
+        client->getAssetManager()->start();
         client->continueStartUp();
-        EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration()) << "the import is tried once";
         EXPECT_FALSE(client->isFpsHistoryRunning()) << "disable-fps-transmission";
+        loadGeneratedAssets(*client);
+        EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration()) << "the import is tried once the assets are in";
     }
 }
 
@@ -541,19 +554,21 @@ TEST_F(TGameClientTest, aMarkerSetJustBeforeClosingShouldBeOnDisk)
     EXPECT_EQ(saved.markers(0).description(), "depot");
 }
 
-/// The file layout of a player whose older client left an automap folder.
+/// The file layout of a player whose older client left an automap folder or a configuration.
 class TFilesWithLegacyAutomap : public shared::TVelmoFileSystemHelper
 {
 public:
-    TFilesWithLegacyAutomap(const QDir &Base, QString AutomapFolder)
+    TFilesWithLegacyAutomap(const QDir &Base, QString AutomapFolder, QString ConfigFile = {})
         : TVelmoFileSystemHelper(Base, std::make_shared<shared::TFileSystemHelper>()),
-          m_AutomapFolder(std::move(AutomapFolder))
+          m_AutomapFolder(std::move(AutomapFolder)), m_ConfigFile(std::move(ConfigFile))
     {
     }
     QString getLegacyAutomapDirectory() override { return m_AutomapFolder; }
+    QString getLegacyConfigFile() override { return m_ConfigFile; }
 
 private:
     QString m_AutomapFolder;
+    QString m_ConfigFile;
 };
 
 TEST_F(TGameClientTest, theFirstStartImportsTheOlderClientsAutomapIntoTilesAndMarkers)
@@ -567,14 +582,68 @@ TEST_F(TGameClientTest, theFirstStartImportsTheOlderClientsAutomapIntoTilesAndMa
     m_Layout.writeFile(QStringLiteral("legacy/Automap/12712307.map"), automap);
     m_pFiles = std::make_shared<TFilesWithLegacyAutomap>(m_Layout.baseDirectory(), m_Layout.path("legacy/Automap"));
 
-    auto client = makeClient(0);
+    testsupport::copyGeneratedAssets(m_Layout.path("assets"));
+    auto client = makeClientLoadingAssets(0);
     client->continueStartUp();
+    loadGeneratedAssets(*client);
 
     EXPECT_TRUE(m_pOptions->hasConvertedLegacyConfiguration());
     EXPECT_TRUE(QFileInfo::exists(m_Layout.path(QStringLiteral("minimap/Minimap_Color_32512_31488_7.png"))));
     const auto marker = client->getMinimapMarkerStorage()->marker({32513, 31490, 7});
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->m_Description, QStringLiteral("cave"));
+}
+
+// The start-up goes on while the asset files are read one by one; the kinds of the objects
+// that the older client's hotkeys use are known only once the appearance catalogue is in.
+TEST_F(TGameClientTest, theOlderClientsObjectHotkeysShouldKeepTheirKindsWhateverTheAssetsTake)
+{
+    m_Layout.writeFile(QStringLiteral("legacy/Velmo.cfg"),
+                       QStringLiteral("Hotkey = (0,\"\",%1,0,0)\nHotkey = (1,\"\",%2,5,0)\n")
+                           .arg(tools::TSyntheticAppearanceCatalogue::MultiUseObject)
+                           .arg(tools::TSyntheticAppearanceCatalogue::LiquidContainerObject)
+                           .toUtf8());
+    m_pFiles = std::make_shared<TFilesWithLegacyAutomap>(m_Layout.baseDirectory(), QString(),
+                                                         m_Layout.path("legacy/Velmo.cfg"));
+    testsupport::copyGeneratedAssets(m_Layout.path("assets"));
+    auto client = makeClientLoadingAssets(0);
+    client->continueStartUp();
+    loadGeneratedAssets(*client);
+
+    ASSERT_TRUE(m_pOptions->hasConvertedLegacyConfiguration());
+    const config::THotkeySet set = m_pOptions->getHotkeyOptions().getHotkeySet(QStringLiteral("Default"));
+    const config::THotkeyActionSetting *pRope = set.findBinding(false, QKeySequence(QStringLiteral("F1")));
+    ASSERT_TRUE(pRope);
+    EXPECT_EQ(pRope->getUseType(), config::UseTypeSelectUseTarget) << "used on a target";
+    const config::THotkeyActionSetting *pFlask = set.findBinding(false, QKeySequence(QStringLiteral("F2")));
+    ASSERT_TRUE(pFlask);
+    EXPECT_TRUE(pFlask->hasLiquidType());
+    EXPECT_EQ(pFlask->getLiquidType(), 5);
+}
+
+// The marker file is read in the background; a marker set before that read is handed over must
+// be written together with the file's markers when the client closes.
+TEST_F(TGameClientTest, aMarkerSetBeforeTheMarkerFileIsReadShouldBeOnDiskWithTheFilesMarkers)
+{
+    velmo::protobuf::minimap::MinimapMarkerFileContent before;
+    auto *pOld = before.add_markers();
+    pOld->mutable_position()->set_x(31000);
+    pOld->mutable_position()->set_y(32000);
+    pOld->mutable_position()->set_z(7);
+    pOld->set_description("temple");
+    m_Layout.writeFile(QStringLiteral("minimap/minimapmarkers.bin"),
+                       QByteArray::fromStdString(before.SerializeAsString()));
+    auto client = makeClient(0);
+    client->getMinimapMarkerStorage()->setMarker(
+        {{32000, 31000, 7}, 5, QStringLiteral("depot"), QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC)});
+    client->onExitClientRequested(); // before the event loop hands the file's markers over
+
+    velmo::protobuf::minimap::MinimapMarkerFileContent saved;
+    const QByteArray file = m_Layout.readFile(QStringLiteral("minimap/minimapmarkers.bin"));
+    ASSERT_TRUE(saved.ParseFromArray(file.constData(), file.size()));
+    ASSERT_EQ(saved.markers_size(), 2);
+    EXPECT_EQ(saved.markers(0).description(), "temple");
+    EXPECT_EQ(saved.markers(1).description(), "depot");
 }
 
 } // namespace

@@ -131,6 +131,28 @@ TEST_F(TClientOptionsLoadTest, savedFileShouldLoadBackToTheSameOptions)
     EXPECT_EQ(reloaded.getPlayerOptions().m_CombatMode, 3);
 }
 
+// The session changes and the closing of the options dialog all save; the file is written only
+// when the options differ from what it holds.
+TEST_F(TClientOptionsLoadTest, savingShouldWriteTheFileOnlyWhenTheOptionsChanged)
+{
+    const auto options = load(hotkeysThenChat(QStringLiteral("hi")));
+    options->saveToJsonFile();
+    EXPECT_TRUE(savedDocument().contains(QStringLiteral("generalOptions"))) << "an older file is written whole";
+
+    const QByteArray marked = m_Layout.readFile(s_OptionsFile) + "\n";
+    m_Layout.writeFile(s_OptionsFile, marked);
+    options->saveToJsonFile();
+    options->saveToJsonFile();
+    EXPECT_EQ(m_Layout.readFile(s_OptionsFile), marked) << "nothing changed, nothing written";
+
+    TPlayerOptions player;
+    player.m_CombatMode = 3;
+    options->setPlayerOptions(player);
+    options->saveToJsonFile();
+    EXPECT_NE(m_Layout.readFile(s_OptionsFile), marked);
+    EXPECT_EQ(TClientOptions(helper()).getPlayerOptions().m_CombatMode, 3);
+}
+
 TEST_F(TClientOptionsLoadTest, failedSaveShouldBeSignalledAndNotEscape)
 {
     // A file where the conf folder belongs: the options cannot be written.

@@ -15,11 +15,11 @@ constexpr quint64 GiB = 1024ULL * 1024ULL * 1024ULL;
 class TVelmoConfigTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TVelmoConfig> makeConfig(quint64 memory = 8 * GiB)
+    std::unique_ptr<TVelmoConfig> makeConfig()
     {
         auto files = std::make_shared<velmo::shared::TVelmoFileSystemHelper>(
             m_Layout.baseDirectory(), std::make_shared<velmo::shared::TFileSystemHelper>());
-        return std::make_unique<TVelmoConfig>(files, [memory] { return memory; });
+        return std::make_unique<TVelmoConfig>(files);
     }
     void writeUserConfig(const QByteArray &content) { m_Layout.writeFile("conf/config.ini", content); }
     QVariant storedValue(const QString &key)
@@ -55,7 +55,7 @@ TEST_F(TVelmoConfigTest, builtInFileShouldGiveItsValues)
               "subtopic=redirectlogin&clienttarget=payment&clientselection=SC3");
     EXPECT_EQ(config->getLoginWebService().path(), "/services/login.php");
     // A write-back on the built-in file stays in memory and fails nothing.
-    EXPECT_EQ(config->getSpritesheetCacheSize(), TVelmoConfig::defaultSpritesheetCacheSize(8 * GiB));
+    EXPECT_EQ(config->getSpritesheetCacheSize(8 * GiB), TVelmoConfig::defaultSpritesheetCacheSize(8 * GiB));
 }
 
 struct TClampCase
@@ -92,23 +92,40 @@ TEST_P(TVelmoConfigClampTest, boundedValuesShouldBeClampedAndWrittenBack)
 INSTANTIATE_TEST_SUITE_P(
     Bounds, TVelmoConfigClampTest,
     ::testing::Values(
-        TClampCase{"NETWORK", "maxConcurrentDownloads", "0", [](const TVelmoConfig &c) { return c.getMaxConcurrentDownloads(); }, 1, "1"},
-        TClampCase{"NETWORK", "maxConcurrentDownloads", "nonsense", [](const TVelmoConfig &c) { return c.getMaxConcurrentDownloads(); }, 1, "1"},
-        TClampCase{"GRAPHICS", "qsgAtlasWidth", "511", [](const TVelmoConfig &c) { return c.getQsgAtlasWidth(); }, 512, "512"},
-        TClampCase{"GRAPHICS", "qsgAtlasHeight", "4096", [](const TVelmoConfig &c) { return c.getQsgAtlasHeight(); }, 4096, nullptr},
-        TClampCase{"GRAPHICS", "maximumNumberOfEffects", "400", [](const TVelmoConfig &c) { return c.getMaximumNumberOfEffects(); }, 400, nullptr},
-        TClampCase{"GRAPHICS", "maximumNumberOfEffects", "401", [](const TVelmoConfig &c) { return c.getMaximumNumberOfEffects(); }, 400, "400"},
-        TClampCase{"GRAPHICS", "maximumNumberOfEffects", "0", [](const TVelmoConfig &c) { return c.getMaximumNumberOfEffects(); }, 0, nullptr},
-        TClampCase{"FPSHISTORY", "sampleRateMsec", "-5", [](const TVelmoConfig &c) { return double(c.getFpsHistorySampleRate().count()); }, 100, "100"},
-        TClampCase{"FPSHISTORY", "uploadRateSec", "0", [](const TVelmoConfig &c) { return double(c.getFpsHistoryUploadRate().count()); }, 1, "1"},
-        TClampCase{"SESSIONDUMP", "timeLapseFactor", "0", [](const TVelmoConfig &c) { return c.getTimeLapseFactor(); }, 0.1, "0.1"},
-        TClampCase{"SESSIONDUMP", "timeLapseFactor", "5000", [](const TVelmoConfig &c) { return c.getTimeLapseFactor(); }, 1000, "1000"},
-        TClampCase{"SESSIONDUMP", "timeLapseFactor", "fast", [](const TVelmoConfig &c) { return c.getTimeLapseFactor(); }, 0.1, "0.1"},
-        TClampCase{"SESSIONDUMP", "timeLapseFactor", "2.5", [](const TVelmoConfig &c) { return c.getTimeLapseFactor(); }, 2.5, nullptr},
-        TClampCase{"CHAT", "maxChatBacklogLength", "4", [](const TVelmoConfig &c) { return c.getMaxChatBacklogLength(); }, 5, "5"},
-        TClampCase{"CHAT", "maxChatInputHistoryLength", "0", [](const TVelmoConfig &c) { return c.getMaxChatInputHistoryLength(); }, 1, "1"},
-        TClampCase{"GRAPHICS", "spritesheetCacheSize", "1", [](const TVelmoConfig &c) { return c.getSpritesheetCacheSize(); }, 2, "2"},
-        TClampCase{"GRAPHICS", "spritesheetCacheSize", "900", [](const TVelmoConfig &c) { return c.getSpritesheetCacheSize(); }, 900, nullptr}));
+        TClampCase{"NETWORK", "maxConcurrentDownloads", "0",
+                   [](const TVelmoConfig &c) { return c.getMaxConcurrentDownloads(); }, 1, "1"},
+        TClampCase{"NETWORK", "maxConcurrentDownloads", "nonsense",
+                   [](const TVelmoConfig &c) { return c.getMaxConcurrentDownloads(); }, 1, "1"},
+        TClampCase{"GRAPHICS", "qsgAtlasWidth", "511", [](const TVelmoConfig &c) { return c.getQsgAtlasWidth(); }, 512,
+                   "512"},
+        TClampCase{"GRAPHICS", "qsgAtlasHeight", "4096", [](const TVelmoConfig &c) { return c.getQsgAtlasHeight(); },
+                   4096, nullptr},
+        TClampCase{"GRAPHICS", "maximumNumberOfEffects", "400",
+                   [](const TVelmoConfig &c) { return c.getMaximumNumberOfEffects(); }, 400, nullptr},
+        TClampCase{"GRAPHICS", "maximumNumberOfEffects", "401",
+                   [](const TVelmoConfig &c) { return c.getMaximumNumberOfEffects(); }, 400, "400"},
+        TClampCase{"GRAPHICS", "maximumNumberOfEffects", "0",
+                   [](const TVelmoConfig &c) { return c.getMaximumNumberOfEffects(); }, 0, nullptr},
+        TClampCase{"FPSHISTORY", "sampleRateMsec", "-5",
+                   [](const TVelmoConfig &c) { return double(c.getFpsHistorySampleRate().count()); }, 100, "100"},
+        TClampCase{"FPSHISTORY", "uploadRateSec", "0",
+                   [](const TVelmoConfig &c) { return double(c.getFpsHistoryUploadRate().count()); }, 1, "1"},
+        TClampCase{"SESSIONDUMP", "timeLapseFactor", "0", [](const TVelmoConfig &c) { return c.getTimeLapseFactor(); },
+                   0.1, "0.1"},
+        TClampCase{"SESSIONDUMP", "timeLapseFactor", "5000",
+                   [](const TVelmoConfig &c) { return c.getTimeLapseFactor(); }, 1000, "1000"},
+        TClampCase{"SESSIONDUMP", "timeLapseFactor", "fast",
+                   [](const TVelmoConfig &c) { return c.getTimeLapseFactor(); }, 0.1, "0.1"},
+        TClampCase{"SESSIONDUMP", "timeLapseFactor", "2.5",
+                   [](const TVelmoConfig &c) { return c.getTimeLapseFactor(); }, 2.5, nullptr},
+        TClampCase{"CHAT", "maxChatBacklogLength", "4",
+                   [](const TVelmoConfig &c) { return c.getMaxChatBacklogLength(); }, 5, "5"},
+        TClampCase{"CHAT", "maxChatInputHistoryLength", "0",
+                   [](const TVelmoConfig &c) { return c.getMaxChatInputHistoryLength(); }, 1, "1"},
+        TClampCase{"GRAPHICS", "spritesheetCacheSize", "1",
+                   [](const TVelmoConfig &c) { return c.getSpritesheetCacheSize(8 * GiB); }, 2, "2"},
+        TClampCase{"GRAPHICS", "spritesheetCacheSize", "900",
+                   [](const TVelmoConfig &c) { return c.getSpritesheetCacheSize(8 * GiB); }, 900, nullptr}));
 
 TEST_F(TVelmoConfigTest, spritesheetCacheDefaultShouldFollowTheMachinesMemory)
 {
@@ -118,7 +135,7 @@ TEST_F(TVelmoConfigTest, spritesheetCacheDefaultShouldFollowTheMachinesMemory)
     EXPECT_EQ(TVelmoConfig::defaultSpritesheetCacheSize(0), 350u);
 
     writeUserConfig("[GRAPHICS]\n");
-    EXPECT_EQ(makeConfig(6 * GiB)->getSpritesheetCacheSize(), 2139u);
+    EXPECT_EQ(makeConfig()->getSpritesheetCacheSize(6 * GiB), 2139u);
 }
 
 TEST_F(TVelmoConfigTest, gameserverKeyShouldComeFromTheSettingOrTheBuiltInDefault)

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include "ContainerTestObjects.h"
-#include "container/InventorySlots.h"
 #include "container/TContainer.h"
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerSlotQmlInformation.h"
@@ -188,10 +187,6 @@ TEST(TInventoryContainerTest, onlyARealChangeOfAKeptSlotShouldBeAnnounced)
     inventory.setObject(1, nullptr);
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(inventory.getObject(1), nullptr);
-    // The views build the empty-slot pictures from the slot names.
-    EXPECT_EQ(inventorySlotName(5), "right-hand");
-    EXPECT_EQ(inventorySlotName(11), "store-inbox");
-    EXPECT_TRUE(inventorySlotName(12).isEmpty());
 }
 
 TEST(TInventoryContainerTest, countingShouldAddStacksAndStopAt255)

@@ -65,5 +65,34 @@ TEST_F(TCreatureMovementSpeedCalculatorTest, diagonalStepsOnTheMapShouldCostThre
     EXPECT_EQ(m_Calculator.getBeatDuration(), 50);
 }
 
+/// A creature of the world map that is not a TCreature: the map's own test creatures are such.
+class TOtherMapCreature : public worldmap::IWorldMapCreature
+{
+public:
+    bool isOwnPlayer() const override { return false; }
+    quint8 getCreatureType() const override { return 1; }
+    bool isUnpassable() const override { return true; }
+    void setOnMap() override {}
+    void clearOnMap() override {}
+    void setPosition(const worldmap::TWorldMapCoordinate &) override {}
+    quint8 getDirection() const override { return 0; }
+    void setDirection(quint8) override {}
+    void resetMovement() override {}
+    void startMovementStep(shared::TMilliseconds, shared::TMilliseconds, const worldmap::TWorldMapCoordinate &, qint32,
+                           qint32, qint32) override
+    {
+    }
+    quint16 getSpeed() const override { return 220; }
+};
+
+TEST_F(TCreatureMovementSpeedCalculatorTest, anyCreatureOfTheMapShouldBeTimedByItsOwnSpeed)
+{
+    m_Calculator.setFormula(0.0, 1.0, 219.6);
+    m_Calculator.setBeatDuration(50);
+    const TOtherMapCreature other;
+    EXPECT_EQ(m_Calculator.getStepDuration(other, {1, 0, 0}, 150).count(), 700);
+    EXPECT_EQ(m_Calculator.getStepDuration(other, {1, 1, 0}, 150).count(), 2050);
+}
+
 } // namespace
 } // namespace velmo::creatures

@@ -123,8 +123,15 @@ TEST_F(TVipStorageTest, SettingGroupsReplacesThemAllEachTime)
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups.front().groupName, "Guild again");
     EXPECT_TRUE(groups.front().isEditable);
-    EXPECT_EQ(m_Storage.vipGroupByName("Friends").groupId, 0);
     EXPECT_EQ(m_Storage.vipGroupByName("Guild again").groupId, 2);
+
+    // No group of that name: id 255, so that it is told apart from a group with id 0.
+    m_Storage.setVipGroups({{0, "Family", true}}, 4);
+    EXPECT_EQ(m_Storage.vipGroupByName("Family").groupId, 0);
+    const TVipGroupData missing = m_Storage.vipGroupByName("Friends");
+    EXPECT_EQ(static_cast<quint8>(missing.groupId), 255);
+    EXPECT_TRUE(missing.groupName.isEmpty());
+    EXPECT_FALSE(missing.isEditable);
 }
 
 } // namespace

@@ -354,6 +354,30 @@ TEST_F(TGameSessionBaseTest, badServerDataShouldCostOnlyItsOwnMessage)
     EXPECT_EQ(pSession->getPlayerData()->getPvPMode(), 2);
 }
 
+// The player handler hears the basic player data first and rejects an unknown vocation; the
+// premium handler after it still learns the premium time from the same message.
+TEST_F(TGameSessionBaseTest, aHandlerThatThrowsShouldNotHideTheMessageFromTheHandlersAfterIt)
+{
+    auto pSession = makeInitializedSession();
+    auto pPremium = std::make_shared<TPremiumTimeStorage>(pSession->m_pClock);
+    pSession->m_pClock->m_DateTime = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+    pSession->setPremiumTimeStorage(pPremium);
+
+    testsupport::TLogCapture log;
+    proto::GameserverMessagePlayerDataBasic basic;
+    basic.set_vocation(static_cast<proto::EVocation>(99));
+    basic.set_is_premium(true);
+    basic.set_premium_until(1700000000 + 3 * 86400);
+    EXPECT_NO_THROW(pSession->getProtocolMessageQueue()->enqueueGameserverMessage(
+        envelope(proto::EGameserverMessageType_PlayerDataBasic, basic)));
+
+    EXPECT_EQ(pPremium->getRemainingPremiumDays(), 3);
+    const QStringList errors = log.criticals();
+    ASSERT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+    EXPECT_TRUE(errors.first().contains("PlayerDataBasic")) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains("unhandled enum value")) << errors.first().toStdString();
+}
+
 TEST_F(TGameSessionBaseTest, playerActionsAndMovementShouldTravelTheSessionsRouterAndQueue)
 {
     auto pSession = makeInitializedSession();
@@ -420,7 +444,7 @@ TEST_F(TGameSessionBaseTest, mapCreatureAndUnjustifiedPointsMessagesShouldReachT
         health.mutable_creature()->set_health_percent(40);
     }));
     EXPECT_EQ(pPlayer->getHealthPercent(), 40);
-    EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("no creature with id 5 found")));
+    EXPECT_TRUE(log.criticals().join('\n').contains(QStringLiteral("no creature with id 5 found")));
 }
 
 TEST_F(TGameSessionBaseTest, attackNextTargetShouldAttackTheNextCreatureOfTheBattleListOnTheSessionsRouter)

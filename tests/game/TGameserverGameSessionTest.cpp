@@ -281,7 +281,7 @@ TEST_F(TGameserverGameSessionTest, aLiveSessionShouldLogInEnterTheWorldAndKeepIt
     EXPECT_EQ(pTween->getOrigin(), TWorldMapCoordinate(100, 101, 7));
     EXPECT_EQ(pTween->getDestination(), TWorldMapCoordinate(101, 101, 7));
     EXPECT_FALSE(log.warnings().join('\n').contains(QStringLiteral("Placeholder")));
-    EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("no creature with id 5 found")));
+    EXPECT_TRUE(log.criticals().join('\n').contains(QStringLiteral("no creature with id 5 found")));
     EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
 
     // Requests: a step, an attack and mounting reach the server.

@@ -270,15 +270,20 @@ TEST_P(TExpectedDisconnectTest, QuitActionSilencesTheFollowingError)
     EXPECT_EQ(viewText(topMessageDialog(), "caption"), "connection_lost_caption");
 }
 
-TEST_P(TExpectedDisconnectTest, QuitWhileConnectingIsNotRetried)
+// Until the server has answered, a failed connection is retried, whatever the player asked for
+// meanwhile.
+TEST_P(TExpectedDisconnectTest, QuitWhileConnectingIsRetriedLikeAnyFailedConnection)
 {
     m_pController->handleGameAction(std::make_shared<input::TGameActionQuitGame>(GetParam().m_Logout));
     QSignalSpy loginAgain(m_pController.get(),
                           &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed);
     Q_EMIT m_pSession->connectionError("closed");
-    EXPECT_EQ(topDialog(), nullptr);
-    EXPECT_TRUE(inLoginState());
-    EXPECT_EQ(loginAgain.count(), 0);
+    TWaitDialogController *wait = topWaitDialog();
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->getDialogText(), "attempt 1");
+    EXPECT_FALSE(inLoginState());
+    tickUntilElapsed(wait);
+    EXPECT_EQ(loginAgain.count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quits, TExpectedDisconnectTest,

@@ -157,6 +157,8 @@ TEST_F(TPreyProtocolMessageHandlerTest, TimeMessagesReachTheirSlotOnly)
     EXPECT_FALSE(m_pStorage->isPreyDataComplete());
 }
 
+// A count past 32 bits saturates: its low bits alone could read as none at all, and with none
+// the prey dialog refuses a reroll that the server would grant.
 TEST_F(TPreyProtocolMessageHandlerTest, OnlyTheBonusRerollBalanceCountsAndAHugeOneSaturates)
 {
     struct TCase
@@ -165,8 +167,9 @@ TEST_F(TPreyProtocolMessageHandlerTest, OnlyTheBonusRerollBalanceCountsAndAHugeO
         quint64 m_Balance;
         quint32 m_Expected;
     };
-    for (const TCase &c : {TCase{10, 7, 7}, TCase{0, 500, 7}, TCase{1, 600, 7}, TCase{10, 0x100000005ull, 0xFFFFFFFFu},
-                           TCase{10, 0xFFFFFFFFull, 0xFFFFFFFFu}, TCase{10, 0, 0}}) {
+    for (const TCase &c :
+         {TCase{10, 7, 7}, TCase{0, 500, 7}, TCase{1, 600, 7}, TCase{10, 0x100000005ull, 0xFFFFFFFFu},
+          TCase{10, 0x100000000ull, 0xFFFFFFFFu}, TCase{10, 0xFFFFFFFFull, 0xFFFFFFFFu}, TCase{10, 0, 0}}) {
         proto::GameserverMessageResourceBalance message;
         message.set_resource_type(static_cast<proto::EResourceType>(c.m_Type));
         message.set_balance(c.m_Balance);

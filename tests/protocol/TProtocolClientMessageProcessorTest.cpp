@@ -72,7 +72,7 @@ TEST_F(TProtocolClientMessageProcessorTest, aMessageThatCannotBeWrittenShouldLea
     talk.set_text(std::string(70000, 'a'));
     m_pQueue->sendTalkMessage(talk);
     EXPECT_TRUE(m_pSocket->data().isEmpty());
-    EXPECT_EQ(log.warnings().size(), 1);
+    EXPECT_EQ(log.criticals().size(), 1);
 
     m_pQueue->sendPing(protobuf::protocol::GameclientMessagePing());
     EXPECT_EQ(m_pSocket->data(), clearFrame(QByteArray(1, 29)));

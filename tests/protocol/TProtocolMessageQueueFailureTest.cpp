@@ -28,11 +28,42 @@ TEST(TProtocolMessageQueueFailureTest, throwingHandlerShouldCostOnlyItsOwnServer
         EXPECT_NO_THROW(queue->enqueueGameserverMessage(serverMessageWith({"GameserverMessagePing"})));
         ASSERT_TRUE(waitUntil([&] { return !handled.isEmpty(); })) << lag;
 
-        const QStringList warnings = log.warnings().filter("Dropped server message");
+        const QStringList warnings = log.criticals().filter("Dropped server message");
         ASSERT_EQ(warnings.size(), 1) << lag;
         EXPECT_TRUE(warnings.first().contains("EGameserverMessageType_LoginError")) << warnings.first().toStdString();
         EXPECT_TRUE(warnings.first().contains("no such creature"));
     }
+}
+
+// The session connects its handlers this way: one that throws keeps the message from nobody.
+TEST(TProtocolMessageQueueFailureTest, aThrowingHandlerShouldNotKeepTheMessageFromTheOthers)
+{
+    testsupport::TLogCapture log;
+    auto queue = makeQueue(0, 0);
+    QStringList handled;
+    QObject context;
+    using Queue = TProtocolMessageQueue;
+    Queue::connectHandler(queue.get(), &Queue::receivedMessage, &context,
+                          [](std::shared_ptr<pp::GameserverMessage>) { throw std::runtime_error("no quality"); });
+    Queue::connectHandler(queue.get(), &Queue::receivedPingMessage, &context,
+                          [](const pp::GameserverMessagePing &) { throw std::out_of_range("no such creature"); });
+    Queue::connectHandler(queue.get(), &Queue::receivedPingMessage, &context,
+                          [&](const pp::GameserverMessagePing &) { handled << QStringLiteral("second"); });
+    Queue::connectHandler(queue.get(), &Queue::receivedPingMessage, &context,
+                          [&] { handled << QStringLiteral("third"); });
+
+    auto ping = serverMessageWith({"GameserverMessagePing"});
+    ping->set_type(pp::EGameserverMessageType_Ping);
+    EXPECT_NO_THROW(queue->enqueueGameserverMessage(ping));
+
+    EXPECT_EQ(handled, QStringList({QStringLiteral("second"), QStringLiteral("third")}));
+    const QStringList errors = log.criticals();
+    ASSERT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
+    EXPECT_TRUE(errors[0].contains("EGameserverMessageType_Ping") && errors[0].contains("no quality"))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].contains("GameserverMessagePing") && errors[1].contains("no such creature"))
+        << errors[1].toStdString();
+    EXPECT_TRUE(log.warnings().isEmpty());
 }
 
 TEST(TProtocolMessageQueueFailureTest, throwingClientProcessorShouldCostOnlyItsOwnClientMessage)
@@ -54,7 +85,7 @@ TEST(TProtocolMessageQueueFailureTest, throwingClientProcessorShouldCostOnlyItsO
         ASSERT_TRUE(waitUntil([&] { return !written.empty(); })) << lag;
 
         EXPECT_EQ(written, std::vector<pp::EGameclientMessageType>({pp::EGameclientMessageType_Ping}));
-        const QStringList warnings = log.warnings().filter("Dropped client message");
+        const QStringList warnings = log.criticals().filter("Dropped client message");
         ASSERT_EQ(warnings.size(), 1) << lag;
         EXPECT_TRUE(warnings.first().contains("EGameclientMessageType_Talk")) << warnings.first().toStdString();
     }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+#include <QSGTexture>
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAppearances.h"
 #include "support/TGeneratedAssets.h"
@@ -207,13 +211,27 @@ TEST(WorldMapWindowClosingTest, aWindowClosedWithTheMapDrawnLeavesNoSpriteForIts
         return pItem->cachedNodeCount() > 0;
     }, 15000));
 
+    QPointer<QSGTexture> pTexture;
+    for (const TSpriteDrawCommand &command : *pSession->getWorldMapRenderProvider()->getDrawCommands()) {
+        if (QSGSimpleTextureNode *pNode = pItem->cachedNode(command)) {
+            pTexture = pNode->texture();
+            break;
+        }
+    }
+    ASSERT_TRUE(pTexture);
+    std::size_t nodesWhenTheSceneGraphWent = std::numeric_limits<std::size_t>::max();
+    QObject::connect(
+        pWindow, &QQuickWindow::sceneGraphInvalidated, pItem,
+        [&] { nodesWhenTheSceneGraphWent = pItem->cachedNodeCount(); }, Qt::DirectConnection);
+
     // As the client closes: its controllers and sprite provider go first, then the window.
     pController.reset();
     pProvider.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete pWindow;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SUCCEED() << "no sprite was given back to a deleted atlas";
+    EXPECT_EQ(nodesWhenTheSceneGraphWent, 0u) << "the sprites were let go before the atlas";
+    EXPECT_TRUE(pTexture.isNull()) << "the sprite's texture was released";
 }
 
 } // namespace

@@ -136,19 +136,4 @@ INSTANTIATE_TEST_SUITE_P(Geometry, THelperValuesTest, ::testing::Values(
     THelperCase{"sprite of unknown type", [] { return QString::number(spriteRectInSpritesheet(0, 4, 1).isEmpty()); }, "1"},
     THelperCase{"sprite before the sheet", [] { return QString::number(spriteRectInSpritesheet(10, 0, 9).isEmpty()); }, "1"}));
 
-TEST(SpriteGeometryTest, subtractingHoleShouldLeaveThePiecesAroundIt)
-{
-    QVector<QRectF> rects = {QRectF(0, 0, 10, 10), QRectF(20, 20, 5, 5), QRectF(30, 0, 10, 10)};
-    subtractRectFromRects(rects, QRectF(2, 3, 4, 5));
-    subtractRectFromRects(rects, QRectF(25, 0, 10, 20)); // covers the left half of the third
-    const QVector<QRectF> expected = {
-        QRectF(0, 0, 2, 10), QRectF(6, 0, 4, 10), QRectF(2, 0, 4, 3), QRectF(2, 8, 4, 2),
-        QRectF(20, 20, 5, 5), QRectF(35, 0, 5, 10)};
-    EXPECT_EQ(rects, expected);
-
-    QVector<QRectF> covered = {QRectF(1, 1, 2, 2)};
-    subtractRectFromRects(covered, QRectF(0, 0, 5, 5));
-    EXPECT_TRUE(covered.isEmpty());
-}
-
 } // namespace

@@ -16,11 +16,14 @@ TEST(LoggingTest, configureLoggingShouldRouteQtMessagesIntoTheCappedFile)
         oversized.write(QByteArray(1048576 + 10, 'x'));
     }
 
-    velmo::shared::configureLogging(logPath);
+    // A terminal type that has colours, but the output goes to a file: the lines stay plain.
+    qputenv("TERM", "xterm");
     testing::internal::CaptureStdout();
+    velmo::shared::configureLogging(logPath);
     qWarning("abc");
     qCritical("def");
     const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(console.find('\x1b'), std::string::npos) << console;
 
     QFile file(logPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

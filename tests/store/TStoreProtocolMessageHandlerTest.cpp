@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include "support/SignalRecording.h"
 #include "support/TEventLoop.h"
+#include "support/TLogCapture.h"
 #include "game/TPlayerData.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionOpenStoreWithServiceType.h"
@@ -72,14 +73,24 @@ TEST_F(TStoreProtocolMessageHandlerTest, theShopMessageShouldStoreBalanceAndTree
     EXPECT_EQ(m_pStorage->getCategories()[1].m_ImageIdentifiers, std::vector<QString>{QStringLiteral("icon.png")});
     EXPECT_EQ(opened.count(), 1);
 
-    // A bad highlight state drops the whole message: balance and tree stay as they were.
+    // A bad highlight state ends the handling at that category: the balance and the categories
+    // before it are kept, the ones after it and the dialog are not; the bad one is logged.
+    testsupport::TLogCapture log;
     proto::GameserverMessageIngameShop bad;
+    bad.set_has_balance_(true);
+    bad.mutable_balance()->set_total_credits(500);
+    bad.mutable_balance()->set_transferable_credits(400);
     addCategory(bad, "Mounts");
     addCategory(bad, "Houses", "", 4);
+    addCategory(bad, "Boxes");
     m_Handler.handleIngameShopMessage(bad);
-    EXPECT_EQ(m_pStorage->getBalance(), (TStoreBalance{300, 200, true}));
-    EXPECT_EQ(m_pStorage->findCategory(QStringLiteral("Mounts")), nullptr);
+    EXPECT_EQ(m_pStorage->getBalance(), (TStoreBalance{500, 400, true}));
+    EXPECT_NE(m_pStorage->findCategory(QStringLiteral("Mounts")), nullptr);
+    EXPECT_EQ(m_pStorage->findCategory(QStringLiteral("Houses")), nullptr);
+    EXPECT_EQ(m_pStorage->findCategory(QStringLiteral("Boxes")), nullptr);
     EXPECT_EQ(opened.count(), 1);
+    ASSERT_EQ(log.warnings().size(), 1);
+    EXPECT_TRUE(log.warnings().first().contains("Houses")) << log.warnings().first().toStdString();
 }
 
 TEST_F(TStoreProtocolMessageHandlerTest, offersShouldLeaveOutState2AndSelectTheirCategoryWithoutARequest)

@@ -30,15 +30,10 @@ TEST(ImageSourcesTest, flagsShouldCountFromOneAndIdsFromZero)
         {imageSourceForSpellGroup(4), "image://spellgroup-icons/3"},
         {imageSourceForPremiumIcon(15), "image://premium-icons/15"},
         {imageSourceForImbuementIcon(40), "image://imbuement-icons/40"},
-        {imageSourceForInventorySlot(5), "/images/inventory-right-hand.png"},
-        {imageSourceForInventorySlot(11), "/images/inventory-store-inbox.png"},
-        {imageSourceForInventorySlot(0), ""},
-        {imageSourceForInventorySlot(12), ""},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.m_Actual, QString::fromLatin1(c.m_Expected));
     }
-    EXPECT_EQ(inventorySlotImageNames.size(), 11u);
 }
 
 } // namespace

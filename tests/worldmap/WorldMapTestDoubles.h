@@ -65,6 +65,7 @@ public:
     bool isOwnPlayer() const override { return m_OwnPlayer; }
     quint8 getCreatureType() const override { return m_CreatureType; }
     bool isUnpassable() const override { return m_Unpassable; }
+    quint16 getSpeed() const override { return m_Speed; }
     void setOnMap() override { m_OnMap = true; }
     void clearOnMap() override { m_OnMap = false; }
     void setPosition(const TWorldMapCoordinate &Position) override { m_Position = Position; }
@@ -81,6 +82,7 @@ public:
     bool m_OwnPlayer = false;
     quint8 m_CreatureType = 1; ///< A monster unless a test says otherwise.
     bool m_Unpassable = false;
+    quint16 m_Speed = 0;
     bool m_OnMap = false;
     TWorldMapCoordinate m_Position;
     quint8 m_Direction = 0;

@@ -18,13 +18,6 @@ QString flagFrameOf(const char *providerId, quint8 flag)
 
 } // namespace
 
-const std::map<int, QString> inventorySlotImageNames = {
-    {1, QStringLiteral("head")},  {2, QStringLiteral("neck")},         {3, QStringLiteral("back")},
-    {4, QStringLiteral("torso")}, {5, QStringLiteral("right-hand")},   {6, QStringLiteral("left-hand")},
-    {7, QStringLiteral("legs")},  {8, QStringLiteral("feet")},         {9, QStringLiteral("finger")},
-    {10, QStringLiteral("hip")},  {11, QStringLiteral("store-inbox")},
-};
-
 QString imageSourceForRiskinessFlag(bool risky)
 {
     return risky ? frameOf(providers::Riskiness, 0) : QString();
@@ -93,13 +86,6 @@ QString imageSourceForPremiumIcon(quint8 icon)
 QString imageSourceForImbuementIcon(int icon)
 {
     return frameOf(providers::ImbuementIcons, icon);
-}
-
-QString imageSourceForInventorySlot(int slot)
-{
-    const auto found = inventorySlotImageNames.find(slot);
-    return found == inventorySlotImageNames.end() ? QString()
-                                                  : QStringLiteral("/images/inventory-%1.png").arg(found->second);
 }
 
 } // namespace velmo::shared

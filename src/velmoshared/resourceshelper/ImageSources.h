@@ -20,10 +20,5 @@ QString imageSourceForSpellIcon(quint8 icon);
 QString imageSourceForSpellGroup(quint8 group);
 QString imageSourceForPremiumIcon(quint8 icon);
 QString imageSourceForImbuementIcon(int icon);
-/// "/images/inventory-<name>.png" for a known inventory slot, else empty.
-QString imageSourceForInventorySlot(int slot);
-
-/// Picture names of the inventory slots, by slot number.
-extern const std::map<int, QString> inventorySlotImageNames;
 
 } // namespace velmo::shared
