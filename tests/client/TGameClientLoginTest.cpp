@@ -607,7 +607,7 @@ TEST_F(TGameClientLoginTest, ServerTextsAndDialogsAreAnsweredByThePlayersKeysAnd
         dialog.u32(id).str("Ferry").str("Where to?");
         dialog.u8(2).str("Stay").u8(5).str("Go").u8(9);
         dialog.u8(3).str("North").u8(12).str("South").u8(3).str("East").u8(40);
-        dialog.u8(5).u8(9).u8(0); // escape, enter, not persistent
+        dialog.u8(0).u8(1).u8(0); // Escape takes the first button, Return the second; not persistent
         m_Server.sendMessages(dialog);
         EXPECT_TRUE(waitUntil([&] {
             const auto &open = gamewindow::instances::DialogStack->getDialogs();
