@@ -24,20 +24,13 @@ VelmoDialog {
         }
     }
 
-    /// A default that names none of the buttons (-1) leaves its key without an answer.
-    function answerWithDefault(ButtonIndex) {
-        if (ButtonIndex >= 0) {
-            answerDialog(ButtonIndex)
-        }
-    }
-
     caption: isSet(controller) ? controller.dialogTitle : qsTrId("dummy_unknown")
     width: 245
     onReturnPressedFunction: function() {
-        answerWithDefault(isSet(controller) ? controller.defaultEnterButtonIndex : 0)
+        answerDialog(isSet(controller) ? controller.defaultEnterButtonIndex : 0)
     }
     onCancelPressedFunction: function() {
-        answerWithDefault(isSet(controller) ? controller.defaultEscapeButtonIndex : 0)
+        answerDialog(isSet(controller) ? controller.defaultEscapeButtonIndex : 0)
     }
     initialFocusItem: selectionTable
 

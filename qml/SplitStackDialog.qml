@@ -38,6 +38,16 @@ VelmoDialog {
         splitStackSlider.value = Math.min(splitStackSlider.maximumValue, Math.max(splitStackSlider.minimumValue, newValue))
     }
 
+    // The controller reuses an open dialog for a new request: that request starts from its own
+    // full amount, with no typed digit waiting, even when its stack is as large as the last one
+    // (a value written again unchanged would not reach the slider).
+    function startAfresh() {
+        keyPressesAccumulated = 0
+        splitStackSlider.value = Qt.binding(function() {
+            return Math.min(splitStackSliderCurrentValue, splitStackSliderMaximumValue)
+        })
+    }
+
     caption: qsTrId("split_stack_caption")
     implicitWidth: 235
     onReturnPressedFunction: confirmSplitStack

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 
 // The NPC trade widget: buy/sell switch, the trader's goods, the amount slider with its price
 // and the player's gold, the selected good and the OK button.
@@ -161,6 +162,7 @@ VelmoSidebarWidget {
                             objectName: "goodName"
                             Layout.fillWidth: true
                             elide: Text.ElideRight
+                            textFormat: Text.PlainText
                             text: parent.parent.good ? parent.parent.good.name : ""
                             color: VelmoStyle.textColors[parent.parent.good && parent.parent.good.canBeTraded ? styleType : "Disabled"]
                         }
@@ -292,8 +294,9 @@ VelmoSidebarWidget {
                     text: qsTrId("ok")
                     tooltipText: amountSlider.value === 0
                                  ? (buyButton.checked ? qsTrId("npc_trade_select_goods_to_buy_tooltip") : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
-                                 : (buyButton.checked ? qsTrId("npc_trade_ok_buy_tooltip") : qsTrId("npc_trade_ok_sell_tooltip"))
-                                   .arg(amountSlider.value).arg(npcTradeWidget.selectedGoodName).arg(priceText.text)
+                                 // The bubble reads markup: the good's name from the server goes in escaped.
+                                 : "<html>" + (buyButton.checked ? qsTrId("npc_trade_ok_buy_tooltip") : qsTrId("npc_trade_ok_sell_tooltip"))
+                                   .arg(amountSlider.value).arg(HtmlText.escape(npcTradeWidget.selectedGoodName)).arg(priceText.text) + "</html>"
                     onClicked: {
                         if (npcTradeWidget.hasController() && amountSlider.value > 0) {
                             npcTradeWidget.widgetController.buyOrSellSelectedGoods(amountSlider.value)

@@ -57,6 +57,7 @@ VelmoSidebarWidget {
                 styleType: "Dialog"
                 font: VelmoStyle.playerTradeSmallFont
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.ownName : ""
                 Layout.preferredWidth: ownTradeItemsGrid.width - namesRow.Layout.leftMargin
             }
@@ -66,6 +67,7 @@ VelmoSidebarWidget {
                 styleType: "Dialog"
                 font: VelmoStyle.playerTradeSmallFont
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.tradePartnerName : ""
                 Layout.preferredWidth: tradePartnerItemsGrid.width
             }

@@ -4,6 +4,7 @@ import QtQuick.Controls.Styles 1.2
 import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 
 // One prey slot: its current prey, or the monsters offered to choose from, the rerolls or the
 // ways to unlock it, and a line that explains what the mouse points at. The host binds the slot's
@@ -292,7 +293,8 @@ Item {
                                     }
                                     Tooltip {
                                         anchors.fill: parent
-                                        text: modelData.monsterName
+                                        // The bubble reads markup; the server's name goes in as its characters.
+                                        text: "<html>" + HtmlText.escape(modelData.monsterName) + "</html>"
                                         delayInMs: 0
                                         onHoverEnter: preyMonsterGridSelection.delegateHovered = true
                                         onHoverLeave: preyMonsterGridSelection.delegateHovered = false

@@ -1,10 +1,12 @@
 import QtQuick 2.5
+import QtQuick.Window 2.2
 import "qrc:/qmlcomponents"
 
 // The base of every modal dialog. Its controller creates it hidden under a mouse shield's
 // "placeholder" and shows it by making it visible. It draws the frame with the caption, lets its
-// content decide its height, centres itself in the parent (again whenever the parent is resized,
-// and whenever its own size changes while the player has not dragged it),
+// content decide its height, centres itself in the parent when it opens (once its content's
+// first layout has settled) and again whenever the parent is resized; a later change of its own
+// size only pushes it back inside the parent. It
 // can be dragged by its caption strip without leaving the parent, puts the keyboard focus on
 // initialFocusItem when shown, and turns the keys its content leaves alone into calls of three
 // hooks that the concrete dialog fills.
@@ -47,7 +49,6 @@ Item {
         if (parent) {
             x = Math.max(0, Math.floor(parent.width / 2 - width / 2))
             y = Math.max(0, Math.floor(parent.height / 2 - height / 2))
-            dragStrip.draggedAway = false
         }
     }
 
@@ -70,6 +71,10 @@ Item {
                 initialFocusItem.forceActiveFocus()
             }
             centerDialog()
+            focusScope.openingFrames = 2
+            if (Window.window) {
+                Window.window.update()
+            }
         }
     }
 
@@ -89,21 +94,36 @@ Item {
         objectName: "dialogFocusScope"
         anchors.fill: parent
 
+        /// Frames still to come before the dialog counts as opened. Layouts in the content (a
+        /// message box's button row) settle in the first frames after the dialog is shown: until
+        /// then a change of size centres it again, so that it opens centred on its final size.
+        property int openingFrames: 0
+
         Component.onCompleted: dialog.centerDialog()
-        // Layouts in the content (a message box's button row) settle a frame after the dialog is
-        // shown, so a dialog stays centred while its size changes until the player drags it away.
-        // A dragged dialog keeps its place: when it grows downwards it is only pushed up, never
-        // above the parent's top.
         onWidthChanged: {
-            if (!dragStrip.draggedAway) {
+            if (openingFrames > 0) {
                 dialog.centerDialog()
+            } else if (dialog.parent && dialog.x + dialog.width > dialog.parent.width) {
+                dialog.x = Math.max(0, dialog.parent.width - dialog.width)
             }
         }
+        // A dialog that grows downwards is pushed up, but never above the parent's top.
         onHeightChanged: {
-            if (!dragStrip.draggedAway) {
+            if (openingFrames > 0) {
                 dialog.centerDialog()
             } else if (dialog.parent && dialog.y + dialog.height > dialog.parent.height) {
                 dialog.y = Math.max(0, dialog.parent.height - dialog.height)
+            }
+        }
+
+        Connections {
+            target: focusScope.openingFrames > 0 ? dialog.Window.window : null
+            // A still scene draws no further frame by itself: each opening frame asks for the next.
+            function onFrameSwapped() {
+                focusScope.openingFrames = Math.max(0, focusScope.openingFrames - 1)
+                if (focusScope.openingFrames > 0) {
+                    dialog.Window.window.update()
+                }
             }
         }
 
@@ -120,8 +140,6 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             height: VelmoStyle.dialogHeaderLineHeight
-            /// True from the player's first drag until the dialog is centred again.
-            property bool draggedAway: false
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             drag.target: dialog
             drag.axis: Drag.XAndYAxis
@@ -129,9 +147,10 @@ Item {
             drag.minimumY: 0
             drag.maximumX: dialog.parent ? dialog.parent.width - dialog.width : 0
             drag.maximumY: dialog.parent ? dialog.parent.height - dialog.height : 0
+            // Where the player puts it, it stays.
             drag.onActiveChanged: {
                 if (drag.active) {
-                    draggedAway = true
+                    focusScope.openingFrames = 0
                 }
             }
             // Clicks on the caption strip go nowhere.

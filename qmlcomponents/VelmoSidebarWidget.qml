@@ -375,6 +375,8 @@ MouseArea {
                         id: captionText
                         objectName: "captionText"
                         styleType: "Caption"
+                        // A container's name comes from the server.
+                        textFormat: Text.PlainText
                         text: "Sidebar Element"
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter

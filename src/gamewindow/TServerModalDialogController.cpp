@@ -25,16 +25,6 @@ quint32 idAt(const TEntries &Entries, int Index)
     return Entries[static_cast<std::size_t>(Index)].first;
 }
 
-int indexOf(const TEntries &Entries, quint32 Id)
-{
-    for (std::size_t index = 0; index < Entries.size(); ++index) {
-        if (Entries[index].first == Id) {
-            return static_cast<int>(index);
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 TServerModalDialogController::TServerModalDialogController(QQmlEngine *engine, QQuickItem *parentItem, QObject *parent)
@@ -44,9 +34,10 @@ TServerModalDialogController::TServerModalDialogController(QQmlEngine *engine, Q
 
 void TServerModalDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> session)
 {
-    // A persistent dialog outlives its session, but is then answered to no one: its ids mean
-    // nothing to another session.
-    if (!m_ModalDialogData.m_Persistent) {
+    // Only a logout closes a dialog, and not a persistent one; a dialog outlives a session that
+    // another replaces directly, but is then answered to no one: its ids mean nothing to another
+    // session.
+    if (!session && !m_ModalDialogData.m_Persistent) {
         closeDialog();
     }
     m_SessionConnections.disconnectAll();
@@ -90,14 +81,16 @@ QStringList TServerModalDialogController::getAnswerButtons() const
     return textsOf(m_ModalDialogData.m_Buttons);
 }
 
+// The keys answer with the server's values as they came: one that is no button's position still
+// answers (with the no-button id), so a player on the keyboard is never left without a way out.
 int TServerModalDialogController::getDefaultEnterButtonIndex() const
 {
-    return indexOf(m_ModalDialogData.m_Buttons, m_ModalDialogData.m_DefaultEnterButton);
+    return static_cast<int>(m_ModalDialogData.m_DefaultEnterButton);
 }
 
 int TServerModalDialogController::getDefaultEscapeButtonIndex() const
 {
-    return indexOf(m_ModalDialogData.m_Buttons, m_ModalDialogData.m_DefaultEscapeButton);
+    return static_cast<int>(m_ModalDialogData.m_DefaultEscapeButton);
 }
 
 void TServerModalDialogController::answerButtonClicked(int ButtonIndex, int SelectionIndex)

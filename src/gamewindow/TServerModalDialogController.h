@@ -27,8 +27,9 @@ public:
 
     TServerModalDialogController(QQmlEngine *engine, QQuickItem *parentItem, QObject *parent = nullptr);
 
-    /// A persistent dialog stays open, any other closes. A dialog is answered only to the
-    /// session that sent it; after that session it just closes.
+    /// A logout closes any but a persistent dialog; a session that directly replaces the old
+    /// one leaves every dialog open. A dialog is answered only to the session that sent it;
+    /// after that session it just closes.
     void connectToGameSession(std::shared_ptr<game::IGameSession> session);
     void createDialogItem() override;
 
@@ -36,7 +37,8 @@ public:
     QString getDialogText() const { return m_ModalDialogData.m_Text; }
     QStringList getSelectionList() const;
     QStringList getAnswerButtons() const;
-    /// The position of the server's default button among the buttons, -1 when it names none.
+    /// The server's default button for Return (and Escape), as sent: the view answers with it as
+    /// a position in answerButtons.
     int getDefaultEnterButtonIndex() const;
     int getDefaultEscapeButtonIndex() const;
 

@@ -542,10 +542,8 @@ void TSkillsWidgetController::onSkillsWidgetOptionsChanged()
     if (m_pClientOptions) {
         m_Options = m_pClientOptions->getSkillsWidgetOptions();
     }
-    // 0 is what options without a saved height hold: the view's own initial height stays then.
-    if (m_Options.m_ContentHeight > 0) {
-        setInitialContentHeight(m_Options.m_ContentHeight);
-    }
+    // As every widget with a stored height: 0 (no height saved yet) opens it at its smallest.
+    setInitialContentHeight(m_Options.m_ContentHeight);
     for (const auto &[kind, pEntry] : m_EntriesByKind) {
         if (pEntry->hasProgressBar()) {
             pEntry->setProgressBarShown(m_Options.m_InvisibleProgressBars.count(kind) == 0);

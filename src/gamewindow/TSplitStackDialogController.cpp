@@ -88,6 +88,7 @@ void TSplitStackDialogController::onShowSplitStackDialog(
             // The view's slider follows both values, whichever comes first.
             m_pDialogItem->setProperty("splitStackSliderCurrentValue", static_cast<int>(m_StackCount));
             m_pDialogItem->setProperty("splitStackSliderMaximumValue", static_cast<int>(m_StackCount));
+            QMetaObject::invokeMethod(m_pDialogItem, "startAfresh");
         }
         displayDialog();
     });

@@ -87,7 +87,7 @@ void TLenshelpManager::enableLenshelp()
     try {
         m_Controller.createView();
     } catch (const std::exception &error) {
-        qWarning() << "Lens help cannot show its bubble:" << error.what();
+        qCritical() << "Lens help cannot show its bubble:" << error.what();
         setCursorLenshelpActive(false);
         return;
     }

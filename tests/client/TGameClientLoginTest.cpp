@@ -477,6 +477,45 @@ TEST_F(TGameClientLoginTest, GameServerRefusingTheLoginShowsItsReasonAndLeadsBac
     EXPECT_TRUE(waitUntil([&] { return isShown(characterList); })) << "OK leads to the character list";
 }
 
+// A player who presses Return again while the client connects: a second Return in the list, one
+// in the connecting box, one in whatever box comes next. One login at a time, and never a second
+// login on a connection that already carried one.
+TEST_F(TGameClientLoginTest, ReturnsPressedWhileConnectingLogInOnceOnEachConnection)
+{
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    m_Server.setLoginAnswer(TTestGameServer::loginSuccessMessage());
+    QVector<int> loginsOnConnection;
+    QObject::connect(&m_Server, &TTestGameServer::loginReceived, &m_Server, [&] {
+        loginsOnConnection.resize(m_Server.connectionCount());
+        ++loginsOnConnection[m_Server.connectionCount() - 1];
+    });
+    testsupport::TLogCapture log;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+    QQuickItem *table = characterList->getDialogItem()->findChild<QQuickItem *>("characterList");
+    ASSERT_TRUE(waitUntil([&] { return table->hasActiveFocus(); }));
+
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    testsupport::processEventsFor(50);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    testsupport::processEventsFor(300);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    testsupport::processEventsFor(1000);
+
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join('\n').toStdString();
+    for (int logins : loginsOnConnection) {
+        EXPECT_LE(logins, 1) << "connections " << m_Server.connectionCount();
+    }
+    EXPECT_TRUE(log.criticals().filter("decrypt").isEmpty()) << log.criticals().join('\n').toStdString();
+    // Either the character is in the game or the client has let go of the connection.
+    EXPECT_TRUE(window().title() == "Velmo - Tester" || m_pClient->getCurrentGameSession() == nullptr)
+        << window().title().toStdString();
+    m_Server.closeClient();
+}
+
 TEST_F(TGameClientLoginTest, UnreachableGameServerIsRetriedUntilTheUserGivesUp)
 {
     m_LoginService.setDefaultResponse({200, loginAnswer(9)}); // nothing listens on port 9
@@ -607,7 +646,7 @@ TEST_F(TGameClientLoginTest, ServerTextsAndDialogsAreAnsweredByThePlayersKeysAnd
         dialog.u32(id).str("Ferry").str("Where to?");
         dialog.u8(2).str("Stay").u8(5).str("Go").u8(9);
         dialog.u8(3).str("North").u8(12).str("South").u8(3).str("East").u8(40);
-        dialog.u8(5).u8(9).u8(0); // escape, enter, not persistent
+        dialog.u8(0).u8(1).u8(0); // Escape takes the first button, Return the second; not persistent
         m_Server.sendMessages(dialog);
         EXPECT_TRUE(waitUntil([&] {
             const auto &open = gamewindow::instances::DialogStack->getDialogs();

@@ -2,11 +2,14 @@
 #include <memory>
 #include <vector>
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include "TShownGameScreenTest.h"
+#include "support/MarkupName.h"
 #include "support/TEventLoop.h"
+#include "support/THttpResponder.h"
 #include "support/TReplayTestSession.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "config/EControlScheme.h"
@@ -101,6 +104,14 @@ protected:
     void open(quint32 Id, quint32 Capacity, const std::vector<std::pair<quint32, int>> &Objects,
               bool Updatable = true, bool HasPages = false, quint32 Total = 0, quint32 FirstIndex = 0)
     {
+        handler().handleContainerMessage(
+            containerMessage(Id, Capacity, Objects, Updatable, HasPages, Total, FirstIndex));
+    }
+    static proto::GameserverMessageContainer containerMessage(quint32 Id, quint32 Capacity,
+                                                              const std::vector<std::pair<quint32, int>> &Objects,
+                                                              bool Updatable = true, bool HasPages = false,
+                                                              quint32 Total = 0, quint32 FirstIndex = 0)
+    {
         proto::GameserverMessageContainer message;
         message.set_container_id(Id);
         setObject(message.mutable_container_object(), Catalogue::ContainerObject);
@@ -114,7 +125,7 @@ protected:
         for (const auto &object : Objects) {
             setObject(message.add_objects(), object.first, object.second);
         }
-        handler().handleContainerMessage(message);
+        return message;
     }
     void close(quint32 Id)
     {
@@ -240,6 +251,26 @@ TEST_F(TContainerWidgetsTest, everyOpenContainerGetsAWidgetUntilTheServerClosesI
     EXPECT_EQ(m_pController->numberOfContainerControllers(), 0u);
     open(1, 8, {});
     EXPECT_EQ(m_pController->numberOfContainerControllers(), 0u) << "the old session's containers are not followed";
+}
+
+TEST_F(TContainerWidgetsTest, aContainerNameWithMarkupShowsItsCharactersAndFetchesNothing)
+{
+    testsupport::THttpResponder listener;
+    const QString name = testsupport::nameWithMarkupFetching(listener.url(QStringLiteral("/p.png")));
+    auto message = containerMessage(2, 8, {{Catalogue::StackableObject, 3}});
+    message.set_name(name.toStdString());
+    handler().handleContainerMessage(message);
+    ASSERT_TRUE(settled(2, 8));
+    auto *caption = view(2)->findChild<QQuickItem *>(QStringLiteral("captionText"));
+    ASSERT_NE(caption, nullptr);
+    // The name as the container shows it (each word capitalised), every character taking its
+    // room: as markup it would be one bold letter and a picture.
+    const QString shown = caption->property("text").toString();
+    EXPECT_EQ(shown.toLower(), name.toLower());
+    const QFontMetricsF metrics(caption->property("font").value<QFont>());
+    EXPECT_GT(caption->implicitWidth(), 0.9 * metrics.horizontalAdvance(shown));
+    testsupport::processEventsFor(500);
+    EXPECT_TRUE(listener.requests().isEmpty()) << "the picture was fetched";
 }
 
 TEST_F(TContainerWidgetsTest, slotObjectsAreRebuiltOnlyWhenTheNumberOfSlotsChanges)

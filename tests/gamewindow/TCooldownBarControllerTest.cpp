@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QResource>
 #include <QSignalSpy>
 #include "support/TGameSessionDouble.h"
 #include "TPlaceholderTranslator.h"
@@ -208,6 +209,53 @@ TEST_F(TCooldownBarControllerTest, ReplacedEntriesAreFreedByTheEngine)
     m_Engine.collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pFirstEntry.isNull());
+}
+
+/// While it lives, the program's graphics pack is replaced by an older one whose spell strip ends
+/// after the fourth icon, and the engine's image strips come from that pack.
+class TShortSpellStripPack
+{
+public:
+    explicit TShortSpellStripPack(QQmlEngine &Engine) : m_Engine(Engine)
+    {
+        m_Swapped = QResource::unregisterResource(programPack()) &&
+                    QResource::registerResource(QStringLiteral(VELMO_SHORT_SPELL_STRIP_PACK));
+        shared::registerImageProviders(&m_Engine);
+    }
+    ~TShortSpellStripPack()
+    {
+        QResource::unregisterResource(QStringLiteral(VELMO_SHORT_SPELL_STRIP_PACK));
+        QResource::registerResource(programPack());
+        shared::registerImageProviders(&m_Engine);
+    }
+    bool swapped() const { return m_Swapped; }
+
+private:
+    static QString programPack()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/graphics_resources.rcc");
+    }
+    QQmlEngine &m_Engine;
+    bool m_Swapped = false;
+};
+
+TEST_F(TCooldownBarControllerTest, ASpellWhoseIconLiesBeyondAnOlderPacksStripIsLeftOutAndTheOthersShow)
+{
+    constexpr quint8 GentleBalm = 20; // icon 2, within the older strip
+    const TShortSpellStripPack olderPack(m_Engine);
+    ASSERT_TRUE(olderPack.swapped());
+    ASSERT_EQ(shared::spellIconCount(), 4);
+    auto pSession = newSession();
+    pSession->m_pSpellStorage->setSpellCooldown(MinorMending, 900);
+    pSession->m_pSpellStorage->setSpellCooldown(GentleBalm, 900);
+    pSession->m_pSpellStorage->setSpellCooldown(BrambleLance, 900);
+    updateAt(*pSession, 0);
+    std::vector<QString> urls;
+    for (const TEntry &entry : entries("spellCooldowns")) {
+        urls.push_back(entry.m_Url);
+    }
+    EXPECT_EQ(urls, (std::vector<QString>{"image://spell-icons/2"}));
+    EXPECT_EQ(shownIcons("spellCooldownsRepeater"), 1);
 }
 
 TEST(TCooldownBarControllerWithoutViewTest, BuildsNoEntriesWithoutABarItemButStillAdvancesTheStorage)

@@ -1,5 +1,8 @@
 #include <QSignalSpy>
-#include "TDialogTestFixture.h"
+#include <QTranslator>
+#include "TDialogInWindowFixture.h"
+#include "support/TLayoutWait.h"
+#include "support/VisualDescendant.h"
 #include "support/SignalRecording.h"
 #include "support/TGameSessionDouble.h"
 #include "support/TIdTextsTranslation.h"
@@ -140,6 +143,99 @@ TEST_F(TDeathDialogControllerTest, TheSessionsDeathRequestShowsItOkReentersAndTh
     EXPECT_EQ(dialog.getDialogItem(), nullptr);
     pSession->m_pGameProtocolMessageHandler->handleDeadMessage(unfairDeath);
     EXPECT_EQ(dialog.getDialogItem(), nullptr);
+}
+
+/// The dialog on a shown game window in the English texts, answered with the player's keys and
+/// mouse: OK (Return) enters the world again, Cancel (Escape) logs out, "Store" enters again
+/// and opens the store once the world is entered.
+class TDeathDialogInWindowTest : public testsupport::TDialogInWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_English.load(testsupport::TIdTextsTranslation::englishTranslationFile()));
+        QCoreApplication::installTranslator(&m_English);
+        TDialogInWindowFixture::SetUp();
+        m_pSession->m_pGameProtocolMessageHandler =
+            std::make_shared<game::TGameProtocolMessageHandler>(nullptr, nullptr, m_pSession->m_pClock);
+        m_pSession->m_pPlayerProtocolMessageHandler = std::make_shared<game::TPlayerProtocolMessageHandler>(
+            nullptr, nullptr, nullptr, m_pSession->m_pClock, config::TPlayerOptions{}, false);
+        m_pSession->m_pStoreProtocolMessageHandler =
+            std::make_shared<store::TStoreProtocolMessageHandler>(std::make_shared<store::TStoreStorage>(), nullptr);
+        m_pDialog = std::make_unique<TDeathDialogController>(&m_Engine, m_pRoot.get());
+        m_pDialog->connectToGameSession(m_pSession);
+        QObject::connect(m_pDialog.get(), &TDeathDialogController::publishGameAction, m_pDialog.get(),
+                         [this](const std::shared_ptr<input::IGameAction> &pAction) { m_Published.push_back(pAction); });
+        m_pEnterWorld = std::make_unique<QSignalSpy>(m_pSession->m_pGameProtocolMessageHandler.get(),
+                                                     &game::TGameProtocolMessageHandler::sendEnterWorldMessage);
+    }
+    void TearDown() override
+    {
+        m_pEnterWorld.reset();
+        m_pDialog.reset();
+        TDialogInWindowFixture::TearDown();
+        QCoreApplication::removeTranslator(&m_English);
+    }
+    /// The server tells of an unfair death; the dialog is shown and laid out.
+    QQuickItem *die()
+    {
+        protobuf::protocol::GameserverMessageDead death;
+        death.set_fair_fight_factor(75);
+        m_pSession->m_pGameProtocolMessageHandler->handleDeadMessage(death);
+        QQuickItem *pView = m_pDialog->getDialogItem();
+        EXPECT_NE(pView, nullptr);
+        EXPECT_TRUE(testsupport::waitForLayout(m_Window));
+        return pView;
+    }
+    bool loggedOut() const
+    {
+        return m_Published.size() == 1 && m_Published.front()->getType() == input::GameActionTypeQuitGame &&
+               static_cast<const input::TGameActionQuitGame &>(*m_Published.front()).isLogout();
+    }
+
+    QTranslator m_English;
+    std::shared_ptr<testsupport::TGameSessionDouble> m_pSession = std::make_shared<testsupport::TGameSessionDouble>();
+    std::unique_ptr<TDeathDialogController> m_pDialog;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+    std::unique_ptr<QSignalSpy> m_pEnterWorld;
+};
+
+TEST_F(TDeathDialogInWindowTest, ReturnEntersTheWorldAgainAndEscapeLogsOut)
+{
+    QQuickItem *pView = die();
+    ASSERT_NE(pView, nullptr);
+    saveScreenshot(QStringLiteral("death-dialog"));
+    EXPECT_EQ(pView->property("caption").toString(), qtTrId("death_dialog_caption"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(m_pEnterWorld->count(), 1);
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_EQ(m_pDialog->getDialogItem(), nullptr);
+
+    die();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(m_pEnterWorld->count(), 1);
+    EXPECT_TRUE(loggedOut());
+    EXPECT_EQ(m_pDialog->getDialogItem(), nullptr);
+}
+
+TEST_F(TDeathDialogInWindowTest, TheStoreButtonEntersTheWorldAndOpensTheStoreThere)
+{
+    QQuickItem *pView = die();
+    ASSERT_NE(pView, nullptr);
+    const std::vector<QQuickItem *> buttons = testsupport::visualDescendants(pView, QStringLiteral("messageDialogButton"));
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0]->property("text").toString(), qtTrId("store"));
+    const auto pOpened = testsupport::recordSignal<protobuf::protocol::GameclientMessageOpenIngameShop>(
+        m_pSession->m_pStoreProtocolMessageHandler.get(), &store::TStoreProtocolMessageHandler::sendOpenIngameShop);
+    makeActive();
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                      buttons[0]->mapToScene(QPointF(buttons[0]->width() / 2, buttons[0]->height() / 2)).toPoint());
+    EXPECT_EQ(m_pEnterWorld->count(), 1);
+    EXPECT_EQ(m_pDialog->getDialogItem(), nullptr);
+    EXPECT_TRUE(pOpened->empty());
+    m_pSession->m_pPlayerProtocolMessageHandler->handleWorldEnteredMessage(
+        protobuf::protocol::GameserverMessageWorldEntered());
+    EXPECT_EQ(pOpened->size(), 1u);
 }
 
 } // namespace

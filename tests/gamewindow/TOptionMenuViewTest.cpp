@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include "HotkeyTestSettings.h"
 #include "TOptionMenuTestFixture.h"
+#include "support/TLayoutWait.h"
 #include "support/VisualDescendant.h"
 #include "support/TEventLoop.h"
 #include "support/TGameSessionDouble.h"
@@ -121,6 +122,32 @@ TEST_F(TOptionMenuViewTest, ReturnIsOkAndEscapeIsCancelOnce)
     ASSERT_EQ(finished.count(), 2);
     EXPECT_FALSE(finished.at(1).at(0).toBool());
     EXPECT_EQ(m_pOptions->m_Saves, 2);
+}
+
+// The dialog opens centred and then stays where it is while the player goes from page to page
+// (a page that made it taller would push it up only as far as its bottom must go).
+TEST_F(TOptionMenuViewTest, SwitchingTabsLeavesTheDialogWhereItOpened)
+{
+    m_pController->showDialog(0);
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    const QPointF opened = view()->position();
+    const qreal openedHeight = view()->height();
+    EXPECT_NEAR(opened.x() + view()->width() / 2, 400, 1);
+    EXPECT_NEAR(opened.y() + openedHeight / 2, 350, 1);
+    saveScreenshot(QStringLiteral("options-before-tab-switch"));
+    const std::vector<QQuickItem *> titles = testsupport::visualDescendants(view(), QStringLiteral("tabTitle"));
+    ASSERT_GE(titles.size(), 3u);
+    for (std::size_t tab = 1; tab < titles.size(); ++tab) {
+        click(titles[tab]);
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        ASSERT_EQ(view()->property("currentTabIndex").toInt(), static_cast<int>(tab));
+        const qreal top = std::min(opened.y(), std::max(0.0, 700 - view()->height()));
+        EXPECT_EQ(view()->position(), QPointF(opened.x(), top)) << "tab " << tab << ", height " << view()->height();
+        if (tab == 1) {
+            saveScreenshot(QStringLiteral("options-after-tab-switch"));
+        }
+    }
+
 }
 
 TEST_F(TOptionMenuViewTest, ApplyKeepsTheEditsOnScreenAndCancelStartsOverFromTheStoredOptions)

@@ -2,18 +2,22 @@
 #include <cmath>
 #include <memory>
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include "support/MarkupName.h"
 #include "support/PreyDataMessages.h"
 #include "support/SignalRecording.h"
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAppearances.h"
+#include "support/THttpResponder.h"
 #include "support/TIdTextsTranslation.h"
 #include "support/TLayoutWait.h"
+#include "support/VisualDescendant.h"
 #include "gamewindow/TPreyRenderInfo.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionSelectPreyMonsterFromList.h"
@@ -209,6 +213,43 @@ TEST_F(TPreyViewTest, ASelectedEntryNamesItselfInTheCaptionUntilTheListChanges)
     EXPECT_EQ(captionAlignment(), Qt::AlignHCenter);
     QMetaObject::invokeMethod(m_pView.get(), "onListSelectionConfirmClicked");
     EXPECT_EQ(m_pActions->size(), 1u) << "the new list has no choice yet";
+}
+
+TEST_F(TPreyViewTest, AMonsterNameWithMarkupShowsItsCharactersInItsBubbleAndFetchesNothing)
+{
+    testsupport::THttpResponder listener;
+    const QByteArray name =
+        testsupport::nameWithMarkupFetching(listener.url(QStringLiteral("/p.png"))).toUtf8();
+    receive(prey::STATE_SELECTION, {"bat"});
+    showSlot();
+    receive(prey::STATE_SELECTION, {name.constData(), "bug"});
+    ASSERT_TRUE(waitUntil([&] { return cells("preyMonsterGridSelection").size() == 2; }));
+    waitForLayout();
+    QQuickItem *pEntry = cells("preyMonsterGridSelection").front();
+    if (pEntry->x() > 0) {
+        pEntry = cells("preyMonsterGridSelection").back();
+    }
+    QQuickItem *pTooltip = nullptr;
+    for (QQuickItem *pChild : pEntry->childItems()) {
+        if (pChild->inherits("velmo::qmlcomponents::TTooltipQuickItem")) {
+            pTooltip = pChild;
+        }
+    }
+    ASSERT_NE(pTooltip, nullptr);
+    QTest::mouseMove(&m_Window, pEntry->mapToScene(QPointF(5, 5)).toPoint());
+    QMetaObject::invokeMethod(pTooltip, "showTooltip");
+    ASSERT_TRUE(pTooltip->property("tooltipVisible").toBool());
+    waitForLayout();
+    QQuickItem *pBubbleText = testsupport::visualDescendant(m_Window.contentItem(), QStringLiteral("tooltipText"));
+    ASSERT_NE(pBubbleText, nullptr);
+    // Every character takes its room, over as many lines as the bubble wraps into: as markup it
+    // would be one bold letter and a picture.
+    const QString shown = QString::fromUtf8(name);
+    const QFontMetricsF metrics(pBubbleText->property("font").value<QFont>());
+    EXPECT_GT(pBubbleText->property("contentWidth").toReal() * pBubbleText->property("lineCount").toInt(),
+              0.9 * metrics.horizontalAdvance(shown));
+    testsupport::processEventsFor(500);
+    EXPECT_TRUE(listener.requests().isEmpty()) << "the picture was fetched";
 }
 
 /// The eleven explaining lines, in their order.

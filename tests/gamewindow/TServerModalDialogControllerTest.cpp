@@ -18,7 +18,8 @@ void addPair(google::protobuf::RepeatedPtrField<proto::LabelValuePair> &pairs, c
     pair.set_value(value);
 }
 
-/// Two buttons with the ids 5 and 9, three choices with the ids 12, 3 and 40.
+/// Two buttons with the ids 5 and 9, three choices with the ids 12, 3 and 40; Return takes the
+/// second button, Escape the first.
 proto::GameserverMessageShowModalDialog ferryDialog(quint32 DialogId, bool Persistent = false)
 {
     proto::GameserverMessageShowModalDialog message;
@@ -30,8 +31,8 @@ proto::GameserverMessageShowModalDialog ferryDialog(quint32 DialogId, bool Persi
     addPair(*message.mutable_choices(), "North", 12);
     addPair(*message.mutable_choices(), "South", 3);
     addPair(*message.mutable_choices(), "East", 40);
-    message.set_default_enter_button(9);
-    message.set_default_escape_button(5);
+    message.set_default_enter_button(1);
+    message.set_default_escape_button(0);
     message.set_is_persistent(Persistent);
     return message;
 }
@@ -83,8 +84,8 @@ TEST_F(TServerModalDialogControllerTest, serverDialogShouldShowItsTextsChoicesAn
     EXPECT_EQ(m_pDialog->getDialogText(), QStringLiteral("Where to?"));
     EXPECT_EQ(m_pDialog->getSelectionList(), (QStringList{"North", "South", "East"}));
     EXPECT_EQ(m_pDialog->getAnswerButtons(), (QStringList{"Stay", "Go"}));
-    EXPECT_EQ(m_pDialog->getDefaultEnterButtonIndex(), 1) << "the button with the id 9";
-    EXPECT_EQ(m_pDialog->getDefaultEscapeButtonIndex(), 0) << "the button with the id 5";
+    EXPECT_EQ(m_pDialog->getDefaultEnterButtonIndex(), 1);
+    EXPECT_EQ(m_pDialog->getDefaultEscapeButtonIndex(), 0);
     auto *title = view->findChild<QObject *>("captionText");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Ferry <b>"));
@@ -142,7 +143,7 @@ TEST_F(TServerModalDialogControllerTest, aNewServerDialogShouldReplaceTheShownOn
     EXPECT_EQ(m_Answers, (std::vector<TAnswer>{{2, 5, 12}}));
 }
 
-TEST_F(TServerModalDialogControllerTest, sessionChangeShouldCloseAllButPersistentDialogsAndNeverAnswerElsewhere)
+TEST_F(TServerModalDialogControllerTest, logoutShouldCloseAllButPersistentDialogsAndNoneIsAnsweredElsewhere)
 {
     struct TCase
     {
@@ -153,7 +154,7 @@ TEST_F(TServerModalDialogControllerTest, sessionChangeShouldCloseAllButPersisten
     };
     const TCase cases[] = {{"logout", false, false, false},
                            {"logout, persistent", true, false, true},
-                           {"new session", false, true, false},
+                           {"new session", false, true, true},
                            {"new session, persistent", true, true, true}};
     for (const TCase &change : cases) {
         m_pDialog->connectToGameSession(m_pSession);
@@ -180,18 +181,21 @@ TEST_F(TServerModalDialogControllerTest, returnAndEscapeShouldClickTheServersDef
     struct TCase
     {
         int m_Key;
-        quint32 m_EnterId;
-        quint32 m_EscapeId;
+        quint32 m_EnterDefault;
+        quint32 m_EscapeDefault;
         std::vector<TAnswer> m_Answers;
     };
-    const TCase cases[] = {{Qt::Key_Return, 9, 5, {{77, 9, 12}}},
-                           {Qt::Key_Escape, 9, 5, {{77, 5, 12}}},
-                           {Qt::Key_Return, 200, 5, {}}}; // a default that names no button
+    // The server's values are positions among the buttons, passed on as they came; one that is
+    // no button's position still answers, with the no-button id.
+    const TCase cases[] = {{Qt::Key_Return, 1, 0, {{77, 9, 12}}},
+                           {Qt::Key_Escape, 1, 0, {{77, 5, 12}}},
+                           {Qt::Key_Return, 200, 0, {{77, 255, 12}}},
+                           {Qt::Key_Escape, 1, 9, {{77, 255, 12}}}};
     for (const TCase &keyCase : cases) {
         m_Answers.clear();
         auto message = ferryDialog(77);
-        message.set_default_enter_button(keyCase.m_EnterId);
-        message.set_default_escape_button(keyCase.m_EscapeId);
+        message.set_default_enter_button(keyCase.m_EnterDefault);
+        message.set_default_escape_button(keyCase.m_EscapeDefault);
         serverShows(m_pSession, message);
         QQuickItem *view = m_pDialog->getDialogItem();
         ASSERT_NE(view, nullptr);

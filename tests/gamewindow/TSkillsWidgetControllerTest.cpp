@@ -345,6 +345,21 @@ TEST_F(TSkillsWidgetControllerTest, HiddenBarsComeFromTheOptionsAndTheMenuToggle
               0u);
 }
 
+TEST_F(TSkillsWidgetControllerTest, TheStoredContentHeightIsTheInitialOneAndZeroOpensTheWidgetAtItsSmallest)
+{
+    QQuickItem *pView = widget().getWidgetQuickItem();
+    ASSERT_NE(pView, nullptr);
+    const int smallest = pView->property("minHeight").toInt();
+    const int captionBar = smallest - pView->property("minContentHeight").toInt();
+    for (const int stored : {150, 0}) {
+        config::TSkillsWidgetOptions options;
+        options.m_ContentHeight = stored;
+        m_pOptions->setSkillsWidgetOptions(options);
+        EXPECT_EQ(pView->property("initialContentHeight").toInt(), stored);
+        EXPECT_EQ(widget().getInitialHeight(), stored == 0 ? smallest : captionBar + stored) << stored;
+    }
+}
+
 TEST_F(TSkillsWidgetControllerTest, InASidebarTheRowsShowTheirValuesAndBars)
 {
     QQmlComponent component(&m_Engine);
@@ -359,6 +374,10 @@ TEST_F(TSkillsWidgetControllerTest, InASidebarTheRowsShowTheirValuesAndBars)
     data().setLevelPercent(30);
     data().setSkill(15, 25, 20, 60);
     data().setStamina(2460);
+    // As the player left it last time; without a stored height it would open at its smallest.
+    config::TSkillsWidgetOptions stored;
+    stored.m_ContentHeight = 400;
+    m_pOptions->setSkillsWidgetOptions(stored);
     m_pWidget = std::make_unique<TSkillsWidgetController>(m_pOptions, pWindow->contentItem(), &m_Engine);
     m_pWidget->connectToGameSession(m_pSession);
     sidebars.addWidgetToSidebar(0, m_pWidget.get());

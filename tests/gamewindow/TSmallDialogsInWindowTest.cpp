@@ -2,11 +2,10 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include "TDialogTestFixture.h"
+#include "TDialogInWindowFixture.h"
 #include "TListedChatChannel.h"
 #include "support/SignalRecording.h"
 #include "support/TLayoutWait.h"
-#include "support/TWindowActivation.h"
 #include "support/VisualDescendant.h"
 #include "chat/TChatChannelIdentifierBase.h"
 #include "config/TClientOptions.h"
@@ -24,42 +23,7 @@ namespace {
 
 using testsupport::TListedChatChannel;
 
-/// The real controllers with their views in a shown window, driven by the keys a player types.
-class TSmallDialogsInWindowTest : public testsupport::TDialogTestFixture
-{
-protected:
-    void SetUp() override
-    {
-        TDialogTestFixture::SetUp();
-        m_Window.resize(800, 600);
-        m_pRoot->setParentItem(m_Window.contentItem());
-        m_Window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-        ASSERT_TRUE(testsupport::activateWindow(m_Window));
-    }
-    void TearDown() override
-    {
-        TDialogTestFixture::TearDown();
-        m_pRoot.reset();
-    }
-    /// Other tests' windows on the same display can take the activation away; keys sent to an
-    /// inactive window reach no item, so each key waits for the window to be active again.
-    void makeActive() { EXPECT_TRUE(testsupport::activateWindow(m_Window)); }
-    void type(const char *Text)
-    {
-        for (const char *character = Text; *character; ++character) {
-            makeActive();
-            QTest::keyClick(&m_Window, *character);
-        }
-    }
-    void press(Qt::Key Key)
-    {
-        makeActive();
-        QTest::keyClick(&m_Window, Key);
-    }
-
-    QQuickWindow m_Window;
-};
+using TSmallDialogsInWindowTest = testsupport::TDialogInWindowFixture;
 
 TEST_F(TSmallDialogsInWindowTest, OpenChannelTypedNameAndReturnOpenAPrivateConversation)
 {

@@ -138,6 +138,16 @@ protected:
         TDialogTestFixture::TearDown();
     }
 
+    /// Straight to the dialog, which holds the keyboard focus while it is shown.
+    void typeKey(int Key)
+    {
+        QKeyEvent event(QEvent::KeyPress, Key & ~Qt::KeyboardModifierMask,
+                        static_cast<Qt::KeyboardModifiers>(Key & Qt::KeyboardModifierMask),
+                        (Key & ~Qt::KeyboardModifierMask) >= Qt::Key_0 && (Key & ~Qt::KeyboardModifierMask) <= Qt::Key_9
+                            ? QString(QChar('0' + (Key & ~Qt::KeyboardModifierMask) - Qt::Key_0))
+                            : QString());
+        QCoreApplication::sendEvent(view(), &event);
+    }
     QQuickItem *view() const { return m_pDialog->getDialogItem(); }
     QObject *slider() const { return view() ? view()->findChild<QObject *>("slider") : nullptr; }
     const container::TContainerSlotQmlInformation *preview() const
@@ -289,6 +299,28 @@ TEST_F(TSplitStackDialogControllerTest, SecondRequestReplacesTheFirstInTheSameVi
     EXPECT_EQ(pFirst->getCount(), 100);
 }
 
+TEST_F(TSplitStackDialogControllerTest, ANewRequestStartsFromItsFullAmountWithNoDigitPending)
+{
+    // A digit waiting for its second one, and a value moved away from the full amount, each
+    // followed by a request for a stack of the same size.
+    const std::vector<int> before[] = {{Qt::Key_3}, {Qt::Key_3, Qt::Key_8}, {Qt::Key_Left}};
+    for (const auto &keys : before) {
+        m_pDialog->onShowSplitStackDialog(makeMove(100));
+        for (const int key : keys) {
+            typeKey(key);
+        }
+        ASSERT_LT(slider()->property("value").toInt(), 100);
+        const auto pSecond = makeMove(100);
+        m_pDialog->onShowSplitStackDialog(pSecond);
+        EXPECT_EQ(slider()->property("value").toInt(), 100);
+        ASSERT_NE(preview(), nullptr);
+        EXPECT_EQ(preview()->getText(), "100");
+        typeKey(Qt::Key_7);
+        typeKey(Qt::Key_Return);
+        EXPECT_EQ(pSecond->getCount(), 7) << "keys before the second request: " << keys.size();
+    }
+}
+
 TEST_F(TSplitStackDialogControllerTest, SessionChangeClosesWithoutPublishing)
 {
     const auto pMove = makeMove(100);
@@ -358,17 +390,6 @@ struct TSplitStackKeysCase
 class TSplitStackKeysTest : public TSplitStackDialogControllerTest,
                             public ::testing::WithParamInterface<TSplitStackKeysCase>
 {
-protected:
-    /// Straight to the dialog, which holds the keyboard focus while it is shown.
-    void typeKey(int Key)
-    {
-        QKeyEvent event(QEvent::KeyPress, Key & ~Qt::KeyboardModifierMask,
-                        static_cast<Qt::KeyboardModifiers>(Key & Qt::KeyboardModifierMask),
-                        (Key & ~Qt::KeyboardModifierMask) >= Qt::Key_0 && (Key & ~Qt::KeyboardModifierMask) <= Qt::Key_9
-                            ? QString(QChar('0' + (Key & ~Qt::KeyboardModifierMask) - Qt::Key_0))
-                            : QString());
-        QCoreApplication::sendEvent(view(), &event);
-    }
 };
 
 TEST_P(TSplitStackKeysTest, KeysSetTheAmountThatReturnMoves)

@@ -1,15 +1,24 @@
 #include <memory>
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include "container/TInventoryContainer.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TNPCTradeController.h"
 #include "gamewindow/TPlayerTradeController.h"
+#include "support/MarkupName.h"
 #include "support/SignalRecording.h"
+#include "support/TEventLoop.h"
 #include "support/TGameSessionDouble.h"
 #include "support/TGeneratedAppearances.h"
+#include "support/THttpResponder.h"
+#include "support/TIdTextsTranslation.h"
+#include "support/TLayoutWait.h"
+#include "support/VisualDescendant.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TNPCTradeStorage.h"
 #include "trade/TPlayerTradeObject.h"
@@ -313,6 +322,100 @@ TEST_F(TTradeControllersTest, withoutASessionBothNamesAreUnknownAndBothOffersEmp
     EXPECT_TRUE(pController->getCounterOffer().isEmpty());
     pController->acceptTrade();
     pController->rejectTrade();
+}
+
+/// Both trade widgets on a shown window, where their texts are laid out and drawn.
+class TTradeWidgetsInWindowTest : public TTradeControllersTest
+{
+protected:
+    void SetUp() override
+    {
+        TTradeControllersTest::SetUp();
+        m_Window.resize(800, 400);
+        m_pRoot->setParentItem(m_Window.contentItem());
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    }
+    void TearDown() override
+    {
+        TTradeControllersTest::TearDown();
+        m_pRoot.reset();
+    }
+    /// The widget's view side by side with the others, as tall as a sidebar.
+    QQuickItem *place(TSidebarWidgetControllerBase &Widget, qreal X)
+    {
+        QQuickItem *pView = Widget.getWidgetQuickItem();
+        pView->setParentItem(m_pRoot.get());
+        pView->setPosition(QPointF(X, 0));
+        pView->setSize(QSizeF(180, 380));
+        return pView;
+    }
+    /// The text shows every character of the name: as markup it would be one bold letter and a
+    /// picture.
+    static void expectShownAsWritten(QQuickItem *pText, const QString &Name)
+    {
+        ASSERT_NE(pText, nullptr);
+        EXPECT_EQ(pText->property("text").toString(), Name) << pText->objectName().toStdString();
+        const QFontMetricsF metrics(pText->property("font").value<QFont>());
+        EXPECT_GT(pText->implicitWidth(), 0.9 * metrics.horizontalAdvance(Name)) << pText->objectName().toStdString();
+    }
+
+    /// Texts that keep their placeholders, so the bubble holds the good's name.
+    const testsupport::TIdTextsTranslation m_Texts;
+    QQuickWindow m_Window;
+};
+
+TEST_F(TTradeWidgetsInWindowTest, namesWithMarkupFromTheServerShowTheirCharactersAndFetchNothing)
+{
+    testsupport::THttpResponder listener;
+    const QString name = testsupport::nameWithMarkupFetching(listener.url(QStringLiteral("/p.png")));
+    proto::GameserverMessageNPCOffer goods;
+    goods.set_npc_name("Trader");
+    proto::NPCOffer &good = *goods.add_offers();
+    *good.mutable_object() = objectOf(BagType);
+    good.set_name(name.toStdString());
+    good.set_weight(100);
+    good.set_buy_price(50);
+    m_pSession->m_pNPCTradeProtocolMessageHandler->handleNPCOfferMessage(goods);
+    const auto pNpcTrade = npcTrade();
+    QQuickItem *pNpcView = place(*pNpcTrade, 0);
+
+    const auto pPlayerTrade = playerTrade(m_pRoot.get(), &m_Engine, m_pSession);
+    proto::GameserverMessageOwnOffer own;
+    own.set_player_name(name.toStdString());
+    *own.add_objects() = objectOf(BagType);
+    m_pSession->m_pPlayerTradeProtocolMessageHandler->handleOwnOfferMessage(own);
+    proto::GameserverMessageCounterOffer counter;
+    counter.set_player_name(name.toStdString());
+    *counter.add_objects() = objectOf(BagType);
+    m_pSession->m_pPlayerTradeProtocolMessageHandler->handleCounterOfferMessage(counter);
+    QQuickItem *pPlayerView = place(*pPlayerTrade, 200);
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+
+    expectShownAsWritten(testsupport::visualDescendant(pNpcView, QStringLiteral("goodName")), name);
+    expectShownAsWritten(testsupport::visualDescendant(pPlayerView, QStringLiteral("ownName")), name);
+    expectShownAsWritten(testsupport::visualDescendant(pPlayerView, QStringLiteral("tradePartnerName")), name);
+
+    // The OK button's bubble names the good the player picked.
+    QQuickItem *pGood = testsupport::visualDescendant(pNpcView, QStringLiteral("goodName"));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, pGood->mapToScene(QPointF(10, 5)).toPoint());
+    ASSERT_EQ(pNpcTrade->getSelectedGoodIndex(), 0);
+    QQuickItem *pOk = testsupport::visualDescendant(pNpcView, QStringLiteral("okButton"));
+    ASSERT_NE(pOk, nullptr);
+    QQuickItem *pTooltip = testsupport::visualDescendant(pOk, QStringLiteral("buttonTooltip"));
+    ASSERT_NE(pTooltip, nullptr);
+    QTest::mouseMove(&m_Window, pOk->mapToScene(QPointF(5, 5)).toPoint());
+    QMetaObject::invokeMethod(pTooltip, "showTooltip");
+    ASSERT_TRUE(pTooltip->property("tooltipVisible").toBool());
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QQuickItem *pBubbleText = testsupport::visualDescendant(m_Window.contentItem(), QStringLiteral("tooltipText"));
+    ASSERT_NE(pBubbleText, nullptr);
+    // It wraps at its greatest width: its lines together hold every character of the name.
+    EXPECT_GT(pBubbleText->property("contentWidth").toReal() * pBubbleText->property("lineCount").toInt(),
+              0.9 * QFontMetricsF(pBubbleText->property("font").value<QFont>()).horizontalAdvance(name));
+
+    testsupport::processEventsFor(500);
+    EXPECT_TRUE(listener.requests().isEmpty()) << "a picture was fetched";
 }
 
 } // namespace

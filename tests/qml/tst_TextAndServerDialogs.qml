@@ -230,14 +230,14 @@ TestCase {
         verify(shown.view.visible, "the view waits for its controller to close it")
     }
 
-    function test_aDefaultNamingNoButtonLeavesItsKeyAlone() {
-        var shown = show("qrc:/qml/ServerModalDialog.qml", { defaultEnterButtonIndex: -1, defaultEscapeButtonIndex: -1 })
+    // The keys hand the server's values on as they came, even one that is no button's position
+    // (the controller answers the no-button id for it): a keyboard player always has a way out.
+    function test_aDefaultThatIsNoButtonStillAnswers() {
+        var shown = show("qrc:/qml/ServerModalDialog.qml", { defaultEnterButtonIndex: 200, defaultEscapeButtonIndex: 255 })
         keyClick(Qt.Key_Return)
         keyClick(Qt.Key_Escape)
         mouseDoubleClickSequence(child(shown.view, "selectionTable"), 30, 9)
-        compare(callsOf(shown), [])
-        mouseClick(buttonsOf(shown.view)[0])
-        compare(callsOf(shown), ["answerButtonClicked(0,0)"], "the buttons still answer")
+        compare(callsOf(shown), ["answerButtonClicked(200,0)", "answerButtonClicked(255,0)", "answerButtonClicked(200,0)"])
     }
 
     function buttonsOf(view) {

@@ -100,18 +100,43 @@ TestCase {
         compare([dialog.x, dialog.y], [row.x, row.y])
     }
 
-    function test_aGrowingDialogStaysCentredUntilItIsDragged() {
+    /// Shown, and the frames in which its content settles drawn: the dialog has opened.
+    function openedDialog() {
+        var opened = openDialog()
+        tryCompare(opened.focusScope, "openingFrames", 0)
+        return opened
+    }
+
+    // A size settling in the same turn as the showing, as a layout in the content settles, still
+    // opens the dialog centred on its final size.
+    function test_aSizeThatSettlesAsTheDialogOpensIsCentred() {
         var dialog = openDialog().dialog
+        dialog.contentHeight = 140
+        dialog.width = 321
+        compare([dialog.x, dialog.y], [339, 257])
+        tryCompare(findChild(dialog, "dialogFocusScope"), "openingFrames", 0)
+        compare([dialog.x, dialog.y], [339, 257])
+    }
+
+    // Once open, a dialog whose content changes (a tab switch) keeps its place; it is only
+    // pushed back inside the parent, never above the parent's top or left edge.
+    function test_anOpenedDialogKeepsItsPlaceWhenItsSizeChanges() {
+        var dialog = openedDialog().dialog
+        compare([dialog.x, dialog.y], [349, 277])
+        dialog.contentHeight = 40
+        dialog.width = 401
         compare([dialog.x, dialog.y], [349, 277])
         dialog.contentHeight = 500
-        dialog.width = 401
-        compare([dialog.x, dialog.y], [299, 77])
+        compare([dialog.x, dialog.y], [349, 700 - 545])
+        dialog.width = 700
+        compare([dialog.x, dialog.y], [300, 700 - 545])
         dialog.contentHeight = 800
-        compare([dialog.y, dialog.height], [0, 845])
+        dialog.width = 1200
+        compare([dialog.x, dialog.y, dialog.height], [0, 0, 845])
     }
 
     function test_aDraggedDialogKeepsItsPlaceAndGrowingMovesItUpButNeverAboveTheTop() {
-        var opened = openDialog()
+        var opened = openedDialog()
         var dialog = opened.dialog
         // Pressed on the caption strip and moved as the shield sees it, which stays where it is.
         mouseDrag(opened.shield, 349 + 20, 277 + 8, -200, 100)
@@ -124,7 +149,7 @@ TestCase {
         compare([dialog.x, dialog.y], [dragged[0], 700 - 545])
         dialog.contentHeight = 800
         compare(dialog.y, 0)
-        // Shown again, it is centred and follows its size once more.
+        // Shown again, it is centred on its size as it opens.
         dialog.visible = false
         dialog.visible = true
         dialog.contentHeight = 100
@@ -132,7 +157,7 @@ TestCase {
     }
 
     function test_draggingTheCaptionStopsAtTheEdgeAndAResizeCentresAgain() {
-        var opened = openDialog()
+        var opened = openedDialog()
         var dialog = opened.dialog
         var strip = findChild(dialog, "dialogDragStrip")
         mouseDrag(strip, 20, 8, 900, -500)

@@ -216,7 +216,10 @@ TEST(TLenshelpManagerWithoutViewTest, aBubbleThatCannotBeMadeIsLoggedAndTheModeS
     EXPECT_NO_THROW(manager.handleGameAction(simpleAction(input::GameActionTypeEnterLenshelpMode)));
     EXPECT_FALSE(TLenshelpQuickItem::isLenshelpEnabled());
     EXPECT_NE(pCursor->currentCursorType(), gamewindow::MouseCursorLenshelp) << "no lens cursor left behind";
-    EXPECT_EQ(log.warnings().size(), 1);
+    // As a tooltip that cannot be shown: at critical level, where a broken view is looked for.
+    ASSERT_EQ(log.criticals().size(), 1);
+    EXPECT_TRUE(log.criticals().front().startsWith(QStringLiteral("Lens help cannot show its bubble:")))
+        << log.criticals().front().toStdString();
     gamewindow::instances::MouseCursor.reset();
 }
 
