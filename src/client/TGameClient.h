@@ -451,6 +451,10 @@ private:
     QMutex m_RenderStopWatchMutex;
     TSwapPacing m_SwapPacing;
     qint64 m_RefreshPeriodUs = 1000000 / 60;
+    /// Frames swapped since the last frame step; a paced step skips its slot when another frame
+    /// took it, but not twice in a row.
+    int m_SwapsSinceStep = 0;
+    bool m_SkippedLastStep = false;
     TSampleStatistics m_SessionTickStatistics;
     TSampleStatistics m_WholeFrameStatistics;
     TFrameLimiter m_FrameLimiter;

@@ -122,6 +122,22 @@ void TGameClient::onBeforeRenderFrameMainThread()
             }
             m_FrameLimiter.alignDeadline(m_pClockService->getMicroseconds().count());
         }
+        int swapsSinceLastStep = 0;
+        {
+            QMutexLocker lock(&m_RenderStopWatchMutex);
+            swapsSinceLastStep = m_SwapsSinceStep;
+            m_SwapsSinceStep = 0;
+        }
+        // A frame drawn for something else (a blinking cursor, a list that changed) took the
+        // place of one: this step waits for the next slot, so that no more frames are drawn than
+        // the pace allows. Never twice in a row, so that a view that draws on its own cannot hold
+        // the map still.
+        if (pacedRate > 0 && swapsSinceLastStep > 1 && !m_SkippedLastStep) {
+            m_SkippedLastStep = true;
+            scheduleNextFrameStep(pacedRate);
+            return;
+        }
+        m_SkippedLastStep = false;
 
         shared::TMicroseconds averageRenderTime;
         {
@@ -237,6 +253,7 @@ void TGameClient::onRenderThreadFrameSwapped()
         QMutexLocker lock(&m_RenderStopWatchMutex);
         m_pRenderStopWatch->stop();
         m_SwapPacing.frameSwapped(m_pClockService->getMicroseconds().count(), m_RefreshPeriodUs);
+        ++m_SwapsSinceStep;
     }
     if (QThread::currentThread() == thread()) {
         countDrawnFrame();

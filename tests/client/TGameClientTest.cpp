@@ -1,3 +1,4 @@
+#include <vector>
 #include <gtest/gtest.h>
 #include "TCountingSession.h"
 #include <QImage>
@@ -276,6 +277,44 @@ TEST_F(TGameClientTest, frameStepsShouldKeepToTheFrameRateLimit)
     testsupport::processEventsFor(200);
     EXPECT_GT(session->m_Frames, before);
     EXPECT_LE(session->m_Frames - before, idle.elapsed() / 20 + 1);
+    client->setCurrentGameSession(nullptr);
+}
+
+/// Also notes when each step came.
+class TTimedSession : public TCountingSession
+{
+public:
+    void onPrepareNextFrameToRender(const shared::TMicroseconds &delay) override
+    {
+        TCountingSession::onPrepareNextFrameToRender(delay);
+        m_StepTimesMs.push_back(m_Since.elapsed());
+    }
+    QElapsedTimer m_Since = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    std::vector<qint64> m_StepTimesMs;
+};
+
+TEST_F(TGameClientTest, aFrameDrawnForSomethingElseShouldTakeTheNextPacedStepsSlot)
+{
+    config::TGraphicsOptions graphics = m_pOptions->getGraphicsOptions();
+    graphics.m_FrameRateLimitEnabled = true;
+    graphics.m_FrameRateLimit = 50;
+    m_pOptions->setGraphicsOptions(graphics);
+    auto client = makeClient(0);
+    auto session = std::make_shared<TTimedSession>();
+    client->setCurrentGameSession(session);
+    client->onBeforeRenderFrameMainThread();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return session->m_Frames == 1; }));
+    // The step's own frame and one more (a blinking cursor) in its slot: the next slot stays
+    // empty, and the step after comes two slots (40 ms) later, not one.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(client.get(), "onRenderThreadFrameSwapped"));
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return session->m_Frames == 2; }));
+    EXPECT_GE(session->m_StepTimesMs.at(1) - session->m_StepTimesMs.at(0), 30);
     client->setCurrentGameSession(nullptr);
 }
 
