@@ -1,12 +1,17 @@
 #include "gamewindow/TMapPictureChanges.h"
 #include <cstring>
 #include <QImage>
+#include <QRect>
+#include <QtMath>
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "worldmap/TLightMap.h"
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
 
 namespace velmo::gamewindow {
 namespace {
+
+constexpr qint32 SeenFieldSize = 32;
+
 
 /// 64-bit FNV-1a steps over whole values: cheap, and a changed value changes the signature.
 class TSignature
@@ -41,14 +46,20 @@ bool TMapPictureChanges::remember(std::optional<quint64> &Last, quint64 Signatur
 
 bool TMapPictureChanges::worldMapChanged(const worldmap::TWorldMapRenderProvider::TDrawCommands &Commands,
                                          const worldmap::TWorldMapSubfieldCoordinate &TopLeft, float Scale,
-                                         qint64 WallClockMs)
+                                         const QSizeF &ItemSize, qint64 WallClockMs)
 {
     TSignature signature;
     signature.add(TopLeft, Scale);
+    // Where the item looks, in map pixels, as it places its camera.
+    const QRect seen(TopLeft.getX() + SeenFieldSize * TopLeft.getZ(), TopLeft.getY() + SeenFieldSize * TopLeft.getZ(),
+                     qCeil(ItemSize.width()), qCeil(ItemSize.height()));
     // The item keeps a sprite's node while this key stays: what changes it changes the picture.
     const worldmap::TSpriteDrawCommandNodeKeyHash keyHash;
     bool highlighted = false;
     for (const worldmap::TSpriteDrawCommand &command : Commands) {
+        if (!seen.isEmpty() && command.m_pSpriteInfo && !seen.intersects(command.rect())) {
+            continue;
+        }
         signature.add(keyHash(command));
         highlighted = highlighted || command.m_Highlighted;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <QSizeF>
 #include <QtGlobal>
 #include "renderer/TNumericalEffectRenderProvider.h"
 #include "renderer/TWorldMapRenderProvider.h"
@@ -17,9 +18,12 @@ class TMapPictureChanges
 {
 public:
     /// The world map's sprites in draw order, where the camera looks and its scale; a
-    /// highlighted sprite pulses with the wall clock.
+    /// highlighted sprite pulses with the wall clock. Only sprites that reach into the item's
+    /// area (its own size, without the scale) count: the render volume reaches a field beyond
+    /// it, where torches flicker and creatures walk unseen. An empty size counts every sprite.
     bool worldMapChanged(const worldmap::TWorldMapRenderProvider::TDrawCommands &Commands,
-                         const worldmap::TWorldMapSubfieldCoordinate &TopLeft, float Scale, qint64 WallClockMs);
+                         const worldmap::TWorldMapSubfieldCoordinate &TopLeft, float Scale, const QSizeF &ItemSize,
+                         qint64 WallClockMs);
     /// Null: no light map.
     bool lightMapChanged(const worldmap::TLightMap *pLightMap);
     /// Without numbers the camera does not matter.

@@ -269,7 +269,7 @@ bool TMapWindowController::requestMapUpdates()
             m_PictureChanges.forgetWorldMap();
         }
         if (m_PictureChanges.worldMapChanged(*m_pWorldMapRenderProvider->getDrawCommands(), topLeft, scale,
-                                             QDateTime::currentMSecsSinceEpoch())) {
+                                             m_pWorldMapItem->size(), QDateTime::currentMSecsSinceEpoch())) {
             m_pWorldMapItem->update();
             redrawn = true;
         }
