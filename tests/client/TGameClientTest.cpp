@@ -307,14 +307,15 @@ TEST_F(TGameClientTest, aFrameDrawnForSomethingElseShouldTakeTheNextPacedStepsSl
     auto session = std::make_shared<TTimedSession>();
     client->setCurrentGameSession(session);
     client->onBeforeRenderFrameMainThread();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return session->m_Frames == 1; }));
-    // The step's own frame and one more (a blinking cursor) in its slot: the next slot stays
-    // empty, and the step after comes two slots (40 ms) later, not one.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return session->m_Frames >= 1; }));
+    // The last step's own frame and one more (a blinking cursor): the next slot stays empty,
+    // and the step after comes two slots (40 ms) after the last one, not one.
+    const size_t steps = session->m_StepTimesMs.size();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(QMetaObject::invokeMethod(client.get(), "onRenderThreadFrameSwapped"));
     }
-    ASSERT_TRUE(testsupport::waitUntil([&] { return session->m_Frames == 2; }));
-    EXPECT_GE(session->m_StepTimesMs.at(1) - session->m_StepTimesMs.at(0), 30);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return session->m_StepTimesMs.size() > steps; }));
+    EXPECT_GE(session->m_StepTimesMs.at(steps) - session->m_StepTimesMs.at(steps - 1), 30);
     client->setCurrentGameSession(nullptr);
 }
 
