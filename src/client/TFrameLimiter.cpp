@@ -30,4 +30,10 @@ void TFrameLimiter::alignDeadline(qint64 nowUs)
     m_NextDeadline = m_BaseTime + ((nowUs - m_BaseTime) / m_TargetFrameTime) * m_TargetFrameTime;
 }
 
+int TFrameLimiter::timerToNextSlot(qint64 nowUs) const
+{
+    const qint64 wait = m_TargetFrameTime - (nowUs - m_NextDeadline);
+    return wait >= SleepThresholdUs ? static_cast<int>(wait / 1000 - 1) : 0;
+}
+
 } // namespace velmo::client

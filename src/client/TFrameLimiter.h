@@ -22,6 +22,9 @@ public:
     TDecision beginFrame(qint64 frameStartUs, quint8 frameRateLimit);
     /// After any sleep: the next deadline becomes the start of the slot that holds `nowUs`.
     void alignDeadline(qint64 nowUs);
+    /// After a frame's work: the frame-limiter timer's wait for the next slot, one millisecond
+    /// short of it as for an early frame; 0 when the slot begins within the sleep threshold.
+    int timerToNextSlot(qint64 nowUs) const;
 
     qint64 getTargetFrameTime() const { return m_TargetFrameTime; }
     qint64 getNextDeadline() const { return m_NextDeadline; }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include "client/TFrameLimiter.h"
 #include "client/TSampleStatistics.h"
+#include "client/TSwapPacing.h"
 #include "shared/TimeUnits.h"
 #include "sprites/SpritesheetTypes.h"
 class QQmlEngine;
@@ -257,6 +258,8 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void onRenderThreadFrameSwapped();
+    /// A frame reached the screen: the FPS counters count it.
+    void countDrawnFrame();
     void wakeUpPlayerMovementIntentHandler();
     void onPatchClient();
     void onTryToPatchClient();
@@ -305,6 +308,13 @@ private:
     void saveMinimapAndWait();
     void addPerformanceReportEntry();
     void importOlderClientConfigurationOnceAssetsAreComplete();
+    /// The rate the frame limiter holds the frame steps to: the limit when it is on; with
+    /// vertical sync on and a swap that returns at once, at most the screen's refresh rate;
+    /// 0 when the steps follow the drawn frames.
+    quint8 pacedFrameRate();
+    /// After a frame step: the frame-limiter timer runs the next one at the next slot, or, when
+    /// frames are not paced, after one refresh period without a drawn frame.
+    void scheduleNextFrameStep(quint8 pacedRate);
     void importOlderClientConfiguration();
     void updateWindowTitleExtension();
     void updateCrashDataCharacter();
@@ -437,7 +447,15 @@ private:
     QTimer m_FrameLimiterTimer;
     QTimer m_FrameWatchdogTimer;
     QTimer m_ReloginWaitTimer;
+    /// Guards the render stopwatch, the swap pacing and the refresh period, which the render
+    /// thread's frameSwapped uses too.
     QMutex m_RenderStopWatchMutex;
+    TSwapPacing m_SwapPacing;
+    qint64 m_RefreshPeriodUs = 1000000 / 60;
+    /// Frames swapped since the last frame step; a paced step skips its slot when another frame
+    /// took it, but not twice in a row.
+    int m_SwapsSinceStep = 0;
+    bool m_SkippedLastStep = false;
     TSampleStatistics m_SessionTickStatistics;
     TSampleStatistics m_WholeFrameStatistics;
     TFrameLimiter m_FrameLimiter;

@@ -1,6 +1,7 @@
 #include "gamewindow/TMapWindowController.h"
 #include <cmath>
 #include <QCursor>
+#include <QDateTime>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -33,6 +34,8 @@
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "qmlcomponents/TWorldMapTutorialMarkerOverlayController.h"
 #include "renderer/RendererInUse.h"
+#include "renderer/TNumericalEffectRenderProvider.h"
+#include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"
 #include "renderer/TWorldMapGameActionProvider.h"
 #include "renderer/TWorldMapPicker.h"
@@ -210,26 +213,34 @@ void TMapWindowController::connectToGameSession(std::shared_ptr<game::IGameSessi
         m_pWorldMapGameActionProvider = m_pGameSession->getWorldMapGameActionProvider();
         m_pPicker = m_pGameSession->getWorldMapPicker();
         m_pWorldMapRenderProvider = m_pGameSession->getWorldMapRenderProvider();
+        m_pNumericalEffectRenderProvider = m_pGameSession->getNumericalEffectRenderProvider();
+        m_pRenderVolumeProvider = m_pGameSession->getRenderVolumeProvider();
     } else {
         m_pViewport.reset();
         m_pCamera.reset();
         m_pWorldMapGameActionProvider.reset();
         m_pPicker.reset();
         m_pWorldMapRenderProvider.reset();
+        m_pNumericalEffectRenderProvider.reset();
+        m_pRenderVolumeProvider.reset();
     }
+    m_PictureChanges.forget();
 }
 
-void TMapWindowController::updateBeforeRenderFrame()
+worldmap::TWorldMapQuickItem *TMapWindowController::getWorldMapItem() const
 {
+    return m_pWorldMapItem;
+}
+
+bool TMapWindowController::updateBeforeRenderFrame()
+{
+    bool redrawn = false;
     runDialogSlot("Updating the map window", [&] {
         updateCameraScale();
         if (m_UseLightMap && m_pLightmapItem) {
             m_pLightmapItem->updatePosition();
-            m_pLightmapItem->update();
         }
-        if (m_pWorldMapItem) {
-            m_pWorldMapItem->update();
-        }
+        redrawn = requestMapUpdates();
         if (m_pCreatureHUDOverlayController) {
             m_pCreatureHUDOverlayController->refreshCreatureHUDs();
         }
@@ -239,11 +250,44 @@ void TMapWindowController::updateBeforeRenderFrame()
         if (m_pSpeechBubbleOverlay) {
             m_pSpeechBubbleOverlay->updateTextOverlays();
         }
-        if (m_ShowNumericalEffects && m_pNumericalEffectOverlay) {
-            m_pNumericalEffectOverlay->update();
-        }
         updateMouseTarget();
     });
+    return redrawn;
+}
+
+bool TMapWindowController::requestMapUpdates()
+{
+    // Without a session the items draw nothing, and they asked for that themselves.
+    if (!m_pWorldMapRenderProvider || !m_pViewport || !m_pCamera) {
+        return false;
+    }
+    bool redrawn = false;
+    const worldmap::TWorldMapSubfieldCoordinate topLeft = m_pViewport->visibleTopLeft();
+    const float scale = m_pCamera->getScaleFactor();
+    if (m_pWorldMapItem) {
+        if (m_pWorldMapItem->lastPaintMissedSprites()) {
+            m_PictureChanges.forgetWorldMap();
+        }
+        if (m_PictureChanges.worldMapChanged(*m_pWorldMapRenderProvider->getDrawCommands(), topLeft, scale,
+                                             m_pWorldMapItem->size(), QDateTime::currentMSecsSinceEpoch())) {
+            m_pWorldMapItem->update();
+            redrawn = true;
+        }
+    }
+    if (m_UseLightMap && m_pLightmapItem && m_PictureChanges.lightMapChanged(m_pWorldMapRenderProvider->getLightMap().get())) {
+        m_pLightmapItem->update();
+        redrawn = true;
+    }
+    if (m_ShowNumericalEffects && m_pNumericalEffectOverlay && m_pNumericalEffectRenderProvider &&
+        m_pRenderVolumeProvider &&
+        m_PictureChanges.numbersChanged(
+            m_pNumericalEffectRenderProvider->getEntriesToRender(m_pRenderVolumeProvider->getRenderVolume(),
+                                                                 m_pRenderVolumeProvider->getPlayerFloor()),
+            topLeft, scale)) {
+        m_pNumericalEffectOverlay->update();
+        redrawn = true;
+    }
+    return redrawn;
 }
 
 void TMapWindowController::updateCameraScale()
@@ -417,6 +461,8 @@ void TMapWindowController::onGraphicsOptionsChanged()
         // The software renderer has no shaders to multiply the light map over the map.
         m_UseLightMap = graphics.m_LightEffects && !renderer::isSoftwareRendererInUse();
     }
+    // The light and the ambient boost may look different now.
+    m_PictureChanges.forget();
     Q_EMIT renderOptionsChanged();
 }
 
@@ -428,6 +474,7 @@ void TMapWindowController::onGeneralMessagesChanged()
     const bool show = m_pClientOptions->getMessagesOptions()->showTextualEffects();
     if (show != m_ShowNumericalEffects) {
         m_ShowNumericalEffects = show;
+        m_PictureChanges.forget();
         Q_EMIT renderOptionsChanged();
     }
 }

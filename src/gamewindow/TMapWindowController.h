@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include "gamewindow/TMapPictureChanges.h"
 #include "input/GameActionSelection.h"
 class QQmlEngine;
 class QQuickItem;
@@ -14,7 +15,11 @@ class IGameAction;
 class TMouseInputToGameActionMapper;
 } // namespace velmo::input
 namespace velmo::qmlcomponents { class TLenshelpManager; }
-namespace velmo::renderer { class TWorldMapCamera; }
+namespace velmo::renderer {
+class TNumericalEffectRenderProvider;
+class TRenderVolumeProvider;
+class TWorldMapCamera;
+} // namespace velmo::renderer
 namespace velmo::worldmap {
 class TCreatureHUDOverlayController;
 class TLightmapPaintedItem;
@@ -51,8 +56,10 @@ public:
 
     /// Null disconnects: clicks, drags and drops then do nothing.
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
-    /// Once a frame, before the scene graph is rendered.
-    void updateBeforeRenderFrame();
+    /// Once a frame step, after the session prepared its picture: the overlays follow it, and
+    /// the map's items are asked to draw again where their picture changed. True when the world
+    /// map, its light or its numbers were asked to.
+    bool updateBeforeRenderFrame();
     /// Seeds the pane with the map height the options keep.
     void updateDesiredMapWindowHeight();
     /// The pane reports its inner map height after a resize; kept in the options.
@@ -66,6 +73,7 @@ public:
     /// The actions possible at a point of the "mapWindow" item, in the provider's order.
     input::TGameActionList gameActionsAt(int MouseX, int MouseY) const;
     QQuickItem *getMapWindowItem() const { return m_pMapWindowItem; }
+    worldmap::TWorldMapQuickItem *getWorldMapItem() const;
     worldmap::TCreatureHUDOverlayController *getCreatureHUDOverlayController() const
     {
         return m_pCreatureHUDOverlayController.get();
@@ -104,6 +112,8 @@ private:
     void updateMouseTarget();
     void updateLenshelp(const input::TGameActionList &Actions);
     void clearHighlightAndHoveredField();
+    /// The update requests of the world map, its light map and its numbers.
+    bool requestMapUpdates();
 
     QQmlEngine *m_pQmlEngine;
     QPointer<QQuickItem> m_pMapWindowPane;
@@ -115,6 +125,9 @@ private:
     std::shared_ptr<worldmap::TCreatureHUDOverlayController> m_pCreatureHUDOverlayController;
     std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController> m_pTutorialMarkerOverlayController;
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<renderer::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
+    std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    TMapPictureChanges m_PictureChanges;
     std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport;
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;

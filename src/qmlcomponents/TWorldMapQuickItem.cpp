@@ -1,6 +1,7 @@
 #include "TWorldMapQuickItem.h"
 #include <cmath>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -100,6 +101,44 @@ QSGSimpleTextureNode *TWorldMapQuickItem::cachedNode(const TSpriteDrawCommand &C
 
 QSGNode *TWorldMapQuickItem::updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeData *)
 {
+    QElapsedTimer paintTime;
+    paintTime.start();
+    m_MissedSprites = false;
+    QSGNode *pRoot = buildPaintNode(pOldNode);
+    const quint32 sprites = static_cast<quint32>(pRoot->childCount());
+    const qint64 microseconds = paintTime.nsecsElapsed() / 1000;
+    std::lock_guard<std::mutex> lock(m_CountersMutex);
+    m_SpritesMinimum = m_Paints == 0 ? sprites : qMin(m_SpritesMinimum, sprites);
+    m_SpritesMaximum = m_Paints == 0 ? sprites : qMax(m_SpritesMaximum, sprites);
+    m_PaintTimeMinimum = m_Paints == 0 ? microseconds : qMin(m_PaintTimeMinimum, microseconds);
+    m_PaintTimeMaximum = m_Paints == 0 ? microseconds : qMax(m_PaintTimeMaximum, microseconds);
+    m_SpritesSum += sprites;
+    m_PaintTimeSum += microseconds;
+    ++m_Paints;
+    return pRoot;
+}
+
+TWorldMapDrawCounters TWorldMapQuickItem::takeDrawCounters()
+{
+    std::lock_guard<std::mutex> lock(m_CountersMutex);
+    TWorldMapDrawCounters counters;
+    if (m_Paints > 0) {
+        counters.m_Paints = m_Paints;
+        counters.m_SpritesMinimum = m_SpritesMinimum;
+        counters.m_SpritesMaximum = m_SpritesMaximum;
+        counters.m_SpritesAverage = static_cast<quint32>(m_SpritesSum / m_Paints);
+        counters.m_PaintTimeMinimum = m_PaintTimeMinimum;
+        counters.m_PaintTimeMaximum = m_PaintTimeMaximum;
+        counters.m_PaintTimeAverage = m_PaintTimeSum / m_Paints;
+    }
+    m_Paints = 0;
+    m_SpritesSum = 0;
+    m_PaintTimeSum = 0;
+    return counters;
+}
+
+QSGNode *TWorldMapQuickItem::buildPaintNode(QSGNode *pOldNode)
+{
     if (pOldNode && pOldNode->type() != QSGNode::TransformNodeType) {
         delete pOldNode;
         pOldNode = nullptr;
@@ -145,8 +184,10 @@ QSGNode *TWorldMapQuickItem::updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeD
         }
         std::shared_ptr<QSGTexture> pTexture = textureFor(command, softwareRenderer);
         // The sheet is still being decompressed: the sprite is asked for again next frame.
-        if (!pTexture)
+        if (!pTexture) {
+            m_MissedSprites = true;
             continue;
+        }
         auto *pNode = new QSGSimpleTextureNode;
         pNode->setFlag(QSGNode::OwnedByParent, false);
         pNode->setTexture(pTexture.get());

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <QColor>
 #include <QQuickItem>
@@ -26,6 +27,20 @@ struct TSpriteDrawCommandNodeKeyEqual
     bool operator()(const TSpriteDrawCommand &A, const TSpriteDrawCommand &B) const;
 };
 
+/// What the world-map item drew since its counters were last taken: per paint the sprites drawn
+/// and the time the paint took (microseconds), each as minimum, maximum and mean; all 0 without
+/// a paint.
+struct TWorldMapDrawCounters
+{
+    quint32 m_Paints = 0;
+    quint32 m_SpritesMinimum = 0;
+    quint32 m_SpritesMaximum = 0;
+    quint32 m_SpritesAverage = 0;
+    qint64 m_PaintTimeMinimum = 0;
+    qint64 m_PaintTimeMaximum = 0;
+    qint64 m_PaintTimeAverage = 0;
+};
+
 /// The Qt Quick item that shows the world map: one textured node per sprite of the render
 /// provider's draw list, under a transform node that carries the camera. A sprite drawn at the
 /// same place as in the previous frame keeps its node; sprites of the highlighted instance get
@@ -45,6 +60,11 @@ public:
     QSGSimpleTextureNode *cachedNode(const TSpriteDrawCommand &Command) const;
     /// The colour of the highlight of the last update, its alpha pulsing.
     QColor highlightColour() const { return m_HighlightColour; }
+    /// The counters since the last call, which starts them anew.
+    TWorldMapDrawCounters takeDrawCounters();
+    /// Whether the last paint left out a sprite whose sheet was not decoded yet: the map is
+    /// not complete until it is painted again.
+    bool lastPaintMissedSprites() const { return m_MissedSprites; }
 
 public Q_SLOTS:
     /// Called by the window as its scene graph goes: the cached nodes' textures live in its atlas.
@@ -63,6 +83,7 @@ private:
                                           TSpriteDrawCommandNodeKeyEqual>;
 
     void applyHighlightMaterial(QSGSimpleTextureNode &Node, bool Highlighted, bool SoftwareRenderer) const;
+    QSGNode *buildPaintNode(QSGNode *pOldNode);
     std::shared_ptr<QSGTexture> textureFor(const TSpriteDrawCommand &Command, bool SoftwareRenderer) const;
     void deleteUnusedNodes();
 
@@ -72,6 +93,16 @@ private:
     renderer::TAppearanceInstanceSpriteInfoTextureProvider *m_pTextureProvider = nullptr;
     QColor m_HighlightColour{255, 225, 55, 255};
     TNodeCache m_NodeCache;
+    bool m_MissedSprites = false;
+    /// The paint counts on the render thread, the client takes them on the GUI thread.
+    std::mutex m_CountersMutex;
+    quint32 m_Paints = 0;
+    quint32 m_SpritesMinimum = 0;
+    quint32 m_SpritesMaximum = 0;
+    quint64 m_SpritesSum = 0;
+    qint64 m_PaintTimeMinimum = 0;
+    qint64 m_PaintTimeMaximum = 0;
+    qint64 m_PaintTimeSum = 0;
 };
 
 /// (sin(t / 100) x 0.15 + 0.65) x 0.75 for t milliseconds of the wall clock: between 0.375 and 0.6.

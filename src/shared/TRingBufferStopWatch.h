@@ -15,6 +15,8 @@ public:
     void start();
     /// Records the interval since start(); does nothing unless running.
     void stop();
+    /// Ends a running measurement without a sample: the frame it timed was never drawn.
+    void cancel() { m_Running = false; }
     /// The mean of the kept samples, 0 without samples.
     TMicroseconds getAverage() const;
 

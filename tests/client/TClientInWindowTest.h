@@ -18,7 +18,7 @@
 
 namespace velmo::clienttest {
 
-/// The game client wired for play (start mode 2) in a real window, so that its dialogs have
+/// The game client wired for play (start mode 2, or as set) in a real window, so that its dialogs have
 /// somewhere to appear; its config.ini is the test's.
 class TClientInWindowTest : public ::testing::Test
 {
@@ -44,7 +44,7 @@ protected:
         }
         m_pClient =
             std::make_unique<client::TGameClient>(&m_Engine, m_pPlaceholder, m_pFiles, m_pConfig, m_pOptions, nullptr);
-        m_pClient->setStartMode(2);
+        m_pClient->setStartMode(m_StartMode);
         m_pClient->setFpsTransmission(false);
         m_pClient->initGameClient();
         m_pClient->connectAssetManager();
@@ -83,6 +83,8 @@ protected:
     /// Set before startClient: the client starts in the program's own client window (made anew
     /// by every start) instead of a bare window.
     bool m_InClientWindow = false;
+    /// Set before startClient: 1 for the benchmark screen.
+    int m_StartMode = 2;
     std::unique_ptr<QQuickWindow> m_pClientWindow;
     QQuickItem *m_pPlaceholder = nullptr;
     std::unique_ptr<client::TGameClient> m_pClient;

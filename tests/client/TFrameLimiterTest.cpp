@@ -33,6 +33,12 @@ TEST(TFrameLimiterTest, framesShouldWaitForTheirSlotOnAFixedGrid)
     limiter.alignDeadline(1093000);
     EXPECT_EQ(limiter.getNextDeadline(), 1080000);
 
+    // After the frame's work the timer waits for the next slot, one millisecond short of it:
+    // from 1093000 the slot at 1100000 is 7 ms away; within 2 ms of it, no wait.
+    EXPECT_EQ(limiter.timerToNextSlot(1093000), 6);
+    EXPECT_EQ(limiter.timerToNextSlot(1098500), 0);
+    EXPECT_EQ(limiter.timerToNextSlot(1125000), 0) << "work that took longer than a slot";
+
     // A new limit re-bases again.
     EXPECT_EQ(limiter.beginFrame(2000000, 200).m_TimerMs, 4);
     EXPECT_EQ(limiter.getTargetFrameTime(), 5000);

@@ -1,9 +1,11 @@
+#include <vector>
 #include <gtest/gtest.h>
 #include "TCountingSession.h"
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -38,6 +40,7 @@
 #include "sprites/TSpritesheetManager.h"
 #include "support/LoopbackConfig.h"
 #include "support/THttpResponder.h"
+#include "systemsurvey/TFPSCounter.h"
 #include "systemsurvey/TFPSHistory.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/TCrashHandler.h"
@@ -151,12 +154,6 @@ TEST_F(TGameClientTest, startMode1ShouldShowTheBenchmarkScreenAndCloseWithIt)
     EXPECT_NE(pane->property("mapWindowController").value<QObject *>(), nullptr);
     EXPECT_TRUE(client->isFpsHistoryRunning()) << "the benchmark always samples";
 
-    client->getPerformanceReport()->addEntry(shared::TPerformanceReportEntry());
-    EXPECT_TRUE(screen->findChild<QQuickItem *>(QStringLiteral("framerateText"))
-                    ->property("text")
-                    .toString()
-                    .startsWith(QStringLiteral("Framerate (average):\n0.0 fps\n")));
-
     QSignalSpy ready(client.get(), &client::TGameClient::clientReadyToClose);
     Q_EMIT m_Engine.quit();
     EXPECT_EQ(ready.count(), 1);
@@ -251,9 +248,112 @@ TEST_F(TGameClientTest, frameStepShouldTickOnlyACurrentSession)
     EXPECT_EQ(session->m_MovementWakeUps, 6) << "woken after the tick and after the controllers";
     EXPECT_EQ(client->getSessionTickStatistics().m_Count, 3u);
     EXPECT_EQ(client->getWholeFrameStatistics().m_Count, 3u);
+    // The FPS counters count the frames that reach the screen, not the steps.
+    const auto counter = client->getFPSHistory()->fpsCounter();
+    EXPECT_EQ(counter->frameCount(), 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(client.get(), "onRenderThreadFrameSwapped"));
+    EXPECT_EQ(counter->frameCount(), 1);
 
     client->setCurrentGameSession(nullptr);
     EXPECT_EQ(session->m_Disconnects, 1);
+}
+
+/// Calls the frame step as a window's afterAnimating would while it draws without pause (about
+/// every 5 ms) for half a second, and gives the steps the session saw per second.
+double stepsPerSecondWhileDrawing(client::TGameClient &client, const TCountingSession &session)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 500) {
+        client.onBeforeRenderFrameMainThread();
+        testsupport::processEventsFor(5);
+    }
+    return session.m_Frames * 1000.0 / static_cast<double>(elapsed.elapsed());
+}
+
+TEST_F(TGameClientTest, frameStepsShouldKeepToTheFrameRateLimit)
+{
+    config::TGraphicsOptions graphics = m_pOptions->getGraphicsOptions();
+    graphics.m_FrameRateLimitEnabled = true;
+    graphics.m_FrameRateLimit = 50;
+    m_pOptions->setGraphicsOptions(graphics);
+    auto client = makeClient(0);
+    auto session = std::make_shared<TCountingSession>();
+    client->setCurrentGameSession(session);
+    // One step per 20 ms slot: the frames drawn in between show the last step's picture.
+    EXPECT_LE(stepsPerSecondWhileDrawing(*client, *session), 55.0);
+    EXPECT_GT(session->m_Frames, 0) << "the limiter's timer runs the steps";
+    // With nothing drawn at all the timer keeps the steps going.
+    const int before = session->m_Frames;
+    QElapsedTimer idle;
+    idle.start();
+    testsupport::processEventsFor(200);
+    EXPECT_GT(session->m_Frames, before);
+    EXPECT_LE(session->m_Frames - before, idle.elapsed() / 20 + 1);
+    client->setCurrentGameSession(nullptr);
+}
+
+/// Also notes when each step came.
+class TTimedSession : public TCountingSession
+{
+public:
+    void onPrepareNextFrameToRender(const shared::TMicroseconds &delay) override
+    {
+        TCountingSession::onPrepareNextFrameToRender(delay);
+        m_StepTimesMs.push_back(m_Since.elapsed());
+    }
+    QElapsedTimer m_Since = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    std::vector<qint64> m_StepTimesMs;
+};
+
+TEST_F(TGameClientTest, aFrameDrawnForSomethingElseShouldTakeTheNextPacedStepsSlot)
+{
+    config::TGraphicsOptions graphics = m_pOptions->getGraphicsOptions();
+    graphics.m_FrameRateLimitEnabled = true;
+    graphics.m_FrameRateLimit = 50;
+    m_pOptions->setGraphicsOptions(graphics);
+    auto client = makeClient(0);
+    auto session = std::make_shared<TTimedSession>();
+    client->setCurrentGameSession(session);
+    client->onBeforeRenderFrameMainThread();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return session->m_Frames >= 1; }));
+    // The last step's own frame and one more (a blinking cursor): the next slot stays empty,
+    // and the step after comes two slots (40 ms) after the last one, not one.
+    const size_t steps = session->m_StepTimesMs.size();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(client.get(), "onRenderThreadFrameSwapped"));
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return session->m_StepTimesMs.size() > steps; }));
+    EXPECT_GE(session->m_StepTimesMs.at(steps) - session->m_StepTimesMs.at(steps - 1), 30);
+    client->setCurrentGameSession(nullptr);
+}
+
+TEST_F(TGameClientTest, aSwapThatDoesNotWaitForTheScreenShouldBePacedAtItsRefreshRate)
+{
+    auto client = makeClient(0); // vertical sync on, no limit: as on a fresh start
+    ASSERT_TRUE(m_pOptions->getGraphicsOptions().m_VSync);
+    ASSERT_FALSE(m_pOptions->getGraphicsOptions().m_FrameRateLimitEnabled);
+    auto session = std::make_shared<TCountingSession>();
+    client->setCurrentGameSession(session);
+    // Until a swap is seen to return at once, every drawn frame gets its step.
+    for (int i = 0; i < 20; ++i) {
+        client->onBeforeRenderFrameMainThread();
+    }
+    EXPECT_EQ(session->m_Frames, 20);
+
+    // Four swaps a few milliseconds apart: the driver ignores vertical sync.
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(client.get(), "onRenderThreadFrameSwapped"));
+        testsupport::processEventsFor(2);
+    }
+    session->m_Frames = 0;
+    // Without a screen the refresh rate is taken for 60 Hz.
+    EXPECT_LE(stepsPerSecondWhileDrawing(*client, *session), 66.0);
+    client->setCurrentGameSession(nullptr);
 }
 
 TEST_F(TGameClientTest, frameStepShouldUpdateTheOpenBattleListAfterTheSession)

@@ -71,7 +71,8 @@ void TClientProcess::stop()
 bool TClientProcess::start(const QByteArray &configIni)
 {
     QDir().mkpath(m_Layout.binPath());
-    for (const QString &file : {QStringLiteral(VELMO_CLIENT_PROGRAM), QStringLiteral(VELMO_GRAPHICS_PACK_FILE),
+    const QString program = m_Program.isEmpty() ? QStringLiteral(VELMO_CLIENT_PROGRAM) : m_Program;
+    for (const QString &file : {program, QStringLiteral(VELMO_GRAPHICS_PACK_FILE),
                                 QStringLiteral(VELMO_ENGLISH_QM_FILE)}) {
         if (!placeFile(file, m_Layout.binPath() + QLatin1Char('/') + QFileInfo(file).fileName())) {
             return false;
@@ -86,6 +87,7 @@ bool TClientProcess::start(const QByteArray &configIni)
         environment.remove(QString::fromLatin1(name));
     }
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(m_ExtraEnvironment);
     m_Process.setProcessEnvironment(environment);
     m_Process.setStandardOutputFile(m_Layout.path(QStringLiteral("client-output.txt")));
     m_Process.setProcessChannelMode(QProcess::MergedChannels);
@@ -150,6 +152,12 @@ QImage TClientProcess::grab() const
     }
     xcb_disconnect(connection);
     return image;
+}
+
+bool TClientProcess::resize(const QSize &size)
+{
+    return m_Window != 0 && xdotool({QStringLiteral("windowsize"), QString::number(m_Window),
+                                     QString::number(size.width()), QString::number(size.height())});
 }
 
 bool TClientProcess::typeText(const QString &text)

@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
 #include <QRect>
 #include <QStringList>
 #include "support/TTempBaseLayout.h"
@@ -25,6 +27,11 @@ public:
     /// Copies the program, its graphics pack, texts and assets into the base folder, writes the
     /// config.ini and starts the program; false if it did not start.
     bool start(const QByteArray &configIni);
+    /// Before start(): another build of the program (a file named velmoclient), and variables
+    /// of its environment besides this program's.
+    void setProgram(const QString &path) { m_Program = path; }
+    void addEnvironment(const QString &name, const QString &value) { m_ExtraEnvironment.insert(name, value); }
+    qint64 processId() const { return m_Process.processId(); }
     /// Ends the program at once, as a crash or a killed process would; start() starts it again
     /// on the same base folder.
     void stop();
@@ -36,6 +43,8 @@ public:
     /// Keeps what the window shows as <name>.png in the folder VELMO_SCREENSHOT_DIR names, if any.
     void saveScreenshot(const QString &name) const;
 
+    /// Sizes the window as a player drags its corner.
+    bool resize(const QSize &size);
     /// The keyboard goes to the window first (another window may have taken it).
     bool typeText(const QString &text);
     bool keyClick(const QString &keySequence);
@@ -66,6 +75,8 @@ private:
 
     testsupport::TTempBaseLayout m_Layout;
     QProcess m_Process;
+    QString m_Program;
+    QProcessEnvironment m_ExtraEnvironment;
     quint32 m_Window = 0;
 };
 

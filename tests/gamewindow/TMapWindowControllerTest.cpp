@@ -31,6 +31,7 @@
 #include "input/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/TLenshelpManager.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
+#include "qmlcomponents/TWorldMapQuickItem.h"
 #include "renderer/RendererInUse.h"
 #include "renderer/TWorldMapCamera.h"
 #include "renderer/TWorldMapRenderProvider.h"
@@ -99,10 +100,11 @@ protected:
         m_pController->connectToGameSession(m_pSession);
         frame();
     }
-    void frame()
+    /// Whether the map was asked to draw again.
+    bool frame()
     {
         m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
-        m_pController->updateBeforeRenderFrame();
+        return m_pController->updateBeforeRenderFrame();
     }
     /// The middle of the field in the map window's pixels, at scale 1.
     static QPoint fieldCentre(qint32 X, qint32 Y) { return {(X - 93) * 32 + 16, (Y - 95) * 32 + 16}; }
@@ -375,6 +377,39 @@ TEST_F(TMapWindowControllerTest, unusedWidthIsPassedOn)
     m_pPane->setWidth(700);
     ASSERT_FALSE(unused.isEmpty());
     EXPECT_EQ(unused.last().at(0).toInt(), 700 - 482 - 10);
+}
+
+TEST_F(TMapWindowControllerTest, theMapShouldBeDrawnAgainOnlyWhenItsPictureChanged)
+{
+    connectPlayedSession();
+    worldmap::TWorldMapQuickItem *pWorldMap = m_pController->getWorldMapItem();
+    ASSERT_NE(pWorldMap, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pWorldMap->takeDrawCounters().m_Paints > 0; }))
+        << "the first picture is drawn";
+
+    // The torch's flame changes every 150 to 250 ms; between two steps at once after each other
+    // it nearly always stays, and then nothing is asked for and nothing is drawn.
+    bool unchangedStepSeen = false;
+    for (int attempt = 0; attempt < 10 && !unchangedStepSeen; ++attempt) {
+        testsupport::processEventsFor(60); // the paints asked for so far
+        pWorldMap->takeDrawCounters();
+        if (!frame()) {
+            unchangedStepSeen = true;
+            testsupport::processEventsFor(60);
+            EXPECT_EQ(pWorldMap->takeDrawCounters().m_Paints, 0u);
+        }
+    }
+    EXPECT_TRUE(unchangedStepSeen);
+
+    // Once the flame moved on, the step asks for the new picture, and it is drawn.
+    bool changedStepSeen = false;
+    for (int attempt = 0; attempt < 20 && !changedStepSeen; ++attempt) {
+        testsupport::processEventsFor(100);
+        pWorldMap->takeDrawCounters();
+        changedStepSeen = frame();
+    }
+    ASSERT_TRUE(changedStepSeen);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return pWorldMap->takeDrawCounters().m_Paints > 0; }));
 }
 
 } // namespace

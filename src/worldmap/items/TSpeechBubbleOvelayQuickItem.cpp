@@ -174,19 +174,22 @@ void TSpeechBubbleOvelayQuickItem::updateMessageAreas()
 
 void TSpeechBubbleOvelayQuickItem::updateSpeechBubbles()
 {
-    for (QQuickItem *pItem : m_SpeechBubblePool) {
-        pItem->setVisible(false);
-    }
     const auto entries = m_pTextOverlayRenderProvider->speechBubbleEntries();
     while (m_SpeechBubblePool.size() < entries.size()) {
         m_SpeechBubblePool.push_back(createBubbleItem(m_BubbleFont, Qt::white, Qt::black));
     }
-    for (size_t index = 0; index < entries.size(); ++index) {
+    // Each bubble is shown or hidden once per step: hiding all and showing some again would
+    // make the window draw a frame every step though no bubble changed.
+    for (size_t index = 0; index < m_SpeechBubblePool.size(); ++index) {
         QQuickItem *pItem = m_SpeechBubblePool[index];
-        if (entries[index].m_Visible) {
+        if (index < entries.size() && entries[index].m_Visible) {
             setBubbleText(pItem, entries[index].m_Text, entries[index].m_Color, false);
+        } else {
+            pItem->setVisible(false);
         }
-        placeAboveAnchor(pItem, entries[index].m_Anchor);
+        if (index < entries.size()) {
+            placeAboveAnchor(pItem, entries[index].m_Anchor);
+        }
     }
 }
 

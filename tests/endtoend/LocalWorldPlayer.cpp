@@ -1,0 +1,79 @@
+#include "LocalWorldPlayer.h"
+#include <QElapsedTimer>
+#include <QColor>
+#include <QImage>
+#include "TClientProcess.h"
+#include "localworld/TLocalWorld.h"
+#include "support/TEventLoop.h"
+#include "support/TTestGameServer.h"
+
+namespace velmo::endtoend {
+namespace {
+
+bool isDialogGrey(QRgb pixel)
+{
+    const QColor colour(pixel);
+    return colour.hsvSaturation() < 30 && colour.value() > 30 && colour.value() < 140;
+}
+
+/// Waits until a dialog covers the band (at the given height of the window, in percent) and
+/// the band holds still: the dialog is built and takes keys.
+bool waitForDialogAt(const TClientProcess &client, int heightPercent)
+{
+    QImage previous;
+    return testsupport::waitUntil(
+        [&] {
+            const QImage window = client.grab();
+            if (window.isNull()) {
+                return false;
+            }
+            const QImage band = window.copy(window.width() / 2 - 100, window.height() * heightPercent / 100, 200, 6);
+            int grey = 0;
+            for (int y = 0; y < band.height(); ++y) {
+                for (int x = 0; x < band.width(); ++x) {
+                    grey += isDialogGrey(band.pixel(x, y)) ? 1 : 0;
+                }
+            }
+            const bool settled = grey > band.width() * band.height() / 2 && band == previous;
+            previous = band;
+            if (!settled) {
+                testsupport::processEventsFor(SettleMs);
+            }
+            return settled;
+        },
+        StartUpMs);
+}
+
+} // namespace
+
+bool logInAsWanderer(TClientProcess &client, const tools::TLocalWorld &world)
+{
+    // The login form covers a third of the way down; the character list lower down too.
+    return waitForDialogAt(client, 33) && client.typeText(QString::fromLatin1(tools::TLocalWorld::AccountName)) &&
+           client.keyClick(QStringLiteral("Tab")) &&
+           client.typeText(QString::fromLatin1(tools::TLocalWorld::Password)) &&
+           client.keyClick(QStringLiteral("Return")) && waitForDialogAt(client, 55) &&
+           client.keyClick(QStringLiteral("w")) && client.keyClick(QStringLiteral("Return")) &&
+           testsupport::waitUntil([&] { return world.gameServer().hasLogin(); }, StepMs);
+}
+
+int walkBackAndForth(TClientProcess &client, const tools::TLocalWorld &world, int milliseconds)
+{
+    static const char *const Keys[] = {"Down", "Down", "Up", "Up"};
+    int steps = 0;
+    shared::TCoordinate position = world.player().m_Position;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int press = 0; elapsed.elapsed() < milliseconds; ++press) {
+        client.keyClick(QString::fromLatin1(Keys[press % 4]));
+        // A key press a step: the next one comes as the step ends.
+        testsupport::processEventsFor(tools::TLocalWorld::StepMs + 20);
+        if (!(world.player().m_Position == position)) {
+            position = world.player().m_Position;
+            ++steps;
+        }
+    }
+    return steps;
+}
+
+} // namespace velmo::endtoend
