@@ -17,7 +17,10 @@
 #include "creatures/TCreature.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSession.h"
+#include "input/EGameActionType.h"
+#include "input/TGameActionCreature.h"
 #include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TGameActionSetTactics.h"
 #include "input/TMovementIntentDirection.h"
 #include "input/TMovementIntentStop.h"
 #include "input/TMovementIntentTargetCoordinate.h"
@@ -35,6 +38,7 @@ using tools::TLocalWorld;
 using worldmap::TWorldMapCoordinate;
 
 constexpr int GoPath = 100;
+constexpr int SetTactics = 160;
 constexpr quint8 NotOnField = 255;
 const TWorldMapCoordinate Start(100, 100, 7);
 const TWorldMapCoordinate EastOfStart(101, 100, 7);
@@ -87,11 +91,14 @@ protected:
 
     std::shared_ptr<creatures::TCreature> player() const { return m_pSession->getPlayerCreature().lock(); }
     std::shared_ptr<worldmap::TWorldMapStorage> map() const { return m_pSession->getWorldMapStorage(); }
+    void publish(std::shared_ptr<input::IGameAction> pAction)
+    {
+        m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
+    }
     /// What the client publishes when the movement keys change, or a click walks.
     void intend(std::shared_ptr<input::TPlayerMovementIntent> pIntent)
     {
-        m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-            std::make_shared<input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
+        publish(std::make_shared<input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
     }
     void pressAndRelease(qint32 Direction)
     {
@@ -177,6 +184,29 @@ TEST_F(TWalkingLiveSessionTest, aClickWalkOfSeveralStretchesShouldArriveWithTheS
         paths += type == GoPath ? 1 : 0;
     }
     EXPECT_GE(paths, 2) << "twelve steps go in stretches of at most ten";
+}
+
+TEST_F(TWalkingLiveSessionTest, walkingAwayFromAnAttackShouldSendThePlayersOwnTacticsWithTheChaseOff)
+{
+    // What the combat controls do when the player, chasing, picks offensive, secure mode off and
+    // the red fist; then the player attacks the neighbour.
+    config::TPlayerOptions playerOptions = m_pOptions->getPlayerOptions();
+    playerOptions.m_CombatMode = 1;
+    m_pOptions->setPlayerOptions(playerOptions);
+    const auto tacticsSent = [this] { return m_World.gameServer().clientMessageTypes().count(SetTactics); };
+    const int tacticsBefore = tacticsSent();
+    publish(std::make_shared<input::TGameActionSetTactics>(1, true, false, 3));
+    publish(std::make_shared<input::TGameActionCreature>(input::GameActionTypeAttack, TLocalWorld::NeighbourId));
+    ASSERT_TRUE(framesUntil([&] { return tacticsSent() > tacticsBefore; }));
+    const int before = m_World.gameServer().clientMessages().size();
+
+    pressAndRelease(6);
+    ASSERT_TRUE(framesUntil([&] { return m_World.gameServer().clientMessageTypes().mid(before).contains(SetTactics); }));
+    for (const QByteArray &message : m_World.gameServer().clientMessages().mid(before)) {
+        if (static_cast<quint8>(message.at(0)) == SetTactics) {
+            EXPECT_EQ(message.toHex(), QByteArray("a001000003")) << "offensive, no chase, secure mode off, red fist";
+        }
+    }
 }
 
 } // namespace
