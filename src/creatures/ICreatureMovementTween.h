@@ -31,6 +31,8 @@ public:
     virtual bool isStepRunning() const = 0;
     /// The step's timing has not run out yet, whatever the mode.
     virtual bool isDurationTweenRunning() const = 0;
+    /// Half of the step is behind (always so between steps).
+    virtual bool isInSecondHalf() const = 0;
     virtual worldmap::TWorldMapCoordinate getOrigin() const = 0;
     virtual worldmap::TWorldMapCoordinate getDestination() const = 0;
 };

@@ -126,6 +126,11 @@ bool TCreature::isMovementFinished() const
     return !m_pMovementTween || !m_pMovementTween->isStepRunning();
 }
 
+bool TCreature::allowsNextMovement() const
+{
+    return isMovementFinished() || (m_KeepsMoving && m_pMovementTween->isInSecondHalf());
+}
+
 qint64 TCreature::getMovementEndTime() const
 {
     return m_pMovementTween ? m_pMovementTween->getEndTime() : 0;

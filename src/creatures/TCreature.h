@@ -46,7 +46,7 @@ public:
     /// Players keep their name as received; everyone else's is shown capitalised.
     virtual QString getName() const;
     virtual void setName(const QString &name);
-    virtual worldmap::TWorldMapCoordinate getPosition() const { return m_Position; }
+    worldmap::TWorldMapCoordinate getPosition() const override { return m_Position; }
     void setPosition(const worldmap::TWorldMapCoordinate &position) override;
     /// Where the creature is drawn during a step.
     virtual worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const;
@@ -84,6 +84,12 @@ public:
     virtual quint8 getHealthPercent() const { return m_HealthPercent; }
     virtual float getHealthFraction() const { return m_HealthPercent / 100.0f; }
     virtual bool isMovementFinished() const;
+    /// Told by the walking code after every movement intent: the player means to walk on.
+    virtual void setKeepsMoving(bool keepsMoving) { m_KeepsMoving = keepsMoving; }
+    virtual bool keepsMoving() const { return m_KeepsMoving; }
+    /// The next step may start: the current one is done or, while the creature keeps moving,
+    /// half done (the next step then carries over what is left of this one).
+    virtual bool allowsNextMovement() const;
     virtual qint64 getMovementEndTime() const;
     /// A fresh step animation at rest; tells the placeholder and refreshes the outfit.
     void resetMovement() override;
@@ -178,6 +184,7 @@ private:
     quint8 m_HealthPercent = 100;
     TCreatureMarks m_Marks;
     bool m_OnMap = false;
+    bool m_KeepsMoving = false;
 };
 
 } // namespace velmo::creatures

@@ -26,7 +26,7 @@ public:
     qint64 getEndTime() const override;
     virtual bool hasArrived() const;
     virtual bool isFinished() const;
-    virtual bool isInSecondHalf() const;
+    bool isInSecondHalf() const override;
     worldmap::TWorldMapCoordinate getOrigin() const override { return m_Origin; }
     worldmap::TWorldMapCoordinate getDestination() const override;
     virtual worldmap::TWorldMapSubfieldExtent getOffsetFromDestination() const;

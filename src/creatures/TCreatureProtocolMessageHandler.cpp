@@ -20,7 +20,6 @@ namespace {
 using namespace protobuf::protocol;
 
 constexpr quint8 NoMarkColor = 255;
-constexpr quint8 NotOnField = 255;
 
 QColor colorOf(quint32 value)
 {
@@ -126,20 +125,7 @@ void TCreatureProtocolMessageHandler::handleMoveCreatureMessage(const Gameserver
     const auto pInstance = pCreature->getPlaceholderInstance();
     if (!pInstance)
         throw std::runtime_error("creature has no CreaturePlaceholderAppearanceInstance");
-    if (!m_pWorldMapStorage->hasField(to))
-        throw std::runtime_error("target field not existing");
-    const worldmap::TWorldMapCoordinate from = pCreature->getPosition();
-    // The creature leaves the field it stood on, if the map still shows it there; otherwise it
-    // would be drawn, and block the way, in two places.
-    if (const auto pFromField = m_pWorldMapStorage->getField(from)) {
-        const quint8 stackPosition = pFromField->getStackPosition(pInstance);
-        if (stackPosition != NotOnField)
-            pFromField->removeCreatureInstanceAt(stackPosition);
-    }
-    m_pWorldMapStorage->placeCreatureInstance(pInstance, to);
-    const int toElevation = m_pWorldMapStorage->getElevation(to);
-    const int fromElevation = m_pWorldMapStorage->getElevation(from);
-    m_pWorldMapStorage->startCreatureStep(pCreature, from, to, fromElevation, toElevation);
+    m_pWorldMapStorage->moveCreatureInstance(pInstance, to);
     refreshMinimap(to);
 }
 

@@ -513,6 +513,7 @@ void TGameserverGameSession::createLoginAndMovementComponents(
     m_pPlayerMovementIntentHandler = std::make_shared<input::TPlayerMovementIntentHandler>(
         configuration, m_pClientOptions, getClockService(), m_pWorldMapStorage, m_pTextStorage, m_pCreatureStorage,
         m_pCreatureMovementSpeedCalculator);
+    m_pPlayerMovementIntentHandler->setPlayerTactics(m_pPlayerData);
     if (!m_pPlayerCreature.expired()) {
         m_pPlayerMovementIntentHandler->setPlayerCreature(m_pPlayerCreature);
     } else {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
+#include "input/IPlayerTactics.h"
 #include "market/IMarketPlayerData.h"
 #include "renderer/IPlayerHealthAndMana.h"
 #include "trade/INPCTradePlayerData.h"
@@ -14,6 +15,7 @@ namespace velmo::game {
 /// Every change schedules one playerDataChanged for the next event-loop turn, so a batch of
 /// messages produces a single notification. GUI thread only.
 class TPlayerData : public QObject,
+                    public input::IPlayerTactics,
                     public market::IMarketPlayerData,
                     public trade::INPCTradePlayerData,
                     public worldmap::IPlayerHealthAndMana
@@ -79,12 +81,12 @@ public:
     virtual void setCombatMode(qint32 value) { assign(m_CombatMode, value); }
     virtual bool isChaseEnabled() const { return m_ChaseEnabled; }
     virtual void setChaseEnabled(bool value) { assign(m_ChaseEnabled, value); }
-    virtual bool isSecureModeEnabled() const { return m_SecureModeEnabled; }
+    bool isSecureModeEnabled() const override { return m_SecureModeEnabled; }
     virtual void setSecureModeEnabled(bool value) { assign(m_SecureModeEnabled, value); }
     virtual bool getPlayerOptionFlag() const { return m_PlayerOptionFlag; }
     virtual void setPlayerOptionFlag(bool value) { assign(m_PlayerOptionFlag, value); }
     virtual void setPvPMode(qint32 value) { assign(m_PvPMode, value); }
-    virtual qint32 getPvPMode() const { return m_PvPMode; }
+    qint32 getPvPMode() const override { return m_PvPMode; }
     /// 0 until the first basic player data arrives.
     quint8 getVocation() const override { return m_Vocation; }
     /// Stored without notification.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <QScopedValueRollback>
 #include "chat/ChatmessageModes.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
@@ -10,6 +11,7 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "input/EGameActionType.h"
+#include "input/IPlayerTactics.h"
 #include "input/PathSearch.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionSetTactics.h"
@@ -27,10 +29,10 @@ namespace {
 constexpr quint8 Blocked = 1;
 constexpr quint16 NoGroundSpeed = 0;
 constexpr qint32 SnapBacksBeforeCancel = 4;
-/// The tactics the server is told when walking ends the chase: secure mode on, the most
-/// peaceful PvP mode, as on entering the world.
-constexpr bool TacticsSecureMode = true;
-constexpr qint32 TacticsPvPMode = 0;
+/// Without the player's own tactics, those the world is entered with: secure mode on, the most
+/// peaceful PvP mode.
+constexpr bool EnteringSecureMode = true;
+constexpr qint32 EnteringPvPMode = 0;
 
 struct TStep
 {
@@ -108,6 +110,16 @@ void TPlayerMovementIntentHandler::setPlayerCreature(std::weak_ptr<creatures::TC
     }
 }
 
+void TPlayerMovementIntentHandler::setPlayerTactics(std::shared_ptr<IPlayerTactics> pPlayerTactics)
+{
+    m_pPlayerTactics = std::move(pPlayerTactics);
+}
+
+worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const creatures::TCreature &Player) const
+{
+    return m_LastKnownPosition.value_or(Player.getPosition());
+}
+
 void TPlayerMovementIntentHandler::processFrame()
 {
     const shared::TMilliseconds interval = m_RepeatCount < 1
@@ -153,6 +165,13 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         m_HeldCommand = MovementCommandNone;
     }
     updatePlayerKeepsMoving();
+}
+
+void TPlayerMovementIntentHandler::updatePlayerKeepsMoving()
+{
+    if (const auto pPlayer = player()) {
+        pPlayer->setKeepsMoving(m_pCurrentIntent && m_pCurrentIntent->getType() != PlayerMovementIntentStop);
+    }
 }
 
 void TPlayerMovementIntentHandler::requestMovement(qint32 Command)
@@ -294,8 +313,11 @@ void TPlayerMovementIntentHandler::onWalkStart()
     const config::TPlayerOptions &playerOptions = m_pClientOptions->getPlayerOptions();
     if (!m_pClientOptions->getGeneralOptions()->autoChase() && m_pCreatureStorage->getAttackTargetId() != 0
         && playerOptions.m_ChaseModeEnabled) {
-        Q_EMIT publishGameAction(std::make_shared<TGameActionSetTactics>(playerOptions.m_CombatMode, false,
-                                                                         TacticsSecureMode, TacticsPvPMode));
+        // Only the chase changes: the secure and PvP modes stay the player's own.
+        const bool secureMode = m_pPlayerTactics ? m_pPlayerTactics->isSecureModeEnabled() : EnteringSecureMode;
+        const qint32 pvpMode = m_pPlayerTactics ? m_pPlayerTactics->getPvPMode() : EnteringPvPMode;
+        Q_EMIT publishGameAction(
+            std::make_shared<TGameActionSetTactics>(playerOptions.m_CombatMode, false, secureMode, pvpMode));
     }
     if (m_pCreatureStorage->getFollowTargetId() != 0) {
         Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopFollowing, 0));
@@ -322,7 +344,7 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
 worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::expectedPosition() const
 {
     const auto pPlayer = player();
-    const worldmap::TWorldMapCoordinate position = pPlayer ? pPlayer->getPosition() : worldmap::TWorldMapCoordinate();
+    const worldmap::TWorldMapCoordinate position = pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate();
     return {position.getX() + m_PredictedDx, position.getY() + m_PredictedDy, position.getZ()};
 }
 
@@ -344,7 +366,7 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     m_MayEndOnBlockedGoal = MayEndOnBlockedGoal;
     m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
     quint8 state = m_pWorldMapStorage->getWalkability(target);
-    const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
+    const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const qint32 dx = X - position.getX();
     const qint32 dy = Y - position.getY();
     if (Z == position.getZ() && std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx != 0 || dy != 0)
@@ -425,7 +447,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         return;
     }
     const TStep step = stepOfPathCode(m_Path[m_NextPathIndex]);
-    const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
+    const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
                                                position.getZ());
     const quint8 state = m_pWorldMapStorage->getWalkability(target);
@@ -446,7 +468,18 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
 }
 
-void TPlayerMovementIntentHandler::predictMove(qint32 /*Dx*/, qint32 /*Dy*/) {}
+void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
+{
+    const auto pPlayer = player();
+    if (!pPlayer) {
+        return;
+    }
+    const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
+    const worldmap::TWorldMapCoordinate target(position.getX() + Dx, position.getY() + Dy, position.getZ());
+    // The creature reports its local move like any other; that is no news from the server.
+    const QScopedValueRollback<bool> movingLocally(m_MovingLocally, true);
+    m_pWorldMapStorage->moveCreatureLocally(pPlayer, pPlayer->getPosition(), target);
+}
 
 shared::TMilliseconds TPlayerMovementIntentHandler::stepDuration(const worldmap::TWorldMapCoordinate &From,
                                                                  const worldmap::TWorldMapCoordinate &To) const
@@ -472,7 +505,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     if (!pPlayer || !m_StepStateChanged) {
         return false;
     }
-    if (!pPlayer->isMovementFinished() || now() <= m_NextStepAllowedAt) {
+    if (!pPlayer->allowsNextMovement() || now() <= m_NextStepAllowedAt) {
         return false;
     }
     m_StepStateChanged = false;
@@ -497,7 +530,7 @@ void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
 void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 {
     const auto pPlayer = player();
-    if (!pPlayer) {
+    if (!pPlayer || m_MovingLocally) {
         return;
     }
     const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
@@ -602,11 +635,12 @@ bool TPlayerMovementIntentHandler::isDirectStepAllowed(ECreatureMoveDirection Di
     default:
         return false;
     }
-    const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
+    const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate neighbour(position.getX() + dx, position.getY() + dy, position.getZ());
     // A neighbour the map has not described yet (at the edge of the stored area) may well be
-    // walkable; the server decides. Beside a described field the map's judgement holds.
-    return !m_pWorldMapStorage->hasField(neighbour) || !m_pWorldMapStorage->hasField(position);
+    // walkable; the server decides. Beside a described field the map's judgement holds, unless
+    // the player's own field is not as the server has it (a step still unconfirmed).
+    return !m_pWorldMapStorage->hasField(neighbour) || m_pWorldMapStorage->getMovementFlagAt(position);
 }
 
 void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<IGameAction> pGameAction)

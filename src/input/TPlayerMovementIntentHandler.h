@@ -20,14 +20,17 @@ namespace velmo::minimap { class TMinimapTileStorage; }
 namespace velmo::shared { class IClockService; }
 namespace velmo::worldmap { class TWorldMapStorage; }
 namespace velmo::input {
+class IPlayerTactics;
 class TPlayerMovementIntent;
 
 /// Turns the player's movement intents into the messages that move the player: single steps,
 /// turns, a stop, and paths of up to ten steps to a clicked field, found by the path search over
 /// the minimap. Repeats a held movement key (the first repeat after the keyboard delay, then
-/// every 50 ms), walks a path in stretches as its steps are used up, follows the steps it has
-/// sent ahead of the server's confirmation, reacts to the server refusing a step, and tells the
-/// player in the status line why a goal cannot be reached.
+/// every 50 ms), walks a path in stretches as its steps are used up, moves the player creature
+/// on the local map one step ahead of the server's confirmation, puts it back when the server
+/// refuses the step, and tells the player in the status line why a goal cannot be reached.
+/// "The player's position" here is always where the server has the player; where the creature
+/// is drawn may be one step ahead of it.
 ///
 /// Live session only; GUI thread. Times are the session clock's milliseconds. Until the
 /// minimap's tile storage is set, every intent counts as a stop.
@@ -66,6 +69,9 @@ public:
 
     virtual void setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage);
     virtual void setPlayerCreature(std::weak_ptr<creatures::TCreature> pPlayerCreature);
+    /// The secure and PvP modes that walking re-sends with the tactics; without them, the ones
+    /// the world is entered with.
+    virtual void setPlayerTactics(std::shared_ptr<IPlayerTactics> pPlayerTactics);
     /// Once a frame: repeats a held movement key when due, then sends the next stretch of a
     /// path when the player is ready for it.
     virtual void processFrame();
@@ -117,10 +123,10 @@ Q_SIGNALS:
 
 protected:
     virtual void setLastKnownPosition(const worldmap::TWorldMapCoordinate &Position);
-    /// The creature's movement has no notion of a held intent yet; kept as the place to tell it.
-    virtual void updatePlayerKeepsMoving() {}
-    /// The world-map storage has no local move of a creature yet: the prediction lives in this
-    /// handler's bookkeeping only, and the server's moves place the player.
+    /// Tells the player creature whether an intent other than a stop is held.
+    virtual void updatePlayerKeepsMoving();
+    /// Moves the player creature on the local map to the player's position + (Dx, Dy); (0, 0)
+    /// puts it back on the field where the server has it.
     virtual void predictMove(qint32 Dx, qint32 Dy);
     virtual void executeMovementCommand(qint32 Command);
     virtual bool isReadyForNextStep();
@@ -143,6 +149,8 @@ private:
     bool hasTarget() const { return m_TargetX != 0; }
     shared::TMilliseconds now() const;
     std::shared_ptr<creatures::TCreature> player() const { return m_pPlayerCreature.lock(); }
+    /// Where the server has the player (the creature may be drawn a step ahead).
+    worldmap::TWorldMapCoordinate playerPosition(const creatures::TCreature &Player) const;
 
     game::TPlayerMovementIntentHandlerConfiguration m_Configuration;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
@@ -153,9 +161,13 @@ private:
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeedCalculator;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
+    std::shared_ptr<IPlayerTactics> m_pPlayerTactics;
     shared::TMilliseconds m_NextStepAllowedAt{0};
     std::shared_ptr<TPlayerMovementIntent> m_pCurrentIntent;
+    /// Where the server last put the player; the local moves of the prediction do not count.
     std::optional<worldmap::TWorldMapCoordinate> m_LastKnownPosition;
+    /// Set while this handler moves the player creature itself.
+    bool m_MovingLocally = false;
     qint32 m_SnapBackCount = 0;
     worldmap::TWorldMapCoordinate m_SnapBackPosition;
     qint32 m_HeldCommand = MovementCommandNone;

@@ -1,8 +1,8 @@
 #pragma once
 #include <QtGlobal>
 #include "shared/TimeUnits.h"
+#include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::worldmap {
-class TWorldMapCoordinate;
 
 /// What the world map reads and changes of a creature that stands on one of its fields.
 class IWorldMapCreature
@@ -18,6 +18,7 @@ public:
     /// The creature stands on a field of the stored map.
     virtual void setOnMap() = 0;
     virtual void clearOnMap() = 0;
+    virtual TWorldMapCoordinate getPosition() const = 0;
     virtual void setPosition(const TWorldMapCoordinate &Position) = 0;
     /// 0 north, 1 east, 2 south, 3 west.
     virtual quint8 getDirection() const = 0;

@@ -80,6 +80,10 @@ public:
     virtual void updateForNextFrame(shared::TMilliseconds FrameTime);
     /// Of the topmost instance that has one; invalid when none has.
     virtual QColor getAutomapColor() const;
+    /// Set while a creature was moved onto or off this field ahead of the server: the stack then
+    /// differs from the one the server's stack positions refer to.
+    virtual bool getMovementFlag() const { return m_MovementFlag; }
+    virtual void setMovementFlag(bool MovementFlag) { m_MovementFlag = MovementFlag; }
 
 Q_SIGNALS:
     /// After every change of the stack.
@@ -98,6 +102,7 @@ private:
     TAppearanceInstanceStack m_AppearanceInstancesInDrawOrder;
     TWorldMapCoordinate m_Coordinate;
     quint8 m_Elevation = 0;
+    bool m_MovementFlag = false;
 };
 
 } // namespace velmo::worldmap

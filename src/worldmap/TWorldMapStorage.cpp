@@ -12,6 +12,22 @@ namespace velmo::worldmap {
 namespace {
 
 constexpr qint32 LastUnitStepDirection = 7;
+constexpr quint8 NotOnField = 255;
+
+/// The creature's instance on the field and its stack position, or (255, empty).
+std::pair<quint8, std::shared_ptr<IWorldMapCreatureInstance>> findCreatureInstance(const TWorldMapField &Field,
+                                                                                  const IWorldMapCreature &Creature)
+{
+    const auto &stack = Field.getAppearanceInstances();
+    for (std::size_t position = 0; position < stack.size(); ++position) {
+        if (!stack[position] || !stack[position]->isCreatureInstance())
+            continue;
+        auto creatureInstance = std::dynamic_pointer_cast<IWorldMapCreatureInstance>(stack[position]);
+        if (creatureInstance && creatureInstance->getCreature().get() == &Creature)
+            return {static_cast<quint8>(position), std::move(creatureInstance)};
+    }
+    return {NotOnField, nullptr};
+}
 
 } // namespace
 
@@ -46,6 +62,7 @@ void TWorldMapStorage::setStoredVolume(TWorldMapCuboid Volume)
         const auto it = m_Fields.find(coordinate);
         if (it == m_Fields.end())
             continue;
+        revertLocalMoveAt(coordinate);
         disconnectField(*it->second);
         m_Fields.erase(it);
         Q_EMIT informationAtWorldMapCoordinateHasChanged(coordinate);
@@ -140,6 +157,13 @@ void TWorldMapStorage::setField(const TWorldMapCoordinate &Coordinate, std::shar
 
 void TWorldMapStorage::moveCreature(TWorldMapCoordinate From, quint8 FromStackPosition, const TWorldMapCoordinate &To)
 {
+    if (m_LocalMove && From == m_LocalMove->m_ServerField && FromStackPosition == m_LocalMove->m_ServerStackPosition) {
+        const auto creature = m_LocalMove->m_pCreature.lock();
+        if (creature && settleLocalMove(*creature, To))
+            return;
+    }
+    revertLocalMoveAt(From);
+    revertLocalMoveAt(To);
     const auto creatureInstance = getCreatureInstanceAt(From, FromStackPosition);
     const auto creature = creatureInstance->getCreature();
     // Checked before the instance leaves its field, so that a failed move loses no creature.
@@ -156,6 +180,128 @@ void TWorldMapStorage::moveCreature(TWorldMapCoordinate From, quint8 FromStackPo
     creature->setDirection(
         static_cast<quint8>(shared::lookDirectionFromMovementDirection(creature->getDirection(), direction)));
     startCreatureStep(creature, From, To, fromElevation, toElevation);
+}
+
+void TWorldMapStorage::moveCreatureInstance(const std::shared_ptr<IWorldMapCreatureInstance> &pCreatureInstance,
+                                            const TWorldMapCoordinate &To)
+{
+    const auto creature = pCreatureInstance ? pCreatureInstance->getCreature() : nullptr;
+    if (!creature)
+        throw std::runtime_error("pCreatureInstance is not linked to a creature");
+    if (!hasField(To))
+        throw std::runtime_error("target field not existing");
+    if (m_LocalMove && m_LocalMove->m_pCreature.lock() == creature && settleLocalMove(*creature, To))
+        return;
+    revertLocalMoveAt(To);
+    const TWorldMapCoordinate from = creature->getPosition();
+    // The creature leaves the field it stood on, if the map still shows it there; otherwise it
+    // would be drawn, and block the way, in two places.
+    if (TWorldMapField *fromField = findField(from)) {
+        const quint8 stackPosition = fromField->getStackPosition(pCreatureInstance);
+        if (stackPosition != NotOnField)
+            fromField->removeCreatureInstanceAt(stackPosition);
+    }
+    placeCreatureInstance(pCreatureInstance, To);
+    startCreatureStep(creature, from, To, getElevation(from), getElevation(To));
+}
+
+void TWorldMapStorage::moveCreatureLocally(const std::shared_ptr<IWorldMapCreature> &pCreature,
+                                           const TWorldMapCoordinate &From, const TWorldMapCoordinate &To)
+{
+    if (!pCreature)
+        throw std::invalid_argument("no creature to move");
+    TWorldMapField *fromField = findField(From);
+    TWorldMapField *toField = findField(To);
+    if (From == To || !fromField || !toField)
+        return;
+    const auto [stackPosition, creatureInstance] = findCreatureInstance(*fromField, *pCreature);
+    if (!creatureInstance)
+        return;
+    if (m_LocalMove && m_LocalMove->m_pCreature.lock() != pCreature)
+        revertLocalMove();
+    const int fromElevation = fromField->getElevation();
+    const int toElevation = toField->getElevation();
+    fromField->removeCreatureInstanceAt(stackPosition);
+    if (m_LocalMove && To == m_LocalMove->m_ServerField) {
+        // Back where the server has it, at the very stack position the server counts with.
+        toField->insertAppearanceInstanceAt(creatureInstance, m_LocalMove->m_ServerStackPosition);
+        endLocalMove();
+    } else {
+        if (!m_LocalMove)
+            m_LocalMove = TLocalMove{pCreature, creatureInstance, From, stackPosition, From};
+        else if (m_LocalMove->m_LocalField != m_LocalMove->m_ServerField)
+            setMovementFlag(m_LocalMove->m_LocalField, false);
+        toField->insertAppearanceInstance(creatureInstance);
+        m_LocalMove->m_LocalField = To;
+        setMovementFlag(m_LocalMove->m_ServerField, true);
+        setMovementFlag(To, true);
+    }
+    pCreature->setPosition(To);
+    const qint32 direction = movementDirectionBetween(From, To);
+    pCreature->setDirection(
+        static_cast<quint8>(shared::lookDirectionFromMovementDirection(pCreature->getDirection(), direction)));
+    startCreatureStep(pCreature, From, To, fromElevation, toElevation);
+}
+
+bool TWorldMapStorage::getMovementFlagAt(const TWorldMapCoordinate &Coordinate) const
+{
+    const TWorldMapField *field = findField(Coordinate);
+    return field ? field->getMovementFlag() : true;
+}
+
+void TWorldMapStorage::revertLocalMoveAt(const TWorldMapCoordinate &Coordinate)
+{
+    const TWorldMapField *field = findField(Coordinate);
+    if (m_LocalMove && field && field->getMovementFlag())
+        revertLocalMove();
+}
+
+bool TWorldMapStorage::settleLocalMove(IWorldMapCreature &Creature, const TWorldMapCoordinate &To)
+{
+    if (To != m_LocalMove->m_LocalField) {
+        revertLocalMove();
+        return false;
+    }
+    // The step the creature is already taking is the server's: it goes on undisturbed.
+    endLocalMove();
+    Creature.setPosition(To);
+    return true;
+}
+
+void TWorldMapStorage::revertLocalMove()
+{
+    if (!m_LocalMove)
+        return;
+    const TLocalMove move = *m_LocalMove;
+    endLocalMove();
+    const auto creature = move.m_pCreature.lock();
+    const auto creatureInstance = move.m_pInstance.lock();
+    if (!creature || !creatureInstance)
+        return;
+    if (TWorldMapField *localField = findField(move.m_LocalField)) {
+        const quint8 stackPosition = localField->getStackPosition(creatureInstance);
+        if (stackPosition != NotOnField)
+            localField->removeCreatureInstanceAt(stackPosition);
+    }
+    if (TWorldMapField *serverField = findField(move.m_ServerField))
+        serverField->insertAppearanceInstanceAt(creatureInstance, move.m_ServerStackPosition);
+    creature->setPosition(move.m_ServerField);
+    creature->resetMovement();
+}
+
+void TWorldMapStorage::endLocalMove()
+{
+    if (!m_LocalMove)
+        return;
+    setMovementFlag(m_LocalMove->m_ServerField, false);
+    setMovementFlag(m_LocalMove->m_LocalField, false);
+    m_LocalMove.reset();
+}
+
+void TWorldMapStorage::setMovementFlag(const TWorldMapCoordinate &Coordinate, bool MovementFlag)
+{
+    if (TWorldMapField *field = findField(Coordinate))
+        field->setMovementFlag(MovementFlag);
 }
 
 void TWorldMapStorage::placeCreatureInstance(std::shared_ptr<IWorldMapCreatureInstance> pCreatureInstance,

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,6 +53,21 @@ public:
     /// The server moved a creature from one field to another. Raises std::runtime_error, having
     /// changed nothing, when there is no creature at the origin or no field at the target.
     virtual void moveCreature(TWorldMapCoordinate From, quint8 FromStackPosition, const TWorldMapCoordinate &To);
+    /// The server moved the creature of this instance (named by its id) to To, from wherever it
+    /// stands. Raises std::runtime_error, having changed nothing, when there is no field at To.
+    virtual void moveCreatureInstance(const std::shared_ptr<IWorldMapCreatureInstance> &pCreatureInstance,
+                                      const TWorldMapCoordinate &To);
+    /// Moves a creature ahead of the server (the player's predicted step), or back to the field
+    /// where the server has it. Until the server confirms the move, both fields' movement flags
+    /// are set. A step to a neighbouring field animates; a longer move places the creature at once.
+    virtual void moveCreatureLocally(const std::shared_ptr<IWorldMapCreature> &pCreature,
+                                     const TWorldMapCoordinate &From, const TWorldMapCoordinate &To);
+    /// The field's movement flag; true for a field the map does not hold.
+    virtual bool getMovementFlagAt(const TWorldMapCoordinate &Coordinate) const;
+    /// Puts a creature moved ahead of the server back where the server has it, without a step,
+    /// when the field there carries a movement flag: the server's change of that field refers to
+    /// the stack as the server knows it.
+    virtual void revertLocalMoveAt(const TWorldMapCoordinate &Coordinate);
     /// Puts the creature's instance on the field by the stacking rule and moves the creature there.
     virtual void placeCreatureInstance(std::shared_ptr<IWorldMapCreatureInstance> pCreatureInstance,
                                        const TWorldMapCoordinate &To);
@@ -96,6 +112,23 @@ private Q_SLOTS:
     void onFieldAppearanceInstancesChanged(const velmo::worldmap::TWorldMapField *pWorldMapField);
 
 private:
+    /// A creature moved ahead of the server, and where the server still has it.
+    struct TLocalMove
+    {
+        std::weak_ptr<IWorldMapCreature> m_pCreature;
+        std::weak_ptr<IWorldMapCreatureInstance> m_pInstance;
+        TWorldMapCoordinate m_ServerField;
+        quint8 m_ServerStackPosition = 0;
+        TWorldMapCoordinate m_LocalField;
+    };
+
+    /// The server's move ends the local one: confirmed when it goes where the creature was put
+    /// ahead of it, otherwise the creature is put back first.
+    bool settleLocalMove(IWorldMapCreature &Creature, const TWorldMapCoordinate &To);
+    void revertLocalMove();
+    /// Forgets the local move and clears its fields' movement flags.
+    void endLocalMove();
+    void setMovementFlag(const TWorldMapCoordinate &Coordinate, bool MovementFlag);
     void connectField(const TWorldMapField &Field);
     void disconnectField(const TWorldMapField &Field);
     TWorldMapField *findField(const TWorldMapCoordinate &Coordinate) const;
@@ -108,6 +141,7 @@ private:
     int m_RightMargin = 0;
     int m_TopMargin = 0;
     int m_BottomMargin = 0;
+    std::optional<TLocalMove> m_LocalMove;
 };
 
 } // namespace velmo::worldmap

@@ -204,6 +204,7 @@ void TWorldmapProtocolMessageHandler::readMapArea(const MapArea &Area, bool TopF
             const auto fieldIndex = static_cast<unsigned>(index);
             const TWorldMapCoordinate coordinate = TopFloorFirst ? Volume.fieldCoordinateFromIndexTopFloorFirst(fieldIndex)
                                                                  : Volume.fieldCoordinateFromIndexBottomFloorFirst(fieldIndex);
+            m_pWorldMapStorage->revertLocalMoveAt(coordinate);
             if (const auto pField = m_pWorldMapStorage->getOrCreateField(coordinate)) {
                 TAppearanceInstanceStack instances;
                 for (const AppearanceInstance &object : mapField.objects()) {
@@ -241,6 +242,8 @@ std::shared_ptr<TWorldMapField> TWorldmapProtocolMessageHandler::fieldForObjectM
                                                                                        const AppearanceInstance *pObject,
                                                                                        const char *MessageName)
 {
+    // The server's stack positions count the stack as the server has it.
+    m_pWorldMapStorage->revertLocalMoveAt(Coordinate);
     if (auto pField = m_pWorldMapStorage->getOrCreateField(Coordinate))
         return pField;
     qCWarning(lcWorldmapHandler).nospace() << MessageName << " for [" << Coordinate.getX() << "," << Coordinate.getY()

@@ -35,6 +35,7 @@ public:
     qint64 getEndTime() const override { return m_EndTime; }
     bool isStepRunning() const override { return m_StepRunning; }
     bool isDurationTweenRunning() const override { return m_StepRunning; }
+    bool isInSecondHalf() const override { return m_InSecondHalf; }
     worldmap::TWorldMapCoordinate getOrigin() const override { return m_Origin; }
     worldmap::TWorldMapCoordinate getDestination() const override { return m_Destination; }
 
@@ -52,6 +53,7 @@ public:
     qint32 m_Mode = 1;
     qint64 m_EndTime = 0;
     bool m_StepRunning = false;
+    bool m_InSecondHalf = true;
     worldmap::TWorldMapCoordinate m_Origin;
     worldmap::TWorldMapCoordinate m_Destination;
 };

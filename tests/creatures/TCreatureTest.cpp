@@ -266,6 +266,25 @@ TEST_F(TCreatureTest, subfieldPositionsShouldFollowTheStepAndTheDisplacement)
               worldmap::TWorldMapSubfieldCoordinate(99 * 32 + 8 - 6, 100 * 32 - 8, 7));
 }
 
+TEST_F(TCreatureTest, aCreatureThatKeepsMovingShouldAllowTheNextStepHalfWayThroughTheCurrentOne)
+{
+    const struct
+    {
+        bool m_Running;
+        bool m_SecondHalf;
+        bool m_KeepsMoving;
+        bool m_Allows;
+    } cases[] = {{false, true, false, true},  {true, false, false, false}, {true, true, false, false},
+                 {true, false, true, false},  {true, true, true, true}};
+    for (const auto &c : cases) {
+        tween().m_StepRunning = c.m_Running;
+        tween().m_InSecondHalf = c.m_SecondHalf;
+        m_pCreature->setKeepsMoving(c.m_KeepsMoving);
+        EXPECT_EQ(m_pCreature->allowsNextMovement(), c.m_Allows)
+            << "running " << c.m_Running << ", second half " << c.m_SecondHalf << ", keeps moving " << c.m_KeepsMoving;
+    }
+}
+
 TEST(TCreatureWithoutPartsTest, shouldStandStillOnItsField)
 {
     auto pCreature = std::make_shared<TCreature>();

@@ -9,13 +9,16 @@
 #include "appearances/TObjectAppearanceInstance.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
+#include "creatures/ICreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "input/EGameActionType.h"
+#include "input/IPlayerTactics.h"
 #include "input/PathSearch.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TGameActionSetTactics.h"
 #include "input/TGameActionSimple.h"
 #include "input/TMovementIntentDirection.h"
 #include "input/TMovementIntentRotate.h"
@@ -64,9 +67,10 @@ constexpr int StopSent = -2;
 constexpr int CancelSent = -3;
 constexpr int PathSent = 100;
 
-/// The player stands on (100, 100, 7) of a 40 x 20 field area of floor 7; the minimap knows
+/// The player stands on (100, 100, 7) of a 50 x 20 field area of floor 7; the minimap knows
 /// the fields some way beyond it. The server is played by the test: it carries out every step
-/// sent, one every 50 ms.
+/// sent, one every 50 ms, once the step has reached it after the answer delay, by moving the
+/// player creature on the map as the creature handler does; or it refuses every step.
 class TPlayerMovementIntentHandlerTest : public ::testing::Test
 {
 protected:
@@ -74,8 +78,8 @@ protected:
     {
         m_pSpeed->setFormula(857.36, 261.29, -4795.01);
         m_pSpeed->setBeatDuration(50);
-        m_pWorldMap->setStoredVolume({{80, 90, 7}, {40, 20, 1}});
-        for (qint32 x = 80; x < 120; ++x) {
+        m_pWorldMap->setStoredVolume({{80, 90, 7}, {50, 20, 1}});
+        for (qint32 x = 80; x < 130; ++x) {
             for (qint32 y = 90; y < 110; ++y) {
                 m_pWorldMap->getOrCreateField({x, y, 7})->setAppearanceInstances({m_pFactory->createObjectInstance(Ground, {x, y, 7}, 0)});
             }
@@ -90,7 +94,7 @@ protected:
         m_pPlayer = m_pCreatures->createCreature(1);
         m_pPlayer->setSpeed(220);
         m_pPlayer->setHealthPercent(100);
-        m_pPlayer->setPosition({100, 100, 7});
+        m_pWorldMap->placeCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
         m_Handler.setPlayerCreature(m_pPlayer);
         m_Handler.setMinimapTileStorage(m_pMinimap);
         recordSends();
@@ -111,19 +115,22 @@ protected:
         QObject::connect(&m_Handler, &H::sendGoPath, &m_Handler, [this](const std::vector<ECreatureMoveDirection> &Steps) {
             m_Sent.push_back({now(), PathSent + static_cast<int>(Steps.size())});
             for (const ECreatureMoveDirection direction : Steps) {
-                m_ServerSteps.push_back(direction);
+                m_ServerSteps.push_back({now() + m_AnswerDelay, direction});
             }
         });
         QObject::connect(&m_Handler, &H::sendRotateNorth, &m_Handler, [this] { m_Sent.push_back({now(), RotateNorthSent}); });
         QObject::connect(&m_Handler, &H::sendStop, &m_Handler, [this] { m_Sent.push_back({now(), StopSent}); });
         QObject::connect(&m_Handler, &H::sendCancel, &m_Handler, [this] { m_Sent.push_back({now(), CancelSent}); });
         QObject::connect(&m_Handler, &H::publishGameAction, &m_Handler,
-                         [this](const std::shared_ptr<IGameAction> &pAction) { m_Published.push_back(pAction->getType()); });
+                         [this](const std::shared_ptr<IGameAction> &pAction) {
+                             m_Published.push_back(pAction->getType());
+                             m_PublishedActions.push_back(pAction);
+                         });
     }
     void sent(int Code, int /*Steps*/)
     {
         m_Sent.push_back({now(), Code});
-        m_ServerSteps.push_back(moveDirectionOfPathStep(Code));
+        m_ServerSteps.push_back({now() + m_AnswerDelay, moveDirectionOfPathStep(Code)});
     }
     qint64 now() const { return m_pClock->getMilliseconds().count(); }
 
@@ -132,17 +139,36 @@ protected:
     {
         while (now() < Until) {
             m_pClock->setMilliseconds(now() + 1);
-            if (!m_ServerSteps.empty() && now() >= m_NextServerMove) {
+            if (!m_ServerSteps.empty() && now() >= m_NextServerMove && now() >= m_ServerSteps.front().first) {
                 static constexpr qint32 dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
                 static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
-                const int direction = m_ServerSteps.front();
+                const int direction = m_ServerSteps.front().second;
                 m_ServerSteps.pop_front();
-                const TWorldMapCoordinate at = m_pPlayer->getPosition();
-                m_pPlayer->setPosition({at.getX() + dx[direction], at.getY() + dy[direction], at.getZ()});
+                if (m_RefuseSteps) {
+                    // A refusal ends the whole walk the server was given, as a server does.
+                    m_ServerSteps.clear();
+                    m_Handler.snapBack(0);
+                } else {
+                    m_ServerPosition = {m_ServerPosition.getX() + dx[direction], m_ServerPosition.getY() + dy[direction],
+                                        m_ServerPosition.getZ()};
+                    m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
+                }
                 m_NextServerMove = now() + 50;
             }
+            // As the session's frame does: the steps on the map advance, then walking goes on.
+            m_pWorldMap->updateForNextFrame(shared::TMilliseconds(now()));
             m_Handler.processFrame();
         }
+    }
+    /// The field on which the map shows the player creature, checked to be its only one.
+    TWorldMapCoordinate shownAt() const
+    {
+        int fields = 0;
+        for (const auto &entry : m_pWorldMap->getFieldsInVolume(m_pWorldMap->getStoredVolume())) {
+            fields += entry.second->getStackPosition(m_pPlayer->getPlaceholderInstance()) != 255 ? 1 : 0;
+        }
+        EXPECT_EQ(fields, 1) << "fields that show the player";
+        return m_pPlayer->getPosition();
     }
     void intend(std::shared_ptr<TPlayerMovementIntent> pIntent) { m_Handler.setIntent(std::move(pIntent)); }
     std::vector<qint64> timesOf(int Kind) const
@@ -172,8 +198,13 @@ protected:
     std::shared_ptr<creatures::TCreature> m_pPlayer;
     std::vector<TSent> m_Sent;
     std::vector<int> m_Published;
-    std::deque<int> m_ServerSteps;
+    std::vector<std::shared_ptr<IGameAction>> m_PublishedActions;
+    /// When each sent step reaches the server, and its direction.
+    std::deque<std::pair<qint64, int>> m_ServerSteps;
     qint64 m_NextServerMove = 0;
+    qint64 m_AnswerDelay = 0;
+    bool m_RefuseSteps = false;
+    TWorldMapCoordinate m_ServerPosition{100, 100, 7};
 };
 
 TEST_F(TPlayerMovementIntentHandlerTest, heldKeyShouldStepAtOnceThenAfterTheDelayThenEvery50Milliseconds)
@@ -247,15 +278,33 @@ TEST_F(TPlayerMovementIntentHandlerTest, fifthSnapBackOnOneFieldShouldCancelAtta
     EXPECT_EQ(timesOf(CancelSent).size(), 1u);
 }
 
+/// Tactics the player has set: secure mode off, red fist.
+class TPlayerTacticsDouble : public IPlayerTactics
+{
+public:
+    bool isSecureModeEnabled() const override { return false; }
+    qint32 getPvPMode() const override { return 3; }
+};
+
 TEST_F(TPlayerMovementIntentHandlerTest, walkingShouldEndTheChaseAndTheFollowing)
 {
     m_pCreatures->createCreature(7);
     ASSERT_FALSE(m_pOptions->getGeneralOptions()->autoChase());
-    ASSERT_TRUE(m_pOptions->getPlayerOptions().m_ChaseModeEnabled);
+    config::TPlayerOptions playerOptions = m_pOptions->getPlayerOptions();
+    ASSERT_TRUE(playerOptions.m_ChaseModeEnabled);
+    playerOptions.m_CombatMode = 1;
+    m_pOptions->setPlayerOptions(playerOptions);
+    m_Handler.setPlayerTactics(std::make_shared<TPlayerTacticsDouble>());
     m_pCreatures->setAttackTargetId(7);
     intend(std::make_shared<TMovementIntentDirection>(6));
     EXPECT_EQ(timesOf(PathStepWest).size(), 1u);
-    EXPECT_EQ(m_Published, std::vector<int>{GameActionTypeSetTactics});
+    ASSERT_EQ(m_Published, std::vector<int>{GameActionTypeSetTactics});
+    // Only the chase is switched off; the rest stays as the player set it.
+    const auto &tactics = static_cast<const TGameActionSetTactics &>(*m_PublishedActions.front());
+    EXPECT_EQ(tactics.getCombatMode(), 1);
+    EXPECT_FALSE(tactics.isChaseEnabled());
+    EXPECT_FALSE(tactics.isSecureModeEnabled());
+    EXPECT_EQ(tactics.getPvPMode(), 3);
 
     // Once that step is done, the next walk stops the following.
     runUntil(200);
@@ -263,6 +312,85 @@ TEST_F(TPlayerMovementIntentHandlerTest, walkingShouldEndTheChaseAndTheFollowing
     m_pCreatures->setFollowTargetId(7);
     intend(std::make_shared<TMovementIntentDirection>(2));
     EXPECT_EQ(m_Published, (std::vector<int>{GameActionTypeStopFollowing, GameActionTypeStopAttacking}));
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, aStepShouldShowOnTheMapBeforeTheServerAnswersAndStayWhenItAgrees)
+{
+    m_AnswerDelay = 120;
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    EXPECT_TRUE(m_pPlayer->keepsMoving());
+    intend(std::make_shared<TMovementIntentStop>());
+    EXPECT_FALSE(m_pPlayer->keepsMoving());
+    EXPECT_EQ(timesOf(PathStepEast), std::vector<qint64>{0});
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(101, 100, 7)) << "ahead of the server";
+    EXPECT_TRUE(m_pWorldMap->getMovementFlagAt({100, 100, 7}));
+    EXPECT_TRUE(m_pWorldMap->getMovementFlagAt({101, 100, 7}));
+
+    runUntil(119);
+    EXPECT_EQ(m_ServerPosition, TWorldMapCoordinate(100, 100, 7)) << "the server has not answered yet";
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(101, 100, 7));
+    runUntil(200);
+    EXPECT_EQ(m_ServerPosition, TWorldMapCoordinate(101, 100, 7));
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(101, 100, 7));
+    EXPECT_FALSE(m_pWorldMap->getMovementFlagAt({100, 100, 7}));
+    EXPECT_FALSE(m_pWorldMap->getMovementFlagAt({101, 100, 7}));
+    EXPECT_EQ(timesOf(PathStepEast).size(), 1u);
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, aRefusedStepShouldPutThePlayerBackOnItsField)
+{
+    m_AnswerDelay = 120;
+    m_RefuseSteps = true;
+    const auto stackPosition = [this] {
+        return m_pWorldMap->getField({100, 100, 7})->getStackPosition(m_pPlayer->getPlaceholderInstance());
+    };
+    const quint8 before = stackPosition();
+    intend(std::make_shared<TMovementIntentDirection>(4));
+    intend(std::make_shared<TMovementIntentStop>());
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(100, 101, 7));
+
+    runUntil(200);
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(100, 100, 7));
+    EXPECT_EQ(stackPosition(), before);
+    EXPECT_FALSE(m_pWorldMap->getMovementFlagAt({100, 100, 7}));
+    EXPECT_FALSE(m_pWorldMap->getMovementFlagAt({100, 101, 7}));
+    EXPECT_EQ(timesOf(PathStepSouth).size(), 1u) << "a refused key step is not tried again";
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, aJumpWhileAStepIsAheadShouldLeaveThePlayerWhereTheServerPutIt)
+{
+    m_AnswerDelay = 1000;
+    intend(std::make_shared<TMovementIntentDirection>(0));
+    intend(std::make_shared<TMovementIntentStop>());
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(100, 99, 7));
+
+    // The server teleports the player instead.
+    m_ServerSteps.clear();
+    m_ServerPosition = {110, 105, 7};
+    m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(110, 105, 7));
+    EXPECT_FALSE(m_pWorldMap->getMovementFlagAt({100, 100, 7}));
+    EXPECT_FALSE(m_pWorldMap->getMovementFlagAt({100, 99, 7}));
+
+    // The next step starts from there.
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    EXPECT_EQ(timesOf(PathStepEast).size(), 1u);
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(111, 105, 7));
+}
+
+TEST_F(TPlayerMovementIntentHandlerTest, aStepIntoAWallShouldBeLeftToTheServerOnlyWhileTheOwnFieldAwaitsConfirmation)
+{
+    m_pWorldMap->getField({100, 99, 7})->insertAppearanceInstance(m_pFactory->createObjectInstance(Wall, {100, 99, 7}, 0));
+    m_pWorldMap->setField({99, 100, 7}, nullptr);
+    EXPECT_FALSE(m_Handler.isDirectStepAllowed(CreatureMoveNorth)) << "the map knows the wall";
+    EXPECT_TRUE(m_Handler.isDirectStepAllowed(CreatureMoveWest)) << "a field the map does not hold";
+
+    m_AnswerDelay = 1000;
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    intend(std::make_shared<TMovementIntentStop>());
+    ASSERT_EQ(shownAt(), TWorldMapCoordinate(101, 100, 7));
+    EXPECT_TRUE(m_Handler.isDirectStepAllowed(CreatureMoveNorth)) << "the player's own field is not as the server has it";
+    EXPECT_FALSE(m_Handler.isDirectStepAllowed(CreatureMoveNorthEast)) << "never a diagonal";
 }
 
 TEST_F(TPlayerMovementIntentHandlerTest, withoutMinimapEveryIntentShouldBeAStop)

@@ -309,5 +309,106 @@ TEST_F(TWorldMapStorageCreatureTest, volumeQueriesShouldWalkTheFieldsInCoordinat
     EXPECT_EQ(ground->m_AnimationTimes, std::vector<shared::TMilliseconds>{shared::TMilliseconds(16)});
 }
 
+/// The creature X, second on its field after another creature Y, is moved ahead of the server
+/// to the field east of it.
+class TWorldMapStorageLocalMoveTest : public TWorldMapStorageCreatureTest
+{
+protected:
+    TWorldMapStorageLocalMoveTest()
+    {
+        fieldWith(m_From, {makeGround("ground"), makeCreature("Y"), m_pInstance, raisedBy(4)});
+        m_pAhead = fieldWith(m_AheadAt, {makeGround("ground", 150), makeObject("A")});
+        fieldWith(m_SouthAt, {makeGround("ground")});
+        m_pStorage->moveCreatureLocally(m_pCreature, m_From, m_AheadAt);
+    }
+    bool flagged(const TWorldMapCoordinate &Coordinate) const { return m_pStorage->getMovementFlagAt(Coordinate); }
+    /// The creature stands on that field alone of all, at that stack position.
+    void expectOnlyOn(const TWorldMapCoordinate &Coordinate, quint8 StackPosition) const
+    {
+        for (const TWorldMapCoordinate &field : {m_From, m_AheadAt, m_SouthAt}) {
+            EXPECT_EQ(m_pStorage->getField(field)->getStackPosition(m_pInstance), field == Coordinate ? StackPosition : 255)
+                << text(field);
+        }
+        EXPECT_EQ(m_pCreature->m_Position, Coordinate);
+    }
+
+    const TWorldMapCoordinate m_AheadAt{12, 21, 7};
+    const TWorldMapCoordinate m_SouthAt{11, 22, 7};
+    std::shared_ptr<TWorldMapField> m_pAhead;
+};
+
+TEST_F(TWorldMapStorageLocalMoveTest, aStepAheadOfTheServerShouldFlagBothFieldsAndGoBackToItsOwnStackPosition)
+{
+    expectOnlyOn(m_AheadAt, 1);
+    ASSERT_EQ(m_pCreature->m_Steps.size(), 1u);
+    EXPECT_EQ(m_pCreature->m_Steps[0].m_Origin, m_From);
+    EXPECT_EQ(m_pCreature->m_Steps[0].m_Direction, 2);
+    EXPECT_EQ(m_pCreature->m_Steps[0].m_End.count(), 2500) << "timed by the ground ahead";
+    EXPECT_TRUE(flagged(m_From));
+    EXPECT_TRUE(flagged(m_AheadAt));
+    EXPECT_FALSE(flagged(m_SouthAt));
+    EXPECT_TRUE(flagged({14, 24, 7})) << "a field the map does not hold";
+
+    // Back where the server has it: behind Y again, not above it as the stacking rule would put it.
+    m_pStorage->moveCreatureLocally(m_pCreature, m_AheadAt, m_From);
+    expectOnlyOn(m_From, 2);
+    ASSERT_EQ(m_pCreature->m_Steps.size(), 2u) << "the way back is a step too";
+    EXPECT_EQ(m_pCreature->m_Steps[1].m_Origin, m_AheadAt);
+    EXPECT_FALSE(flagged(m_From));
+    EXPECT_FALSE(flagged(m_AheadAt));
+}
+
+TEST_F(TWorldMapStorageLocalMoveTest, theServersMoveToTheFieldAheadShouldConfirmTheStepWithoutRestartingIt)
+{
+    // Named by its place as the server has it.
+    m_pStorage->moveCreature(m_From, 2, m_AheadAt);
+    expectOnlyOn(m_AheadAt, 1);
+    EXPECT_EQ(m_pCreature->m_Steps.size(), 1u);
+    EXPECT_EQ(m_pCreature->m_MovementResets, 0);
+    EXPECT_FALSE(flagged(m_From));
+    EXPECT_FALSE(flagged(m_AheadAt));
+
+    // Named by its id, the next step.
+    const TWorldMapCoordinate next{13, 21, 7};
+    fieldWith(next, {makeGround("ground")});
+    m_pStorage->moveCreatureLocally(m_pCreature, m_AheadAt, next);
+    m_pStorage->moveCreatureInstance(m_pInstance, next);
+    EXPECT_EQ(m_pStorage->getField(next)->getStackPosition(m_pInstance), 1);
+    EXPECT_EQ(m_pCreature->m_Steps.size(), 2u);
+    EXPECT_EQ(m_pCreature->m_MovementResets, 0);
+    EXPECT_FALSE(flagged(next));
+}
+
+TEST_F(TWorldMapStorageLocalMoveTest, theServersMoveElsewhereShouldStartFromTheFieldWhereTheServerHasTheCreature)
+{
+    m_pStorage->moveCreatureInstance(m_pInstance, m_SouthAt);
+
+    expectOnlyOn(m_SouthAt, 1);
+    EXPECT_EQ(m_pCreature->m_MovementResets, 1) << "put back at once";
+    ASSERT_EQ(m_pCreature->m_Steps.size(), 2u);
+    EXPECT_EQ(m_pCreature->m_Steps[1].m_Origin, m_From);
+    EXPECT_EQ(m_pCreature->m_Steps[1].m_Direction, 4);
+    EXPECT_FALSE(flagged(m_From));
+    EXPECT_FALSE(flagged(m_AheadAt));
+}
+
+TEST_F(TWorldMapStorageLocalMoveTest, aServerChangeOfAFlaggedFieldShouldFindTheStackTheServerCounts)
+{
+    // The server names the object A at its own stack position 1 on the field ahead: there the
+    // creature must not stand.
+    m_pStorage->revertLocalMoveAt(m_SouthAt);
+    EXPECT_EQ(m_pCreature->m_Position, m_AheadAt) << "an unflagged field changes nothing";
+    m_pStorage->revertLocalMoveAt(m_AheadAt);
+    expectOnlyOn(m_From, 2);
+    EXPECT_EQ(m_pAhead->getAppearanceInstanceAt(1), m_pAhead->getAppearanceInstances().back());
+    EXPECT_EQ(m_pCreature->m_MovementResets, 1);
+    EXPECT_FALSE(flagged(m_From));
+
+    // The same, named by place, for a move of the creature the server still has there.
+    m_pStorage->moveCreatureLocally(m_pCreature, m_From, m_AheadAt);
+    m_pStorage->moveCreature(m_From, 2, m_SouthAt);
+    expectOnlyOn(m_SouthAt, 1);
+}
+
 } // namespace
 } // namespace velmo::worldmap

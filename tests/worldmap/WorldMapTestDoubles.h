@@ -68,6 +68,7 @@ public:
     quint16 getSpeed() const override { return m_Speed; }
     void setOnMap() override { m_OnMap = true; }
     void clearOnMap() override { m_OnMap = false; }
+    TWorldMapCoordinate getPosition() const override { return m_Position; }
     void setPosition(const TWorldMapCoordinate &Position) override { m_Position = Position; }
     quint8 getDirection() const override { return m_Direction; }
     void setDirection(quint8 Direction) override { m_Direction = Direction; }

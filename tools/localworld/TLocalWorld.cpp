@@ -290,6 +290,16 @@ void TLocalWorld::onGameLogin()
 
 void TLocalWorld::onClientMessage(const QByteArray &message)
 {
+    if (m_AnswerDelayMs > 0) {
+        // Equal delays keep the messages in the order they came.
+        QTimer::singleShot(m_AnswerDelayMs, this, [this, message] { handleClientMessage(message); });
+    } else {
+        handleClientMessage(message);
+    }
+}
+
+void TLocalWorld::handleClientMessage(const QByteArray &message)
+{
     if (!m_InGame || message.isEmpty()) {
         return;
     }
@@ -389,7 +399,7 @@ void TLocalWorld::onStepTimer()
         return;
     }
     const TStep step = stepOf(m_PendingSteps.takeFirst());
-    if (!moveCreature(m_Creatures.first(), step.m_Dx, step.m_Dy)) {
+    if (m_RefuseSteps || !moveCreature(m_Creatures.first(), step.m_Dx, step.m_Dy)) {
         m_PendingSteps.clear();
         send(TWire{SnapBack}.u8(player().m_Direction));
     }

@@ -53,6 +53,11 @@ public:
     /// Off: the monsters stay where they are and the neighbour only speaks when told to (for
     /// screenshots of a known scene).
     void setAmbientActivity(bool active);
+    /// For tests of the client's walking: every client message is handled this many
+    /// milliseconds after it arrived, as over a slow line (0, the default: at once).
+    void setAnswerDelay(int milliseconds) { m_AnswerDelayMs = milliseconds; }
+    /// For tests of the client's walking: every step the client asks for is refused.
+    void setRefuseSteps(bool refuse) { m_RefuseSteps = refuse; }
 
 Q_SIGNALS:
     /// A line about what happened, for the tool's output.
@@ -62,6 +67,7 @@ private:
     void onLoginRequest();
     void onGameLogin();
     void onClientMessage(const QByteArray &message);
+    void handleClientMessage(const QByteArray &message);
     void onStepTimer();
     void onMonsterTimer();
     void onNeighbourTimer();
@@ -93,6 +99,8 @@ private:
     QTimer m_PingTimer;
     int m_NeighbourLine = 0;
     bool m_AmbientActivity = true;
+    int m_AnswerDelayMs = 0;
+    bool m_RefuseSteps = false;
 };
 
 } // namespace velmo::tools
