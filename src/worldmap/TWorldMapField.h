@@ -80,6 +80,9 @@ public:
     virtual void updateForNextFrame(shared::TMilliseconds FrameTime);
     /// Of the topmost instance that has one; invalid when none has.
     virtual QColor getAutomapColor() const;
+    /// Bit n is set when the instance at stack position n is a lying object. Kept with the stack:
+    /// the renderer asks every field on screen in every frame.
+    quint16 getLyingObjectStackPositions() const { return m_LyingObjectStackPositions; }
 
 Q_SIGNALS:
     /// After every change of the stack.
@@ -98,6 +101,7 @@ private:
     TAppearanceInstanceStack m_AppearanceInstancesInDrawOrder;
     TWorldMapCoordinate m_Coordinate;
     quint8 m_Elevation = 0;
+    quint16 m_LyingObjectStackPositions = 0;
 };
 
 } // namespace velmo::worldmap
