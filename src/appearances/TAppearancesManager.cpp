@@ -40,8 +40,9 @@ private:
 /// threads than on one, since it is mostly allocation and reference counting on shared data, and
 /// the hand-over of the results cost as much again.
 TTypesById convertCategory(EAppearanceCategory category,
-    const google::protobuf::RepeatedPtrField<proto::Appearance> &appearances,
-    sprites::TSpritesheetsMetadataManager *pMetadata, TAppearanceTypeSpritesheetMapping &spritesheets)
+                           const google::protobuf::RepeatedPtrField<proto::Appearance> &appearances,
+                           sprites::TSpritesheetsMetadataManager *pMetadata,
+                           TAppearanceTypeSpritesheetMapping &spritesheets)
 {
     TTypesById types;
     for (const proto::Appearance &appearance : appearances) {
@@ -81,11 +82,14 @@ void TAppearancesManager::loadAppearances(const QByteArray &data,
     }
     // All four first, so a conversion that fails leaves every category as it was.
     auto pSpritesheets = std::make_unique<TAppearanceTypeSpritesheetMapping>();
-    TTypesById effects = convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets);
+    TTypesById effects =
+        convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets);
     TTypesById missiles =
         convertCategory(EAppearanceCategory::Missile, catalogue.missile(), pMetadata.get(), *pSpritesheets);
-    TTypesById objects = convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(), *pSpritesheets);
-    TTypesById outfits = convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets);
+    TTypesById objects =
+        convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(), *pSpritesheets);
+    TTypesById outfits =
+        convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets);
     m_Types[EAppearanceCategory::Effect] = std::move(effects);
     m_Types[EAppearanceCategory::Missile] = std::move(missiles);
     m_Types[EAppearanceCategory::Object] = std::move(objects);
