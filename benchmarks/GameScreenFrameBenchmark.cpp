@@ -3,7 +3,11 @@
 // frame-rate indicator, the test server's full view with 50 creatures and 10 speech bubbles in it.
 // Each iteration prepares the session's frame, runs the per-frame work of the map window, cooldown
 // bar and indicator controllers, and waits until the frame is on screen. The counters tell how
-// often the cooldown bar's lists were replaced while no cooldown started or ended: never.
+// often the cooldown bar's lists were replaced while no cooldown started or ended: never. The
+// benchmark's CPU time is the GUI thread's; "ProcessCpuUs" is what the whole process spent per
+// frame, the scene graph's render thread and the GL driver's threads included.
+#include <algorithm>
+#include <ctime>
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -123,10 +127,18 @@ void BM_GameScreenFrame(benchmark::State &State)
     QQuickItem *pBar = named("cooldownBar");
     QSignalSpy groupLists(pBar, SIGNAL(spellGroupCooldownsChanged()));
     QSignalSpy spellLists(pBar, SIGNAL(spellCooldownsChanged()));
+    const auto processCpuSeconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double processCpuStart = processCpuSeconds();
     for (auto _ : State) {
         frameWork();
         waitForFrame(window);
     }
+    State.counters["ProcessCpuUs"] = (processCpuSeconds() - processCpuStart) * 1e6 /
+                                     static_cast<double>(std::max<benchmark::IterationCount>(State.iterations(), 1));
     State.counters["HUDs"] = static_cast<double>(map.getCreatureHUDOverlayController()->getControllers().size());
     State.counters["ListReplacements"] = groupLists.count() + spellLists.count();
     gamewindow::instances::MouseCursor.reset();

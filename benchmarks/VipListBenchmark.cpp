@@ -1,6 +1,7 @@
-// At login the server sends the whole VIP list one entry at a time, and every entry rebuilds the
-// widget's list and re-sorts what it shows. This measures the whole login burst: 200 VIPs, with
-// groups shown and the list sorted by state and name, must be processed well under 50 ms.
+// At login the server sends the whole VIP list one entry at a time, and every entry adds its rows
+// to the widget's list, which places them among what it shows. This measures the whole login
+// burst, with groups shown and the list sorted by state and name, from 25 to 800 VIPs: the time
+// must grow with the number of VIPs, not with its square, and 800 VIPs take under 20 ms.
 #include <memory>
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -41,7 +42,14 @@ void BM_VipListLoginBurst(benchmark::State &state)
         benchmark::DoNotOptimize(proxy.rowCount());
     }
 }
-BENCHMARK(BM_VipListLoginBurst)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VipListLoginBurst)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

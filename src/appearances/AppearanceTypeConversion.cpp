@@ -1,4 +1,5 @@
 #include "AppearanceTypeConversion.h"
+#include <utility>
 #include <vector>
 #include "protocol/ProtocolEnumConverters.h"
 #include "shared/ColorHelpers.h"
@@ -110,8 +111,8 @@ TAppearanceType convertAppearanceTypeFromProtobuf(EAppearanceCategory category, 
         if (perPhase == 0 || info.spriteList().size() % perPhase != 0) {
             info = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
         }
-        type.setSpritesInfo(frameGroupKey(group.fixed_frame_group()), info);
         opaque = opaque && info.isOpaque();
+        type.setSpritesInfo(frameGroupKey(group.fixed_frame_group()), std::move(info));
     }
     type.m_Opaque = opaque;
 

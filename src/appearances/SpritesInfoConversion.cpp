@@ -65,12 +65,25 @@ QRect defaultBoundingBox(const proto::SpriteInfo &info, const sprites::TSpritesh
 std::vector<sprites::TSpriteFromSpritesheetInfoPointer> convertSpritesFromProtobuf(const proto::SpriteInfo &info,
     const sprites::TSpritesheetsMetadataManager &metadata)
 {
-    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> sprites;
-    sprites.reserve(static_cast<size_t>(info.sprite_id_size()));
+    // A catalogue holds hundreds of thousands of sprites: those of one frame group live in one
+    // block, which each of their pointers keeps alive, rather than in an allocation each.
+    const auto count = static_cast<size_t>(info.sprite_id_size());
+    auto pBlock = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>();
+    pBlock->reserve(count);
+    // The sprites of a group mostly lie side by side in one sheet.
+    sprites::TSpritesheetMetadata sheet;
+    bool hasSheet = false;
     for (const quint32 spriteId : info.sprite_id()) {
-        const sprites::TSpritesheetMetadata sheet = metadata.getSpritesheetMetadataForSpriteId(spriteId);
-        sprites.push_back(std::make_shared<const sprites::TSpriteFromSpritesheetInfo>(
-            spriteId, sheet.m_File, sprites::spriteRectInSpritesheet(sheet, spriteId)));
+        if (!hasSheet || spriteId < sheet.m_FirstSpriteId || spriteId > sheet.m_LastSpriteId) {
+            sheet = metadata.getSpritesheetMetadataForSpriteId(spriteId);
+            hasSheet = true;
+        }
+        pBlock->emplace_back(spriteId, sheet.m_File, sprites::spriteRectInSpritesheet(sheet, spriteId));
+    }
+    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> sprites;
+    sprites.reserve(count);
+    for (const sprites::TSpriteFromSpritesheetInfo &sprite : *pBlock) {
+        sprites.emplace_back(pBlock, &sprite);
     }
     return sprites;
 }

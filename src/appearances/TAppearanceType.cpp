@@ -1,13 +1,26 @@
 #include "TAppearanceType.h"
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace velmo::appearances {
 
-bool TAppearanceType::isAnimated() const
+const TAppearanceType::TFrameGroups &TAppearanceType::frameGroups() const
 {
-    return std::any_of(m_FrameGroups.begin(), m_FrameGroups.end(),
-        [](const auto &group) { return group.second.hasAnimation(); });
+    static const TFrameGroups none;
+    return m_pFrameGroups ? *m_pFrameGroups : none;
+}
+
+TAppearanceType::TFrameGroups &TAppearanceType::mutableFrameGroups()
+{
+    // A type is only changed while it is being built; one whose groups a copy already shares
+    // gets its own first.
+    if (!m_pFrameGroups) {
+        m_pFrameGroups = std::make_shared<TFrameGroups>();
+    } else if (m_pFrameGroups.use_count() > 1) {
+        m_pFrameGroups = std::make_shared<TFrameGroups>(*m_pFrameGroups);
+    }
+    return *m_pFrameGroups;
 }
 
 void TAppearanceType::setMarketProperties(const market::TAppearanceMarketProperties &properties)
@@ -15,27 +28,31 @@ void TAppearanceType::setMarketProperties(const market::TAppearanceMarketPropert
     m_pMarketProperties = std::make_shared<const market::TAppearanceMarketProperties>(properties);
 }
 
-TAppearanceTypeSpritesInfo TAppearanceType::spritesInfo(EFrameGroup key) const
+const TAppearanceTypeSpritesInfo &TAppearanceType::spritesInfo(EFrameGroup key) const
 {
-    auto found = m_FrameGroups.find(key);
-    if (found == m_FrameGroups.end() && key == EFrameGroup::ObjectInitial) {
-        found = m_FrameGroups.find(EFrameGroup::OutfitIdle);
+    const TFrameGroups &groups = frameGroups();
+    auto found = groups.find(key);
+    if (found == groups.end() && key == EFrameGroup::ObjectInitial) {
+        found = groups.find(EFrameGroup::OutfitIdle);
     }
-    if (found == m_FrameGroups.end()) {
+    if (found == groups.end()) {
         throw std::invalid_argument("invalid frame group requested");
     }
     return found->second;
 }
 
-void TAppearanceType::setSpritesInfo(EFrameGroup key, const TAppearanceTypeSpritesInfo &info)
+void TAppearanceType::setSpritesInfo(EFrameGroup key, TAppearanceTypeSpritesInfo info)
 {
-    m_FrameGroups[key] = info;
+    TFrameGroups &groups = mutableFrameGroups();
+    groups[key] = std::move(info);
+    m_Animated =
+        std::any_of(groups.begin(), groups.end(), [](const auto &group) { return group.second.hasAnimation(); });
 }
 
 std::set<EFrameGroup> TAppearanceType::frameGroupKeys() const
 {
     std::set<EFrameGroup> keys;
-    for (const auto &group : m_FrameGroups) {
+    for (const auto &group : frameGroups()) {
         keys.insert(group.first);
     }
     return keys;
@@ -49,22 +66,24 @@ void TAppearanceType::setShift(qint32 x, qint32 y)
 
 void TAppearanceType::finalize(TAppearanceType &result)
 {
-    if (m_FrameGroups.empty()) {
-        m_FrameGroups[EFrameGroup::ObjectInitial] = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
+    TFrameGroups &groups = mutableFrameGroups();
+    if (groups.empty()) {
+        groups[EFrameGroup::ObjectInitial] = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
     }
     // An outfit is drawn standing and walking: each of the two borrows the other when missing.
     // operator[] makes a missing source an outfit without sprites.
     if (m_Category == EAppearanceCategory::Outfit) {
-        if (m_FrameGroups.count(EFrameGroup::OutfitIdle) == 0) {
-            const TAppearanceTypeSpritesInfo moving = m_FrameGroups[EFrameGroup::OutfitMoving];
-            m_FrameGroups[EFrameGroup::OutfitIdle] = moving;
+        if (groups.count(EFrameGroup::OutfitIdle) == 0) {
+            const TAppearanceTypeSpritesInfo moving = groups[EFrameGroup::OutfitMoving];
+            groups[EFrameGroup::OutfitIdle] = moving;
         }
-        if (m_FrameGroups.count(EFrameGroup::OutfitMoving) == 0) {
-            const TAppearanceTypeSpritesInfo idle = m_FrameGroups[EFrameGroup::OutfitIdle];
-            m_FrameGroups[EFrameGroup::OutfitMoving] = idle;
+        if (groups.count(EFrameGroup::OutfitMoving) == 0) {
+            const TAppearanceTypeSpritesInfo idle = groups[EFrameGroup::OutfitIdle];
+            groups[EFrameGroup::OutfitMoving] = idle;
         }
     }
-    result = *this;
+    // The builder is reset anyway: what it built is handed over rather than copied.
+    result = std::move(*this);
     *this = TAppearanceType();
 }
 

@@ -13,7 +13,8 @@ namespace velmo::appearances {
 
 /// The client's own, immutable description of one appearance of the catalogue: id, category,
 /// the flags the map, input and interface consult, and the sprite data of its frame groups.
-/// Copies share one market-properties object.
+/// Copies share one market-properties object and one set of frame groups: the catalogue is
+/// copied around while it loads, and its frame groups hold most of its memory.
 class TAppearanceType
 {
 public:
@@ -74,16 +75,20 @@ public:
     /// A liquid pool or a liquid container.
     bool isLiquid() const { return m_LiquidPool || m_LiquidContainer; }
     /// Some frame group carries an animation.
-    bool isAnimated() const;
+    bool isAnimated() const { return m_Animated; }
     /// Null for types that are not sold on the market.
     std::shared_ptr<const market::TAppearanceMarketProperties> marketProperties() const { return m_pMarketProperties; }
     void setMarketProperties(const market::TAppearanceMarketProperties &properties);
 
+    using TFrameGroups = std::map<EFrameGroup, TAppearanceTypeSpritesInfo>;
+
     /// Key 0 falls back to key 1; any other missing key throws std::invalid_argument
-    /// "invalid frame group requested".
-    TAppearanceTypeSpritesInfo spritesInfo(EFrameGroup key) const;
-    void setSpritesInfo(EFrameGroup key, const TAppearanceTypeSpritesInfo &info);
+    /// "invalid frame group requested". Valid as long as this type or a copy of it lives.
+    const TAppearanceTypeSpritesInfo &spritesInfo(EFrameGroup key) const;
+    void setSpritesInfo(EFrameGroup key, TAppearanceTypeSpritesInfo info);
     std::set<EFrameGroup> frameGroupKeys() const;
+    /// Every frame group by key, ascending.
+    const TFrameGroups &frameGroups() const;
     /// Completes the frame groups, copies the type into the result and resets this builder.
     void finalize(TAppearanceType &result);
 
@@ -92,6 +97,9 @@ public:
     void setShift(qint32 x, qint32 y);
 
 private:
+    /// The frame groups to change: a builder's own, never those a copy shares.
+    TFrameGroups &mutableFrameGroups();
+
     friend TAppearanceType convertAppearanceTypeFromProtobuf(EAppearanceCategory category,
         const protobuf::appearances::Appearance &appearance, const sprites::TSpritesheetsMetadataManager &metadata);
 
@@ -140,7 +148,11 @@ private:
     qint32 m_DefaultAction = 0;
     bool m_Usable = false;
     std::shared_ptr<const market::TAppearanceMarketProperties> m_pMarketProperties;
-    std::map<EFrameGroup, TAppearanceTypeSpritesInfo> m_FrameGroups;
+    /// Null for no frame group at all.
+    std::shared_ptr<TFrameGroups> m_pFrameGroups;
+    /// Kept with the frame groups: the special sets ask it of every object after loading, when
+    /// the groups are long out of the cache.
+    bool m_Animated = false;
     bool m_Opaque = false;
 };
 

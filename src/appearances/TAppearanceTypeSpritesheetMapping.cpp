@@ -1,4 +1,5 @@
 #include "TAppearanceTypeSpritesheetMapping.h"
+#include <algorithm>
 #include "sprites/TSpritesheetsMetadataManager.h"
 
 namespace velmo::appearances {
@@ -13,25 +14,45 @@ TAppearanceTypeSpritesheetMapping::TAppearanceTypeSpritesheetMapping()
 void TAppearanceTypeSpritesheetMapping::add(sprites::TSpritesheetsMetadataManager *pMetadata,
     const TAppearanceType &type)
 {
-    std::set<QString> files;
-    for (const EFrameGroup key : type.frameGroupKeys()) {
-        const TAppearanceTypeSpritesInfo group = type.spritesInfo(key);
+    m_Files.clear();
+    // The sprites of a frame group mostly lie side by side in one sheet: a sheet is looked up
+    // again only when a sprite lies outside the last one.
+    sprites::TSpritesheetMetadata sheet;
+    bool hasSheet = false;
+    bool isValidSheet = false;
+    for (const auto &[key, group] : type.frameGroups()) {
         for (const auto &pSprite : group.spriteList()) {
-            const QString file = pMetadata->getSpritesheetFileForSpriteId(pSprite->getSpriteId());
-            if (file != sprites::TSpritesheetsMetadataManager::InvalidSpritesheetFile) {
-                files.insert(file);
+            const quint32 spriteId = pSprite->getSpriteId();
+            if (!hasSheet || spriteId < sheet.m_FirstSpriteId || spriteId > sheet.m_LastSpriteId) {
+                sheet = pMetadata->getSpritesheetMetadataForSpriteId(spriteId);
+                hasSheet = true;
+                isValidSheet = sheet.m_File != sprites::TSpritesheetsMetadataManager::InvalidSpritesheetFile;
+            }
+            if (isValidSheet && (m_Files.empty() || m_Files.back() != sheet.m_File)) {
+                m_Files.push_back(sheet.m_File);
             }
         }
     }
-    m_Spritesheets.at(type.getCategory())[type.getId()] = std::move(files);
+    std::sort(m_Files.begin(), m_Files.end());
+    m_Files.erase(std::unique(m_Files.begin(), m_Files.end()), m_Files.end());
+    auto found = m_Sets.find(m_Files);
+    if (found == m_Sets.end()) {
+        found = m_Sets.emplace(m_Files, std::set<QString>(m_Files.begin(), m_Files.end())).first;
+    }
+    std::vector<const std::set<QString> *> &byId = m_Spritesheets.at(type.getCategory());
+    const size_t id = type.getId();
+    if (byId.size() <= id) {
+        byId.resize(id + 1, nullptr);
+    }
+    byId[id] = &found->second;
 }
 
 const std::set<QString> &TAppearanceTypeSpritesheetMapping::getSpritesheets(const TAppearanceType &type) const
 {
     static const std::set<QString> none;
     const auto &byId = m_Spritesheets.at(type.getCategory());
-    const auto found = byId.find(type.getId());
-    return found == byId.end() ? none : found->second;
+    const size_t id = type.getId();
+    return id < byId.size() && byId[id] ? *byId[id] : none;
 }
 
 } // namespace velmo::appearances

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <set>
+#include <vector>
 #include <QString>
 #include "appearances/TAppearanceType.h"
 namespace velmo::sprites { class TSpritesheetsMetadataManager; }
@@ -13,6 +14,9 @@ class TAppearanceTypeSpritesheetMapping
 public:
     TAppearanceTypeSpritesheetMapping();
     virtual ~TAppearanceTypeSpritesheetMapping() = default;
+    TAppearanceTypeSpritesheetMapping(TAppearanceTypeSpritesheetMapping &&) = default;
+    /// The stored sets move along: what getSpritesheets handed out of the source stays valid.
+    TAppearanceTypeSpritesheetMapping &operator=(TAppearanceTypeSpritesheetMapping &&) = default;
 
     /// Stores the type's sheet set, replacing what was stored for its category and id.
     virtual void add(sprites::TSpritesheetsMetadataManager *pMetadata, const TAppearanceType &type);
@@ -20,7 +24,16 @@ public:
     virtual const std::set<QString> &getSpritesheets(const TAppearanceType &type) const;
 
 private:
-    std::map<EAppearanceCategory, std::map<TAppearanceType::ID, std::set<QString>>> m_Spritesheets;
+    using TFiles = std::vector<QString>;
+
+    /// By category, the set of each type, indexed by its id; null where none is stored. Tens of
+    /// thousands of types draw from a few dozen distinct sets of sheets, so each distinct set is
+    /// stored once, in m_Sets.
+    std::map<EAppearanceCategory, std::vector<const std::set<QString> *>> m_Spritesheets;
+    /// Each distinct set by its files in ascending order.
+    std::map<TFiles, std::set<QString>> m_Sets;
+    /// Room for the files of the type being added, kept from one type to the next.
+    TFiles m_Files;
 };
 
 } // namespace velmo::appearances

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 #include <QException>
-#include <QtConcurrent>
+#include <google/protobuf/arena.h>
 #include "velmoprotobuf/appearances.pb.h"
 #include "velmoshared/GameTables.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
@@ -19,8 +19,8 @@ using TTypesById = std::map<TAppearanceType::ID, TAppearanceType>;
 constexpr TAppearanceType::ID SyntheticOutfitEffectId = 13;
 constexpr qint32 SyntheticOutfitShift = 8;
 
-/// Carries a conversion's text across the thread pool: the future would replace any exception
-/// that is no QException by a QUnhandledException without text.
+/// Names the appearance a conversion failed on. A QException, as it was while the conversion ran
+/// on the thread pool: the asset manager lets it pass rather than taking it for a runtime error.
 class TConversionError : public QException
 {
 public:
@@ -33,35 +33,28 @@ private:
     std::string m_Text;
 };
 
+/// Converts the appearances in catalogue order, so a later duplicate id replaces an earlier one,
+/// and gathers each type's sheets while its sprites are still at hand.
+///
+/// On the calling thread: spread over the thread pool, the conversion was no faster on eight
+/// threads than on one, since it is mostly allocation and reference counting on shared data, and
+/// the hand-over of the results cost as much again.
 TTypesById convertCategory(EAppearanceCategory category,
-    const google::protobuf::RepeatedPtrField<proto::Appearance> &appearances,
-    const sprites::TSpritesheetsMetadataManager &metadata)
+                           const google::protobuf::RepeatedPtrField<proto::Appearance> &appearances,
+                           sprites::TSpritesheetsMetadataManager *pMetadata,
+                           TAppearanceTypeSpritesheetMapping &spritesheets)
 {
-    // A std::function: Qt 5's mapped() learns the result type from its result_type.
-    const std::function<TAppearanceType(const proto::Appearance &)> convert = [category, &metadata](
-                                                                               const proto::Appearance &appearance) {
+    TTypesById types;
+    for (const proto::Appearance &appearance : appearances) {
+        TAppearanceType type;
         try {
-            return convertAppearanceTypeFromProtobuf(category, appearance, metadata);
+            type = convertAppearanceTypeFromProtobuf(category, appearance, *pMetadata);
         } catch (const std::exception &error) {
             throw TConversionError("appearance " + std::to_string(appearance.id()) + ": " + error.what());
         }
-    };
-    TTypesById types;
-    if (metadata.isThreadSafe()) {
-        // The GUI thread waits here by design: nothing may use the types before they exist. A
-        // conversion's exception comes back out of waitForFinished.
-        QFuture<TAppearanceType> future = QtConcurrent::mapped(appearances.begin(), appearances.end(), convert);
-        future.waitForFinished();
-        // Results by index keep catalogue order, so a later duplicate id replaces an earlier one.
-        for (int i = 0; i < future.resultCount(); ++i) {
-            TAppearanceType type = future.resultAt(i);
-            types[type.getId()] = std::move(type);
-        }
-    } else {
-        for (const proto::Appearance &appearance : appearances) {
-            TAppearanceType type = convert(appearance);
-            types[type.getId()] = std::move(type);
-        }
+        spritesheets.add(pMetadata, type);
+        // The ids mostly ascend: each goes in next to the last.
+        types.insert_or_assign(types.end(), type.getId(), std::move(type));
     }
     return types;
 }
@@ -79,21 +72,29 @@ TAppearancesManager::TAppearancesManager()
 void TAppearancesManager::loadAppearances(const QByteArray &data,
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata)
 {
-    proto::Appearances catalogue;
+    // The parsed catalogue is hundreds of thousands of small messages, only read once: in an arena
+    // they are made without a malloc each and go in one piece.
+    google::protobuf::Arena arena;
+    proto::Appearances &catalogue = *google::protobuf::Arena::CreateMessage<proto::Appearances>(&arena);
     // A torn or foreign file must not pass for a catalogue with fewer appearances.
     if (!catalogue.ParseFromArray(data.constData(), data.size())) {
         throw std::runtime_error("Failed to parse appearance catalogue");
     }
-    const sprites::TSpritesheetsMetadataManager &metadata = *pMetadata;
     // All four first, so a conversion that fails leaves every category as it was.
-    TTypesById effects = convertCategory(EAppearanceCategory::Effect, catalogue.effect(), metadata);
-    TTypesById missiles = convertCategory(EAppearanceCategory::Missile, catalogue.missile(), metadata);
-    TTypesById objects = convertCategory(EAppearanceCategory::Object, catalogue.object(), metadata);
-    TTypesById outfits = convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), metadata);
+    auto pSpritesheets = std::make_unique<TAppearanceTypeSpritesheetMapping>();
+    TTypesById effects =
+        convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets);
+    TTypesById missiles =
+        convertCategory(EAppearanceCategory::Missile, catalogue.missile(), pMetadata.get(), *pSpritesheets);
+    TTypesById objects =
+        convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(), *pSpritesheets);
+    TTypesById outfits =
+        convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets);
     m_Types[EAppearanceCategory::Effect] = std::move(effects);
     m_Types[EAppearanceCategory::Missile] = std::move(missiles);
     m_Types[EAppearanceCategory::Object] = std::move(objects);
     m_Types[EAppearanceCategory::Outfit] = std::move(outfits);
+    m_pLoadedSpritesheets = std::move(pSpritesheets);
     buildSpecialSets();
 }
 
@@ -142,11 +143,19 @@ void TAppearancesManager::completeLoading(sprites::TSpritesheetsMetadataManager 
     TAppearanceType builder;
     builder.setCategory(EAppearanceCategory::Outfit);
     builder.setShift(SyntheticOutfitShift, SyntheticOutfitShift);
-    builder.setSpritesInfo(EFrameGroup::OutfitIdle, frames);
+    builder.setSpritesInfo(EFrameGroup::OutfitIdle, std::move(frames));
     TAppearanceType outfit;
     builder.finalize(outfit);
-    m_Types[EAppearanceCategory::Outfit][0] = outfit;
+    m_Types[EAppearanceCategory::Outfit][0] = std::move(outfit);
 
+    // The sheets of the loaded types were gathered while they were converted; walking tens of
+    // thousands of types again, long out of the cache, took longer than converting them.
+    if (m_pLoadedSpritesheets) {
+        m_pLoadedSpritesheets->add(pMetadata, m_Types[EAppearanceCategory::Outfit][0]);
+        *m_pSpritesheetMapping = std::move(*m_pLoadedSpritesheets);
+        m_pLoadedSpritesheets.reset();
+        return;
+    }
     forEachAppearanceType(
         [this, pMetadata](const TAppearanceType &type) { m_pSpritesheetMapping->add(pMetadata, type); });
 }

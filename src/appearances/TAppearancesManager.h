@@ -12,8 +12,8 @@ namespace velmo::sprites { class TSpritesheetsMetadataManager; }
 namespace velmo::appearances {
 
 /// Every appearance type of the catalogue by category and id, and what the protocol, the
-/// interface and the market need to know of them as a whole. Loaded once on the GUI thread,
-/// which waits while the catalogue is converted on the global thread pool; only read afterwards.
+/// interface and the market need to know of them as a whole. Loaded once on the GUI thread;
+/// only read afterwards.
 class TAppearancesManager
 {
 public:
@@ -46,6 +46,8 @@ private:
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearances;
     std::shared_ptr<std::vector<TAppearanceType>> m_pMarketAppearances;
+    /// The sheets of the types loadAppearances converted, until completeLoading takes them over.
+    std::unique_ptr<TAppearanceTypeSpritesheetMapping> m_pLoadedSpritesheets;
 };
 
 } // namespace velmo::appearances

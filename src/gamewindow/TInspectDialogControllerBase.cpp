@@ -23,7 +23,11 @@ TInspectDialogControllerBase::~TInspectDialogControllerBase()
 
 void TInspectDialogControllerBase::connectToGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    closeDialog();
+    // Every login hands over a session: closing a dialog that is not there would still tell the
+    // views and the mouse cursor, which costs the GUI thread milliseconds.
+    if (isDialogOpen()) {
+        closeDialog();
+    }
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pSession);
     if (!m_pGameSession) {
@@ -53,6 +57,11 @@ void TInspectDialogControllerBase::closeDialog()
     deleteInspectObjects();
     TDialogControllerBase::closeDialog();
     Q_EMIT dialogClosed();
+}
+
+bool TInspectDialogControllerBase::isDialogOpen() const
+{
+    return getDialogItem() || getMouseShield() || !m_InspectObjectList.isEmpty();
 }
 
 void TInspectDialogControllerBase::okButtonClicked()

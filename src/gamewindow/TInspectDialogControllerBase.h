@@ -31,9 +31,12 @@ public:
                                  QQuickItem *parentItem, QObject *parent = nullptr);
     ~TInspectDialogControllerBase() override;
 
-    /// Closes the dialog of the previous session and listens to the new one's inspections.
+    /// Closes the dialog of the previous session, if one is open, and listens to the new one's
+    /// inspections.
     void connectToGameSession(std::shared_ptr<game::IGameSession> pSession);
     void closeDialog() override;
+    /// Shown, or holding objects to show.
+    bool isDialogOpen() const;
     /// The frame step: animates every shown object.
     void updateWithTimestamp(qint64 Timestamp);
 

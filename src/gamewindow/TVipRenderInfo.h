@@ -17,9 +17,10 @@ public:
     static constexpr int HighlightDurationMs = 1000;
 
     TVipRenderInfo(const creatures::TVipData &vipData, const QString &groupName, bool isPrimaryRow);
-    /// Makes a row of a dropped list a new row, as if just constructed: a highlight ends unseen.
-    /// Rebuilding the list for every VIP at login then creates and connects no objects.
+    /// Shows the VIP's new data as if the row were just made: a running highlight ends unseen.
     void showInstead(const creatures::TVipData &vipData, const QString &groupName, bool isPrimaryRow);
+    /// A renamed group keeps its rows, their state and their highlight.
+    void setGroupName(const QString &groupName) { m_GroupName = groupName; }
 
     /// Orders two names as QString::compare with Qt::CaseInsensitive does, each character folded
     /// once instead of in every comparison.
@@ -46,8 +47,7 @@ private Q_SLOTS:
     void onHighlightedTimerTimeout();
 
 private:
-    /// Made at the first login: the list is rebuilt row by row on every VIP the server sends, and
-    /// most rows never see one.
+    /// Made at the first login: most rows never see one.
     std::unique_ptr<QTimer> m_pHighlightTimer;
     creatures::TCharacterID m_CharacterId = 0;
     QString m_Name;

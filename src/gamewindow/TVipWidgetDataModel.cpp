@@ -1,10 +1,29 @@
 #include "gamewindow/TVipWidgetDataModel.h"
+#include <algorithm>
+#include <iterator>
 #include "creatures/TVipStorage.h"
 #include "gamewindow/TVipRenderInfo.h"
 
 namespace velmo::gamewindow {
 
 using creatures::TVipStorage;
+
+namespace {
+
+/// Rows by character id, the storage's order.
+struct TRowOrder
+{
+    bool operator()(const std::shared_ptr<TVipRenderInfo> &pRow, creatures::TCharacterID id) const
+    {
+        return pRow->getCharacterId() < id;
+    }
+    bool operator()(creatures::TCharacterID id, const std::shared_ptr<TVipRenderInfo> &pRow) const
+    {
+        return id < pRow->getCharacterId();
+    }
+};
+
+} // namespace
 
 TVipWidgetDataModel::TVipWidgetDataModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -76,25 +95,58 @@ QHash<int, QByteArray> TVipWidgetDataModel::roleNames() const
     return roles;
 }
 
-void TVipWidgetDataModel::onVipDataChangedOrAdded(creatures::TVipData)
+void TVipWidgetDataModel::onVipDataChangedOrAdded(creatures::TVipData VipData)
 {
-    rebuild();
+    auto [first, last] = rowsOf(VipData.characterId);
+    const std::vector<QString> groupNames = rowGroupNames(VipData);
+    const int firstRow = static_cast<int>(first - m_Rows.begin());
+    if (static_cast<size_t>(last - first) == groupNames.size()) {
+        // The same groups: the rows show the new data where they are, and the proxy moves them.
+        for (size_t i = 0; i < groupNames.size(); ++i) {
+            first[static_cast<std::ptrdiff_t>(i)]->showInstead(VipData, groupNames[i], i == 0);
+        }
+        emitRowsChanged(firstRow, firstRow + static_cast<int>(groupNames.size()) - 1);
+        return;
+    }
+    if (first != last) {
+        beginRemoveRows(QModelIndex(), firstRow, static_cast<int>(last - m_Rows.begin()) - 1);
+        m_Rows.erase(first, last);
+        endRemoveRows();
+    }
+    TRows rows = makeRows(VipData);
+    beginInsertRows(QModelIndex(), firstRow, firstRow + static_cast<int>(rows.size()) - 1);
+    m_Rows.insert(m_Rows.begin() + firstRow, std::make_move_iterator(rows.begin()),
+                  std::make_move_iterator(rows.end()));
+    endInsertRows();
 }
 
 void TVipWidgetDataModel::onVipGroupDataChanged()
 {
-    rebuild();
+    if (!m_pVipStorage) {
+        return;
+    }
+    m_Groups = m_pVipStorage->vipGroupMap();
+    // A VIP's rows stand for its group ids in order: only the rows whose group's name changed
+    // are touched.
+    size_t groupIndex = 0;
+    for (size_t row = 0; row < m_Rows.size(); ++row) {
+        TVipRenderInfo &info = *m_Rows[row];
+        groupIndex = info.isPrimaryRow() ? 0 : groupIndex + 1;
+        const auto &groupIds = info.getGroupIds();
+        const QString name =
+            groupIndex < groupIds.size() ? groupName(static_cast<qint8>(groupIds[groupIndex])) : ungroupedName();
+        if (name != info.getGroupName()) {
+            info.setGroupName(name);
+            emitRowsChanged(static_cast<int>(row), static_cast<int>(row));
+        }
+    }
 }
 
 void TVipWidgetDataModel::onVipStateChanged(creatures::TCharacterID CharacterID, creatures::EVipState State)
 {
     // Collected first: each change signals back into this model.
-    std::vector<std::shared_ptr<TVipRenderInfo>> rows;
-    for (const auto &pRow : m_Rows) {
-        if (pRow->getCharacterId() == CharacterID) {
-            rows.push_back(pRow);
-        }
-    }
+    const auto [first, last] = rowsOf(CharacterID);
+    const TRows rows(first, last);
     for (const auto &pRow : rows) {
         pRow->setState(State);
     }
@@ -102,12 +154,9 @@ void TVipWidgetDataModel::onVipStateChanged(creatures::TCharacterID CharacterID,
 
 void TVipWidgetDataModel::onVipRemoved(creatures::TCharacterID CharacterID)
 {
-    for (size_t i = 0; i < m_Rows.size();) {
-        if (m_Rows[i]->getCharacterId() != CharacterID) {
-            ++i;
-            continue;
-        }
-        const int row = static_cast<int>(i);
+    const auto [first, last] = rowsOf(CharacterID);
+    const int row = static_cast<int>(first - m_Rows.begin());
+    for (auto count = last - first; count > 0; --count) {
         beginRemoveRows(QModelIndex(), row, row);
         m_Rows.erase(m_Rows.begin() + row);
         endRemoveRows();
@@ -116,62 +165,84 @@ void TVipWidgetDataModel::onVipRemoved(creatures::TCharacterID CharacterID)
 
 void TVipWidgetDataModel::onVipRenderInfoChanged(creatures::TCharacterID CharacterID)
 {
-    for (size_t i = 0; i < m_Rows.size(); ++i) {
-        if (m_Rows[i]->getCharacterId() == CharacterID) {
-            const QModelIndex changed = index(static_cast<int>(i));
-            Q_EMIT dataChanged(changed, changed,
-                               {VipNameRole, VipHighlightedRole, VipStateRole, VipIconIdRole, GroupNameRole});
-        }
+    const auto [first, last] = rowsOf(CharacterID);
+    for (auto row = first; row != last; ++row) {
+        const int changed = static_cast<int>(row - m_Rows.begin());
+        emitRowsChanged(changed, changed);
     }
+}
+
+void TVipWidgetDataModel::emitRowsChanged(int first, int last)
+{
+    Q_EMIT dataChanged(index(first), index(last),
+                       {VipNameRole, VipHighlightedRole, VipStateRole, VipIconIdRole, GroupNameRole});
 }
 
 void TVipWidgetDataModel::rebuild()
 {
-    // The dropped rows are kept for the new list: the server sends the list at login one VIP at
-    // a time, and each one rebuilds it.
-    std::vector<std::shared_ptr<TVipRenderInfo>> spareRows;
     if (!m_Rows.empty()) {
         beginRemoveRows(QModelIndex(), 0, rowCount() - 1);
-        spareRows.swap(m_Rows);
+        m_Rows.clear();
         endRemoveRows();
     }
     if (!m_pVipStorage) {
         return;
     }
     m_Groups = m_pVipStorage->vipGroupMap();
-    const QString ungrouped = qtTrId("vip_ungrouped_group_name");
+    TRows rows;
     for (const creatures::TVipData &vip : m_pVipStorage->allVips()) {
-        if (vip.groupIds.empty()) {
-            beginInsertRows(QModelIndex(), rowCount(), rowCount());
-            appendRow(vip, ungrouped, true, spareRows);
-            endInsertRows();
-            continue;
-        }
-        const int first = rowCount();
-        beginInsertRows(QModelIndex(), first, first + static_cast<int>(vip.groupIds.size()) - 1);
-        bool isPrimaryRow = true;
-        for (const quint8 groupId : vip.groupIds) {
-            const auto group = m_Groups.find(static_cast<qint8>(groupId));
-            appendRow(vip, group != m_Groups.end() ? group->second.groupName : ungrouped, isPrimaryRow, spareRows);
-            isPrimaryRow = false;
-        }
-        endInsertRows();
+        TRows vipRows = makeRows(vip);
+        rows.insert(rows.end(), std::make_move_iterator(vipRows.begin()), std::make_move_iterator(vipRows.end()));
     }
-}
-
-void TVipWidgetDataModel::appendRow(const creatures::TVipData &vip, const QString &groupName, bool isPrimaryRow,
-                                    std::vector<std::shared_ptr<TVipRenderInfo>> &spareRows)
-{
-    if (!spareRows.empty()) {
-        std::shared_ptr<TVipRenderInfo> pRow = std::move(spareRows.back());
-        spareRows.pop_back();
-        pRow->showInstead(vip, groupName, isPrimaryRow);
-        m_Rows.push_back(std::move(pRow));
+    if (rows.empty()) {
         return;
     }
-    auto pRow = std::make_shared<TVipRenderInfo>(vip, groupName, isPrimaryRow);
-    connect(pRow.get(), &TVipRenderInfo::vipRenderInfoChanged, this, &TVipWidgetDataModel::onVipRenderInfoChanged);
-    m_Rows.push_back(std::move(pRow));
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(rows.size()) - 1);
+    m_Rows = std::move(rows);
+    endInsertRows();
+}
+
+QString TVipWidgetDataModel::ungroupedName()
+{
+    return qtTrId("vip_ungrouped_group_name");
+}
+
+QString TVipWidgetDataModel::groupName(qint8 groupId) const
+{
+    const auto group = m_Groups.find(groupId);
+    return group != m_Groups.end() ? group->second.groupName : ungroupedName();
+}
+
+std::vector<QString> TVipWidgetDataModel::rowGroupNames(const creatures::TVipData &vip) const
+{
+    if (vip.groupIds.empty()) {
+        return {ungroupedName()};
+    }
+    std::vector<QString> names;
+    names.reserve(vip.groupIds.size());
+    for (const auto groupId : vip.groupIds) {
+        names.push_back(groupName(static_cast<qint8>(groupId)));
+    }
+    return names;
+}
+
+std::pair<TVipWidgetDataModel::TRows::iterator, TVipWidgetDataModel::TRows::iterator>
+TVipWidgetDataModel::rowsOf(creatures::TCharacterID characterId)
+{
+    return std::equal_range(m_Rows.begin(), m_Rows.end(), characterId, TRowOrder());
+}
+
+TVipWidgetDataModel::TRows TVipWidgetDataModel::makeRows(const creatures::TVipData &vip)
+{
+    const std::vector<QString> groupNames = rowGroupNames(vip);
+    TRows rows;
+    rows.reserve(groupNames.size());
+    for (size_t i = 0; i < groupNames.size(); ++i) {
+        auto pRow = std::make_shared<TVipRenderInfo>(vip, groupNames[i], i == 0);
+        connect(pRow.get(), &TVipRenderInfo::vipRenderInfoChanged, this, &TVipWidgetDataModel::onVipRenderInfoChanged);
+        rows.push_back(std::move(pRow));
+    }
+    return rows;
 }
 
 } // namespace velmo::gamewindow

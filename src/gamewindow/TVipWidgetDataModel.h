@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <QAbstractListModel>
 #include "creatures/TVipData.h"
@@ -11,8 +12,10 @@ class TVipStorage;
 namespace velmo::gamewindow {
 class TVipRenderInfo;
 
-/// The session's VIP list as one row per VIP and group it belongs to, in the storage's order.
-/// Data and group changes rebuild the whole list; state changes and removals update it in place.
+/// The session's VIP list as one row per VIP and group it belongs to, in the storage's order
+/// (character ids ascending). A new storage fills the list in one insertion; after that every
+/// change touches only the rows of the VIP or group it concerns, so a list of hundreds of VIPs
+/// arriving one by one at login grows row by row rather than being rebuilt each time.
 class TVipWidgetDataModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -48,12 +51,20 @@ public Q_SLOTS:
     void onVipGroupDataChanged();
 
 private:
-    void rebuild();
-    /// Takes the row from spareRows when there is one left.
-    void appendRow(const creatures::TVipData &vip, const QString &groupName, bool isPrimaryRow,
-                   std::vector<std::shared_ptr<TVipRenderInfo>> &spareRows);
+    using TRows = std::vector<std::shared_ptr<TVipRenderInfo>>;
 
-    std::vector<std::shared_ptr<TVipRenderInfo>> m_Rows;
+    /// Empties the list and fills it from the storage in one insertion.
+    void rebuild();
+    /// The group name of each of the VIP's rows, in row order.
+    std::vector<QString> rowGroupNames(const creatures::TVipData &vip) const;
+    QString groupName(qint8 groupId) const;
+    static QString ungroupedName();
+    /// The VIP's rows, [first, last): where they would go when it has none.
+    std::pair<TRows::iterator, TRows::iterator> rowsOf(creatures::TCharacterID characterId);
+    TRows makeRows(const creatures::TVipData &vip);
+    void emitRowsChanged(int first, int last);
+
+    TRows m_Rows;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     shared::RUrConnectionManager m_SessionConnections;
     std::map<qint8, creatures::TVipGroupData> m_Groups;

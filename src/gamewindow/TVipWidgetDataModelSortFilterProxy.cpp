@@ -63,12 +63,12 @@ int TVipWidgetDataModelSortFilterProxy::compareGroupNames(const QString &left, c
 }
 
 template <typename TKeys>
-bool TVipWidgetDataModelSortFilterProxy::keysLessThan(const TKeys &left, const TKeys &right) const
+int TVipWidgetDataModelSortFilterProxy::compareKeys(const TKeys &left, const TKeys &right) const
 {
     if (m_ShowGroups) {
         const int groups = compareGroupNames(left.getGroupName(), right.getGroupName());
         if (groups != 0) {
-            return groups < 0;
+            return groups;
         }
     }
     for (const int criterion : m_SortCriteria) {
@@ -76,14 +76,14 @@ bool TVipWidgetDataModelSortFilterProxy::keysLessThan(const TKeys &left, const T
         case SortByName: {
             const int names = left.getNameSortKey().compare(right.getNameSortKey());
             if (names != 0) {
-                return names < 0;
+                return names;
             }
             break;
         }
         case SortByType: {
             const int icons = static_cast<int>(left.getIconId()) - static_cast<int>(right.getIconId());
             if (icons != 0) {
-                return icons < 0;
+                return icons;
             }
             break;
         }
@@ -92,7 +92,7 @@ bool TVipWidgetDataModelSortFilterProxy::keysLessThan(const TKeys &left, const T
             const bool rightOnline = right.getState() == creatures::EVipState::Online;
             // Online first; offline and pending count as the same.
             if (leftOnline != rightOnline) {
-                return leftOnline;
+                return leftOnline ? -1 : 1;
             }
             break;
         }
@@ -100,7 +100,7 @@ bool TVipWidgetDataModelSortFilterProxy::keysLessThan(const TKeys &left, const T
             break;
         }
     }
-    return false;
+    return 0;
 }
 
 namespace {
@@ -132,16 +132,21 @@ private:
 
 bool TVipWidgetDataModelSortFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    // Every VIP the server sends at login rebuilds the list and places each row by comparisons:
-    // reading the rows directly spares a QVariant and a string copy per key.
-    if (const auto *pModel = qobject_cast<const Model *>(sourceModel())) {
-        const TVipRenderInfo *pLeft = pModel->renderInfoAt(left.row());
-        const TVipRenderInfo *pRight = pModel->renderInfoAt(right.row());
-        if (pLeft && pRight) {
-            return keysLessThan(*pLeft, *pRight);
-        }
+    // Every row the server's VIPs add at login is placed by comparisons: reading the rows
+    // directly spares a QVariant and a string copy per key.
+    int order = 0;
+    const auto *pModel = qobject_cast<const Model *>(sourceModel());
+    const TVipRenderInfo *pLeft = pModel ? pModel->renderInfoAt(left.row()) : nullptr;
+    const TVipRenderInfo *pRight = pModel ? pModel->renderInfoAt(right.row()) : nullptr;
+    if (pLeft && pRight) {
+        order = compareKeys(*pLeft, *pRight);
+    } else {
+        order = compareKeys(TVipRowRoleKeys(left), TVipRowRoleKeys(right));
     }
-    return keysLessThan(TVipRowRoleKeys(left), TVipRowRoleKeys(right));
+    // Rows no key tells apart keep the list's order. Said here rather than left to the sort's
+    // stability: a row inserted or changed later is placed by a search, which would otherwise put
+    // it after all its equals wherever it stands in the list.
+    return order != 0 ? order < 0 : left.row() < right.row();
 }
 
 } // namespace velmo::gamewindow

@@ -41,9 +41,9 @@ protected:
 
 private:
     int compareGroupNames(const QString &left, const QString &right) const;
-    /// TKeys: the row itself, or its keys read through the roles.
-    template <typename TKeys>
-    bool keysLessThan(const TKeys &left, const TKeys &right) const;
+    /// Negative when left comes first, 0 when no key tells the rows apart. TKeys: the row
+    /// itself, or its keys read through the roles.
+    template <typename TKeys> int compareKeys(const TKeys &left, const TKeys &right) const;
 
     bool m_HideOffline = false;
     bool m_ShowGroups = false;

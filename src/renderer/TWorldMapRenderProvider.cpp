@@ -305,9 +305,12 @@ void TWorldMapRenderProvider::update()
     TOcclusionGrid grid(volume.getExtent().getX(), volume.getExtent().getY());
 
     appendFieldsDrawCommands(fields, commands, lights, grid, types);
+    // A field's sprite is made only when the floors above it, complete by then, leave it visible,
+    // and nothing made later covers upper floors: only what follows the fields is left to check.
+    const std::size_t fieldCommands = commands.size();
     appendEffectDrawCommands(volume, commands, lights, types);
     appendMouseTargetBaseplate(commands);
-    markHiddenDrawCommands(grid, commands);
+    markHiddenDrawCommands(grid, commands, fieldCommands);
 
     if (m_pAppearanceInstanceTracker) {
         m_pAppearanceInstanceTracker->requestSpritesheetsForAppearanceTypes(types.types());
@@ -483,12 +486,11 @@ std::vector<TLyingObject> TWorldMapRenderProvider::findLyingObjects(const TField
     for (const auto &field : Fields) {
         if (!field.second)
             continue;
-        quint8 stackPosition = 0;
-        for (const auto &pInstance : field.second->getAppearanceInstances()) {
-            if (pInstance && pInstance->getAppearanceTypeFlags().m_LyingObject)
-                lyingObjects.push_back({field.first, stackPosition});
-            ++stackPosition;
-        }
+        // The field keeps the positions with its stack: the instances themselves, scattered over
+        // the heap, are not visited for the few fields that have a lying object.
+        for (quint16 positions = field.second->getLyingObjectStackPositions(); positions != 0;
+             positions &= static_cast<quint16>(positions - 1))
+            lyingObjects.push_back({field.first, static_cast<quint8>(__builtin_ctz(positions))});
     }
     return lyingObjects;
 }
@@ -514,10 +516,11 @@ quint8 TWorldMapRenderProvider::getLightnessAtSubfield(const TWorldMapSubfieldCo
     return m_pLightMap ? m_pLightMap->lightnessAtSubfield(Point) : 255;
 }
 
-void TWorldMapRenderProvider::markHiddenDrawCommands(TOcclusionGrid &Grid, TDrawCommands &Commands) const
+void TWorldMapRenderProvider::markHiddenDrawCommands(TOcclusionGrid &Grid, TDrawCommands &Commands,
+                                                     std::size_t First) const
 {
-    for (TSpriteDrawCommand &command : Commands)
-        command.m_Hidden = isUnderUpperFloors(Grid, command.rect(), command.m_Floor);
+    for (std::size_t index = First; index < Commands.size(); ++index)
+        Commands[index].m_Hidden = isUnderUpperFloors(Grid, Commands[index].rect(), Commands[index].m_Floor);
 }
 
 bool TWorldMapRenderProvider::isContextMenuShieldVisible() const

@@ -117,7 +117,8 @@ public:
     /// 255 without a light map.
     virtual quint8 getLightnessAtField(const TWorldMapCoordinate &Field) const;
     virtual quint8 getLightnessAtSubfield(const TWorldMapSubfieldCoordinate &Point) const;
-    virtual void markHiddenDrawCommands(TOcclusionGrid &Grid, TDrawCommands &Commands) const;
+    /// Marks the commands from First on that lie wholly under opaque sprites of upper floors.
+    virtual void markHiddenDrawCommands(TOcclusionGrid &Grid, TDrawCommands &Commands, std::size_t First = 0) const;
     /// Identity only: the instance is not kept alive. Null clears the highlight.
     virtual void setHighlightedInstance(const IWorldMapAppearanceInstance *pInstance);
     virtual void setMouseTargetField(const TWorldMapCoordinate &Field) { m_MouseTargetField = Field; }

@@ -305,6 +305,12 @@ void TWorldMapField::updateDrawOrder()
 
 void TWorldMapField::stackChanged()
 {
+    m_LyingObjectStackPositions = 0;
+    for (std::size_t position = 0; position < m_AppearanceInstances.size(); ++position) {
+        const auto &pInstance = m_AppearanceInstances[position];
+        if (pInstance && pInstance->getAppearanceTypeFlags().m_LyingObject)
+            m_LyingObjectStackPositions |= static_cast<quint16>(1u << position);
+    }
     updateDrawOrder();
     updateElevationsAndHooks();
     Q_EMIT appearanceInstancesChanged(this);

@@ -84,6 +84,9 @@ public:
     /// differs from the one the server's stack positions refer to.
     virtual bool getMovementFlag() const { return m_MovementFlag; }
     virtual void setMovementFlag(bool MovementFlag) { m_MovementFlag = MovementFlag; }
+    /// Bit n is set when the instance at stack position n is a lying object. Kept with the stack:
+    /// the renderer asks every field on screen in every frame.
+    quint16 getLyingObjectStackPositions() const { return m_LyingObjectStackPositions; }
 
 Q_SIGNALS:
     /// After every change of the stack.
@@ -103,6 +106,7 @@ private:
     TWorldMapCoordinate m_Coordinate;
     quint8 m_Elevation = 0;
     bool m_MovementFlag = false;
+    quint16 m_LyingObjectStackPositions = 0;
 };
 
 } // namespace velmo::worldmap

@@ -79,6 +79,20 @@ TYPED_TEST(TInspectDialogControllerBaseTest, sessionChangeClosesTheDialogAndStop
     EXPECT_EQ(this->m_pDialog->getDialogItem(), nullptr);
 }
 
+TYPED_TEST(TInspectDialogControllerBaseTest, aSessionChangeWithoutAnOpenDialogTouchesNeitherTheDialogNorItsViews)
+{
+    QSignalSpy closed(this->m_pDialog.get(), &TypeParam::dialogClosed);
+    QSignalSpy closedDialog(this->m_pDialog.get(), &TypeParam::closedDialog);
+    QSignalSpy listChanged(this->m_pDialog.get(), &TypeParam::inspectObjectListChanged);
+
+    this->m_pDialog->connectToGameSession(this->m_Sessions.makeSession());
+    this->m_pDialog->connectToGameSession(nullptr);
+
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(closedDialog.count(), 0);
+    EXPECT_EQ(listChanged.count(), 0);
+}
+
 TYPED_TEST(TInspectDialogControllerBaseTest, okClosesTheDialogAndAFrameAfterwardsAnimatesNothing)
 {
     const auto pInstance = std::make_shared<testsupport::TFakeInspectedInstance>();

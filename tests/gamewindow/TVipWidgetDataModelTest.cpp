@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,7 +206,7 @@ TEST_F(TVipWidgetDataModelTest, AStateChangeWithinTheSecondEndsTheTimerButNotThe
     EXPECT_TRUE(m_Model.index(0).data(Model::VipHighlightedRole).toBool());
 }
 
-TEST_F(TVipWidgetDataModelTest, ANewVipEndsEveryHighlightAndNoEndedTimerFiresLater)
+TEST_F(TVipWidgetDataModelTest, ANewVipLeavesTheOtherRowsAndTheirHighlightAlone)
 {
     m_Model.setVipStorage(m_pStorage);
     addVip(1, "Mira", EVipState::Offline, {3, 1});
@@ -215,16 +217,106 @@ TEST_F(TVipWidgetDataModelTest, ANewVipEndsEveryHighlightAndNoEndedTimerFiresLat
 
     addVip(2, "Odo", EVipState::Offline);
 
-    // One insertion for each VIP, its rows fresh: no highlight, the stored state.
-    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted.count(), 1);
     ASSERT_EQ(m_Model.rowCount(), 3);
-    for (int row = 0; row < m_Model.rowCount(); ++row) {
-        EXPECT_FALSE(m_Model.index(row).data(Model::VipHighlightedRole).toBool()) << row;
-    }
-    EXPECT_EQ(m_Model.index(0).data(Model::VipStateRole).toInt(), static_cast<int>(EVipState::Online));
+    EXPECT_TRUE(m_Model.index(0).data(Model::VipHighlightedRole).toBool());
+    EXPECT_FALSE(m_Model.index(2).data(Model::VipHighlightedRole).toBool());
     EXPECT_EQ(m_Model.index(2).data(Model::VipNameRole).toString(), "Odo");
-    QTest::qWait(1100);
     EXPECT_EQ(changed.count(), 0);
+    // Mira's second runs out as if nothing had been added, and only her rows hear of it.
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !m_Model.index(0).data(Model::VipHighlightedRole).toBool(); }));
+    ASSERT_GT(changed.count(), 0);
+    for (const QList<QVariant> &change : changed) {
+        EXPECT_LT(change.at(1).value<QModelIndex>().row(), 2);
+    }
+}
+
+TEST_F(TVipWidgetDataModelTest, AChangeTouchesOnlyTheRowsOfItsVipOrGroupAndSortsAsAFreshList)
+{
+    struct TCase
+    {
+        const char *m_Change;
+        std::function<void(creatures::TVipStorage &)> m_Apply;
+        /// Model signals as (first, last) row pairs.
+        std::vector<std::pair<int, int>> m_Inserted;
+        std::vector<std::pair<int, int>> m_Removed;
+        std::vector<std::pair<int, int>> m_Changed;
+    };
+    const std::vector<TCase> cases = {
+        {"a new VIP",
+         [](creatures::TVipStorage &storage) { storage.addOrUpdateVip(3, "Cleo", "", 0, false, EVipState::Online, {}); },
+         {{1, 1}}, {}, {}},
+        {"a renamed VIP",
+         [](creatures::TVipStorage &storage) { storage.addOrUpdateVip(6, "Abe", "", 2, false, EVipState::Online, {5}); },
+         {}, {}, {{3, 3}}},
+        {"a VIP in other groups",
+         [](creatures::TVipStorage &storage) { storage.addOrUpdateVip(4, "Mira", "", 0, false, EVipState::Online, {1}); },
+         {{1, 1}}, {{1, 2}}, {}},
+        {"a renamed group",
+         [](creatures::TVipStorage &storage) {
+             storage.setVipGroups({{1, "alpha", true}, {3, "Beta", true}, {5, "Aardvarks", false}}, 2);
+         },
+         {}, {}, {{3, 3}}},
+        {"a state", [](creatures::TVipStorage &storage) { storage.setVipState(2, EVipState::Offline); }, {}, {}, {{0, 0}}},
+    };
+    // rowsInserted and rowsRemoved carry (parent, first, last), dataChanged (top left, bottom right).
+    const auto rows = [](const QSignalSpy &spy) {
+        std::vector<std::pair<int, int>> result;
+        for (const QList<QVariant> &signal : spy) {
+            const auto topLeft = signal.at(0).value<QModelIndex>();
+            if (topLeft.isValid()) {
+                result.emplace_back(topLeft.row(), signal.at(1).value<QModelIndex>().row());
+            } else {
+                result.emplace_back(signal.at(1).toInt(), signal.at(2).toInt());
+            }
+        }
+        return result;
+    };
+    for (const TCase &testCase : cases) {
+        auto pStorage = std::make_shared<creatures::TVipStorage>();
+        pStorage->setVipGroups({{1, "alpha", true}, {3, "Beta", true}, {5, "Zoo", false}}, 2);
+        pStorage->addOrUpdateVip(2, "Ada", "", 1, false, EVipState::Online, {});
+        pStorage->addOrUpdateVip(4, "Mira", "", 0, false, EVipState::Online, {3, 1});
+        pStorage->addOrUpdateVip(6, "Odo", "", 2, false, EVipState::Online, {5});
+        // Rows: Ada, Mira in Beta, Mira in alpha, Odo in Zoo.
+        Model model;
+        QAbstractItemModelTester modelTester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        Proxy proxy;
+        proxy.setSourceModel(&model);
+        QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        proxy.setDynamicSortFilter(true);
+        proxy.sort(0, Qt::AscendingOrder);
+        proxy.setSortCriteria({1});
+        proxy.setShowGroups(true);
+        model.setVipStorage(pStorage);
+        QSignalSpy inserted(&model, &Model::rowsInserted);
+        QSignalSpy removed(&model, &Model::rowsRemoved);
+        QSignalSpy changed(&model, &Model::dataChanged);
+        QSignalSpy reset(&proxy, &Proxy::modelReset);
+
+        testCase.m_Apply(*pStorage);
+
+        EXPECT_EQ(rows(inserted), testCase.m_Inserted) << testCase.m_Change;
+        EXPECT_EQ(rows(removed), testCase.m_Removed) << testCase.m_Change;
+        EXPECT_EQ(rows(changed), testCase.m_Changed) << testCase.m_Change;
+        EXPECT_EQ(reset.count(), 0) << testCase.m_Change;
+        // What the widget shows is what a list made from the storage now shows.
+        Model freshModel;
+        Proxy freshProxy;
+        freshProxy.setSourceModel(&freshModel);
+        freshProxy.setDynamicSortFilter(true);
+        freshProxy.sort(0, Qt::AscendingOrder);
+        freshProxy.setSortCriteria({1});
+        freshProxy.setShowGroups(true);
+        freshModel.setVipStorage(pStorage);
+        ASSERT_EQ(proxy.rowCount(), freshProxy.rowCount()) << testCase.m_Change;
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            for (const int role : {Model::GroupNameRole, Model::VipNameRole, Model::VipStateRole}) {
+                EXPECT_EQ(proxy.index(row, 0).data(role), freshProxy.index(row, 0).data(role))
+                    << testCase.m_Change << " row " << row;
+            }
+        }
+    }
 }
 
 TEST_F(TVipWidgetDataModelTest, RemovingAVipRemovesEachOfItsRowsAlone)
