@@ -145,12 +145,28 @@ TLocalCreature makeCreature(quint32 id, std::string name, TLocalCreature::EType 
     return creature;
 }
 
+/// A creature in the outfit whose head, body, legs and feet take colours.
+TLocalCreature makeDressedCreature(quint32 id, std::string name, const TCoordinate &position,
+                                   const TLocalWorld::TOutfitColours &colours, quint8 addons)
+{
+    TLocalCreature creature = makeCreature(id, std::move(name), TLocalCreature::Player, position);
+    creature.m_OutfitType = Catalogue::OutfitWithAddons;
+    creature.m_Head = colours.m_Head;
+    creature.m_Torso = colours.m_Torso;
+    creature.m_Legs = colours.m_Legs;
+    creature.m_Feet = colours.m_Feet;
+    creature.m_Addons = addons;
+    return creature;
+}
+
 /// The world as it starts, with the player under the name of the character that entered.
 QVector<TLocalCreature> startingCreatures(const std::string &playerName = TLocalWorld::Character)
 {
     QVector<TLocalCreature> creatures;
-    creatures << makeCreature(TLocalWorld::PlayerId, playerName, TLocalCreature::Player, TLocalWorldMap::startField());
-    creatures << makeCreature(TLocalWorld::NeighbourId, "Mirela", TLocalCreature::Player, {102, 96, 7});
+    creatures << makeDressedCreature(TLocalWorld::PlayerId, playerName, TLocalWorldMap::startField(),
+                                     TLocalWorld::PlayerColours, 0);
+    // Fair hair, a red coat and a cape.
+    creatures << makeDressedCreature(TLocalWorld::NeighbourId, "Mirela", {102, 96, 7}, {41, 94, 110, 115}, 2);
     creatures << makeCreature(TLocalWorld::NpcId, "Gorm", TLocalCreature::Npc, {97, 98, 7});
     // Monsters look like things of the world, so that each kind of creature is told apart at a glance.
     const struct

@@ -32,6 +32,18 @@ public:
     static constexpr quint32 FirstMonsterId = 0x40000001;
     /// The time one step takes at the player's speed on the world's ground.
     static constexpr int StepMs = 300;
+    /// Outfit colour indices.
+    struct TOutfitColours
+    {
+        quint8 m_Head;
+        quint8 m_Torso;
+        quint8 m_Legs;
+        quint8 m_Feet;
+    };
+    /// The player's: black hair, a blue coat, grey trousers and dark grey boots. No other
+    /// creature of the world wears the blue, and nothing of the player but the face has the
+    /// skin's hue.
+    static constexpr TOutfitColours PlayerColours{114, 88, 57, 95};
 
     /// `loginPort` 0 picks a free port.
     explicit TLocalWorld(quint16 loginPort = 0, QObject *parent = nullptr);
