@@ -116,16 +116,6 @@ proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
     proto::Appearances catalogue;
     // Minimap colours of the 6 x 6 x 6 colour cube: green grass, grey stone, brown dirt.
     ground(catalogue, GroundObject, Art::GrassSprite, 55);
-    ground(catalogue, StoneGroundObject, Art::StoneSprite, 129);
-    ground(catalogue, DirtGroundObject, Art::DirtSprite, 121);
-    for (quint32 edge = 0; edge < Art::GrassEdgeSprites; ++edge) {
-        object(catalogue, FirstGrassEdgeObject + edge, Art::FirstGrassEdgeSprite + edge).mutable_flags()->set_clip(true);
-    }
-    proto::Appearance &wall = object(catalogue, WallObject, Art::WallSprite);
-    wall.mutable_flags()->set_unpass(true);
-    wall.mutable_flags()->set_unmove(true);
-    wall.mutable_flags()->set_unsight(true);
-    wall.mutable_flags()->mutable_automap()->set_color(86);
 
     proto::Appearance &coins = *catalogue.add_object();
     coins.set_id(StackableObject);
@@ -170,6 +160,19 @@ proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
     knife.mutable_flags()->set_take(true);
     knife.mutable_flags()->set_usable(true);
     knife.mutable_flags()->set_multiuse(true);
+
+    // The other grounds, their grass edges and the wall come after the objects that tests find
+    // by their place in the list.
+    ground(catalogue, StoneGroundObject, Art::StoneSprite, 129);
+    ground(catalogue, DirtGroundObject, Art::DirtSprite, 121);
+    for (quint32 edge = 0; edge < Art::GrassEdgeSprites; ++edge) {
+        object(catalogue, FirstGrassEdgeObject + edge, Art::FirstGrassEdgeSprite + edge).mutable_flags()->set_clip(true);
+    }
+    proto::Appearance &wall = object(catalogue, WallObject, Art::WallSprite);
+    wall.mutable_flags()->set_unpass(true);
+    wall.mutable_flags()->set_unmove(true);
+    wall.mutable_flags()->set_unsight(true);
+    wall.mutable_flags()->mutable_automap()->set_color(86);
 
     addOutfit(catalogue, CreatureOutfit, Art::FirstRobedFigureSprite);
     addCustomizableOutfit(catalogue, OutfitWithAddons, Art::FirstFigureSprite);
