@@ -38,6 +38,10 @@
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TWaitDialogController.h"
 #include "gamewindow/TSelectOutfitDialogController.h"
+#include "gamewindow/THitpointManabarController.h"
+#include "gamewindow/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "localworld/TLocalWorld.h"
 #include "gamewindow/TServerModalDialogController.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TKeyboardStatusStorage.h"
@@ -775,6 +779,25 @@ TEST_F(TGameClientLoginTest, TheServersOutfitOfferOpensTheOutfitDialogAndReturnD
     const QByteArray dressed = outfit(testsupport::TWire{211}).u16(0).data();
     EXPECT_TRUE(waitUntil([&] { return m_Server.clientMessages().contains(dressed); }));
     EXPECT_FALSE(isShown(pOutfits));
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+    m_Server.closeClient();
+}
+
+// The local world tells the player its values as a server does: the bars and the inventory panel
+// show them, the capacity in whole ounces.
+TEST_F(TGameClientLoginTest, TheLocalWorldsPlayerValuesShowInTheBarsAndTheInventoryPanel)
+{
+    using World = tools::TLocalWorld;
+    ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
+    m_Server.sendMessages(World::playerData());
+    const auto *pBars = m_pClient->getSidebarPanelsManager()->getHitpointManabarController();
+    const auto *pInventory = m_pClient->getSidebarPanelsManager()->getInventoryAndStatusController();
+    EXPECT_TRUE(waitUntil([&] { return pBars->getCurrentHitpoints() == World::PlayerHitPoints; }));
+    EXPECT_EQ(pBars->getMaxHitpoints(), World::PlayerMaxHitPoints);
+    EXPECT_EQ(pBars->getCurrentMana(), World::PlayerMana);
+    EXPECT_EQ(pBars->getMaxMana(), World::PlayerMaxMana);
+    EXPECT_EQ(pInventory->soulpoints(), World::PlayerSoul);
+    EXPECT_EQ(pInventory->capacity(), static_cast<int>(World::PlayerFreeCapacity / 100));
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
     m_Server.closeClient();
 }

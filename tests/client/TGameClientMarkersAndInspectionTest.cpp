@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTest>
 #include "TGameClientLoginTest.h"
-#include "assetgenerator/TSyntheticAssetGenerator.h"
+#include "assetgenerator/TSyntheticSpriteArt.h"
 #include "support/VisualDescendant.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
@@ -189,13 +189,24 @@ TEST_F(TGameClientMarkersAndInspectionTest, AnInspectionTheServerAnswersShowsEve
         return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
     });
 
-    // Each synthetic sprite is a 32 x 32 cell with a one-pixel darker edge: drawn twice its
-    // size, the edge colour spans 64 x 64 pixels inside the picture's frame.
-    const auto edgeOf = [](quint32 SpriteId) {
-        return tools::TSyntheticAssetGenerator::drawSpritesheet(0, SpriteId).pixelColor(0, 0);
+    // Each synthetic object has an outline in a colour of its own: drawn twice its size, the
+    // outline spans twice the box it has in the sprite, inside the picture's frame.
+    const auto outlineOf = [](quint32 SpriteId) {
+        const QImage sprite = tools::TSyntheticSpriteArt::draw(SpriteId, QSize(32, 32));
+        const QRgb outline = tools::TSyntheticSpriteArt::outlineColour(SpriteId).rgb();
+        QRect box;
+        for (int y = 0; y < sprite.height(); ++y) {
+            for (int x = 0; x < sprite.width(); ++x) {
+                if (sprite.pixel(x, y) == outline) {
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return std::make_pair(QColor(outline), box.size() * 2);
     };
-    const std::pair<quint32, QColor> expected[] = {{Catalogue::ContainerObject, edgeOf(16)},
-                                                   {Catalogue::MultiUseObject, edgeOf(15)}};
+    const std::pair<quint32, std::pair<QColor, QSize>> expected[] = {
+        {Catalogue::ContainerObject, outlineOf(tools::TSyntheticSpriteArt::BagSprite)},
+        {Catalogue::MultiUseObject, outlineOf(tools::TSyntheticSpriteArt::RopeSprite)}};
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         const auto *pViewer = pictures[index];
         EXPECT_EQ(pViewer->getFixedScaleFactor(), 2);
@@ -208,12 +219,12 @@ TEST_F(TGameClientMarkersAndInspectionTest, AnInspectionTheServerAnswersShowsEve
             edge = QRect();
             for (int y = 0; y < pixels.height(); ++y) {
                 for (int x = 0; x < pixels.width(); ++x) {
-                    if (pixels.pixelColor(x, y) == expected[index].second) {
+                    if (pixels.pixelColor(x, y) == expected[index].second.first) {
                         edge |= QRect(x, y, 1, 1);
                     }
                 }
             }
-            return edge.size() == QSize(64, 64);
+            return !edge.isEmpty() && edge.size() == expected[index].second.second;
         })) << "object " << expected[index].first << ": edge " << edge.width() << " x " << edge.height() << " in "
             << area.width() << " x " << area.height();
     }

@@ -8,7 +8,9 @@
 #include "TClientProcess.h"
 #include "TScreenAnalysis.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "assetgenerator/TSyntheticSpriteArt.h"
 #include "localworld/TLocalWorld.h"
+#include "shared/ColorHelpers.h"
 #include "support/TEventLoop.h"
 #include "support/THttpResponder.h"
 #include "support/TTestGameServer.h"
@@ -33,13 +35,15 @@ constexpr int Talk = 150;
 // One blink of a tutorial mark's frame, out and in.
 constexpr int BlinkMs = 1000;
 constexpr int FieldsAcross = 15;
+constexpr int FieldsDown = 11;
 
-// Hues of the synthetic sprites: the ground, and the player's outfit facing south and north.
-const int GroundHue = TScreenAnalysis::spriteHue(1);
-const int FacingSouthHue = TScreenAnalysis::spriteHue(291);
-const int FacingNorthHue = TScreenAnalysis::spriteHue(289);
-// The hue of the rope in the recorded tutorial.
-const int RopeHue = TScreenAnalysis::spriteHue(19);
+// Hues of the synthetic sprites: the grass, the player's coat (a colour no other creature of the
+// world wears), the faces, which show unless a figure faces north, and the rope of the recorded
+// tutorial.
+const int GroundHue = tools::TSyntheticSpriteArt::grassColour().hsvHue();
+const int PlayerCoatHue = shared::creatures::outfitColorToQColor(TLocalWorld::PlayerColours.m_Torso).hsvHue();
+const int SkinHue = tools::TSyntheticSpriteArt::skinColour().hsvHue();
+const int RopeHue = tools::TSyntheticSpriteArt::ropeColour().hsvHue();
 
 class TEndToEndTest : public ::testing::Test
 {
@@ -217,7 +221,10 @@ protected:
     }
 
     /// The map as the frame shows it; the split view may still move while the game screen builds.
-    static TMapOnScreen mapOf(const TScreenAnalysis &screen) { return TMapOnScreen(screen, GroundHue, FieldsAcross); }
+    static TMapOnScreen mapOf(const TScreenAnalysis &screen)
+    {
+        return TMapOnScreen(screen, GroundHue, FieldsAcross, FieldsDown);
+    }
     static bool showsMap(const TScreenAnalysis &screen) { return mapOf(screen).isValid(); }
 
     static int pixelsOfHue(const TScreenAnalysis &screen, const QRect &area, int hue)
@@ -309,8 +316,9 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     ASSERT_TRUE(map.isValid());
     EXPECT_GT(screen.distinctColours(map.area()), 100) << "the map is one colour";
     const int fieldPixels = map.field(0, 0).width() * map.field(0, 0).height();
-    EXPECT_GT(pixelsOfHue(screen, map.field(0, 0), FacingSouthHue), fieldPixels / 3) << "no player in the middle";
-    EXPECT_EQ(pixelsOfHue(screen, map.field(2, 0), FacingSouthHue), 0);
+    EXPECT_GT(pixelsOfHue(screen, map.field(0, 0), PlayerCoatHue), fieldPixels / 20) << "no player in the middle";
+    EXPECT_GT(pixelsOfHue(screen, map.field(0, 0), SkinHue), fieldPixels / 100) << "the player does not face south";
+    EXPECT_EQ(pixelsOfHue(screen, map.field(2, 0), PlayerCoatHue), 0);
     // The torch three fields east lights its surroundings; the same place west lies in the dim
     // ambient light.
     const double nearTorch = screen.meanBrightness(map.field(3, 1));
@@ -357,11 +365,15 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     // on a path of a few steps.
     ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &frame) {
         const QRect middle = mapOf(frame).field(0, 0);
-        return pixelsOfHue(frame, middle, FacingNorthHue) > middle.width() * middle.height() / 3;
+        return pixelsOfHue(frame, middle, PlayerCoatHue) > middle.width() * middle.height() / 20 &&
+               pixelsOfHue(frame, middle, SkinHue) == 0;
     })) << "the player does not face north in the middle after the step";
     const int beforeClick = m_World.gameServer().clientMessages().size();
     ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(3, 2).center()));
     ASSERT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(GoPath); }, StepMs)) << "no path after the click";
+    // On the way, in the middle of a step.
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position != Point(100, 99, 7); }, StepMs));
+    m_Client.saveScreenshot(QStringLiteral("walking"));
     for (const QByteArray &message : m_World.gameServer().clientMessages().mid(beforeClick)) {
         if (static_cast<quint8>(message.at(0)) == GoPath) {
             const int steps = message.size() > 1 ? static_cast<quint8>(message.at(1)) : 0;
@@ -444,7 +456,7 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     // A rope hangs two fields west of the player's place at the start.
     EXPECT_TRUE(waitForFrame([](const TScreenAnalysis &screen) {
         const QRect rope = mapOf(screen).field(-2, 0);
-        return pixelsOfHue(screen, rope, RopeHue) > rope.width() * rope.height() / 3;
+        return pixelsOfHue(screen, rope, RopeHue) > rope.width() * rope.height() / 20;
     })) << "no rope on the map";
     ASSERT_TRUE(markGoes(guide)) << "greeting the guide does not go on to the next step";
     m_Client.saveScreenshot(QStringLiteral("tutorial-after-greeting"));

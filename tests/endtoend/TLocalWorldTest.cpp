@@ -6,11 +6,15 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "localworld/TLocalWorld.h"
 #include "support/TEventLoop.h"
 #include "support/TTestGameServer.h"
 
+using velmo::shared::TCoordinate;
 using velmo::tools::TLocalWorld;
+using velmo::tools::TLocalWorldMap;
+using Catalogue = velmo::tools::TSyntheticAppearanceCatalogue;
 
 namespace {
 
@@ -65,6 +69,54 @@ TEST(TLocalWorldTest, TwoCharactersOnTheWorldsGameServerWithAFreshSessionKeyEach
     EXPECT_FALSE(firstKey.isEmpty());
     const QJsonObject second = postLogin(world, "demo", "demo");
     EXPECT_NE(second["session"]["sessionkey"].toString(), firstKey);
+}
+
+// Grass reaches over the edge of every other ground it touches: a border on the other ground's
+// field for each side with grass, and a corner piece only where grass touches the field at the
+// corner alone. Walls and bags block the way; every ground is walked on.
+TEST(TLocalWorldTest, GrassReachesOverTheEdgesOfOtherGroundAndOnlyGroundIsWalkedOn)
+{
+    constexpr quint16 Grass = Catalogue::GroundObject;
+    constexpr quint16 Dirt = Catalogue::DirtGroundObject;
+    constexpr quint16 North = Catalogue::FirstGrassEdgeObject;
+    constexpr quint16 East = North + 1;
+    constexpr quint16 West = North + 3;
+    constexpr quint16 NorthEastCorner = North + 4;
+    constexpr quint16 SouthEastCorner = North + 5;
+    // A row of grass above three fields of dirt, and a grass field to the east of the lower one:
+    //   G G G G
+    //   D D . .
+    //   D D G .
+    TLocalWorldMap map;
+    for (int x = 0; x < 4; ++x) {
+        map.setObjects({x, 0, 7}, {Grass});
+    }
+    map.setObjects({0, 1, 7}, {Dirt});
+    map.setObjects({1, 1, 7}, {Dirt});
+    map.setObjects({0, 2, 7}, {Dirt});
+    map.setObjects({1, 2, 7}, {Dirt});
+    map.setObjects({2, 2, 7}, {Grass});
+    map.addGrassEdges(QRect(0, 0, 4, 3), 7);
+    EXPECT_EQ(map.objectsOn({0, 1, 7}), (QVector<quint16>{Dirt, North}));
+    EXPECT_EQ(map.objectsOn({1, 1, 7}), (QVector<quint16>{Dirt, North, SouthEastCorner}))
+        << "no corner towards the grass to the north-west, which the north side covers";
+    EXPECT_EQ(map.objectsOn({1, 2, 7}), (QVector<quint16>{Dirt, East}));
+    EXPECT_EQ(map.objectsOn({0, 2, 7}), (QVector<quint16>{Dirt}));
+    EXPECT_EQ(map.objectsOn({2, 2, 7}), (QVector<quint16>{Grass})) << "grass has no border of its own";
+    map.setObjects({5, 5, 7}, {Dirt});
+    map.setObjects({6, 4, 7}, {Grass});
+    map.setObjects({4, 5, 7}, {Grass});
+    map.addGrassEdges(QRect(5, 5, 1, 1), 7);
+    EXPECT_EQ(map.objectsOn({5, 5, 7}), (QVector<quint16>{Dirt, West, NorthEastCorner}));
+
+    const TLocalWorldMap world = TLocalWorldMap::demoWorld();
+    EXPECT_TRUE(world.isWalkable(TLocalWorldMap::startField()));
+    EXPECT_TRUE(world.isWalkable({100, 103, 7})) << "the road";
+    EXPECT_TRUE(world.isWalkable({92, 98, 7})) << "the garden";
+    EXPECT_FALSE(world.isWalkable({97, 96, 7})) << "the wall";
+    EXPECT_FALSE(world.isWalkable({97, 103, 7})) << "the bag";
+    EXPECT_TRUE(world.objectsOn({97, 103, 7}).startsWith(static_cast<quint16>(Catalogue::StoneGroundObject)))
+        << "the bag lies on the road";
 }
 
 } // namespace

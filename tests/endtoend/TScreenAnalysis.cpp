@@ -31,7 +31,8 @@ bool TScreenAnalysis::isSayYellow(QRgb pixel)
 
 bool TScreenAnalysis::isHealthyGreen(QRgb pixel)
 {
-    return qGreen(pixel) > 60 && qRed(pixel) < 40 && qBlue(pixel) < 40;
+    return qGreen(pixel) > 60 && qRed(pixel) < 40 && qBlue(pixel) < 40 && qRed(pixel) * 4 < qGreen(pixel) &&
+           qBlue(pixel) * 4 < qGreen(pixel);
 }
 
 bool TScreenAnalysis::isTutorialMarkerGreen(QRgb pixel)
@@ -127,7 +128,8 @@ int TScreenAnalysis::distinctColours(const QRect &area) const
     return colours.size();
 }
 
-TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int visibleFieldsAcross)
+TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int visibleFieldsAcross,
+                           int visibleFieldsDown)
 {
     // Rows and columns that are mostly ground: a small control of a similar colour elsewhere in
     // the window does not widen the box.
@@ -157,8 +159,9 @@ TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int vis
     const auto [left, right] = span(perColumn, image.height() / 8);
     const auto [top, bottom] = span(perRow, image.width() / 8);
     if (left >= 0 && top >= 0) {
-        m_Area = QRect(QPoint(left, top), QPoint(right, bottom));
-        m_FieldSize = m_Area.width() / static_cast<double>(visibleFieldsAcross);
+        m_FieldSize = (right - left + 1) / static_cast<double>(visibleFieldsAcross);
+        const int height = qRound(m_FieldSize * visibleFieldsDown);
+        m_Area = QRect(QPoint(left, top), QPoint(right, qMin(bottom, top + height - 1)));
     }
 }
 

@@ -6,19 +6,19 @@
 #include <QVector>
 namespace velmo::endtoend {
 
-/// Reads what the client drew by colour. Every synthetic sprite is filled with one hue of its
-/// own, which light only darkens or tints a little, so a hue tells which sprite a pixel shows.
+/// Reads what the client drew by colour. The synthetic sprites paint what a test looks for in
+/// hues of their own (the grass, the faces, the rope), and the outfit colours of a creature are
+/// its own too; light only darkens or tints a little, so a hue tells what a pixel shows.
 class TScreenAnalysis
 {
 public:
     explicit TScreenAnalysis(QImage image) : m_Image(std::move(image)) {}
 
-    /// The hue the asset generator fills the sprite with.
-    static int spriteHue(quint32 spriteId) { return static_cast<int>((spriteId * 37) % 360); }
-    /// A saturated pixel, not too dark, of about that hue.
+    /// A saturated pixel, not too dark, of about the hue.
     static bool hasHue(QRgb pixel, int hue);
     static bool isSayYellow(QRgb pixel);
-    /// The green of a healthy creature's name, which the light at the creature dims.
+    /// The green of a healthy creature's name, which the light at the creature dims; the grass
+    /// around has far more red and blue in it.
     static bool isHealthyGreen(QRgb pixel);
     /// The bright green of the tutorial's marker frames.
     static bool isTutorialMarkerGreen(QRgb pixel);
@@ -45,8 +45,10 @@ private:
 class TMapOnScreen
 {
 public:
-    /// Found from the ground's hue; invalid when there is no ground on the screen.
-    TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int visibleFieldsAcross);
+    /// Found from the ground's hue; invalid when there is no ground on the screen. Fields are
+    /// square: the box is as high as the visible fields down take, below its first row of ground,
+    /// so that a control of the ground's colour under the map does not stretch it.
+    TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int visibleFieldsAcross, int visibleFieldsDown);
 
     bool isValid() const { return m_Area.width() > 0 && m_FieldSize > 0; }
     QRect area() const { return m_Area; }

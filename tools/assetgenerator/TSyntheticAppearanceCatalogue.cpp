@@ -1,17 +1,18 @@
 #include "TSyntheticAppearanceCatalogue.h"
 #include <string>
+#include "assetgenerator/TSyntheticSpriteArt.h"
 
 namespace velmo::tools {
 namespace {
 
 namespace proto = protobuf::appearances;
+using Art = TSyntheticSpriteArt;
 namespace shared_proto = protobuf::shared;
 
 // First sprite ids of the generator's sheets: 32 x 32 from 1, 32 x 64 from 289, 64 x 32 from
 // 361, 64 x 64 from 433.
 constexpr quint32 SmallSprites = 1;
 constexpr quint32 TallSprites = 289;
-constexpr quint32 WideSprites = 361;
 constexpr quint32 LargeSprites = 433;
 constexpr quint32 SmallSpriteCount = 288;
 
@@ -50,6 +51,16 @@ proto::Appearance &object(proto::Appearances &catalogue, quint32 id, quint32 spr
     proto::Appearance &appearance = *catalogue.add_object();
     appearance.set_id(id);
     addGroup(appearance, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, sprite);
+    return appearance;
+}
+
+/// A ground to walk on at the usual speed, in its colour on the minimap.
+proto::Appearance &ground(proto::Appearances &catalogue, quint32 id, quint32 sprite, quint32 automapColour)
+{
+    proto::Appearance &appearance = object(catalogue, id, sprite);
+    appearance.mutable_flags()->mutable_bank()->set_waypoints(150);
+    appearance.mutable_flags()->mutable_automap()->set_color(automapColour);
+    appearance.mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
     return appearance;
 }
 
@@ -103,66 +114,77 @@ void addCustomizableOutfit(proto::Appearances &catalogue, quint32 id, quint32 fi
 proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
 {
     proto::Appearances catalogue;
-    proto::Appearance &ground = object(catalogue, GroundObject, SmallSprites);
-    ground.mutable_flags()->mutable_bank()->set_waypoints(150);
-    ground.mutable_flags()->mutable_automap()->set_color(24);
-    ground.mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
+    // Minimap colours of the 6 x 6 x 6 colour cube: green grass, grey stone, brown dirt.
+    ground(catalogue, GroundObject, Art::GrassSprite, 55);
 
     proto::Appearance &coins = *catalogue.add_object();
     coins.set_id(StackableObject);
-    addGroup(coins, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, 4, 2, 1, SmallSprites + 1);
+    addGroup(coins, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, 4, 2, 1, Art::FirstCoinSprite);
     coins.mutable_flags()->set_cumulative(true);
     coins.mutable_flags()->set_take(true);
     sell(coins, shared_proto::ITEM_CATEGORY_VALUABLES, "coin");
 
-    proto::Appearance &flask = object(catalogue, LiquidContainerObject, SmallSprites + 9);
+    proto::Appearance &flask = object(catalogue, LiquidContainerObject, Art::FlaskSprite);
     flask.mutable_flags()->set_liquidcontainer(true);
     flask.mutable_flags()->set_take(true);
-    proto::Appearance &puddle = object(catalogue, LiquidPoolObject, SmallSprites + 10);
+    proto::Appearance &puddle = object(catalogue, LiquidPoolObject, Art::PuddleSprite);
     puddle.mutable_flags()->set_liquidpool(true);
     puddle.mutable_flags()->set_bottom(true);
 
     proto::Appearance &torch = *catalogue.add_object();
     torch.set_id(AnimatedObject);
-    animate(*addGroup(torch, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 3, SmallSprites + 11), 3,
+    animate(*addGroup(torch, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 3, Art::FirstTorchSprite), 3,
         shared_proto::ANIMATION_LOOP_TYPE_PINGPONG, 150, 250);
     torch.mutable_flags()->mutable_light()->set_brightness(5);
     torch.mutable_flags()->mutable_light()->set_color(206);
 
-    proto::Appearance &rope = object(catalogue, MultiUseObject, SmallSprites + 14);
+    proto::Appearance &rope = object(catalogue, MultiUseObject, Art::RopeSprite);
     rope.mutable_flags()->set_usable(true);
     rope.mutable_flags()->set_multiuse(true);
-    proto::Appearance &bag = object(catalogue, ContainerObject, SmallSprites + 15);
+    proto::Appearance &bag = object(catalogue, ContainerObject, Art::BagSprite);
     bag.mutable_flags()->set_container(true);
     sell(bag, shared_proto::ITEM_CATEGORY_CONTAINERS, "bag");
-    proto::Appearance &book = object(catalogue, WritableObject, SmallSprites + 16);
+    proto::Appearance &book = object(catalogue, WritableObject, Art::BookSprite);
     book.mutable_flags()->mutable_write()->set_max_text_length(512);
     book.mutable_flags()->set_take(true);
-    proto::Appearance &letter = object(catalogue, WriteOnceObject, SmallSprites + 16);
+    proto::Appearance &letter = object(catalogue, WriteOnceObject, Art::BookSprite);
     letter.mutable_flags()->mutable_write_once()->set_max_text_length_once(256);
     letter.mutable_flags()->set_take(true);
 
     // A click on the chest opens it, as the tutorial teaches.
-    proto::Appearance &chest = object(catalogue, TutorialChestObject, SmallSprites + 17);
+    proto::Appearance &chest = object(catalogue, TutorialChestObject, Art::ChestSprite);
     chest.mutable_flags()->set_container(true);
     chest.mutable_flags()->mutable_default_action()->set_action(shared_proto::PLAYER_ACTION_OPEN);
-    object(catalogue, TutorialRopeObject, SmallSprites + 18);
-    proto::Appearance &knife = object(catalogue, TutorialKnifeObject, SmallSprites + 19);
+    object(catalogue, TutorialRopeObject, Art::HangingRopeSprite);
+    proto::Appearance &knife = object(catalogue, TutorialKnifeObject, Art::KnifeSprite);
     knife.mutable_flags()->set_take(true);
     knife.mutable_flags()->set_usable(true);
     knife.mutable_flags()->set_multiuse(true);
 
-    addOutfit(catalogue, CreatureOutfit, TallSprites);
-    addCustomizableOutfit(catalogue, OutfitWithAddons, SmallSprites + 100);
-    addOutfit(catalogue, MountOutfit, TallSprites + 16);
-    addEffect(catalogue, SyntheticOutfitEffect, 4, LargeSprites, shared_proto::ANIMATION_LOOP_TYPE_COUNTED);
-    addEffect(catalogue, TutorialMarkerEffect, 2, LargeSprites + 4, shared_proto::ANIMATION_LOOP_TYPE_INFINITE);
-    addEffect(catalogue, TutorialMarkerHighlightEffect, 2, LargeSprites + 6,
+    // The other grounds, their grass edges and the wall come after the objects that tests find
+    // by their place in the list.
+    ground(catalogue, StoneGroundObject, Art::StoneSprite, 129);
+    ground(catalogue, DirtGroundObject, Art::DirtSprite, 121);
+    for (quint32 edge = 0; edge < Art::GrassEdgeSprites; ++edge) {
+        object(catalogue, FirstGrassEdgeObject + edge, Art::FirstGrassEdgeSprite + edge).mutable_flags()->set_clip(true);
+    }
+    proto::Appearance &wall = object(catalogue, WallObject, Art::WallSprite);
+    wall.mutable_flags()->set_unpass(true);
+    wall.mutable_flags()->set_unmove(true);
+    wall.mutable_flags()->set_unsight(true);
+    wall.mutable_flags()->mutable_automap()->set_color(86);
+
+    addOutfit(catalogue, CreatureOutfit, Art::FirstRobedFigureSprite);
+    addCustomizableOutfit(catalogue, OutfitWithAddons, Art::FirstFigureSprite);
+    addOutfit(catalogue, MountOutfit, Art::FirstPonySprite);
+    addEffect(catalogue, SyntheticOutfitEffect, 4, Art::FirstSparkleSprite, shared_proto::ANIMATION_LOOP_TYPE_COUNTED);
+    addEffect(catalogue, TutorialMarkerEffect, 2, Art::FirstMarkerSprite, shared_proto::ANIMATION_LOOP_TYPE_INFINITE);
+    addEffect(catalogue, TutorialMarkerHighlightEffect, 2, Art::FirstMarkerSprite + 2,
               shared_proto::ANIMATION_LOOP_TYPE_INFINITE);
 
     proto::Appearance &missile = *catalogue.add_missile();
     missile.set_id(Missile);
-    addGroup(missile, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, 3, 3, 1, WideSprites);
+    addGroup(missile, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, 3, 3, 1, Art::FirstMissileSprite);
     return catalogue;
 }
 

@@ -5,12 +5,19 @@
 namespace velmo::tools {
 
 /// Appearance catalogues for the synthetic asset folder, made through the schema's generated
-/// classes. Their sprites lie on the generator's sheets (ids 1 to 468).
+/// classes. Their sprites lie on the generator's sheets (ids 1 to 468), whose pictures
+/// TSyntheticSpriteArt draws.
 class TSyntheticAppearanceCatalogue
 {
 public:
     // Object types with a part to play in the protocol or the interface.
-    static constexpr quint32 GroundObject = 100;
+    static constexpr quint32 GroundObject = 100;       ///< grass
+    static constexpr quint32 StoneGroundObject = 4001; ///< a cobbled road
+    static constexpr quint32 DirtGroundObject = 4002;
+    /// Grass reaching over another ground from the north, east, south and west, then from the
+    /// north-east, south-east, south-west and north-west corner: eight ground borders.
+    static constexpr quint32 FirstGrassEdgeObject = 4003;
+    static constexpr quint32 WallObject = 4011;        ///< blocks the way and the view
     static constexpr quint32 StackableObject = 3031;   ///< cumulative, sold on the market
     static constexpr quint32 LiquidContainerObject = 2874;
     static constexpr quint32 LiquidPoolObject = 2886;

@@ -1,7 +1,6 @@
 #include "TSyntheticAssetGenerator.h"
 #include <stdexcept>
 #include <QBuffer>
-#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -9,6 +8,7 @@
 #include <QPainter>
 #include "assetgenerator/TCompressedBlobWriter.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "assetgenerator/TSyntheticSpriteArt.h"
 #include "shared/SpriteGeometry.h"
 
 namespace velmo::tools {
@@ -38,30 +38,6 @@ QString sheetFileName(const TSheetPlan &plan)
     return QStringLiteral("sprites-%1-%2.png.lzma").arg(plan.m_FirstSpriteId).arg(last);
 }
 
-/// Digits 0-9 in a 3 x 5 dot font, one row of three bits per entry, top row first.
-constexpr quint8 DigitRows[10][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-};
-constexpr int Dot = 2;
-constexpr int DigitAdvance = 4 * Dot;
-
-void drawNumber(QPainter &painter, const QPoint &topLeft, quint32 number)
-{
-    const QString digits = QString::number(number);
-    for (int i = 0; i < digits.size(); ++i) {
-        const int digit = digits.at(i).digitValue();
-        for (int row = 0; row < 5; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                if (DigitRows[digit][row] & (4 >> column)) {
-                    painter.fillRect(topLeft.x() + i * DigitAdvance + column * Dot, topLeft.y() + row * Dot, Dot, Dot,
-                                     Qt::black);
-                }
-            }
-        }
-    }
-}
-
 void writeFile(const QDir &folder, const QString &name, const QByteArray &bytes)
 {
     QFile file(folder.filePath(name));
@@ -78,14 +54,12 @@ QImage TSyntheticAssetGenerator::drawSpritesheet(int spriteType, quint32 firstSp
     QImage sheet(shared::SpritesheetSize, shared::SpritesheetSize, QImage::Format_ARGB32);
     sheet.fill(Qt::transparent);
     QPainter painter(&sheet);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     const int columns = shared::SpritesheetSize / size.width();
     for (int index = 0; index < spritesPerSheet(spriteType); ++index) {
         const quint32 spriteId = firstSpriteId + static_cast<quint32>(index);
-        const QRect cell((index % columns) * size.width(), (index / columns) * size.height(), size.width(), size.height());
-        const QColor colour = QColor::fromHsv(static_cast<int>((spriteId * 37) % 360), 150, 235);
-        painter.fillRect(cell, colour.darker(160));
-        painter.fillRect(cell.adjusted(1, 1, -1, -1), colour);
-        drawNumber(painter, cell.topLeft() + QPoint(3, 3), spriteId);
+        painter.drawImage(QPoint((index % columns) * size.width(), (index / columns) * size.height()),
+                          TSyntheticSpriteArt::draw(spriteId, size));
     }
     return sheet;
 }

@@ -8,8 +8,7 @@ namespace velmo::tools {
 
 /// Writes an asset folder to develop and test with: a content catalog, an appearance catalogue
 /// (TSyntheticAppearanceCatalogue::standardCatalogue), and for every sprite
-/// type a compressed PNG sheet whose sprites are plain coloured cells, each showing its own
-/// sprite id in digits.
+/// type a compressed PNG sheet of the pictures of TSyntheticSpriteArt.
 class TSyntheticAssetGenerator
 {
 public:

@@ -29,6 +29,7 @@ constexpr int BottomRow = 103;
 constexpr int LeftColumn = 104;
 constexpr int MoveCreature = 109;
 constexpr int AmbientLight = 130;
+constexpr int PlayerDataCurrent = 160;
 constexpr int Talk = 170;
 constexpr int Channels = 171;
 constexpr int OpenChannel = 172;
@@ -145,12 +146,28 @@ TLocalCreature makeCreature(quint32 id, std::string name, TLocalCreature::EType 
     return creature;
 }
 
+/// A creature in the outfit whose head, body, legs and feet take colours.
+TLocalCreature makeDressedCreature(quint32 id, std::string name, const TCoordinate &position,
+                                   const TLocalWorld::TOutfitColours &colours, quint8 addons)
+{
+    TLocalCreature creature = makeCreature(id, std::move(name), TLocalCreature::Player, position);
+    creature.m_OutfitType = Catalogue::OutfitWithAddons;
+    creature.m_Head = colours.m_Head;
+    creature.m_Torso = colours.m_Torso;
+    creature.m_Legs = colours.m_Legs;
+    creature.m_Feet = colours.m_Feet;
+    creature.m_Addons = addons;
+    return creature;
+}
+
 /// The world as it starts, with the player under the name of the character that entered.
 QVector<TLocalCreature> startingCreatures(const std::string &playerName = TLocalWorld::Character)
 {
     QVector<TLocalCreature> creatures;
-    creatures << makeCreature(TLocalWorld::PlayerId, playerName, TLocalCreature::Player, TLocalWorldMap::startField());
-    creatures << makeCreature(TLocalWorld::NeighbourId, "Mirela", TLocalCreature::Player, {102, 96, 7});
+    creatures << makeDressedCreature(TLocalWorld::PlayerId, playerName, TLocalWorldMap::startField(),
+                                     TLocalWorld::PlayerColours, 0);
+    // Fair hair, a red coat and a cape.
+    creatures << makeDressedCreature(TLocalWorld::NeighbourId, "Mirela", {102, 96, 7}, {41, 94, 110, 115}, 2);
     creatures << makeCreature(TLocalWorld::NpcId, "Gorm", TLocalCreature::Npc, {97, 98, 7});
     // Monsters look like things of the world, so that each kind of creature is told apart at a glance.
     const struct
@@ -281,11 +298,26 @@ void TLocalWorld::onGameLogin()
     messages.u8(FullMap).coord(player().m_Position.getX(), player().m_Position.getY(), player().m_Position.getZ());
     m_Map.writeArea(messages, TMapAreaVolume::visibleArea(player().m_Position), m_Creatures, m_KnownCreatures);
     messages.u8(AmbientLight).u8(110).u8(215);
+    messages.bytes(playerData());
     messages.u8(TextMessage).u8(StatusLineEvent).str("Welcome to the local world.");
     send(messages);
     setAmbientActivity(m_AmbientActivity);
     m_PingTimer.start();
     Q_EMIT event(QStringLiteral("%1 entered the world").arg(login.m_CharacterName));
+}
+
+QByteArray TLocalWorld::playerData()
+{
+    TWire data{PlayerDataCurrent};
+    data.u16(PlayerHitPoints).u16(PlayerMaxHitPoints);
+    data.u32(PlayerFreeCapacity).u32(PlayerMaxCapacity);
+    data.u64(4200).u16(8).u8(40);              // experience, level and the way to the next one
+    data.u16(100).u16(0).u16(0).u16(100).u16(100); // experience gain in percent: base, boosts, stamina
+    data.u16(PlayerMana).u16(PlayerMaxMana);
+    data.u8(3).u8(3).u8(20);                   // magic level, without bonuses, and its progress
+    data.u8(PlayerSoul).u16(42 * 60);          // soul points, stamina in minutes
+    data.u16(220).u16(0).u16(0).u16(0).u8(0);  // base speed, food, training, boost time, boost offer
+    return data.data();
 }
 
 void TLocalWorld::onClientMessage(const QByteArray &message)

@@ -32,6 +32,27 @@ public:
     static constexpr quint32 FirstMonsterId = 0x40000001;
     /// The time one step takes at the player's speed on the world's ground.
     static constexpr int StepMs = 300;
+    /// The player's values, sent once it enters the world. Capacity is in hundredths of an ounce.
+    static constexpr quint16 PlayerHitPoints = 160;
+    static constexpr quint16 PlayerMaxHitPoints = 185;
+    static constexpr quint16 PlayerMana = 90;
+    static constexpr quint16 PlayerMaxMana = 120;
+    static constexpr quint32 PlayerFreeCapacity = 35640;
+    static constexpr quint32 PlayerMaxCapacity = 47000;
+    static constexpr quint8 PlayerSoul = 100;
+
+    /// Outfit colour indices.
+    struct TOutfitColours
+    {
+        quint8 m_Head;
+        quint8 m_Torso;
+        quint8 m_Legs;
+        quint8 m_Feet;
+    };
+    /// The player's: black hair, a blue coat, grey trousers and dark grey boots. No other
+    /// creature of the world wears the blue, and nothing of the player but the face has the
+    /// skin's hue.
+    static constexpr TOutfitColours PlayerColours{114, 88, 57, 95};
 
     /// `loginPort` 0 picks a free port.
     explicit TLocalWorld(quint16 loginPort = 0, QObject *parent = nullptr);
@@ -47,6 +68,10 @@ public:
     const TLocalCreature &player() const { return m_Creatures.first(); }
     const TLocalWorldMap &map() const { return m_Map; }
     const QVector<TLocalCreature> &creatures() const { return m_Creatures; }
+
+    /// The player's hit points, mana, capacity, soul and the rest, as the one message that the
+    /// world sends when the player enters.
+    static QByteArray playerData();
 
     /// A creature says a line; it is sent when the creature is in the player's view.
     void say(quint32 creatureId, const QString &text);

@@ -25,6 +25,12 @@ QVector<const TLocalCreature *> creaturesOn(const QVector<TLocalCreature> &creat
     return on;
 }
 
+bool isGround(quint16 typeId)
+{
+    return typeId == Catalogue::GroundObject || typeId == Catalogue::StoneGroundObject ||
+           typeId == Catalogue::DirtGroundObject;
+}
+
 } // namespace
 
 TLocalWorldMap TLocalWorldMap::demoWorld()
@@ -32,8 +38,20 @@ TLocalWorldMap TLocalWorldMap::demoWorld()
     TLocalWorldMap map;
     for (int x = 88; x < 112; ++x) {
         for (int y = 90; y < 110; ++y) {
-            map.setObjects({x, y, 7}, {Catalogue::GroundObject});
+            const bool road = y == 103 || y == 104;
+            const bool garden = x >= 91 && x <= 94 && y >= 97 && y <= 100;
+            const quint32 ground = road     ? Catalogue::StoneGroundObject
+                                   : garden ? Catalogue::DirtGroundObject
+                                            : Catalogue::GroundObject;
+            map.setObjects({x, y, 7}, {static_cast<quint16>(ground)});
         }
+    }
+    map.addGrassEdges(QRect(88, 90, 24, 20), 7);
+    for (int x = 95; x <= 99; ++x) {
+        map.addObject({x, 96, 7}, Catalogue::WallObject);
+    }
+    for (int y = 97; y <= 98; ++y) {
+        map.addObject({95, y, 7}, Catalogue::WallObject);
     }
     for (int x = 105; x < 110; ++x) {
         for (int y = 92; y < 96; ++y) {
@@ -42,15 +60,60 @@ TLocalWorldMap TLocalWorldMap::demoWorld()
     }
     for (const TCoordinate &torch : {TCoordinate(103, 100, 7), TCoordinate(94, 95, 7), TCoordinate(104, 106, 7),
                                       TCoordinate(107, 93, 6)}) {
-        map.setObjects(torch, {Catalogue::GroundObject, Catalogue::AnimatedObject});
+        map.addObject(torch, Catalogue::AnimatedObject);
     }
-    map.setObjects({97, 103, 7}, {Catalogue::GroundObject, Catalogue::ContainerObject});
+    map.addObject({97, 103, 7}, Catalogue::ContainerObject);
     return map;
+}
+
+void TLocalWorldMap::addGrassEdges(const QRect &area, int floor)
+{
+    // From the north clockwise: the four sides, then the four corners, as the edge objects run.
+    constexpr int sides[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    constexpr int corners[4][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+    // Edges are laid on a copy: a field's edges must not change what its neighbours see.
+    TLocalWorldMap edged = *this;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const TCoordinate field(x, y, floor);
+            QVector<quint16> objects = objectsOn(field);
+            if (objects.isEmpty() || isGrass(field)) {
+                continue;
+            }
+            const auto grassAt = [&](int dx, int dy) { return isGrass({x + dx, y + dy, floor}); };
+            for (int side = 0; side < 4; ++side) {
+                if (grassAt(sides[side][0], sides[side][1])) {
+                    objects.append(static_cast<quint16>(Catalogue::FirstGrassEdgeObject + side));
+                }
+            }
+            // A corner only where neither side next to it has grass already.
+            for (int corner = 0; corner < 4; ++corner) {
+                const int dx = corners[corner][0];
+                const int dy = corners[corner][1];
+                if (grassAt(dx, dy) && !grassAt(dx, 0) && !grassAt(0, dy)) {
+                    objects.append(static_cast<quint16>(Catalogue::FirstGrassEdgeObject + 4 + corner));
+                }
+            }
+            edged.setObjects(field, objects);
+        }
+    }
+    *this = edged;
+}
+
+bool TLocalWorldMap::isGrass(const TCoordinate &field) const
+{
+    const QVector<quint16> objects = objectsOn(field);
+    return !objects.isEmpty() && objects.first() == Catalogue::GroundObject;
 }
 
 void TLocalWorldMap::setObjects(const TCoordinate &field, const QVector<quint16> &objects)
 {
     m_Fields.insert(key(field), objects);
+}
+
+void TLocalWorldMap::addObject(const TCoordinate &field, quint32 typeId)
+{
+    m_Fields[key(field)].append(static_cast<quint16>(typeId));
 }
 
 QVector<quint16> TLocalWorldMap::objectsOn(const TCoordinate &field) const
@@ -61,8 +124,9 @@ QVector<quint16> TLocalWorldMap::objectsOn(const TCoordinate &field) const
 bool TLocalWorldMap::isWalkable(const TCoordinate &field) const
 {
     const QVector<quint16> objects = objectsOn(field);
-    return !objects.isEmpty() && objects.first() == Catalogue::GroundObject &&
-           !objects.contains(static_cast<quint16>(Catalogue::ContainerObject));
+    return !objects.isEmpty() && isGround(objects.first()) &&
+           !objects.contains(static_cast<quint16>(Catalogue::ContainerObject)) &&
+           !objects.contains(static_cast<quint16>(Catalogue::WallObject));
 }
 
 void TLocalWorldMap::writeArea(testsupport::TWire &wire, const shared::TMapAreaVolume &volume,
@@ -108,7 +172,8 @@ void TLocalWorldMap::writeCreature(testsupport::TWire &wire, const TLocalCreatur
     }
     wire.u8(100).u8(creature.m_Direction); // health in percent
     if (creature.m_OutfitType != 0) {
-        wire.u16(creature.m_OutfitType).u8(0).u8(0).u8(0).u8(0).u8(0);
+        wire.u16(creature.m_OutfitType).u8(creature.m_Head).u8(creature.m_Torso).u8(creature.m_Legs).u8(creature.m_Feet);
+        wire.u8(creature.m_Addons);
     } else {
         wire.u16(0).u16(creature.m_LooksLikeObject);
     }

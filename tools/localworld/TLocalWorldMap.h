@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <QHash>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -27,6 +28,12 @@ struct TLocalCreature
     shared::TCoordinate m_Position;
     quint8 m_Direction = 2; ///< 0 north, 1 east, 2 south, 3 west
     quint16 m_OutfitType = 0;
+    /// Outfit colour indices of the head, body, legs and feet, and the addon bits.
+    quint8 m_Head = 0;
+    quint8 m_Torso = 0;
+    quint8 m_Legs = 0;
+    quint8 m_Feet = 0;
+    quint8 m_Addons = 0;
     quint16 m_LooksLikeObject = 0; ///< with outfit type 0: drawn as this object type
     quint8 m_LightIntensity = 0;
     quint8 m_LightColour = 0;
@@ -38,13 +45,16 @@ struct TLocalCreature
 class TLocalWorldMap
 {
 public:
-    /// The demo world: a meadow of ground around the start field with torches, and a raised
-    /// terrace one floor up to the north-east.
+    /// The demo world: a meadow around the start field with torches, a cobbled road across it
+    /// to the south, a dug garden to the west, the wall of a ruin to the north-west, and a raised
+    /// terrace one floor up to the north-east. Grass reaches over the road's and the garden's edges.
     static TLocalWorldMap demoWorld();
 
     static shared::TCoordinate startField() { return {100, 100, 7}; }
 
     void setObjects(const shared::TCoordinate &field, const QVector<quint16> &objects);
+    /// Puts the object on top of what lies on the field.
+    void addObject(const shared::TCoordinate &field, quint32 typeId);
     QVector<quint16> objectsOn(const shared::TCoordinate &field) const;
     /// Ground and nothing that blocks; creatures are the caller's to check.
     bool isWalkable(const shared::TCoordinate &field) const;
@@ -59,8 +69,13 @@ public:
     /// A creature as a new one (97) or one the client knows (98).
     static void writeCreature(testsupport::TWire &wire, const TLocalCreature &creature, bool known);
 
+    /// Lays the ground borders where grass meets another ground within the area, on the other
+    /// ground's fields: an edge for every side with grass, a corner where only the diagonal has it.
+    void addGrassEdges(const QRect &area, int floor);
+
 private:
     static quint64 key(const shared::TCoordinate &field);
+    bool isGrass(const shared::TCoordinate &field) const;
     void writeObject(testsupport::TWire &wire, quint16 typeId) const;
 
     QHash<quint64, QVector<quint16>> m_Fields;
