@@ -255,9 +255,17 @@ void TMapWindowController::updateCameraScale()
     if (worldMapHeight <= 0) {
         return;
     }
-    const float scale = static_cast<float>(qRound(m_pMapWindowItem->height())) / static_cast<float>(worldMapHeight);
-    if (scale > 0 && scale != m_pCamera->getScaleFactor()) {
-        m_pCamera->setScaleFactor(scale);
+    // Stretched, the map fills the window; at its own size it is centred in the window and
+    // cropped, so the overlays and the mouse need its offset and no scale.
+    if (m_MapWindowScaleable) {
+        const float scale = static_cast<float>(qRound(m_pMapWindowItem->height())) / static_cast<float>(worldMapHeight);
+        if (scale > 0 && scale != m_pCamera->getScaleFactor()) {
+            m_pCamera->setScaleFactor(scale);
+        }
+        m_pCamera->setScreenOffset(QPointF());
+    } else {
+        m_pCamera->setScaleFactor(1.0F);
+        m_pCamera->setScreenOffset(m_pWorldMapItem->mapToItem(m_pMapWindowItem, QPointF()));
     }
 }
 
@@ -434,9 +442,7 @@ void TMapWindowController::onGeneralMessagesChanged()
 
 QPoint TMapWindowController::mapToWorld(int MouseX, int MouseY) const
 {
-    // The camera maps the world-map item's own pixels; the map window shows that item stretched.
-    const float scale = m_pCamera->getScaleFactor() > 0 ? m_pCamera->getScaleFactor() : 1.0f;
-    return m_pCamera->mapToWorld(QPoint(qRound(MouseX / scale), qRound(MouseY / scale)));
+    return m_pCamera->mapScreenToWorld(QPoint(MouseX, MouseY));
 }
 
 TGameActionList TMapWindowController::gameActionsAt(int MouseX, int MouseY) const
