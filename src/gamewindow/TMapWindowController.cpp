@@ -255,18 +255,15 @@ void TMapWindowController::updateCameraScale()
     if (worldMapHeight <= 0) {
         return;
     }
-    // Stretched, the map fills the window; at its own size it is centred in the window and
-    // cropped, so the overlays and the mouse need its offset and no scale.
-    if (m_MapWindowScaleable) {
-        const float scale = static_cast<float>(qRound(m_pMapWindowItem->height())) / static_cast<float>(worldMapHeight);
-        if (scale > 0 && scale != m_pCamera->getScaleFactor()) {
-            m_pCamera->setScaleFactor(scale);
-        }
-        m_pCamera->setScreenOffset(QPointF());
-    } else {
-        m_pCamera->setScaleFactor(1.0F);
-        m_pCamera->setScreenOffset(m_pWorldMapItem->mapToItem(m_pMapWindowItem, QPointF()));
+    // The map is drawn where its item lies in the map window, at the item's scale: stretched it
+    // fills the window, at its own size it is centred and cropped.
+    const QRectF drawn = m_pWorldMapItem->mapRectToItem(
+        m_pMapWindowItem, QRectF(0, 0, m_pWorldMapItem->width(), m_pWorldMapItem->height()));
+    const float scale = static_cast<float>(qRound(drawn.height())) / static_cast<float>(worldMapHeight);
+    if (scale > 0 && scale != m_pCamera->getScaleFactor()) {
+        m_pCamera->setScaleFactor(scale);
     }
+    m_pCamera->setScreenOffset(drawn.topLeft());
 }
 
 void TMapWindowController::updateMouseTarget()

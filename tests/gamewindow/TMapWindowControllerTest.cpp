@@ -328,12 +328,22 @@ TEST_P(TMapWindowRenderOptionsTest, optionsChooseExactlyOneRenderStateOfThePane)
     const QString scaled = options.m_FixedSize ? QStringLiteral("UNSCALED") : QStringLiteral("SCALED");
     const QString lit = m_pController->useLightMap() ? QStringLiteral("ILLUMINATED") : QStringLiteral("UNLIT");
     EXPECT_EQ(m_pPane->state(), scaled + QLatin1Char('_') + lit);
-    const auto visible = [this](const char *Name) {
-        return m_pPane->findChild<QQuickItem *>(QLatin1String(Name))->isVisible();
-    };
-    EXPECT_EQ(visible("worldmapContainer"), options.m_FixedSize && !m_pController->useLightMap());
-    EXPECT_EQ(visible("centerInMapwindowLoader"), options.m_FixedSize && m_pController->useLightMap());
-    EXPECT_EQ(visible("fillMapwindowLoader"), !options.m_FixedSize);
+
+    // The map item itself is drawn in every state, the light map over it while light is used;
+    // at its own size the map is centred and cropped, stretched it covers the map window.
+    const auto named = [this](const char *Name) { return m_pPane->findChild<QQuickItem *>(QLatin1String(Name)); };
+    m_pPane->setHeight(300);
+    QQuickItem *pWorldMap = named("worldmap");
+    EXPECT_TRUE(pWorldMap->isVisible());
+    EXPECT_EQ(named("lightmap")->isVisible(), m_pController->useLightMap());
+    const QRectF drawn = pWorldMap->mapRectToItem(m_pMapWindow, QRectF(0, 0, 480, 352));
+    const QRectF window(0, 0, m_pMapWindow->width(), m_pMapWindow->height());
+    const QRectF expected =
+        options.m_FixedSize ? QRectF(window.center() - QPointF(240, 176), QSizeF(480, 352)) : window;
+    EXPECT_NEAR(drawn.left(), expected.left(), 0.5);
+    EXPECT_NEAR(drawn.top(), expected.top(), 0.5);
+    EXPECT_NEAR(drawn.right(), expected.right(), 0.5);
+    EXPECT_NEAR(drawn.bottom(), expected.bottom(), 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, TMapWindowRenderOptionsTest,
@@ -398,11 +408,7 @@ protected:
     /// Where the map window draws the map pixel of the world-map item.
     QPointF drawnAt(const QPointF &ItemPixel) const
     {
-        QQuickItem *pWorldMap = m_pPane->findChild<QQuickItem *>(QStringLiteral("worldmap"));
-        if (GetParam().m_FixedSize) {
-            return pWorldMap->mapToItem(m_pMapWindow, ItemPixel);
-        }
-        return ItemPixel * (m_pMapWindow->height() / pWorldMap->height());
+        return m_pPane->findChild<QQuickItem *>(QStringLiteral("worldmap"))->mapToItem(m_pMapWindow, ItemPixel);
     }
 
     renderer::TAppearanceInstanceSpriteInfoTextureProvider m_Sprites{
