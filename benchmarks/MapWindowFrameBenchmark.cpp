@@ -2,15 +2,20 @@
 // (camera scale, light map, map, creature HUDs, markers, bubbles, numbers, and the actions, cursor,
 // highlight and hovered field under the mouse) and the mouse cursor controller, with the test
 // server's full view and 50 creatures in it. The session's own frame preparation and the
-// rendering are not counted.
+// rendering are not counted there; the rendered-frame benchmark counts both, with the map drawn
+// from the generated sprite sheets in each of the pane's four render states.
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include "CrowdedFullMap.h"
+#include "WaitForFrame.h"
+#include "support/TGeneratedAppearances.h"
 #include "support/TEventLoop.h"
 #include "support/TFullMapReplay.h"
 #include "support/TPointerRestore.h"
@@ -24,6 +29,11 @@
 #include "input/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include "qmlcomponents/TCreatureHUDOverlayController.h"
+#include "qmlcomponents/TWorldMapQuickItem.h"
+#include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
+#include "renderer/TAppearanceInstanceSpriteResolver.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "velmoshared/RootContextPropertyNames.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 
 using namespace velmo;
@@ -83,5 +93,85 @@ void BM_MapWindowAndCursorFrame(benchmark::State &State)
     gamewindow::instances::MouseCursor.reset();
 }
 BENCHMARK(BM_MapWindowAndCursorFrame)->Unit(benchmark::kMicrosecond);
+
+/// The processor time of the whole process (the GUI thread and the GL driver's threads), in seconds.
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// Arguments: stretched (1) or at its own size (0), lit (1) or unlit (0). Each iteration prepares
+/// the session's frame, runs the map window's frame work and waits until the frame is on screen.
+void BM_MapWindowRenderedFrame(benchmark::State &State)
+{
+    const bool stretched = State.range(0) != 0;
+    const bool lit = State.range(1) != 0;
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(830, 610);
+    renderer::TAppearanceInstanceSpriteInfoTextureProvider sprites(
+        &window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(testsupport::loadGeneratedSpritesheets()));
+    engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider, &sprites);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+    std::unique_ptr<QQuickItem> pPane(qobject_cast<QQuickItem *>(component.create()));
+    if (!pPane) {
+        State.SkipWithError(qPrintable(component.errorString()));
+        return;
+    }
+    pPane->setParentItem(window.contentItem());
+    pPane->setWidth(830);
+    pPane->setHeight(stretched ? 600 : 362);
+    window.show();
+
+    auto pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    config::TGraphicsOptions graphics = pOptions->getGraphicsOptions();
+    graphics.m_GameWindowFixedSize = !stretched;
+    graphics.m_LightEffects = lit;
+    pOptions->setGraphicsOptions(graphics);
+    testsupport::TReplayTestSessionMaker maker;
+    auto pSession = maker.makeSession();
+    enqueueCrowdedWorld(*pSession->getProtocolMessageQueue(), s_Creatures);
+    gamewindow::TMapWindowController controller(&engine, pPane.get(), pOptions, nullptr, nullptr);
+    controller.connectToGameSession(pSession);
+    const auto *pWorldMap = pPane->findChild<worldmap::TWorldMapQuickItem *>(QStringLiteral("worldmap"));
+    qint64 now = 0;
+    const auto frame = [&] {
+        now += 16;
+        pSession->onPrepareNextFrameToRender(shared::TMicroseconds(now * 1000));
+        controller.updateBeforeRenderFrame();
+        waitForFrame(window);
+    };
+    // Every sprite sheet decompressed and every HUD made: the steady state is what counts.
+    testsupport::waitUntil(
+        [&] {
+            frame();
+            const std::size_t nodes = pWorldMap->cachedNodeCount();
+            return nodes > 0 && nodes == pSession->getWorldMapRenderProvider()->getDrawCommands()->size() &&
+                   controller.getCreatureHUDOverlayController()->getControllers().size() >= s_Creatures;
+        },
+        15000);
+
+    TFrameBudget budget;
+    const double guiStart = threadSeconds();
+    const double processStart = processSeconds();
+    for (auto _ : State) {
+        budget.startFrame();
+        frame();
+        State.SetIterationTime(budget.endFrame());
+    }
+    const auto frames = static_cast<double>(State.iterations());
+    State.counters["guiThreadCpuMsPerFrame"] = (threadSeconds() - guiStart) * 1000 / frames;
+    State.counters["processCpuMsPerFrame"] = (processSeconds() - processStart) * 1000 / frames;
+    State.counters["sprites"] = static_cast<double>(pWorldMap->cachedNodeCount());
+    budget.report(State);
+}
+BENCHMARK(BM_MapWindowRenderedFrame)
+    ->ArgNames({"stretched", "lit"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,13 +1,14 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.2
-import QtGraphicalEffects 1.0
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // Frames the world map at its 15:11 aspect ratio, either at its own size (centred, cropped) or
 // stretched to fill the pane, optionally multiplied with the light map, with the creature HUDs,
 // speech bubbles, numbers and tutorial markers above it. The controller finds the named items,
-// drives them every frame and turns the map's four signals into game actions.
+// drives them every frame and turns the map's four signals into game actions. The map and its
+// light are drawn straight into the window in one pass, stretched by the map item's own
+// transform: no offscreen copy of the map is made.
 BorderImage {
     id: mapWindowPane
 
@@ -41,34 +42,27 @@ BorderImage {
         State {
             name: "UNSCALED_UNLIT"
             when: !mapWindowPane.mapWindowScaleable && !mapWindowPane.useLightMap
-            PropertyChanges { target: worldmapContainer; visible: true }
         },
         State {
             name: "UNSCALED_ILLUMINATED"
             when: !mapWindowPane.mapWindowScaleable && mapWindowPane.useLightMap
-            PropertyChanges {
-                target: centerInMapwindowLoader
-                sourceComponent: applyLightmapToUnscaledWorldmap
-                visible: true
-            }
+            PropertyChanges { target: lightmap; visible: true }
         },
         State {
             name: "SCALED_UNLIT"
             when: mapWindowPane.mapWindowScaleable && !mapWindowPane.useLightMap
+            PropertyChanges { target: worldmapContainer; width: mapwindow.width; height: mapwindow.height }
             PropertyChanges {
-                target: fillMapwindowLoader
-                sourceComponent: applyScaleWorldmap
-                visible: true
+                target: worldmapStretch
+                xScale: mapwindow.width / worldmap.width
+                yScale: mapwindow.height / worldmap.height
             }
         },
         State {
             name: "SCALED_ILLUMINATED"
             when: mapWindowPane.mapWindowScaleable && mapWindowPane.useLightMap
-            PropertyChanges {
-                target: fillMapwindowLoader
-                sourceComponent: applyLightmapToScaledWorldmap
-                visible: true
-            }
+            extend: "SCALED_UNLIT"
+            PropertyChanges { target: lightmap; visible: true }
         }
     ]
 
@@ -167,6 +161,8 @@ BorderImage {
                 onTargetSelected: mapwindow.mapWindowTargetSelected(MouseX, MouseY)
             }
 
+            // The map draws the fields around the view as well; only the view is shown. At its own
+            // size the map is centred and cropped, stretched it fills the window.
             Item {
                 id: worldmapContainer
                 objectName: "worldmapContainer"
@@ -174,94 +170,21 @@ BorderImage {
                 width: worldmap.width
                 height: worldmap.height
                 clip: true
-                visible: false
 
                 WorldMap {
                     id: worldmap
                     objectName: "worldmap"
-                    anchors.centerIn: parent
                     width: VelmoStyle.mapWindowUnscaledWidth
                     height: VelmoStyle.mapWindowUnscaledHeight
-                }
-            }
-
-            Item {
-                id: lightmapContainer
-                objectName: "lightmapContainer"
-                width: worldmap.width
-                height: worldmap.height
-                clip: true
-                visible: false
-
-                LightMap {
-                    id: lightmap
-                    objectName: "lightmap"
-                    scale: 32
-                }
-            }
-
-            Loader {
-                id: centerInMapwindowLoader
-                objectName: "centerInMapwindowLoader"
-                anchors.centerIn: parent
-                sourceComponent: undefined
-                visible: false
-            }
-
-            Loader {
-                id: fillMapwindowLoader
-                objectName: "fillMapwindowLoader"
-                anchors.fill: parent
-                sourceComponent: undefined
-                visible: false
-            }
-
-            Component {
-                id: applyLightmapToUnscaledWorldmap
-                Blend {
-                    width: worldmap.width
-                    height: worldmap.height
-                    source: worldmap
-                    foregroundSource: lightmapContainer
-                    cached: false
-                    mode: "multiply"
-                }
-            }
-
-            Component {
-                id: applyScaleWorldmap
-                ShaderEffectSource {
-                    objectName: "scaledWorldmap"
-                    sourceItem: worldmap
-                    mipmap: false
-                    wrapMode: ShaderEffectSource.ClampToEdge
-                    hideSource: true
-                    live: true
                     smooth: mapWindowPane.antialiasingActive
-                }
-            }
+                    transform: Scale { id: worldmapStretch }
 
-            Component {
-                id: applyLightmapToScaledWorldmap
-                Item {
-                    Blend {
-                        id: illuminatedWordmap
-                        width: worldmap.width
-                        height: worldmap.height
-                        source: worldmap
-                        foregroundSource: lightmapContainer
-                        cached: false
-                        mode: "multiply"
-                    }
-                    ShaderEffectSource {
-                        objectName: "scaledWorldmap"
-                        anchors.fill: parent
-                        sourceItem: illuminatedWordmap
-                        mipmap: false
-                        wrapMode: ShaderEffectSource.ClampToEdge
-                        hideSource: true
-                        live: true
-                        smooth: mapWindowPane.antialiasingActive
+                    // Drawn after the map's sprites and multiplied over them; one pixel per field.
+                    LightMap {
+                        id: lightmap
+                        objectName: "lightmap"
+                        scale: 32
+                        visible: false
                     }
                 }
             }

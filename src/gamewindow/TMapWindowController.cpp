@@ -299,10 +299,15 @@ void TMapWindowController::updateCameraScale()
     if (worldMapHeight <= 0) {
         return;
     }
-    const float scale = static_cast<float>(qRound(m_pMapWindowItem->height())) / static_cast<float>(worldMapHeight);
+    // The map is drawn where its item lies in the map window, at the item's scale: stretched it
+    // fills the window, at its own size it is centred and cropped.
+    const QRectF drawn = m_pWorldMapItem->mapRectToItem(
+        m_pMapWindowItem, QRectF(0, 0, m_pWorldMapItem->width(), m_pWorldMapItem->height()));
+    const float scale = static_cast<float>(qRound(drawn.height())) / static_cast<float>(worldMapHeight);
     if (scale > 0 && scale != m_pCamera->getScaleFactor()) {
         m_pCamera->setScaleFactor(scale);
     }
+    m_pCamera->setScreenOffset(drawn.topLeft());
 }
 
 void TMapWindowController::updateMouseTarget()
@@ -481,9 +486,7 @@ void TMapWindowController::onGeneralMessagesChanged()
 
 QPoint TMapWindowController::mapToWorld(int MouseX, int MouseY) const
 {
-    // The camera maps the world-map item's own pixels; the map window shows that item stretched.
-    const float scale = m_pCamera->getScaleFactor() > 0 ? m_pCamera->getScaleFactor() : 1.0f;
-    return m_pCamera->mapToWorld(QPoint(qRound(MouseX / scale), qRound(MouseY / scale)));
+    return m_pCamera->mapScreenToWorld(QPoint(MouseX, MouseY));
 }
 
 TGameActionList TMapWindowController::gameActionsAt(int MouseX, int MouseY) const

@@ -1,14 +1,15 @@
 #pragma once
 #include <memory>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 namespace velmo::game { class IGameSession; }
 namespace velmo::worldmap {
 class TWorldMapRenderProvider;
 class TWorldMapViewport;
 
-/// Paints the frame's light map, one pixel per field; the map window scales it by 32 and
-/// multiplies it over the world map.
-class TLightmapPaintedItem : public QQuickPaintedItem
+/// Draws the frame's light map, one pixel per field, multiplied over the world map below it in
+/// the same pass (no offscreen layer); the map window scales it by 32 so that each pixel covers
+/// its field. Without OpenGL (the software renderer, which has no light) it draws nothing.
+class TLightmapPaintedItem : public QQuickItem
 {
     Q_OBJECT
 public:
@@ -17,9 +18,12 @@ public:
 
     /// Takes the session's viewport and render provider; null clears them.
     void setGameSession(const std::shared_ptr<game::IGameSession> &pSession);
-    /// Puts the top-left pixel over the first field of the stored map area, scrolled with the player.
+    /// Puts the top-left pixel over the first field of the stored map area, scrolled with the
+    /// player, and takes the size of the frame's light map.
     void updatePosition();
-    void paint(QPainter *pPainter) override;
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeData *pData) override;
 
 private:
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;

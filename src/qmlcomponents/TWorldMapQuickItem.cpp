@@ -168,6 +168,9 @@ QSGNode *TWorldMapQuickItem::buildPaintNode(QSGNode *pOldNode)
     m_pCamera->updateMatrices();
     pRoot->setMatrix(m_pCamera->getCameraMatrix());
 
+    // Stretched by the map window's transform, the sprites are sampled smoothly only when the
+    // item is smooth (the antialiasing option); at the map's own size both look the same.
+    const QSGTexture::Filtering filtering = smooth() ? QSGTexture::Linear : QSGTexture::Nearest;
     const auto pCommands = m_pRenderProvider->getDrawCommands();
     for (const TSpriteDrawCommand &command : *pCommands) {
         if (!command.m_pSpriteInfo)
@@ -177,6 +180,7 @@ QSGNode *TWorldMapQuickItem::buildPaintNode(QSGNode *pOldNode)
             QSGSimpleTextureNode *pNode = cached->second.m_pNode;
             // The same sprite twice at one place in one frame is drawn once.
             if (!pNode->parent()) {
+                pNode->setFiltering(filtering);
                 applyHighlightMaterial(*pNode, command.m_Highlighted, softwareRenderer);
                 pRoot->appendChildNode(pNode);
             }
@@ -192,6 +196,7 @@ QSGNode *TWorldMapQuickItem::buildPaintNode(QSGNode *pOldNode)
         pNode->setFlag(QSGNode::OwnedByParent, false);
         pNode->setTexture(pTexture.get());
         pNode->setRect(QRectF(command.rect()));
+        pNode->setFiltering(filtering);
         applyHighlightMaterial(*pNode, command.m_Highlighted, softwareRenderer);
         pRoot->appendChildNode(pNode);
         m_NodeCache.emplace(command, TCachedNode{pNode, std::move(pTexture)});

@@ -1,6 +1,5 @@
 #include "TWorldMapCamera.h"
 
-
 namespace velmo::renderer {
 
 namespace {
@@ -28,11 +27,20 @@ void TWorldMapCamera::setScaleFactor(float ScaleFactor)
     Q_EMIT scaleFactorChanged();
 }
 
+void TWorldMapCamera::setScreenOffset(const QPointF &Offset)
+{
+    if (m_ScreenOffset == Offset)
+        return;
+    m_ScreenOffset = Offset;
+    updateMatrices();
+}
+
 void TWorldMapCamera::updateMatrices()
 {
     m_CameraMatrix.setToIdentity();
     m_CameraMatrix.translate(-m_ViewPositionX, -m_ViewPositionY);
     m_ScaledMatrix.setToIdentity();
+    m_ScaledMatrix.translate(static_cast<float>(m_ScreenOffset.x()), static_cast<float>(m_ScreenOffset.y()));
     m_ScaledMatrix.scale(m_ScaleFactor);
     m_ScaledMatrix.translate(-m_ViewPositionX, -m_ViewPositionY);
 }
@@ -40,6 +48,11 @@ void TWorldMapCamera::updateMatrices()
 QPoint TWorldMapCamera::mapToWorld(const QPoint &ItemPoint) const
 {
     return roundedPoint(m_CameraMatrix.inverted().map(QPointF(ItemPoint)));
+}
+
+QPoint TWorldMapCamera::mapScreenToWorld(const QPoint &ScreenPoint) const
+{
+    return roundedPoint(m_ScaledMatrix.inverted().map(QPointF(ScreenPoint)));
 }
 
 QPoint TWorldMapCamera::mapWorldToScreen(const QPoint &WorldPoint) const

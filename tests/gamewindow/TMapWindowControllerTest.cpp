@@ -28,7 +28,14 @@
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionShowSplitStackDialog.h"
 #include "input/TLocationWorldMapCoordinateContext.h"
+#include "input/TGameActionCreature.h"
 #include "input/TMouseInputToGameActionMapper.h"
+#include "qmlcomponents/TCreatureHUDController.h"
+#include "qmlcomponents/TCreatureHUDOverlayController.h"
+#include "qmlcomponents/TWorldMapQuickItem.h"
+#include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
+#include "renderer/TAppearanceInstanceSpriteResolver.h"
+#include "support/TGeneratedAppearances.h"
 #include "qmlcomponents/TLenshelpManager.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
@@ -38,6 +45,7 @@
 #include "worldmap/IWorldMapAppearanceInstance.h"
 #include "creatures/ICreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
+#include "protocol/TProtocolMessageQueue.h"
 #include "velmoshared/RootContextPropertyNames.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
@@ -46,7 +54,7 @@ namespace {
 
 using TMap = testsupport::TFullMapReplay;
 
-/// The map window pane in a window 600 pixels wide, as the game screen's upper pane: with the
+/// The map window pane 600 pixels wide, as the game screen's upper pane: with the
 /// window-wide context menu, mouse cursor and drag and drop, the control schemes and a session
 /// of the replay kind that the test fills with the test server's map.
 class TMapWindowControllerTest : public ::testing::Test
@@ -55,7 +63,8 @@ protected:
     void SetUp() override
     {
         instances::MouseCursor = m_pCursor;
-        m_Window.resize(600, 420);
+        // Room for the largest map window a test makes.
+        m_Window.resize(830, 620);
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
         m_pContextMenu = TContextMenuController::createInstance(&m_Engine, m_Window.contentItem(), m_pFilters);
@@ -321,12 +330,22 @@ TEST_P(TMapWindowRenderOptionsTest, optionsChooseExactlyOneRenderStateOfThePane)
     const QString scaled = options.m_FixedSize ? QStringLiteral("UNSCALED") : QStringLiteral("SCALED");
     const QString lit = m_pController->useLightMap() ? QStringLiteral("ILLUMINATED") : QStringLiteral("UNLIT");
     EXPECT_EQ(m_pPane->state(), scaled + QLatin1Char('_') + lit);
-    const auto visible = [this](const char *Name) {
-        return m_pPane->findChild<QQuickItem *>(QLatin1String(Name))->isVisible();
-    };
-    EXPECT_EQ(visible("worldmapContainer"), options.m_FixedSize && !m_pController->useLightMap());
-    EXPECT_EQ(visible("centerInMapwindowLoader"), options.m_FixedSize && m_pController->useLightMap());
-    EXPECT_EQ(visible("fillMapwindowLoader"), !options.m_FixedSize);
+
+    // The map item itself is drawn in every state, the light map over it while light is used;
+    // at its own size the map is centred and cropped, stretched it covers the map window.
+    const auto named = [this](const char *Name) { return m_pPane->findChild<QQuickItem *>(QLatin1String(Name)); };
+    m_pPane->setHeight(300);
+    QQuickItem *pWorldMap = named("worldmap");
+    EXPECT_TRUE(pWorldMap->isVisible());
+    EXPECT_EQ(named("lightmap")->isVisible(), m_pController->useLightMap());
+    const QRectF drawn = pWorldMap->mapRectToItem(m_pMapWindow, QRectF(0, 0, 480, 352));
+    const QRectF window(0, 0, m_pMapWindow->width(), m_pMapWindow->height());
+    const QRectF expected =
+        options.m_FixedSize ? QRectF(window.center() - QPointF(240, 176), QSizeF(480, 352)) : window;
+    EXPECT_NEAR(drawn.left(), expected.left(), 0.5);
+    EXPECT_NEAR(drawn.top(), expected.top(), 0.5);
+    EXPECT_NEAR(drawn.right(), expected.right(), 0.5);
+    EXPECT_NEAR(drawn.bottom(), expected.bottom(), 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, TMapWindowRenderOptionsTest,
@@ -334,6 +353,117 @@ INSTANTIATE_TEST_SUITE_P(States, TMapWindowRenderOptionsTest,
                                            TRenderCase{true, true, false, "UNSCALED_ILLUMINATED"},
                                            TRenderCase{false, false, true, "SCALED_UNLIT"},
                                            TRenderCase{true, false, true, "SCALED_ILLUMINATED"}));
+
+struct TPaneSize
+{
+    int m_PaneHeight;
+    bool m_FixedSize;
+};
+
+void PrintTo(const TPaneSize &Size, std::ostream *pOut)
+{
+    *pOut << Size.m_PaneHeight << (Size.m_FixedSize ? " unscaled" : " stretched");
+}
+
+/// The pane at one size, its map drawn from the generated sprite sheets as the client draws it.
+class TMapWindowPaneSizeTest : public TMapWindowControllerTest, public ::testing::WithParamInterface<TPaneSize>
+{
+protected:
+    void SetUp() override
+    {
+        TMapWindowControllerTest::SetUp();
+        m_pPane->setWidth(830);
+        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                                   &m_Sprites);
+    }
+    void TearDown() override
+    {
+        TMapWindowControllerTest::TearDown();
+        m_Engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                                   nullptr);
+    }
+    static constexpr quint32 SnakeId = 20;
+    static constexpr qint32 SnakeX = 97;
+    static constexpr qint32 SnakeY = 98;
+
+    /// The test server's map with a snake up and left of the player: far enough from the
+    /// centre that a wrong scale misses its field, near enough to be seen in the smallest pane.
+    void playMapWithSnake()
+    {
+        namespace proto = protobuf::protocol;
+        auto pQueue = m_pSession->getProtocolMessageQueue();
+        pQueue->enqueueGameserverMessage(TMap::message<proto::GameserverMessageLoginSuccess>(
+            [](proto::GameserverMessageLoginSuccess &Login) { Login.set_player_creature_id(TMap::PlayerId); }));
+        pQueue->enqueueGameserverMessage(TMap::message<proto::GameserverMessageFullMap>([](auto &Map) {
+            TMap::fillFullMap(Map);
+            auto *pSnake = Map.mutable_map_area()
+                               ->mutable_fields((SnakeX - 92) * 14 + (SnakeY - 94))
+                               ->add_objects()
+                               ->MutableExtension(proto::CreatureData::creature_data);
+            pSnake->set_creature_id(SnakeId);
+            pSnake->set_name("Snake");
+            pSnake->set_creature_type(proto::ECreatureType_1);
+            pSnake->set_health_percent(70);
+            pSnake->mutable_outfit()->set_outfit_type_id(TMap::CreatureOutfit);
+        }));
+    }
+    /// Where the map window draws the map pixel of the world-map item.
+    QPointF drawnAt(const QPointF &ItemPixel) const
+    {
+        return m_pPane->findChild<QQuickItem *>(QStringLiteral("worldmap"))->mapToItem(m_pMapWindow, ItemPixel);
+    }
+
+    renderer::TAppearanceInstanceSpriteInfoTextureProvider m_Sprites{
+        &m_Window,
+        std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(testsupport::loadGeneratedSpritesheets())};
+};
+
+TEST_P(TMapWindowPaneSizeTest, clickOnACreaturesDrawnFieldPicksItAndItsNameIsDrawnOverIt)
+{
+    m_pPane->setHeight(GetParam().m_PaneHeight);
+    setGraphics(false, GetParam().m_FixedSize, false);
+    m_pMapper->selectControlScheme(config::ControlSchemeClassic);
+    makeController();
+    playMapWithSnake();
+    m_pController->connectToGameSession(m_pSession);
+    const auto *pHUDs = m_pController->getCreatureHUDOverlayController();
+    const auto *pWorldMap = m_pPane->findChild<worldmap::TWorldMapQuickItem *>(QStringLiteral("worldmap"));
+    QImage shown;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        frame();
+        shown = m_Window.grabWindow();
+        const auto pSnake = pHUDs->getControllers().value(SnakeId);
+        const std::size_t nodes = pWorldMap->cachedNodeCount();
+        return pSnake && pSnake->getItem() && nodes > 0 &&
+               nodes == m_pSession->getWorldMapRenderProvider()->getDrawCommands()->size();
+    }, 15000));
+    if (const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        shown.save(QStringLiteral("%1/map-window-pane-%2-%3.png")
+                       .arg(folder)
+                       .arg(GetParam().m_PaneHeight)
+                       .arg(GetParam().m_FixedSize ? "unscaled" : "stretched"));
+    }
+    ASSERT_EQ(m_pMapWindow->height(), GetParam().m_PaneHeight - 10);
+
+    const QPointF corner = drawnAt(QPointF((SnakeX - 93) * 32, (SnakeY - 95) * 32));
+    QQuickItem *pHUD = pHUDs->getControllers().value(SnakeId)->getItem();
+    const QPointF middle = drawnAt(QPointF((SnakeX - 93) * 32 + 16, (SnakeY - 95) * 32 + 16));
+    EXPECT_EQ(pHUD->property("creatureName").toString(), QStringLiteral("Snake"));
+    // The HUD hangs off the middle of the field's top edge, on whole pixels.
+    EXPECT_NEAR(pHUD->x() + pHUD->width() / 2, middle.x(), 1.0);
+    EXPECT_NEAR(pHUD->y(), corner.y(), 1.0);
+
+    // Alt and the left button attack what lies on the clicked field.
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::AltModifier, m_pMapWindow->mapToScene(middle).toPoint());
+    ASSERT_EQ(publishedTypes(), std::vector<int>{input::GameActionTypeAttack});
+    const auto pAttack = std::dynamic_pointer_cast<input::TGameActionCreature>(m_Published.front());
+    ASSERT_NE(pAttack, nullptr);
+    EXPECT_EQ(pAttack->getCreatureId(), SnakeId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TMapWindowPaneSizeTest,
+                         ::testing::Values(TPaneSize{300, true}, TPaneSize{186, true}, TPaneSize{362, true},
+                                           TPaneSize{300, false}, TPaneSize{600, false}));
 
 TEST_F(TMapWindowControllerTest, textualEffectsOptionShowsOrHidesTheNumbers)
 {

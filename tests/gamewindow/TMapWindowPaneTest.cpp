@@ -206,12 +206,12 @@ TEST_F(TMapWindowPaneTest, antialiasingChangesOnlyTheSamplingOfTheScaledMap)
 {
     setController();
     ASSERT_EQ(m_pPane->state(), QStringLiteral("SCALED_UNLIT"));
-    QObject *pScaled = m_pPane->findChild<QObject *>(QStringLiteral("scaledWorldmap"));
-    ASSERT_NE(pScaled, nullptr);
-    EXPECT_FALSE(pScaled->property("smooth").toBool());
+    QQuickItem *pMap = named("worldmap");
+    EXPECT_FALSE(pMap->smooth());
+    const QRectF stretched = pMap->mapRectToItem(m_pMapWindow, QRectF(0, 0, pMap->width(), pMap->height()));
     m_pController->setProperty("antialiasingActive", true);
-    EXPECT_EQ(m_pPane->findChild<QObject *>(QStringLiteral("scaledWorldmap")), pScaled) << "the same presentation";
-    EXPECT_TRUE(pScaled->property("smooth").toBool());
+    EXPECT_TRUE(pMap->smooth());
+    EXPECT_EQ(pMap->mapRectToItem(m_pMapWindow, QRectF(0, 0, pMap->width(), pMap->height())), stretched);
     EXPECT_EQ(m_pPane->state(), QStringLiteral("SCALED_UNLIT"));
 }
 

@@ -154,13 +154,12 @@ TEST_F(TWorldMapQuickItemTest, highlightedSpritesShouldGetTheHighlightMaterialEx
     EXPECT_EQ(dynamic_cast<TWorldMapHighlightMaterial *>(pNowPlain->opaqueMaterial()), nullptr);
 }
 
-TEST(TLightmapPaintedItemTest, lightMapShouldBePaintedOnePixelAFieldOverTheStoredAreasFirstField)
+TEST(TLightmapPaintedItemTest, lightMapShouldBeDrawnOnePixelAFieldOverTheStoredAreasFirstField)
 {
     QQuickWindow window;
     window.resize(64, 64);
     TLightmapPaintedItem item(window.contentItem());
     EXPECT_EQ(item.size(), QSizeF(1, 1));
-    EXPECT_EQ(item.fillColor(), QColor(Qt::magenta));
 
     // A session whose provider built the frame's light map over an empty surface map.
     auto pSession = std::make_shared<TMapSession>();
@@ -179,18 +178,14 @@ TEST(TLightmapPaintedItemTest, lightMapShouldBePaintedOnePixelAFieldOverTheStore
     // One field of margin to the left and top, scrolled by the centre's offset in its field.
     EXPECT_EQ(item.position(), QPointF(-32 - 5, -32 - 7));
     window.show();
+    item.update();
+    window.grabWindow();
     if (!pSession->m_pProvider->getLightMap()) {
         EXPECT_TRUE(softwareSceneGraph()) << "no light map only under the software renderer";
-        item.update();
-        window.grabWindow();
         EXPECT_EQ(item.size(), QSizeF(1, 1));
         return;
     }
-    EXPECT_TRUE(testsupport::waitUntil([&] {
-        item.update();
-        window.grabWindow();
-        return item.size() == QSizeF(18, 14);
-    }));
+    EXPECT_EQ(item.size(), QSizeF(18, 14)) << "a pixel for every field of the stored area";
     item.setGameSession(nullptr);
     item.updatePosition();
     EXPECT_EQ(item.position(), QPointF(-32 - 5, -32 - 7)) << "kept without a viewport";

@@ -57,7 +57,8 @@ protected:
         EXPECT_NE(m_pPane, nullptr) << component.errorString().toStdString();
         m_pPane->setParentItem(m_Window.contentItem());
         m_pPane->setWidth(490);
-        m_Window.resize(490, 362);
+        // Room for the stretched map of a test; a shown window is not resized.
+        m_Window.resize(820, 600);
         m_Window.setColor(Qt::black);
         m_Window.show();
         setGraphics(false, true);
@@ -93,14 +94,12 @@ protected:
         }, 15000));
         return frame;
     }
-    /// The colour in the middle of the field's sprite on screen; the centre field (100, 100)
-    /// is drawn at map pixel (224, 160), the map inset by the pane's margin of 5.
+    /// The colour in the middle of the field's sprite on screen, where the pane draws the map
+    /// item's pixel; the centre field (100, 100) is the item's pixel (224, 160).
     QColor onScreen(const QImage &Frame, qint32 X, qint32 Y) const
     {
-        const QPointF corner = m_pController->getMapWindowItem()->mapToScene(QPointF(0, 0));
-        const qreal scale = m_pSession->getWorldMapCamera()->getScaleFactor();
-        return Frame.pixelColor(qRound(corner.x() + ((X - 93) * 32 + 16) * scale),
-                                qRound(corner.y() + ((Y - 95) * 32 + 16) * scale));
+        const QPointF point = m_pItem->mapToScene(QPointF((X - 93) * 32 + 16, (Y - 95) * 32 + 16));
+        return Frame.pixelColor(qRound(point.x()), qRound(point.y()));
     }
 
     QQuickWindow m_Window;
@@ -155,28 +154,38 @@ TEST_F(WorldMapOnScreenTest, highlightedPlayerShouldBeDrawnTintedAndPlainAgainAf
     EXPECT_EQ(onScreen(showFrames(), 100, 100), onScreen(plain, 100, 100));
 }
 
-TEST_F(WorldMapOnScreenTest, stretchedMapIsMultipliedWithTheLightMapWhereTheRendererHasShaders)
+/// At its own size (true) or stretched (false).
+class WorldMapLightOnScreenTest : public WorldMapOnScreenTest, public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(WorldMapLightOnScreenTest, mapIsMultipliedWithTheLightMapWhereTheRendererHasShaders)
+{
+    const bool fixedSize = GetParam();
     m_pPane->setWidth(820);
-    m_pPane->setHeight(600);
-    m_Window.resize(820, 600);
-    setGraphics(false, false);
+    m_pPane->setHeight(fixedSize ? 362 : 600);
+    setGraphics(false, fixedSize);
     const QImage unlit = showFrames();
-    setGraphics(true, false);
+    setGraphics(true, fixedSize);
     const QImage lit = showFrames();
-    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
-        lit.save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + "/map-window-pane-scaled.png");
+    if (const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        const QString size = fixedSize ? QStringLiteral("unscaled") : QStringLiteral("stretched");
+        unlit.save(QStringLiteral("%1/map-window-pane-%2-unlit.png").arg(folder, size));
+        lit.save(QStringLiteral("%1/map-window-pane-%2-lit.png").arg(folder, size));
     }
-    EXPECT_FLOAT_EQ(m_pSession->getWorldMapCamera()->getScaleFactor(), 590.0f / 352.0f);
+    EXPECT_FLOAT_EQ(m_pSession->getWorldMapCamera()->getScaleFactor(), fixedSize ? 1.0f : 590.0f / 352.0f);
     const QColor ground = onScreen(lit, 95, 97);
-    EXPECT_NE(ground, QColor(Qt::black)) << "the stretched map fills the pane";
+    EXPECT_NE(ground, QColor(Qt::black)) << "the map fills the pane";
     EXPECT_NE(onScreen(lit, 100, 100), ground) << "the player";
-    if (m_pController->useLightMap()) {
-        EXPECT_NE(onScreen(lit, 95, 97), onScreen(unlit, 95, 97)) << "far from the torch it is darker";
-    } else {
+    if (!m_pController->useLightMap()) {
         EXPECT_EQ(onScreen(lit, 95, 97), onScreen(unlit, 95, 97)) << "the software renderer draws no light";
+        return;
     }
+    EXPECT_LT(onScreen(lit, 95, 97).lightness(), onScreen(unlit, 95, 97).lightness()) << "far from the torch it is darker";
+    EXPECT_GT(onScreen(lit, 104, 101).lightness(), onScreen(lit, 95, 97).lightness()) << "the torch lights the ground";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WorldMapLightOnScreenTest, ::testing::Values(true, false));
 
 // The game screen belongs to the window: closing the window takes the pane with it after the
 // window's scene graph and its texture atlas are gone. The sprites the map drew must not be
