@@ -66,8 +66,8 @@ void paintNinePatch(QImage &image, const TFrameStyle &style, quint32 seed)
         const QRect caption(rim, rim, all.width() - 2 * rim, style.m_Top - rim);
         fillInside(painter, all, ETexture::Plain, palette::Surface, seed);
         fillInside(painter, caption, ETexture::Leather, palette::Deep, seed + 1);
-        // A thin gilt line under the caption, as wide as the inside, so it tiles with it.
-        painter.fillRect(QRect(caption.left(), caption.bottom(), caption.width(), 1), colour(palette::Bronze));
+        // A thin line under the caption, as wide as the inside, so it tiles with it.
+        painter.fillRect(QRect(caption.left(), caption.bottom(), caption.width(), 1), colour(palette::Edge));
         fillInside(painter, inside, style.m_Fill, style.m_FillColour, seed + 2);
         drawBevel(painter, all, rim, true, colour(style.m_Light), colour(style.m_Dark));
         painter.setPen(colour(palette::Ink));

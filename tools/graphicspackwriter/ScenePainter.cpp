@@ -215,19 +215,29 @@ void paintDoubleArrow(QPainter &painter, const QPointF &centre, bool horizontal)
     painter.drawPolygon(arrow);
 }
 
-/// The pointing hand with its fingertip on the hot spot (0, 0).
+/// The pointing hand with its fingertip on the hot spot (0, 0): the index finger stretched
+/// towards it from the fist, the thumb along the fist.
 void paintPointingHand(QPainter &painter)
 {
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(0.5, 0.5, 4, 12), 2, 2);
-    hand.addRoundedRect(QRectF(0.5, 7, 13, 12), 4, 4);
-    hand.addRoundedRect(QRectF(-3.5, 9, 5, 7), 2.5, 2.5);
+    QPainterPath finger;
+    finger.addRoundedRect(QRectF(-1.9, 0, 3.8, 11), 1.9, 1.9);
+    QPainterPath fist;
+    fist.addRoundedRect(QRectF(-4.2, 8, 10, 10), 3.5, 3.5);
+    QPainterPath thumb;
+    thumb.addRoundedRect(QRectF(-6.8, 9, 4, 6.5), 2, 2);
     QTransform lean;
-    lean.rotate(-18);
-    hand = lean.map(hand.simplified()).translated(0.6, 0.9);
+    lean.translate(1.2, 1.2);
+    lean.rotate(-45);
+    const QPainterPath hand = lean.map((finger | fist | thumb).simplified());
     painter.setPen(QPen(colour(palette::Ink), 1.2));
     painter.setBrush(colour(palette::Parchment).lighter(115));
     painter.drawPath(hand);
+    // The knuckles of the folded fingers.
+    painter.setPen(QPen(colour(palette::Edge), 1));
+    for (int knuckle = 0; knuckle < 3; ++knuckle) {
+        const QPointF at = lean.map(QPointF(-1 + knuckle * 2.4, 12.5));
+        painter.drawLine(at, at + lean.map(QPointF(0, 3.5)) - lean.map(QPointF(0, 0)));
+    }
 }
 
 void paintCursor(QPainter &painter, const QString &name)
