@@ -11,6 +11,7 @@
 #include "config/TClientOptionsMigrator.h"
 #include "config/DefaultHotkeySets.h"
 #include "config/THotkeyOptionsJson.h"
+#include "graphicspackwriter/Palette.h"
 #include "localworld/TLocalWorld.h"
 #include "support/TEventLoop.h"
 #include "support/TTestGameServer.h"
@@ -33,22 +34,22 @@ constexpr int DescriptionWidth = 305;
 const char *const OptionsFile = "conf/clientoptions.json";
 const QString HotkeyText = QStringLiteral("hello from a hotkey");
 
-/// The rows of the hotkey table and the room below them are drawn in this grey alone, but for
+/// The rows of the hotkey table and the room below them are drawn in this colour alone, but for
 /// the selected row.
 bool isTableGrey(QRgb pixel)
 {
-    return pixel == qRgb(0x40, 0x40, 0x40);
+    return pixel == tools::graphicspack::palette::SurfaceRaised;
 }
 
 bool isSelectedRowGrey(QRgb pixel)
 {
-    return pixel == qRgb(0x58, 0x58, 0x58);
+    return pixel == tools::graphicspack::palette::Selection;
 }
 
-/// The skin's buttons: orange.
-bool isButtonOrange(QRgb pixel)
+/// The plate of the skin's grey buttons, inside their one-pixel rim.
+bool isButtonGrey(QRgb pixel)
 {
-    return qRed(pixel) > 150 && qRed(pixel) - qBlue(pixel) > 60 && qGreen(pixel) > qBlue(pixel);
+    return pixel == tools::graphicspack::palette::ButtonGrey;
 }
 
 /// The player's hotkey options as a client of an earlier session saved them: the built-in
@@ -153,7 +154,7 @@ protected:
     {
         const TScreenAnalysis screen(m_Client.grab());
         QVector<QRect> buttons;
-        for (const QRect &box : screen.groups(middle(screen.image()), &isButtonOrange)) {
+        for (const QRect &box : screen.groups(middle(screen.image()), &isButtonGrey)) {
             if (box.width() < 30 || box.width() > 80 || box.height() < 12 || box.height() > 24) {
                 continue;
             }
