@@ -129,8 +129,8 @@ int TScreenAnalysis::distinctColours(const QRect &area) const
 
 TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int visibleFieldsAcross)
 {
-    // Rows and columns that are mostly ground: a small control of a similar colour elsewhere in
-    // the window does not widen the box.
+    // Rows and columns that are mostly ground: the controls of a similar colour elsewhere in the
+    // window (the graphics pack's gold and bronze), even stacked in a sidebar, do not widen the box.
     const QImage &image = screen.image();
     QVector<int> perRow(image.height());
     QVector<int> perColumn(image.width());
@@ -154,8 +154,8 @@ TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int vis
         }
         return std::make_pair(first, last);
     };
-    const auto [left, right] = span(perColumn, image.height() / 8);
-    const auto [top, bottom] = span(perRow, image.width() / 8);
+    const auto [left, right] = span(perColumn, image.height() / 4);
+    const auto [top, bottom] = span(perRow, image.width() / 4);
     if (left >= 0 && top >= 0) {
         m_Area = QRect(QPoint(left, top), QPoint(right, bottom));
         m_FieldSize = m_Area.width() / static_cast<double>(visibleFieldsAcross);

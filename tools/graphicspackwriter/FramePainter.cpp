@@ -248,9 +248,10 @@ bool paintFrame(QImage &image, const QString &name)
         const bool vertical = name.endsWith(QLatin1String("vertical"));
         painter.setRenderHint(QPainter::Antialiasing);
         QLinearGradient gradient(0, 0, vertical ? width : 0, vertical ? 0 : height);
+        // Greyish like the bevels: a long handle in a bronze hue would read as one hue on the screen.
         gradient.setColorAt(0, colour(palette::EdgeLight));
-        gradient.setColorAt(0.5, colour(palette::Bronze));
-        gradient.setColorAt(1, colour(palette::Leather));
+        gradient.setColorAt(0.5, colour(palette::Edge));
+        gradient.setColorAt(1, colour(palette::SurfaceHigh));
         painter.setPen(colour(palette::Ink));
         painter.setBrush(gradient);
         painter.drawRoundedRect(QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
