@@ -118,8 +118,24 @@ protected:
         return rest;
     }
 
-    /// Waits until the screen, the map pane left out once it is shown, differs from `before` and then holds
-    /// still for a moment; the whole screen then.
+    /// The pixels in which two screens of one size differ; all of them when the sizes differ.
+    static int differing(const QImage &first, const QImage &second)
+    {
+        if (first.size() != second.size()) {
+            return first.width() * first.height();
+        }
+        int count = 0;
+        for (int y = 0; y < first.height(); ++y) {
+            for (int x = 0; x < first.width(); ++x) {
+                count += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    /// Waits until the screen, the map pane left out once it is shown, differs from `before` in a
+    /// view that came or went (not just a number that changed), and then holds still for a moment;
+    /// the whole screen then.
     QImage settledAfter(const QImage &before, int timeoutMs = StartUpMs, bool mapShown = true)
     {
         const auto withoutMap = [mapShown](const QImage &screen) { return mapShown ? TScreenTextEndToEndTest::withoutMap(screen) : screen; };
@@ -130,7 +146,8 @@ protected:
             [&] {
                 const QImage current = m_Client.grab();
                 const QImage rest = withoutMap(current);
-                if (rest != beforeRest && rest == previous && TScreenAnalysis(current).distinctColours(current.rect()) > 20) {
+                if (differing(rest, beforeRest) > rest.width() * rest.height() / 100 && rest == previous &&
+                    TScreenAnalysis(current).distinctColours(current.rect()) > 20) {
                     settled = current;
                     return true;
                 }
