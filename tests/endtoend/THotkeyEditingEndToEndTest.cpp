@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <gtest/gtest.h>
 #include <QColor>
@@ -136,7 +137,22 @@ protected:
     QRect hotkeyTable() const
     {
         const TScreenAnalysis screen(m_Client.grab());
-        QRect box = screen.boundingBox(middle(screen.image()), &isTableGrey);
+        // The tabs, the preset's box and other plates of the dialog share the table's grey, and
+        // the lines between the columns split the table: its description column is the largest
+        // group of that grey, and the columns beside it span the same rows.
+        const QVector<QRect> groups = screen.groups(middle(screen.image()), &isTableGrey);
+        const auto largest = std::max_element(groups.begin(), groups.end(), [](const QRect &first, const QRect &second) {
+            return first.width() * first.height() < second.width() * second.height();
+        });
+        if (largest == groups.end()) {
+            return QRect();
+        }
+        QRect box = *largest;
+        for (const QRect &column : groups) {
+            if (qAbs(column.top() - largest->top()) <= 1 && qAbs(column.bottom() - largest->bottom()) <= 1) {
+                box = box.united(column);
+            }
+        }
         const bool filled = screen.count(box, &isTableGrey) > box.width() * box.height() / 2;
         if (!filled || box.width() < 300 || box.height() < 100) {
             return QRect();
