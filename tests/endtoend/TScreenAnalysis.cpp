@@ -11,6 +11,11 @@ namespace {
 constexpr int HueTolerance = 8;
 constexpr int LeastSaturation = 70;
 constexpr int LeastValue = 30;
+/// The generator fills sprites at saturation 150, which light keeps near that. The graphics
+/// pack's dark, warm stone has the ground's hue too, though far greyer: its shaded rims of a
+/// widget or a tab bar, lying across a whole sidebar and the console, would else count as rows of
+/// ground and lengthen the map.
+constexpr int LeastGroundSaturation = 110;
 
 } // namespace
 
@@ -137,7 +142,7 @@ TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int vis
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (TScreenAnalysis::hasHue(line[x], groundHue)) {
+            if (TScreenAnalysis::hasHue(line[x], groundHue) && QColor(line[x]).hsvSaturation() >= LeastGroundSaturation) {
                 ++perRow[y];
                 ++perColumn[x];
             }
