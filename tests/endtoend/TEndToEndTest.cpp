@@ -9,6 +9,7 @@
 #include "TScreenAnalysis.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "assetgenerator/TSyntheticSpriteArt.h"
+#include "graphicspackwriter/Palette.h"
 #include "localworld/TLocalWorld.h"
 #include "shared/ColorHelpers.h"
 #include "support/TEventLoop.h"
@@ -200,10 +201,13 @@ protected:
         return {window.width() / 2 - 100, window.height() * 11 / 20, 200, 6};
     }
 
+    /// The dialogs' ground: the graphics pack's dark, warm stone and leather, greyish and never
+    /// of the start screen's blue hills.
     static bool isDialogGrey(QRgb pixel)
     {
         const QColor colour(pixel);
-        return colour.hsvSaturation() < 30 && colour.value() > 30 && colour.value() < 140;
+        const bool warm = colour.hsvSaturation() < 16 || (colour.hsvHue() >= 15 && colour.hsvHue() <= 50);
+        return colour.hsvSaturation() < 64 && warm && colour.value() > 30 && colour.value() < 140;
     }
 
     /// Waits until a dialog covers the band and the band stays the same for a moment: the dialog
@@ -430,10 +434,12 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("n")));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
 
-    // The welcome page, drawn by the graphics pack as a plain panel, opens over the game screen;
+    // The welcome page, drawn by the graphics pack on a vellum sheet, opens over the game screen;
     // with the pointer on it, Return closes it.
     const auto hintPage = [](const TScreenAnalysis &screen) {
-        return screen.boundingBox(screen.image().rect(), [](QRgb pixel) { return pixel == qRgb(0x2c, 0x3a, 0x2c); });
+        return screen.boundingBox(screen.image().rect(), [](QRgb pixel) {
+            return (pixel | 0xff000000U) == tools::graphicspack::palette::Vellum;
+        });
     };
     TScreenAnalysis page(QImage{});
     ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).width() > 300; }, &page,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <gtest/gtest.h>
 #include <QColor>
@@ -11,6 +12,7 @@
 #include "config/TClientOptionsMigrator.h"
 #include "config/DefaultHotkeySets.h"
 #include "config/THotkeyOptionsJson.h"
+#include "graphicspackwriter/Palette.h"
 #include "localworld/TLocalWorld.h"
 #include "support/TEventLoop.h"
 #include "support/TTestGameServer.h"
@@ -33,22 +35,22 @@ constexpr int DescriptionWidth = 305;
 const char *const OptionsFile = "conf/clientoptions.json";
 const QString HotkeyText = QStringLiteral("hello from a hotkey");
 
-/// The rows of the hotkey table and the room below them are drawn in this grey alone, but for
+/// The rows of the hotkey table and the room below them are drawn in this colour alone, but for
 /// the selected row.
 bool isTableGrey(QRgb pixel)
 {
-    return pixel == qRgb(0x40, 0x40, 0x40);
+    return pixel == tools::graphicspack::palette::SurfaceRaised;
 }
 
 bool isSelectedRowGrey(QRgb pixel)
 {
-    return pixel == qRgb(0x58, 0x58, 0x58);
+    return pixel == tools::graphicspack::palette::Selection;
 }
 
-/// The skin's buttons: orange.
-bool isButtonOrange(QRgb pixel)
+/// The plate of the skin's grey buttons, inside their one-pixel rim.
+bool isButtonGrey(QRgb pixel)
 {
-    return qRed(pixel) > 150 && qRed(pixel) - qBlue(pixel) > 60 && qGreen(pixel) > qBlue(pixel);
+    return pixel == tools::graphicspack::palette::ButtonGrey;
 }
 
 /// The player's hotkey options as a client of an earlier session saved them: the built-in
@@ -135,7 +137,22 @@ protected:
     QRect hotkeyTable() const
     {
         const TScreenAnalysis screen(m_Client.grab());
-        QRect box = screen.boundingBox(middle(screen.image()), &isTableGrey);
+        // The tabs, the preset's box and other plates of the dialog share the table's grey, and
+        // the lines between the columns split the table: its description column is the largest
+        // group of that grey, and the columns beside it span the same rows.
+        const QVector<QRect> groups = screen.groups(middle(screen.image()), &isTableGrey);
+        const auto largest = std::max_element(groups.begin(), groups.end(), [](const QRect &first, const QRect &second) {
+            return first.width() * first.height() < second.width() * second.height();
+        });
+        if (largest == groups.end()) {
+            return QRect();
+        }
+        QRect box = *largest;
+        for (const QRect &column : groups) {
+            if (qAbs(column.top() - largest->top()) <= 1 && qAbs(column.bottom() - largest->bottom()) <= 1) {
+                box = box.united(column);
+            }
+        }
         const bool filled = screen.count(box, &isTableGrey) > box.width() * box.height() / 2;
         if (!filled || box.width() < 300 || box.height() < 100) {
             return QRect();
@@ -153,7 +170,7 @@ protected:
     {
         const TScreenAnalysis screen(m_Client.grab());
         QVector<QRect> buttons;
-        for (const QRect &box : screen.groups(middle(screen.image()), &isButtonOrange)) {
+        for (const QRect &box : screen.groups(middle(screen.image()), &isButtonGrey)) {
             if (box.width() < 30 || box.width() > 80 || box.height() < 12 || box.height() > 24) {
                 continue;
             }

@@ -1,19 +1,20 @@
 // Writes the project's own graphics pack sources from a manifest:
 //   velmo-graphicspack-writer <manifest> <output folder>
 // Each manifest line is "<resource path> [<frame width> <frame height> [<frames>]]" (32 x 32 and
-// one frame when left out). Pictures become plain labelled shapes; strips get a distinct colour
-// and the frame number in every frame; shader paths get the highlight shaders. The folder then
-// holds the files and "graphics.qrc", which rcc compiles into the pack.
+// one frame when left out). The painters draw each picture as what its name says (Painters.h);
+// shader paths get the highlight shaders. The folder then holds the files and "graphics.qrc",
+// which rcc compiles into the pack.
 #include <cstdio>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
+#include "Painters.h"
+
+using namespace velmo::tools;
 
 namespace {
 
@@ -52,155 +53,6 @@ void main()
 }
 )";
 
-QColor frameColor(int frame)
-{
-    return QColor::fromHsv((frame * 47) % 360, 160, 200);
-}
-
-void drawLabel(QPainter &painter, const QRect &area, const QString &label)
-{
-    QFont font = painter.font();
-    font.setPixelSize(qBound(6, area.height() / 3, 24));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(area.adjusted(1, 1, 1, 1), Qt::AlignCenter | Qt::TextWordWrap, label);
-    painter.setPen(Qt::white);
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, label);
-}
-
-/// A cursor of the tutorial's mouse trail. The trail draws a cell 9 pixels left of and 10 above
-/// the point it shows, so the tip sits at (9, 10): the plain arrow, or the target cursor (an
-/// arrow with a ring at its tip); a pressed left button shows as a red dot with an "L" in the
-/// top right corner, so the four cells tell themselves apart.
-void drawTutorialCursor(QPainter &painter, const QRect &cell, bool target, bool leftButton)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(cell.topLeft() + QPoint(9, 10));
-    const QPolygonF arrow({QPointF(0, 0), QPointF(0, 16), QPointF(4, 12), QPointF(7, 19), QPointF(10, 18),
-                           QPointF(7, 11), QPointF(12, 11)});
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.setBrush(Qt::white);
-    painter.drawPolygon(arrow);
-    if (target) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(0xff, 0xd0, 0x20), 2));
-        painter.drawEllipse(QPointF(0, 0), 6, 6);
-    }
-    painter.translate(-9, -10);
-    if (leftButton) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xe0, 0x20, 0x20));
-        painter.drawEllipse(QPointF(25, 7), 6, 6);
-        QFont font = painter.font();
-        font.setPixelSize(9);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRectF(19, 1, 12, 12), Qt::AlignCenter, QStringLiteral("L"));
-    }
-    painter.restore();
-}
-
-/// A hint page of the tutorial: a plain panel with the page's subject as a readable title
-/// ("hint_03_vocationknight" reads "Vocation knight") and a few lines standing for its text.
-void drawTutorialHintPage(QPainter &painter, const QRect &area, const QString &name)
-{
-    static const QRegularExpression words(QStringLiteral("^hint_\\d+_(vocation)?(.*)$"));
-    const QRegularExpressionMatch match = words.match(name);
-    QString subject = match.captured(2);
-    subject = subject.replace(QLatin1String("welcometo"), QLatin1String("welcome to "))
-                  .replace(QLatin1String("alternative"), QLatin1String("alternative "));
-    if (!match.captured(1).isEmpty()) {
-        subject = QStringLiteral("vocation ") + subject;
-    }
-    subject[0] = subject.at(0).toUpper();
-    painter.fillRect(area, QColor(0x2c, 0x3a, 0x2c));
-    painter.setPen(QPen(QColor(0x90, 0xb0, 0x90), 2));
-    painter.drawRect(area.adjusted(1, 1, -2, -2));
-    painter.fillRect(QRect(area.left() + 20, area.top() + 20, area.width() - 40, 60), QColor(0x48, 0x60, 0x48));
-    drawLabel(painter, QRect(area.left() + 20, area.top() + 20, area.width() - 40, 60), subject);
-    painter.setPen(QPen(QColor(0x70, 0x88, 0x70), 6, Qt::SolidLine, Qt::RoundCap));
-    for (int line = 0; line < 4; ++line) {
-        const int y = area.top() + 110 + line * 30;
-        painter.drawLine(area.left() + 40, y, area.right() - (line == 3 ? 200 : 40), y);
-    }
-}
-
-QImage drawImage(const TEntry &entry)
-{
-    const QString name = QFileInfo(entry.m_Path).completeBaseName();
-    QImage image(entry.m_FrameWidth * entry.m_Frames, entry.m_FrameHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    if (name == QLatin1String("tutorial-mouse-hint-icons")) {
-        // Cells 0 to 3: target cursor, target with the left button, arrow, arrow with the button.
-        for (int frame = 0; frame < entry.m_Frames; ++frame) {
-            drawTutorialCursor(painter, QRect(frame * entry.m_FrameWidth, 0, entry.m_FrameWidth, entry.m_FrameHeight),
-                               frame < 2, frame % 2 == 1);
-        }
-    } else if (name.startsWith(QLatin1String("hint_"))) {
-        drawTutorialHintPage(painter, image.rect(), name);
-    } else if (name.startsWith(QLatin1String("containerslot"))) {
-        // A slot: a one-pixel rim around a dark inside on which the object is drawn; the golden
-        // frame is rim only, since it lies over the slot's own.
-        const bool golden = name.contains(QLatin1String("golden"));
-        image.fill(golden ? QColor(0xd4, 0xaf, 0x37) : QColor(0x70, 0x70, 0x70));
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(image.rect().adjusted(1, 1, -1, -1), golden ? QColor(Qt::transparent) : QColor(0x24, 0x24, 0x24));
-    } else if (name.contains(QLatin1String("line-dark"))) {
-        image.fill(QColor(0x18, 0x18, 0x18));
-    } else if (name.contains(QLatin1String("line-bright"))) {
-        image.fill(QColor(0x70, 0x70, 0x70));
-    } else if (name.contains(QLatin1String("borderimage")) || name.contains(QLatin1String("frame"))) {
-        // A frame: a bright rim as wide as the name says ("3pixel-..."; 4 otherwise), a darker
-        // caption strip at the top of the dialog frame, and an even dark inside to tile.
-        const int rim = name.startsWith(QLatin1String("1pixel"))   ? 1
-                        : name.startsWith(QLatin1String("2pixel")) ? 2
-                        : name.startsWith(QLatin1String("3pixel")) ? 3
-                                                                   : 4;
-        const int top = name.startsWith(QLatin1String("dialog")) ? 17 : rim;
-        image.fill(QColor(0x60, 0x60, 0x60));
-        // An edge piece of a frame, as thin as its rim, is rim only.
-        if (image.width() > 2 * rim && image.height() > top + rim) {
-            painter.fillRect(QRect(rim, rim, image.width() - 2 * rim, top - rim), QColor(0x28, 0x28, 0x28));
-            painter.fillRect(QRect(rim, top, image.width() - 2 * rim, image.height() - top - rim),
-                             QColor(0x38, 0x38, 0x38));
-        }
-    } else if (name.contains(QLatin1String("-texture-")) &&
-               QColor::isValidColor(name.section(QLatin1Char('-'), -1))) {
-        // A fill named after its colour ("...-texture-green") shows that colour, so a bar tells
-        // its states apart.
-        image.fill(QColor(name.section(QLatin1Char('-'), -1)).darker(120));
-        painter.fillRect(QRect(0, 0, image.width(), image.height() / 3), QColor(name.section(QLatin1Char('-'), -1)));
-    } else if (entry.m_Frames > 1) {
-        for (int frame = 0; frame < entry.m_Frames; ++frame) {
-            const QRect area(frame * entry.m_FrameWidth, 0, entry.m_FrameWidth, entry.m_FrameHeight);
-            painter.fillRect(area, frameColor(frame));
-            painter.setPen(Qt::black);
-            painter.drawRect(area.adjusted(0, 0, -1, -1));
-            drawLabel(painter, area, QString::number(frame));
-        }
-    } else {
-        const QRect area = image.rect();
-        QLinearGradient gradient(area.topLeft(), area.bottomLeft());
-        gradient.setColorAt(0, frameColor(static_cast<int>(qHash(name) % 97)).lighter(120));
-        gradient.setColorAt(1, frameColor(static_cast<int>(qHash(name) % 97)).darker(160));
-        painter.fillRect(area, gradient);
-        painter.setPen(QColor(0x20, 0x20, 0x20));
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-        // A text button's background, a tab's and a sidebar widget's frame, is tiled behind text
-        // of its own: a label there would repeat across it and drown that text.
-        static const QRegularExpression textButtonBackground(
-            QStringLiteral("^(button-(blue|green|grey|textured|9grid)-|console-tab-|widget-borderimage)"));
-        if (area.height() >= 12 && !textButtonBackground.match(name).hasMatch()) {
-            drawLabel(painter, area.adjusted(2, 2, -2, -2), name);
-        }
-    }
-    return image;
-}
-
 bool writeFile(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
@@ -219,7 +71,12 @@ bool writeEntry(const QDir &output, const TEntry &entry)
     if (entry.m_Path.endsWith(QLatin1String(".fsh"))) {
         return writeFile(path, s_FragmentShader);
     }
-    const QImage image = drawImage(entry);
+    const QImage image = graphicspack::drawPicture(
+        {QFileInfo(entry.m_Path).completeBaseName(), entry.m_FrameWidth, entry.m_FrameHeight, entry.m_Frames});
+    if (image.isNull()) {
+        std::fprintf(stderr, "no painter draws %s\n", qPrintable(entry.m_Path));
+        return false;
+    }
     return entry.m_Path.endsWith(QLatin1String(".jpg")) ? image.convertToFormat(QImage::Format_RGB32).save(path, "JPG")
                                                         : image.save(path, "PNG");
 }
@@ -251,7 +108,7 @@ bool parseLine(const QString &line, TEntry &entry)
 
 int main(int argc, char **argv)
 {
-    // Drawing text needs fonts, not a display.
+    // The logos' word mark needs fonts, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
