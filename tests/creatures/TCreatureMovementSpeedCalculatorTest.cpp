@@ -74,6 +74,7 @@ public:
     bool isUnpassable() const override { return true; }
     void setOnMap() override {}
     void clearOnMap() override {}
+    worldmap::TWorldMapCoordinate getPosition() const override { return {}; }
     void setPosition(const worldmap::TWorldMapCoordinate &) override {}
     quint8 getDirection() const override { return 0; }
     void setDirection(quint8) override {}
