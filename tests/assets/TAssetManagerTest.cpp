@@ -198,8 +198,8 @@ TEST_P(TAssetManagerSheetCodecTest, sheetPackedWithTheCodecShouldReachItsReceive
                          }
                      });
     m_Manager.start();
-    velmo::testsupport::processEventsFor(50);
-    EXPECT_EQ(m_Manager.getState(), TAssetManager::COMPLETE);
+    // Unpacking happens as the file is handed over; ZPAQ takes a while on a loaded machine.
+    EXPECT_TRUE(velmo::testsupport::waitUntil([&] { return m_Manager.getState() == TAssetManager::COMPLETE; }));
     EXPECT_TRUE(received == png);
     EXPECT_EQ(QImage::fromData(received, "PNG").size(), QSize(384, 384));
 }
