@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearanceInstanceTracker.h"
@@ -30,6 +31,29 @@ proto::Appearance walkingOutfit(quint32 id, quint32 firstSprite)
     return appearance;
 }
 
+/// As the demo world's figures: one standing picture per direction, then three walking phases
+/// of 150 ms that loop.
+proto::Appearance steppingOutfit(quint32 id, quint32 firstSprite)
+{
+    proto::Appearance appearance;
+    appearance.set_id(id);
+    proto::SpriteInfo idle = spriteInfo({4, 1, 1, 1}, {});
+    for (quint32 i = 0; i < 4; ++i)
+        idle.add_sprite_id(firstSprite + i);
+    addFrameGroup(appearance, proto::FIXED_FRAME_GROUP_OUTFIT_IDLE, idle);
+    proto::SpriteInfo moving = spriteInfo({4, 1, 1, 1}, {});
+    for (quint32 i = 0; i < 12; ++i)
+        moving.add_sprite_id(firstSprite + 4 + i);
+    proto::SpriteAnimation &animation = *moving.mutable_animation();
+    animation.set_loop_type(velmo::protobuf::shared::ANIMATION_LOOP_TYPE_INFINITE);
+    for (int i = 0; i < 3; ++i) {
+        animation.add_sprite_phase()->set_duration_min(150);
+        animation.mutable_sprite_phase(i)->set_duration_max(150);
+    }
+    addFrameGroup(appearance, proto::FIXED_FRAME_GROUP_OUTFIT_MOVING, moving);
+    return appearance;
+}
+
 class TCreaturePlaceholderTest : public ::testing::Test
 {
 protected:
@@ -38,6 +62,7 @@ protected:
         proto::Appearances catalogue;
         *catalogue.add_outfit() = walkingOutfit(10, 1);
         *catalogue.add_outfit() = walkingOutfit(20, 40);
+        *catalogue.add_outfit() = steppingOutfit(30, 80);
         return catalogue;
     }
     TCreaturePlaceholderTest()
@@ -91,6 +116,32 @@ TEST_F(TCreaturePlaceholderTest, walkingCreatureShouldBeDrawnFromTheFieldAheadPu
     EXPECT_TRUE(showsWalkingPicture());
     m_pPlaceholder->updateAnimation(qint64(200));
     EXPECT_FALSE(showsWalkingPicture()) << "another creature stands as soon as its step has ended";
+}
+
+TEST_F(TCreaturePlaceholderTest, walkingCreatureShouldMoveItsLegsThroughTheStep)
+{
+    m_pCreature->setOutfitInstance(m_pFactory->createOutfitInstance(30, 2, TOutfitColorsAndAddons(), 0));
+    const auto pOutfit = std::dynamic_pointer_cast<TOutfitAppearanceInstance>(m_pCreature->getOutfitInstance());
+    ASSERT_TRUE(pOutfit);
+    // Two steps east of 600 ms, the second following the first, as the server sends them.
+    std::vector<TSpriteInfoPointer> pictures;
+    for (const qint64 start : {qint64(1000), qint64(1600)}) {
+        m_pCreature->setPosition({m_pCreature->getPosition().getX() + 1, 100, 7});
+        m_pCreature->startMovement(
+            {start, start + 600, {m_pCreature->getPosition().getX() - 1, 100, 7}, velmo::creatures::MovementEast, 0, 0});
+        for (qint64 frame = start; frame < start + 600; frame += 50) {
+            m_pPlaceholder->updateAnimation(frame);
+            const TSpriteInfoPointer drawn = entries().back().m_pSpriteInfo;
+            EXPECT_FALSE(spriteInfosEqual(drawn, pOutfit->getIdleSpriteInfo()))
+                << "standing picture at " << frame << " ms";
+            if (std::none_of(pictures.begin(), pictures.end(),
+                             [&](const TSpriteInfoPointer &p) { return spriteInfosEqual(p, drawn); }))
+                pictures.push_back(drawn);
+        }
+    }
+    EXPECT_EQ(pictures.size(), 3u) << "every walking phase shows during the steps";
+    m_pPlaceholder->updateAnimation(qint64(2300));
+    EXPECT_TRUE(spriteInfosEqual(entries().back().m_pSpriteInfo, pOutfit->getIdleSpriteInfo()));
 }
 
 TEST_F(TCreaturePlaceholderTest, partsShouldBeAppendedMarksMountOutfit)

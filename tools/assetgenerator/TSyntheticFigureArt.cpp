@@ -64,9 +64,11 @@ private:
 /// The figure seen from the front (south) or the back (north).
 void drawFrontOrBack(TFigureParts &parts, bool front, int phase)
 {
-    // In a step one leg and the arm on the other side lift; phase 1 is the stride's middle.
-    const int leftLift = phase == 0 ? 1 : 0;
-    const int rightLift = phase == 2 ? 1 : 0;
+    // In a step one leg and the arm on the other side lift; in the stride's middle (phase 1) both
+    // legs are bent a little. Every walking phase has to differ from the standing picture by more
+    // than a pixel or two, or the figure seems to glide on still legs.
+    const int leftLift = phase == 0 ? 2 : (phase == 1 ? 1 : 0);
+    const int rightLift = phase == 2 ? 2 : (phase == 1 ? 1 : 0);
     parts.fill(12, 4, 8, 9, front ? EPart::Skin : EPart::Head);
     if (front) {
         parts.fill(12, 4, 8, 3, EPart::Head);
@@ -97,15 +99,18 @@ void drawSide(TFigureParts &parts, int phase)
     parts.fill(18, 9, 1, 1, EPart::Eye);
     parts.fill(13, 13, 7, 9, EPart::Torso);
     parts.fill(13, 22, 6, 2, EPart::Legs);
-    // Legs and the swinging arm: together when standing, a wide stride, the legs passing each other.
+    // Legs and the swinging arm: together when standing; while walking a wide stride, the legs
+    // passing each other, a short stride with the arm swung forward. None of the walking phases
+    // is the standing pose, so the legs move all through a step.
     struct TPose
     {
         int m_BackLeg;
         int m_FrontLeg;
         int m_Hand;
     };
-    constexpr TPose poses[] = {{14, 14, 15}, {11, 18, 18}, {13, 16, 13}};
-    const TPose &pose = poses[phase < 0 ? 0 : (phase == 1 ? 0 : (phase == 0 ? 1 : 2))];
+    constexpr TPose standing{14, 14, 15};
+    constexpr TPose walking[] = {{11, 18, 18}, {13, 16, 13}, {12, 17, 16}};
+    const TPose &pose = phase < 0 || phase > 2 ? standing : walking[phase];
     parts.fill(pose.m_BackLeg, 22, 3, 6, EPart::Legs);
     parts.fill(pose.m_BackLeg - 1, 28, 4, 3, EPart::Feet);
     parts.fill(pose.m_FrontLeg, 22, 3, 6, EPart::Legs);
