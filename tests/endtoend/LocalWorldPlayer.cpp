@@ -1,20 +1,14 @@
 #include "LocalWorldPlayer.h"
 #include <QElapsedTimer>
-#include <QColor>
 #include <QImage>
 #include "TClientProcess.h"
+#include "TScreenAnalysis.h"
 #include "localworld/TLocalWorld.h"
 #include "support/TEventLoop.h"
 #include "support/TTestGameServer.h"
 
 namespace velmo::endtoend {
 namespace {
-
-bool isDialogGrey(QRgb pixel)
-{
-    const QColor colour(pixel);
-    return colour.hsvSaturation() < 30 && colour.value() > 30 && colour.value() < 140;
-}
 
 /// Waits until a dialog covers the band (at the given height of the window, in percent) and
 /// the band holds still: the dialog is built and takes keys.
@@ -31,7 +25,7 @@ bool waitForDialogAt(const TClientProcess &client, int heightPercent)
             int grey = 0;
             for (int y = 0; y < band.height(); ++y) {
                 for (int x = 0; x < band.width(); ++x) {
-                    grey += isDialogGrey(band.pixel(x, y)) ? 1 : 0;
+                    grey += TScreenAnalysis::isDialogGround(band.pixel(x, y)) ? 1 : 0;
                 }
             }
             const bool settled = grey > band.width() * band.height() / 2 && band == previous;

@@ -201,14 +201,7 @@ protected:
         return {window.width() / 2 - 100, window.height() * 11 / 20, 200, 6};
     }
 
-    /// The dialogs' ground: the graphics pack's dark, warm stone and leather, greyish and never
-    /// of the start screen's blue hills.
-    static bool isDialogGrey(QRgb pixel)
-    {
-        const QColor colour(pixel);
-        const bool warm = colour.hsvSaturation() < 16 || (colour.hsvHue() >= 15 && colour.hsvHue() <= 50);
-        return colour.hsvSaturation() < 64 && warm && colour.value() > 30 && colour.value() < 140;
-    }
+    static bool isDialogGrey(QRgb pixel) { return TScreenAnalysis::isDialogGround(pixel); }
 
     /// Waits until a dialog covers the band and the band stays the same for a moment: the dialog
     /// is built and takes keys. A screen still starting up or busy may hold still for a moment

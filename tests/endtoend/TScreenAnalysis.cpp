@@ -11,11 +11,6 @@ namespace {
 constexpr int HueTolerance = 8;
 constexpr int LeastSaturation = 70;
 constexpr int LeastValue = 30;
-/// The generator fills sprites at saturation 150, which light keeps near that. The graphics
-/// pack's dark, warm stone has the ground's hue too, though far greyer: its shaded rims of a
-/// widget or a tab bar, lying across a whole sidebar and the console, would else count as rows of
-/// ground and lengthen the map.
-constexpr int LeastGroundSaturation = 110;
 
 } // namespace
 
@@ -123,6 +118,13 @@ double TScreenAnalysis::meanBrightness(const QRect &area) const
     return clipped.isEmpty() ? 0 : sum / (clipped.width() * clipped.height());
 }
 
+bool TScreenAnalysis::isDialogGround(QRgb pixel)
+{
+    const QColor colour(pixel);
+    const bool warm = colour.hsvSaturation() < 16 || (colour.hsvHue() >= 15 && colour.hsvHue() <= 50);
+    return colour.hsvSaturation() < 64 && warm && colour.value() > 30 && colour.value() < 140;
+}
+
 int TScreenAnalysis::distinctColours(const QRect &area) const
 {
     QSet<QRgb> colours;
@@ -136,15 +138,15 @@ int TScreenAnalysis::distinctColours(const QRect &area) const
 TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int visibleFieldsAcross,
                            int visibleFieldsDown)
 {
-    // Rows and columns that are mostly ground: the controls of a similar colour elsewhere in the
-    // window (the graphics pack's gold and bronze), even stacked in a sidebar, do not widen the box.
+    // Rows and columns that are mostly ground: a small control of a similar colour elsewhere in
+    // the window does not widen the box.
     const QImage &image = screen.image();
     QVector<int> perRow(image.height());
     QVector<int> perColumn(image.width());
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (TScreenAnalysis::hasHue(line[x], groundHue) && QColor(line[x]).hsvSaturation() >= LeastGroundSaturation) {
+            if (TScreenAnalysis::hasHue(line[x], groundHue)) {
                 ++perRow[y];
                 ++perColumn[x];
             }
@@ -161,8 +163,8 @@ TMapOnScreen::TMapOnScreen(const TScreenAnalysis &screen, int groundHue, int vis
         }
         return std::make_pair(first, last);
     };
-    const auto [left, right] = span(perColumn, image.height() / 4);
-    const auto [top, bottom] = span(perRow, image.width() / 4);
+    const auto [left, right] = span(perColumn, image.height() / 8);
+    const auto [top, bottom] = span(perRow, image.width() / 8);
     if (left >= 0 && top >= 0) {
         m_FieldSize = (right - left + 1) / static_cast<double>(visibleFieldsAcross);
         const int height = qRound(m_FieldSize * visibleFieldsDown);

@@ -16,6 +16,9 @@ public:
 
     /// A saturated pixel, not too dark, of about the hue.
     static bool hasHue(QRgb pixel, int hue);
+    /// The dialogs' ground: the graphics pack's dark, warm stone and leather, greyish and never
+    /// of the start screen's blue hills.
+    static bool isDialogGround(QRgb pixel);
     static bool isSayYellow(QRgb pixel);
     /// The green of a healthy creature's name, which the light at the creature dims; the grass
     /// around has far more red and blue in it.
