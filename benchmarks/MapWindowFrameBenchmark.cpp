@@ -45,21 +45,31 @@ namespace proto = protobuf::protocol;
 
 constexpr int s_Creatures = 50;
 
+/// The map window pane in the window at the given size, shown; nothing (and the benchmark
+/// skipped) when the view cannot be made.
+std::unique_ptr<QQuickItem> showPane(benchmark::State &State, QQmlEngine &engine, QQuickWindow &window, QSizeF size)
+{
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+    std::unique_ptr<QQuickItem> pPane(qobject_cast<QQuickItem *>(component.create()));
+    if (!pPane) {
+        State.SkipWithError(qPrintable(component.errorString()));
+        return nullptr;
+    }
+    pPane->setParentItem(window.contentItem());
+    pPane->setSize(size);
+    window.show();
+    return pPane;
+}
+
 void BM_MapWindowAndCursorFrame(benchmark::State &State)
 {
     QQmlEngine engine;
     QQuickWindow window;
     window.resize(700, 620);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
-    std::unique_ptr<QQuickItem> pPane(qobject_cast<QQuickItem *>(component.create()));
+    std::unique_ptr<QQuickItem> pPane = showPane(State, engine, window, QSizeF(700, 610));
     if (!pPane) {
-        State.SkipWithError(qPrintable(component.errorString()));
         return;
     }
-    pPane->setParentItem(window.contentItem());
-    pPane->setWidth(700);
-    pPane->setHeight(610);
-    window.show();
 
     auto pOptions = std::make_shared<config::TClientOptions>(nullptr);
     auto pCursor = std::make_shared<gamewindow::TMouseCursorController>(nullptr, pOptions);
@@ -114,16 +124,10 @@ void BM_MapWindowRenderedFrame(benchmark::State &State)
     renderer::TAppearanceInstanceSpriteInfoTextureProvider sprites(
         &window, std::make_shared<renderer::TAppearanceInstanceSpriteResolver>(testsupport::loadGeneratedSpritesheets()));
     engine.rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider, &sprites);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
-    std::unique_ptr<QQuickItem> pPane(qobject_cast<QQuickItem *>(component.create()));
+    std::unique_ptr<QQuickItem> pPane = showPane(State, engine, window, QSizeF(830, stretched ? 600 : 362));
     if (!pPane) {
-        State.SkipWithError(qPrintable(component.errorString()));
         return;
     }
-    pPane->setParentItem(window.contentItem());
-    pPane->setWidth(830);
-    pPane->setHeight(stretched ? 600 : 362);
-    window.show();
 
     auto pOptions = std::make_shared<config::TClientOptions>(nullptr);
     config::TGraphicsOptions graphics = pOptions->getGraphicsOptions();

@@ -68,6 +68,14 @@ namespace {
 class TGameClientTest : public ::testing::Test
 {
 protected:
+    /// The frame-rate limit switched on in the player's graphics options.
+    void limitFrameRateTo(quint8 limit)
+    {
+        config::TGraphicsOptions graphics = m_pOptions->getGraphicsOptions();
+        graphics.m_FrameRateLimitEnabled = true;
+        graphics.m_FrameRateLimit = limit;
+        m_pOptions->setGraphicsOptions(graphics);
+    }
     std::unique_ptr<client::TGameClient> makeClient(int startMode, bool fps = true)
     {
         auto client =
@@ -273,10 +281,7 @@ double stepsPerSecondWhileDrawing(client::TGameClient &client, const TCountingSe
 
 TEST_F(TGameClientTest, frameStepsShouldKeepToTheFrameRateLimit)
 {
-    config::TGraphicsOptions graphics = m_pOptions->getGraphicsOptions();
-    graphics.m_FrameRateLimitEnabled = true;
-    graphics.m_FrameRateLimit = 50;
-    m_pOptions->setGraphicsOptions(graphics);
+    limitFrameRateTo(50);
     auto client = makeClient(0);
     auto session = std::make_shared<TCountingSession>();
     client->setCurrentGameSession(session);
@@ -312,10 +317,7 @@ public:
 
 TEST_F(TGameClientTest, aFrameDrawnForSomethingElseShouldTakeTheNextPacedStepsSlot)
 {
-    config::TGraphicsOptions graphics = m_pOptions->getGraphicsOptions();
-    graphics.m_FrameRateLimitEnabled = true;
-    graphics.m_FrameRateLimit = 50;
-    m_pOptions->setGraphicsOptions(graphics);
+    limitFrameRateTo(50);
     auto client = makeClient(0);
     auto session = std::make_shared<TTimedSession>();
     client->setCurrentGameSession(session);
