@@ -14,7 +14,7 @@
 #include "gamewindow/TDragAndDropController.h"
 #include "gamewindow/TDragAndDropControllerEventFilter.h"
 #include "gamewindow/TMouseCursorController.h"
-#include "input/TGameActionMoveObject.h"
+#include "input/actions/TGameActionMoveObject.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 

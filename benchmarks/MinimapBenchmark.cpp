@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include "input/PathSearch.h"
+#include "input/pathsearch/PathSearch.h"
 #include "shared/TClockService.h"
 #include "shared/TFileSystemHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"

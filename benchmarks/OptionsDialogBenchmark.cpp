@@ -11,7 +11,7 @@
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TOptionMenuController.h"
 #include "input/TEventFilterManager.h"
-#include "input/TGameActionOpenOptionDialog.h"
+#include "input/actions/TGameActionOpenOptionDialog.h"
 
 using namespace velmo;
 

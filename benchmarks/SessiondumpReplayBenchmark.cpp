@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include "MixedServerStream.h"
-#include "input/TGameActionSessiondumpSkipTo.h"
+#include "input/actions/TGameActionSessiondumpSkipTo.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "protocol/TProtocolReader.h"

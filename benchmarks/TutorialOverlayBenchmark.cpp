@@ -7,9 +7,9 @@
 #include <QQuickWindow>
 #include "gamewindow/TTutorialOverlayController.h"
 #include "input/TEventFilterManager.h"
-#include "input/TGameActionAddHintAtTutorialMarker.h"
-#include "input/TGameActionAddMouseTrailHintAtTutorialMarker.h"
-#include "input/TGameActionChangeTutorialModeEnabled.h"
+#include "input/actions/TGameActionAddHintAtTutorialMarker.h"
+#include "input/actions/TGameActionAddMouseTrailHintAtTutorialMarker.h"
+#include "input/actions/TGameActionChangeTutorialModeEnabled.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "velmoshared/resourceshelper/ImageProviders.h"
 

@@ -1,6 +1,6 @@
 #include "TChatModeManager.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSwitchChatMode.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSwitchChatMode.h"
 
 namespace velmo::chat {
 

@@ -4,7 +4,7 @@
 #include "config/TClientOptions.h"
 #include "game/TGameActionRouter.h"
 #include "input/TEventFilterManager.h"
-#include "input/TGameActionPlayerMovementIntent.h"
+#include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/THotkeyActionTable.h"
 #include "input/TKeyEventHandler.h"
 #include "input/TKeyboardInputToGameActionConverter.h"

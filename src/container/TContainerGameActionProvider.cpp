@@ -3,12 +3,12 @@
 #include "container/TContainer.h"
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionContextMenu.h"
-#include "input/TGameActionMoveUp.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionContextMenu.h"
+#include "input/actions/TGameActionMoveUp.h"
 #include "input/TGenericObjectGameActionProvider.h"
-#include "input/TLocationContainerWithSlotGameActionContext.h"
-#include "input/TLocationInventoryGameActionContext.h"
+#include "input/actions/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/TLocationInventoryGameActionContext.h"
 
 namespace velmo::container {
 namespace {

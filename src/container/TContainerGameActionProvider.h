@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 #include "container/TContainerID.h"
-#include "input/GameActionSelection.h"
+#include "input/actions/GameActionSelection.h"
 namespace velmo::input { class TGenericObjectGameActionProvider; }
 namespace velmo::container {
 class TContainerStorage;

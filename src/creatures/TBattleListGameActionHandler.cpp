@@ -6,10 +6,10 @@
 #include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionAttackNextTarget.h"
-#include "input/TGameActionAttackPreviousTarget.h"
-#include "input/TGameActionCreature.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionAttackNextTarget.h"
+#include "input/actions/TGameActionAttackPreviousTarget.h"
+#include "input/actions/TGameActionCreature.h"
 
 namespace velmo::creatures {
 

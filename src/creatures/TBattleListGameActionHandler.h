@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 #include <QObject>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::config { class TClientOptions; }
 namespace velmo::input {
 class TGameActionAttackNextTarget;

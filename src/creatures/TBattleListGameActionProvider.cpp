@@ -1,6 +1,6 @@
 #include "TBattleListGameActionProvider.h"
-#include "input/ICreatureGameActionProvider.h"
-#include "input/TGameActionContextMenu.h"
+#include "input/actions/ICreatureGameActionProvider.h"
+#include "input/actions/TGameActionContextMenu.h"
 
 namespace velmo::creatures {
 

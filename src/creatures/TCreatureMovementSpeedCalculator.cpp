@@ -4,7 +4,7 @@
 #include <limits>
 #include <QDebug>
 #include "creatures/TCreature.h"
-#include "input/PathSearch.h"
+#include "input/pathsearch/PathSearch.h"
 
 namespace velmo::creatures {
 

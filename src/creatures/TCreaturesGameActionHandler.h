@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 #include <QObject>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 #include "velmoprotobuf/client-messages.pb.h"
 namespace velmo::chat { class TChatChannelIdentifierBase; }
 namespace velmo::config { class TClientOptions; }

@@ -1,7 +1,7 @@
 #include "TInspectPlayerGameActionProvider.h"
 #include "config/TClientOptions.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionCreatureWithName.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCreatureWithName.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 #include <QtGlobal>
-#include "input/GameActionSelection.h"
-#include "input/ICreatureGameActionProvider.h"
+#include "input/actions/GameActionSelection.h"
+#include "input/actions/ICreatureGameActionProvider.h"
 namespace velmo::config { class TClientOptions; }
 namespace velmo::creatures {
 class TCreatureStorage;

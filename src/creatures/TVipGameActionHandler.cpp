@@ -1,12 +1,12 @@
 #include "creatures/TVipGameActionHandler.h"
 #include "creatures/TVipStorage.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionAddNewVip.h"
-#include "input/TGameActionAddNewVipGroup.h"
-#include "input/TGameActionRemoveVip.h"
-#include "input/TGameActionRemoveVipGroup.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionAddNewVip.h"
+#include "input/actions/TGameActionAddNewVipGroup.h"
+#include "input/actions/TGameActionRemoveVip.h"
+#include "input/actions/TGameActionRemoveVipGroup.h"
 #include "input/TGameActionRequestVipDataUpdate.h"
-#include "input/TGameActionRequestVipGroupUpdate.h"
+#include "input/actions/TGameActionRequestVipGroupUpdate.h"
 
 namespace velmo::creatures {
 

@@ -1,8 +1,8 @@
 #include "TVipStorage.h"
 #include "velmoshared/ClientColors.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionAddTextMessage.h"
-#include "input/TGameActionSetStatusLine.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionAddTextMessage.h"
+#include "input/actions/TGameActionSetStatusLine.h"
 
 namespace velmo::creatures {
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 #include <QString>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::game {
 class TPremiumTimeStorage;
 }

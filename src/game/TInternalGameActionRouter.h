@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 #include <QObject>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::game {
 
 /// The part of a game-action router that subscribers and publishers connect to, and that

@@ -2,10 +2,10 @@
 #include <optional>
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionCreatureWithName.h"
-#include "input/TGameActionSetSharedExperience.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCreatureWithName.h"
+#include "input/actions/TGameActionSetSharedExperience.h"
+#include "input/actions/TGameActionSimple.h"
 #include "game/TPlayerData.h"
 
 namespace velmo::game {

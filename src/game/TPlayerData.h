@@ -5,7 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
-#include "input/IPlayerTactics.h"
+#include "input/actions/IPlayerTactics.h"
 #include "market/IMarketPlayerData.h"
 #include "renderer/IPlayerHealthAndMana.h"
 #include "trade/INPCTradePlayerData.h"

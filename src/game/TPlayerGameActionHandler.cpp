@@ -2,11 +2,11 @@
 #include <stdexcept>
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionMountPlayer.h"
-#include "input/TGameActionSetPlayerOutfit.h"
-#include "input/TGameActionSetTactics.h"
-#include "input/TGameActionUnmountPlayer.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionMountPlayer.h"
+#include "input/actions/TGameActionSetPlayerOutfit.h"
+#include "input/actions/TGameActionSetTactics.h"
+#include "input/actions/TGameActionUnmountPlayer.h"
 #include "game/TPlayerData.h"
 
 namespace velmo::game {

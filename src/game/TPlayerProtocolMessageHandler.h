@@ -4,7 +4,7 @@
 #include <QObject>
 #include "creatures/MovementDirections.h"
 #include "game/TSelectOutfitDialogData.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 #include "velmoprotobuf/client-messages.pb.h"
 #include "velmoprotobuf/server-messages.pb.h"
 namespace velmo::config {

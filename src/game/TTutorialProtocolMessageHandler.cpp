@@ -1,5 +1,5 @@
 #include "game/TTutorialProtocolMessageHandler.h"
-#include "input/TGameActionShowTutorialHint.h"
+#include "input/actions/TGameActionShowTutorialHint.h"
 #include "protocol/ProtocolEnumConverters.h"
 
 namespace velmo::game {

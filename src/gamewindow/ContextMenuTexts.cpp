@@ -3,15 +3,15 @@
 #include <unordered_map>
 #include <QtGlobal>
 #include "chat/TChatChannelIdentifierBase.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/TGameActionChatChannel.h"
-#include "input/TGameActionCreatureWithName.h"
-#include "input/TGameActionIgnoreName.h"
-#include "input/TGameActionSetSharedExperience.h"
-#include "input/TGameActionUnignoreName.h"
-#include "input/TGameActionVip.h"
-#include "input/TGameActionVipGroup.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionChatChannel.h"
+#include "input/actions/TGameActionCreatureWithName.h"
+#include "input/actions/TGameActionIgnoreName.h"
+#include "input/actions/TGameActionSetSharedExperience.h"
+#include "input/actions/TGameActionUnignoreName.h"
+#include "input/actions/TGameActionVip.h"
+#include "input/actions/TGameActionVipGroup.h"
 namespace velmo::gamewindow {
 namespace {
 

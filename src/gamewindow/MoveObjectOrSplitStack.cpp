@@ -1,7 +1,7 @@
 #include "gamewindow/MoveObjectOrSplitStack.h"
-#include "input/IGameActionContext.h"
-#include "input/TGameActionMoveObject.h"
-#include "input/TGameActionShowSplitStackDialog.h"
+#include "input/actions/IGameActionContext.h"
+#include "input/actions/TGameActionMoveObject.h"
+#include "input/actions/TGameActionShowSplitStackDialog.h"
 
 namespace velmo::gamewindow {
 namespace {

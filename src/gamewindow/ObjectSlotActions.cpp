@@ -9,7 +9,7 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDragAndDropController.h"
 #include "gamewindow/TMouseCursorController.h"
-#include "input/TGameActionMoveObject.h"
+#include "input/actions/TGameActionMoveObject.h"
 #include "input/TMouseBinding.h"
 #include "input/TMouseInputToGameActionMapper.h"
 namespace velmo::gamewindow {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 #include <Qt>
-#include "input/EGameActionType.h"
-#include "input/GameActionSelection.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/GameActionSelection.h"
 class QQmlEngine;
 namespace velmo::input {
 class IGameAction;

@@ -1,8 +1,8 @@
 #include "TAboutDialogController.h"
 #include "gamewindow/DialogSlotGuard.h"
 #include "gamewindow/TEditTextController.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSimple.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/VersionConstants.h"
 

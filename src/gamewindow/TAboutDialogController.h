@@ -2,7 +2,7 @@
 #include <memory>
 #include <QString>
 #include "gamewindow/TDialogControllerBase.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 #include "velmoshared/HardwareIdentity.h"
 namespace velmo::shared {
 class TVelmoFileSystemHelper;

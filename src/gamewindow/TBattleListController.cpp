@@ -14,13 +14,13 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TMouseCursorController.h"
-#include "input/EGameActionType.h"
-#include "input/IGameActionContext.h"
-#include "input/TGameActionAddGUITutorialMarker.h"
-#include "input/TGameActionRemoveAllTutorialMarkers.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/IGameActionContext.h"
+#include "input/actions/TGameActionAddGUITutorialMarker.h"
+#include "input/actions/TGameActionRemoveAllTutorialMarkers.h"
 #include "input/TMouseBinding.h"
 #include "input/TMouseInputToGameActionMapper.h"
-#include "input/TObjectCreatureGameActionContext.h"
+#include "input/actions/TObjectCreatureGameActionContext.h"
 
 namespace velmo::gamewindow {
 namespace {

@@ -6,7 +6,7 @@
 #include "config/TBattleListWidgetOptions.h"
 #include "creatures/TBattleListEntry.h"
 #include "gamewindow/TSidebarWidgetControllerBase.h"
-#include "input/GameActionSelection.h"
+#include "input/actions/GameActionSelection.h"
 #include "shared/RUrConnectionManager.h"
 namespace velmo::config { class TClientOptions; }
 namespace velmo::game { class IGameSession; }

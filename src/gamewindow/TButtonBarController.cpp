@@ -2,11 +2,11 @@
 #include <QDebug>
 #include <QQmlEngine>
 #include "config/TClientOptions.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionOpenOptionDialog.h"
-#include "input/TGameActionQuitGame.h"
-#include "input/TGameActionSimple.h"
-#include "input/TGameActionToggleWidget.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionOpenOptionDialog.h"
+#include "input/actions/TGameActionQuitGame.h"
+#include "input/actions/TGameActionSimple.h"
+#include "input/actions/TGameActionToggleWidget.h"
 #include "gamewindow/TMessageDialogController.h"
 namespace velmo::gamewindow {
 namespace {

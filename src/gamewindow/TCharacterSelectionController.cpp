@@ -8,7 +8,7 @@
 #include "gamewindow/DialogSlotGuard.h"
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/TPreventAutoCloseEventFilter.h"
-#include "input/TGameActionOpenGetPremiumUrl.h"
+#include "input/actions/TGameActionOpenGetPremiumUrl.h"
 
 namespace velmo::gamewindow {
 namespace {

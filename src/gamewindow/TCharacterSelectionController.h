@@ -4,7 +4,7 @@
 #include <QList>
 #include "authentication/ICharacterSelection.h"
 #include "gamewindow/TDialogControllerBase.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::config {
 class TClientOptions;
 }

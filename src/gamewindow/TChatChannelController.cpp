@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include "config/TClientOptions.h"
-#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/actions/TGameActionCopyTextToClipboard.h"
 #include "chat/TChatChannel.h"
 #include "chat/TChatChannelIdentifierBase.h"
 #include "chat/TChatChannelTutorialMarker.h"

@@ -7,7 +7,7 @@
 #include "chat/TChatEntry.h"
 #include "chat/TChatEntryID.h"
 #include "gamewindow/TChatEntryRenderInfo.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::chat {
 class TChatChannel;
 class TChatChannelIdentifierBase;

@@ -10,8 +10,8 @@
 #include "gamewindow/DialogSlotGuard.h"
 #include "gamewindow/ObjectSlotActions.h"
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
-#include "input/EGameActionType.h"
-#include "input/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TLocationContainerWithSlotGameActionContext.h"
 namespace velmo::gamewindow {
 namespace {
 

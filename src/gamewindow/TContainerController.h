@@ -2,7 +2,7 @@
 #include <memory>
 #include <QList>
 #include "container/TContainerID.h"
-#include "input/GameActionSelection.h"
+#include "input/actions/GameActionSelection.h"
 #include "gamewindow/TSidebarWidgetControllerBase.h"
 namespace velmo::config { class TClientOptions; }
 namespace velmo::container { struct TContainerRenderInfo; }

@@ -2,7 +2,7 @@
 #include "game/IGameSession.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
-#include "input/TGameActionQuitGame.h"
+#include "input/actions/TGameActionQuitGame.h"
 #include "store/TStoreProtocolMessageHandler.h"
 namespace velmo::gamewindow {
 namespace {

@@ -6,7 +6,7 @@
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TDragAndDropControllerEventFilter.h"
 #include "gamewindow/TMouseCursorController.h"
-#include "input/TGameActionMoveObject.h"
+#include "input/actions/TGameActionMoveObject.h"
 #include "velmoshared/RootContextPropertyNames.h"
 namespace velmo::gamewindow {
 

@@ -1,8 +1,8 @@
 #include "TEditMinimapMarkerDialogController.h"
 #include "gamewindow/DialogSlotGuard.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/TGameActionShowDialogEditMinimapMarker.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionShowDialogCreateMinimapMarker.h"
+#include "input/actions/TGameActionShowDialogEditMinimapMarker.h"
 #include "minimap/TMinimapMarkerStorage.h"
 
 namespace velmo::gamewindow {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <limits>
 #include <QVariant>
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/IGameAction.h"
 
 namespace velmo::gamewindow {
 namespace {

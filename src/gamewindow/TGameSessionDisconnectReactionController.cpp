@@ -2,8 +2,8 @@
 #include <array>
 #include <exception>
 #include <QDebug>
-#include "input/IGameAction.h"
-#include "input/TGameActionQuitGame.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionQuitGame.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "game/IGameSession.h"
 #include "gamewindow/TGameWindowController.h"

@@ -9,9 +9,9 @@
 #include <QQuickWindow>
 #include "shared/QNetworkAccessManagerWrapper.h"
 #include "config/TClientOptions.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "input/TEventFilterManager.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/TGameActionSimple.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
 #include "qmlcomponents/QmlComponentCreation.h"

@@ -3,7 +3,7 @@
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TGameProtocolMessageHandler.h"
-#include "input/TGameActionCopyTrustedTextToClipboard.h"
+#include "input/actions/TGameActionCopyTrustedTextToClipboard.h"
 #include "gamewindow/DialogSlotGuard.h"
 #include "gamewindow/TInspectObjectQMLData.h"
 

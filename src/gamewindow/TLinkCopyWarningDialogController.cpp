@@ -1,6 +1,6 @@
 #include "TLinkCopyWarningDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionCopyTrustedTextToClipboard.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCopyTrustedTextToClipboard.h"
 #include "gamewindow/DialogSlotGuard.h"
 
 namespace velmo::gamewindow {

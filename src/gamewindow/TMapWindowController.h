@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 #include "gamewindow/TMapPictureChanges.h"
-#include "input/GameActionSelection.h"
+#include "input/actions/GameActionSelection.h"
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;

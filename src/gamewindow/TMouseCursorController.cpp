@@ -9,9 +9,9 @@
 #include <QQmlEngine>
 #include "config/TClientOptions.h"
 #include "gamewindow/EMouseCursorType.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/TGameActionSmartClick.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionSmartClick.h"
 #include "velmoshared/RootContextPropertyNames.h"
 namespace velmo::gamewindow {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/DialogSlotGuard.h"
 #include "gamewindow/THelpTabSettingQmlWrapper.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionChatChannel.h"
-#include "input/TGameActionOpenOptionDialog.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionChatChannel.h"
+#include "input/actions/TGameActionOpenOptionDialog.h"
+#include "input/actions/TGameActionSimple.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 
 namespace velmo::gamewindow {

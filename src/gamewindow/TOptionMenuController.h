@@ -11,7 +11,7 @@
 #include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TVelmoGraphicOptionsQmlWrapper.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::appearances {
 class TAppearanceInstanceFactory;
 }

@@ -7,11 +7,11 @@
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TRecordKeyboardShortcutDialogController.h"
 #include "gamewindow/TVelmoHotkeyActionSettingQmlWrapper.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSimple.h"
-#include "input/TGameActionStartTargetSelection.h"
-#include "input/TGameActionTargetSelected.h"
-#include "input/TLiquidObjectApperanceTypeGameActionContext.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSimple.h"
+#include "input/actions/TGameActionStartTargetSelection.h"
+#include "input/actions/TGameActionTargetSelected.h"
+#include "input/actions/TLiquidObjectApperanceTypeGameActionContext.h"
 
 // The options dialog's hotkeys page: presets, rows, recorded keys and the objects picked for rows.
 namespace velmo::gamewindow {

@@ -4,7 +4,7 @@
 #include <QList>
 class QQmlEngine;
 #include "gamewindow/TSidebarPanelControllerBase.h"
-#include "input/GameActionSelection.h"
+#include "input/actions/GameActionSelection.h"
 #include "shared/RUrConnectionManager.h"
 class QQmlEngine;
 namespace velmo::config { class TClientOptions; }

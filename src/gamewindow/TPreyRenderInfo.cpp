@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include "appearances/TAppearanceInstance.h"
 #include "gamewindow/TListRerollEntryInfo.h"
-#include "input/TGameActionOpenStoreWithServiceType.h"
-#include "input/TGameActionSelectPreyMonsterFromList.h"
+#include "input/actions/TGameActionOpenStoreWithServiceType.h"
+#include "input/actions/TGameActionSelectPreyMonsterFromList.h"
 #include "prey/TPreyData.h"
 #include "shared/TimeTexts.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 #include "prey/PreyTypes.h"
 #include "shared/RUrConnectionManager.h"
 namespace velmo::prey { class TPreyData; }

@@ -3,8 +3,8 @@
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "gamewindow/TPreyRenderInfo.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSimple.h"
 #include "prey/TPreyStorage.h"
 
 namespace velmo::gamewindow {

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QObject>
 #include "gamewindow/TSidebarWidgetControllerBase.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::config { class TClientOptions; }
 namespace velmo::game { class IGameSession; }
 namespace velmo::prey { class TPreyStorage; }

@@ -4,8 +4,8 @@
 #include <vector>
 #include <QQmlEngine>
 #include "game/IGameSession.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/IGameAction.h"
 #include "questlog/TQmlQuestLine.h"
 #include "questlog/TQmlQuestLinePart.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 #include "gamewindow/DialogSlotGuard.h"
 #include "gamewindow/TButtonBarController.h"

@@ -5,8 +5,8 @@
 #include <QQuickItem>
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionToggleWidget.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionToggleWidget.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "gamewindow/DialogSlotGuard.h"

@@ -7,9 +7,9 @@
 #include "game/IGameSession.h"
 #include "game/TTemporaryAppearanceInstanceHolder.h"
 #include "gamewindow/DialogSlotGuard.h"
-#include "input/TGameActionMoveObject.h"
-#include "input/TGameActionShowSplitStackDialog.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "input/actions/TGameActionMoveObject.h"
+#include "input/actions/TGameActionShowSplitStackDialog.h"
+#include "input/actions/TObjectApperanceTypeGameActionContext.h"
 
 namespace velmo::gamewindow {
 namespace {

@@ -1,6 +1,6 @@
 #include "gamewindow/TStoreButtonController.h"
 #include "game/IGameSession.h"
-#include "input/TGameActionOpenStoreWithServiceType.h"
+#include "input/actions/TGameActionOpenStoreWithServiceType.h"
 #include "store/TStoreProtocolMessageHandler.h"
 namespace velmo::gamewindow {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include "config/TClientOptions.h"
 #include "gamewindow/DialogSlotGuard.h"
-#include "input/TGameActionOpenSurveyUrl.h"
+#include "input/actions/TGameActionOpenSurveyUrl.h"
 
 namespace velmo::gamewindow {
 

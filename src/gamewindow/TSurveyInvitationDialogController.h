@@ -3,7 +3,7 @@
 #include <QString>
 #include "authentication/TSurveyInformation.h"
 #include "gamewindow/TDialogControllerBase.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::config {
 class TClientOptions;
 }

@@ -7,8 +7,8 @@
 #include "gamewindow/TDialogControllerBase.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionEventFilter.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSimple.h"
 #include "velmoshared/RootContextPropertyNames.h"
 namespace velmo::gamewindow {
 

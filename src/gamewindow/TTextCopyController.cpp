@@ -4,7 +4,7 @@
 #include <QQmlEngine>
 #include <QVariant>
 #include "gamewindow/DialogInstances.h"
-#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/actions/TGameActionCopyTextToClipboard.h"
 #include "velmoshared/RootContextPropertyNames.h"
 namespace velmo::gamewindow {
 

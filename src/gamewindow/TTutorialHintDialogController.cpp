@@ -2,8 +2,8 @@
 #include <array>
 #include <exception>
 #include <QDebug>
-#include "input/EGameActionType.h"
-#include "input/TGameActionShowTutorialHint.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionShowTutorialHint.h"
 namespace velmo::gamewindow {
 namespace {
 

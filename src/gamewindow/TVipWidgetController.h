@@ -7,7 +7,7 @@
 #include "gamewindow/TSidebarWidgetControllerBase.h"
 #include "gamewindow/TVipWidgetDataModel.h"
 #include "gamewindow/TVipWidgetDataModelSortFilterProxy.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::config {
 class TClientOptions;
 }

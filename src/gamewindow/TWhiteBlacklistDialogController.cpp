@@ -4,8 +4,8 @@
 #include "chat/TWhiteBlacklist.h"
 #include "gamewindow/DialogSlotGuard.h"
 #include "gamewindow/TWhiteBlacklistQmlEntry.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/IGameAction.h"
 
 namespace velmo::gamewindow {
 namespace {

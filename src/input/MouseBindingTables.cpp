@@ -1,6 +1,6 @@
 #include "MouseBindingTables.h"
 #include <Qt>
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 
 namespace velmo::input {
 namespace {

@@ -3,8 +3,8 @@
 #include <QtDebug>
 #include "config/TClientOptions.h"
 #include "config/TMessagesOptions.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionRequestConformationForCopyingTextToClipboard.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionRequestConformationForCopyingTextToClipboard.h"
 #include "velmoshared/TVelmoClipboardHelper.h"
 #include "velmoshared/TVelmoUrlTools.h"
 

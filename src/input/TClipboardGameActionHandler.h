@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 #include <QObject>
-#include "input/IGameAction.h"
-#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionCopyTextToClipboard.h"
 namespace velmo::config {
 class TClientOptions;
 }

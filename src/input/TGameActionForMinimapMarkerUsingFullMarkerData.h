@@ -1,6 +1,6 @@
 #pragma once
 #include "minimap/TMinimapMarker.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::input {
 
 /// A minimap-marker action that needs the whole marker (symbol, text, time), not only its field.

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 #include <QString>
-#include "input/EGameActionType.h"
-#include "input/TGameActionChatChannel.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionChatChannel.h"
 namespace velmo::input {
 
 /// Opens a private conversation with a named player.

@@ -1,7 +1,7 @@
 #pragma once
 #include "creatures/TVipData.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::input {
 
 /// Stores a VIP's record as the player edited it and sends the edit to the server.

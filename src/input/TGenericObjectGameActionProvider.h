@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 #include <QtGlobal>
-#include "input/GameActionSelection.h"
-#include "input/ICreatureGameActionProvider.h"
+#include "input/actions/GameActionSelection.h"
+#include "input/actions/ICreatureGameActionProvider.h"
 namespace velmo::appearances { class TAppearanceInstance; }
 namespace velmo::chat { class TGenericChatGameActionProvider; }
 namespace velmo::creatures {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <QString>
 #include <QStringList>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::chat {
 class TChatChannelIdentifierBase;
 }

@@ -1,8 +1,8 @@
 #include "TKeyboardInputToGameActionConverter.h"
 #include <functional>
-#include "input/TMovementIntentDirection.h"
-#include "input/TMovementIntentRotate.h"
-#include "input/TMovementIntentStop.h"
+#include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentRotate.h"
+#include "input/actions/TMovementIntentStop.h"
 #include "input/TPlayerMovementInputInterpreter.h"
 
 namespace velmo::input {

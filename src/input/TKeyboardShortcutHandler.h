@@ -4,8 +4,8 @@
 #include <QKeySequence>
 #include <QObject>
 #include "config/THotkeyActionSetting.h"
-#include "input/IGameAction.h"
-#include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionTryToSwitchHotkeySet.h"
 namespace velmo::chat {
 class TChatModeManager;
 }

@@ -2,8 +2,8 @@
 #include <map>
 #include <memory>
 #include <vector>
-#include "input/GameActionSelection.h"
-#include "input/IGameAction.h"
+#include "input/actions/GameActionSelection.h"
+#include "input/actions/IGameAction.h"
 #include "input/TMouseBinding.h"
 namespace velmo::input {
 

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QtDebug>
 #include "config/TVelmoConfig.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 
 namespace velmo::input {
 namespace {

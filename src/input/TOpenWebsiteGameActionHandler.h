@@ -3,9 +3,9 @@
 #include <memory>
 #include <QObject>
 #include <QUrl>
-#include "input/IGameAction.h"
-#include "input/TGameActionOpenGetPremiumUrl.h"
-#include "input/TGameActionOpenSurveyUrl.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionOpenGetPremiumUrl.h"
+#include "input/actions/TGameActionOpenSurveyUrl.h"
 namespace velmo::config {
 class TVelmoConfig;
 }

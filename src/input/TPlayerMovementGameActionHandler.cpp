@@ -1,11 +1,11 @@
 #include "TPlayerMovementGameActionHandler.h"
 #include <exception>
 #include <QLoggingCategory>
-#include "input/EGameActionType.h"
-#include "input/TGameActionCreature.h"
-#include "input/TGameActionPlayerMovementIntent.h"
-#include "input/TGameActionPlayerTradeItem.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCreature.h"
+#include "input/actions/TGameActionPlayerMovementIntent.h"
+#include "input/actions/TGameActionPlayerTradeItem.h"
+#include "input/actions/TGameActionSimple.h"
 #include "input/TPlayerMovementIntentHandler.h"
 
 namespace velmo::input {

@@ -4,9 +4,9 @@
 #include <vector>
 #include <QObject>
 #include "game/TPlayerMovementIntentHandlerConfiguration.h"
-#include "input/ECreatureMoveDirection.h"
-#include "input/IGameAction.h"
-#include "input/IPlayerMovementIntentHandler.h"
+#include "input/actions/ECreatureMoveDirection.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/IPlayerMovementIntentHandler.h"
 #include "shared/TimeUnits.h"
 #include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::chat { class TTextStorage; }

@@ -1,14 +1,14 @@
 #include "TUseWithGameActionHandler.h"
 #include <exception>
 #include <QLoggingCategory>
-#include "input/EGameActionType.h"
-#include "input/GameActionCast.h"
-#include "input/IGameActionContext.h"
-#include "input/TGameActionStartTargetSelection.h"
-#include "input/TGameActionTargetSelected.h"
-#include "input/TGameActionUseOnCreature.h"
-#include "input/TGameActionUseWith.h"
-#include "input/TObjectCreatureGameActionContext.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/GameActionCast.h"
+#include "input/actions/IGameActionContext.h"
+#include "input/actions/TGameActionStartTargetSelection.h"
+#include "input/actions/TGameActionTargetSelected.h"
+#include "input/actions/TGameActionUseOnCreature.h"
+#include "input/actions/TGameActionUseWith.h"
+#include "input/actions/TObjectCreatureGameActionContext.h"
 #include "protocol/TGameActionContextHelper.h"
 
 namespace velmo::input {

@@ -1,11 +1,11 @@
 #include "TMinimapGameActionProvider.h"
-#include "input/TGameActionContextMenu.h"
-#include "input/TGameActionDeleteMinimapMarker.h"
-#include "input/TGameActionPlayerMovementIntent.h"
-#include "input/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/TGameActionShowDialogEditMinimapMarker.h"
-#include "input/TGameActionSmartClick.h"
-#include "input/TMovementIntentTargetCoordinate.h"
+#include "input/actions/TGameActionContextMenu.h"
+#include "input/actions/TGameActionDeleteMinimapMarker.h"
+#include "input/actions/TGameActionPlayerMovementIntent.h"
+#include "input/actions/TGameActionShowDialogCreateMinimapMarker.h"
+#include "input/actions/TGameActionShowDialogEditMinimapMarker.h"
+#include "input/actions/TGameActionSmartClick.h"
+#include "input/actions/TMovementIntentTargetCoordinate.h"
 
 namespace velmo::minimap {
 namespace {

@@ -1,6 +1,6 @@
 #include "TMinimapMarkerGameActionHandler.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionDeleteMinimapMarker.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionDeleteMinimapMarker.h"
 #include "minimap/TMinimapMarkerStorage.h"
 
 namespace velmo::minimap {

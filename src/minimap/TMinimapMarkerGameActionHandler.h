@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 #include <QObject>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::minimap {
 class TMinimapMarkerStorage;
 

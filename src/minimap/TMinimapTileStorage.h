@@ -4,7 +4,7 @@
 #include <set>
 #include <QColor>
 #include <QObject>
-#include "input/IPathSearchCostSource.h"
+#include "input/pathsearch/IPathSearchCostSource.h"
 #include "worldmap/IMinimapTileStorage.h"
 #include "minimap/TMinimapTile.h"
 namespace velmo::worldmap { class TWorldMapStorage; }

@@ -1,7 +1,7 @@
 #include "TPreyGameActionHandler.h"
 #include <algorithm>
 #include <limits>
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 
 namespace velmo::prey {

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 #include <QObject>
-#include "input/IGameAction.h"
-#include "input/TGameActionPreySystem.h"
-#include "input/TGameActionSelectPreyMonsterFromList.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionPreySystem.h"
+#include "input/actions/TGameActionSelectPreyMonsterFromList.h"
 namespace velmo::prey {
 class TPreyProtocolMessageHandler;
 

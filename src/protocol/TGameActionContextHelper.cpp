@@ -1,11 +1,11 @@
 #include "TGameActionContextHelper.h"
 #include <QLoggingCategory>
-#include "input/TLiquidObjectApperanceTypeGameActionContext.h"
-#include "input/TLocationContainerWithSlotGameActionContext.h"
-#include "input/TLocationInventoryGameActionContext.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "input/actions/TLiquidObjectApperanceTypeGameActionContext.h"
+#include "input/actions/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/TLocationInventoryGameActionContext.h"
+#include "input/actions/TLocationWorldMapCoordinateContext.h"
+#include "input/actions/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/actions/TObjectApperanceTypeGameActionContext.h"
 #include "protocol/ProtobufPositionHelpers.h"
 #include "velmoprotobuf/messages-common.pb.h"
 

@@ -3,9 +3,9 @@
 #include <QDebug>
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TMouseCursorController.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/TGameActionShowLenshelp.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionShowLenshelp.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TNotMouseMoveEventFilter.h"
 

@@ -3,11 +3,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include "game/IGameSession.h"
-#include "input/EGameActionType.h"
-#include "input/IGameActionContext.h"
-#include "input/TGameActionAddGUITutorialMarker.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/IGameActionContext.h"
+#include "input/actions/TGameActionAddGUITutorialMarker.h"
+#include "input/actions/TLocationWorldMapCoordinateContext.h"
+#include "input/actions/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "renderer/TWorldMapCamera.h"

@@ -1,10 +1,10 @@
 #include "TWorldMapGameActionHandler.h"
 #include <exception>
 #include <QLoggingCategory>
-#include "input/EGameActionType.h"
-#include "input/GameActionCast.h"
-#include "input/IGameActionContext.h"
-#include "input/TGameActionMoveObject.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/GameActionCast.h"
+#include "input/actions/IGameActionContext.h"
+#include "input/actions/TGameActionMoveObject.h"
 #include "protocol/ProtobufMessageHelpers.h"
 #include "protocol/TGameActionContextHelper.h"
 

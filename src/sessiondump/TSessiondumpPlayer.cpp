@@ -1,7 +1,7 @@
 #include "TSessiondumpPlayer.h"
 #include <algorithm>
-#include "input/EGameActionType.h"
-#include "input/TGameActionSessiondumpSkipTo.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSessiondumpSkipTo.h"
 #include "shared/TTimeLapseClockService.h"
 #include "sessiondump/SessiondumpLogging.h"
 #include "sessiondump/TSessiondumpProcessor.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <QDateTime>
 #include <QObject>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::shared {
 class TTimeLapseClockService;
 }

@@ -1,5 +1,5 @@
 #include "TStoreGameActionHandler.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "store/TStoreProtocolMessageHandler.h"
 
 namespace velmo::store {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 #include <QObject>
-#include "input/IGameAction.h"
-#include "input/TGameActionOpenStoreWithServiceType.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionOpenStoreWithServiceType.h"
 namespace velmo::store {
 class TStoreProtocolMessageHandler;
 

@@ -3,13 +3,13 @@
 #include <QLoggingCategory>
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "input/EGameActionType.h"
-#include "input/GameActionCast.h"
-#include "input/TGameActionPlayerTradeItem.h"
-#include "input/TGameActionSetStatusLine.h"
-#include "input/TGameActionStartTargetSelection.h"
-#include "input/TGameActionTargetSelected.h"
-#include "input/TObjectCreatureGameActionContext.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/GameActionCast.h"
+#include "input/actions/TGameActionPlayerTradeItem.h"
+#include "input/actions/TGameActionSetStatusLine.h"
+#include "input/actions/TGameActionStartTargetSelection.h"
+#include "input/actions/TGameActionTargetSelected.h"
+#include "input/actions/TObjectCreatureGameActionContext.h"
 #include "protocol/TGameActionContextHelper.h"
 
 namespace velmo::trade {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 #include <QtGlobal>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::tutorial {
 
 /// One moment of the tutorial replay at which something happens: a game action is published,

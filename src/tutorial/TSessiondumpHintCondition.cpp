@@ -1,13 +1,13 @@
 #include "TSessiondumpHintCondition.h"
 #include <QString>
 #include "shared/TCoordinate.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionAddHintAtTutorialMarker.h"
-#include "input/TGameActionRemoveAllTutorialMarkers.h"
-#include "input/TLocationContainerWithSlotGameActionContext.h"
-#include "input/TLocationInventoryGameActionContext.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionAddHintAtTutorialMarker.h"
+#include "input/actions/TGameActionRemoveAllTutorialMarkers.h"
+#include "input/actions/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/TLocationInventoryGameActionContext.h"
+#include "input/actions/TLocationWorldMapCoordinateContext.h"
+#include "input/actions/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "tutorial/SessiondumpHintJson.h"
 
 namespace velmo::tutorial {

@@ -1,5 +1,5 @@
 #include "TSessiondumpHintSkipTo.h"
-#include "input/TGameActionSessiondumpSkipTo.h"
+#include "input/actions/TGameActionSessiondumpSkipTo.h"
 #include "tutorial/SessiondumpHintJson.h"
 
 namespace velmo::tutorial {

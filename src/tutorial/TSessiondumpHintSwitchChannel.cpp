@@ -1,6 +1,6 @@
 #include "TSessiondumpHintSwitchChannel.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionChatChannel.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionChatChannel.h"
 #include "tutorial/SessiondumpHintJson.h"
 #include "tutorial/TSessiondumpHintChatChannels.h"
 

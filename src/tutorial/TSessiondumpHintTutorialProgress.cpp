@@ -1,5 +1,5 @@
 #include "TSessiondumpHintTutorialProgress.h"
-#include "input/TGameActionTutorialProgress.h"
+#include "input/actions/TGameActionTutorialProgress.h"
 #include "tutorial/SessiondumpHintJson.h"
 
 namespace velmo::tutorial {

@@ -1,6 +1,6 @@
 #include "TSessiondumpHintsProcessor.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSessiondumpSkipTo.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSessiondumpSkipTo.h"
 #include "tutorial/TSessiondumpHintBase.h"
 #include "tutorial/TSessiondumpHintCondition.h"
 #include "tutorial/TSessiondumpHints.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <QObject>
 #include <QtGlobal>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::tutorial {
 class TSessiondumpHintBase;
 class TSessiondumpHints;

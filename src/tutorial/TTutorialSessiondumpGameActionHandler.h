@@ -2,7 +2,7 @@
 #include <memory>
 #include <QObject>
 #include <QString>
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::tutorial {
 class TTutorialProgressUploader;
 

@@ -7,7 +7,7 @@
 #include "creatures/TCreatureStorage.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "effects/TEffectGameActionHandler.h"
-#include "input/TGameActionChangeTutorialModeEnabled.h"
+#include "input/actions/TGameActionChangeTutorialModeEnabled.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "shared/TIODeviceReader.h"
 #include "shared/TJsonDocumentHttpPostSender.h"

@@ -1,8 +1,8 @@
 #include <memory>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
-#include "input/TGameActionSimple.h"
-#include "input/TGameActionSwitchChatMode.h"
+#include "input/actions/TGameActionSimple.h"
+#include "input/actions/TGameActionSwitchChatMode.h"
 #include "chat/TChatModeManager.h"
 
 namespace velmo::chat {

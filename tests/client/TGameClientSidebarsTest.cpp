@@ -17,7 +17,7 @@
 #include "gamewindow/TSidebarWidgetsManager.h"
 #include "gamewindow/TSkillsWidgetController.h"
 #include "gamewindow/TVipWidgetController.h"
-#include "input/TGameActionToggleWidget.h"
+#include "input/actions/TGameActionToggleWidget.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 

@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include "velmoshared/ClientColors.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionAddTextMessage.h"
-#include "input/TGameActionSetStatusLine.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionAddTextMessage.h"
+#include "input/actions/TGameActionSetStatusLine.h"
 #include "creatures/TVipStorage.h"
 
 namespace velmo::creatures {

@@ -8,13 +8,13 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
-#include "input/TGameActionMoveObject.h"
-#include "input/TGameActionTargetSelected.h"
-#include "input/TGameActionUseWith.h"
-#include "input/TLocationContainerWithSlotGameActionContext.h"
-#include "input/TLocationInventoryGameActionContext.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "input/actions/TGameActionMoveObject.h"
+#include "input/actions/TGameActionTargetSelected.h"
+#include "input/actions/TGameActionUseWith.h"
+#include "input/actions/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/TLocationInventoryGameActionContext.h"
+#include "input/actions/TLocationWorldMapCoordinateContext.h"
+#include "input/actions/TObjectApperanceTypeGameActionContext.h"
 
 namespace velmo::game {
 namespace {

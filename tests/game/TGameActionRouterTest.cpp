@@ -3,7 +3,7 @@
 #include <QStringList>
 #include "support/TLogCapture.h"
 #include "game/TGameActionRouter.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/TGameActionSimple.h"
 
 namespace velmo::game {
 namespace {

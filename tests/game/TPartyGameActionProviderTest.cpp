@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionCreatureWithName.h"
-#include "input/TGameActionSetSharedExperience.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCreatureWithName.h"
+#include "input/actions/TGameActionSetSharedExperience.h"
 #include "game/TPartyGameActionProvider.h"
 #include "game/TPlayerData.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QObject>
-#include "input/EGameActionType.h"
-#include "input/TGameActionShowTutorialHint.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionShowTutorialHint.h"
 #include "game/TTutorialProtocolMessageHandler.h"
 
 namespace velmo::game {

@@ -6,7 +6,7 @@
 #include "gamewindow/TAboutDialogController.h"
 #include "gamewindow/TEditTextController.h"
 #include "gamewindow/TEditTextUIData.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "shared/TFileSystemHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "velmoshared/VersionConstants.h"

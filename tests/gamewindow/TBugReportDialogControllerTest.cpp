@@ -1,11 +1,11 @@
 #include "TDialogTestFixture.h"
 #include "TReportSessionDouble.h"
 #include "gamewindow/TBugReportDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionReportMapBug.h"
-#include "input/TGameActionReportTypo.h"
-#include "input/TGameActionSetStatusLine.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionReportMapBug.h"
+#include "input/actions/TGameActionReportTypo.h"
+#include "input/actions/TGameActionSetStatusLine.h"
+#include "input/actions/TGameActionSimple.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 using BugReport = protobuf::protocol::GameclientMessageBugReport;

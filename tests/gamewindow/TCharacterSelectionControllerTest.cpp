@@ -8,7 +8,7 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/TCharacterSelectionController.h"
-#include "input/TGameActionOpenGetPremiumUrl.h"
+#include "input/actions/TGameActionOpenGetPremiumUrl.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 using authentication::TCharacterListEntry;

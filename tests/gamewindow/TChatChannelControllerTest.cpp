@@ -3,8 +3,8 @@
 #include <QTextDocument>
 #include "support/QStringPrinting.h"
 #include "config/TClientOptions.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCopyTextToClipboard.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatChannel.h"
 #include "chat/TLocalChatChannelIdentifier.h"

@@ -16,9 +16,9 @@
 #include "TDialogTestFixture.h"
 #include "config/TClientOptions.h"
 #include "velmoshared/TVelmoUrlTools.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionCopyTextToClipboard.h"
-#include "input/TGameActionSendChatMessageWithSpeechVolume.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCopyTextToClipboard.h"
+#include "input/actions/TGameActionSendChatMessageWithSpeechVolume.h"
 #include "input/THotkeyActionTable.h"
 #include "input/TKeyboardShortcutHandler.h"
 #include "input/TKeyboardShortcutHandlerEventFilter.h"
@@ -32,7 +32,7 @@
 #include "chat/TServerLogChannelIdentifier.h"
 #include "gamewindow/TChatController.h"
 #include "chat/TMessageToChatChannelIdentifier.h"
-#include "input/TGameActionChatChannel.h"
+#include "input/actions/TGameActionChatChannel.h"
 #include <QElapsedTimer>
 
 namespace velmo::gamewindow {

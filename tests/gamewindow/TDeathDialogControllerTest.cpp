@@ -11,7 +11,7 @@
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/TDeathDialogController.h"
-#include "input/TGameActionQuitGame.h"
+#include "input/actions/TGameActionQuitGame.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 using namespace velmo;

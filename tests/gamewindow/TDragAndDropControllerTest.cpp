@@ -14,7 +14,7 @@
 #include "gamewindow/TDragAndDropController.h"
 #include "gamewindow/TDragAndDropControllerEventFilter.h"
 #include "gamewindow/TMouseCursorController.h"
-#include "input/TGameActionMoveObject.h"
+#include "input/actions/TGameActionMoveObject.h"
 #include "velmoshared/RootContextPropertyNames.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

@@ -2,11 +2,11 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
 #include "gamewindow/TEditMinimapMarkerDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionDeleteMinimapMarker.h"
-#include "input/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/TGameActionShowDialogEditMinimapMarker.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionDeleteMinimapMarker.h"
+#include "input/actions/TGameActionShowDialogCreateMinimapMarker.h"
+#include "input/actions/TGameActionShowDialogEditMinimapMarker.h"
+#include "input/actions/TGameActionSimple.h"
 #include "minimap/TMinimapMarkerStorage.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

@@ -5,8 +5,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include "TPlaceholderTranslator.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSimple.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 

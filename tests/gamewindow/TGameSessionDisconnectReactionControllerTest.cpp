@@ -7,7 +7,7 @@
 #include "shared/TClockService.h"
 #include "shared/TJsonDocumentHttpPostSender.h"
 #include "config/TClientOptions.h"
-#include "input/TGameActionQuitGame.h"
+#include "input/actions/TGameActionQuitGame.h"
 #include "authentication/ICharacterSelection.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TAuthenticationProcessController.h"

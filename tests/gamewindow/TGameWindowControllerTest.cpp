@@ -11,7 +11,7 @@
 #include "support/TLogCapture.h"
 #include "support/TypeText.h"
 #include "config/TClientOptions.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TMessageDialogController.h"
 using namespace velmo;

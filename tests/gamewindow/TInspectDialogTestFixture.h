@@ -7,8 +7,8 @@
 #include "config/TClientOptions.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TInspectObjectData.h"
-#include "input/IGameAction.h"
-#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/actions/IGameAction.h"
+#include "input/actions/TGameActionCopyTextToClipboard.h"
 #include "gamewindow/TInspectObjectQMLData.h"
 namespace velmo::testsupport {
 

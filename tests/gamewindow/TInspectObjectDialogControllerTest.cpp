@@ -1,6 +1,6 @@
 #include <algorithm>
 #include "TInspectDialogTestFixture.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "gamewindow/TInspectObjectDialogController.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

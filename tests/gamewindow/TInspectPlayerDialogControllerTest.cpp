@@ -1,6 +1,6 @@
 #include "TFakeInspectedInstance.h"
 #include "TInspectDialogTestFixture.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "gamewindow/TInspectPlayerDialogController.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

@@ -1,7 +1,7 @@
 #include "TDialogTestFixture.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionCopyTrustedTextToClipboard.h"
-#include "input/TGameActionRequestConformationForCopyingTextToClipboard.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCopyTrustedTextToClipboard.h"
+#include "input/actions/TGameActionRequestConformationForCopyingTextToClipboard.h"
 #include "gamewindow/TLinkCopyWarningDialogController.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

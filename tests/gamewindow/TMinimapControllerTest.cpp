@@ -8,7 +8,7 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "input/TEventFilterManager.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/TGameActionSimple.h"
 #include "minimap/TMinimapVisibleArea.h"
 #include "minimap/items/TMinimapMarkerController.h"
 #include "minimap/items/TMinimapMarkerQmlRenderInfo.h"

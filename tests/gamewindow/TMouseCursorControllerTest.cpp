@@ -5,9 +5,9 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/EMouseCursorType.h"
 #include "gamewindow/TMouseCursorController.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSimple.h"
-#include "input/TGameActionSmartClick.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSimple.h"
+#include "input/actions/TGameActionSmartClick.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 

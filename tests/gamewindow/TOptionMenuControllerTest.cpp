@@ -6,10 +6,10 @@
 #include "chat/THelpChannelIdentifier.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/THelpTabSettingQmlWrapper.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionChatChannel.h"
-#include "input/TGameActionOpenOptionDialog.h"
-#include "input/TGameActionToggleCreatureHudsVisible.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionChatChannel.h"
+#include "input/actions/TGameActionOpenOptionDialog.h"
+#include "input/actions/TGameActionToggleCreatureHudsVisible.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

@@ -19,11 +19,11 @@
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TRecordKeyboardShortcutDialogController.h"
 #include "config/OptionValueNames.h"
-#include "input/TGameActionSimple.h"
-#include "input/TGameActionTargetSelected.h"
-#include "input/TLiquidObjectApperanceTypeGameActionContext.h"
-#include "input/TLocationUnknownContext.h"
-#include "input/TObjectCreatureGameActionContext.h"
+#include "input/actions/TGameActionSimple.h"
+#include "input/actions/TGameActionTargetSelected.h"
+#include "input/actions/TLiquidObjectApperanceTypeGameActionContext.h"
+#include "input/actions/TLocationUnknownContext.h"
+#include "input/actions/TObjectCreatureGameActionContext.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 using config::THotkeyActionSetting;

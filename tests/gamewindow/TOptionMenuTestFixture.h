@@ -5,7 +5,7 @@
 #include "support/SignalRecording.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/TOptionMenuController.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 namespace velmo::testsupport {
 
 /// Client options that count how often they were saved; nothing reaches the disk.

@@ -13,7 +13,7 @@
 #include "support/TWindowActivation.h"
 #include "chat/TChatModeManager.h"
 #include "gamewindow/TRecordKeyboardShortcutDialogController.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "input/TRecordKeyboardShortcutHandler.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

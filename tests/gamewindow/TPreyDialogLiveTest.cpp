@@ -13,8 +13,8 @@
 #include "game/TInternalGameActionRouter.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TPreyDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSimple.h"
 #include "velmoshared/RootContextPropertyNames.h"
 #include "prey/TPreyStorage.h"
 using namespace velmo;

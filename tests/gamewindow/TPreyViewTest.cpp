@@ -19,8 +19,8 @@
 #include "support/TLayoutWait.h"
 #include "support/VisualDescendant.h"
 #include "gamewindow/TPreyRenderInfo.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSelectPreyMonsterFromList.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSelectPreyMonsterFromList.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
 using namespace velmo;

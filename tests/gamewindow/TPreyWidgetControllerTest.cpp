@@ -20,7 +20,7 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/TPreyRenderInfo.h"
 #include "gamewindow/TSidebarManager.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
 #include "shared/TFileSystemHelper.h"

@@ -7,7 +7,7 @@
 #include "game/TInternalGameActionRouter.h"
 #include "gamewindow/TPreyRenderInfo.h"
 #include "gamewindow/TPreyWidgetController.h"
-#include "input/TGameActionPreySystem.h"
+#include "input/actions/TGameActionPreySystem.h"
 #include "prey/TPreyStorage.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

@@ -7,7 +7,7 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/TGameProtocolMessageHandler.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 namespace velmo::testsupport {

@@ -4,11 +4,11 @@
 #include "support/TManualClock.h"
 #include "TReportSessionDouble.h"
 #include "gamewindow/TReportViolationController.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionAddTextMessage.h"
-#include "input/TGameActionReportCharacter.h"
-#include "input/TGameActionReportStatement.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionAddTextMessage.h"
+#include "input/actions/TGameActionReportCharacter.h"
+#include "input/actions/TGameActionReportStatement.h"
+#include "input/actions/TGameActionSimple.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 using Report = protobuf::protocol::GameclientMessageRuleViolationReport;

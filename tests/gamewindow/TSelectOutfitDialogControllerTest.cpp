@@ -10,7 +10,7 @@
 #include "config/TClientOptions.h"
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "game/TSelectOutfitDialogData.h"
-#include "input/TGameActionSetPlayerOutfit.h"
+#include "input/actions/TGameActionSetPlayerOutfit.h"
 #include "shared/ColorHelpers.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"

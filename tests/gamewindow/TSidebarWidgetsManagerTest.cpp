@@ -11,7 +11,7 @@
 #include "config/TSidebarWidgetsManagerOptions.h"
 #include "container/TInventoryContainer.h"
 #include "game/TPlayerData.h"
-#include "input/TGameActionToggleWidget.h"
+#include "input/actions/TGameActionToggleWidget.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "support/SignalRecording.h"
 #include "support/TEventLoop.h"

@@ -11,11 +11,11 @@
 #include "game/TTemporaryAppearanceInstanceHolder.h"
 #include "gamewindow/MoveObjectOrSplitStack.h"
 #include "gamewindow/TSplitStackDialogController.h"
-#include "input/TGameActionMoveObject.h"
-#include "input/TGameActionShowSplitStackDialog.h"
-#include "input/TLocationContainerWithSlotGameActionContext.h"
-#include "input/TLocationInventoryGameActionContext.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "input/actions/TGameActionMoveObject.h"
+#include "input/actions/TGameActionShowSplitStackDialog.h"
+#include "input/actions/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/TLocationInventoryGameActionContext.h"
+#include "input/actions/TObjectApperanceTypeGameActionContext.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 

@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include "TFixedPanelsSession.h"
 #include "support/SignalRecording.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "shared/THighlightTimer.h"
-#include "input/TGameActionOpenStoreWithServiceType.h"
+#include "input/actions/TGameActionOpenStoreWithServiceType.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 

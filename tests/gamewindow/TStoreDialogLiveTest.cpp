@@ -5,7 +5,7 @@
 #include "config/TGeneralOptions.h"
 #include "config/TVelmoConfig.h"
 #include "game/TGameActionRouter.h"
-#include "input/TGameActionOpenStoreWithServiceType.h"
+#include "input/actions/TGameActionOpenStoreWithServiceType.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "shared/TClockService.h"
 #include "store/TDynamicallyLoadedImageManager.h"

@@ -3,7 +3,7 @@
 #include "TDialogTestFixture.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
-#include "input/TGameActionOpenSurveyUrl.h"
+#include "input/actions/TGameActionOpenSurveyUrl.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 

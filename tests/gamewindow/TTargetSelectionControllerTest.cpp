@@ -14,9 +14,9 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionController.h"
-#include "input/EGameActionType.h"
+#include "input/actions/EGameActionType.h"
 #include "input/TEventFilterManager.h"
-#include "input/TGameActionStartTargetSelection.h"
+#include "input/actions/TGameActionStartTargetSelection.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "velmoshared/RootContextPropertyNames.h"
 using namespace velmo;

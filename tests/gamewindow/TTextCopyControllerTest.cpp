@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include "gamewindow/DialogInstances.h"
 #include "gamewindow/TTextCopyController.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCopyTextToClipboard.h"
 #include "velmoshared/RootContextPropertyNames.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

@@ -1,8 +1,8 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
 #include "gamewindow/TTutorialHintDialogController.h"
-#include "input/TGameActionShowTutorialHint.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/TGameActionShowTutorialHint.h"
+#include "input/actions/TGameActionSimple.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 

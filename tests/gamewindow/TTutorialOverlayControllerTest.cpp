@@ -14,11 +14,11 @@
 #include "gamewindow/TTutorialOverlayItemController.h"
 #include "gamewindow/TTutorialOverlayMouseFilterController.h"
 #include "gamewindow/TTutorialOverlayMouseTrailAnimationController.h"
-#include "input/TGameActionAddHintAtTutorialMarker.h"
-#include "input/TGameActionAddMouseTrailHintAtTutorialMarker.h"
-#include "input/TGameActionChangeTutorialModeEnabled.h"
-#include "input/TGameActionRemoveAllTutorialMarkers.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/TGameActionAddHintAtTutorialMarker.h"
+#include "input/actions/TGameActionAddMouseTrailHintAtTutorialMarker.h"
+#include "input/actions/TGameActionChangeTutorialModeEnabled.h"
+#include "input/actions/TGameActionRemoveAllTutorialMarkers.h"
+#include "input/actions/TGameActionSimple.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

@@ -4,10 +4,10 @@
 #include "creatures/TVipStorage.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TVipWidgetController.h"
-#include "input/TGameActionRemoveVip.h"
-#include "input/TGameActionRemoveVipGroup.h"
-#include "input/TGameActionOpenEditVipDialog.h"
-#include "input/TGameActionRequestVipGroupUpdate.h"
+#include "input/actions/TGameActionRemoveVip.h"
+#include "input/actions/TGameActionRemoveVipGroup.h"
+#include "input/actions/TGameActionOpenEditVipDialog.h"
+#include "input/actions/TGameActionRequestVipGroupUpdate.h"
 #include "input/TMouseInputToGameActionMapper.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

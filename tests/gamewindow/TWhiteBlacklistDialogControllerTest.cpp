@@ -10,8 +10,8 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "gamewindow/TWhiteBlacklistQmlEntry.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSimple.h"
 
 namespace velmo::gamewindow {
 namespace {

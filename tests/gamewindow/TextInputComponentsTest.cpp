@@ -12,7 +12,7 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TTextCopyController.h"
-#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/actions/TGameActionCopyTextToClipboard.h"
 #include "support/TEventLoop.h"
 #include "support/TypeText.h"
 using namespace velmo;

@@ -1,18 +1,18 @@
 #include <memory>
 #include <ostream>
 #include <gtest/gtest.h>
-#include "input/TLiquidObjectApperanceTypeGameActionContext.h"
-#include "input/TLocationBattleListGameActionContext.h"
-#include "input/TLocationContainerWithSlotGameActionContext.h"
-#include "input/TLocationInventoryGameActionContext.h"
-#include "input/TLocationNPCChatKeywordGameActionContext.h"
-#include "input/TLocationUnknownContext.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "input/TLocationWorldMapGameActionContext.h"
-#include "input/TMovementIntentTargetCoordinate.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
-#include "input/TObjectCreatureGameActionContext.h"
+#include "input/actions/TLiquidObjectApperanceTypeGameActionContext.h"
+#include "input/actions/TLocationBattleListGameActionContext.h"
+#include "input/actions/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/TLocationInventoryGameActionContext.h"
+#include "input/actions/TLocationNPCChatKeywordGameActionContext.h"
+#include "input/actions/TLocationUnknownContext.h"
+#include "input/actions/TLocationWorldMapCoordinateContext.h"
+#include "input/actions/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/actions/TLocationWorldMapGameActionContext.h"
+#include "input/actions/TMovementIntentTargetCoordinate.h"
+#include "input/actions/TObjectApperanceTypeGameActionContext.h"
+#include "input/actions/TObjectCreatureGameActionContext.h"
 
 namespace velmo::input {
 namespace {

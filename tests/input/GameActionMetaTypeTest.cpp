@@ -1,7 +1,7 @@
 #include <QMetaType>
 #include <QVariant>
 #include <gtest/gtest.h>
-#include "input/TGameActionSimple.h"
+#include "input/actions/TGameActionSimple.h"
 
 using namespace velmo::input;
 

@@ -9,8 +9,8 @@
 #include "input/TKeyEventHandler.h"
 #include "input/TKeyboardInputToGameActionConverter.h"
 #include "input/TKeyboardStatusStorage.h"
-#include "input/TMovementIntentDirection.h"
-#include "input/TMovementIntentRotate.h"
+#include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentRotate.h"
 #include "input/TPlayerMovementInputInterpreter.h"
 
 namespace velmo::input {

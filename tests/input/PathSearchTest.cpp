@@ -5,8 +5,8 @@
 #include <tuple>
 #include <gtest/gtest.h>
 #include "shared/TCoordinate.h"
-#include "input/IPathSearchCostSource.h"
-#include "input/PathSearch.h"
+#include "input/pathsearch/IPathSearchCostSource.h"
+#include "input/pathsearch/PathSearch.h"
 
 namespace velmo::input {
 namespace {

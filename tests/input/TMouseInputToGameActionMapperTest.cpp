@@ -1,10 +1,10 @@
 #include <stdexcept>
 #include <gtest/gtest.h>
 #include "config/EControlScheme.h"
-#include "input/EGameActionType.h"
-#include "input/GameActionSelection.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/GameActionSelection.h"
 #include "input/MouseBindingTables.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/TGameActionSimple.h"
 #include "input/TMouseInputToGameActionMapper.h"
 
 using namespace velmo;

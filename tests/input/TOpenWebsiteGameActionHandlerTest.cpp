@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QUrlQuery>
 #include "config/TVelmoConfig.h"
-#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/actions/TGameActionCopyTextToClipboard.h"
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "shared/TFileSystemHelper.h"
 #include "support/TTempBaseLayout.h"

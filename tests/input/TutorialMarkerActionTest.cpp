@@ -1,9 +1,9 @@
 #include <memory>
 #include <gtest/gtest.h>
-#include "input/EGameActionType.h"
-#include "input/TGameActionAddGUITutorialMarker.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TObjectCreatureGameActionContext.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionAddGUITutorialMarker.h"
+#include "input/actions/TLocationWorldMapCoordinateContext.h"
+#include "input/actions/TObjectCreatureGameActionContext.h"
 
 namespace velmo::input {
 namespace {

@@ -2,8 +2,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include "input/TGameActionDeleteMinimapMarker.h"
-#include "input/TGameActionShowDialogCreateMinimapMarker.h"
+#include "input/actions/TGameActionDeleteMinimapMarker.h"
+#include "input/actions/TGameActionShowDialogCreateMinimapMarker.h"
 #include "support/TEventLoop.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapMarkerStorage.h"

@@ -7,7 +7,7 @@
 #include "worldmap/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
-#include "input/PathSearch.h"
+#include "input/pathsearch/PathSearch.h"
 #include "minimap/TMinimapTileStorage.h"
 
 namespace velmo::minimap {

@@ -1,7 +1,7 @@
 #include "prey/TPreyGameActionHandler.h"
 #include <gtest/gtest.h>
 #include "support/SignalRecording.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/TGameActionSimple.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
 

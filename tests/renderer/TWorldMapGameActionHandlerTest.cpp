@@ -2,11 +2,11 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "support/SignalRecording.h"
-#include "input/TGameActionMoveObject.h"
-#include "input/TLocationContainerWithSlotGameActionContext.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "input/actions/TGameActionMoveObject.h"
+#include "input/actions/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/TLocationWorldMapCoordinateContext.h"
+#include "input/actions/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/actions/TObjectApperanceTypeGameActionContext.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "renderer/TWorldMapGameActionHandler.h"
 

@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include "SessiondumpTestSupport.h"
 #include "support/TManualClock.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSessiondumpSkipTo.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSessiondumpSkipTo.h"
+#include "input/actions/TGameActionSimple.h"
 #include "shared/TTimeLapseClockService.h"
 #include "sessiondump/TSessiondumpPlayer.h"
 #include "sessiondumpwriter/TSessiondumpWriter.h"

@@ -1,10 +1,10 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "TutorialTestSupport.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionSendChatMessageToNpc.h"
-#include "input/TGameActionSessiondumpSkipTo.h"
-#include "input/TGameActionTutorialProgress.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionSendChatMessageToNpc.h"
+#include "input/actions/TGameActionSessiondumpSkipTo.h"
+#include "input/actions/TGameActionTutorialProgress.h"
 #include "game/TGameActionRouter.h"
 #include "tutorial/TSessiondumpHintBase.h"
 #include "tutorial/TSessiondumpHintCondition.h"

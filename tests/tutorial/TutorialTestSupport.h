@@ -7,7 +7,7 @@
 #include <QObject>
 #include "creatures/ICreatureOutfitFactory.h"
 #include "creatures/IOutfitAppearanceInstance.h"
-#include "input/IGameAction.h"
+#include "input/actions/IGameAction.h"
 #include "velmoprotobuf/messages-common.pb.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 namespace velmo::game {

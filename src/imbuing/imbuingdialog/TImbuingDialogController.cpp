@@ -18,7 +18,7 @@
 #include "imbuing/imbuingdialog/TQmlExistingImbuement.h"
 #include "imbuing/imbuingdialog/TQmlImbuementData.h"
 #include "imbuing/imbuingdialog/TQmlImbuementSlots.h"
-#include "input/TGameActionOpenStoreWithServiceType.h"
+#include "input/actions/TGameActionOpenStoreWithServiceType.h"
 #include "velmoshared/resourceshelper/ImageSources.h"
 
 namespace velmo::gamewindow {

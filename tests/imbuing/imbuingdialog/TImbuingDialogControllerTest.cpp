@@ -13,8 +13,8 @@
 #include "imbuing/imbuingdialog/TQmlAstralSource.h"
 #include "imbuing/imbuingdialog/TQmlExistingImbuement.h"
 #include "imbuing/imbuingdialog/TQmlImbuementData.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionOpenStoreWithServiceType.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionOpenStoreWithServiceType.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 using testsupport::TTestImbuement;
