@@ -45,6 +45,7 @@ function(velmo_add_test target)
     if(ARG_GUI)
         set(labels gui)
         set(environment "VELMO_TEST_USE_DISPLAY=1")
+        target_link_libraries(${target} PRIVATE velmo_testsupport_display)
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_TIMEOUT 60

@@ -3,12 +3,15 @@ import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "store"
 
 // The in-game store: the coin balance, the categories with their offers, an offer's details and
 // bundle contents, and the coin history page by page. The view keeps nothing but its selections
 // and its view mode; every object it shows belongs to the controller, which also closes it.
 // Names and descriptions come from the server: they stay plain text, and where rich text shows
 // them (details, tooltips) they are escaped first.
+// The pages beside the categories (offer list, offer details, coin history) are in store/; the
+// dialog switches between them through its main content's state.
 VelmoDialog {
     id: storeDialog
     objectName: "storeDialog"
@@ -24,17 +27,6 @@ VelmoDialog {
     property var selectedOffer: null
     property int defaultButtonWidth: 65
 
-    /// The characters of a server's text, safe inside rich text, its line breaks kept.
-    function escapedForRichText(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                           .replace(/\n/g, "<br/>")
-    }
-    /// Fills %1, %2, ... in one pass, so a server's text that itself holds "%2" stays as it is.
-    function withArguments(text, values) {
-        return text.replace(/%([1-9])/g, function(marker, number) {
-            return number <= values.length ? values[number - 1] : marker
-        })
-    }
     function selectMainCategoriesRow(row) {
         mainCategories.currentRow = row
         mainCategories.selection.clear()
@@ -254,14 +246,14 @@ VelmoDialog {
                     State {
                         name: "PRODUCTDETAILS"
                         PropertyChanges { target: detailsButton; text: qsTrId("back"); showsBack: true }
-                        PropertyChanges { target: detailsView; visible: true }
-                        PropertyChanges { target: offersTable; visible: false }
+                        PropertyChanges { target: offerDetailsPage; visible: true }
+                        PropertyChanges { target: offerListPage; visible: false }
                     },
                     State {
                         name: "TRANSACTIONHISTORY"
-                        PropertyChanges { target: detailsView; visible: false }
-                        PropertyChanges { target: offersTable; visible: false }
+                        PropertyChanges { target: offerListPage; visible: false }
                         PropertyChanges { target: offerButtons; visible: false }
+                        PropertyChanges { target: transactionHistoryPage; visible: true }
                     }
                 ]
 
@@ -274,14 +266,14 @@ VelmoDialog {
                     states: [
                         State {
                             name: "CATEGORY"
-                            when: offersTable.selection.count === 0 && mainContent.state !== "TRANSACTIONHISTORY"
+                            when: offerListPage.selectionCount === 0 && mainContent.state !== "TRANSACTIONHISTORY"
                             PropertyChanges { target: categoryHeader; visible: true }
                             PropertyChanges { target: offerHeader; visible: false }
                             PropertyChanges { target: transactionHistoryHeader; visible: false }
                         },
                         State {
                             name: "PRODUCT"
-                            when: offersTable.selection.count > 0 && mainContent.state !== "TRANSACTIONHISTORY"
+                            when: offerListPage.selectionCount > 0 && mainContent.state !== "TRANSACTIONHISTORY"
                             PropertyChanges { target: categoryHeader; visible: false }
                             PropertyChanges { target: offerHeader; visible: true }
                             PropertyChanges { target: transactionHistoryHeader; visible: false }
@@ -292,7 +284,6 @@ VelmoDialog {
                             PropertyChanges { target: categoryHeader; visible: false }
                             PropertyChanges { target: offerHeader; visible: false }
                             PropertyChanges { target: transactionHistoryHeader; visible: true }
-                            PropertyChanges { target: historyTable; visible: true }
                         }
                     ]
 
@@ -381,189 +372,24 @@ VelmoDialog {
                     }
                 }
 
-                VelmoText {
-                    text: qsTrId("store_coin_history_products")
-                    Layout.topMargin: VelmoStyle.marginRelated
-                    Layout.bottomMargin: -VelmoStyle.marginRelated
-                    visible: offersTable.visible
-                }
-                VelmoTableView {
-                    id: offersTable
-                    objectName: "offersTable"
-                    property bool __preventInitialSelection: false
-                    property int lastViewOfferID: -1
-
+                StoreOfferList {
+                    id: offerListPage
+                    objectName: "offerListPage"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 235
-                    model: storeDialog.availableOffers
+                    controller: storeDialog.controller
+                    offers: storeDialog.availableOffers
 
-                    // Only the row a table may select by itself while it takes a new model is
-                    // undone; a click or key of the player in a later event selects as usual.
-                    onModelChanged: {
-                        __preventInitialSelection = true
-                        lastViewOfferID = -1
-                        Qt.callLater(function() { offersTable.__preventInitialSelection = false })
-                    }
-                    onClicked: {
-                        if (!storeDialog.isSet(storeDialog.controller) || !storeDialog.isSet(model) || row < 0
-                                || row >= model.length) {
-                            return
-                        }
-                        var offerID = model[row].offerID
-                        if (lastViewOfferID !== offerID) {
-                            lastViewOfferID = offerID
-                            storeDialog.controller.viewOffer(lastViewOfferID)
-                        }
-                    }
-                    onActivated: mainContent.state = "PRODUCTDETAILS"
-
-                    selection.onSelectionChanged: {
-                        var table = offersTable
-                        if (table.__preventInitialSelection && table.selection.count > 0) {
-                            table.selection.clear()
-                            storeDialog.selectedOffer = null
-                            table.__preventInitialSelection = false
-                            table.lastViewOfferID = -1
-                        } else if (table.selection.count > 0 && storeDialog.isSet(table.model)
-                                   && table.model.length === 0) {
-                            table.selection.clear()
-                            storeDialog.selectedOffer = null
-                            table.lastViewOfferID = -1
-                        } else {
-                            table.selection.forEach(function(row) {
-                                storeDialog.selectedOffer = table.model[row]
-                            })
-                        }
-                    }
-
-                    TableViewColumn {
-                        role: "description"
-                        delegate: Item {
-                            objectName: "offerRow"
-                            readonly property int rowIndex: styleData.row
-                            RowLayout {
-                                anchors.fill: parent
-                                anchors.leftMargin: 2
-                                spacing: VelmoStyle.marginRelated
-
-                                StoreHighlightState {
-                                    highlightState: storeDialog.isSet(modelData) ? modelData.highlightState
-                                                                                 : TOffer.STATE_NONE
-                                }
-                                VelmoText {
-                                    objectName: "offerRowText"
-                                    Layout.fillWidth: true
-                                    elide: Text.ElideRight
-                                    textFormat: Text.PlainText
-                                    text: storeDialog.isSet(modelData)
-                                          ? modelData.name + " | " + modelData.priceString + modelData.saleStringShort
-                                          : "-"
-                                    color: styleData.selected ? VelmoStyle.textFieldSelectionTextColor
-                                         : storeDialog.isSet(modelData) && !modelData.canBeBought
-                                           ? VelmoStyle.textFieldDisabledTextColor : VelmoStyle.textFieldTextColor
-                                }
-                            }
-                            Tooltip {
-                                objectName: "offerRowTooltip"
-                                anchors.fill: parent
-                                maxWidth: VelmoStyle.storeTooltipWidth
-                                text: !storeDialog.isSet(modelData) ? "-"
-                                      : modelData.canBeBought ? storeDialog.escapedForRichText(styleData.value)
-                                      : storeDialog.withArguments(qsTrId("store_offer_disabled_tooltip"),
-                                            [storeDialog.escapedForRichText(modelData.disabledReason),
-                                             storeDialog.escapedForRichText(modelData.description)])
-                            }
-                        }
-                    }
+                    onOfferChosen: storeDialog.selectedOffer = offer
+                    onDetailsRequested: mainContent.state = "PRODUCTDETAILS"
                 }
-
-                VelmoText {
-                    text: qsTrId("store_offer_details")
-                    Layout.topMargin: VelmoStyle.marginRelated
-                    Layout.bottomMargin: -VelmoStyle.marginRelated
-                    visible: detailsView.visible
-                }
-                VelmoTextArea {
-                    id: detailsView
-                    objectName: "detailsView"
-                    readOnly: true
-                    textFormat: TextEdit.RichText
+                StoreOfferDetails {
+                    id: offerDetailsPage
+                    objectName: "offerDetailsPage"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: bundleView.visible ? 97 : offersTable.height
                     visible: false
-                    text: !storeDialog.isSet(storeDialog.selectedOffer) ? ""
-                          : storeDialog.selectedOffer.canBeBought
-                            ? storeDialog.escapedForRichText(storeDialog.selectedOffer.description)
-                            : storeDialog.withArguments(qsTrId("store_offer_disabled_description"),
-                                  [storeDialog.escapedForRichText(storeDialog.selectedOffer.disabledReason),
-                                   storeDialog.escapedForRichText(storeDialog.selectedOffer.description)])
-                }
-
-                VelmoText {
-                    text: qsTrId("store_offer_bundle_contents")
-                    Layout.bottomMargin: -VelmoStyle.marginRelated
-                    visible: bundleView.visible
-                }
-                VelmoSunkenRectangle {
-                    id: bundleView
-                    objectName: "bundleView"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 110
-                    visible: detailsView.visible && storeDialog.isSet(storeDialog.selectedOffer)
-                             && storeDialog.selectedOffer.products.length > 0
-
-                    VelmoScrollView {
-                        anchors.fill: parent
-                        anchors.topMargin: 1
-                        anchors.bottomMargin: 1
-                        anchors.rightMargin: 1
-
-                        ColumnLayout {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-
-                            Repeater {
-                                model: storeDialog.isSet(storeDialog.selectedOffer)
-                                       ? storeDialog.selectedOffer.products : null
-
-                                Item {
-                                    objectName: "bundleProduct"
-                                    Layout.fillWidth: true
-                                    implicitHeight: productRow.implicitHeight
-
-                                    RowLayout {
-                                        id: productRow
-                                        anchors.left: parent.left
-                                        anchors.right: parent.right
-                                        spacing: VelmoStyle.marginUnrelated
-
-                                        DynamicallyLoadedMultiImage {
-                                            Layout.preferredWidth: 64
-                                            Layout.preferredHeight: 64
-                                            Layout.leftMargin: VelmoStyle.marginUnrelated
-                                            dynamicallyLoadedImageManager: storeDialog.dynamicallyLoadedImageManager
-                                            imageIdentifiers: storeDialog.isSet(modelData) ? modelData.imageIdentifiers
-                                                                                           : []
-                                        }
-                                        VelmoText {
-                                            objectName: "bundleProductName"
-                                            Layout.leftMargin: VelmoStyle.marginRelated
-                                            Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
-                                            textFormat: Text.PlainText
-                                            text: storeDialog.isSet(modelData) ? modelData.name : "-"
-                                        }
-                                    }
-                                    Tooltip {
-                                        anchors.fill: parent
-                                        maxWidth: VelmoStyle.storeTooltipWidth
-                                        text: storeDialog.isSet(modelData)
-                                              ? storeDialog.escapedForRichText(modelData.description) : "-"
-                                    }
-                                }
-                            }
-                        }
-                    }
+                    offer: storeDialog.selectedOffer
+                    dynamicallyLoadedImageManager: storeDialog.dynamicallyLoadedImageManager
+                    tableHeight: offerListPage.tableHeight
                 }
 
                 RowLayout {
@@ -615,139 +441,15 @@ VelmoDialog {
                     }
                 }
 
-                VelmoText {
-                    text: qsTrId("store_history_caption")
-                    Layout.topMargin: VelmoStyle.marginRelated
-                    Layout.bottomMargin: -VelmoStyle.marginRelated
-                    visible: historyTable.visible
-                }
-                VelmoTableView {
-                    id: historyTable
-                    objectName: "historyTable"
+                StoreTransactionHistory {
+                    id: transactionHistoryPage
+                    objectName: "transactionHistoryPage"
+                    Layout.fillWidth: true
                     visible: false
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: offersTable.height
-                    verticalScrollBarPolicy: Qt.ScrollBarAlwaysOff
-                    model: storeDialog.isSet(storeDialog.transactionPage)
-                           ? storeDialog.transactionPage.transactionEntries : null
-
-                    onModelChanged: {
-                        nextPageButton.enabled = true
-                        prevPageButton.enabled = true
-                    }
-
-                    TableViewColumn {
-                        delegate: RowLayout {
-                            objectName: "historyRow"
-                            readonly property int rowIndex: styleData.row
-                            anchors.fill: parent
-                            spacing: VelmoStyle.marginRelated
-
-                            VelmoText {
-                                objectName: "historyDate"
-                                textFormat: Text.PlainText
-                                text: storeDialog.isSet(modelData) ? modelData.dateString + ":" : "-"
-                                color: styleData.selected ? VelmoStyle.textFieldSelectionTextColor
-                                                          : VelmoStyle.textFieldTextColor
-                            }
-                            VelmoText {
-                                id: transactionChange
-                                objectName: "transactionChange"
-                                textFormat: Text.PlainText
-                                text: storeDialog.isSet(modelData) ? modelData.changeText : "-"
-                                states: [
-                                    State {
-                                        name: "POSITIVE"
-                                        when: storeDialog.isSet(modelData)
-                                              && modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_POSITIVE
-                                        PropertyChanges {
-                                            target: transactionChange
-                                            color: VelmoStyle.storeColorPositiveBalance
-                                        }
-                                    },
-                                    State {
-                                        name: "NEGATIVE"
-                                        when: storeDialog.isSet(modelData)
-                                              && modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_NEGATIVE
-                                        PropertyChanges {
-                                            target: transactionChange
-                                            color: VelmoStyle.storeColorNegativeBalance
-                                        }
-                                    },
-                                    State {
-                                        name: "GIFT_REFUND"
-                                        when: storeDialog.isSet(modelData)
-                                              && modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND
-                                        PropertyChanges {
-                                            target: transactionChange
-                                            color: VelmoStyle.storeColorGiftRefund
-                                        }
-                                    }
-                                ]
-                            }
-                            VelmoText {
-                                objectName: "historyDescription"
-                                Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                                text: storeDialog.isSet(modelData) ? modelData.description : "-"
-                                color: styleData.selected ? VelmoStyle.textFieldSelectionTextColor
-                                                          : VelmoStyle.textFieldTextColor
-                            }
-                        }
-                    }
-                }
-
-                Item {
-                    objectName: "pageNavigation"
-                    Layout.fillWidth: true
-                    visible: historyTable.visible
-
-                    VelmoButton {
-                        id: prevPageButton
-                        objectName: "prevPageButton"
-                        text: qsTrId("store_history_prev_page")
-                        width: 1.5 * storeDialog.defaultButtonWidth
-                        anchors.left: parent.left
-                        visible: storeDialog.isSet(storeDialog.transactionPage)
-                                 ? storeDialog.transactionPage.canLoadPreviousPage : false
-                        onClicked: {
-                            if (storeDialog.isSet(storeDialog.controller)) {
-                                storeDialog.controller.previousTransactionPage()
-                                nextPageButton.enabled = false
-                                prevPageButton.enabled = false
-                            }
-                        }
-                    }
-                    VelmoText {
-                        objectName: "pageCounter"
-                        anchors.left: prevPageButton.right
-                        anchors.right: nextPageButton.left
-                        anchors.verticalCenter: prevPageButton.verticalCenter
-                        horizontalAlignment: Text.AlignHCenter
-                        visible: prevPageButton.visible || nextPageButton.visible
-                        text: storeDialog.isSet(storeDialog.transactionPage)
-                              ? qsTrId("store_tansaction_page").arg(storeDialog.transactionPage.currentPage + 1)
-                                                               .arg(storeDialog.transactionPage.numberOfPages)
-                              : qsTrId("store_tansaction_page").arg(1).arg(1)
-                    }
-                    VelmoButton {
-                        id: nextPageButton
-                        objectName: "nextPageButton"
-                        text: qsTrId("store_history_next_page")
-                        width: 1.5 * storeDialog.defaultButtonWidth
-                        anchors.right: parent.right
-                        anchors.rightMargin: 1
-                        visible: storeDialog.isSet(storeDialog.transactionPage)
-                                 ? storeDialog.transactionPage.canLoadNextPage : false
-                        onClicked: {
-                            if (storeDialog.isSet(storeDialog.controller)) {
-                                storeDialog.controller.nextTransactionPage()
-                                nextPageButton.enabled = false
-                                prevPageButton.enabled = false
-                            }
-                        }
-                    }
+                    controller: storeDialog.controller
+                    transactionPage: storeDialog.transactionPage
+                    defaultButtonWidth: storeDialog.defaultButtonWidth
+                    tableHeight: offerListPage.tableHeight
                 }
             }
         }
