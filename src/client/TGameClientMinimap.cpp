@@ -49,13 +49,16 @@ void TGameClient::createMinimapStorages()
 
 void TGameClient::handMinimapStoragesTo(game::IGameSession &session, bool isCurrent)
 {
-    if (!m_pMinimapTileStorage) {
+    // A session gets the storages once. Where the game window has a minimap panel, the panel
+    // has handed them over with the session already; without one (the benchmark screen) the
+    // client does. Taking them back from a released session is the client's alone.
+    const bool panelHandsThemOver = m_pSidebarPanelsManager && m_pSidebarPanelsManager->getMinimapController();
+    if (!m_pMinimapTileStorage || (isCurrent && panelHandsThemOver)) {
         return;
     }
     session.setMinimapStorages(isCurrent ? m_pMinimapTileStorage : nullptr,
                                isCurrent ? m_pMinimapMarkerStorage : nullptr);
-    // The minimap panel's controller takes this over once it exists: the tile storage reads
-    // the fields of the current session's map.
+    // The tile storage reads the fields of the current session's map.
     m_pMinimapTileStorage->setWorldMapStorage(isCurrent ? session.getWorldMapStorage() : nullptr);
 }
 

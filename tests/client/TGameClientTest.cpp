@@ -439,6 +439,29 @@ TEST_F(TGameClientTest, theMinimapShouldGoToTheCurrentSessionAndItsMarkersFollow
     client->setCurrentGameSession(nullptr);
 }
 
+TEST_F(TGameClientTest, everyStartModeShouldHandTheMinimapToASessionOnceAndTakeItBackOnce)
+{
+    // 0 and 2 have the game window, whose minimap panel hands the storages on; 1 has none.
+    for (const int startMode : {0, 1, 2}) {
+        SCOPED_TRACE(startMode);
+        auto client = makeClient(startMode);
+        client->continueStartUp();
+        ASSERT_EQ(client->getSidebarPanelsManager() != nullptr, startMode != 1);
+        auto first = std::make_shared<TCountingSession>();
+        client->setCurrentGameSession(first);
+        EXPECT_EQ(first->m_MinimapHandOvers, 1);
+        EXPECT_EQ(first->m_pMinimapTileStorage, client->getMinimapTileStorage());
+        auto second = std::make_shared<TCountingSession>();
+        client->setCurrentGameSession(second);
+        EXPECT_EQ(first->m_MinimapHandOvers, 2) << "once more, to take them back";
+        EXPECT_EQ(first->m_pMinimapMarkerStorage, nullptr);
+        EXPECT_EQ(second->m_MinimapHandOvers, 1);
+        client->setCurrentGameSession(nullptr);
+        EXPECT_EQ(second->m_MinimapHandOvers, 2);
+        EXPECT_EQ(second->m_pMinimapTileStorage, nullptr);
+    }
+}
+
 TEST_F(TGameClientTest, actionsShouldReachOnlyTheCurrentSessionsRouter)
 {
     auto client = makeClient(2);
