@@ -196,13 +196,14 @@ TEST_F(TGameClientTest, fpsHistoryShouldBeUploadedAtDisconnectAndWhenReadyToClos
     ASSERT_TRUE(testsupport::waitUntil([&] { return history->sampleCount() >= 1; }));
     const int pending = history->sampleCount();
     client->onExitClientRequested();
+    // Right away: the sampling goes on while the upload travels.
+    EXPECT_EQ(history->sampleCount(), 0);
     ASSERT_TRUE(recipient.waitForRequests(2));
     const QJsonArray atClose = samplesOf(1);
     EXPECT_GE(atClose.size(), pending) << "the samples taken since the last upload";
     EXPECT_GT(atClose.first().toObject().value("timeStamp").toString(),
               atDisconnect.last().toObject().value("timeStamp").toString())
         << "nothing sent twice";
-    EXPECT_EQ(history->sampleCount(), 0);
 }
 
 /// Answers for the force-patch marker as told; every other file is the real one.
