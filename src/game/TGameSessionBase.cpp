@@ -108,8 +108,8 @@ shared::TMilliseconds TGameSessionBase::getCurrentTime() const
     return getClockService()->getMilliseconds();
 }
 
-// Each build step runs the areas in the same order: map, chat, player, items, services. Each
-// area's part of a step is in TGameSessionBase<Area>.cpp.
+// Each build step runs the areas in the order map, chat, player, items, services (the game
+// actions excepted, see there). Each area's part of a step is in TGameSessionBase<Area>.cpp.
 
 void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
 {

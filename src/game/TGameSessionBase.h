@@ -78,8 +78,8 @@ class TTutorialProtocolMessageHandler;
 /// What the live and the replay sessions share: the services handed in by the client, the
 /// members every session has from construction on, the build steps that the derived sessions
 /// run in their own order after initializeWithMetaInfo, and the frame step. Each build step
-/// goes through the areas in one order (map, chat, player, items, services); an area's parts of
-/// the steps are together in TGameSessionBase<Area>.cpp.
+/// goes through the areas (map, chat, player, items, services); an area's parts of the steps
+/// are together in TGameSessionBase<Area>.cpp.
 ///
 /// Members are declared in the order in which they are released in reverse.
 class TGameSessionBase : public IGameSession
