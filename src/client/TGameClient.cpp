@@ -153,45 +153,9 @@ void TGameClient::initGameClient()
     m_ReloginWaitTimer.setInterval(s_ReloginWaitMs);
 }
 
-void TGameClient::createMinimapStorages()
-{
-    m_pMinimapTileStorage = std::make_shared<minimap::TMinimapTileStorage>();
-    m_pMinimapMarkerStorage = std::make_shared<minimap::TMinimapMarkerStorage>();
-    m_pMinimapDiskIO = std::make_shared<minimap::TMinimapDiskIOAsync>(m_pFileSystemHelper);
-    m_pMinimapMarkerGameActionHandler =
-        std::make_shared<minimap::TMinimapMarkerGameActionHandler>(m_pMinimapMarkerStorage);
-
-    // Single shot at 0 ms: every marker change of one event-loop turn ends in one save.
-    m_MinimapMarkerTimer.setSingleShot(true);
-    m_MinimapMarkerTimer.setInterval(0);
-    connect(m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::requestDelayedCallback,
-            &m_MinimapMarkerTimer, qOverload<>(&QTimer::start));
-    connect(&m_MinimapMarkerTimer, &QTimer::timeout, m_pMinimapMarkerStorage.get(),
-            &minimap::TMinimapMarkerStorage::onDelayedCallback);
-    connect(m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
-            m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::saveMinimapMarkerFileContent);
-    connect(m_pMinimapTileStorage.get(), &minimap::TMinimapTileStorage::startLoadingMinimapTileFromDisk,
-            m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadTile);
-    connect(m_pMinimapTileStorage.get(), &minimap::TMinimapTileStorage::startSavingMinimapTileToDisk,
-            m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::saveTile);
-    // Queued: the merge of a tile from disk runs in a later turn of the event loop.
-    connect(m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadingMinimapTileSucceeded,
-            m_pMinimapTileStorage.get(), &minimap::TMinimapTileStorage::loadingMinimapTileSucceeded,
-            Qt::QueuedConnection);
-    connect(m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadingMinimapTileFailed, m_pMinimapTileStorage.get(),
-            &minimap::TMinimapTileStorage::loadingMinimapTileFailed);
-    connect(m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadingMinimapMarkersSucceeded,
-            m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
-    connect(m_pMinimapDiskIO.get(), &minimap::TMinimapDiskIO::loadingMinimapMarkersFailed,
-            m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::onMinimapMarkerFileUnavailable);
-    m_pMinimapDiskIO->loadMinimapMarkerFileContent();
-}
-
 void TGameClient::createServices()
 {
-    // Services come in the order of their dependencies; those of modules not built yet join
-    // at their place in this list as their modules arrive (appearance instances, shortcuts,
-    // movement, game-action handlers).
+    // Services come in the order of their dependencies.
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     m_pClipboardHelper = std::make_shared<shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<shared::TVelmoUrlTools>();
@@ -271,15 +235,6 @@ void TGameClient::createServices()
     m_pAppearanceInstanceFactory->setMissileFlyDelay(m_pConfig->getMissileFlyDelayMsec());
     m_pDialogStack = std::make_shared<gamewindow::TDialogStackController>(m_pEventFilterManager);
     gamewindow::instances::DialogStack = m_pDialogStack;
-}
-
-bool TGameClient::checkForcePatch()
-{
-    if (!m_pFileSystemHelper->hasForcePatchMarker()) {
-        return false;
-    }
-    onPatchClient();
-    return true;
 }
 
 void TGameClient::connectAssetManager()
@@ -426,78 +381,6 @@ void TGameClient::onCreatureMarkOptionsChanged()
     creatures::instances::ShowFrames = m_pClientOptions->getStatusOptions()->showFrames();
     creatures::instances::ShowFramesPvp = m_pClientOptions->getStatusOptions()->showFramesPvp();
     creatures::instances::HighlightMouseTarget = m_pClientOptions->getGeneralOptions()->highlightMouseTarget();
-}
-
-void TGameClient::saveMinimapAndWait()
-{
-    if (m_pMinimapTileStorage) {
-        if (!m_pMinimapMarkerStorage->isInitialLoadFinished()) {
-            // The marker file's first read is handed over in a turn of the event loop that a
-            // closing client does not reach: read it here, so that the markers set meanwhile
-            // are written together with the file's and none is lost.
-            m_pMinimapDiskIO->waitForPendingOperations();
-            if (const auto pContent = m_pMinimapDiskIO->synchronouslyLoadMinimapMarkerFileContentFromDiskIfPossible()) {
-                m_pMinimapMarkerStorage->setMarkersFromMinimapMarkerFile(*pContent);
-            } else {
-                m_pMinimapMarkerStorage->onMinimapMarkerFileUnavailable();
-            }
-        }
-        // Marker changes of this very turn would otherwise wait for a timer that never fires.
-        m_pMinimapMarkerStorage->onDelayedCallback();
-        m_pMinimapTileStorage->saveAllTilesToDisk();
-        m_pMinimapDiskIO->waitForPendingOperations();
-    }
-}
-
-bool TGameClient::startPatchingThroughLauncher()
-{
-    return startPatchingThroughLauncher(nullptr);
-}
-
-bool TGameClient::startPatchingThroughLauncher(gamewindow::TMessageDialogController **errorDialog)
-{
-    const bool started = shared::TVelmoFileSystemHelper::startLauncher(4, QCoreApplication::applicationFilePath());
-    if (!started) {
-        gamewindow::TMessageDialogController *dialog = showErrorPopup(qtTrId("launcher_start_failed"));
-        if (errorDialog) {
-            *errorDialog = dialog;
-        }
-    }
-    return started;
-}
-
-void TGameClient::onPatchClient()
-{
-    gamewindow::TMessageDialogController *errorDialog = nullptr;
-    if (startPatchingThroughLauncher(&errorDialog) || !errorDialog) {
-        Q_EMIT clientReadyToClose();
-        return;
-    }
-    // The user must be able to read why patching did not start; closing waits for the answer.
-    qCritical().noquote() << "Patching is asked for by the marker file"
-                          << shared::TVelmoFileSystemHelper::getDefaultBaseDirectory().filePath(
-                                 shared::filenames::ForcePatchMarker)
-                          << "or by the assets; remove the marker to start without patching.";
-    connect(errorDialog, &gamewindow::TMessageDialogController::buttonClicked, this,
-            [this] { Q_EMIT clientReadyToClose(); });
-}
-
-void TGameClient::onTryToPatchClient()
-{
-    saveMinimapAndWait();
-    if (startPatchingThroughLauncher()) {
-        Q_EMIT clientReadyToClose();
-    }
-}
-
-void TGameClient::onOpenLauncherRequested()
-{
-    saveMinimapAndWait();
-    if (shared::TVelmoFileSystemHelper::startLauncher(3, QString())) {
-        Q_EMIT clientReadyToClose();
-    } else {
-        showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
-    }
 }
 
 void TGameClient::onSendCrashReportRequested(bool SendReport)

@@ -288,7 +288,8 @@ private Q_SLOTS:
 
 private:
     void createMinimapStorages();
-    /// The minimap storages to the session that becomes current, none to the one released.
+    /// The minimap storages to the session that becomes current where no minimap panel hands
+    /// them over; none to the one released.
     void handMinimapStoragesTo(game::IGameSession &session, bool isCurrent);
     void createServices();
     /// The keyboard status storage, the key event handler, the event filter manager that

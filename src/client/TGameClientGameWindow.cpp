@@ -481,7 +481,7 @@ void TGameClient::createSessionDialogs()
 void TGameClient::wireGameActionRouting()
 {
     game::TInternalGameActionRouter *router = m_pGameActionRouter->getInternalRouter().get();
-    // Publishers: every controller that publishes joins here as it is created; the client too.
+    // Publishers: the client and every controller that publishes.
     publishInto(this, router);
     publishInto(m_pGameWindowController.get(), router);
     publishInto(m_pContextMenuController.get(), router);
@@ -595,61 +595,6 @@ gamewindow::TMessageDialogController *TGameClient::showErrorPopup(const QString 
     } catch (const std::exception &error) {
         qCritical() << "The error pop-up cannot be shown:" << error.what();
         return nullptr;
-    }
-}
-
-void TGameClient::onSpritesheetUncompressFailed(sprites::TSpritesheetID SpritesheetID)
-{
-    qWarning() << "Sprite sheet" << SpritesheetID << "could not be unpacked; patching at the next start";
-    const QString text = qtTrId("asset_file_corrupted_please_restart");
-    const QColor color(248, 96, 96, 255);
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, color));
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(input::GameActionTypeAddTextMessageToChat, text, color));
-    shared::TVelmoFileSystemHelper::createForcePatchMarker();
-}
-
-void TGameClient::onExitClientRequested()
-{
-    const bool tutorial = dynamic_cast<tutorial::TTutorialSessiondumpGameSession *>(m_pCurrentGameSession.get());
-    if (!m_pCurrentGameSession || !m_pExitDialog) {
-        saveMinimapAndWait();
-        Q_EMIT clientReadyToClose();
-        return;
-    }
-    using gamewindow::TMessageDialogButton;
-    const TMessageDialogButton cancel(gamewindow::MessageDialogButtonCancel, qtTrId("cancel"),
-                                      TMessageDialogButton::KeysEscape);
-    if (tutorial) {
-        m_pExitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
-                                   {TMessageDialogButton(gamewindow::MessageDialogButtonOk,
-                                                         qtTrId("quit_game_exit_button"), 0),
-                                    cancel});
-        return;
-    }
-    m_pExitDialog->showMessage(
-        qtTrId("warning"), qtTrId("quit_game_logout_warning"),
-        {TMessageDialogButton(qtTrId("quit_game_exit_button"), QKeySequence(QStringLiteral("E"))),
-         TMessageDialogButton(gamewindow::MessageDialogButtonAdditional, qtTrId("quit_game_logout_button"),
-                              TMessageDialogButton::KeysReturnEnter),
-         cancel});
-}
-
-void TGameClient::onConfirmOrCancelExitGame(gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier)
-{
-    if (m_pExitDialog) {
-        m_pExitDialog->hideDialog();
-    }
-    switch (ButtonIdentifier) {
-    case gamewindow::MessageDialogButtonOk:
-        saveMinimapAndWait();
-        Q_EMIT clientReadyToClose();
-        break;
-    case gamewindow::MessageDialogButtonAdditional:
-        // Logging out ends the session through the quit action; the client stays open.
-        Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
-        break;
-    default:
-        break;
     }
 }
 

@@ -221,18 +221,6 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     }
 }
 
-void TGameClient::handMinimapStoragesTo(game::IGameSession &session, bool isCurrent)
-{
-    if (!m_pMinimapTileStorage) {
-        return;
-    }
-    session.setMinimapStorages(isCurrent ? m_pMinimapTileStorage : nullptr,
-                               isCurrent ? m_pMinimapMarkerStorage : nullptr);
-    // The minimap panel's controller takes this over once it exists: the tile storage reads
-    // the fields of the current session's map.
-    m_pMinimapTileStorage->setWorldMapStorage(isCurrent ? session.getWorldMapStorage() : nullptr);
-}
-
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
 {
     if (m_pCurrentGameSession) {
@@ -275,8 +263,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
 
 void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IGameSession> &session)
 {
-    // In the order the controllers depend on each other; those not built yet join at their
-    // place. Controllers of a start mode without game window are absent.
+    // In the order the controllers depend on each other. Controllers of a start mode without
+    // game window are absent.
     // The map window and container storage come first.
     handSessionTo(m_pMapWindowController, session);
     handSessionTo(m_pContainerStorageController, session);

@@ -99,10 +99,6 @@ class TTutorialProtocolMessageHandler;
 /// One game connection or replay: the composition root of its protocol queue, world state,
 /// handlers and providers. Owned through std::shared_ptr; the client ticks it once a frame,
 /// and everything outside the session reaches its components only through these getters.
-///
-/// Components of modules not built yet (minimap, chat, premium, world map, effects, rendering,
-/// containers, trade, store, prey, imbuing, quests, ...) get their setters and getters here,
-/// at the place of their comment, as those modules arrive.
 class IGameSession : public QObject, public std::enable_shared_from_this<IGameSession>
 {
     Q_OBJECT

@@ -77,16 +77,15 @@ class TTutorialProtocolMessageHandler;
 
 /// What the live and the replay sessions share: the services handed in by the client, the
 /// members every session has from construction on, the build steps that the derived sessions
-/// run in their own order after initializeWithMetaInfo, and the frame step.
+/// run in their own order after initializeWithMetaInfo, and the frame step. Each build step
+/// goes through the areas (map, chat, player, items, services); an area's parts of the steps
+/// are together in TGameSessionBase<Area>.cpp.
 ///
-/// Members are declared in the order in which they are released in reverse; the place of
-/// each component of a module not built yet is marked where it is to be declared and made.
+/// Members are declared in the order in which they are released in reverse.
 class TGameSessionBase : public IGameSession
 {
     Q_OBJECT
 public:
-    // The appearance instance factory joins the arguments as the third, after the appearances
-    // manager, when the instance module exists.
     TGameSessionBase(const std::shared_ptr<shared::TVelmoFileSystemHelper> &pFileSystemHelper,
                      const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
                      const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
@@ -99,7 +98,7 @@ public:
     /// class and run the build steps.
     void initializeWithMetaInfo(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
     /// Kept for the chat protocol handler, the generic chat provider and the chat game-action
-    /// handler, which take it as they join the session.
+    /// handler: those made later in the build take it as they are made.
     void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override;
     /// Hands the tile storage to the creature and world-map handlers.
     void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
@@ -324,13 +323,39 @@ protected:
         return m_pProtocolMessageQueue;
     }
 
+private:
+    // The areas' parts of the build steps, in TGameSessionBase<Area>.cpp.
+    void createMapStorages(const TGameSessionMetaInfo &MetaInfo);
+    void createMapProtocolMessageHandlers();
+    void connectMapProtocolMessageHandlers();
+    void createMapRenderProviders();
+    void createMapGameActions();
+    void createChatStorages(const TGameSessionMetaInfo &MetaInfo);
+    void createChatProtocolMessageHandlers();
+    void connectChatProtocolMessageHandlers();
+    void createChatRenderProviders();
+    void createChatGameActions();
+    void createPlayerStorages();
+    void createPlayerProtocolMessageHandlers();
+    void connectPlayerProtocolMessageHandlers();
+    void createPlayerGameActions();
+    void createItemStorages();
+    void createItemProtocolMessageHandlers();
+    void connectItemProtocolMessageHandlers();
+    void createItemRenderProviders();
+    void createItemGameActions();
+    void createServiceStorages();
+    void createServiceProtocolMessageHandlers();
+    void connectServiceProtocolMessageHandlers();
+    void createServiceGameActions();
+
+protected:
     std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<shared::TVelmoUrlTools> m_pUrlTools;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     /// The same factory as the session's dialogs and the edit-text handler use it.
     std::shared_ptr<TDialogAppearanceInstanceFactory> m_pDialogAppearanceInstanceFactory;
-    // The appearance instance factory is kept here.
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
@@ -343,8 +368,7 @@ protected:
     std::shared_ptr<TSpellStorage> m_pSpellStorage;
     std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
     bool m_CanChangePvPFrameSetting = true;
-    // The twelve game-action handlers are kept here: generic, creatures, container, world map,
-    // use-with, chat, player, VIP, player trade, store, prey, battle list.
+    // The game-action handlers.
     std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
@@ -357,9 +381,7 @@ protected:
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
     std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
-    // The storages, in this order: world map, ambient light, creatures, effects, texts, chat
-    // channels, containers, item counts, market, NPC trade, player trade, VIP, quest log,
-    // unjustified points, prey, imbuing; those of modules not built yet join at their places.
+    // The storages.
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
@@ -378,10 +400,7 @@ protected:
     std::shared_ptr<prey::TPreyStorage> m_pPreyStorage;
     std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
-    // The protocol message handlers are kept here: effects, chat, creatures, VIP, game, player,
-    // world map, container, market, NPC trade, player trade, quest log, minimap, server modal
-    // dialog, rule violation, bug report, edit text, unjustified points, store, premium,
-    // tutorial, prey, imbuing; those of modules not built yet join at their places.
+    // The protocol message handlers.
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
     std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
@@ -406,9 +425,7 @@ protected:
     std::shared_ptr<TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     std::shared_ptr<prey::TPreyProtocolMessageHandler> m_pPreyProtocolMessageHandler;
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> m_pImbuingProtocolMessageHandler;
-    // The render providers are kept here: world map, picker, creature HUD, text overlay, render
-    // volume, numerical effect, container, battle list; then the next-frame timestamp
-    // predictor and the next-frame updater.
+    // The render providers, then the frame step's timestamp predictor and updater.
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
     std::shared_ptr<worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
@@ -420,9 +437,7 @@ protected:
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
     int m_PreparedFrameCount = 0;
-    // The game-action providers are kept here: generic object, generic chat, container, world
-    // map, battle list, chat, party, inspect player, VIP widget; those of modules not built yet
-    // join at their places.
+    // The game-action providers.
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<chat::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
@@ -434,7 +449,6 @@ protected:
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
-    // The temporary appearance instance holder is kept here.
     std::shared_ptr<TTemporaryAppearanceInstanceHolder> m_pTemporaryAppearanceInstanceHolder;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
 };

@@ -24,7 +24,7 @@ void registerQmlTypes()
     // Object pictures travel from the controllers to the sprite viewers inside QVariants.
     qRegisterMetaType<std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper>>(
         "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
-    // In the module's fixed order; the types of other modules join at their places.
+    // Every type the views name, whichever module holds it.
     qmlRegisterType<gamewindow::TPlayerInventoryAndStatusController>(QmlModuleUri, 1, 0, "TPlayerInventoryAndStatus");
     // Views name PreyRenderInfo only for its unlock options; a slot's render info is made by its
     // controller, never by a view, so creating one in QML is an error and not a crash.

@@ -100,8 +100,8 @@ std::shared_ptr<shared::TIODeviceReader> TTutorialSessiondumpGameSession::openSe
 void TTutorialSessiondumpGameSession::createGameActionProvidersAndHandlers()
 {
     TSessiondumpGameSession::createGameActionProvidersAndHandlers();
-    // The effect instance factory joins here with the appearance module; until then the
-    // markers are not drawn on the map.
+    // The tutorial's field markers are effects on the map, made by the appearance instance
+    // factory; without a factory they are left out.
     m_pEffectGameActionHandler = std::make_shared<effects::TEffectGameActionHandler>(getEffectStorage(), m_pAppearanceInstanceFactory);
     connect(getGameActionRouter()->getInternalRouter().get(),
             &game::TInternalGameActionRouter::publishGameActionInternal, m_pEffectGameActionHandler.get(),

@@ -23,6 +23,7 @@ public:
     void setMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTiles,
                             std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkers) override
     {
+        ++m_MinimapHandOvers;
         m_pMinimapTileStorage = pTiles;
         m_pMinimapMarkerStorage = pMarkers;
     }
@@ -41,6 +42,8 @@ public:
     int m_PlaybackSteps = 0;
     int m_MovementWakeUps = 0;
     int m_Disconnects = 0;
+    /// Every call of setMinimapStorages, with storages or without.
+    int m_MinimapHandOvers = 0;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;

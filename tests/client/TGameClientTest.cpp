@@ -196,13 +196,14 @@ TEST_F(TGameClientTest, fpsHistoryShouldBeUploadedAtDisconnectAndWhenReadyToClos
     ASSERT_TRUE(testsupport::waitUntil([&] { return history->sampleCount() >= 1; }));
     const int pending = history->sampleCount();
     client->onExitClientRequested();
+    // Right away: the sampling goes on while the upload travels.
+    EXPECT_EQ(history->sampleCount(), 0);
     ASSERT_TRUE(recipient.waitForRequests(2));
     const QJsonArray atClose = samplesOf(1);
     EXPECT_GE(atClose.size(), pending) << "the samples taken since the last upload";
     EXPECT_GT(atClose.first().toObject().value("timeStamp").toString(),
               atDisconnect.last().toObject().value("timeStamp").toString())
         << "nothing sent twice";
-    EXPECT_EQ(history->sampleCount(), 0);
 }
 
 /// Answers for the force-patch marker as told; every other file is the real one.
@@ -437,6 +438,29 @@ TEST_F(TGameClientTest, theMinimapShouldGoToTheCurrentSessionAndItsMarkersFollow
     Q_EMIT client->publishGameAction(std::make_shared<input::TGameActionDeleteMinimapMarker>(shared::TCoordinate(100, 200, 7)));
     EXPECT_EQ(markers->marker({100, 200, 7}), nullptr);
     client->setCurrentGameSession(nullptr);
+}
+
+TEST_F(TGameClientTest, everyStartModeShouldHandTheMinimapToASessionOnceAndTakeItBackOnce)
+{
+    // 0 and 2 have the game window, whose minimap panel hands the storages on; 1 has none.
+    for (const int startMode : {0, 1, 2}) {
+        SCOPED_TRACE(startMode);
+        auto client = makeClient(startMode);
+        client->continueStartUp();
+        ASSERT_EQ(client->getSidebarPanelsManager() != nullptr, startMode != 1);
+        auto first = std::make_shared<TCountingSession>();
+        client->setCurrentGameSession(first);
+        EXPECT_EQ(first->m_MinimapHandOvers, 1);
+        EXPECT_EQ(first->m_pMinimapTileStorage, client->getMinimapTileStorage());
+        auto second = std::make_shared<TCountingSession>();
+        client->setCurrentGameSession(second);
+        EXPECT_EQ(first->m_MinimapHandOvers, 2) << "once more, to take them back";
+        EXPECT_EQ(first->m_pMinimapMarkerStorage, nullptr);
+        EXPECT_EQ(second->m_MinimapHandOvers, 1);
+        client->setCurrentGameSession(nullptr);
+        EXPECT_EQ(second->m_MinimapHandOvers, 2);
+        EXPECT_EQ(second->m_pMinimapTileStorage, nullptr);
+    }
 }
 
 TEST_F(TGameClientTest, actionsShouldReachOnlyTheCurrentSessionsRouter)

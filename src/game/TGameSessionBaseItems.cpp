@@ -1,0 +1,151 @@
+#include "TGameSessionBase.h"
+#include "appearances/TAppearancesManager.h"
+#include "config/TClientOptions.h"
+#include "container/TContainerGameActionHandler.h"
+#include "container/TContainerGameActionProvider.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainerRenderProvider.h"
+#include "container/TContainerStorage.h"
+#include "container/TItemCountStorage.h"
+#include "market/TMarketAppearanceStorage.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "market/TMarketStorage.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "store/TStoreGameActionHandler.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TNPCTradeStorage.h"
+#include "trade/TPlayerTradeGameActionHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeStorage.h"
+#include "game/TPlayerData.h"
+
+// The session's item area: containers and the inventory, item counts, the market, NPC trade,
+// player trade and the store.
+
+namespace velmo::game {
+
+void TGameSessionBase::createItemStorages()
+{
+    m_pContainerStorage = std::make_shared<container::TContainerStorage>();
+    m_pItemCountStorage = std::make_shared<container::TItemCountStorage>();
+    // The market's appearances are the catalogue's market data.
+    m_pMarketAppearanceStorage = std::make_shared<market::TMarketAppearanceStorage>(m_pAppearanceInstanceFactory);
+    if (m_pAppearancesManager) {
+        m_pMarketAppearanceStorage->setAppearanceTypes(m_pAppearancesManager->getMarketAppearances());
+    }
+    m_pMarketStorage = std::make_shared<market::TMarketStorage>(m_pMarketAppearanceStorage, m_pPlayerData);
+    m_pNPCTradeStorage = std::make_shared<trade::TNPCTradeStorage>(
+        m_pPlayerData, m_pContainerStorage->getInventoryContainer(), m_pClientOptions->getNpcTradeOptions());
+    m_pPlayerTradeStorage = std::make_shared<trade::TPlayerTradeStorage>();
+    m_pStoreStorage = std::make_shared<store::TStoreStorage>();
+    connect(m_pNPCTradeStorage.get(), &trade::TNPCTradeStorage::tradeOptionsModified, this,
+            &TGameSessionBase::onNPCTradeOptionsModified);
+    // The trade module cannot name the player data, so its capacity reaches the storage here.
+    if (m_pPlayerData) {
+        connect(m_pPlayerData.get(), &TPlayerData::playerDataChanged, m_pNPCTradeStorage.get(),
+                &trade::TNPCTradeStorage::onPlayerDataChanged);
+    }
+}
+
+void TGameSessionBase::createItemProtocolMessageHandlers()
+{
+    m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
+        m_pContainerStorage, m_pItemCountStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+    m_pNPCTradeProtocolMessageHandler = std::make_shared<trade::TNPCTradeProtocolMessageHandler>(
+        m_pNPCTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pPlayerTradeProtocolMessageHandler = std::make_shared<trade::TPlayerTradeProtocolMessageHandler>(
+        m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pStoreProtocolMessageHandler =
+        std::make_shared<store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
+}
+
+void TGameSessionBase::connectItemProtocolMessageHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    const Queue *pQueue = m_pProtocolMessageQueue.get();
+    // What a handler throws stays with it: the handlers connected after it still get the message.
+    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
+        Queue::connectHandler(pQueue, signal, pHandler, slot);
+    };
+    {
+        using Container = container::TContainerProtocolMessageHandler;
+        const Container *pContainer = m_pContainerProtocolMessageHandler.get();
+        connectHandler(&Queue::receivedSetInventoryMessage, pContainer, &Container::handleSetInventoryMessage);
+        connectHandler(&Queue::receivedDeleteInventoryMessage, pContainer, &Container::handleDeleteInventoryMessage);
+        connectHandler(&Queue::receivedPlayerInventoryMessage, pContainer, &Container::handlePlayerInventoryMessage);
+        connectHandler(&Queue::receivedContainerMessage, pContainer, &Container::handleContainerMessage);
+        connectHandler(&Queue::receivedCloseContainerMessage, pContainer, &Container::handleCloseContainerMessage);
+        connectHandler(&Queue::receivedChangeInContainerMessage, pContainer,
+                       &Container::handleChangeInContainerMessage);
+        connectHandler(&Queue::receivedDeleteInContainerMessage, pContainer,
+                       &Container::handleDeleteInContainerMessage);
+        connectHandler(&Queue::receivedCreateInContainerMessage, pContainer,
+                       &Container::handleCreateInContainerMessage);
+    }
+    {
+        using Market = market::TMarketProtocolMessageHandler;
+        const Market *pMarket = m_pMarketProtocolMessageHandler.get();
+        connectHandler(&Queue::receivedMarketEnterMessage, pMarket, &Market::handleMarketEnterMessage);
+        connectHandler(&Queue::receivedMarketLeaveMessage, pMarket, &Market::handleMarketLeaveMessage);
+        connectHandler(&Queue::receivedMarketDetailMessage, pMarket, &Market::handleMarketDetailMessage);
+        connectHandler(&Queue::receivedMarketBrowseMessage, pMarket, &Market::handleMarketBrowseMessage);
+        connectHandler(&Queue::receivedMessageMessage, pMarket, &Market::handleMessageMessage);
+    }
+    {
+        using NPCTrade = trade::TNPCTradeProtocolMessageHandler;
+        const NPCTrade *pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
+        connectHandler(&Queue::receivedNPCOfferMessage, pNPCTrade, &NPCTrade::handleNPCOfferMessage);
+        connectHandler(&Queue::receivedPlayerGoodsMessage, pNPCTrade, &NPCTrade::handlePlayerGoodsMessage);
+        connectHandler(&Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
+        connectHandler(&Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
+        using PlayerTrade = trade::TPlayerTradeProtocolMessageHandler;
+        const PlayerTrade *pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
+        connectHandler(&Queue::receivedOwnOfferMessage, pPlayerTrade, &PlayerTrade::handleOwnOfferMessage);
+        connectHandler(&Queue::receivedCounterOfferMessage, pPlayerTrade, &PlayerTrade::handleCounterOfferMessage);
+        connectHandler(&Queue::receivedCloseTradeMessage, pPlayerTrade, &PlayerTrade::handleCloseTradeMessage);
+    }
+    {
+        using Store = store::TStoreProtocolMessageHandler;
+        const Store *pStore = m_pStoreProtocolMessageHandler.get();
+        connectHandler(&Queue::receivedLoginSuccessMessage, pStore, &Store::handleLoginSuccessMessage);
+        connectHandler(&Queue::receivedIngameShopMessage, pStore, &Store::handleIngameShopMessage);
+        connectHandler(&Queue::receivedIngameShopOffersMessage, pStore, &Store::handleIngameShopOffersMessage);
+        connectHandler(&Queue::receivedRequestPurchaseDataMessage, pStore, &Store::handleRequestPurchaseDataMessage);
+        connectHandler(&Queue::receivedCreditBalanceMessage, pStore, &Store::handleCreditBalanceMessage);
+        connectHandler(&Queue::receivedUpdatingShopBalanceMessage, pStore, &Store::handleUpdatingShopBalanceMessage);
+        connectHandler(&Queue::receivedTransactionHistoryMessage, pStore, &Store::handleTransactionHistoryMessage);
+        connectHandler(&Queue::receivedIngameShopSuccessMessage, pStore, &Store::handleIngameShopSuccessMessage);
+        connectHandler(&Queue::receivedIngameShopErrorMessage, pStore, &Store::handleIngameShopErrorMessage);
+        connectHandler(&Queue::receivedSetStoreDeeplinkMessage, pStore, &Store::handleSetStoreDeeplinkMessage);
+        connectHandler(&Queue::receivedStoreButtonIndicatorsMessage, pStore,
+                       &Store::handleStoreButtonIndicatorsMessage);
+    }
+}
+
+void TGameSessionBase::createItemRenderProviders()
+{
+    m_pContainerRenderProvider = std::make_shared<container::TContainerRenderProvider>(m_pContainerStorage);
+}
+
+void TGameSessionBase::createItemGameActions()
+{
+    m_pContainerGameActionProvider =
+        std::make_shared<container::TContainerGameActionProvider>(m_pContainerStorage, m_pGenericObjectGameActionProvider);
+    m_pContainerGameActionHandler = std::make_shared<container::TContainerGameActionHandler>(
+        m_pContainerStorage, m_pItemCountStorage, m_pGameActionContextHelper);
+    m_pPlayerTradeGameActionHandler =
+        std::make_shared<trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage, m_pGameActionContextHelper);
+    m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
+}
+
+void TGameSessionBase::onNPCTradeOptionsModified()
+{
+    if (m_pClientOptions && m_pNPCTradeStorage) {
+        m_pClientOptions->setNpcTradeOptions(m_pNPCTradeStorage->getTradeOptions());
+    }
+}
+
+} // namespace velmo::game

@@ -1,0 +1,102 @@
+#include "TGameSessionBase.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
+#include "imbuing/TImbuingStorage.h"
+#include "prey/TPreyGameActionHandler.h"
+#include "prey/TPreyProtocolMessageHandler.h"
+#include "prey/TPreyStorage.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "questlog/TQuestLogProtocolMessageHandler.h"
+#include "questlog/TQuestLogStorage.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include "game/TEditTextProtocolMessageHandler.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "game/TTemporaryAppearanceInstanceHolder.h"
+#include "game/TTutorialProtocolMessageHandler.h"
+
+// The session's service area: the quest log, the server's dialogs and texts to edit, reports
+// of rule violations and bugs, the tutorial's hints, prey and imbuing.
+
+namespace velmo::game {
+
+void TGameSessionBase::createServiceStorages()
+{
+    m_pPreyStorage = std::make_shared<prey::TPreyStorage>();
+    m_pQuestLogStorage = std::make_shared<questlog::TQuestLogStorage>();
+    m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
+    // The appearances the session's dialogs show while they are open.
+    m_pTemporaryAppearanceInstanceHolder =
+        std::make_shared<TTemporaryAppearanceInstanceHolder>(m_pDialogAppearanceInstanceFactory);
+}
+
+void TGameSessionBase::createServiceProtocolMessageHandlers()
+{
+    m_pQuestLogProtocolMessageHandler = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage);
+    m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
+    m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>();
+    m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
+    m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(m_pDialogAppearanceInstanceFactory, getClockService());
+    m_pTutorialProtocolMessageHandler = std::make_shared<TTutorialProtocolMessageHandler>();
+    m_pPreyProtocolMessageHandler =
+        std::make_shared<prey::TPreyProtocolMessageHandler>(m_pPreyStorage, m_pAppearanceInstanceFactory);
+    m_pImbuingProtocolMessageHandler = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(m_pImbuingStorage);
+}
+
+void TGameSessionBase::connectServiceProtocolMessageHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    const Queue *pQueue = m_pProtocolMessageQueue.get();
+    // What a handler throws stays with it: the handlers connected after it still get the message.
+    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
+        Queue::connectHandler(pQueue, signal, pHandler, slot);
+    };
+    {
+        using QuestLog = questlog::TQuestLogProtocolMessageHandler;
+        const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
+        connectHandler(&Queue::receivedQuestLogMessage, pQuestLog, &QuestLog::handleQuestLogMessage);
+        connectHandler(&Queue::receivedQuestLineMessage, pQuestLog, &QuestLog::handleQuestLineMessage);
+    }
+    {
+        using Dialog = TServerModalDialogProtocolMessageHandler;
+        connectHandler(&Queue::receivedShowModalDialogMessage, m_pServerModalDialogProtocolMessageHandler.get(),
+                       &Dialog::handleShowModalDialogMessage);
+    }
+    connectHandler(&Queue::receivedMessageMessage, m_pRuleViolationProtocolMessageHandler.get(),
+                   &reporting::TRuleViolationProtocolMessageHandler::handleMessageMessage);
+    {
+        using EditText = TEditTextProtocolMessageHandler;
+        const EditText *pEditText = m_pEditTextProtocolMessageHandler.get();
+        connectHandler(&Queue::receivedEditTextMessage, pEditText, &EditText::handleEditTextMessage);
+        connectHandler(&Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
+        connectHandler(&Queue::receivedEditGuildMessageMessage, pEditText, &EditText::handleEditGuildMessageMessage);
+    }
+    connectHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
+                   &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
+    {
+        using Prey = prey::TPreyProtocolMessageHandler;
+        const Prey *pPrey = m_pPreyProtocolMessageHandler.get();
+        connectHandler(&Queue::receivedPreyFreeListRerollAvailabilityMessage, pPrey,
+                       &Prey::handlePreyFreeListRerollAvailabilityMessage);
+        connectHandler(&Queue::receivedPreyTimeLeftMessage, pPrey, &Prey::handlePreyTimeLeftMessage);
+        connectHandler(&Queue::receivedPreyDataMessage, pPrey, &Prey::handlePreyDataMessage);
+        connectHandler(&Queue::receivedPreyListRerollPriceMessage, pPrey, &Prey::handlePreyListRerollPriceMessage);
+        connectHandler(&Queue::receivedResourceBalanceMessage, pPrey, &Prey::handleResourceBalanceMessage);
+        connectHandler(&Queue::receivedShowMessageDialogMessage, pPrey, &Prey::handleShowMessageDialogMessage);
+    }
+    {
+        using Imbuing = imbuing::TImbuingProtocolMessageHandler;
+        const Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();
+        connectHandler(&Queue::receivedImbuingDialogRefreshMessage, pImbuing,
+                       &Imbuing::handleImbuingDialogRefreshMessage);
+        connectHandler(&Queue::receivedShowMessageDialogMessage, pImbuing, &Imbuing::handleShowMessageDialogMessage);
+        connectHandler(&Queue::receivedCloseImbuingDialogMessage, pImbuing, &Imbuing::handleCloseImbuingDialogMessage);
+        connectHandler(&Queue::receivedDeadMessage, pImbuing, &Imbuing::handleDeadMessage);
+    }
+}
+
+void TGameSessionBase::createServiceGameActions()
+{
+    m_pPreyGameActionHandler = std::make_shared<prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
+}
+
+} // namespace velmo::game
