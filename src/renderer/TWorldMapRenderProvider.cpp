@@ -174,15 +174,6 @@ bool isUnderUpperFloors(TOcclusionGrid &Grid, const QRect &Rect, qint32 Floor)
                           Rect.height() / FieldSize, Floor);
 }
 
-/// A hint that the instance's picture will be read soon.
-void prefetchPicture(const IWorldMapAppearanceInstance *pInstance)
-{
-    const appearances::TWorldMapAppearanceInstance *pAppearanceInstance =
-        pInstance ? pInstance->asAppearanceInstance() : nullptr;
-    if (const auto *pPicture = pAppearanceInstance ? pAppearanceInstance->peekRenderEntrySpriteInfo() : nullptr)
-        __builtin_prefetch(pPicture);
-}
-
 /// The fields from the top floor down, each floor in the order given: a counting sort, since a view
 /// holds thousands of fields on a handful of floors. Scratch only lends its room.
 void orderByFloor(TWorldMapRenderProvider::TFields &Fields, TWorldMapRenderProvider::TFields &Scratch)
@@ -342,14 +333,31 @@ void TWorldMapRenderProvider::appendFieldDrawCommands(const TFields::value_type 
     const TAppearanceInstanceStack &stack = Field.second->getAppearanceInstances();
     // Each picture lies several pointers away from its instance. Asking for them all first, in one
     // short loop, lets the memory of the whole stack be fetched side by side rather than one
-    // picture after the other.
-    for (const auto &pInstance : stack)
-        prefetchPicture(pInstance.get());
-    quint8 stackPosition = 0;
+    // picture after the other; the answers are kept for the loop that uses them.
+    m_StackPictures.clear();
     for (const auto &pInstance : stack) {
-        if (pInstance)
-            appendInstanceDrawCommands(Field.first, stackPosition, *pInstance, Neighbours, Commands, Lights, Grid, Types);
-        ++stackPosition;
+        const appearances::TWorldMapAppearanceInstance *pAppearance =
+            pInstance ? pInstance->asAppearanceInstance() : nullptr;
+        const appearances::IAppearanceInstanceSpriteInfo *pPicture =
+            pAppearance ? pAppearance->peekRenderEntrySpriteInfo() : nullptr;
+        if (pPicture)
+            __builtin_prefetch(pPicture);
+        m_StackPictures.push_back({pAppearance, pPicture});
+    }
+    // Nearly every picture fills exactly the field's own cell; whether the floors above cover it
+    // is asked once for the whole stack. Only this field's floor covers cells while the stack is
+    // walked, and that never hides anything of the same floor.
+    const TWorldMapCoordinate &field = Field.first;
+    const bool fieldCellCovered =
+        Grid.isCovered(field.getX() + field.getZ(), field.getY() + field.getZ(), 1, 1, field.getZ());
+    for (std::size_t index = 0; index < stack.size(); ++index) {
+        const TStackPicture &picture = m_StackPictures[index];
+        if (!picture.m_pInstance || (picture.m_pPicture &&
+                                     appendHiddenObjectLightAndType(field, *picture.m_pInstance, *picture.m_pPicture,
+                                                                    fieldCellCovered, Lights, Grid, Types)))
+            continue;
+        appendInstanceDrawCommands(field, static_cast<quint8>(index), *stack[index], Neighbours, Commands, Lights,
+                                   Grid, Types);
     }
 }
 
@@ -359,8 +367,9 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
                                                          TDrawCommands &Commands, TLights &Lights,
                                                          TOcclusionGrid &Grid, TAppearanceTypes &Types)
 {
+    // A hidden object gives the same light and type here as on the short way its field takes.
     const appearances::TWorldMapAppearanceInstance *pInstance = Instance.asAppearanceInstance();
-    if (!pInstance || appendHiddenObjectLightAndType(Field, *pInstance, Lights, Grid, Types))
+    if (!pInstance)
         return;
     m_RenderEntries.clear();
     pInstance->appendRenderEntries(Field, m_RenderEntries);
@@ -436,22 +445,26 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         Types.insert(pLastEntryType);
 }
 
-bool TWorldMapRenderProvider::appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
-                                                             const appearances::TWorldMapAppearanceInstance &Instance,
-                                                             TLights &Lights, TOcclusionGrid &Grid,
-                                                             TAppearanceTypes &Types) const
+bool TWorldMapRenderProvider::appendHiddenObjectLightAndType(
+    const TWorldMapCoordinate &Field, const appearances::TWorldMapAppearanceInstance &Instance,
+    const appearances::IAppearanceInstanceSpriteInfo &Picture, bool FieldCellCovered, TLights &Lights,
+    TOcclusionGrid &Grid, TAppearanceTypes &Types) const
 {
     // An object gives one render entry: its current picture at its field. Most objects of a full
     // view lie under the floors above them, and of those only the light and the type count; their
     // pictures are looked at here without sharing them, as an entry would.
-    const appearances::IAppearanceInstanceSpriteInfo *pPicture = Instance.peekRenderEntrySpriteInfo();
-    const appearances::TAppearanceType *pType = pPicture ? Instance.getAppearanceType() : nullptr;
+    const appearances::TAppearanceType *pType = Instance.getAppearanceType();
     if (!pType)
         return false;
     const TDrawOffset offset(Instance.getExtent(), Instance.getDisplacement());
-    if (!isUnderUpperFloors(Grid, rectOf(Field, offset.m_X, offset.m_Y, pPicture->getSize()), Field.getZ()))
+    const QSize size = Picture.getSize();
+    const bool fillsItsCell = offset.m_X == 0 && offset.m_Y == 0 && size.width() == FieldSize &&
+                              size.height() == FieldSize;
+    if (fillsItsCell ? !FieldCellCovered
+                     : !isUnderUpperFloors(Grid, rectOf(Field, offset.m_X, offset.m_Y, size), Field.getZ()))
         return false;
-    appendTypeLight(Lights, *pType, offset.lightPosition(Field));
+    if (pType->getLightBrightness() != 0)
+        appendLight(Lights, offset.lightPosition(Field), pType->getLightBrightness(), pType->getLightColor());
     Types.insert(pType);
     return true;
 }

@@ -143,10 +143,13 @@ private:
     void appendTypeLight(TLights &Lights, const appearances::TAppearanceType &Type,
                          const TWorldMapSubfieldCoordinate &Position) const;
     /// For an object the upper floors hide: its light and type, and true. False, and nothing
-    /// done, for anything else.
+    /// done, for anything else. Picture is the instance's one picture; FieldCellCovered whether
+    /// the upper floors cover the field's own cell.
     bool appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
-                                        const appearances::TWorldMapAppearanceInstance &Instance, TLights &Lights,
-                                        TOcclusionGrid &Grid, TAppearanceTypes &Types) const;
+                                        const appearances::TWorldMapAppearanceInstance &Instance,
+                                        const appearances::IAppearanceInstanceSpriteInfo &Picture,
+                                        bool FieldCellCovered, TLights &Lights, TOcclusionGrid &Grid,
+                                        TAppearanceTypes &Types) const;
 
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
@@ -165,6 +168,13 @@ private:
     TDrawCommands m_Commands;
     /// Room for ordering the fields by floor, kept from frame to frame.
     TFields m_FieldsScratch;
+    /// The instances of the field being walked with their pictures, asked for once.
+    struct TStackPicture
+    {
+        const appearances::TWorldMapAppearanceInstance *m_pInstance;
+        const appearances::IAppearanceInstanceSpriteInfo *m_pPicture;
+    };
+    std::vector<TStackPicture> m_StackPictures;
 };
 
 /// The draw type of a render entry's appearance type.
