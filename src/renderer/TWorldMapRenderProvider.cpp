@@ -1,6 +1,8 @@
 #include "TWorldMapRenderProvider.h"
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <utility>
 #include <QDateTime>
 #include "appearances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearanceType.h"
@@ -196,6 +198,59 @@ void orderByFloor(TWorldMapRenderProvider::TFields &Fields, TWorldMapRenderProvi
     Scratch.clear();
 }
 
+/// For an object the upper floors hide: its light and type, and true. False, and nothing done, for
+/// anything else. Picture is the instance's one picture; FieldCellCovered whether the upper floors
+/// cover the field's own cell. Made for the one loop that calls it, so that it is inlined there.
+bool appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
+                                    const appearances::TWorldMapAppearanceInstance &Instance,
+                                    const appearances::IAppearanceInstanceSpriteInfo &Picture, bool FieldCellCovered,
+                                    TWorldMapRenderProvider::TLights &Lights, TOcclusionGrid &Grid,
+                                    TWorldMapRenderProvider::TAppearanceTypes &Types)
+{
+    // An object gives one render entry: its current picture at its field. Most objects of a full
+    // view lie under the floors above them, and of those only the light and the type count; their
+    // pictures are looked at here without sharing them, as an entry would.
+    const appearances::TAppearanceType *pType = Instance.getAppearanceType();
+    if (!pType)
+        return false;
+    const TDrawOffset offset(Instance.getExtent(), Instance.getDisplacement());
+    const QSize size = Picture.getSize();
+    const bool fillsItsCell = offset.m_X == 0 && offset.m_Y == 0 && size.width() == FieldSize &&
+                              size.height() == FieldSize;
+    if (fillsItsCell ? !FieldCellCovered
+                     : !isUnderUpperFloors(Grid, rectOf(Field, offset.m_X, offset.m_Y, size), Field.getZ()))
+        return false;
+    if (pType->getLightBrightness() != 0)
+        Lights.push_back({offset.lightPosition(Field), pType->getLightBrightness(), pType->getLightColor()});
+    Types.insert(pType);
+    return true;
+}
+
+/// Sorts the values ascending, a byte at a time from the lowest (a radix sort): a frame's few
+/// thousand values take a handful of passes without a single comparison. A byte that every value
+/// shares needs no pass, as with the floor of a view of one floor. Scratch only lends its room.
+void sortValues(std::vector<quint64> &Values, std::vector<quint64> &Scratch)
+{
+    constexpr int Bytes = 8;
+    std::array<std::array<std::size_t, 256>, Bytes> counts{};
+    for (const quint64 value : Values) {
+        for (int byte = 0; byte < Bytes; ++byte)
+            ++counts[byte][(value >> (8 * byte)) & 0xFF];
+    }
+    Scratch.resize(Values.size());
+    for (int byte = 0; byte < Bytes; ++byte) {
+        std::array<std::size_t, 256> &starts = counts[byte];
+        if (std::find(starts.begin(), starts.end(), Values.size()) != starts.end())
+            continue;
+        std::size_t start = 0;
+        for (std::size_t &count : starts)
+            start += std::exchange(count, start);
+        for (const quint64 value : Values)
+            Scratch[starts[(value >> (8 * byte)) & 0xFF]++] = value;
+        Values.swap(Scratch);
+    }
+}
+
 const appearances::TAppearanceType *typeOf(const std::shared_ptr<creatures::IOutfitAppearanceInstance> &pOutfit)
 {
     const auto *pInstance = dynamic_cast<const appearances::TAppearanceInstance *>(pOutfit.get());
@@ -334,7 +389,9 @@ void TWorldMapRenderProvider::appendFieldDrawCommands(const TFields::value_type 
     // Each picture lies several pointers away from its instance. Asking for them all first, in one
     // short loop, lets the memory of the whole stack be fetched side by side rather than one
     // picture after the other; the answers are kept for the loop that uses them.
-    m_StackPictures.clear();
+    if (m_StackPictures.size() < stack.size())
+        m_StackPictures.resize(stack.size());
+    auto pNext = m_StackPictures.begin();
     for (const auto &pInstance : stack) {
         const appearances::TWorldMapAppearanceInstance *pAppearance =
             pInstance ? pInstance->asAppearanceInstance() : nullptr;
@@ -342,7 +399,7 @@ void TWorldMapRenderProvider::appendFieldDrawCommands(const TFields::value_type 
             pAppearance ? pAppearance->peekRenderEntrySpriteInfo() : nullptr;
         if (pPicture)
             __builtin_prefetch(pPicture);
-        m_StackPictures.push_back({pAppearance, pPicture});
+        *pNext++ = {pAppearance, pPicture};
     }
     // Nearly every picture fills exactly the field's own cell; whether the floors above cover it
     // is asked once for the whole stack. Only this field's floor covers cells while the stack is
@@ -443,30 +500,6 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         addPart(pCreature->getMountInstance());
     if (!hasPart)
         Types.insert(pLastEntryType);
-}
-
-bool TWorldMapRenderProvider::appendHiddenObjectLightAndType(
-    const TWorldMapCoordinate &Field, const appearances::TWorldMapAppearanceInstance &Instance,
-    const appearances::IAppearanceInstanceSpriteInfo &Picture, bool FieldCellCovered, TLights &Lights,
-    TOcclusionGrid &Grid, TAppearanceTypes &Types) const
-{
-    // An object gives one render entry: its current picture at its field. Most objects of a full
-    // view lie under the floors above them, and of those only the light and the type count; their
-    // pictures are looked at here without sharing them, as an entry would.
-    const appearances::TAppearanceType *pType = Instance.getAppearanceType();
-    if (!pType)
-        return false;
-    const TDrawOffset offset(Instance.getExtent(), Instance.getDisplacement());
-    const QSize size = Picture.getSize();
-    const bool fillsItsCell = offset.m_X == 0 && offset.m_Y == 0 && size.width() == FieldSize &&
-                              size.height() == FieldSize;
-    if (fillsItsCell ? !FieldCellCovered
-                     : !isUnderUpperFloors(Grid, rectOf(Field, offset.m_X, offset.m_Y, size), Field.getZ()))
-        return false;
-    if (pType->getLightBrightness() != 0)
-        appendLight(Lights, offset.lightPosition(Field), pType->getLightBrightness(), pType->getLightColor());
-    Types.insert(pType);
-    return true;
 }
 
 void TWorldMapRenderProvider::appendEffectDrawCommands(const TWorldMapCuboid &Volume, TDrawCommands &Commands,
@@ -583,7 +616,7 @@ void TWorldMapRenderProvider::sortIntoDrawList(TDrawCommands &Commands)
         if (!Commands[index].m_Hidden)
             m_SortValues.push_back((Commands[index].m_Key << 16) + (index % SortIndexRange));
     }
-    std::sort(m_SortValues.begin(), m_SortValues.end());
+    sortValues(m_SortValues, m_SortScratch);
     m_pDrawCommands->clear();
     m_pDrawCommands->reserve(m_SortValues.size());
     for (const quint64 value : m_SortValues) {

@@ -142,14 +142,6 @@ private:
     /// The light of an appearance type, when it has one.
     void appendTypeLight(TLights &Lights, const appearances::TAppearanceType &Type,
                          const TWorldMapSubfieldCoordinate &Position) const;
-    /// For an object the upper floors hide: its light and type, and true. False, and nothing
-    /// done, for anything else. Picture is the instance's one picture; FieldCellCovered whether
-    /// the upper floors cover the field's own cell.
-    bool appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
-                                        const appearances::TWorldMapAppearanceInstance &Instance,
-                                        const appearances::IAppearanceInstanceSpriteInfo &Picture,
-                                        bool FieldCellCovered, TLights &Lights, TOcclusionGrid &Grid,
-                                        TAppearanceTypes &Types) const;
 
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
@@ -165,6 +157,7 @@ private:
     const IWorldMapAppearanceInstance *m_pHighlightedInstance = nullptr;
     TWorldMapCoordinate m_MouseTargetField;
     std::vector<quint64> m_SortValues;
+    std::vector<quint64> m_SortScratch;
     TDrawCommands m_Commands;
     /// Room for ordering the fields by floor, kept from frame to frame.
     TFields m_FieldsScratch;
