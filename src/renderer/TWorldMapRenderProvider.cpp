@@ -166,16 +166,6 @@ TSpriteDrawCommand &appendCommand(TWorldMapRenderProvider::TDrawCommands &Comman
     return appendCommand(Commands, std::move(Source), rect, field, StackOrder, 0);
 }
 
-/// Whether a sprite of the floor lies wholly under opaque sprites of upper floors. Only a sprite
-/// that sits exactly on the cell grid can.
-bool isUnderUpperFloors(TOcclusionGrid &Grid, const QRect &Rect, qint32 Floor)
-{
-    if (Rect.x() % FieldSize != 0 || Rect.y() % FieldSize != 0)
-        return false;
-    return Grid.isCovered(Rect.x() / FieldSize, Rect.y() / FieldSize, Rect.width() / FieldSize,
-                          Rect.height() / FieldSize, Floor);
-}
-
 /// The fields from the top floor down, each floor in the order given: a counting sort, since a view
 /// holds thousands of fields on a handful of floors. Scratch only lends its room.
 void orderByFloor(TWorldMapRenderProvider::TFields &Fields, TWorldMapRenderProvider::TFields &Scratch)
@@ -218,7 +208,7 @@ bool appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
     const bool fillsItsCell = offset.m_X == 0 && offset.m_Y == 0 && size.width() == FieldSize &&
                               size.height() == FieldSize;
     if (fillsItsCell ? !FieldCellCovered
-                     : !isUnderUpperFloors(Grid, rectOf(Field, offset.m_X, offset.m_Y, size), Field.getZ()))
+                     : !Grid.coversRect(rectOf(Field, offset.m_X, offset.m_Y, size), Field.getZ()))
         return false;
     if (pType->getLightBrightness() != 0)
         Lights.push_back({offset.lightPosition(Field), pType->getLightBrightness(), pType->getLightColor()});
@@ -258,53 +248,6 @@ const appearances::TAppearanceType *typeOf(const std::shared_ptr<creatures::IOut
 }
 
 } // namespace
-
-TOcclusionGrid::TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight)
-    : m_Columns(std::max(VolumeWidth, 0) + 2),
-      m_Rows(std::max(VolumeHeight, 0) + 2),
-      m_Cells(static_cast<std::size_t>(m_Columns) * static_cast<std::size_t>(m_Rows), Uncovered)
-{
-}
-
-qint32 &TOcclusionGrid::cell(qint32 CellX, qint32 CellY)
-{
-    const qint32 column = wrapped(CellX, m_Columns, m_LastColumn);
-    const qint32 row = wrapped(CellY, m_Rows, m_LastRow);
-    return m_Cells[static_cast<std::size_t>(column + m_Columns * row)];
-}
-
-template<typename TVisitor>
-bool TOcclusionGrid::forEachCell(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, TVisitor Visit)
-{
-    // The block's corner is looked up once, then the ring is stepped along: most blocks are one cell.
-    const qint32 firstColumn = wrapped(CellX, m_Columns, m_LastColumn);
-    qint32 row = wrapped(CellY, m_Rows, m_LastRow);
-    for (qint32 rowsLeft = Rows; rowsLeft > 0; --rowsLeft) {
-        qint32 column = firstColumn;
-        for (qint32 columnsLeft = Columns; columnsLeft > 0; --columnsLeft) {
-            if (!Visit(m_Cells[static_cast<std::size_t>(column + m_Columns * row)]))
-                return false;
-            if (++column == m_Columns)
-                column = 0;
-        }
-        if (++row == m_Rows)
-            row = 0;
-    }
-    return true;
-}
-
-void TOcclusionGrid::cover(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor)
-{
-    forEachCell(CellX, CellY, Columns, Rows, [Floor](qint32 &Cell) {
-        Cell = std::min(Cell, Floor);
-        return true;
-    });
-}
-
-bool TOcclusionGrid::isCovered(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor)
-{
-    return forEachCell(CellX, CellY, Columns, Rows, [Floor](qint32 Cell) { return Cell < Floor; });
-}
 
 ESpriteDrawType spriteDrawType(const appearances::TAppearanceType &Type, bool Creature)
 {
@@ -450,11 +393,10 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         // as well, and covering its cells would change none of them. With the fields walked from
         // the top floor down, nearly every hidden sprite of a full view is dropped here, before a
         // command is made for it.
-        if (isUnderUpperFloors(Grid, rect, entry.m_Field.getZ()))
+        if (Grid.coversRect(rect, entry.m_Field.getZ()))
             continue;
         if (type.isOpaque() && offset.isZero()) {
-            Grid.cover(rect.x() / FieldSize, rect.y() / FieldSize, rect.width() / FieldSize, rect.height() / FieldSize,
-                       Field.getZ());
+            Grid.coverRect(rect, Field.getZ());
         }
         const int spriteType = highlightedInstance ? source.m_pSpriteInfo->getType() : 0;
         const bool sortsWithLyingObject =
@@ -566,7 +508,7 @@ void TWorldMapRenderProvider::markHiddenDrawCommands(TOcclusionGrid &Grid, TDraw
                                                      std::size_t First) const
 {
     for (std::size_t index = First; index < Commands.size(); ++index)
-        Commands[index].m_Hidden = isUnderUpperFloors(Grid, Commands[index].rect(), Commands[index].m_Floor);
+        Commands[index].m_Hidden = Grid.coversRect(Commands[index].rect(), Commands[index].m_Floor);
 }
 
 bool TWorldMapRenderProvider::isContextMenuShieldVisible() const
