@@ -1,6 +1,8 @@
 #include "TWorldMapRenderProvider.h"
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <utility>
 #include <QDateTime>
 #include "appearances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearanceType.h"
@@ -164,25 +166,6 @@ TSpriteDrawCommand &appendCommand(TWorldMapRenderProvider::TDrawCommands &Comman
     return appendCommand(Commands, std::move(Source), rect, field, StackOrder, 0);
 }
 
-/// Whether a sprite of the floor lies wholly under opaque sprites of upper floors. Only a sprite
-/// that sits exactly on the cell grid can.
-bool isUnderUpperFloors(TOcclusionGrid &Grid, const QRect &Rect, qint32 Floor)
-{
-    if (Rect.x() % FieldSize != 0 || Rect.y() % FieldSize != 0)
-        return false;
-    return Grid.isCovered(Rect.x() / FieldSize, Rect.y() / FieldSize, Rect.width() / FieldSize,
-                          Rect.height() / FieldSize, Floor);
-}
-
-/// A hint that the instance's picture will be read soon.
-void prefetchPicture(const IWorldMapAppearanceInstance *pInstance)
-{
-    const appearances::TWorldMapAppearanceInstance *pAppearanceInstance =
-        pInstance ? pInstance->asAppearanceInstance() : nullptr;
-    if (const auto *pPicture = pAppearanceInstance ? pAppearanceInstance->peekRenderEntrySpriteInfo() : nullptr)
-        __builtin_prefetch(pPicture);
-}
-
 /// The fields from the top floor down, each floor in the order given: a counting sort, since a view
 /// holds thousands of fields on a handful of floors. Scratch only lends its room.
 void orderByFloor(TWorldMapRenderProvider::TFields &Fields, TWorldMapRenderProvider::TFields &Scratch)
@@ -205,6 +188,59 @@ void orderByFloor(TWorldMapRenderProvider::TFields &Fields, TWorldMapRenderProvi
     Scratch.clear();
 }
 
+/// For an object the upper floors hide: its light and type, and true. False, and nothing done, for
+/// anything else. Picture is the instance's one picture; FieldCellCovered whether the upper floors
+/// cover the field's own cell. Made for the one loop that calls it, so that it is inlined there.
+bool appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
+                                    const appearances::TWorldMapAppearanceInstance &Instance,
+                                    const appearances::IAppearanceInstanceSpriteInfo &Picture, bool FieldCellCovered,
+                                    TWorldMapRenderProvider::TLights &Lights, TOcclusionGrid &Grid,
+                                    TWorldMapRenderProvider::TAppearanceTypes &Types)
+{
+    // An object gives one render entry: its current picture at its field. Most objects of a full
+    // view lie under the floors above them, and of those only the light and the type count; their
+    // pictures are looked at here without sharing them, as an entry would.
+    const appearances::TAppearanceType *pType = Instance.getAppearanceType();
+    if (!pType)
+        return false;
+    const TDrawOffset offset(Instance.getExtent(), Instance.getDisplacement());
+    const QSize size = Picture.getSize();
+    const bool fillsItsCell = offset.m_X == 0 && offset.m_Y == 0 && size.width() == FieldSize &&
+                              size.height() == FieldSize;
+    if (fillsItsCell ? !FieldCellCovered
+                     : !Grid.coversRect(rectOf(Field, offset.m_X, offset.m_Y, size), Field.getZ()))
+        return false;
+    if (pType->getLightBrightness() != 0)
+        Lights.push_back({offset.lightPosition(Field), pType->getLightBrightness(), pType->getLightColor()});
+    Types.insert(pType);
+    return true;
+}
+
+/// Sorts the values ascending, a byte at a time from the lowest (a radix sort): a frame's few
+/// thousand values take a handful of passes without a single comparison. A byte that every value
+/// shares needs no pass, as with the floor of a view of one floor. Scratch only lends its room.
+void sortValues(std::vector<quint64> &Values, std::vector<quint64> &Scratch)
+{
+    constexpr int Bytes = 8;
+    std::array<std::array<std::size_t, 256>, Bytes> counts{};
+    for (const quint64 value : Values) {
+        for (int byte = 0; byte < Bytes; ++byte)
+            ++counts[byte][(value >> (8 * byte)) & 0xFF];
+    }
+    Scratch.resize(Values.size());
+    for (int byte = 0; byte < Bytes; ++byte) {
+        std::array<std::size_t, 256> &starts = counts[byte];
+        if (std::find(starts.begin(), starts.end(), Values.size()) != starts.end())
+            continue;
+        std::size_t start = 0;
+        for (std::size_t &count : starts)
+            start += std::exchange(count, start);
+        for (const quint64 value : Values)
+            Scratch[starts[(value >> (8 * byte)) & 0xFF]++] = value;
+        Values.swap(Scratch);
+    }
+}
+
 const appearances::TAppearanceType *typeOf(const std::shared_ptr<creatures::IOutfitAppearanceInstance> &pOutfit)
 {
     const auto *pInstance = dynamic_cast<const appearances::TAppearanceInstance *>(pOutfit.get());
@@ -212,53 +248,6 @@ const appearances::TAppearanceType *typeOf(const std::shared_ptr<creatures::IOut
 }
 
 } // namespace
-
-TOcclusionGrid::TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight)
-    : m_Columns(std::max(VolumeWidth, 0) + 2),
-      m_Rows(std::max(VolumeHeight, 0) + 2),
-      m_Cells(static_cast<std::size_t>(m_Columns) * static_cast<std::size_t>(m_Rows), Uncovered)
-{
-}
-
-qint32 &TOcclusionGrid::cell(qint32 CellX, qint32 CellY)
-{
-    const qint32 column = wrapped(CellX, m_Columns, m_LastColumn);
-    const qint32 row = wrapped(CellY, m_Rows, m_LastRow);
-    return m_Cells[static_cast<std::size_t>(column + m_Columns * row)];
-}
-
-template<typename TVisitor>
-bool TOcclusionGrid::forEachCell(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, TVisitor Visit)
-{
-    // The block's corner is looked up once, then the ring is stepped along: most blocks are one cell.
-    const qint32 firstColumn = wrapped(CellX, m_Columns, m_LastColumn);
-    qint32 row = wrapped(CellY, m_Rows, m_LastRow);
-    for (qint32 rowsLeft = Rows; rowsLeft > 0; --rowsLeft) {
-        qint32 column = firstColumn;
-        for (qint32 columnsLeft = Columns; columnsLeft > 0; --columnsLeft) {
-            if (!Visit(m_Cells[static_cast<std::size_t>(column + m_Columns * row)]))
-                return false;
-            if (++column == m_Columns)
-                column = 0;
-        }
-        if (++row == m_Rows)
-            row = 0;
-    }
-    return true;
-}
-
-void TOcclusionGrid::cover(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor)
-{
-    forEachCell(CellX, CellY, Columns, Rows, [Floor](qint32 &Cell) {
-        Cell = std::min(Cell, Floor);
-        return true;
-    });
-}
-
-bool TOcclusionGrid::isCovered(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor)
-{
-    return forEachCell(CellX, CellY, Columns, Rows, [Floor](qint32 Cell) { return Cell < Floor; });
-}
 
 ESpriteDrawType spriteDrawType(const appearances::TAppearanceType &Type, bool Creature)
 {
@@ -342,14 +331,33 @@ void TWorldMapRenderProvider::appendFieldDrawCommands(const TFields::value_type 
     const TAppearanceInstanceStack &stack = Field.second->getAppearanceInstances();
     // Each picture lies several pointers away from its instance. Asking for them all first, in one
     // short loop, lets the memory of the whole stack be fetched side by side rather than one
-    // picture after the other.
-    for (const auto &pInstance : stack)
-        prefetchPicture(pInstance.get());
-    quint8 stackPosition = 0;
+    // picture after the other; the answers are kept for the loop that uses them.
+    if (m_StackPictures.size() < stack.size())
+        m_StackPictures.resize(stack.size());
+    auto pNext = m_StackPictures.begin();
     for (const auto &pInstance : stack) {
-        if (pInstance)
-            appendInstanceDrawCommands(Field.first, stackPosition, *pInstance, Neighbours, Commands, Lights, Grid, Types);
-        ++stackPosition;
+        const appearances::TWorldMapAppearanceInstance *pAppearance =
+            pInstance ? pInstance->asAppearanceInstance() : nullptr;
+        const appearances::IAppearanceInstanceSpriteInfo *pPicture =
+            pAppearance ? pAppearance->peekRenderEntrySpriteInfo() : nullptr;
+        if (pPicture)
+            __builtin_prefetch(pPicture);
+        *pNext++ = {pAppearance, pPicture};
+    }
+    // Nearly every picture fills exactly the field's own cell; whether the floors above cover it
+    // is asked once for the whole stack. Only this field's floor covers cells while the stack is
+    // walked, and that never hides anything of the same floor.
+    const TWorldMapCoordinate &field = Field.first;
+    const bool fieldCellCovered =
+        Grid.isCovered(field.getX() + field.getZ(), field.getY() + field.getZ(), 1, 1, field.getZ());
+    for (std::size_t index = 0; index < stack.size(); ++index) {
+        const TStackPicture &picture = m_StackPictures[index];
+        if (!picture.m_pInstance || (picture.m_pPicture &&
+                                     appendHiddenObjectLightAndType(field, *picture.m_pInstance, *picture.m_pPicture,
+                                                                    fieldCellCovered, Lights, Grid, Types)))
+            continue;
+        appendInstanceDrawCommands(field, static_cast<quint8>(index), *stack[index], Neighbours, Commands, Lights,
+                                   Grid, Types);
     }
 }
 
@@ -359,8 +367,9 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
                                                          TDrawCommands &Commands, TLights &Lights,
                                                          TOcclusionGrid &Grid, TAppearanceTypes &Types)
 {
+    // A hidden object gives the same light and type here as on the short way its field takes.
     const appearances::TWorldMapAppearanceInstance *pInstance = Instance.asAppearanceInstance();
-    if (!pInstance || appendHiddenObjectLightAndType(Field, *pInstance, Lights, Grid, Types))
+    if (!pInstance)
         return;
     m_RenderEntries.clear();
     pInstance->appendRenderEntries(Field, m_RenderEntries);
@@ -384,11 +393,10 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         // as well, and covering its cells would change none of them. With the fields walked from
         // the top floor down, nearly every hidden sprite of a full view is dropped here, before a
         // command is made for it.
-        if (isUnderUpperFloors(Grid, rect, entry.m_Field.getZ()))
+        if (Grid.coversRect(rect, entry.m_Field.getZ()))
             continue;
         if (type.isOpaque() && offset.isZero()) {
-            Grid.cover(rect.x() / FieldSize, rect.y() / FieldSize, rect.width() / FieldSize, rect.height() / FieldSize,
-                       Field.getZ());
+            Grid.coverRect(rect, Field.getZ());
         }
         const int spriteType = highlightedInstance ? source.m_pSpriteInfo->getType() : 0;
         const bool sortsWithLyingObject =
@@ -434,26 +442,6 @@ void TWorldMapRenderProvider::appendInstanceDrawCommands(const TWorldMapCoordina
         addPart(pCreature->getMountInstance());
     if (!hasPart)
         Types.insert(pLastEntryType);
-}
-
-bool TWorldMapRenderProvider::appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
-                                                             const appearances::TWorldMapAppearanceInstance &Instance,
-                                                             TLights &Lights, TOcclusionGrid &Grid,
-                                                             TAppearanceTypes &Types) const
-{
-    // An object gives one render entry: its current picture at its field. Most objects of a full
-    // view lie under the floors above them, and of those only the light and the type count; their
-    // pictures are looked at here without sharing them, as an entry would.
-    const appearances::IAppearanceInstanceSpriteInfo *pPicture = Instance.peekRenderEntrySpriteInfo();
-    const appearances::TAppearanceType *pType = pPicture ? Instance.getAppearanceType() : nullptr;
-    if (!pType)
-        return false;
-    const TDrawOffset offset(Instance.getExtent(), Instance.getDisplacement());
-    if (!isUnderUpperFloors(Grid, rectOf(Field, offset.m_X, offset.m_Y, pPicture->getSize()), Field.getZ()))
-        return false;
-    appendTypeLight(Lights, *pType, offset.lightPosition(Field));
-    Types.insert(pType);
-    return true;
 }
 
 void TWorldMapRenderProvider::appendEffectDrawCommands(const TWorldMapCuboid &Volume, TDrawCommands &Commands,
@@ -520,7 +508,7 @@ void TWorldMapRenderProvider::markHiddenDrawCommands(TOcclusionGrid &Grid, TDraw
                                                      std::size_t First) const
 {
     for (std::size_t index = First; index < Commands.size(); ++index)
-        Commands[index].m_Hidden = isUnderUpperFloors(Grid, Commands[index].rect(), Commands[index].m_Floor);
+        Commands[index].m_Hidden = Grid.coversRect(Commands[index].rect(), Commands[index].m_Floor);
 }
 
 bool TWorldMapRenderProvider::isContextMenuShieldVisible() const
@@ -570,7 +558,7 @@ void TWorldMapRenderProvider::sortIntoDrawList(TDrawCommands &Commands)
         if (!Commands[index].m_Hidden)
             m_SortValues.push_back((Commands[index].m_Key << 16) + (index % SortIndexRange));
     }
-    std::sort(m_SortValues.begin(), m_SortValues.end());
+    sortValues(m_SortValues, m_SortScratch);
     m_pDrawCommands->clear();
     m_pDrawCommands->reserve(m_SortValues.size());
     for (const quint64 value : m_SortValues) {

@@ -5,6 +5,7 @@
 #include "appearances/TAppearanceInstanceRenderEntry.h"
 #include "creatures/IWorldMapHighlight.h"
 #include "renderer/TAppearanceTypeSet.h"
+#include "renderer/TOcclusionGrid.h"
 #include "renderer/TSpriteDrawCommand.h"
 #include "worldmap/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapCuboid.h"
@@ -22,50 +23,6 @@ class IWorldMapAppearanceInstance;
 class TAmbientLightStorage;
 class TCacheForWorldmapStorageLookupMembers;
 class TLightMap;
-
-/// Per 32 x 32 map-pixel cell, the smallest floor whose opaque sprite covers it completely; a
-/// ring buffer over the render volume plus a field of slack on each side.
-class TOcclusionGrid
-{
-public:
-    static constexpr qint32 Uncovered = 15;
-
-    TOcclusionGrid(qint32 VolumeWidth, qint32 VolumeHeight);
-    qint32 &cell(qint32 CellX, qint32 CellY);
-    /// Every cell of the block of Columns x Rows cells from (CellX, CellY) on becomes at most Floor.
-    void cover(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor);
-    /// Whether every cell of the block holds a floor above Floor (a smaller number); true for an
-    /// empty block.
-    bool isCovered(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, qint32 Floor);
-
-private:
-    /// A column's or row's place in the ring, and the last one asked for.
-    struct TRingPosition
-    {
-        qint32 m_Cell = 0;
-        qint32 m_Index = 0;
-    };
-    /// The sprites of one field ask for the same cells one after the other: keeping the last
-    /// answer spares a division for nearly every sprite.
-    static qint32 wrapped(qint32 Cell, qint32 Count, TRingPosition &Last)
-    {
-        if (Cell != Last.m_Cell) {
-            // Map pixels left of or above the origin only occur far outside any map a server sends.
-            const qint32 index = Cell % Count;
-            Last = {Cell, index < 0 ? index + Count : index};
-        }
-        return Last.m_Index;
-    }
-    /// Visits the block's cells row by row until the visitor returns false; returns whether it never did.
-    template<typename TVisitor>
-    bool forEachCell(qint32 CellX, qint32 CellY, qint32 Columns, qint32 Rows, TVisitor Visit);
-
-    qint32 m_Columns;
-    qint32 m_Rows;
-    TRingPosition m_LastColumn;
-    TRingPosition m_LastRow;
-    std::vector<qint32> m_Cells;
-};
 
 /// A lying object: its field and its stack position there.
 struct TLyingObject
@@ -142,11 +99,6 @@ private:
     /// The light of an appearance type, when it has one.
     void appendTypeLight(TLights &Lights, const appearances::TAppearanceType &Type,
                          const TWorldMapSubfieldCoordinate &Position) const;
-    /// For an object the upper floors hide: its light and type, and true. False, and nothing
-    /// done, for anything else.
-    bool appendHiddenObjectLightAndType(const TWorldMapCoordinate &Field,
-                                        const appearances::TWorldMapAppearanceInstance &Instance, TLights &Lights,
-                                        TOcclusionGrid &Grid, TAppearanceTypes &Types) const;
 
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
@@ -162,9 +114,17 @@ private:
     const IWorldMapAppearanceInstance *m_pHighlightedInstance = nullptr;
     TWorldMapCoordinate m_MouseTargetField;
     std::vector<quint64> m_SortValues;
+    std::vector<quint64> m_SortScratch;
     TDrawCommands m_Commands;
     /// Room for ordering the fields by floor, kept from frame to frame.
     TFields m_FieldsScratch;
+    /// The instances of the field being walked with their pictures, asked for once.
+    struct TStackPicture
+    {
+        const appearances::TWorldMapAppearanceInstance *m_pInstance;
+        const appearances::IAppearanceInstanceSpriteInfo *m_pPicture;
+    };
+    std::vector<TStackPicture> m_StackPictures;
 };
 
 /// The draw type of a render entry's appearance type.

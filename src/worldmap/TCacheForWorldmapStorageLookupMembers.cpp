@@ -29,17 +29,6 @@ TCacheForWorldmapStorageLookupMembers::TCacheForWorldmapStorageLookupMembers(
             &TCacheForWorldmapStorageLookupMembers::onFieldChanged);
 }
 
-bool TCacheForWorldmapStorageLookupMembers::lookup(const TWorldMapCoordinate &Coordinate)
-{
-    const std::ptrdiff_t index = indexOf(Coordinate);
-    if (index < 0)
-        return false;
-    const auto entry = static_cast<std::size_t>(index);
-    if (!m_Valid[entry])
-        return evaluate(Coordinate, entry);
-    return m_Results[entry];
-}
-
 void TCacheForWorldmapStorageLookupMembers::onStoredVolumeChanged(const TWorldMapCuboid &NewStoredVolume)
 {
     m_CachedVolume = NewStoredVolume;
@@ -55,17 +44,6 @@ void TCacheForWorldmapStorageLookupMembers::onFieldChanged(const TWorldMapCoordi
     const std::ptrdiff_t index = indexOf(Coordinate);
     if (index >= 0)
         evaluate(Coordinate, static_cast<std::size_t>(index));
-}
-
-std::ptrdiff_t TCacheForWorldmapStorageLookupMembers::indexOf(const TWorldMapCoordinate &Coordinate) const
-{
-    if (m_Valid.empty() || !m_CachedVolume.contains(Coordinate))
-        return -1;
-    const TWorldMapCoordinate origin = m_CachedVolume.getOrigin();
-    const TWorldMapExtent extent = m_CachedVolume.getExtent();
-    const TWorldMapExtent offset = Coordinate.projectedToFloor(origin.getZ()) - origin;
-    return (static_cast<std::ptrdiff_t>(extent.getY()) * offset.getZ() + offset.getY()) * extent.getX() +
-           offset.getX();
 }
 
 bool TCacheForWorldmapStorageLookupMembers::evaluate(const TWorldMapCoordinate &Coordinate, std::size_t Index)

@@ -375,5 +375,101 @@ TEST_F(TWorldMapRenderProviderTest, openContextMenuShouldKeepTheHighlightedObjec
     renderer::instances::ContextMenuShieldVisible = nullptr;
 }
 
+/// The walk without any short way: every instance of every field goes through its render entries.
+class TEntryByEntryRenderProvider : public TRecordingRenderProvider
+{
+public:
+    using TRecordingRenderProvider::TRecordingRenderProvider;
+
+    void appendFieldDrawCommands(const TFields::value_type &Field, const TLyingObjectNeighbours &Neighbours,
+                                 TDrawCommands &Commands, TLights &Lights, TOcclusionGrid &Grid,
+                                 TAppearanceTypes &Types) override
+    {
+        if (!Field.second)
+            return;
+        quint8 stackPosition = 0;
+        for (const auto &pInstance : Field.second->getAppearanceInstances()) {
+            if (pInstance)
+                appendInstanceDrawCommands(Field.first, stackPosition, *pInstance, Neighbours, Commands, Lights, Grid,
+                                           Types);
+            ++stackPosition;
+        }
+    }
+};
+
+TEST_F(TWorldMapRenderProviderTest, crowdedViewShouldGiveTheSameFrameAsAWalkThroughEveryRenderEntry)
+{
+    // Three floors, mostly hidden by opaque grounds above them but with gaps, big and shifted
+    // pictures, lamps over and under the gaps, lying objects, creatures with a light and a mark.
+    const TWorldMapCuboid volume{{101, 101, 5}, {8, 8, 3}};
+    m_pStorage->setStoredVolume(volume);
+    std::vector<std::shared_ptr<creatures::TCreature>> creatures;
+    for (qint32 z = 5; z <= 7; ++z) {
+        for (qint32 x = 101 - (z - 5); x < 109 - (z - 5); ++x) {
+            for (qint32 y = 101 - (z - 5); y < 109 - (z - 5); ++y) {
+                const TWorldMapCoordinate field(x, y, z);
+                const qint32 pattern = (x * 7 + y * 3 + z) % 11;
+                TAppearanceInstanceStack stack;
+                if (pattern != 0)
+                    stack.push_back(object(pattern == 5 ? BigGround : OpaqueGround, field));
+                if (pattern % 3 == 1)
+                    stack.push_back(object(Lamp, field));
+                if (pattern % 4 == 2)
+                    stack.push_back(object(LyingObject, field));
+                if (pattern == 7)
+                    stack.push_back(object(ShiftedOpaqueObject, field));
+                stack.push_back(object(CommonObject, field));
+                place(field, stack);
+                if ((x + 2 * y + z) % 9 == 0)
+                    creatures.push_back(placeCreature(field));
+            }
+        }
+    }
+    ASSERT_GE(creatures.size(), 3u);
+    creatures[0]->markAsOwnPlayer();
+    creatures[1]->setFrameColor(QColor(Qt::red));
+    creatures[2]->setLight({4, QColor(Qt::green)});
+
+    TRecordingRenderProvider provider(std::make_shared<TFixedRenderVolumeProvider>(volume, 7), m_pStorage,
+                                      m_pAmbientLight, m_pEffects, m_pOptions, nullptr);
+    TEntryByEntryRenderProvider reference(std::make_shared<TFixedRenderVolumeProvider>(volume, 7), m_pStorage,
+                                          m_pAmbientLight, m_pEffects, m_pOptions, nullptr);
+    for (TWorldMapRenderProvider *pProvider : {static_cast<TWorldMapRenderProvider *>(&provider),
+                                               static_cast<TWorldMapRenderProvider *>(&reference)}) {
+        pProvider->setHighlightedAppearanceInstance(creatures[1]->getPlaceholderInstance());
+        pProvider->setMouseTargetField({104, 104, 7});
+        pProvider->update();
+    }
+
+    const auto &commands = *provider.getDrawCommands();
+    const auto &expected = *reference.getDrawCommands();
+    ASSERT_EQ(commands.size(), expected.size());
+    std::size_t instances = 0;
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(commands[index].m_Key, expected[index].m_Key);
+        EXPECT_EQ(commands[index].rect(), expected[index].rect());
+        EXPECT_EQ(commands[index].m_Floor, expected[index].m_Floor);
+        EXPECT_EQ(commands[index].m_Highlighted, expected[index].m_Highlighted);
+        EXPECT_TRUE(appearances::spriteInfosEqual(commands[index].m_pSpriteInfo, expected[index].m_pSpriteInfo));
+    }
+    for (qint32 z = 5; z <= 7; ++z) {
+        for (qint32 x = 101 - (z - 5); x < 109 - (z - 5); ++x) {
+            for (qint32 y = 101 - (z - 5); y < 109 - (z - 5); ++y) {
+                instances += m_pStorage->getField({x, y, z})->getAppearanceInstances().size();
+                EXPECT_EQ(provider.getLightnessAtField({x, y, z}), reference.getLightnessAtField({x, y, z}));
+            }
+        }
+    }
+    EXPECT_LT(commands.size() * 2, instances) << "most of the view lies under upper floors";
+    ASSERT_EQ(provider.m_Lights.size(), reference.m_Lights.size());
+    for (std::size_t index = 0; index < provider.m_Lights.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(provider.m_Lights[index].m_Position, reference.m_Lights[index].m_Position);
+        EXPECT_EQ(provider.m_Lights[index].m_Intensity, reference.m_Lights[index].m_Intensity);
+        EXPECT_EQ(provider.m_Lights[index].m_Color, reference.m_Lights[index].m_Color);
+    }
+}
+
 } // namespace
 } // namespace velmo::worldmap
