@@ -1,10 +1,6 @@
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include <QQmlEngine>
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
-#include "gamewindow/TPlayerInventoryAndStatusController.h"
-#include "gamewindow/TPreyRenderInfo.h"
-#include "gamewindow/TSkillsWidgetEntryData.h"
-#include "minimap/items/TMinimapQuickItem.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
@@ -13,10 +9,6 @@
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
-#include "store/storedisplay/TQmlStoreOffer.h"
-#include "store/storedisplay/TQmlTransactionHistoryEntry.h"
-#include "worldmap/items/TNumericalEffectOverlayQuickItem.h"
-#include "worldmap/items/TSpeechBubbleOvelayQuickItem.h"
 namespace velmo::qmlcomponents {
 
 void registerQmlTypes()
@@ -24,28 +16,14 @@ void registerQmlTypes()
     // Object pictures travel from the controllers to the sprite viewers inside QVariants.
     qRegisterMetaType<std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper>>(
         "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
-    // In the module's fixed order; the types of other modules join at their places.
-    qmlRegisterType<gamewindow::TPlayerInventoryAndStatusController>(QmlModuleUri, 1, 0, "TPlayerInventoryAndStatus");
-    // Views name PreyRenderInfo only for its unlock options; a slot's render info is made by its
-    // controller, never by a view, so creating one in QML is an error and not a crash.
-    qmlRegisterUncreatableType<gamewindow::TPreyRenderInfo>(
-        QmlModuleUri, 1, 0, "PreyRenderInfo", QStringLiteral("PreyRenderInfo is made by the prey controllers"));
-    // Enumeration carrier: the skills widget reads its row kinds and value colours.
-    qmlRegisterType<gamewindow::TSkillsWidgetEntryData>(QmlModuleUri, 1, 0, "SkillsWidgetEntryData");
-    qmlRegisterType<minimap::TMinimapQuickItem>(QmlModuleUri, 1, 0, "Minimap");
+    // In the module's fixed order.
     qmlRegisterType<TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
     qmlRegisterType<TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");
     qmlRegisterType<TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
     qmlRegisterType<TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
-    // Enumeration carriers: the store views read TOffer.STATE_NONE and THistoryEntry's types.
-    qmlRegisterType<store::TQmlStoreOffer>(QmlModuleUri, 1, 0, "TOffer");
-    qmlRegisterType<store::TQmlTransactionHistoryEntry>(QmlModuleUri, 1, 0, "THistoryEntry");
     qmlRegisterType<worldmap::TLightmapPaintedItem>(QmlModuleUri, 1, 0, "LightMap");
-    qmlRegisterType<worldmap::TNumericalEffectOverlayQuickItem>(QmlModuleUri, 1, 0, "NumericalEffectOverlay");
-    // The QML name is spelt so, and every view that names it spells it the same.
-    qmlRegisterType<worldmap::TSpeechBubbleOvelayQuickItem>(QmlModuleUri, 1, 0, "SpeechBubbleOvelay");
     qmlRegisterType<worldmap::TWorldMapQuickItem>(QmlModuleUri, 1, 0, "WorldMap");
 }
 
