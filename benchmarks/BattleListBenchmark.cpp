@@ -13,7 +13,7 @@
 #include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "gamewindow/TBattleListController.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "worldmap/TWorldMapViewport.h"
 

@@ -15,8 +15,8 @@
 #include "chat/TNpcChatChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "chat/TLocalChatChannelIdentifier.h"
-#include "gamewindow/TChatChannelController.h"
-#include "gamewindow/TChatEntryRenderInfo.h"
+#include "gamewindow/chat/TChatChannelController.h"
+#include "gamewindow/chat/TChatEntryRenderInfo.h"
 
 using namespace velmo;
 

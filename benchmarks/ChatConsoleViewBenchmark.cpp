@@ -15,8 +15,8 @@
 #include "config/TClientOptions.h"
 #include "chat/TChatChannel.h"
 #include "chat/TLocalChatChannelIdentifier.h"
-#include "gamewindow/TChatChannelController.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/chat/TChatChannelController.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 
 using namespace velmo;
@@ -133,7 +133,7 @@ int main(int argc, char **argv)
         QGuiApplication::installTranslator(&english);
     }
     shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
+    gamewindow::registerQmlTypes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

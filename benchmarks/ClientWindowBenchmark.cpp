@@ -25,8 +25,8 @@
 #include "config/TClientOptions.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TMessageDialogController.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/base/TMessageDialogController.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 
 using namespace velmo;
@@ -197,7 +197,7 @@ int main(int argc, char **argv)
     const bool loginChild = argc == 2 && qstrcmp(argv[1], s_ChildLoginScreen) == 0;
     QGuiApplication application(argc, argv);
     shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
+    gamewindow::registerQmlTypes();
     if (loginChild) {
         return showLoginScreenFirstFrame();
     }

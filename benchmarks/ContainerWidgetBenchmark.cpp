@@ -15,9 +15,9 @@
 #include "support/TReplayTestSession.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "container/TContainerProtocolMessageHandler.h"
-#include "gamewindow/TContainerController.h"
-#include "gamewindow/TContainerStorageController.h"
-#include "gamewindow/TSidebarManager.h"
+#include "gamewindow/sidebar/TContainerController.h"
+#include "gamewindow/sidebar/TContainerStorageController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
 #include "SidebarRowWindow.h"
 #include "WaitForFrame.h"
 

@@ -9,13 +9,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include "config/TClientOptions.h"
-#include "gamewindow/DialogInstances.h"
-#include "gamewindow/EMouseCursorType.h"
-#include "gamewindow/TDragAndDropController.h"
-#include "gamewindow/TDragAndDropControllerEventFilter.h"
-#include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/EMouseCursorType.h"
+#include "gamewindow/base/TDragAndDropController.h"
+#include "gamewindow/base/TDragAndDropControllerEventFilter.h"
+#include "gamewindow/base/TMouseCursorController.h"
 #include "input/actions/TGameActionMoveObject.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 
 namespace {
@@ -91,7 +91,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     velmo::shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    velmo::qmlcomponents::registerQmlTypes();
+    velmo::gamewindow::registerQmlTypes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -10,8 +10,8 @@
 #include <QQuickView>
 #include <QThread>
 #include "config/TClientOptions.h"
-#include "gamewindow/TMinimapController.h"
-#include "gamewindow/TSidebarController.h"
+#include "gamewindow/sidebar/TMinimapController.h"
+#include "gamewindow/sidebar/TSidebarController.h"
 #include "input/MouseBindingTables.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapMarkerStorage.h"

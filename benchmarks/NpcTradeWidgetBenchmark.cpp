@@ -11,8 +11,8 @@
 #include <QQuickWindow>
 #include "support/TReplayTestSession.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
-#include "gamewindow/TNPCTradeController.h"
-#include "gamewindow/TSidebarManager.h"
+#include "gamewindow/trade/TNPCTradeController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "SidebarRowWindow.h"
 #include "WaitForFrame.h"

@@ -7,9 +7,9 @@
 #include <QQuickWindow>
 #include "support/TEventLoop.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/DialogInstances.h"
-#include "gamewindow/TDialogStackController.h"
-#include "gamewindow/TOptionMenuController.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TDialogStackController.h"
+#include "gamewindow/options/TOptionMenuController.h"
 #include "input/TEventFilterManager.h"
 #include "input/actions/TGameActionOpenOptionDialog.h"
 

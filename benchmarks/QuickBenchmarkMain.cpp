@@ -2,7 +2,7 @@
 // there, and frames are rendered on the GUI thread so a benchmark times them where it runs.
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 
 int main(int argc, char **argv)
@@ -10,7 +10,7 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication application(argc, argv);
     velmo::shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    velmo::qmlcomponents::registerQmlTypes();
+    velmo::gamewindow::registerQmlTypes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -12,8 +12,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include "gamewindow/TSidebarManager.h"
-#include "gamewindow/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/base/TSidebarWidgetControllerBase.h"
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 #include "SidebarRowWindow.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
@@ -124,7 +124,7 @@ int main(int argc, char **argv)
     // The software renderer draws only into a real window: run under a (virtual) X display.
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication application(argc, argv);
-    qmlcomponents::registerQmlTypes();
+    gamewindow::registerQmlTypes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -11,13 +11,13 @@
 #include "support/TGameSessionDouble.h"
 #include "config/TClientOptions.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/DialogInstances.h"
-#include "gamewindow/TDialogStackController.h"
-#include "gamewindow/TStoreDialogController.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TDialogStackController.h"
+#include "gamewindow/store/TStoreDialogController.h"
 #include "input/TEventFilterManager.h"
 #include "market/TMarketAppearanceStorage.h"
 #include "market/TMarketStorage.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "store/TDynamicallyLoadedImageManager.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
@@ -105,7 +105,7 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication application(argc, argv);
     shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
+    gamewindow::registerQmlTypes();
     // The texts the player reads, as the client loads them.
     QTranslator english;
     if (english.load(QStringLiteral("client.en"), QCoreApplication::applicationDirPath())) {

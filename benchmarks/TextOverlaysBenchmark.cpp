@@ -11,7 +11,7 @@
 #include <QTranslator>
 #include "support/TOverlaySessionDouble.h"
 #include "support/TManualClock.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 #include "velmoprotobuf/messages-common.pb.h"
 #include "velmoprotobuf/server-messages.pb.h"
@@ -169,7 +169,7 @@ int main(int argc, char **argv)
         QGuiApplication::installTranslator(&english);
     }
     shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
+    gamewindow::registerQmlTypes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -5,7 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include "gamewindow/TTutorialOverlayController.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/TEventFilterManager.h"
 #include "input/actions/TGameActionAddHintAtTutorialMarker.h"
 #include "input/actions/TGameActionAddMouseTrailHintAtTutorialMarker.h"

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include "creatures/TVipStorage.h"
-#include "gamewindow/TVipWidgetDataModel.h"
-#include "gamewindow/TVipWidgetDataModelSortFilterProxy.h"
+#include "gamewindow/sidebar/TVipWidgetDataModel.h"
+#include "gamewindow/sidebar/TVipWidgetDataModelSortFilterProxy.h"
 
 using namespace velmo;
 

@@ -12,7 +12,7 @@
 #include "renderer/RendererTestSheets.h"
 #include "support/TWorldMapSessionDouble.h"
 #include "config/TClientOptions.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
@@ -105,7 +105,7 @@ int main(int argc, char **argv)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication application(argc, argv);
-    qmlcomponents::registerQmlTypes();
+    gamewindow::registerQmlTypes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -24,17 +24,25 @@ function(velmo_add_module target)
     endif()
 endfunction()
 
-# velmo_add_test(<target> [DEPENDS <targets...>] [GUI] [NO_UNITY] [UNITY_EXCLUDE <files...>])
-# Builds every *.cpp of the current folder into one GoogleTest program. GUI tests need a
+# velmo_add_test(<target> [DEPENDS <targets...>] [GUI] [NO_UNITY] [RECURSE] [UNITY_EXCLUDE <files...>])
+# Builds every *.cpp of the current folder (and of its subfolders with RECURSE, whose tests then
+# include the folder's shared fixtures by their bare names) into one GoogleTest program. GUI tests need a
 # display and run under xvfb-run (see scripts/test); they carry the "gui" label.
 # With VELMO_UNITY_BUILD the sources are compiled in batches of 8, each batch as one translation
 # unit: test files spend most of their compile time on the same GoogleTest, Qt and standard
 # templates, which a batch instantiates once. Files whose file-local names clash with another
 # file's are listed after UNITY_EXCLUDE and compiled alone; NO_UNITY compiles every file alone.
 function(velmo_add_test target)
-    cmake_parse_arguments(ARG "GUI;NO_UNITY" "" "DEPENDS;UNITY_EXCLUDE" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    cmake_parse_arguments(ARG "GUI;NO_UNITY;RECURSE" "" "DEPENDS;UNITY_EXCLUDE" ${ARGN})
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    endif()
     add_executable(${target} ${sources})
+    if(ARG_RECURSE)
+        target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
     velmo_optimize_as_test(${target})
     if(VELMO_UNITY_BUILD AND NOT ARG_NO_UNITY)

@@ -21,8 +21,8 @@
 #include "client/TTranslationLoader.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
-#include "gamewindow/TSidebarManager.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "shared/FirstInstanceTester.h"
 #include "shared/Logging.h"
 #include "shared/QNetworkAccessManagerWrapper.h"
@@ -106,7 +106,7 @@ TGameApplication::TGameApplication(int &argc, char **argv) : QApplication(argc, 
     // Pictures before types: no view may exist before both are there. A missing pack ends
     // start-up here.
     shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
+    gamewindow::registerQmlTypes();
 }
 
 TGameApplication::~TGameApplication()

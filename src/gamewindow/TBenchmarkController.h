@@ -2,8 +2,8 @@
 #include <memory>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 class QQmlEngine;
-class QQuickItem;
 class QQuickView;
 namespace velmo::shared {
 class TPerformanceReport;

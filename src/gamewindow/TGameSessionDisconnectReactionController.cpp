@@ -7,8 +7,8 @@
 #include "authentication/TAuthenticationProcessController.h"
 #include "game/IGameSession.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TMessageDialogController.h"
-#include "gamewindow/TWaitDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
+#include "gamewindow/dialogs/TWaitDialogController.h"
 
 namespace velmo::gamewindow {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include "shared/RUrConnectionManager.h"
 #include "shared/TimeUnits.h"
-#include "gamewindow/EMessageDialogButtonIdentifier.h"
+#include "gamewindow/base/EMessageDialogButtonIdentifier.h"
 class QQmlEngine;
 class QQuickItem;
 namespace velmo::authentication { class TAuthenticationProcessController; }

@@ -15,9 +15,9 @@
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
 #include "qmlcomponents/QmlComponentCreation.h"
-#include "gamewindow/TDragAndDropController.h"
-#include "gamewindow/TMessageDialogController.h"
-#include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/base/TDragAndDropController.h"
+#include "gamewindow/base/TMessageDialogController.h"
+#include "gamewindow/base/TTargetSelectionController.h"
 #include "velmoshared/RootContextPropertyNames.h"
 
 namespace velmo::gamewindow {

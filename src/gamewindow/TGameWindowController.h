@@ -3,16 +3,17 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <QUrl>
 #include "config/EQtRenderer.h"
 #include "shared/TDownloadPool.h"
-#include "gamewindow/EMessageDialogButtonIdentifier.h"
-#include "gamewindow/TDragAndDropController.h"
-#include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/base/EMessageDialogButtonIdentifier.h"
+#include "gamewindow/base/TDragAndDropController.h"
+#include "gamewindow/base/TMessageDialogController.h"
+#include "gamewindow/base/TTargetSelectionController.h"
 class QColor;
 class QQmlEngine;
-class QQuickItem;
 namespace velmo::config { class TClientOptions; }
 namespace velmo::game { class TGameActionRouter; }
 namespace velmo::input {
@@ -20,7 +21,6 @@ class IGameAction;
 class TEventFilterManager;
 } // namespace velmo::input
 namespace velmo::gamewindow {
-class TMessageDialogController;
 
 /// The root controller of the game screen: switches it between the login form and the game,
 /// keeps the message of the day, forwards the login form's requests, moves the keyboard focus

@@ -1,11 +1,10 @@
 #include "qmlcomponents/TLenshelpManager.h"
 #include <QCoreApplication>
 #include <QDebug>
-#include "gamewindow/DialogInstances.h"
-#include "gamewindow/TMouseCursorController.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/IGameAction.h"
 #include "input/actions/TGameActionShowLenshelp.h"
+#include "qmlcomponents/IMouseCursor.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TNotMouseMoveEventFilter.h"
 
@@ -16,7 +15,7 @@ TLenshelpManager *s_pCurrentManager = nullptr;
 
 void setCursorLenshelpActive(bool Active)
 {
-    if (const auto &cursor = gamewindow::instances::MouseCursor) {
+    if (const auto &cursor = instances::MouseCursor) {
         cursor->setLenshelpActive(Active);
         cursor->updateCursor();
     }

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
-#include "gamewindow/TLenshelpController.h"
+#include "qmlcomponents/TLenshelpController.h"
 class QQmlEngine;
 class QQuickItem;
 namespace velmo::input { class IGameAction; }
@@ -24,7 +24,7 @@ public:
 
     /// The manager the lens-help items show their help through, or null.
     static TLenshelpManager *currentManager();
-    gamewindow::TLenshelpController &getController() { return m_Controller; }
+    TLenshelpController &getController() { return m_Controller; }
     TNotMouseMoveEventFilter *getEventFilter() const { return m_pEventFilter; }
 
     /// The translation ids of title and text of every map topic.
@@ -42,7 +42,7 @@ private:
     void showTopic(int TopicId, const QRectF &TriggerRect);
 
     TNotMouseMoveEventFilter *m_pEventFilter;
-    gamewindow::TLenshelpController m_Controller;
+    TLenshelpController m_Controller;
     QMetaObject::Connection m_FilterConnection;
 };
 

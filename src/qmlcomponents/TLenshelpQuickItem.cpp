@@ -1,5 +1,5 @@
 #include "qmlcomponents/TLenshelpQuickItem.h"
-#include "gamewindow/TLenshelpController.h"
+#include "qmlcomponents/TLenshelpController.h"
 #include "qmlcomponents/TLenshelpManager.h"
 
 namespace velmo::qmlcomponents {

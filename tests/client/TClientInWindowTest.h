@@ -9,7 +9,7 @@
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TVelmoConfig.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/base/TDialogControllerBase.h"
 #include "shared/TFileSystemHelper.h"
 #include "assets/TAssetManager.h"
 #include "support/TGeneratedAssets.h"

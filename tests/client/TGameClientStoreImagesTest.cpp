@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include "TCountingSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/TStoreDialogController.h"
+#include "gamewindow/store/TStoreDialogController.h"
 #include "market/TMarketAppearanceStorage.h"
 #include "market/TMarketStorage.h"
 #include "store/TDynamicallyLoadedImageManager.h"

@@ -33,7 +33,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "creatures/TCreature.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
-#include "gamewindow/TBattleListController.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "input/actions/TGameActionSimple.h"
 #include "input/actions/TGameActionQuitGame.h"
 #include "input/actions/TGameActionTryToSwitchHotkeySet.h"

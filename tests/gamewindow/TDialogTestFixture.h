@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include "gamewindow/DialogInstances.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TDialogStackController.h"
 #include "input/TEventFilterManager.h"
 namespace velmo::testsupport {
 

@@ -10,7 +10,7 @@
 #include "config/TClientOptions.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
 #include "input/TEventFilterManager.h"
 namespace velmo::testsupport {
 

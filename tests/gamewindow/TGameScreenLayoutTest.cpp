@@ -12,9 +12,9 @@
 #include "velmoshared/resourceshelper/ImageProviders.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
-#include "gamewindow/TMapWindowController.h"
-#include "gamewindow/TSidebarController.h"
-#include "gamewindow/TSidebarManager.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/sidebar/TSidebarController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
 
 namespace velmo::gamewindow {
 namespace {

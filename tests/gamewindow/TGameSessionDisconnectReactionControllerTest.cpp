@@ -15,8 +15,8 @@
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TMessageDialogController.h"
-#include "gamewindow/TWaitDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
+#include "gamewindow/dialogs/TWaitDialogController.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 

@@ -13,7 +13,7 @@
 #include "config/TClientOptions.h"
 #include "input/actions/IGameAction.h"
 #include "game/TGameActionRouter.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 using testsupport::TCannedResponse;

@@ -15,7 +15,7 @@
 #include "config/TClientOptions.h"
 #include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/base/TDialogControllerBase.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "shared/TFileSystemHelper.h"

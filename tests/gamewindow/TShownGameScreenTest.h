@@ -7,8 +7,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include "config/TClientOptions.h"
-#include "gamewindow/DialogInstances.h"
-#include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TMouseCursorController.h"
 namespace velmo::testsupport {
 
 /// A shown 400 x 300 window holding a game screen made from QML source, with the process-wide

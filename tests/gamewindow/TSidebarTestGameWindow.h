@@ -7,7 +7,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QUrl>
-#include "gamewindow/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
 #include "velmoshared/resourceshelper/ImageProviders.h"
 namespace velmo::testsupport {
 

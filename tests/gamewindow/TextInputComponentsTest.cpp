@@ -8,10 +8,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include "gamewindow/DialogInstances.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
-#include "gamewindow/TTextCopyController.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TContextMenuController.h"
+#include "gamewindow/base/TContextMenuEntryItem.h"
+#include "gamewindow/base/TTextCopyController.h"
 #include "input/actions/TGameActionCopyTextToClipboard.h"
 #include "support/TEventLoop.h"
 #include "support/TypeText.h"

@@ -5,7 +5,7 @@
 #include <QtQuickTest>
 #include "TFakeMouseCursorController.h"
 #include "TKeyEventSender.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "velmoshared/RootContextPropertyNames.h"
 #include "velmoshared/resourceshelper/ImageProviders.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
@@ -22,7 +22,7 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-        qmlcomponents::registerQmlTypes();
+        gamewindow::registerQmlTypes();
         if (m_English.load(QStringLiteral("client.en"), QCoreApplication::applicationDirPath())) {
             QCoreApplication::installTranslator(&m_English);
         }

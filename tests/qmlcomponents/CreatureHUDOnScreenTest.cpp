@@ -6,7 +6,7 @@
 #include "support/TEventLoop.h"
 #include "support/TReplayTestSession.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "qmlcomponents/TCreatureHUDController.h"
 #include "qmlcomponents/TCreatureHUDOverlayController.h"

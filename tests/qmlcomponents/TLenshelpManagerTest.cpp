@@ -7,10 +7,10 @@
 #include <QTranslator>
 #include "ShowQml.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/DialogInstances.h"
-#include "gamewindow/EMouseCursorType.h"
-#include "gamewindow/TLenshelpController.h"
-#include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/EMouseCursorType.h"
+#include "qmlcomponents/TLenshelpController.h"
+#include "gamewindow/base/TMouseCursorController.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionShowLenshelp.h"
 #include "input/actions/TGameActionSimple.h"
@@ -69,6 +69,7 @@ protected:
     void SetUp() override
     {
         gamewindow::instances::MouseCursor = m_pCursor;
+        instances::MouseCursor = m_pCursor;
         QString error;
         m_pContent = testsupport::showQml(m_View, R"(import QtQuick 2.5
             import com.dunmark.qmlcomponents 1.0
@@ -95,11 +96,12 @@ protected:
     {
         m_pManager.reset();
         m_pContent.reset();
+        instances::MouseCursor.reset();
         gamewindow::instances::MouseCursor.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    gamewindow::TLenshelpController &controller() { return m_pManager->getController(); }
+    qmlcomponents::TLenshelpController &controller() { return m_pManager->getController(); }
     bool on() const { return TLenshelpQuickItem::isLenshelpEnabled(); }
     int clicks() const { return m_pContent->property("clicks").toInt(); }
 
@@ -171,7 +173,7 @@ TEST_F(TLenshelpManagerTest, hoveringAnAreaShowsItsHelpAtItsWholeRectangleWhenTh
 TEST_F(TLenshelpManagerTest, mapTopicsArePlacedOnceForOneRectangleAndHidingLeavesTheModeOn)
 {
     m_pManager->enableLenshelp();
-    QSignalSpy shown(&controller(), &gamewindow::TLenshelpController::contentChanged);
+    QSignalSpy shown(&controller(), &qmlcomponents::TLenshelpController::contentChanged);
 
     m_pManager->handleGameAction(topicAction(0, QRectF(10, 10, 32, 32)));
     EXPECT_EQ(shown.count(), 0) << "topic 0 names nothing";
@@ -210,6 +212,7 @@ TEST(TLenshelpManagerWithoutViewTest, aBubbleThatCannotBeMadeIsLoggedAndTheModeS
     auto pOptions = std::make_shared<config::TClientOptions>(nullptr);
     auto pCursor = std::make_shared<gamewindow::TMouseCursorController>(nullptr, pOptions);
     gamewindow::instances::MouseCursor = pCursor;
+    instances::MouseCursor = pCursor;
     QQuickItem parent;
     TLenshelpManager manager(nullptr, &parent); // no engine: the bubble cannot be created
     testsupport::TLogCapture log;
@@ -220,6 +223,7 @@ TEST(TLenshelpManagerWithoutViewTest, aBubbleThatCannotBeMadeIsLoggedAndTheModeS
     ASSERT_EQ(log.criticals().size(), 1);
     EXPECT_TRUE(log.criticals().front().startsWith(QStringLiteral("Lens help cannot show its bubble:")))
         << log.criticals().front().toStdString();
+    instances::MouseCursor.reset();
     gamewindow::instances::MouseCursor.reset();
 }
 

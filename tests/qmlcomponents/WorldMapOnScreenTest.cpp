@@ -21,7 +21,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "qmlcomponents/TLightmapPaintedItem.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
 #include "renderer/TAppearanceInstanceSpriteResolver.h"

@@ -8,10 +8,10 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/DialogSlotGuard.h"
-#include "gamewindow/NumberTexts.h"
+#include "gamewindow/base/DialogSlotGuard.h"
+#include "shared/NumberTexts.h"
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
 #include "imbuing/imbuingdialog/TQmlAstralSource.h"
@@ -352,7 +352,7 @@ void TImbuingDialogController::requestImbue(bool UseProtectionCharm)
                                           qtTrId("imbuing_confirm_imbuing_text")
                                               .arg(m_pCurrentImbuement->m_Name)
                                               .arg(chance)
-                                              .arg(formatNumberWithThousandsSeparators(cost)),
+                                              .arg(shared::formatNumberWithThousandsSeparators(cost)),
                                           TMessageDialogController::yesNoButtons());
     });
 }
@@ -375,7 +375,7 @@ void TImbuingDialogController::requestClearImbuement()
         }
         m_pClearConfirmation->showMessage(qtTrId("imbuing_confirm_clearing_title"),
                                           qtTrId("imbuing_confirm_clearing_text")
-                                              .arg(formatNumberWithThousandsSeparators(m_pExistingSlot->m_ClearingGoldCost))
+                                              .arg(shared::formatNumberWithThousandsSeparators(m_pExistingSlot->m_ClearingGoldCost))
                                               .arg(m_pCurrentImbuement->m_Name),
                                           TMessageDialogController::yesNoButtons());
     });
@@ -484,13 +484,13 @@ QObject *TImbuingDialogController::getExistingImbuement() const
 QString TImbuingDialogController::getBankGoldBalanceString() const
 {
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? formatNumberWithThousandsSeparators(pPlayerData->getBankBalance()) : qtTrId("dummy_unknown");
+    return pPlayerData ? shared::formatNumberWithThousandsSeparators(pPlayerData->getBankBalance()) : qtTrId("dummy_unknown");
 }
 
 QString TImbuingDialogController::getInventoryGoldBalanceString() const
 {
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? formatNumberWithThousandsSeparators(pPlayerData->getInventoryBalance())
+    return pPlayerData ? shared::formatNumberWithThousandsSeparators(pPlayerData->getInventoryBalance())
                        : qtTrId("dummy_unknown");
 }
 
@@ -503,7 +503,7 @@ qulonglong TImbuingDialogController::getTotalGoldBalance() const
 QString TImbuingDialogController::getTotalGoldBalanceString() const
 {
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? formatNumberWithShortForms(pPlayerData->getTotalBalance()) : qtTrId("dummy_unknown");
+    return pPlayerData ? shared::formatNumberWithShortForms(pPlayerData->getTotalBalance()) : qtTrId("dummy_unknown");
 }
 
 bool TImbuingDialogController::isPremium() const

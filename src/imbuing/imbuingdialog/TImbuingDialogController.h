@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/base/TDialogControllerBase.h"
 #include "imbuing/TImbuementSlotInfo.h"
 #include "shared/RUrConnectionManager.h"
 namespace velmo::appearances {

@@ -1,6 +1,6 @@
 #include "TQmlExistingImbuement.h"
 #include <limits>
-#include "gamewindow/NumberTexts.h"
+#include "shared/NumberTexts.h"
 #include "imbuing/TImbuementSlotInfo.h"
 #include "shared/TimeTexts.h"
 
@@ -32,7 +32,7 @@ double TQmlExistingImbuement::getRemainingDurationPercentage() const
 
 QString TQmlExistingImbuement::getClearingGoldCostString() const
 {
-    return gamewindow::formatNumberWithThousandsSeparators(m_ClearingGoldCost);
+    return shared::formatNumberWithThousandsSeparators(m_ClearingGoldCost);
 }
 
 } // namespace velmo::imbuing

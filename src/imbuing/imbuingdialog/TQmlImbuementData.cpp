@@ -1,5 +1,5 @@
 #include "TQmlImbuementData.h"
-#include "gamewindow/NumberTexts.h"
+#include "shared/NumberTexts.h"
 
 namespace velmo::imbuing {
 
@@ -23,17 +23,17 @@ QString TQmlImbuementData::getSuccessRateString() const
 
 QString TQmlImbuementData::getGoldCostString() const
 {
-    return gamewindow::formatNumberWithThousandsSeparators(m_Imbuement.m_GoldCost);
+    return shared::formatNumberWithThousandsSeparators(m_Imbuement.m_GoldCost);
 }
 
 QString TQmlImbuementData::getProtectionGoldCostString() const
 {
-    return gamewindow::formatNumberWithThousandsSeparators(m_Imbuement.m_ProtectionGoldCost);
+    return shared::formatNumberWithThousandsSeparators(m_Imbuement.m_ProtectionGoldCost);
 }
 
 QString TQmlImbuementData::getGoldPlusProtectionGoldCostString() const
 {
-    return gamewindow::formatNumberWithThousandsSeparators(goldPlusProtectionGoldCost());
+    return shared::formatNumberWithThousandsSeparators(goldPlusProtectionGoldCost());
 }
 
 quint64 TQmlImbuementData::goldPlusProtectionGoldCost() const

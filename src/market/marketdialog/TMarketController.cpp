@@ -7,10 +7,10 @@
 #include "appearances/TAppearanceInstance.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/DialogSlotGuard.h"
-#include "gamewindow/NumberTexts.h"
+#include "gamewindow/base/DialogSlotGuard.h"
+#include "shared/NumberTexts.h"
 #include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionSimple.h"
 #include "market/TMarketAppearanceStorage.h"
@@ -177,19 +177,19 @@ void TMarketController::connectToGameSession(std::shared_ptr<game::IGameSession>
 
 QString TMarketController::getBankBalance() const
 {
-    return m_pPlayerData ? gamewindow::formatNumberWithThousandsSeparators(m_pPlayerData->getBankBalance())
+    return m_pPlayerData ? shared::formatNumberWithThousandsSeparators(m_pPlayerData->getBankBalance())
                          : QStringLiteral("-");
 }
 
 QString TMarketController::getInventoryBalance() const
 {
-    return m_pPlayerData ? gamewindow::formatNumberWithThousandsSeparators(m_pPlayerData->getInventoryBalance())
+    return m_pPlayerData ? shared::formatNumberWithThousandsSeparators(m_pPlayerData->getInventoryBalance())
                          : QStringLiteral("-");
 }
 
 QString TMarketController::getTotalBalance() const
 {
-    return m_pPlayerData ? gamewindow::formatNumberWithShortForms(m_pPlayerData->getTotalBalance())
+    return m_pPlayerData ? shared::formatNumberWithShortForms(m_pPlayerData->getTotalBalance())
                          : QStringLiteral("-");
 }
 
@@ -379,7 +379,7 @@ void TMarketController::onMarketFeeRequest(int Amount, int PiecePrice)
     const quint32 price = static_cast<quint32>(std::max(PiecePrice, 0));
     const quint32 amount = static_cast<quint32>(std::max(Amount, 1));
     const quint64 fee = price == 0 ? 0 : shared::marketOfferFee(price, amount);
-    setViewProperty("creationFee", gamewindow::formatNumberWithThousandsSeparators(static_cast<quint32>(fee)));
+    setViewProperty("creationFee", shared::formatNumberWithThousandsSeparators(static_cast<quint32>(fee)));
 }
 
 void TMarketController::onActiveOfferCountChanged(TActiveOfferCount NewOfferCount)

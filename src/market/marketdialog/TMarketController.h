@@ -5,7 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/base/TDialogControllerBase.h"
 #include "market/TMarketCategoryItem.h"
 #include "market/TMarketItemDetails.h"
 #include "market/TMarketOffer.h"

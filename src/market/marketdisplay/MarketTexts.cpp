@@ -1,12 +1,12 @@
 #include "MarketTexts.h"
-#include "gamewindow/NumberTexts.h"
+#include "shared/NumberTexts.h"
 #include "market/TMarketItemDetails.h"
 #include "market/TMarketOffer.h"
 
 namespace velmo::market {
 namespace {
 
-using gamewindow::formatNumberWithThousandsSeparators;
+using shared::formatNumberWithThousandsSeparators;
 
 void appendStatistics(QStringList &lines, const char *headerId, const TMarketTransactionStatistics &statistics)
 {

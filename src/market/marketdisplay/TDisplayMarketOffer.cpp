@@ -1,12 +1,12 @@
 #include "TDisplayMarketOffer.h"
 #include <algorithm>
-#include "gamewindow/NumberTexts.h"
+#include "shared/NumberTexts.h"
 #include "shared/TimeTexts.h"
 #include "market/marketdisplay/MarketTexts.h"
 
 namespace velmo::market {
 
-using gamewindow::formatNumberWithThousandsSeparators;
+using shared::formatNumberWithThousandsSeparators;
 
 TDisplayMarketOffer::TDisplayMarketOffer(const TMarketOffer &offer, const QString &itemName, int maximumAcceptAmount,
                                          bool isDubious, QObject *parent)

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <QObject>
 #include <QPointer>
-#include "gamewindow/TSidebarPanelControllerBase.h"
 #include "worldmap/TWorldMapCoordinate.h"
 class QQmlComponent;
 class QQuickItem;
@@ -14,7 +14,7 @@ class TMinimapVisibleArea;
 /// Keeps exactly one marker item per marker near the minimap's visible area: creates the items
 /// (asynchronously) as markers come near, moves them with the view and removes them as their
 /// markers leave or go.
-class TMinimapMarkerOverlayController : public gamewindow::TSidebarPanelControllerBase
+class TMinimapMarkerOverlayController : public QObject
 {
     Q_OBJECT
 public:

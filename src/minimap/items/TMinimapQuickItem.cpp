@@ -4,9 +4,7 @@
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
 #include <QSGTransformNode>
-#include "gamewindow/DialogInstances.h"
-#include "gamewindow/EMouseCursorRegion.h"
-#include "gamewindow/TMouseCursorController.h"
+#include "qmlcomponents/IMouseCursor.h"
 #include "renderer/RendererInUse.h"
 #include "minimap/MinimapLogging.h"
 #include "minimap/TMinimapRenderProvider.h"
@@ -116,16 +114,16 @@ void TMinimapQuickItem::clearTextureNodes()
 void TMinimapQuickItem::hoverEnterEvent(QHoverEvent *pEvent)
 {
     QQuickItem::hoverEnterEvent(pEvent);
-    if (const auto pCursor = gamewindow::instances::MouseCursor) {
-        pCursor->onEnterRegion(gamewindow::MouseCursorRegionMinimap);
+    if (const auto pCursor = qmlcomponents::instances::MouseCursor) {
+        pCursor->onMinimapEntered();
     }
 }
 
 void TMinimapQuickItem::hoverLeaveEvent(QHoverEvent *pEvent)
 {
     QQuickItem::hoverLeaveEvent(pEvent);
-    if (const auto pCursor = gamewindow::instances::MouseCursor) {
-        pCursor->onExitRegion(gamewindow::MouseCursorRegionMinimap);
+    if (const auto pCursor = qmlcomponents::instances::MouseCursor) {
+        pCursor->onMinimapExited();
     }
 }
 

@@ -1,5 +1,5 @@
 #include "StoreTexts.h"
-#include "gamewindow/NumberTexts.h"
+#include "shared/NumberTexts.h"
 
 namespace velmo::store {
 namespace {
@@ -17,7 +17,7 @@ QString singularOrPlural(qint64 count, const char *singularId, const char *plura
 QString formatCoinNumber(qint64 coins)
 {
     // Every store amount fits a double exactly; the double overload also keeps a minus sign.
-    return gamewindow::formatNumberWithThousandsSeparators(static_cast<double>(coins));
+    return shared::formatNumberWithThousandsSeparators(static_cast<double>(coins));
 }
 
 QString formatCoinAmount(qint64 coins)

@@ -7,7 +7,7 @@
 #include "support/TEventLoop.h"
 #include "support/TManualClock.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
 #include "imbuing/imbuingdialog/TQmlAstralSource.h"

@@ -18,7 +18,7 @@
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
 using namespace velmo;
 using namespace velmo::gamewindow;

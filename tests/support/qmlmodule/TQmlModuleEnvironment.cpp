@@ -1,12 +1,12 @@
 #include "TQmlModuleEnvironment.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/QmlTypeRegistration.h"
 #include "velmoshared/resourceshelper/ResourcePacks.h"
 namespace velmo::testsupport {
 
 void TQmlModuleEnvironment::SetUp()
 {
     shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
+    gamewindow::registerQmlTypes();
 }
 
 namespace {

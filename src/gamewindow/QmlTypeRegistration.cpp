@@ -1,0 +1,54 @@
+#include "gamewindow/QmlTypeRegistration.h"
+#include <QQmlEngine>
+#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "gamewindow/sidebar/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/prey/TPreyRenderInfo.h"
+#include "gamewindow/sidebar/TSkillsWidgetEntryData.h"
+#include "minimap/items/TMinimapQuickItem.h"
+#include "qmlcomponents/QmlTypeRegistration.h"
+#include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
+#include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
+#include "qmlcomponents/TLenshelpQuickItem.h"
+#include "qmlcomponents/TLightmapPaintedItem.h"
+#include "qmlcomponents/TTargetSelectionQuickItem.h"
+#include "qmlcomponents/TTooltipQuickItem.h"
+#include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "qmlcomponents/TWorldMapQuickItem.h"
+#include "store/storedisplay/TQmlStoreOffer.h"
+#include "store/storedisplay/TQmlTransactionHistoryEntry.h"
+#include "worldmap/items/TNumericalEffectOverlayQuickItem.h"
+#include "worldmap/items/TSpeechBubbleOvelayQuickItem.h"
+namespace velmo::gamewindow {
+
+void registerQmlTypes()
+{
+    // Object pictures travel from the controllers to the sprite viewers inside QVariants.
+    qRegisterMetaType<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(
+        "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
+    using qmlcomponents::QmlModuleUri;
+    // In the module's fixed order: every type the views name, whichever module holds it.
+    qmlRegisterType<TPlayerInventoryAndStatusController>(QmlModuleUri, 1, 0, "TPlayerInventoryAndStatus");
+    // Views name PreyRenderInfo only for its unlock options; a slot's render info is made by its
+    // controller, never by a view, so creating one in QML is an error and not a crash.
+    qmlRegisterUncreatableType<TPreyRenderInfo>(
+        QmlModuleUri, 1, 0, "PreyRenderInfo", QStringLiteral("PreyRenderInfo is made by the prey controllers"));
+    // Enumeration carrier: the skills widget reads its row kinds and value colours.
+    qmlRegisterType<TSkillsWidgetEntryData>(QmlModuleUri, 1, 0, "SkillsWidgetEntryData");
+    qmlRegisterType<minimap::TMinimapQuickItem>(QmlModuleUri, 1, 0, "Minimap");
+    qmlRegisterType<qmlcomponents::TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
+    qmlRegisterType<qmlcomponents::TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
+    qmlRegisterType<qmlcomponents::TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");
+    qmlRegisterType<qmlcomponents::TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
+    qmlRegisterType<qmlcomponents::TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
+    qmlRegisterType<qmlcomponents::TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
+    // Enumeration carriers: the store views read TOffer.STATE_NONE and THistoryEntry's types.
+    qmlRegisterType<store::TQmlStoreOffer>(QmlModuleUri, 1, 0, "TOffer");
+    qmlRegisterType<store::TQmlTransactionHistoryEntry>(QmlModuleUri, 1, 0, "THistoryEntry");
+    qmlRegisterType<worldmap::TLightmapPaintedItem>(QmlModuleUri, 1, 0, "LightMap");
+    qmlRegisterType<worldmap::TNumericalEffectOverlayQuickItem>(QmlModuleUri, 1, 0, "NumericalEffectOverlay");
+    // The QML name is spelt so, and every view that names it spells it the same.
+    qmlRegisterType<worldmap::TSpeechBubbleOvelayQuickItem>(QmlModuleUri, 1, 0, "SpeechBubbleOvelay");
+    qmlRegisterType<worldmap::TWorldMapQuickItem>(QmlModuleUri, 1, 0, "WorldMap");
+}
+
+} // namespace velmo::gamewindow

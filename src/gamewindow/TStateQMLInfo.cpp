@@ -1,9 +1,0 @@
-#include "gamewindow/TStateQMLInfo.h"
-namespace velmo::gamewindow {
-
-TStateQMLInfo::TStateQMLInfo(QString ImageSource, QString Tooltip, QObject *parent)
-    : QObject(parent), m_ImageSource(std::move(ImageSource)), m_Tooltip(std::move(Tooltip))
-{
-}
-
-} // namespace velmo::gamewindow

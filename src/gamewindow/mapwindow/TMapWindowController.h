@@ -1,0 +1,147 @@
+#pragma once
+#include <memory>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QQuickItem>
+#include "gamewindow/mapwindow/TMapPictureChanges.h"
+#include "input/actions/GameActionSelection.h"
+class QQmlEngine;
+class QQuickWindow;
+namespace velmo::config { class TClientOptions; }
+namespace velmo::game { class IGameSession; }
+namespace velmo::input {
+class IGameAction;
+class TMouseInputToGameActionMapper;
+} // namespace velmo::input
+namespace velmo::qmlcomponents { class TLenshelpManager; }
+namespace velmo::renderer {
+class TNumericalEffectRenderProvider;
+class TRenderVolumeProvider;
+class TWorldMapCamera;
+} // namespace velmo::renderer
+namespace velmo::worldmap {
+class TCreatureHUDOverlayController;
+class TLightmapPaintedItem;
+class TNumericalEffectOverlayQuickItem;
+class TSpeechBubbleOvelayQuickItem;
+class TWorldMapGameActionProvider;
+class TWorldMapPicker;
+class TWorldMapQuickItem;
+class TWorldMapRenderProvider;
+class TWorldMapTutorialMarkerOverlayController;
+class TWorldMapViewport;
+} // namespace velmo::worldmap
+namespace velmo::gamewindow {
+
+/// Stands between the map window pane and the game session: turns the pane's clicks, drags,
+/// drops and target selections into game actions, keeps the render options the pane reads,
+/// and once a frame updates the map, its overlays, the cursor over the map, the highlighted
+/// object, the hovered field and the lens help of the map.
+class TMapWindowController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool useLightMap READ useLightMap NOTIFY renderOptionsChanged)
+    Q_PROPERTY(bool mapWindowScaleable READ mapWindowScaleable NOTIFY renderOptionsChanged)
+    Q_PROPERTY(bool antialiasingActive READ antialiasingActive NOTIFY renderOptionsChanged)
+    Q_PROPERTY(bool showNumericalEffects READ showNumericalEffects NOTIFY renderOptionsChanged)
+public:
+    /// Finds the pane's items by name and hands itself to the pane as "mapWindowController". A
+    /// pane without them (the game screen's stand-in) leaves the map parts of the work undone.
+    TMapWindowController(QQmlEngine *pQmlEngine, QQuickItem *pMapWindowPane,
+                         std::shared_ptr<config::TClientOptions> pClientOptions,
+                         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputToGameActionConverter,
+                         std::shared_ptr<qmlcomponents::TLenshelpManager> pLenshelpManager, QObject *pParent = nullptr);
+    ~TMapWindowController() override;
+
+    /// Null disconnects: clicks, drags and drops then do nothing.
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    /// Once a frame step, after the session prepared its picture: the overlays follow it, and
+    /// the map's items are asked to draw again where their picture changed. True when the world
+    /// map, its light or its numbers were asked to.
+    bool updateBeforeRenderFrame();
+    /// Seeds the pane with the map height the options keep.
+    void updateDesiredMapWindowHeight();
+    /// The pane reports its inner map height after a resize; kept in the options.
+    Q_INVOKABLE void mapWindowHeightChanged(int NewHeight);
+
+    bool useLightMap() const { return m_UseLightMap; }
+    bool mapWindowScaleable() const { return m_MapWindowScaleable; }
+    bool antialiasingActive() const { return m_AntialiasingActive; }
+    bool showNumericalEffects() const { return m_ShowNumericalEffects; }
+
+    /// The actions possible at a point of the "mapWindow" item, in the provider's order.
+    input::TGameActionList gameActionsAt(int MouseX, int MouseY) const;
+    QQuickItem *getMapWindowItem() const { return m_pMapWindowItem; }
+    worldmap::TWorldMapQuickItem *getWorldMapItem() const;
+    worldmap::TCreatureHUDOverlayController *getCreatureHUDOverlayController() const
+    {
+        return m_pCreatureHUDOverlayController.get();
+    }
+    worldmap::TWorldMapTutorialMarkerOverlayController *getTutorialMarkerOverlayController() const
+    {
+        return m_pTutorialMarkerOverlayController.get();
+    }
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
+    void renderOptionsChanged();
+    void unusedWidthChanged(int UnusedWidth);
+
+public Q_SLOTS:
+    void onGraphicsOptionsChanged();
+    void onGeneralMessagesChanged();
+    void onMapWindowEntered();
+    void onMapWindowExited();
+    void onUnusedWidthChanged();
+    virtual void handleGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
+
+private Q_SLOTS:
+    void onMapWindowClicked(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw);
+    void onMapWindowStartDrag(int MouseX, int MouseY);
+    void onMapWindowDragDropped(int MouseX, int MouseY);
+    void onMapWindowTargetSelected(int MouseX, int MouseY);
+
+private:
+    void findPaneItems();
+    void updateCameraScale();
+    void updateCreatureHUDOverlay();
+    void showWorldMapContextMenu(const input::TGameActionList &Actions);
+    /// The map pixel under a point of the "mapWindow" item.
+    QPoint mapToWorld(int MouseX, int MouseY) const;
+    void updateMouseTarget();
+    void updateLenshelp(const input::TGameActionList &Actions);
+    void clearHighlightAndHoveredField();
+    /// The update requests of the world map, its light map and its numbers.
+    bool requestMapUpdates();
+
+    QQmlEngine *m_pQmlEngine;
+    QPointer<QQuickItem> m_pMapWindowPane;
+    QPointer<QQuickItem> m_pMapWindowItem;
+    QPointer<worldmap::TWorldMapQuickItem> m_pWorldMapItem;
+    QPointer<worldmap::TLightmapPaintedItem> m_pLightmapItem;
+    QPointer<worldmap::TNumericalEffectOverlayQuickItem> m_pNumericalEffectOverlay;
+    QPointer<worldmap::TSpeechBubbleOvelayQuickItem> m_pSpeechBubbleOverlay;
+    std::shared_ptr<worldmap::TCreatureHUDOverlayController> m_pCreatureHUDOverlayController;
+    std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController> m_pTutorialMarkerOverlayController;
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<renderer::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
+    std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    TMapPictureChanges m_PictureChanges;
+    std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport;
+    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
+    std::shared_ptr<worldmap::TWorldMapPicker> m_pPicker;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionConverter;
+    std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
+    bool m_UseLightMap = true;
+    bool m_MapWindowScaleable = false;
+    bool m_AntialiasingActive = false;
+    bool m_ShowNumericalEffects = true;
+    bool m_LenshelpShown = false;
+    QPointer<QQuickWindow> m_pWindow;
+};
+
+} // namespace velmo::gamewindow

@@ -1,0 +1,110 @@
+#include <QDir>
+#include <QSignalSpy>
+#include "TDialogTestFixture.h"
+#include "support/SignalRecording.h"
+#include "support/TTempBaseLayout.h"
+#include "gamewindow/options/TAboutDialogController.h"
+#include "gamewindow/dialogs/TEditTextController.h"
+#include "gamewindow/dialogs/TEditTextUIData.h"
+#include "input/actions/EGameActionType.h"
+#include "shared/TFileSystemHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
+#include "velmoshared/VersionConstants.h"
+using namespace velmo;
+using namespace velmo::gamewindow;
+
+namespace {
+
+class TAboutDialogControllerTest : public testsupport::TDialogTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTestFixture::SetUp();
+        m_Layout.writeFile(QStringLiteral("3rdpartylicences/zlib.txt"), "zlib licence");
+        m_pDialog = std::make_unique<TAboutDialogController>(helperFor(m_Layout.baseDirectory()), &m_Engine,
+                                                             m_pRoot.get());
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTestFixture::TearDown();
+    }
+    static std::shared_ptr<shared::TVelmoFileSystemHelper> helperFor(const QDir &base)
+    {
+        return std::make_shared<shared::TVelmoFileSystemHelper>(base, std::make_shared<shared::TFileSystemHelper>());
+    }
+
+    testsupport::TTempBaseLayout m_Layout;
+    std::unique_ptr<TAboutDialogController> m_pDialog;
+};
+
+TEST_F(TAboutDialogControllerTest, ShowsVersionCopyrightAndThisSystem)
+{
+    EXPECT_EQ(m_pDialog->getVelmoVersion(), shared::version::ClientVersion + "." + shared::version::BuildNumber);
+    EXPECT_EQ(m_pDialog->getCopyrightPeriod(), "2024-2026");
+    EXPECT_EQ(m_pDialog->getOperatingSystemName(), qtTrId("aboutdialog_linux"));
+    EXPECT_TRUE(TAboutDialogController::operatingSystemNameFor(shared::EOperatingSystemType::Unknown).isEmpty());
+
+    m_pDialog->showDialog();
+    QQuickItem *view = m_pDialog->getDialogItem();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->property("controller").value<QObject *>(), m_pDialog.get());
+    EXPECT_EQ(view->property("velmoVersion").toString(), m_pDialog->getVelmoVersion());
+    EXPECT_EQ(view->property("copyrightPeriod").toString(), "2024-2026");
+}
+
+TEST_F(TAboutDialogControllerTest, ShowingAgainGivesANewViewAndCloseEndsIt)
+{
+    m_pDialog->showDialog();
+    QPointer<QQuickItem> first = m_pDialog->getDialogItem();
+    QSignalSpy closed(m_pDialog.get(), &TAboutDialogController::closedDialog);
+    m_pDialog->showDialog();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(m_pDialog->getDialogItem(), nullptr);
+
+    m_pDialog->requestClose();
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_EQ(m_pDialog->getDialogItem(), nullptr);
+}
+
+TEST_F(TAboutDialogControllerTest, WebsiteButtonPublishesTheWebPageActionAndKeepsTheDialog)
+{
+    m_pDialog->showDialog();
+    const auto published =
+        testsupport::recordSignal<std::shared_ptr<input::IGameAction>>(m_pDialog.get(),
+                                                                       &TAboutDialogController::publishGameAction);
+    m_pDialog->requestOpenWebsite();
+    ASSERT_EQ(published->size(), 1u);
+    EXPECT_EQ(published->front()->getType(), 146);
+    EXPECT_NE(m_pDialog->getDialogItem(), nullptr);
+}
+
+TEST_F(TAboutDialogControllerTest, LicencesOpenReadOnlyOverTheAboutBox)
+{
+    m_pDialog->showDialog();
+    m_pDialog->requestShowLicensesDialog();
+    TEditTextController *licences = m_pDialog->getLicensesDialog();
+    ASSERT_NE(licences, nullptr);
+    ASSERT_NE(licences->getDialogItem(), nullptr);
+    EXPECT_EQ(licences->getUIData()->getDialogCaption(), qtTrId("aboutdialog_licenses"));
+    EXPECT_EQ(licences->getUIData()->getEditText(), "zlib licence");
+    EXPECT_FALSE(licences->getUIData()->isTextEditable());
+    EXPECT_NE(m_pDialog->getDialogItem(), nullptr);
+}
+
+// The build puts the licence of every library the client links beside the program.
+TEST_F(TAboutDialogControllerTest, BuildProvidesTheLicencesOfTheLinkedLibraries)
+{
+    TAboutDialogController built(helperFor(QDir(QStringLiteral(VELMO_BUILD_BASE_FOLDER))), &m_Engine, m_pRoot.get());
+    built.requestShowLicensesDialog();
+    const QString text = built.getLicensesDialog()->getUIData()->getEditText();
+    for (const char *library : {"qtbase", "protobuf", "Crypto++", "XZ Utils", "zlib", "Boost", "easyloggingpp"}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Upstream-Name: ") + library)) << library;
+    }
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include <memory>
+#include <vector>
+#include <gtest/gtest.h>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include "config/TClientOptions.h"
+#include "config/TSidebarWidgetsManagerOptions.h"
+#include "container/TInventoryContainer.h"
+#include "game/TPlayerData.h"
+#include "input/actions/TGameActionToggleWidget.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "support/SignalRecording.h"
+#include "support/TEventLoop.h"
+#include "support/TGameSessionDouble.h"
+#include "support/TGeneratedAppearances.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TNPCTradeStorage.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeStorage.h"
+#include "gamewindow/sidebar/TBattleListController.h"
+#include "gamewindow/trade/TNPCTradeController.h"
+#include "gamewindow/trade/TPlayerTradeController.h"
+#include "gamewindow/prey/TPreyWidgetController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSkillsWidgetController.h"
+#include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
+#include "gamewindow/sidebar/TVipWidgetController.h"
+#include "TDialogTestFixture.h"
+#include "TSidebarTestGameWindow.h"
+using namespace velmo;
+using namespace velmo::gamewindow;
+using config::EWidgetType;
+using Layout = std::vector<std::vector<EWidgetType>>;
+
+namespace {
+
+/// A session whose NPC and player trade handlers the test drives as the server would.
+std::shared_ptr<testsupport::TGameSessionDouble> tradingSession()
+{
+    static const auto pFactory = testsupport::generatedAppearanceInstanceFactory();
+    auto pSession = std::make_shared<testsupport::TGameSessionDouble>();
+    pSession->m_pPlayerData = std::make_shared<game::TPlayerData>(1, false);
+    pSession->m_pNPCTradeStorage = std::make_shared<trade::TNPCTradeStorage>(
+        pSession->m_pPlayerData, std::make_shared<container::TInventoryContainer>(), config::TNpcTradeOptions());
+    pSession->m_pNPCTradeProtocolMessageHandler =
+        std::make_shared<trade::TNPCTradeProtocolMessageHandler>(pSession->m_pNPCTradeStorage, pFactory, pSession->m_pClock);
+    pSession->m_pPlayerTradeStorage = std::make_shared<trade::TPlayerTradeStorage>();
+    pSession->m_pPlayerTradeProtocolMessageHandler = std::make_shared<trade::TPlayerTradeProtocolMessageHandler>(
+        pSession->m_pPlayerTradeStorage, pFactory, pSession->m_pClock);
+    return pSession;
+}
+
+/// The widgets manager on the sidebar area of a shown game window, its toggles delivered back to
+/// it as the client's router delivers them.
+class TSidebarWidgetsManagerTest : public testsupport::TDialogTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTestFixture::SetUp();
+        m_Area.show(m_Engine, 900, 600);
+        m_pWindow = m_Area.m_pWindow.get();
+        m_pGameWindow = m_Area.m_pGameWindow;
+        m_pSidebars = m_Area.m_pSidebars;
+        m_pManager = std::make_unique<TSidebarWidgetsManager>(
+            m_pSidebars, std::make_shared<input::TMouseInputToGameActionMapper>(), m_pOptions, m_pGameWindow);
+        QObject::connect(m_pManager.get(), &TSidebarWidgetsManager::publishGameAction, m_pManager.get(),
+                         &TSidebarWidgetsManager::handleGameAction);
+        m_pShown = testsupport::recordSignal<EWidgetType>(m_pManager.get(), &TSidebarWidgetsManager::widgetVisible);
+        m_pHidden = testsupport::recordSignal<EWidgetType>(m_pManager.get(), &TSidebarWidgetsManager::widgetHidden);
+    }
+    void TearDown() override
+    {
+        m_pManager.reset();
+        m_pSidebars.reset();
+        m_Area.close();
+        TDialogTestFixture::TearDown();
+    }
+
+    void storeLayout(const Layout &layout)
+    {
+        config::TSidebarWidgetsManagerOptions options;
+        options.m_OpenWidgetsOrderPerSidebar = layout;
+        m_pOptions->setSidebarWidgetsManagerOptions(options);
+    }
+    Layout storedLayout() const { return m_pOptions->getSidebarWidgetsManagerOptions().m_OpenWidgetsOrderPerSidebar; }
+    void openSidebars(std::size_t count)
+    {
+        while (m_pSidebars->numberOfSidebars() < count) {
+            m_pSidebars->openAdditionalSidebar();
+        }
+    }
+    void toggle(int widgetType, config::TSidebarID sidebar = -1)
+    {
+        m_pManager->handleGameAction(
+            std::make_shared<input::TGameActionToggleWidget>(static_cast<EWidgetType>(widgetType), sidebar));
+    }
+    /// The open typed widgets, each with its sidebar, in the order battle list, VIP, skills,
+    /// unjustified points, prey; -1 for a closed one.
+    std::vector<int> sidebarsOfTypedWidgets() const
+    {
+        const auto sidebarOf = [](const TSidebarWidgetControllerBase *pWidget) {
+            return pWidget ? static_cast<int>(pWidget->getSidebarId()) : -1;
+        };
+        return {sidebarOf(m_pManager->getBattleListController()), sidebarOf(m_pManager->getVipWidgetController()),
+                sidebarOf(m_pManager->getSkillsWidgetController()),
+                sidebarOf(m_pManager->getUnjustifiedPointsWidgetController()),
+                sidebarOf(m_pManager->getPreyWidgetController())};
+    }
+
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    testsupport::TSidebarArea m_Area;
+    QQuickWindow *m_pWindow = nullptr;
+    QQuickItem *m_pGameWindow = nullptr;
+    std::shared_ptr<TSidebarManager> m_pSidebars;
+    std::unique_ptr<TSidebarWidgetsManager> m_pManager;
+    std::shared_ptr<std::vector<EWidgetType>> m_pShown;
+    std::shared_ptr<std::vector<EWidgetType>> m_pHidden;
+};
+
+TEST_F(TSidebarWidgetsManagerTest, RestoringFitsTheSidebarsToTheStoredLayoutAndOpensItsWidgets)
+{
+    using config::WidgetTypeBattleList;
+    using config::WidgetTypePrey;
+    using config::WidgetTypeSkills;
+    using config::WidgetTypeUnjustifiedPoints;
+    using config::WidgetTypeVip;
+    struct TCase
+    {
+        const char *name;
+        int windowWidth;
+        std::size_t openSidebars;
+        Layout layout;
+        std::size_t expectedSidebars;
+        // Sidebar of battle list, VIP, skills, unjustified points, prey; -1 closed; -2 any sidebar.
+        std::vector<int> expectedPlaces;
+    };
+    const std::vector<TCase> cases{
+        {"no lists", 900, 2, {}, 1, {-1, -1, -1, -1, -1}},
+        {"fewer lists than sidebars", 900, 3, {{WidgetTypeSkills}}, 1, {-1, -1, 0, -1, -1}},
+        {"two lists, wide window", 900, 1, {{WidgetTypeSkills}, {WidgetTypeBattleList, WidgetTypeVip}}, 2,
+         {1, 1, 0, -1, -1}},
+        {"three lists, too narrow", 600, 1, {{WidgetTypeSkills}, {WidgetTypeBattleList}, {WidgetTypePrey}}, 1,
+         {0, -1, 0, -1, 0}},
+        {"one type twice", 900, 1, {{WidgetTypeBattleList, WidgetTypeUnjustifiedPoints, WidgetTypeBattleList}}, 1,
+         {-1, -1, -1, 0, -1}},
+    };
+    for (const TCase &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_pWindow->resize(testCase.windowWidth, 600);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return m_pGameWindow->width() == testCase.windowWidth; }));
+        openSidebars(testCase.openSidebars);
+        storeLayout(testCase.layout);
+        m_pManager->restoreRecentlyOpenedWidgets();
+        EXPECT_EQ(m_pSidebars->numberOfSidebars(), testCase.expectedSidebars);
+        EXPECT_EQ(sidebarsOfTypedWidgets(), testCase.expectedPlaces);
+        m_pManager->restoreRecentlyOpenedWidgets(); // empty again for the next case
+        storeLayout({});
+        m_pManager->restoreRecentlyOpenedWidgets();
+    }
+}
+
+TEST_F(TSidebarWidgetsManagerTest, TogglingOpensThenClosesAndTellsTheButtonBar)
+{
+    toggle(config::WidgetTypeSkills);
+    toggle(config::WidgetTypePrey, 0);
+    ASSERT_NE(m_pManager->getSkillsWidgetController(), nullptr);
+    ASSERT_NE(m_pManager->getPreyWidgetController(), nullptr);
+    toggle(config::WidgetTypeSkills);
+    EXPECT_EQ(m_pManager->getSkillsWidgetController(), nullptr);
+    EXPECT_EQ(*m_pShown, (std::vector<EWidgetType>{config::WidgetTypeSkills, config::WidgetTypePrey}));
+    EXPECT_EQ(*m_pHidden, std::vector<EWidgetType>{config::WidgetTypeSkills});
+
+    // No such widget: nothing opens or closes.
+    m_pShown->clear();
+    m_pHidden->clear();
+    toggle(5);
+    toggle(-1);
+    EXPECT_TRUE(m_pShown->empty());
+    EXPECT_TRUE(m_pHidden->empty());
+    EXPECT_NE(m_pManager->getPreyWidgetController(), nullptr);
+}
+
+TEST_F(TSidebarWidgetsManagerTest, AWidgetClosedByItsOwnButtonGoesOnTheNextTurnAndStoresItsHeight)
+{
+    toggle(config::WidgetTypeSkills);
+    TSkillsWidgetController *pSkills = m_pManager->getSkillsWidgetController();
+    ASSERT_NE(pSkills, nullptr);
+    const int height = pSkills->getMaximizedContentHeight();
+    ASSERT_NE(height, m_pOptions->getSkillsWidgetOptions().m_ContentHeight);
+    pSkills->onCloseClicked();
+    // Still there while its own signal runs.
+    EXPECT_EQ(m_pManager->getSkillsWidgetController(), pSkills);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pManager->getSkillsWidgetController() == nullptr; }));
+    EXPECT_EQ(m_pOptions->getSkillsWidgetOptions().m_ContentHeight, height);
+    EXPECT_EQ(m_pHidden->back(), config::WidgetTypeSkills);
+}
+
+TEST_F(TSidebarWidgetsManagerTest, ClosingTheLeftmostSidebarWithTheBattleListStoresItsOptions)
+{
+    openSidebars(2);
+    toggle(config::WidgetTypeBattleList, 1);
+    TBattleListController *pBattleList = m_pManager->getBattleListController();
+    ASSERT_NE(pBattleList, nullptr);
+    ASSERT_EQ(pBattleList->getSidebarId(), 1);
+    const int height = pBattleList->getMaximizedContentHeight();
+    ASSERT_NE(height, m_pOptions->getBattleListWidgetOptions().m_ContentHeight);
+    m_pSidebars->closeLeftMostSidebar();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pManager->getBattleListController() == nullptr; }));
+    EXPECT_EQ(m_pOptions->getBattleListWidgetOptions().m_ContentHeight, height);
+    EXPECT_EQ(*m_pHidden, std::vector<EWidgetType>{config::WidgetTypeBattleList});
+}
+
+TEST_F(TSidebarWidgetsManagerTest, TheLayoutGoesWithTheSessionAndComesBackWithTheNext)
+{
+    const auto pFirst = tradingSession();
+    m_pManager->connectToGameSession(pFirst);
+    openSidebars(2);
+    toggle(config::WidgetTypeVip, 1);
+    toggle(config::WidgetTypeSkills, 0);
+    toggle(config::WidgetTypeBattleList, 1);
+    pFirst->m_pNPCTradeProtocolMessageHandler->requestOpenNPCTradeWidget();
+    pFirst->m_pPlayerTradeProtocolMessageHandler->requestOpenPlayerTradeWidget();
+    ASSERT_NE(m_pManager->getNPCTradeController(), nullptr);
+    ASSERT_NE(m_pManager->getPlayerTradeController(), nullptr);
+
+    const auto pSecond = tradingSession();
+    m_pManager->connectToGameSession(pSecond);
+    using config::WidgetTypeBattleList;
+    using config::WidgetTypeSkills;
+    using config::WidgetTypeVip;
+    EXPECT_EQ(storedLayout(), (Layout{{WidgetTypeSkills}, {WidgetTypeVip, WidgetTypeBattleList}}));
+    // Trade widgets are no part of the layout and do not outlive their session.
+    EXPECT_EQ(m_pManager->getNPCTradeController(), nullptr);
+    EXPECT_EQ(m_pManager->getPlayerTradeController(), nullptr);
+    EXPECT_EQ(sidebarsOfTypedWidgets(), (std::vector<int>{1, 1, 0, -1, -1}));
+    EXPECT_LT(m_pManager->getVipWidgetController()->getIdentifier(),
+              m_pManager->getBattleListController()->getIdentifier());
+
+    // Only the current session's server opens trade widgets.
+    pFirst->m_pNPCTradeProtocolMessageHandler->requestOpenNPCTradeWidget();
+    pFirst->m_pPlayerTradeProtocolMessageHandler->requestOpenPlayerTradeWidget();
+    EXPECT_EQ(m_pManager->getNPCTradeController(), nullptr);
+    EXPECT_EQ(m_pManager->getPlayerTradeController(), nullptr);
+    pSecond->m_pNPCTradeProtocolMessageHandler->requestOpenNPCTradeWidget();
+    EXPECT_NE(m_pManager->getNPCTradeController(), nullptr);
+
+    // Without a session the layout is stored and everything closes.
+    m_pManager->connectToGameSession(nullptr);
+    EXPECT_EQ(storedLayout(), (Layout{{WidgetTypeSkills}, {WidgetTypeVip, WidgetTypeBattleList}}));
+    EXPECT_EQ(sidebarsOfTypedWidgets(), (std::vector<int>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(m_pManager->getNPCTradeController(), nullptr);
+}
+
+TEST_F(TSidebarWidgetsManagerTest, AWidgetWhoseSidebarWentIsNoPartOfTheStoredLayout)
+{
+    m_pManager->connectToGameSession(tradingSession());
+    openSidebars(2);
+    toggle(config::WidgetTypeSkills, 0);
+    toggle(config::WidgetTypePrey, 1);
+    m_pSidebars->closeLeftMostSidebar();
+    // The prey widget's queued close has not run yet.
+    ASSERT_NE(m_pManager->getPreyWidgetController(), nullptr);
+    m_pManager->connectToGameSession(nullptr);
+    EXPECT_EQ(storedLayout(), Layout{{config::WidgetTypeSkills}});
+}
+
+TEST_F(TSidebarWidgetsManagerTest, TheServerOpensOneNPCTradeAndReplacesThePlayerTrade)
+{
+    const auto pSession = tradingSession();
+    m_pManager->connectToGameSession(pSession);
+    pSession->m_pNPCTradeProtocolMessageHandler->requestOpenNPCTradeWidget();
+    TNPCTradeController *pNPCTrade = m_pManager->getNPCTradeController();
+    ASSERT_NE(pNPCTrade, nullptr);
+    EXPECT_NE(pNPCTrade->getSidebarId(), NoSidebarID);
+    pSession->m_pNPCTradeProtocolMessageHandler->requestOpenNPCTradeWidget();
+    EXPECT_EQ(m_pManager->getNPCTradeController(), pNPCTrade);
+
+    pSession->m_pPlayerTradeProtocolMessageHandler->requestOpenPlayerTradeWidget();
+    QPointer<TPlayerTradeController> pFirstTrade = m_pManager->getPlayerTradeController();
+    ASSERT_NE(pFirstTrade, nullptr);
+    pSession->m_pPlayerTradeProtocolMessageHandler->requestOpenPlayerTradeWidget();
+    EXPECT_TRUE(pFirstTrade.isNull());
+    ASSERT_NE(m_pManager->getPlayerTradeController(), nullptr);
+
+    pSession->m_pNPCTradeProtocolMessageHandler->requestCloseNPCTradeWidget();
+    pSession->m_pPlayerTradeProtocolMessageHandler->requestClosePlayerTradeWidget();
+    EXPECT_EQ(m_pManager->getNPCTradeController(), nullptr);
+    EXPECT_EQ(m_pManager->getPlayerTradeController(), nullptr);
+    // Trade widgets are not the button bar's.
+    EXPECT_TRUE(m_pShown->empty());
+}
+
+} // namespace
