@@ -21,15 +21,15 @@ void TAppearanceTypeSpritesheetMapping::add(sprites::TSpritesheetsMetadataManage
     bool hasSheet = false;
     bool isValidSheet = false;
     for (const auto &[key, group] : type.frameGroups()) {
-        for (const auto &pSprite : group.spriteList()) {
-            const quint32 spriteId = pSprite->getSpriteId();
+        for (const sprites::TSpriteFromSpritesheetInfo &sprite : group.spriteList()) {
+            const quint32 spriteId = sprite.getSpriteId();
             if (!hasSheet || spriteId < sheet.m_FirstSpriteId || spriteId > sheet.m_LastSpriteId) {
                 sheet = pMetadata->getSpritesheetMetadataForSpriteId(spriteId);
                 hasSheet = true;
                 isValidSheet = sheet.m_File != sprites::TSpritesheetsMetadataManager::InvalidSpritesheetFile;
-            }
-            if (isValidSheet && (m_Files.empty() || m_Files.back() != sheet.m_File)) {
-                m_Files.push_back(sheet.m_File);
+                if (isValidSheet && (m_Files.empty() || m_Files.back() != sheet.m_File)) {
+                    m_Files.push_back(sheet.m_File);
+                }
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "velmoshared/GameTables.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "appearances/AppearanceTypeConversion.h"
+#include "appearances/TCatalogueArena.h"
 
 namespace velmo::appearances {
 namespace {
@@ -18,6 +19,10 @@ using TTypesById = std::map<TAppearanceType::ID, TAppearanceType>;
 
 constexpr TAppearanceType::ID SyntheticOutfitEffectId = 13;
 constexpr qint32 SyntheticOutfitShift = 8;
+// Blocks of about 60 KB: large enough that a catalogue needs a few hundred, small enough to come
+// from the heap's free memory rather than fresh pages of their own.
+constexpr size_t SpritesPerBlock = 60 * 1024 / sizeof(sprites::TSpriteFromSpritesheetInfo);
+constexpr size_t FrameGroupsPerBlock = 60 * 1024 / sizeof(TAppearanceType::TFrameGroup);
 
 /// Names the appearance a conversion failed on. A QException, as it was while the conversion ran
 /// on the thread pool: the asset manager lets it pass rather than taking it for a runtime error.
@@ -42,13 +47,13 @@ private:
 TTypesById convertCategory(EAppearanceCategory category,
                            const google::protobuf::RepeatedPtrField<proto::Appearance> &appearances,
                            sprites::TSpritesheetsMetadataManager *pMetadata,
-                           TAppearanceTypeSpritesheetMapping &spritesheets)
+                           TAppearanceTypeSpritesheetMapping &spritesheets, TCatalogueArena &arena)
 {
     TTypesById types;
     for (const proto::Appearance &appearance : appearances) {
         TAppearanceType type;
         try {
-            type = convertAppearanceTypeFromProtobuf(category, appearance, *pMetadata);
+            type = convertAppearanceTypeFromProtobuf(category, appearance, *pMetadata, arena);
         } catch (const std::exception &error) {
             throw TConversionError("appearance " + std::to_string(appearance.id()) + ": " + error.what());
         }
@@ -82,14 +87,15 @@ void TAppearancesManager::loadAppearances(const QByteArray &data,
     }
     // All four first, so a conversion that fails leaves every category as it was.
     auto pSpritesheets = std::make_unique<TAppearanceTypeSpritesheetMapping>();
+    TCatalogueArena storage(SpritesPerBlock, FrameGroupsPerBlock);
     TTypesById effects =
-        convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets);
+        convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets, storage);
     TTypesById missiles =
-        convertCategory(EAppearanceCategory::Missile, catalogue.missile(), pMetadata.get(), *pSpritesheets);
+        convertCategory(EAppearanceCategory::Missile, catalogue.missile(), pMetadata.get(), *pSpritesheets, storage);
     TTypesById objects =
-        convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(), *pSpritesheets);
+        convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(), *pSpritesheets, storage);
     TTypesById outfits =
-        convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets);
+        convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets, storage);
     m_Types[EAppearanceCategory::Effect] = std::move(effects);
     m_Types[EAppearanceCategory::Missile] = std::move(missiles);
     m_Types[EAppearanceCategory::Object] = std::move(objects);

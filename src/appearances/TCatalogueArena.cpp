@@ -1,0 +1,47 @@
+#include "TCatalogueArena.h"
+#include <algorithm>
+#include <utility>
+
+namespace velmo::appearances {
+
+TCatalogueArena::TCatalogueArena(size_t spritesPerBlock, size_t frameGroupsPerBlock)
+    : m_SpritesPerBlock(spritesPerBlock), m_FrameGroupsPerBlock(frameGroupsPerBlock)
+{
+}
+
+void TCatalogueArena::beginSprites(size_t count)
+{
+    if (!m_pSprites || m_pSprites->capacity() - m_pSprites->size() < count) {
+        m_pSprites = std::make_shared<TSprites>();
+        m_pSprites->reserve(std::max(m_SpritesPerBlock, count));
+    }
+    m_RunStart = m_pSprites->size();
+}
+
+void TCatalogueArena::addSprite(quint32 spriteId, const QString &spritesheet, const QRect &rect)
+{
+    Q_ASSERT(m_pSprites->size() < m_pSprites->capacity());
+    m_pSprites->emplace_back(spriteId, spritesheet, rect);
+}
+
+TFrameGroupSprites TCatalogueArena::endSprites()
+{
+    const size_t count = m_pSprites->size() - m_RunStart;
+    return TFrameGroupSprites(
+        std::shared_ptr<const sprites::TSpriteFromSpritesheetInfo>(m_pSprites, m_pSprites->data() + m_RunStart),
+        static_cast<quint32>(count));
+}
+
+std::shared_ptr<const TAppearanceType::TFrameGroup> TCatalogueArena::storeFrameGroups(
+    TAppearanceType::TFrameGroup *pGroups, size_t count)
+{
+    if (!m_pFrameGroups || m_pFrameGroups->capacity() - m_pFrameGroups->size() < count) {
+        m_pFrameGroups = std::make_shared<TFrameGroups>();
+        m_pFrameGroups->reserve(std::max(m_FrameGroupsPerBlock, count));
+    }
+    const size_t first = m_pFrameGroups->size();
+    std::move(pGroups, pGroups + count, std::back_inserter(*m_pFrameGroups));
+    return std::shared_ptr<const TAppearanceType::TFrameGroup>(m_pFrameGroups, m_pFrameGroups->data() + first);
+}
+
+} // namespace velmo::appearances
