@@ -1,7 +1,6 @@
 #include "TAppearanceType.h"
-#include <iterator>
+#include <algorithm>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 #include <vector>
 #include "appearances/TCatalogueArena.h"
@@ -24,22 +23,27 @@ TAppearanceType::TFrameGroupSlots TAppearanceType::frameGroupSlots() const
 
 void TAppearanceType::setFrameGroups(TFrameGroupSlots &slots, TCatalogueArena *pArena)
 {
-    std::array<TFrameGroup, std::tuple_size_v<TFrameGroupSlots>> groups;
-    size_t count = 0;
+    const auto count = static_cast<size_t>(std::count_if(slots.begin(), slots.end(), [](const auto &slot) {
+        return slot.has_value();
+    }));
+    std::shared_ptr<std::vector<TFrameGroup>> pOwn;
+    std::vector<TFrameGroup> *pGroups = nullptr;
+    if (pArena) {
+        pGroups = &pArena->frameGroupBlock(count);
+    } else {
+        pOwn = std::make_shared<std::vector<TFrameGroup>>();
+        pOwn->reserve(count);
+        pGroups = pOwn.get();
+    }
+    const size_t first = pGroups->size();
     m_Animated = false;
     for (size_t key = 0; key < slots.size(); ++key) {
         if (slots[key]) {
             m_Animated = m_Animated || slots[key]->hasAnimation();
-            groups[count++] = TFrameGroup{static_cast<EFrameGroup>(key), std::move(*slots[key])};
+            pGroups->push_back(TFrameGroup{static_cast<EFrameGroup>(key), std::move(*slots[key])});
         }
     }
-    if (pArena) {
-        m_pFrameGroups = pArena->storeFrameGroups(groups.data(), count);
-    } else {
-        auto pOwn = std::make_shared<std::vector<TFrameGroup>>(std::make_move_iterator(groups.begin()),
-            std::make_move_iterator(groups.begin() + static_cast<std::ptrdiff_t>(count)));
-        m_pFrameGroups = std::shared_ptr<const TFrameGroup>(pOwn, pOwn->data());
-    }
+    m_pFrameGroups = pArena ? pArena->frameGroupsFrom(first) : std::shared_ptr<const TFrameGroup>(pOwn, pOwn->data());
     m_FrameGroupCount = static_cast<quint8>(count);
 }
 

@@ -35,16 +35,21 @@ void TAppearanceTypeSpritesheetMapping::add(sprites::TSpritesheetsMetadataManage
     }
     std::sort(m_Files.begin(), m_Files.end());
     m_Files.erase(std::unique(m_Files.begin(), m_Files.end()), m_Files.end());
-    auto found = m_Sets.find(m_Files);
-    if (found == m_Sets.end()) {
-        found = m_Sets.emplace(m_Files, std::set<QString>(m_Files.begin(), m_Files.end())).first;
+    // Types next to each other mostly draw from the same sheets.
+    if (!m_pLastSet || m_Files != m_LastFiles) {
+        auto found = m_Sets.find(m_Files);
+        if (found == m_Sets.end()) {
+            found = m_Sets.emplace(m_Files, std::set<QString>(m_Files.begin(), m_Files.end())).first;
+        }
+        m_pLastSet = &found->second;
+        m_LastFiles = m_Files;
     }
     std::vector<const std::set<QString> *> &byId = m_Spritesheets.at(type.getCategory());
     const size_t id = type.getId();
     if (byId.size() <= id) {
         byId.resize(id + 1, nullptr);
     }
-    byId[id] = &found->second;
+    byId[id] = m_pLastSet;
 }
 
 const std::set<QString> &TAppearanceTypeSpritesheetMapping::getSpritesheets(const TAppearanceType &type) const

@@ -34,6 +34,9 @@ private:
     std::map<TFiles, std::set<QString>> m_Sets;
     /// Room for the files of the type being added, kept from one type to the next.
     TFiles m_Files;
+    /// The files of the type added last and their set.
+    TFiles m_LastFiles;
+    const std::set<QString> *m_pLastSet = nullptr;
 };
 
 } // namespace velmo::appearances

@@ -1,5 +1,7 @@
 #include "TAppearancesManager.h"
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +14,42 @@
 #include "appearances/TCatalogueArena.h"
 
 namespace velmo::appearances {
+
+/// What the special sets and the market ask of the object types, noted while they are converted:
+/// asked afterwards, the types are long out of the cache, and walking them took a tenth of the load.
+struct TLoadedObjects
+{
+    enum : quint8 { Market = 1, Cumulative = 2, Liquid = 4, Animated = 8, MultiUse = 16 };
+    struct TEntry
+    {
+        TAppearanceType::ID m_Id;
+        quint8 m_Flags;
+    };
+
+    static quint8 flagsOf(const TAppearanceType &type)
+    {
+        return static_cast<quint8>((type.marketProperties() ? Market : 0) | (type.isCumulative() ? Cumulative : 0)
+                                   | (type.isLiquid() ? Liquid : 0) | (type.isAnimated() ? Animated : 0)
+                                   | (type.isMultiUse() ? MultiUse : 0));
+    }
+
+    void add(const TAppearanceType &type)
+    {
+        m_Ascending = m_Ascending && (m_Entries.empty() || m_Entries.back().m_Id < type.getId());
+        m_Entries.push_back(TEntry{type.getId(), flagsOf(type)});
+        if (type.marketProperties()) {
+            m_Market.push_back(type);
+        }
+    }
+
+    std::vector<TEntry> m_Entries;
+    /// Copies of the types sold on the market, in catalogue order.
+    std::vector<TAppearanceType> m_Market;
+    /// Each id once and in ascending order, so the entries are the stored objects, in order. A
+    /// catalogue that repeats an id is walked as stored instead.
+    bool m_Ascending = true;
+};
+
 namespace {
 
 namespace proto = protobuf::appearances;
@@ -47,9 +85,13 @@ private:
 TTypesById convertCategory(EAppearanceCategory category,
                            const google::protobuf::RepeatedPtrField<proto::Appearance> &appearances,
                            sprites::TSpritesheetsMetadataManager *pMetadata,
-                           TAppearanceTypeSpritesheetMapping &spritesheets, TCatalogueArena &arena)
+                           TAppearanceTypeSpritesheetMapping &spritesheets, TCatalogueArena &arena,
+                           TLoadedObjects *pObjects = nullptr)
 {
     TTypesById types;
+    if (pObjects) {
+        pObjects->m_Entries.reserve(static_cast<size_t>(appearances.size()));
+    }
     for (const proto::Appearance &appearance : appearances) {
         TAppearanceType type;
         try {
@@ -58,6 +100,9 @@ TTypesById convertCategory(EAppearanceCategory category,
             throw TConversionError("appearance " + std::to_string(appearance.id()) + ": " + error.what());
         }
         spritesheets.add(pMetadata, type);
+        if (pObjects) {
+            pObjects->add(type);
+        }
         // The ids mostly ascend: each goes in next to the last.
         types.insert_or_assign(types.end(), type.getId(), std::move(type));
     }
@@ -92,8 +137,9 @@ void TAppearancesManager::loadAppearances(const QByteArray &data,
         convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets, storage);
     TTypesById missiles =
         convertCategory(EAppearanceCategory::Missile, catalogue.missile(), pMetadata.get(), *pSpritesheets, storage);
-    TTypesById objects =
-        convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(), *pSpritesheets, storage);
+    TLoadedObjects loadedObjects;
+    TTypesById objects = convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(),
+        *pSpritesheets, storage, &loadedObjects);
     TTypesById outfits =
         convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets, storage);
     m_Types[EAppearanceCategory::Effect] = std::move(effects);
@@ -101,10 +147,10 @@ void TAppearancesManager::loadAppearances(const QByteArray &data,
     m_Types[EAppearanceCategory::Object] = std::move(objects);
     m_Types[EAppearanceCategory::Outfit] = std::move(outfits);
     m_pLoadedSpritesheets = std::move(pSpritesheets);
-    buildSpecialSets();
+    buildSpecialSets(loadedObjects);
 }
 
-void TAppearancesManager::buildSpecialSets()
+void TAppearancesManager::buildSpecialSets(TLoadedObjects &objects)
 {
     QSet<TAppearanceType::ID> multiUse;
     multiUse.reserve(1200);
@@ -116,21 +162,31 @@ void TAppearancesManager::buildSpecialSets()
     animated.reserve(2500);
     m_pMarketAppearances = std::make_shared<std::vector<TAppearanceType>>();
     m_pMarketAppearances->reserve(3000);
-    for (const auto &[id, type] : m_Types[EAppearanceCategory::Object]) {
-        if (type.marketProperties()) {
-            m_pMarketAppearances->push_back(type);
-        }
-        if (type.isCumulative()) {
+    const auto note = [&](TAppearanceType::ID id, quint8 flags) {
+        if (flags & TLoadedObjects::Cumulative) {
             cumulative.insert(id);
         }
-        if (type.isLiquid()) {
+        if (flags & TLoadedObjects::Liquid) {
             liquid.insert(id);
         }
-        if (type.isAnimated()) {
+        if (flags & TLoadedObjects::Animated) {
             animated.insert(id);
         }
-        if (type.isMultiUse()) {
+        if (flags & TLoadedObjects::MultiUse) {
             multiUse.insert(id);
+        }
+    };
+    if (objects.m_Ascending) {
+        for (const auto &[id, flags] : objects.m_Entries) {
+            note(id, flags);
+        }
+        std::move(objects.m_Market.begin(), objects.m_Market.end(), std::back_inserter(*m_pMarketAppearances));
+    } else {
+        for (const auto &[id, type] : m_Types[EAppearanceCategory::Object]) {
+            if (type.marketProperties()) {
+                m_pMarketAppearances->push_back(type);
+            }
+            note(id, TLoadedObjects::flagsOf(type));
         }
     }
     m_pSpecialAppearances = std::make_shared<TSpecialAppearancesForProtocolParsing>(cumulative, liquid, animated);

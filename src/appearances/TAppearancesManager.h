@@ -11,6 +11,8 @@
 namespace velmo::sprites { class TSpritesheetsMetadataManager; }
 namespace velmo::appearances {
 
+struct TLoadedObjects;
+
 /// Every appearance type of the catalogue by category and id, and what the protocol, the
 /// interface and the market need to know of them as a whole. Loaded once on the GUI thread;
 /// only read afterwards.
@@ -39,7 +41,7 @@ public:
     virtual std::shared_ptr<TAppearanceTypeSpritesheetMapping> getSpritesheetMapping() const;
 
 private:
-    void buildSpecialSets();
+    void buildSpecialSets(TLoadedObjects &objects);
 
     std::map<EAppearanceCategory, std::map<TAppearanceType::ID, TAppearanceType>> m_Types;
     std::shared_ptr<TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;

@@ -32,15 +32,17 @@ TFrameGroupSprites TCatalogueArena::endSprites()
         static_cast<quint32>(count));
 }
 
-std::shared_ptr<const TAppearanceType::TFrameGroup> TCatalogueArena::storeFrameGroups(
-    TAppearanceType::TFrameGroup *pGroups, size_t count)
+std::vector<TAppearanceType::TFrameGroup> &TCatalogueArena::frameGroupBlock(size_t count)
 {
     if (!m_pFrameGroups || m_pFrameGroups->capacity() - m_pFrameGroups->size() < count) {
         m_pFrameGroups = std::make_shared<TFrameGroups>();
         m_pFrameGroups->reserve(std::max(m_FrameGroupsPerBlock, count));
     }
-    const size_t first = m_pFrameGroups->size();
-    std::move(pGroups, pGroups + count, std::back_inserter(*m_pFrameGroups));
+    return *m_pFrameGroups;
+}
+
+std::shared_ptr<const TAppearanceType::TFrameGroup> TCatalogueArena::frameGroupsFrom(size_t first) const
+{
     return std::shared_ptr<const TAppearanceType::TFrameGroup>(m_pFrameGroups, m_pFrameGroups->data() + first);
 }
 

@@ -26,9 +26,10 @@ public:
     void addSprite(quint32 spriteId, const QString &spritesheet, const QRect &rect);
     TFrameGroupSprites endSprites();
 
-    /// Moves a type's frame groups into a block, in the given order.
-    std::shared_ptr<const TAppearanceType::TFrameGroup> storeFrameGroups(TAppearanceType::TFrameGroup *pGroups,
-        size_t count);
+    /// A block with room for a type's count frame groups, to be added at its end.
+    std::vector<TAppearanceType::TFrameGroup> &frameGroupBlock(size_t count);
+    /// The groups of that block from first on, kept alive with it.
+    std::shared_ptr<const TAppearanceType::TFrameGroup> frameGroupsFrom(size_t first) const;
 
 private:
     using TSprites = std::vector<sprites::TSpriteFromSpritesheetInfo>;
