@@ -33,6 +33,36 @@ void TAppearanceTypeSpritesheetMapping::add(sprites::TSpritesheetsMetadataManage
             }
         }
     }
+    storeFiles(type);
+}
+
+void TAppearanceTypeSpritesheetMapping::addAsResolved(sprites::TSpritesheetsMetadataManager *pMetadata,
+    const TAppearanceType &type)
+{
+    m_Files.clear();
+    // Sprites resolved by one look-up share its file name, so only a new name needs a look at.
+    const QChar *pLastFile = nullptr;
+    for (const auto &[key, group] : type.frameGroups()) {
+        for (const sprites::TSpriteFromSpritesheetInfo &sprite : group.spriteList()) {
+            const QString &resolved = sprite.getSpritesheet();
+            if (resolved.constData() == pLastFile) {
+                continue;
+            }
+            pLastFile = resolved.constData();
+            // A sprite no look-up resolved, the empty one of a group without sprites, is asked for.
+            const QString file =
+                resolved.isEmpty() ? pMetadata->getSpritesheetFileForSpriteId(sprite.getSpriteId()) : resolved;
+            if (file != sprites::TSpritesheetsMetadataManager::InvalidSpritesheetFile
+                && (m_Files.empty() || m_Files.back() != file)) {
+                m_Files.push_back(file);
+            }
+        }
+    }
+    storeFiles(type);
+}
+
+void TAppearanceTypeSpritesheetMapping::storeFiles(const TAppearanceType &type)
+{
     std::sort(m_Files.begin(), m_Files.end());
     m_Files.erase(std::unique(m_Files.begin(), m_Files.end()), m_Files.end());
     // Types next to each other mostly draw from the same sheets.

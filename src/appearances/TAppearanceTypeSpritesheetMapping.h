@@ -20,11 +20,16 @@ public:
 
     /// Stores the type's sheet set, replacing what was stored for its category and id.
     virtual void add(sprites::TSpritesheetsMetadataManager *pMetadata, const TAppearanceType &type);
+    /// The same for a type converted with this store, from the sheets its sprites were resolved to.
+    void addAsResolved(sprites::TSpritesheetsMetadataManager *pMetadata, const TAppearanceType &type);
     /// An empty set for a type never added; std::out_of_range for a category outside 0..3.
     virtual const std::set<QString> &getSpritesheets(const TAppearanceType &type) const;
 
 private:
     using TFiles = std::vector<QString>;
+
+    /// Stores the set of the files gathered in m_Files for the type.
+    void storeFiles(const TAppearanceType &type);
 
     /// By category, the set of each type, indexed by its id; null where none is stored. Tens of
     /// thousands of types draw from a few dozen distinct sets of sheets, so each distinct set is

@@ -1,7 +1,6 @@
 #include "TAppearancesManager.h"
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -38,13 +37,13 @@ struct TLoadedObjects
         m_Ascending = m_Ascending && (m_Entries.empty() || m_Entries.back().m_Id < type.getId());
         m_Entries.push_back(TEntry{type.getId(), flagsOf(type)});
         if (type.marketProperties()) {
-            m_Market.push_back(type);
+            m_pMarket->push_back(type);
         }
     }
 
     std::vector<TEntry> m_Entries;
     /// Copies of the types sold on the market, in catalogue order.
-    std::vector<TAppearanceType> m_Market;
+    std::shared_ptr<std::vector<TAppearanceType>> m_pMarket = std::make_shared<std::vector<TAppearanceType>>();
     /// Each id once and in ascending order, so the entries are the stored objects, in order. A
     /// catalogue that repeats an id is walked as stored instead.
     bool m_Ascending = true;
@@ -53,7 +52,7 @@ struct TLoadedObjects
 namespace {
 
 namespace proto = protobuf::appearances;
-using TTypesById = std::map<TAppearanceType::ID, TAppearanceType>;
+using TTypesById = std::pmr::map<TAppearanceType::ID, TAppearanceType>;
 
 constexpr TAppearanceType::ID SyntheticOutfitEffectId = 13;
 constexpr qint32 SyntheticOutfitShift = 8;
@@ -61,6 +60,7 @@ constexpr qint32 SyntheticOutfitShift = 8;
 // from the heap's free memory rather than fresh pages of their own.
 constexpr size_t SpritesPerBlock = 60 * 1024 / sizeof(sprites::TSpriteFromSpritesheetInfo);
 constexpr size_t FrameGroupsPerBlock = 60 * 1024 / sizeof(TAppearanceType::TFrameGroup);
+constexpr size_t TypeMemoryBlockSize = 60 * 1024;
 
 /// Names the appearance a conversion failed on. A QException, as it was while the conversion ran
 /// on the thread pool: the asset manager lets it pass rather than taking it for a runtime error.
@@ -86,11 +86,12 @@ TTypesById convertCategory(EAppearanceCategory category,
                            const google::protobuf::RepeatedPtrField<proto::Appearance> &appearances,
                            sprites::TSpritesheetsMetadataManager *pMetadata,
                            TAppearanceTypeSpritesheetMapping &spritesheets, TCatalogueArena &arena,
-                           TLoadedObjects *pObjects = nullptr)
+                           std::pmr::memory_resource *pMemory, TLoadedObjects *pObjects = nullptr)
 {
-    TTypesById types;
+    TTypesById types(pMemory);
     if (pObjects) {
         pObjects->m_Entries.reserve(static_cast<size_t>(appearances.size()));
+        pObjects->m_pMarket->reserve(3000);
     }
     for (const proto::Appearance &appearance : appearances) {
         TAppearanceType type;
@@ -99,7 +100,7 @@ TTypesById convertCategory(EAppearanceCategory category,
         } catch (const std::exception &error) {
             throw TConversionError("appearance " + std::to_string(appearance.id()) + ": " + error.what());
         }
-        spritesheets.add(pMetadata, type);
+        spritesheets.addAsResolved(pMetadata, type);
         if (pObjects) {
             pObjects->add(type);
         }
@@ -112,10 +113,10 @@ TTypesById convertCategory(EAppearanceCategory category,
 } // namespace
 
 TAppearancesManager::TAppearancesManager()
-    : m_pSpritesheetMapping(std::make_shared<TAppearanceTypeSpritesheetMapping>())
+    : m_TypeMemory(TypeMemoryBlockSize), m_pSpritesheetMapping(std::make_shared<TAppearanceTypeSpritesheetMapping>())
 {
     for (const auto category : CategoriesInCreationOrder) {
-        m_Types[category];
+        m_Types.emplace(category, TTypesById(&m_TypeMemory));
     }
 }
 
@@ -134,14 +135,14 @@ void TAppearancesManager::loadAppearances(const QByteArray &data,
     auto pSpritesheets = std::make_unique<TAppearanceTypeSpritesheetMapping>();
     TCatalogueArena storage(SpritesPerBlock, FrameGroupsPerBlock);
     TTypesById effects =
-        convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets, storage);
+        convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets, storage, &m_TypeMemory);
     TTypesById missiles =
-        convertCategory(EAppearanceCategory::Missile, catalogue.missile(), pMetadata.get(), *pSpritesheets, storage);
+        convertCategory(EAppearanceCategory::Missile, catalogue.missile(), pMetadata.get(), *pSpritesheets, storage, &m_TypeMemory);
     TLoadedObjects loadedObjects;
     TTypesById objects = convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(),
-        *pSpritesheets, storage, &loadedObjects);
+        *pSpritesheets, storage, &m_TypeMemory, &loadedObjects);
     TTypesById outfits =
-        convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets, storage);
+        convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets, storage, &m_TypeMemory);
     m_Types[EAppearanceCategory::Effect] = std::move(effects);
     m_Types[EAppearanceCategory::Missile] = std::move(missiles);
     m_Types[EAppearanceCategory::Object] = std::move(objects);
@@ -160,8 +161,8 @@ void TAppearancesManager::buildSpecialSets(TLoadedObjects &objects)
     liquid.reserve(50);
     QSet<TAppearanceType::ID> animated;
     animated.reserve(2500);
-    m_pMarketAppearances = std::make_shared<std::vector<TAppearanceType>>();
-    m_pMarketAppearances->reserve(3000);
+    // Filled while the objects were converted, in catalogue order.
+    m_pMarketAppearances = objects.m_pMarket;
     const auto note = [&](TAppearanceType::ID id, quint8 flags) {
         if (flags & TLoadedObjects::Cumulative) {
             cumulative.insert(id);
@@ -180,8 +181,8 @@ void TAppearancesManager::buildSpecialSets(TLoadedObjects &objects)
         for (const auto &[id, flags] : objects.m_Entries) {
             note(id, flags);
         }
-        std::move(objects.m_Market.begin(), objects.m_Market.end(), std::back_inserter(*m_pMarketAppearances));
     } else {
+        m_pMarketAppearances->clear();
         for (const auto &[id, type] : m_Types[EAppearanceCategory::Object]) {
             if (type.marketProperties()) {
                 m_pMarketAppearances->push_back(type);

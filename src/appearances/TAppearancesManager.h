@@ -2,9 +2,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 #include <QByteArray>
 #include "appearances/TAppearanceType.h"
+#include "appearances/TBlockMemoryResource.h"
 #include "appearances/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "appearances/TUseableAppearances.h"
@@ -43,7 +45,11 @@ public:
 private:
     void buildSpecialSets(TLoadedObjects &objects);
 
-    std::map<EAppearanceCategory, std::map<TAppearanceType::ID, TAppearanceType>> m_Types;
+    using TTypesById = std::pmr::map<TAppearanceType::ID, TAppearanceType>;
+
+    /// Where the types are stored: they are only added, while loading.
+    TBlockMemoryResource m_TypeMemory;
+    std::map<EAppearanceCategory, TTypesById> m_Types;
     std::shared_ptr<TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearances;

@@ -235,6 +235,39 @@ TEST_F(TAppearancesManagerTest, eachTypeShouldKnowTheSheetsOfItsSprites)
     EXPECT_TRUE(mapping.getSpritesheets(other.getAppearanceType(EAppearanceCategory::Object, 1)).empty());
 }
 
+TEST_F(TAppearancesManagerTest, theSheetsNotedWhileLoadingShouldBeThoseTheStoreGivesForEachType)
+{
+    proto::Appearances catalogue = sampleCatalogue();
+    proto::Appearance withoutGroups;
+    withoutGroups.set_id(700);
+    *catalogue.add_object() = withoutGroups;
+    proto::Appearance threeSheets;
+    threeSheets.set_id(701);
+    addFrameGroup(threeSheets, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, spriteInfo({1, 1, 1, 6}, {1, 200, 400, 300, 2, 145}));
+    *catalogue.add_object() = threeSheets;
+    proto::Appearance rejected = simpleAppearance(702, 300);
+    *rejected.mutable_frame_group(0)->mutable_sprite_info() = spriteInfo({2, 1, 1, 1}, {300, 301, 302});
+    *catalogue.add_object() = rejected;
+    load(catalogue);
+
+    const auto pLoaded = m_Manager.getSpritesheetMapping();
+    TAppearanceTypeSpritesheetMapping asked;
+    int compared = 0;
+    m_Manager.forEachAppearanceType([&](const TAppearanceType &type) {
+        asked.add(m_pSheets.get(), type);
+        EXPECT_EQ(pLoaded->getSpritesheets(type), asked.getSpritesheets(type)) << type.getId();
+        ++compared;
+    });
+    EXPECT_EQ(compared, 13);
+    // The empty sprite of a type without sprites has id 0, which the look-up places in sheet "a".
+    EXPECT_EQ(pLoaded->getSpritesheets(m_Manager.getAppearanceType(EAppearanceCategory::Object, 700)),
+        std::set<QString>{"a"});
+    EXPECT_EQ(pLoaded->getSpritesheets(m_Manager.getAppearanceType(EAppearanceCategory::Object, 701)),
+        (std::set<QString>{"a", "b", "c"}));
+    EXPECT_EQ(pLoaded->getSpritesheets(m_Manager.getAppearanceType(EAppearanceCategory::Object, 702)),
+        std::set<QString>{"a"});
+}
+
 TEST_F(TAppearancesManagerTest, failuresShouldNameWhatIsMissingOrWrong)
 {
     load(sampleCatalogue());
