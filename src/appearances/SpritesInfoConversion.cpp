@@ -69,14 +69,8 @@ TFrameGroupSprites convertSprites(const proto::SpriteInfo &info, const sprites::
         return TFrameGroupSprites();
     }
     arena.beginSprites(static_cast<size_t>(info.sprite_id_size()));
-    // The sprites of a group mostly lie side by side in one sheet.
-    sprites::TSpritesheetMetadata sheet;
-    bool hasSheet = false;
     for (const quint32 spriteId : info.sprite_id()) {
-        if (!hasSheet || spriteId < sheet.m_FirstSpriteId || spriteId > sheet.m_LastSpriteId) {
-            sheet = metadata.getSpritesheetMetadataForSpriteId(spriteId);
-            hasSheet = true;
-        }
+        const sprites::TSpritesheetMetadata &sheet = arena.spritesheetOf(metadata, spriteId);
         arena.addSprite(spriteId, sheet.m_File, sprites::spriteRectInSpritesheet(sheet, spriteId));
     }
     return arena.endSprites();

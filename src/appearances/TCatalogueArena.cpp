@@ -1,6 +1,7 @@
 #include "TCatalogueArena.h"
 #include <algorithm>
 #include <utility>
+#include "sprites/TSpritesheetsMetadataManager.h"
 
 namespace velmo::appearances {
 
@@ -18,18 +19,22 @@ void TCatalogueArena::beginSprites(size_t count)
     m_RunStart = m_pSprites->size();
 }
 
-void TCatalogueArena::addSprite(quint32 spriteId, const QString &spritesheet, const QRect &rect)
-{
-    Q_ASSERT(m_pSprites->size() < m_pSprites->capacity());
-    m_pSprites->emplace_back(spriteId, spritesheet, rect);
-}
-
 TFrameGroupSprites TCatalogueArena::endSprites()
 {
     const size_t count = m_pSprites->size() - m_RunStart;
     return TFrameGroupSprites(
         std::shared_ptr<const sprites::TSpriteFromSpritesheetInfo>(m_pSprites, m_pSprites->data() + m_RunStart),
         static_cast<quint32>(count));
+}
+
+const sprites::TSpritesheetMetadata &TCatalogueArena::spritesheetOf(
+    const sprites::TSpritesheetsMetadataManager &metadata, quint32 spriteId)
+{
+    if (m_pSheetStore != &metadata || spriteId < m_Sheet.m_FirstSpriteId || spriteId > m_Sheet.m_LastSpriteId) {
+        m_Sheet = metadata.getSpritesheetMetadataForSpriteId(spriteId);
+        m_pSheetStore = &metadata;
+    }
+    return m_Sheet;
 }
 
 std::vector<TAppearanceType::TFrameGroup> &TCatalogueArena::frameGroupBlock(size_t count)

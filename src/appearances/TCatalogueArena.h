@@ -6,8 +6,10 @@
 #include <QString>
 #include <QtGlobal>
 #include "sprites/TSpriteFromSpritesheetInfo.h"
+#include "sprites/TSpritesheetMetadata.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TFrameGroupSprites.h"
+namespace velmo::sprites { class TSpritesheetsMetadataManager; }
 namespace velmo::appearances {
 
 /// Where converted appearance types keep their sprites and frame groups: in blocks shared by many
@@ -23,8 +25,16 @@ public:
     /// Starts a run of count sprites, in the current block when they fit.
     void beginSprites(size_t count);
     /// Adds a sprite to the run; at most the count beginSprites was given.
-    void addSprite(quint32 spriteId, const QString &spritesheet, const QRect &rect);
+    void addSprite(quint32 spriteId, const QString &spritesheet, const QRect &rect)
+    {
+        Q_ASSERT(m_pSprites->size() < m_pSprites->capacity());
+        m_pSprites->emplace_back(spriteId, spritesheet, rect);
+    }
     TFrameGroupSprites endSprites();
+    /// The sheet of the sprite, asked of the store unless the sprite lies in the sheet found last:
+    /// the sprites of neighbouring frame groups mostly share one.
+    const sprites::TSpritesheetMetadata &spritesheetOf(const sprites::TSpritesheetsMetadataManager &metadata,
+        quint32 spriteId);
 
     /// A block with room for a type's count frame groups, to be added at its end.
     std::vector<TAppearanceType::TFrameGroup> &frameGroupBlock(size_t count);
@@ -41,6 +51,8 @@ private:
     std::shared_ptr<TSprites> m_pSprites;
     size_t m_RunStart = 0;
     std::shared_ptr<TFrameGroups> m_pFrameGroups;
+    const sprites::TSpritesheetsMetadataManager *m_pSheetStore = nullptr;
+    sprites::TSpritesheetMetadata m_Sheet;
 };
 
 } // namespace velmo::appearances
