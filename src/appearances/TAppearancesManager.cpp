@@ -61,6 +61,7 @@ constexpr qint32 SyntheticOutfitShift = 8;
 constexpr size_t SpritesPerBlock = 60 * 1024 / sizeof(sprites::TSpriteFromSpritesheetInfo);
 constexpr size_t FrameGroupsPerBlock = 60 * 1024 / sizeof(TAppearanceType::TFrameGroup);
 constexpr size_t TypeMemoryBlockSize = 60 * 1024;
+constexpr size_t ParseArenaBlockSize = 60 * 1024;
 
 /// Names the appearance a conversion failed on. A QException, as it was while the conversion ran
 /// on the thread pool: the asset manager lets it pass rather than taking it for a runtime error.
@@ -124,8 +125,12 @@ void TAppearancesManager::loadAppearances(const QByteArray &data,
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata)
 {
     // The parsed catalogue is hundreds of thousands of small messages, only read once: in an arena
-    // they are made without a malloc each and go in one piece.
-    google::protobuf::Arena arena;
+    // they are made without a malloc each and go in one piece. The arena's own blocks stop at 8 KB,
+    // which for a catalogue is thousands of mallocs; in blocks of 60 KB they are a few hundred.
+    google::protobuf::ArenaOptions arenaOptions;
+    arenaOptions.start_block_size = ParseArenaBlockSize;
+    arenaOptions.max_block_size = ParseArenaBlockSize;
+    google::protobuf::Arena arena(arenaOptions);
     proto::Appearances &catalogue = *google::protobuf::Arena::CreateMessage<proto::Appearances>(&arena);
     // A torn or foreign file must not pass for a catalogue with fewer appearances.
     if (!catalogue.ParseFromArray(data.constData(), data.size())) {
