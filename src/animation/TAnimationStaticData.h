@@ -16,6 +16,7 @@ public:
     void addPhase(const TAnimationPhase &phase);
     /// A phase that always lasts exactly this long.
     void addPhase(qint64 duration);
+    void reservePhases(size_t count) { m_Phases.reserve(count); }
     /// The duration of one run of the phase; a phase with a range draws a new one each time.
     /// Without a generator the shortest duration is taken.
     qint64 getPhaseDuration(quint32 index, shared::TRandomNumberGenerator *pGenerator) const;

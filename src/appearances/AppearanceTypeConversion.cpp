@@ -6,6 +6,7 @@
 #include "velmoprotobuf/appearances.pb.h"
 #include "market/marketproperties/MarketEnumConverters.h"
 #include "appearances/SpritesInfoConversion.h"
+#include "appearances/TCatalogueArena.h"
 
 namespace velmo::appearances {
 namespace {
@@ -49,6 +50,13 @@ market::TAppearanceMarketProperties convertMarket(const proto::AppearanceFlagMar
 
 TAppearanceType convertAppearanceTypeFromProtobuf(EAppearanceCategory category, const proto::Appearance &appearance,
     const sprites::TSpritesheetsMetadataManager &metadata)
+{
+    TCatalogueArena arena(0, 0);
+    return convertAppearanceTypeFromProtobuf(category, appearance, metadata, arena);
+}
+
+TAppearanceType convertAppearanceTypeFromProtobuf(EAppearanceCategory category, const proto::Appearance &appearance,
+    const sprites::TSpritesheetsMetadataManager &metadata, TCatalogueArena &arena)
 {
     const proto::AppearanceFlags &flags = appearance.flags();
     TAppearanceType type;
@@ -105,14 +113,16 @@ TAppearanceType convertAppearanceTypeFromProtobuf(EAppearanceCategory category, 
     type.m_Usable = flags.usable();
 
     bool opaque = true;
+    TAppearanceType::TFrameGroupSlots groups;
     for (const proto::FrameGroup &group : appearance.frame_group()) {
-        TAppearanceTypeSpritesInfo info = convertSpritesInfoFromProtobuf(group.sprite_info(), metadata);
-        const quint32 perPhase = info.spritesPerPhase();
-        if (perPhase == 0 || info.spriteList().size() % perPhase != 0) {
-            info = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
+        auto &slot = groups[static_cast<size_t>(frameGroupKey(group.fixed_frame_group()))];
+        // A later group with the same key replaces an earlier one.
+        slot = convertSpritesInfoFromProtobuf(group.sprite_info(), metadata, arena);
+        const quint32 perPhase = slot->spritesPerPhase();
+        if (perPhase == 0 || slot->spriteList().size() % perPhase != 0) {
+            slot = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
         }
-        opaque = opaque && info.isOpaque();
-        type.setSpritesInfo(frameGroupKey(group.fixed_frame_group()), std::move(info));
+        opaque = opaque && slot->isOpaque();
     }
     type.m_Opaque = opaque;
 
@@ -120,9 +130,10 @@ TAppearanceType convertAppearanceTypeFromProtobuf(EAppearanceCategory category, 
     if (flags.has_market() && flags.market().trade_as_object_id() == appearance.id()) {
         type.setMarketProperties(convertMarket(flags.market()));
     }
-    TAppearanceType result;
-    type.finalize(result);
-    return result;
+    // What finalize does, with the groups going straight into the arena.
+    TAppearanceType::completeFrameGroups(category, groups);
+    type.setFrameGroups(groups, &arena);
+    return type;
 }
 
 } // namespace velmo::appearances

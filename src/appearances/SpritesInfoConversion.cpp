@@ -5,6 +5,7 @@
 #include "shared/SpriteGeometry.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "velmoprotobuf/appearances.pb.h"
+#include "appearances/TCatalogueArena.h"
 
 namespace velmo::appearances {
 namespace {
@@ -31,6 +32,7 @@ animation::TAnimationStaticData convertAnimation(const proto::SpriteAnimation &s
         table.setLoopCount(source.loop_count());
         break;
     }
+    table.reservePhases(static_cast<size_t>(source.sprite_phase_size()));
     for (const proto::SpritePhase &phase : source.sprite_phase()) {
         const qint64 min = phase.duration_min();
         qint64 max = phase.duration_max();
@@ -60,36 +62,38 @@ QRect defaultBoundingBox(const proto::SpriteInfo &info, const sprites::TSpritesh
     return QRect(sprite.width() - width, sprite.height() - height, width, height);
 }
 
+TFrameGroupSprites convertSprites(const proto::SpriteInfo &info, const sprites::TSpritesheetsMetadataManager &metadata,
+    TCatalogueArena &arena)
+{
+    if (info.sprite_id_size() == 0) {
+        return TFrameGroupSprites();
+    }
+    arena.beginSprites(static_cast<size_t>(info.sprite_id_size()));
+    for (const quint32 spriteId : info.sprite_id()) {
+        const sprites::TSpritesheetMetadata &sheet = arena.spritesheetOf(metadata, spriteId);
+        arena.addSprite(spriteId, sheet.m_File, sprites::spriteRectInSpritesheet(sheet, spriteId));
+    }
+    return arena.endSprites();
+}
+
 } // namespace
 
 std::vector<sprites::TSpriteFromSpritesheetInfoPointer> convertSpritesFromProtobuf(const proto::SpriteInfo &info,
     const sprites::TSpritesheetsMetadataManager &metadata)
 {
-    // A catalogue holds hundreds of thousands of sprites: those of one frame group live in one
-    // block, which each of their pointers keeps alive, rather than in an allocation each.
-    const auto count = static_cast<size_t>(info.sprite_id_size());
-    auto pBlock = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>();
-    pBlock->reserve(count);
-    // The sprites of a group mostly lie side by side in one sheet.
-    sprites::TSpritesheetMetadata sheet;
-    bool hasSheet = false;
-    for (const quint32 spriteId : info.sprite_id()) {
-        if (!hasSheet || spriteId < sheet.m_FirstSpriteId || spriteId > sheet.m_LastSpriteId) {
-            sheet = metadata.getSpritesheetMetadataForSpriteId(spriteId);
-            hasSheet = true;
-        }
-        pBlock->emplace_back(spriteId, sheet.m_File, sprites::spriteRectInSpritesheet(sheet, spriteId));
-    }
-    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> sprites;
-    sprites.reserve(count);
-    for (const sprites::TSpriteFromSpritesheetInfo &sprite : *pBlock) {
-        sprites.emplace_back(pBlock, &sprite);
-    }
-    return sprites;
+    TCatalogueArena arena(0, 0);
+    return convertSprites(info, metadata, arena).pointers();
 }
 
 TAppearanceTypeSpritesInfo convertSpritesInfoFromProtobuf(const proto::SpriteInfo &info,
     const sprites::TSpritesheetsMetadataManager &metadata)
+{
+    TCatalogueArena arena(0, 0);
+    return convertSpritesInfoFromProtobuf(info, metadata, arena);
+}
+
+TAppearanceTypeSpritesInfo convertSpritesInfoFromProtobuf(const proto::SpriteInfo &info,
+    const sprites::TSpritesheetsMetadataManager &metadata, TCatalogueArena &arena)
 {
     std::vector<QRect> boxes;
     for (const proto::Box &box : info.bounding_box_per_direction()) {
@@ -98,14 +102,16 @@ TAppearanceTypeSpritesInfo convertSpritesInfoFromProtobuf(const proto::SpriteInf
     }
     // A usable group has at least as many sprites as directions; the padding stops there, so a
     // corrupt pattern width cannot ask for billions of boxes.
-    const size_t directions = std::min<size_t>(info.pattern_width(), static_cast<size_t>(info.sprite_id_size()));
-    if (boxes.size() < directions) {
-        boxes.resize(directions, defaultBoundingBox(info, metadata));
+    const auto directions =
+        static_cast<quint32>(std::min<size_t>(info.pattern_width(), static_cast<size_t>(info.sprite_id_size())));
+    const QRect defaultBox = boxes.size() < directions ? defaultBoundingBox(info, metadata) : QRect();
+    animation::TAnimationStaticData animation;
+    if (info.has_animation()) {
+        animation = convertAnimation(info.animation());
     }
-    return TAppearanceTypeSpritesInfo(
-        info.pattern_width(), info.pattern_height(), info.pattern_depth(), info.layers(), std::move(boxes),
-        convertSpritesFromProtobuf(info, metadata), info.has_animation(), info.is_opaque(),
-        info.has_animation() ? convertAnimation(info.animation()) : animation::TAnimationStaticData());
+    return TAppearanceTypeSpritesInfo(info.pattern_width(), info.pattern_height(), info.pattern_depth(),
+        info.layers(), std::move(boxes), directions, defaultBox, convertSprites(info, metadata, arena),
+        info.has_animation(), info.is_opaque(), std::move(animation));
 }
 
 } // namespace velmo::appearances

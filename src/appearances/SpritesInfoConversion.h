@@ -5,6 +5,8 @@ namespace velmo::protobuf::appearances { class SpriteInfo; }
 namespace velmo::sprites { class TSpritesheetsMetadataManager; }
 namespace velmo::appearances {
 
+class TCatalogueArena;
+
 // Conversions of a frame group's catalogue data. They run on worker threads, many at once; they
 // only read the message and the metadata store.
 
@@ -15,5 +17,8 @@ std::vector<sprites::TSpriteFromSpritesheetInfoPointer> convertSpritesFromProtob
 /// The frame group's sprite data, pattern sizes as the catalogue gives them (0 when absent).
 TAppearanceTypeSpritesInfo convertSpritesInfoFromProtobuf(const protobuf::appearances::SpriteInfo &info,
     const sprites::TSpritesheetsMetadataManager &metadata);
+/// The same, with the sprites in the arena's blocks.
+TAppearanceTypeSpritesInfo convertSpritesInfoFromProtobuf(const protobuf::appearances::SpriteInfo &info,
+    const sprites::TSpritesheetsMetadataManager &metadata, TCatalogueArena &arena);
 
 } // namespace velmo::appearances

@@ -1,6 +1,8 @@
 #pragma once
-#include <map>
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
 #include <QColor>
 #include <QtGlobal>
@@ -11,10 +13,12 @@ namespace velmo::protobuf::appearances { class Appearance; }
 namespace velmo::sprites { class TSpritesheetsMetadataManager; }
 namespace velmo::appearances {
 
+class TCatalogueArena;
+
 /// The client's own, immutable description of one appearance of the catalogue: id, category,
 /// the flags the map, input and interface consult, and the sprite data of its frame groups.
-/// Copies share one market-properties object and one set of frame groups: the catalogue is
-/// copied around while it loads, and its frame groups hold most of its memory.
+/// Copies share one market-properties object and one set of frame groups, which those of the
+/// catalogue keep side by side with the groups of other types.
 class TAppearanceType
 {
 public:
@@ -80,15 +84,32 @@ public:
     std::shared_ptr<const market::TAppearanceMarketProperties> marketProperties() const { return m_pMarketProperties; }
     void setMarketProperties(const market::TAppearanceMarketProperties &properties);
 
-    using TFrameGroups = std::map<EFrameGroup, TAppearanceTypeSpritesInfo>;
+    struct TFrameGroup
+    {
+        EFrameGroup m_Key = EFrameGroup::ObjectInitial;
+        TAppearanceTypeSpritesInfo m_Info;
+    };
+    /// The frame groups by key, ascending; valid as long as this type or a copy of it lives.
+    class TFrameGroups
+    {
+    public:
+        TFrameGroups(const TFrameGroup *pBegin, const TFrameGroup *pEnd) : m_pBegin(pBegin), m_pEnd(pEnd) {}
+        const TFrameGroup *begin() const { return m_pBegin; }
+        const TFrameGroup *end() const { return m_pEnd; }
+        size_t size() const { return static_cast<size_t>(m_pEnd - m_pBegin); }
+        bool empty() const { return m_pBegin == m_pEnd; }
+
+    private:
+        const TFrameGroup *m_pBegin;
+        const TFrameGroup *m_pEnd;
+    };
 
     /// Key 0 falls back to key 1; any other missing key throws std::invalid_argument
     /// "invalid frame group requested". Valid as long as this type or a copy of it lives.
     const TAppearanceTypeSpritesInfo &spritesInfo(EFrameGroup key) const;
     void setSpritesInfo(EFrameGroup key, TAppearanceTypeSpritesInfo info);
     std::set<EFrameGroup> frameGroupKeys() const;
-    /// Every frame group by key, ascending.
-    const TFrameGroups &frameGroups() const;
+    TFrameGroups frameGroups() const;
     /// Completes the frame groups, copies the type into the result and resets this builder.
     void finalize(TAppearanceType &result);
 
@@ -97,11 +118,19 @@ public:
     void setShift(qint32 x, qint32 y);
 
 private:
-    /// The frame groups to change: a builder's own, never those a copy shares.
-    TFrameGroups &mutableFrameGroups();
+    /// The frame groups of a type being built, by key.
+    using TFrameGroupSlots = std::array<std::optional<TAppearanceTypeSpritesInfo>, 3>;
+
+    TFrameGroupSlots frameGroupSlots() const;
+    /// Gives an outfit its standing and walking groups, and a type without groups the default one.
+    static void completeFrameGroups(EAppearanceCategory category, TFrameGroupSlots &slots);
+    /// Takes the filled slots as the type's frame groups, in the arena's blocks or, without one, in
+    /// an allocation of their own.
+    void setFrameGroups(TFrameGroupSlots &slots, TCatalogueArena *pArena);
 
     friend TAppearanceType convertAppearanceTypeFromProtobuf(EAppearanceCategory category,
-        const protobuf::appearances::Appearance &appearance, const sprites::TSpritesheetsMetadataManager &metadata);
+        const protobuf::appearances::Appearance &appearance, const sprites::TSpritesheetsMetadataManager &metadata,
+        TCatalogueArena &arena);
 
     ID m_Id = 0;
     EAppearanceCategory m_Category = EAppearanceCategory::Object;
@@ -148,8 +177,9 @@ private:
     qint32 m_DefaultAction = 0;
     bool m_Usable = false;
     std::shared_ptr<const market::TAppearanceMarketProperties> m_pMarketProperties;
-    /// Null for no frame group at all.
-    std::shared_ptr<TFrameGroups> m_pFrameGroups;
+    /// The first of m_FrameGroupCount groups; null for none.
+    std::shared_ptr<const TFrameGroup> m_pFrameGroups;
+    quint8 m_FrameGroupCount = 0;
     /// Kept with the frame groups: the special sets ask it of every object after loading, when
     /// the groups are long out of the cache.
     bool m_Animated = false;

@@ -1,16 +1,18 @@
 #include "TAppearanceTypeSpritesInfo.h"
+#include <algorithm>
 #include <utility>
 #include "velmoshared/GameTables.h"
 
 namespace velmo::appearances {
 
 TAppearanceTypeSpritesInfo::TAppearanceTypeSpritesInfo(quint32 patternWidth, quint32 patternHeight,
-    quint32 patternDepth, quint32 layers, std::vector<QRect> boundingBoxes,
-    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> sprites, bool hasAnimation, bool opaque,
+    quint32 patternDepth, quint32 layers, std::vector<QRect> boundingBoxes, quint32 directions,
+    const QRect &defaultBox, TFrameGroupSprites sprites, bool hasAnimation, bool opaque,
     animation::TAnimationStaticData animationData)
     : m_PatternWidth(patternWidth), m_PatternHeight(patternHeight), m_PatternDepth(patternDepth), m_Layers(layers),
-      m_BoundingBoxes(std::move(boundingBoxes)), m_Sprites(std::move(sprites)), m_HasAnimation(hasAnimation),
-      m_Opaque(opaque), m_AnimationData(std::move(animationData))
+      m_BoundingBoxes(std::move(boundingBoxes)), m_DefaultBox(defaultBox),
+      m_Directions(std::max(directions, static_cast<quint32>(m_BoundingBoxes.size()))), m_Sprites(std::move(sprites)),
+      m_HasAnimation(hasAnimation), m_Opaque(opaque), m_AnimationData(std::move(animationData))
 {
 }
 
@@ -19,9 +21,10 @@ const TAppearanceTypeSpritesInfo &TAppearanceTypeSpritesInfo::defaultSpritesInfo
     static const TAppearanceTypeSpritesInfo info = [] {
         const shared::tables::TDefaultSpritesInfo &table = shared::tables::DefaultSpritesInfo;
         return TAppearanceTypeSpritesInfo(table.m_PatternWidth, table.m_PatternHeight, table.m_PatternDepth,
-            table.m_Layers, {},
-            {std::make_shared<const sprites::TSpriteFromSpritesheetInfo>(
-                table.m_SpriteId, table.m_SpritesheetFileName, table.m_SpriteRect)},
+            table.m_Layers, {}, 0, QRect(),
+            TFrameGroupSprites(std::make_shared<const sprites::TSpriteFromSpritesheetInfo>(
+                                   table.m_SpriteId, table.m_SpritesheetFileName, table.m_SpriteRect),
+                1),
             false, false, {});
     }();
     return info;
@@ -64,10 +67,20 @@ QRect TAppearanceTypeSpritesInfo::boundingBox(quint32 direction) const
     if (direction < m_BoundingBoxes.size()) {
         return m_BoundingBoxes[direction];
     }
+    if (direction < m_Directions) {
+        return m_DefaultBox;
+    }
     if (m_Sprites.empty()) {
         return QRect(0, 0, 32, 32);
     }
-    return QRect(0, 0, m_Sprites.front()->getWidth(), m_Sprites.front()->getHeight());
+    return QRect(0, 0, m_Sprites.begin()->getWidth(), m_Sprites.begin()->getHeight());
+}
+
+std::vector<QRect> TAppearanceTypeSpritesInfo::boundingBoxes() const
+{
+    std::vector<QRect> boxes = m_BoundingBoxes;
+    boxes.resize(m_Directions, m_DefaultBox);
+    return boxes;
 }
 
 } // namespace velmo::appearances

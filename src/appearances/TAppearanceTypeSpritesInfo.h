@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include "animation/TAnimationStaticData.h"
 #include "sprites/TSpriteFromSpritesheetInfo.h"
+#include "appearances/TFrameGroupSprites.h"
 namespace velmo::appearances {
 
 /// A pattern position chosen by an instance: direction, addon or stack pattern along x, y, z.
@@ -21,8 +22,9 @@ class TAppearanceTypeSpritesInfo
 public:
     /// Pattern 1 x 1 x 1, one layer and no sprite at all (unlike defaultSpritesInfo()).
     TAppearanceTypeSpritesInfo() = default;
+    /// The boxes given, then defaultBox up to directions boxes.
     TAppearanceTypeSpritesInfo(quint32 patternWidth, quint32 patternHeight, quint32 patternDepth, quint32 layers,
-        std::vector<QRect> boundingBoxes, std::vector<sprites::TSpriteFromSpritesheetInfoPointer> sprites,
+        std::vector<QRect> boundingBoxes, quint32 directions, const QRect &defaultBox, TFrameGroupSprites sprites,
         bool hasAnimation, bool opaque, animation::TAnimationStaticData animationData);
 
     /// What a frame group without usable sprites shows: one empty sprite, not opaque.
@@ -40,9 +42,10 @@ public:
     quint32 spritesPerPhase() const;
 
     animation::TAnimationStaticData animationData() const { return m_AnimationData; }
-    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> sprites() const { return m_Sprites; }
-    const std::vector<sprites::TSpriteFromSpritesheetInfoPointer> &spriteList() const { return m_Sprites; }
-    const std::vector<QRect> &boundingBoxes() const { return m_BoundingBoxes; }
+    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> sprites() const { return m_Sprites.pointers(); }
+    const TFrameGroupSprites &spriteList() const { return m_Sprites; }
+    /// One box per direction.
+    std::vector<QRect> boundingBoxes() const;
     TAppearanceTypeSpritesInfo copy() const { return *this; }
     quint32 patternWidth() const { return m_PatternWidth; }
     quint32 patternHeight() const { return m_PatternHeight; }
@@ -58,8 +61,12 @@ private:
     quint32 m_PatternHeight = 1;
     quint32 m_PatternDepth = 1;
     quint32 m_Layers = 1;
+    /// The catalogue's own boxes; most groups have none and take the default box for every
+    /// direction, which is kept once rather than in a list of its own.
     std::vector<QRect> m_BoundingBoxes;
-    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> m_Sprites;
+    QRect m_DefaultBox;
+    quint32 m_Directions = 0;
+    TFrameGroupSprites m_Sprites;
     bool m_HasAnimation = false;
     bool m_Opaque = false;
     animation::TAnimationStaticData m_AnimationData;

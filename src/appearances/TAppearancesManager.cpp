@@ -1,4 +1,5 @@
 #include "TAppearancesManager.h"
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -9,15 +10,58 @@
 #include "velmoshared/GameTables.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "appearances/AppearanceTypeConversion.h"
+#include "appearances/TCatalogueArena.h"
 
 namespace velmo::appearances {
+
+/// What the special sets and the market ask of the object types, noted while they are converted:
+/// asked afterwards, the types are long out of the cache, and walking them took a tenth of the load.
+struct TLoadedObjects
+{
+    enum : quint8 { Market = 1, Cumulative = 2, Liquid = 4, Animated = 8, MultiUse = 16 };
+    struct TEntry
+    {
+        TAppearanceType::ID m_Id;
+        quint8 m_Flags;
+    };
+
+    static quint8 flagsOf(const TAppearanceType &type)
+    {
+        return static_cast<quint8>((type.marketProperties() ? Market : 0) | (type.isCumulative() ? Cumulative : 0)
+                                   | (type.isLiquid() ? Liquid : 0) | (type.isAnimated() ? Animated : 0)
+                                   | (type.isMultiUse() ? MultiUse : 0));
+    }
+
+    void add(const TAppearanceType &type)
+    {
+        m_Ascending = m_Ascending && (m_Entries.empty() || m_Entries.back().m_Id < type.getId());
+        m_Entries.push_back(TEntry{type.getId(), flagsOf(type)});
+        if (type.marketProperties()) {
+            m_pMarket->push_back(type);
+        }
+    }
+
+    std::vector<TEntry> m_Entries;
+    /// Copies of the types sold on the market, in catalogue order.
+    std::shared_ptr<std::vector<TAppearanceType>> m_pMarket = std::make_shared<std::vector<TAppearanceType>>();
+    /// Each id once and in ascending order, so the entries are the stored objects, in order. A
+    /// catalogue that repeats an id is walked as stored instead.
+    bool m_Ascending = true;
+};
+
 namespace {
 
 namespace proto = protobuf::appearances;
-using TTypesById = std::map<TAppearanceType::ID, TAppearanceType>;
+using TTypesById = std::pmr::map<TAppearanceType::ID, TAppearanceType>;
 
 constexpr TAppearanceType::ID SyntheticOutfitEffectId = 13;
 constexpr qint32 SyntheticOutfitShift = 8;
+// Blocks of about 60 KB: large enough that a catalogue needs a few hundred, small enough to come
+// from the heap's free memory rather than fresh pages of their own.
+constexpr size_t SpritesPerBlock = 60 * 1024 / sizeof(sprites::TSpriteFromSpritesheetInfo);
+constexpr size_t FrameGroupsPerBlock = 60 * 1024 / sizeof(TAppearanceType::TFrameGroup);
+constexpr size_t TypeMemoryBlockSize = 60 * 1024;
+constexpr size_t ParseArenaBlockSize = 60 * 1024;
 
 /// Names the appearance a conversion failed on. A QException, as it was while the conversion ran
 /// on the thread pool: the asset manager lets it pass rather than taking it for a runtime error.
@@ -42,17 +86,25 @@ private:
 TTypesById convertCategory(EAppearanceCategory category,
                            const google::protobuf::RepeatedPtrField<proto::Appearance> &appearances,
                            sprites::TSpritesheetsMetadataManager *pMetadata,
-                           TAppearanceTypeSpritesheetMapping &spritesheets)
+                           TAppearanceTypeSpritesheetMapping &spritesheets, TCatalogueArena &arena,
+                           std::pmr::memory_resource *pMemory, TLoadedObjects *pObjects = nullptr)
 {
-    TTypesById types;
+    TTypesById types(pMemory);
+    if (pObjects) {
+        pObjects->m_Entries.reserve(static_cast<size_t>(appearances.size()));
+        pObjects->m_pMarket->reserve(3000);
+    }
     for (const proto::Appearance &appearance : appearances) {
         TAppearanceType type;
         try {
-            type = convertAppearanceTypeFromProtobuf(category, appearance, *pMetadata);
+            type = convertAppearanceTypeFromProtobuf(category, appearance, *pMetadata, arena);
         } catch (const std::exception &error) {
             throw TConversionError("appearance " + std::to_string(appearance.id()) + ": " + error.what());
         }
-        spritesheets.add(pMetadata, type);
+        spritesheets.addAsResolved(pMetadata, type);
+        if (pObjects) {
+            pObjects->add(type);
+        }
         // The ids mostly ascend: each goes in next to the last.
         types.insert_or_assign(types.end(), type.getId(), std::move(type));
     }
@@ -62,10 +114,10 @@ TTypesById convertCategory(EAppearanceCategory category,
 } // namespace
 
 TAppearancesManager::TAppearancesManager()
-    : m_pSpritesheetMapping(std::make_shared<TAppearanceTypeSpritesheetMapping>())
+    : m_TypeMemory(TypeMemoryBlockSize), m_pSpritesheetMapping(std::make_shared<TAppearanceTypeSpritesheetMapping>())
 {
     for (const auto category : CategoriesInCreationOrder) {
-        m_Types[category];
+        m_Types.emplace(category, TTypesById(&m_TypeMemory));
     }
 }
 
@@ -73,8 +125,12 @@ void TAppearancesManager::loadAppearances(const QByteArray &data,
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata)
 {
     // The parsed catalogue is hundreds of thousands of small messages, only read once: in an arena
-    // they are made without a malloc each and go in one piece.
-    google::protobuf::Arena arena;
+    // they are made without a malloc each and go in one piece. The arena's own blocks stop at 8 KB,
+    // which for a catalogue is thousands of mallocs; in blocks of 60 KB they are a few hundred.
+    google::protobuf::ArenaOptions arenaOptions;
+    arenaOptions.start_block_size = ParseArenaBlockSize;
+    arenaOptions.max_block_size = ParseArenaBlockSize;
+    google::protobuf::Arena arena(arenaOptions);
     proto::Appearances &catalogue = *google::protobuf::Arena::CreateMessage<proto::Appearances>(&arena);
     // A torn or foreign file must not pass for a catalogue with fewer appearances.
     if (!catalogue.ParseFromArray(data.constData(), data.size())) {
@@ -82,23 +138,25 @@ void TAppearancesManager::loadAppearances(const QByteArray &data,
     }
     // All four first, so a conversion that fails leaves every category as it was.
     auto pSpritesheets = std::make_unique<TAppearanceTypeSpritesheetMapping>();
+    TCatalogueArena storage(SpritesPerBlock, FrameGroupsPerBlock);
     TTypesById effects =
-        convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets);
+        convertCategory(EAppearanceCategory::Effect, catalogue.effect(), pMetadata.get(), *pSpritesheets, storage, &m_TypeMemory);
     TTypesById missiles =
-        convertCategory(EAppearanceCategory::Missile, catalogue.missile(), pMetadata.get(), *pSpritesheets);
-    TTypesById objects =
-        convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(), *pSpritesheets);
+        convertCategory(EAppearanceCategory::Missile, catalogue.missile(), pMetadata.get(), *pSpritesheets, storage, &m_TypeMemory);
+    TLoadedObjects loadedObjects;
+    TTypesById objects = convertCategory(EAppearanceCategory::Object, catalogue.object(), pMetadata.get(),
+        *pSpritesheets, storage, &m_TypeMemory, &loadedObjects);
     TTypesById outfits =
-        convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets);
+        convertCategory(EAppearanceCategory::Outfit, catalogue.outfit(), pMetadata.get(), *pSpritesheets, storage, &m_TypeMemory);
     m_Types[EAppearanceCategory::Effect] = std::move(effects);
     m_Types[EAppearanceCategory::Missile] = std::move(missiles);
     m_Types[EAppearanceCategory::Object] = std::move(objects);
     m_Types[EAppearanceCategory::Outfit] = std::move(outfits);
     m_pLoadedSpritesheets = std::move(pSpritesheets);
-    buildSpecialSets();
+    buildSpecialSets(loadedObjects);
 }
 
-void TAppearancesManager::buildSpecialSets()
+void TAppearancesManager::buildSpecialSets(TLoadedObjects &objects)
 {
     QSet<TAppearanceType::ID> multiUse;
     multiUse.reserve(1200);
@@ -108,23 +166,33 @@ void TAppearancesManager::buildSpecialSets()
     liquid.reserve(50);
     QSet<TAppearanceType::ID> animated;
     animated.reserve(2500);
-    m_pMarketAppearances = std::make_shared<std::vector<TAppearanceType>>();
-    m_pMarketAppearances->reserve(3000);
-    for (const auto &[id, type] : m_Types[EAppearanceCategory::Object]) {
-        if (type.marketProperties()) {
-            m_pMarketAppearances->push_back(type);
-        }
-        if (type.isCumulative()) {
+    // Filled while the objects were converted, in catalogue order.
+    m_pMarketAppearances = objects.m_pMarket;
+    const auto note = [&](TAppearanceType::ID id, quint8 flags) {
+        if (flags & TLoadedObjects::Cumulative) {
             cumulative.insert(id);
         }
-        if (type.isLiquid()) {
+        if (flags & TLoadedObjects::Liquid) {
             liquid.insert(id);
         }
-        if (type.isAnimated()) {
+        if (flags & TLoadedObjects::Animated) {
             animated.insert(id);
         }
-        if (type.isMultiUse()) {
+        if (flags & TLoadedObjects::MultiUse) {
             multiUse.insert(id);
+        }
+    };
+    if (objects.m_Ascending) {
+        for (const auto &[id, flags] : objects.m_Entries) {
+            note(id, flags);
+        }
+    } else {
+        m_pMarketAppearances->clear();
+        for (const auto &[id, type] : m_Types[EAppearanceCategory::Object]) {
+            if (type.marketProperties()) {
+                m_pMarketAppearances->push_back(type);
+            }
+            note(id, TLoadedObjects::flagsOf(type));
         }
     }
     m_pSpecialAppearances = std::make_shared<TSpecialAppearancesForProtocolParsing>(cumulative, liquid, animated);

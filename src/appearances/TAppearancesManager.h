@@ -2,14 +2,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 #include <QByteArray>
 #include "appearances/TAppearanceType.h"
+#include "appearances/TBlockMemoryResource.h"
 #include "appearances/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "appearances/TUseableAppearances.h"
 namespace velmo::sprites { class TSpritesheetsMetadataManager; }
 namespace velmo::appearances {
+
+struct TLoadedObjects;
 
 /// Every appearance type of the catalogue by category and id, and what the protocol, the
 /// interface and the market need to know of them as a whole. Loaded once on the GUI thread;
@@ -39,9 +43,13 @@ public:
     virtual std::shared_ptr<TAppearanceTypeSpritesheetMapping> getSpritesheetMapping() const;
 
 private:
-    void buildSpecialSets();
+    void buildSpecialSets(TLoadedObjects &objects);
 
-    std::map<EAppearanceCategory, std::map<TAppearanceType::ID, TAppearanceType>> m_Types;
+    using TTypesById = std::pmr::map<TAppearanceType::ID, TAppearanceType>;
+
+    /// Where the types are stored: they are only added, while loading.
+    TBlockMemoryResource m_TypeMemory;
+    std::map<EAppearanceCategory, TTypesById> m_Types;
     std::shared_ptr<TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearances;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -131,6 +132,64 @@ TEST_F(TAppearancesManagerTest, loadingShouldStoreEveryCategoryAndBuildTheSpecia
     EXPECT_EQ(order.back(), std::make_pair(EAppearanceCategory::Missile, TAppearanceType::ID(1)));
 }
 
+TEST_F(TAppearancesManagerTest, theSpecialSetsShouldDescribeTheStoredObjectsInAnyCatalogueOrder)
+{
+    enum : int { Cumulative = 1, Liquid = 2, Animated = 4, MultiUse = 8, Sold = 16 };
+    const auto object = [](quint32 id, int flags) {
+        proto::Appearance appearance = (flags & Animated) ? effect13() : simpleAppearance(id);
+        appearance.set_id(id);
+        appearance.mutable_flags()->set_cumulative(flags & Cumulative);
+        appearance.mutable_flags()->set_liquidpool(flags & Liquid);
+        appearance.mutable_flags()->set_multiuse(flags & MultiUse);
+        if (flags & Sold) {
+            appearance.mutable_flags()->mutable_market()->set_trade_as_object_id(id);
+        }
+        return appearance;
+    };
+    struct TCase
+    {
+        const char *m_Label;
+        std::vector<proto::Appearance> m_Objects;
+        std::map<quint32, int> m_Expected;
+        std::vector<TAppearanceType::ID> m_Market;
+    };
+    const std::vector<TCase> cases = {
+        {"ascending ids",
+            {object(100, Cumulative | MultiUse), object(200, Liquid), object(300, Animated | Sold), object(400, Sold)},
+            {{100, Cumulative | MultiUse}, {200, Liquid}, {300, Animated | Sold}, {400, Sold}}, {300, 400}},
+        {"a repeated id: the later one counts",
+            {object(100, Cumulative | MultiUse | Sold), object(100, Liquid), object(200, Sold)},
+            {{100, Liquid}, {200, Sold}}, {200}},
+        {"descending ids", {object(300, Sold | Cumulative), object(200, Animated), object(100, Sold)},
+            {{300, Sold | Cumulative}, {200, Animated}, {100, Sold}}, {100, 300}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.m_Label);
+        proto::Appearances catalogue;
+        *catalogue.add_effect() = effect13();
+        for (const proto::Appearance &appearance : c.m_Objects) {
+            *catalogue.add_object() = appearance;
+        }
+        TAppearancesManager manager;
+        manager.loadAppearances(serialise(catalogue), m_pSheets);
+        const TSpecialAppearancesForProtocolParsing special = manager.getSpecialAppearancesForProtocolParsing();
+        for (const auto &[id, flags] : c.m_Expected) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(special.isCumulative(id), bool(flags & Cumulative));
+            EXPECT_EQ(special.isLiquid(id), bool(flags & Liquid));
+            EXPECT_EQ(special.isAnimated(id), bool(flags & Animated));
+            EXPECT_EQ(manager.getUseableAppearances().isMultiUse(id), bool(flags & MultiUse));
+        }
+        std::vector<TAppearanceType::ID> market;
+        for (const TAppearanceType &type : manager.getMarketAppearances()) {
+            market.push_back(type.getId());
+            EXPECT_EQ(&*type.marketProperties(),
+                &*manager.getAppearanceType(EAppearanceCategory::Object, type.getId()).marketProperties());
+        }
+        EXPECT_EQ(market, c.m_Market);
+    }
+}
+
 TEST_F(TAppearancesManagerTest, outfitZeroShouldBeMadeFromEffectThirteenLoopingInStep)
 {
     load(sampleCatalogue());
@@ -174,6 +233,39 @@ TEST_F(TAppearancesManagerTest, eachTypeShouldKnowTheSheetsOfItsSprites)
     other.loadAppearances(serialise(beyond), m_pSheets);
     mapping.add(m_pSheets.get(), other.getAppearanceType(EAppearanceCategory::Object, 1));
     EXPECT_TRUE(mapping.getSpritesheets(other.getAppearanceType(EAppearanceCategory::Object, 1)).empty());
+}
+
+TEST_F(TAppearancesManagerTest, theSheetsNotedWhileLoadingShouldBeThoseTheStoreGivesForEachType)
+{
+    proto::Appearances catalogue = sampleCatalogue();
+    proto::Appearance withoutGroups;
+    withoutGroups.set_id(700);
+    *catalogue.add_object() = withoutGroups;
+    proto::Appearance threeSheets;
+    threeSheets.set_id(701);
+    addFrameGroup(threeSheets, proto::FIXED_FRAME_GROUP_OBJECT_INITIAL, spriteInfo({1, 1, 1, 6}, {1, 200, 400, 300, 2, 145}));
+    *catalogue.add_object() = threeSheets;
+    proto::Appearance rejected = simpleAppearance(702, 300);
+    *rejected.mutable_frame_group(0)->mutable_sprite_info() = spriteInfo({2, 1, 1, 1}, {300, 301, 302});
+    *catalogue.add_object() = rejected;
+    load(catalogue);
+
+    const auto pLoaded = m_Manager.getSpritesheetMapping();
+    TAppearanceTypeSpritesheetMapping asked;
+    int compared = 0;
+    m_Manager.forEachAppearanceType([&](const TAppearanceType &type) {
+        asked.add(m_pSheets.get(), type);
+        EXPECT_EQ(pLoaded->getSpritesheets(type), asked.getSpritesheets(type)) << type.getId();
+        ++compared;
+    });
+    EXPECT_EQ(compared, 13);
+    // The empty sprite of a type without sprites has id 0, which the look-up places in sheet "a".
+    EXPECT_EQ(pLoaded->getSpritesheets(m_Manager.getAppearanceType(EAppearanceCategory::Object, 700)),
+        std::set<QString>{"a"});
+    EXPECT_EQ(pLoaded->getSpritesheets(m_Manager.getAppearanceType(EAppearanceCategory::Object, 701)),
+        (std::set<QString>{"a", "b", "c"}));
+    EXPECT_EQ(pLoaded->getSpritesheets(m_Manager.getAppearanceType(EAppearanceCategory::Object, 702)),
+        std::set<QString>{"a"});
 }
 
 TEST_F(TAppearancesManagerTest, failuresShouldNameWhatIsMissingOrWrong)
