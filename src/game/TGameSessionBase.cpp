@@ -16,7 +16,7 @@
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "config/TClientOptions.h"
 #include "container/TContainerGameActionHandler.h"
-#include "container/TContainerGameActionProvider.h"
+#include "input/TContainerGameActionProvider.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
@@ -40,7 +40,7 @@
 #include "creatures/TVipGameActionHandler.h"
 #include "creatures/TVipProtocolMessageHandler.h"
 #include "creatures/TVipStorage.h"
-#include "creatures/TVipWidgetGameActionProvider.h"
+#include "game/TVipWidgetGameActionProvider.h"
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -358,10 +358,10 @@ void TGameSessionBase::createGameActionProvidersAndHandlers()
     m_pWorldMapGameActionProvider =
         std::make_shared<worldmap::TWorldMapGameActionProvider>(m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
     m_pContainerGameActionProvider =
-        std::make_shared<container::TContainerGameActionProvider>(m_pContainerStorage, m_pGenericObjectGameActionProvider);
+        std::make_shared<input::TContainerGameActionProvider>(m_pContainerStorage, m_pGenericObjectGameActionProvider);
     m_pChatGameActionProvider =
         std::make_shared<chat::TChatGameActionProvider>(m_pChatChannelStorage, m_pGenericChatGameActionProvider);
-    m_pVipWidgetGameActionProvider = std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pVipStorage);
+    m_pVipWidgetGameActionProvider = std::make_shared<TVipWidgetGameActionProvider>(m_pVipStorage);
     // then one context helper and the handlers:
     m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(

@@ -127,7 +127,7 @@ public:
     {
         return m_pGenericGameActionHandler;
     }
-    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    std::shared_ptr<input::TContainerGameActionProvider> getContainerGameActionProvider() const override
     {
         return m_pContainerGameActionProvider;
     }
@@ -199,7 +199,7 @@ public:
     {
         return m_pVipGameActionHandler;
     }
-    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
+    std::shared_ptr<TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
     {
         return m_pVipWidgetGameActionProvider;
     }
@@ -425,13 +425,13 @@ protected:
     // join at their places.
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<chat::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
-    std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
+    std::shared_ptr<input::TContainerGameActionProvider> m_pContainerGameActionProvider;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
-    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
+    std::shared_ptr<TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
     // The temporary appearance instance holder is kept here.

@@ -1,6 +1,6 @@
 #include "qmlcomponents/QmlTypeRegistration.h"
 #include <QQmlEngine>
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/TPreyRenderInfo.h"
 #include "gamewindow/TSkillsWidgetEntryData.h"
@@ -22,8 +22,8 @@ namespace velmo::qmlcomponents {
 void registerQmlTypes()
 {
     // Object pictures travel from the controllers to the sprite viewers inside QVariants.
-    qRegisterMetaType<std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper>>(
-        "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
+    qRegisterMetaType<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>(
+        "std::shared_ptr<velmo::appearances::TAppearanceInstanceSpriteInfoWrapper>");
     // In the module's fixed order; the types of other modules join at their places.
     qmlRegisterType<gamewindow::TPlayerInventoryAndStatusController>(QmlModuleUri, 1, 0, "TPlayerInventoryAndStatus");
     // Views name PreyRenderInfo only for its unlock options; a slot's render info is made by its
