@@ -19,7 +19,7 @@
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/TSpritesheetManager.h"
-#include "worldmap/TSpriteTextureCache.h"
+#include "renderer/TSpriteTextureCache.h"
 
 using namespace velmo;
 

@@ -12,7 +12,7 @@
 #include <QQuickView>
 #include <QTest>
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/QmlTypeRegistration.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
@@ -81,7 +81,7 @@ void repaintContainerOf36Slots(benchmark::State &state)
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(160, 340);
     view.show();
-    const auto wrapper = QVariant::fromValue(std::make_shared<gamewindow::TAppearanceInstanceSpriteInfoWrapper>(
+    const auto wrapper = QVariant::fromValue(std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(
         std::make_shared<TObjectInfo>()));
     // Repeated items are the grid's visual children, not its QObject children.
     QList<qmlcomponents::TAppearanceInstanceSpriteViewerQuickItem *> viewers;

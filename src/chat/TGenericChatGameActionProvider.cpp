@@ -4,7 +4,7 @@
 #include "input/actions/TGameActionAddNewVip.h"
 #include "input/actions/TGameActionIgnoreName.h"
 #include "input/actions/TGameActionInvitePlayerToPrivateChatChannel.h"
-#include "input/TGameActionOpenMessageToChatChannel.h"
+#include "chat/TGameActionOpenMessageToChatChannel.h"
 #include "input/actions/TGameActionReportCharacter.h"
 #include "input/actions/TGameActionUnignoreName.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
@@ -30,7 +30,7 @@ void TGenericChatGameActionProvider::setWhiteBlacklist(std::shared_ptr<TWhiteBla
 void TGenericChatGameActionProvider::collectGameActions(std::vector<std::shared_ptr<input::IGameAction>> &GameActions,
                                                         const QString &CharacterName) const
 {
-    GameActions.push_back(std::make_shared<input::TGameActionOpenMessageToChatChannel>(CharacterName));
+    GameActions.push_back(std::make_shared<TGameActionOpenMessageToChatChannel>(CharacterName));
     if (const auto pOwnChannel = m_pChatChannelStorage->findOwnPrivateChannel()) {
         const auto pIdentifier =
             std::static_pointer_cast<TChannelIDChatChannelIdentifier>(pOwnChannel->getIdentifier());

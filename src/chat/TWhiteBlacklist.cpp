@@ -2,7 +2,6 @@
 #include <algorithm>
 #include "config/TClientOptions.h"
 #include "creatures/TVipStorage.h"
-#include "game/IGameSession.h"
 
 namespace velmo::chat {
 namespace {
@@ -65,9 +64,9 @@ TWhiteBlacklist::TWhiteBlacklist(std::shared_ptr<config::TClientOptions> pOption
 {
 }
 
-void TWhiteBlacklist::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TWhiteBlacklist::setVipStorage(std::shared_ptr<creatures::TVipStorage> pVipStorage)
 {
-    m_pGameSession = std::move(pGameSession);
+    m_pVipStorage = std::move(pVipStorage);
 }
 
 void TWhiteBlacklist::addToBlacklist(const QString &name, bool isPermanent)
@@ -162,10 +161,10 @@ bool TWhiteBlacklist::isModeExemptFromFilter(EChatmessageMode mode) const
 
 bool TWhiteBlacklist::isVip(const QString &name) const
 {
-    if (!m_pGameSession || !m_pGameSession->getVipStorage()) {
+    if (!m_pVipStorage) {
         return false;
     }
-    const std::vector<creatures::TVipData> vips = m_pGameSession->getVipStorage()->allVips();
+    const std::vector<creatures::TVipData> vips = m_pVipStorage->allVips();
     return std::any_of(vips.begin(), vips.end(),
                        [&name](const creatures::TVipData &vip) { return sameName(vip.name, name); });
 }

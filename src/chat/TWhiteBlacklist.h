@@ -5,7 +5,7 @@
 #include <QString>
 #include "chat/ChatmessageModes.h"
 namespace velmo::config { class TClientOptions; }
-namespace velmo::game { class IGameSession; }
+namespace velmo::creatures { class TVipStorage; }
 namespace velmo::chat {
 
 /// Decides whose chat lines are dropped. Lives as long as the client and outlasts sessions; it
@@ -24,8 +24,9 @@ public:
 
     explicit TWhiteBlacklist(std::shared_ptr<config::TClientOptions> pOptions, QObject *parent = nullptr);
 
-    /// The current session, whose VIP list may count as whitelisted; null when there is none.
-    virtual void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    /// The VIP list of the current session, which may count as whitelisted; null when there is
+    /// no session.
+    virtual void setVipStorage(std::shared_ptr<creatures::TVipStorage> pVipStorage);
     /// Replaces an entry of the same name in any letter case.
     virtual void addToBlacklist(const QString &name, bool isPermanent);
     virtual void removeFromBlacklist(const QString &name);
@@ -72,7 +73,7 @@ private:
     bool filtered();
 
     std::shared_ptr<config::TClientOptions> m_pOptions;
-    std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     TEntryList m_Blacklist;
     TEntryList m_Whitelist;
     bool m_IsBlacklistActive = true;

@@ -278,7 +278,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pQuestLogController, session);
     handSessionTo(m_pServerModalDialogController, session);
     handSessionTo(m_pDisconnectReactionController, session);
-    m_pWhiteBlacklist->setGameSession(session);
+    m_pWhiteBlacklist->setVipStorage(session ? session->getVipStorage() : nullptr);
     handSessionTo(m_pReportViolationController, session);
     handSessionTo(m_pEditTextController, session);
     handSessionTo(m_pDeathDialog, session);

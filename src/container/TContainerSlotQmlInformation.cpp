@@ -1,5 +1,5 @@
 #include "TContainerSlotQmlInformation.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 
 namespace velmo::container {
 namespace {
@@ -54,7 +54,7 @@ QVariant TContainerSlotQmlInformation::getAppearanceInstanceSpriteInfo() const
     if (!m_Info.m_pSpriteInfo) {
         return QVariant();
     }
-    return QVariant::fromValue(std::make_shared<gamewindow::TAppearanceInstanceSpriteInfoWrapper>(m_Info.m_pSpriteInfo));
+    return QVariant::fromValue(std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(m_Info.m_pSpriteInfo));
 }
 
 } // namespace velmo::container

@@ -5,7 +5,7 @@
 #include "input/actions/TGameActionAddNewVipGroup.h"
 #include "input/actions/TGameActionRemoveVip.h"
 #include "input/actions/TGameActionRemoveVipGroup.h"
-#include "input/TGameActionRequestVipDataUpdate.h"
+#include "creatures/TGameActionRequestVipDataUpdate.h"
 #include "input/actions/TGameActionRequestVipGroupUpdate.h"
 
 namespace velmo::creatures {
@@ -33,7 +33,7 @@ void TVipGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction>
         break;
     case input::GameActionTypeRequestVipDataUpdate:
         handleRequestVipDataUpdateGameAction(
-            std::dynamic_pointer_cast<input::TGameActionRequestVipDataUpdate>(pGameAction));
+            std::dynamic_pointer_cast<TGameActionRequestVipDataUpdate>(pGameAction));
         break;
     case input::GameActionTypeAddNewVipGroup:
         handleAddNewVipGroupGameAction(std::dynamic_pointer_cast<input::TGameActionAddNewVipGroup>(pGameAction));
@@ -76,7 +76,7 @@ void TVipGameActionHandler::handleRemoveVipGameAction(std::shared_ptr<input::TGa
 }
 
 void TVipGameActionHandler::handleRequestVipDataUpdateGameAction(
-    std::shared_ptr<input::TGameActionRequestVipDataUpdate> pGameAction)
+    std::shared_ptr<TGameActionRequestVipDataUpdate> pGameAction)
 {
     if (!pGameAction) {
         return;

@@ -8,10 +8,10 @@ class TGameActionAddNewVip;
 class TGameActionAddNewVipGroup;
 class TGameActionRemoveVip;
 class TGameActionRemoveVipGroup;
-class TGameActionRequestVipDataUpdate;
 class TGameActionRequestVipGroupUpdate;
 } // namespace velmo::input
 namespace velmo::creatures {
+class TGameActionRequestVipDataUpdate;
 class TVipStorage;
 
 /// Carries out the player's VIP list edits: every one becomes a request to the server, and a
@@ -30,7 +30,7 @@ public Q_SLOTS:
     /// A name that is not on the list sends nothing.
     virtual void handleRemoveVipGameAction(std::shared_ptr<velmo::input::TGameActionRemoveVip> pGameAction);
     virtual void
-    handleRequestVipDataUpdateGameAction(std::shared_ptr<velmo::input::TGameActionRequestVipDataUpdate> pGameAction);
+    handleRequestVipDataUpdateGameAction(std::shared_ptr<velmo::creatures::TGameActionRequestVipDataUpdate> pGameAction);
     virtual void handleAddNewVipGroupGameAction(std::shared_ptr<velmo::input::TGameActionAddNewVipGroup> pGameAction);
     /// The group list the server sends next brings the change to the storage.
     virtual void handleRemoveVipGroupGameAction(std::shared_ptr<velmo::input::TGameActionRemoveVipGroup> pGameAction);

@@ -11,7 +11,6 @@ class TTextOverlayRenderProvider;
 class TTextStorage;
 } // namespace velmo::chat
 namespace velmo::container {
-class TContainerGameActionProvider;
 class TContainerProtocolMessageHandler;
 class TContainerRenderProvider;
 class TContainerStorage;
@@ -25,10 +24,10 @@ class TCreatureStorage;
 class TUnjustifiedPointsStorage;
 class TVipGameActionHandler;
 class TVipStorage;
-class TVipWidgetGameActionProvider;
 } // namespace velmo::creatures
 namespace velmo::chat { class TWhiteBlacklist; }
 namespace velmo::input {
+class TContainerGameActionProvider;
 class TGameActionMoveObject;
 class TGenericGameActionHandler;
 } // namespace velmo::input
@@ -82,6 +81,7 @@ class TStoreProtocolMessageHandler;
 class TStoreStorage;
 } // namespace velmo::store
 namespace velmo::game {
+class TEditTextProtocolMessageHandler;
 class TExperienceCalculator;
 class TGameActionRouter;
 class TGameProtocolMessageHandler;
@@ -90,11 +90,11 @@ class TPlayerData;
 class TPlayerProtocolMessageHandler;
 class TPremiumProtocolMessageHandler;
 class TPremiumTimeStorage;
-class TEditTextProtocolMessageHandler;
 class TServerModalDialogProtocolMessageHandler;
 class TSpellStorage;
 class TTemporaryAppearanceInstanceHolder;
 class TTutorialProtocolMessageHandler;
+class TVipWidgetGameActionProvider;
 
 /// One game connection or replay: the composition root of its protocol queue, world state,
 /// handlers and providers. Owned through std::shared_ptr; the client ticks it once a frame,
@@ -146,7 +146,7 @@ public:
     virtual std::shared_ptr<container::TContainerStorage> getContainerStorage() const = 0;
     virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
     virtual std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const = 0;
-    virtual std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const = 0;
+    virtual std::shared_ptr<input::TContainerGameActionProvider> getContainerGameActionProvider() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
     /// Every 50 ms, frames or not; live sessions ignore it.
     virtual void advanceSessiondumpPlayback() = 0;
@@ -165,7 +165,7 @@ public:
     virtual std::shared_ptr<TTemporaryAppearanceInstanceHolder> getTemporaryAppearanceInstanceHolder() const = 0;
     virtual std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const = 0;
     virtual std::shared_ptr<creatures::TVipGameActionHandler> getVipGameActionHandler() const = 0;
-    virtual std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const = 0;
+    virtual std::shared_ptr<TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const = 0;
     virtual std::shared_ptr<creatures::TVipStorage> getVipStorage() const = 0;
     virtual std::shared_ptr<TExperienceCalculator> getExperienceCalculator() const = 0;
     /// The session clock's milliseconds.

@@ -126,7 +126,7 @@ public:
     {
         return m_pGenericGameActionHandler;
     }
-    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    std::shared_ptr<input::TContainerGameActionProvider> getContainerGameActionProvider() const override
     {
         return m_pContainerGameActionProvider;
     }
@@ -198,7 +198,7 @@ public:
     {
         return m_pVipGameActionHandler;
     }
-    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
+    std::shared_ptr<TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
     {
         return m_pVipWidgetGameActionProvider;
     }
@@ -440,13 +440,13 @@ protected:
     // The game-action providers.
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<chat::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
-    std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
+    std::shared_ptr<input::TContainerGameActionProvider> m_pContainerGameActionProvider;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
-    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
+    std::shared_ptr<TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<shared::TVelmoClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
     std::shared_ptr<TTemporaryAppearanceInstanceHolder> m_pTemporaryAppearanceInstanceHolder;

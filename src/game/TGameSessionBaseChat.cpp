@@ -10,7 +10,7 @@
 #include "creatures/TVipGameActionHandler.h"
 #include "creatures/TVipProtocolMessageHandler.h"
 #include "creatures/TVipStorage.h"
-#include "creatures/TVipWidgetGameActionProvider.h"
+#include "game/TVipWidgetGameActionProvider.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "game/TGameSessionMetaInfo.h"
 
@@ -82,7 +82,7 @@ void TGameSessionBase::createChatGameActions()
     m_pGenericChatGameActionProvider->setWhiteBlacklist(m_pWhiteBlacklist);
     m_pChatGameActionProvider =
         std::make_shared<chat::TChatGameActionProvider>(m_pChatChannelStorage, m_pGenericChatGameActionProvider);
-    m_pVipWidgetGameActionProvider = std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pVipStorage);
+    m_pVipWidgetGameActionProvider = std::make_shared<game::TVipWidgetGameActionProvider>(m_pVipStorage);
     m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(m_pChatChannelStorage, m_pTextStorage,
                                                                               m_pClientOptions, getClockService());
     m_pChatGameActionHandler->setWhiteBlacklist(m_pWhiteBlacklist);

@@ -2,7 +2,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "config/TClientOptions.h"
 #include "container/TContainerGameActionHandler.h"
-#include "container/TContainerGameActionProvider.h"
+#include "input/TContainerGameActionProvider.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
@@ -133,7 +133,7 @@ void TGameSessionBase::createItemRenderProviders()
 void TGameSessionBase::createItemGameActions()
 {
     m_pContainerGameActionProvider =
-        std::make_shared<container::TContainerGameActionProvider>(m_pContainerStorage, m_pGenericObjectGameActionProvider);
+        std::make_shared<input::TContainerGameActionProvider>(m_pContainerStorage, m_pGenericObjectGameActionProvider);
     m_pContainerGameActionHandler = std::make_shared<container::TContainerGameActionHandler>(
         m_pContainerStorage, m_pItemCountStorage, m_pGameActionContextHelper);
     m_pPlayerTradeGameActionHandler =

@@ -3,7 +3,7 @@
 #include "chat/TChatGameActionProvider.h"
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
-#include "creatures/TVipWidgetGameActionProvider.h"
+#include "game/TVipWidgetGameActionProvider.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "renderer/TWorldMapGameActionProvider.h"
 #include "game/TGameProtocolMessageHandler.h"

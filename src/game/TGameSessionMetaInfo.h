@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include "game/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/TPlayerMovementIntentHandlerConfiguration.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 namespace velmo::game {
 
@@ -18,8 +18,8 @@ public:
     std::shared_ptr<protocol::TProtocolMessageQueueConfiguration> m_pQueueConfiguration;
     unsigned int m_MaximumNumberOfEffects = 0;
     unsigned int m_MaximumChatBacklogLength = 0;
-    std::shared_ptr<TPlayerMovementIntentHandlerConfiguration> m_pMovementConfiguration =
-        std::make_shared<TPlayerMovementIntentHandlerConfiguration>();
+    std::shared_ptr<input::TPlayerMovementIntentHandlerConfiguration> m_pMovementConfiguration =
+        std::make_shared<input::TPlayerMovementIntentHandlerConfiguration>();
 };
 
 } // namespace velmo::game

@@ -507,9 +507,9 @@ void TGameserverGameSession::createLoginAndMovementComponents(
 {
     m_pGameserverLoginProcessController =
         std::make_shared<authentication::TGameserverLoginProcessController>(m_pConnection, m_pAuthenticationInfo);
-    const TPlayerMovementIntentHandlerConfiguration configuration =
+    const input::TPlayerMovementIntentHandlerConfiguration configuration =
         pMetaInfo->m_pMovementConfiguration ? *pMetaInfo->m_pMovementConfiguration
-                                            : TPlayerMovementIntentHandlerConfiguration();
+                                            : input::TPlayerMovementIntentHandlerConfiguration();
     m_pPlayerMovementIntentHandler = std::make_shared<input::TPlayerMovementIntentHandler>(
         configuration, m_pClientOptions, getClockService(), m_pWorldMapStorage, m_pTextStorage, m_pCreatureStorage,
         m_pCreatureMovementSpeedCalculator);

@@ -1,6 +1,6 @@
 #include "gamewindow/QmlTypeRegistration.h"
 #include <QQmlEngine>
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/sidebar/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/sidebar/TSkillsWidgetEntryData.h"
@@ -23,8 +23,8 @@ namespace velmo::gamewindow {
 void registerQmlTypes()
 {
     // Object pictures travel from the controllers to the sprite viewers inside QVariants.
-    qRegisterMetaType<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(
-        "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
+    qRegisterMetaType<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>(
+        "std::shared_ptr<velmo::appearances::TAppearanceInstanceSpriteInfoWrapper>");
     using qmlcomponents::QmlModuleUri;
     // In the module's fixed order: every type the views name, whichever module holds it.
     qmlRegisterType<TPlayerInventoryAndStatusController>(QmlModuleUri, 1, 0, "TPlayerInventoryAndStatus");

@@ -69,7 +69,7 @@ qint32 stepCommandOfRotation(qint32 Direction)
 } // namespace
 
 TPlayerMovementIntentHandler::TPlayerMovementIntentHandler(
-    const game::TPlayerMovementIntentHandlerConfiguration &Configuration,
+    const TPlayerMovementIntentHandlerConfiguration &Configuration,
     std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<shared::IClockService> pClock,
     std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage, std::shared_ptr<chat::TTextStorage> pTextStorage,
     std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage,

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 #include <QObject>
-#include "game/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/TPlayerMovementIntentHandlerConfiguration.h"
 #include "input/actions/ECreatureMoveDirection.h"
 #include "input/actions/IGameAction.h"
 #include "input/actions/IPlayerMovementIntentHandler.h"
@@ -58,7 +58,7 @@ public:
     /// The cadence of a held movement key after its first repeat.
     static constexpr shared::TMilliseconds KeyRepeatInterval{50};
 
-    TPlayerMovementIntentHandler(const game::TPlayerMovementIntentHandlerConfiguration &Configuration,
+    TPlayerMovementIntentHandler(const TPlayerMovementIntentHandlerConfiguration &Configuration,
                                  std::shared_ptr<config::TClientOptions> pClientOptions,
                                  std::shared_ptr<shared::IClockService> pClock,
                                  std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
@@ -152,7 +152,7 @@ private:
     /// Where the server has the player (the creature may be drawn a step ahead).
     worldmap::TWorldMapCoordinate playerPosition(const creatures::TCreature &Player) const;
 
-    game::TPlayerMovementIntentHandlerConfiguration m_Configuration;
+    TPlayerMovementIntentHandlerConfiguration m_Configuration;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<shared::IClockService> m_pClock;
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;

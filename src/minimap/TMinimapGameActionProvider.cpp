@@ -3,7 +3,7 @@
 #include "input/actions/TGameActionDeleteMinimapMarker.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/actions/TGameActionShowDialogEditMinimapMarker.h"
+#include "minimap/TGameActionShowDialogEditMinimapMarker.h"
 #include "input/actions/TGameActionSmartClick.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
 
@@ -35,7 +35,7 @@ TMinimapGameActionProvider::TGameActionList TMinimapGameActionProvider::actionsF
 {
     TGameActionList actions;
     appendWalkActions(actions, Marker.m_Coordinate);
-    actions.push_back(std::make_shared<input::TGameActionShowDialogEditMinimapMarker>(Marker));
+    actions.push_back(std::make_shared<TGameActionShowDialogEditMinimapMarker>(Marker));
     actions.push_back(std::make_shared<input::TGameActionDeleteMinimapMarker>(Marker.m_Coordinate));
     return actions;
 }

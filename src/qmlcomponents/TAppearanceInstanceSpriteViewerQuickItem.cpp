@@ -8,7 +8,7 @@
 #include <QSGTexture>
 #include <QTimer>
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
 
 namespace velmo::qmlcomponents {
@@ -32,7 +32,7 @@ void TAppearanceInstanceSpriteViewerQuickItem::setSmoothTextureFiltering(bool Sm
 void TAppearanceInstanceSpriteViewerQuickItem::setAppearanceInstanceSpriteInfo(const QVariant &Value)
 {
     // Anything but a wrapper converts to a null one: no picture.
-    const auto pWrapper = Value.value<std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper>>();
+    const auto pWrapper = Value.value<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>();
     m_pSpriteInfo = pWrapper ? pWrapper->getSpriteInfo() : nullptr;
     scheduleRepaint();
     Q_EMIT filledChanged();

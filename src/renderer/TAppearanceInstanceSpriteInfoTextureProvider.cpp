@@ -5,7 +5,7 @@
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "sprites/RUrTextureAtlasTextureCreator.h"
 #include "velmoshared/RootContextPropertyNames.h"
-#include "worldmap/TSpriteTextureCache.h"
+#include "renderer/TSpriteTextureCache.h"
 
 namespace velmo::renderer {
 
@@ -21,7 +21,7 @@ int providerPointerType()
 TAppearanceInstanceSpriteInfoTextureProvider::TAppearanceInstanceSpriteInfoTextureProvider(
     QQuickWindow *pWindow, std::shared_ptr<TAppearanceInstanceSpriteResolver> pResolver)
     : m_pTextureCreator(std::make_shared<sprites::RUrTextureAtlasTextureCreator>(pWindow)),
-      m_pTextureCache(std::make_shared<worldmap::TSpriteTextureCache>()),
+      m_pTextureCache(std::make_shared<TSpriteTextureCache>()),
       m_pWindow(pWindow),
       m_pResolver(std::move(pResolver))
 {

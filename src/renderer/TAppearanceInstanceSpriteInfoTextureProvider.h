@@ -6,8 +6,8 @@ class QQmlContext;
 class QQuickWindow;
 class QSGTexture;
 namespace velmo::sprites { class RUrTextureAtlasTextureCreator; }
-namespace velmo::worldmap { class TSpriteTextureCache; }
 namespace velmo::renderer {
+class TSpriteTextureCache;
 class TAppearanceInstanceSpriteResolver;
 
 /// The one place that turns sprite infos into textures of one window: cached atlas textures
@@ -28,14 +28,14 @@ public:
     /// be drawn yet.
     std::shared_ptr<QSGTexture> createScaledSpriteTexture(const appearances::TSpriteInfoPointer &pInfo,
                                                           Qt::TransformationMode Mode, double Factor);
-    const std::shared_ptr<worldmap::TSpriteTextureCache> &getTextureCache() const { return m_pTextureCache; }
+    const std::shared_ptr<TSpriteTextureCache> &getTextureCache() const { return m_pTextureCache; }
 
     /// The provider set as the root-context property, or null.
     static TAppearanceInstanceSpriteInfoTextureProvider *fromQmlContext(QQmlContext *pContext);
 
 private:
     std::shared_ptr<sprites::RUrTextureAtlasTextureCreator> m_pTextureCreator;
-    std::shared_ptr<worldmap::TSpriteTextureCache> m_pTextureCache;
+    std::shared_ptr<TSpriteTextureCache> m_pTextureCache;
     QQuickWindow *m_pWindow;
     std::shared_ptr<TAppearanceInstanceSpriteResolver> m_pResolver;
 };

@@ -1,5 +1,5 @@
 #include "TPlayerTradeObject.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 
 namespace velmo::trade {
 
@@ -28,7 +28,7 @@ QVariant TPlayerTradeObject::getDisplaySprite() const
     if (!m_pSpriteInfo) {
         return QVariant();
     }
-    return QVariant::fromValue(std::make_shared<gamewindow::TAppearanceInstanceSpriteInfoWrapper>(m_pSpriteInfo));
+    return QVariant::fromValue(std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(m_pSpriteInfo));
 }
 
 void TPlayerTradeObject::setDisplaySprite(appearances::TSpriteInfoPointer pSpriteInfo)

@@ -1,6 +1,6 @@
 #include "TQmlTradableGood.h"
 #include <algorithm>
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 
 namespace velmo::trade {
 
@@ -18,7 +18,7 @@ TQmlTradableGood::~TQmlTradableGood() = default;
 
 QVariant TQmlTradableGood::getDisplaySprite() const
 {
-    return QVariant::fromValue(std::make_shared<gamewindow::TAppearanceInstanceSpriteInfoWrapper>(m_pSpriteInfo));
+    return QVariant::fromValue(std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(m_pSpriteInfo));
 }
 
 QString TQmlTradableGood::getPriceAndWeight() const

@@ -6,7 +6,7 @@
 #include "input/actions/TGameActionAddNewVip.h"
 #include "input/actions/TGameActionIgnoreName.h"
 #include "input/actions/TGameActionInvitePlayerToPrivateChatChannel.h"
-#include "input/TGameActionOpenMessageToChatChannel.h"
+#include "chat/TGameActionOpenMessageToChatChannel.h"
 #include "input/actions/TGameActionReportCharacter.h"
 #include "input/actions/TGameActionUnignoreName.h"
 #include "chat/TChatChannelStorage.h"

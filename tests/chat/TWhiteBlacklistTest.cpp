@@ -1,7 +1,6 @@
 #include <memory>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
-#include "support/TGameSessionDouble.h"
 #include "config/TClientOptions.h"
 #include "creatures/TVipStorage.h"
 #include "chat/TWhiteBlacklist.h"
@@ -79,10 +78,9 @@ TEST(TWhiteBlacklistFilterTest, TheWhitelistWinsWhileActiveAndAnInactiveBlacklis
 
 TEST_F(TWhiteBlacklistTest, PrivateMessagesFromAVipAreKeptOnlyWhenVipsAreAllowed)
 {
-    auto pSession = std::make_shared<testsupport::TGameSessionDouble>();
-    pSession->m_pVipStorage = std::make_shared<creatures::TVipStorage>();
-    pSession->m_pVipStorage->addOrUpdateVip(7, "Mira", "", 0, false, creatures::EVipState::Online, {});
-    m_List.setGameSession(pSession);
+    auto pVips = std::make_shared<creatures::TVipStorage>();
+    pVips->addOrUpdateVip(7, "Mira", "", 0, false, creatures::EVipState::Online, {});
+    m_List.setVipStorage(pVips);
     m_List.setIgnorePrivateMessages(true);
 
     EXPECT_TRUE(m_List.isFilteredAsPrivateMessage("Mira"));
@@ -92,7 +90,7 @@ TEST_F(TWhiteBlacklistTest, PrivateMessagesFromAVipAreKeptOnlyWhenVipsAreAllowed
     m_List.setWhitelistActive(false);
     EXPECT_TRUE(m_List.isFilteredAsPrivateMessage("Mira"));
     m_List.setWhitelistActive(true);
-    m_List.setGameSession(nullptr);
+    m_List.setVipStorage(nullptr);
     EXPECT_TRUE(m_List.isFilteredAsPrivateMessage("Mira"));
     EXPECT_EQ(m_Filtered.count(), 4);
 }

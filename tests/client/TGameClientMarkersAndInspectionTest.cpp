@@ -14,7 +14,7 @@
 #include "gamewindow/dialogs/TInspectObjectDialogController.h"
 #include "input/actions/TGameActionInspectObject.h"
 #include "input/actions/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/actions/TGameActionShowDialogEditMinimapMarker.h"
+#include "minimap/TGameActionShowDialogEditMinimapMarker.h"
 #include "input/actions/TLocationWorldMapCoordinateContext.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "qmlcomponents/TAppearanceInstanceSpriteViewerQuickItem.h"
@@ -121,12 +121,12 @@ TEST_F(TGameClientMarkersAndInspectionTest, AServersFlagAndThePlayersOwnMarkersL
     // change on the same field.
     const auto stored = m_pClient->getMinimapMarkerStorage()->marker({101, 99, 7});
     ASSERT_NE(stored, nullptr);
-    pickFromMinimapMenu(std::make_shared<input::TGameActionShowDialogEditMinimapMarker>(*stored));
+    pickFromMinimapMenu(std::make_shared<minimap::TGameActionShowDialogEditMinimapMarker>(*stored));
     ASSERT_TRUE(markerDialogShows(QStringLiteral("Camp")));
     type(QStringLiteral("er"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !isShown(m_pClient->getEditMinimapMarkerDialogController()); }));
-    pickFromMinimapMenu(std::make_shared<input::TGameActionShowDialogEditMinimapMarker>(*stored));
+    pickFromMinimapMenu(std::make_shared<minimap::TGameActionShowDialogEditMinimapMarker>(*stored));
     ASSERT_TRUE(markerDialogShows(QStringLiteral("Camp")));
     type(QStringLiteral(" 2"));
     QQuickItem *pSymbol = markerDialogPart("symbolButton12");

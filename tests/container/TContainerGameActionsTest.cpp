@@ -6,7 +6,7 @@
 #include "support/SignalRecording.h"
 #include "container/TContainer.h"
 #include "container/TContainerGameActionHandler.h"
-#include "container/TContainerGameActionProvider.h"
+#include "input/TContainerGameActionProvider.h"
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
 #include "container/TItemCountStorage.h"
@@ -63,7 +63,7 @@ protected:
     std::shared_ptr<std::vector<proto::GameclientMessageEquipObject>> m_pEquips =
         testsupport::recordSignal<proto::GameclientMessageEquipObject>(&m_Handler,
                                                                        &TContainerGameActionHandler::sendEquipObject);
-    TContainerGameActionProvider m_Provider{
+    input::TContainerGameActionProvider m_Provider{
         m_pStorage, std::make_shared<TGenericObjectGameActionProvider>(nullptr, nullptr, nullptr, nullptr)};
 };
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include "creatures/TVipGameActionHandler.h"
 #include "creatures/TVipStorage.h"
-#include "creatures/TVipWidgetGameActionProvider.h"
+#include "game/TVipWidgetGameActionProvider.h"
 #include "game/TPremiumTimeStorage.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionAddNewVip.h"
@@ -13,7 +13,7 @@
 #include "input/actions/TGameActionRemoveVip.h"
 #include "input/actions/TGameActionRemoveVipGroup.h"
 #include "input/actions/TGameActionReportCharacter.h"
-#include "input/TGameActionRequestVipDataUpdate.h"
+#include "creatures/TGameActionRequestVipDataUpdate.h"
 #include "input/actions/TGameActionRequestVipGroupUpdate.h"
 #include "support/TManualClock.h"
 
@@ -23,7 +23,7 @@ namespace {
 using namespace protobuf::protocol;
 using TCodes = std::vector<int>;
 
-TCodes codesOf(const TVipWidgetGameActionProvider::TGameActions &actions)
+TCodes codesOf(const game::TVipWidgetGameActionProvider::TGameActions &actions)
 {
     TCodes codes;
     for (const auto &pAction : actions) {
@@ -104,7 +104,7 @@ TEST_F(TVipGameActionHandlerTest, AnEditIsStoredOnceAndSentWithoutNameAndState)
     edited.notifyOnLogin = true;
     edited.groupIds = {4, 3};
 
-    m_Handler.handleGameAction(std::make_shared<input::TGameActionRequestVipDataUpdate>(edited));
+    m_Handler.handleGameAction(std::make_shared<creatures::TGameActionRequestVipDataUpdate>(edited));
 
     EXPECT_EQ(m_Events, std::vector<std::string>({"changed 7", "edit"}));
     EXPECT_EQ(m_pStorage->vipById(7).description, "Ärztin");
@@ -163,7 +163,7 @@ protected:
     std::shared_ptr<TVipStorage> m_pStorage = std::make_shared<TVipStorage>();
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremium =
         std::make_shared<game::TPremiumTimeStorage>(std::make_shared<testsupport::TManualClock>());
-    TVipWidgetGameActionProvider m_Provider{m_pStorage};
+    game::TVipWidgetGameActionProvider m_Provider{m_pStorage};
 };
 
 TEST_F(TVipWidgetGameActionProviderTest, WidgetActionsEndWithTheEntriesTheFlagsChoose)
@@ -206,7 +206,7 @@ TEST_F(TVipWidgetGameActionProviderTest, GroupActionsFollowPremiumAndTheGroupsFl
 
 TEST_F(TVipWidgetGameActionProviderTest, WithoutAPremiumStorageNoGroupCanBeAdded)
 {
-    TVipWidgetGameActionProvider provider(m_pStorage);
+    game::TVipWidgetGameActionProvider provider(m_pStorage);
 
     EXPECT_EQ(codesOf(provider.actionsForGroup("Friends")), TCodes({108, 109}));
     EXPECT_EQ(provider.premiumTimeStorage(), nullptr);

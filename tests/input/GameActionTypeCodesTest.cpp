@@ -20,7 +20,7 @@
 #include "input/actions/TGameActionOpenEditVipGroupDialog.h"
 #include "input/actions/TGameActionOpenExcludeFromChatChannelDialog.h"
 #include "input/actions/TGameActionOpenInviteToChatChannelDialog.h"
-#include "input/TGameActionOpenMessageToChatChannel.h"
+#include "chat/TGameActionOpenMessageToChatChannel.h"
 #include "input/actions/TGameActionOpenStoreWithServiceType.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TGameActionPlayerTradeItem.h"
@@ -71,7 +71,7 @@ std::vector<TCodeCase> codeCases()
         {std::make_shared<TGameActionBrowseField>(nullptr), 22},
         {std::make_shared<TGameActionMoveUp>(nullptr, nullptr, 1), 25},
         {std::make_shared<TGameActionPlayerMovementIntent>(std::make_shared<TMovementIntentStop>()), 33},
-        {std::make_shared<TGameActionOpenMessageToChatChannel>("Mira"), 36},
+        {std::make_shared<chat::TGameActionOpenMessageToChatChannel>("Mira"), 36},
         {std::make_shared<TGameActionSaveCurrentChatChannelToFile>(), 43},
         {std::make_shared<TGameActionSelectWholeCurrentChatChannel>(), 44},
         {std::make_shared<TGameActionCopyCurrentChatChannelSelectionToClipboard>(), 47},
@@ -149,7 +149,7 @@ TEST(GameActionTypeCodesTest, MovementActionsTellTheKindOfTheirIntent)
 
 TEST(GameActionTypeCodesTest, AConversationActionNamesItsPartner)
 {
-    const TGameActionOpenMessageToChatChannel action("Mira");
+    const chat::TGameActionOpenMessageToChatChannel action("Mira");
     ASSERT_TRUE(action.getChannelIdentifier());
     EXPECT_EQ(action.getChannelIdentifier()->getType(), chat::ChatChannelIdentifierMessageTo);
     EXPECT_EQ(action.getChannelIdentifier()->getName(), "Mira");

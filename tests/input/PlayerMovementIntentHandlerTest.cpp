@@ -193,7 +193,7 @@ protected:
     std::shared_ptr<chat::TTextStorage> m_pTexts = std::make_shared<chat::TTextStorage>(m_pClock);
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatures = std::make_shared<creatures::TCreatureStorage>(m_pFactory);
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
-    TPlayerMovementIntentHandler m_Handler{game::TPlayerMovementIntentHandlerConfiguration(), m_pOptions, m_pClock,
+    TPlayerMovementIntentHandler m_Handler{input::TPlayerMovementIntentHandlerConfiguration(), m_pOptions, m_pClock,
                                            m_pWorldMap, m_pTexts, m_pCreatures, m_pSpeed};
     std::shared_ptr<creatures::TCreature> m_pPlayer;
     std::vector<TSent> m_Sent;

@@ -3,7 +3,7 @@
 #include "input/actions/TGameActionDeleteMinimapMarker.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/actions/TGameActionShowDialogEditMinimapMarker.h"
+#include "minimap/TGameActionShowDialogEditMinimapMarker.h"
 #include "input/actions/TGameActionSmartClick.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
 #include "minimap/TMinimapGameActionProvider.h"
@@ -54,7 +54,7 @@ TEST(TMinimapGameActionProviderTest, aMarkerOffersWalkingSmartClickMenuEditingAn
     const auto actions = TMinimapGameActionProvider().actionsForMarker(marker);
     EXPECT_EQ(codesOf(actions), (std::vector<int>{33, 167, 2, 71, 73}));
     EXPECT_EQ(walkTargetOf(actions), marker.m_Coordinate);
-    const auto edit = std::dynamic_pointer_cast<input::TGameActionShowDialogEditMinimapMarker>(actions.at(3));
+    const auto edit = std::dynamic_pointer_cast<minimap::TGameActionShowDialogEditMinimapMarker>(actions.at(3));
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->getMarker().m_Coordinate, marker.m_Coordinate);
     EXPECT_EQ(edit->getMarker().m_SymbolId, 12);

@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include "ShowQml.h"
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "renderer/TAppearanceInstanceSpriteInfoTextureProvider.h"
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "sprites/TSingleSprite.h"
@@ -58,9 +58,9 @@ public:
     std::atomic<int> m_Calls{0};
 };
 
-std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> wrapperOf(const QRect &SourceRect)
+std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> wrapperOf(const QRect &SourceRect)
 {
-    return std::make_shared<gamewindow::TAppearanceInstanceSpriteInfoWrapper>(
+    return std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(
         std::make_shared<TFakeSpriteInfo>(SourceRect));
 }
 
@@ -96,7 +96,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void show(const std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> &pWrapper)
+    void show(const std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> &pWrapper)
     {
         m_pViewer->setProperty("appearanceInstanceSpriteInfo", QVariant::fromValue(pWrapper));
     }

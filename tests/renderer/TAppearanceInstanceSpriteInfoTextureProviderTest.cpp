@@ -10,7 +10,7 @@
 #include "renderer/TAppearanceInstanceSpriteResolver.h"
 #include "support/TEventLoop.h"
 #include "velmoshared/RootContextPropertyNames.h"
-#include "worldmap/TSpriteTextureCache.h"
+#include "renderer/TSpriteTextureCache.h"
 
 namespace velmo::renderer {
 namespace {

@@ -34,7 +34,7 @@ public:
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override { return nullptr; }
     std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override { return nullptr; }
     std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const override { return nullptr; }
-    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    std::shared_ptr<input::TContainerGameActionProvider> getContainerGameActionProvider() const override
     {
         return nullptr;
     }
@@ -109,7 +109,7 @@ public:
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatureStorage; }
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return m_pVipStorage; }
     std::shared_ptr<creatures::TVipGameActionHandler> getVipGameActionHandler() const override { return nullptr; }
-    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
+    std::shared_ptr<game::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
     {
         return m_pVipWidgetGameActionProvider;
     }
@@ -181,7 +181,7 @@ public:
     std::shared_ptr<game::TSpellStorage> m_pSpellStorage;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
-    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
+    std::shared_ptr<game::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
     std::shared_ptr<prey::TPreyStorage> m_pPreyStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;

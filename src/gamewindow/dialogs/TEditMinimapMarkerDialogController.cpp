@@ -2,7 +2,7 @@
 #include "gamewindow/base/DialogSlotGuard.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/actions/TGameActionShowDialogEditMinimapMarker.h"
+#include "minimap/TGameActionShowDialogEditMinimapMarker.h"
 #include "minimap/TMinimapMarkerStorage.h"
 
 namespace velmo::gamewindow {
@@ -51,7 +51,7 @@ void TEditMinimapMarkerDialogController::handleGameAction(std::shared_ptr<input:
             break;
         }
         case input::GameActionTypeShowDialogEditMinimapMarker: {
-            const auto pEdit = std::dynamic_pointer_cast<input::TGameActionShowDialogEditMinimapMarker>(pGameAction);
+            const auto pEdit = std::dynamic_pointer_cast<minimap::TGameActionShowDialogEditMinimapMarker>(pGameAction);
             if (!pEdit) {
                 return;
             }

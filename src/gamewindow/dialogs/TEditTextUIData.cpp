@@ -5,8 +5,8 @@ namespace velmo::gamewindow {
 
 TEditTextUIData::TEditTextUIData(QObject *parent) : QObject(parent)
 {
-    qRegisterMetaType<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(
-        "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
+    qRegisterMetaType<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>(
+        "std::shared_ptr<velmo::appearances::TAppearanceInstanceSpriteInfoWrapper>");
 }
 
 TEditTextUIData::~TEditTextUIData() = default;
@@ -24,7 +24,7 @@ void TEditTextUIData::setData(const QString &DialogCaption, const QString &EditT
     // A dialog without an object must not show the picture of the one shown before it.
     m_pDisplaySprite =
         m_pAppearanceInstance
-            ? std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(m_pAppearanceInstance->getCurrentSpriteInfo())
+            ? std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(m_pAppearanceInstance->getCurrentSpriteInfo())
             : nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 namespace velmo::game {
 class IEditTextObjectInstance;
 }
@@ -41,7 +41,7 @@ public:
     int getMaximumEditTextLength() const { return m_MaximumEditTextLength; }
     bool hasDisplaySprite() const { return m_pDisplaySprite != nullptr; }
     QVariant getDisplaySprite() const;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> getDisplaySpriteWrapper() const { return m_pDisplaySprite; }
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> getDisplaySpriteWrapper() const { return m_pDisplaySprite; }
 
 Q_SIGNALS:
     void displaySpriteChanged();
@@ -53,7 +53,7 @@ private:
     std::shared_ptr<game::IEditTextObjectInstance> m_pAppearanceInstance;
     QString m_DialogCaption;
     QString m_EditDescription;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pDisplaySprite;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pDisplaySprite;
 };
 
 } // namespace velmo::gamewindow

@@ -40,10 +40,10 @@ TInspectObjectQMLData::TInspectObjectQMLData(const game::TInspectObjectData &Dat
       m_pAppearanceInstance(Data.m_pAppearanceInstance), m_TextOnSprite(Data.m_CountText),
       m_InventorySlot(Data.m_InventorySlot), m_ClipboardReadyText(clipboardText(Data.m_Name, Data.m_Details))
 {
-    qRegisterMetaType<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(
-        "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
+    qRegisterMetaType<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>(
+        "std::shared_ptr<velmo::appearances::TAppearanceInstanceSpriteInfoWrapper>");
     if (const game::IInspectedAppearanceInstance *pInstance = inspectedAppearance(m_pAppearanceInstance)) {
-        m_pDisplaySprite = std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(pInstance->getCurrentSpriteInfo());
+        m_pDisplaySprite = std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(pInstance->getCurrentSpriteInfo());
     }
     for (const int icon : Data.m_ImbuementIconIds) {
         m_ImbuementIcons.append(shared::imageSourceForImbuementIcon(icon));

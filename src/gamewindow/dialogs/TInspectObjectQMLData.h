@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 namespace velmo::game {
 class IDialogAppearanceInstance;
 class IInspectedAppearanceInstance;
@@ -39,7 +39,7 @@ public:
     QString getBackgroundImageUrl() const;
     int getInventorySlot() const { return m_InventorySlot; }
     QVariant getDisplaySprite() const;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> getDisplaySpriteWrapper() const { return m_pDisplaySprite; }
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> getDisplaySpriteWrapper() const { return m_pDisplaySprite; }
 
     /// The instance's picture interface, or null when it has none.
     static game::IInspectedAppearanceInstance *
@@ -52,7 +52,7 @@ private:
     QString m_ObjectName;
     QString m_ObjectInformation;
     std::shared_ptr<game::IDialogAppearanceInstance> m_pAppearanceInstance;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pDisplaySprite;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pDisplaySprite;
     QString m_TextOnSprite;
     QStringList m_ImbuementIcons;
     int m_InventorySlot;

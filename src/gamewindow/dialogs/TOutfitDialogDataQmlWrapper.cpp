@@ -21,8 +21,8 @@ void writeColorIndex(TOutfitDialogDataQmlWrapper *pWrapper, quint8 &Field, int I
 
 TOutfitDialogDataQmlWrapper::TOutfitDialogDataQmlWrapper(QObject *parent) : QObject(parent)
 {
-    qRegisterMetaType<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(
-        "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
+    qRegisterMetaType<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>(
+        "std::shared_ptr<velmo::appearances::TAppearanceInstanceSpriteInfoWrapper>");
 }
 
 TOutfitDialogDataQmlWrapper::~TOutfitDialogDataQmlWrapper() = default;
@@ -86,14 +86,14 @@ void TOutfitDialogDataQmlWrapper::setDetailColorIndex(int Index)
     writeColorIndex(this, m_Detail, Index, &TOutfitDialogDataQmlWrapper::detailColorIndexChanged);
 }
 
-bool TOutfitDialogDataQmlWrapper::replaceSprite(std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> &pShown,
+bool TOutfitDialogDataQmlWrapper::replaceSprite(std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> &pShown,
                                                 TSpriteInfo pSpriteInfo)
 {
     const TSpriteInfo shown = pShown ? pShown->getSpriteInfo() : nullptr;
     if (shown == pSpriteInfo) {
         return false;
     }
-    pShown = pSpriteInfo ? std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(std::move(pSpriteInfo)) : nullptr;
+    pShown = pSpriteInfo ? std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(std::move(pSpriteInfo)) : nullptr;
     return true;
 }
 

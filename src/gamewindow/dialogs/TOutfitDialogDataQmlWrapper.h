@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 namespace velmo::gamewindow {
 
 /// What the outfit dialog shows and edits: the names of the outfit and mount on show, which
@@ -88,7 +88,7 @@ Q_SIGNALS:
 
 private:
     void setCheckedAddon(quint8 Bit, bool Checked);
-    static bool replaceSprite(std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> &pShown, TSpriteInfo pSpriteInfo);
+    static bool replaceSprite(std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> &pShown, TSpriteInfo pSpriteInfo);
 
     QString m_OutfitName;
     QString m_MountOutfitName;
@@ -98,8 +98,8 @@ private:
     quint8 m_Torso = 0;
     quint8 m_Legs = 0;
     quint8 m_Detail = 0;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pOutfitSprite;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pMountSprite;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pOutfitSprite;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pMountSprite;
 };
 
 } // namespace velmo::gamewindow

@@ -3,7 +3,7 @@
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/TObjectAppearanceInstance.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/options/TVelmoHotkeyActionSettingQmlWrapper.h"
 #include "worldmap/TWorldMapCoordinate.h"
 

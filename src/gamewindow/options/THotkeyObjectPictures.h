@@ -6,11 +6,11 @@
 #include <QtGlobal>
 class QObject;
 namespace velmo::appearances {
+class TAppearanceInstanceSpriteInfoWrapper;
 class TAppearanceInstance;
 class TAppearanceInstanceFactory;
 } // namespace velmo::appearances
 namespace velmo::gamewindow {
-class TAppearanceInstanceSpriteInfoWrapper;
 
 /// The pictures of the objects that hotkey rows use: one animated instance per object type
 /// (and liquid), shared by every row that uses it and dropped once no row does.
@@ -33,7 +33,7 @@ private:
     struct TPicture
     {
         std::shared_ptr<appearances::TAppearanceInstance> m_pInstance;
-        std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pShown;
+        std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pShown;
     };
     /// Object type id, and the liquid type or -1 for an object without a liquid.
     using TKey = std::pair<quint16, int>;

@@ -2,7 +2,7 @@
 #include "config/DefaultHotkeySets.h"
 #include "config/OptionValueNames.h"
 #include "config/THotkeyOptionsJson.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 
 namespace velmo::gamewindow {
 namespace {
@@ -51,7 +51,7 @@ void TVelmoHotkeyActionSettingQmlWrapper::setSecondKeySequence(const QKeySequenc
 }
 
 void TVelmoHotkeyActionSettingQmlWrapper::setAppearanceInstanceSpriteInfo(
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> pSpriteInfo)
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> pSpriteInfo)
 {
     if (m_pSpriteInfo != pSpriteInfo) {
         m_pSpriteInfo = std::move(pSpriteInfo);

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QVariant>
 #include "config/THotkeyActionSetting.h"
+namespace velmo::appearances { class TAppearanceInstanceSpriteInfoWrapper; }
 namespace velmo::gamewindow {
-class TAppearanceInstanceSpriteInfoWrapper;
 
 /// One row of the hotkey table: what a hotkey does and up to two key sequences bound to it.
 /// Every property notifies through `changed()`.
@@ -37,8 +37,8 @@ public:
     void setFirstKeySequence(const QKeySequence &KeySequence);
     void setSecondKeySequence(const QKeySequence &KeySequence);
     /// The picture of the row's object; null takes it away. A new wrapper is a new picture.
-    void setAppearanceInstanceSpriteInfo(std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> pSpriteInfo);
-    const std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> &getAppearanceInstanceSpriteInfo() const
+    void setAppearanceInstanceSpriteInfo(std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> pSpriteInfo);
+    const std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> &getAppearanceInstanceSpriteInfo() const
     {
         return m_pSpriteInfo;
     }
@@ -70,7 +70,7 @@ private:
     config::THotkeyActionSetting m_Setting;
     QKeySequence m_FirstKeySequence;
     QKeySequence m_SecondKeySequence;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pSpriteInfo;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pSpriteInfo;
 };
 
 } // namespace velmo::gamewindow

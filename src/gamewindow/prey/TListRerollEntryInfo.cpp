@@ -3,7 +3,7 @@
 namespace velmo::gamewindow {
 
 TListRerollEntryInfo::TListRerollEntryInfo(QString MonsterName,
-                                           std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> pMonsterIcon)
+                                           std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> pMonsterIcon)
     : m_MonsterName(std::move(MonsterName)), m_pMonsterIcon(std::move(pMonsterIcon))
 {
 }
@@ -15,7 +15,7 @@ QVariant TListRerollEntryInfo::monsterIcon() const
     return m_pMonsterIcon ? QVariant::fromValue(m_pMonsterIcon) : QVariant();
 }
 
-void TListRerollEntryInfo::setMonsterIcon(std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> pMonsterIcon)
+void TListRerollEntryInfo::setMonsterIcon(std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> pMonsterIcon)
 {
     m_pMonsterIcon = std::move(pMonsterIcon);
     Q_EMIT monsterIconChanged();

@@ -45,13 +45,13 @@ TBonusTexts bonusTexts(int BonusType)
     }
 }
 
-std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>
+std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>
 wrapCurrentSprite(const std::shared_ptr<appearances::TAppearanceInstance> &pInstance)
 {
     if (!pInstance) {
         return nullptr;
     }
-    return std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(pInstance->getCurrentSpriteInfo());
+    return std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(pInstance->getCurrentSpriteInfo());
 }
 
 } // namespace

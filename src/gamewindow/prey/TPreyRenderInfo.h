@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "input/actions/IGameAction.h"
 #include "prey/PreyTypes.h"
 #include "shared/RUrConnectionManager.h"
@@ -113,7 +113,7 @@ private:
 
     shared::RUrConnectionManager m_Connections;
     std::shared_ptr<prey::TPreyData> m_pPreyData;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pMonsterIcon;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pMonsterIcon;
     QList<QObject *> m_ListRerollData;
 };
 

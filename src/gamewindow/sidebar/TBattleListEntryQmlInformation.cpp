@@ -1,6 +1,6 @@
 #include "gamewindow/sidebar/TBattleListEntryQmlInformation.h"
 #include "appearances/TOutfitAppearanceInstance.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "shared/ColorHelpers.h"
 #include "velmoshared/resourceshelper/ImageSources.h"
 
@@ -12,25 +12,25 @@ const QColor NameColor(0xc0, 0xc0, 0xc0);
 
 /// The outfit's still front view; an outfit that shows an object has none and shows its
 /// current picture instead.
-std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>
+std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>
 iconOf(const std::shared_ptr<creatures::IOutfitAppearanceInstance> &pOutfit)
 {
     const auto pInstance = std::dynamic_pointer_cast<appearances::TOutfitAppearanceInstance>(pOutfit);
     if (!pInstance) {
-        return std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(nullptr);
+        return std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(nullptr);
     }
     auto pSpriteInfo = pInstance->getFrontViewSpriteInfo();
-    return std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(pSpriteInfo ? std::move(pSpriteInfo)
+    return std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(pSpriteInfo ? std::move(pSpriteInfo)
                                                                               : pInstance->getCurrentSpriteInfo());
 }
 
 } // namespace
 
 TBattleListEntryQmlInformation::TBattleListEntryQmlInformation()
-    : m_pIcon(std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(nullptr))
+    : m_pIcon(std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(nullptr))
 {
-    qRegisterMetaType<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(
-        "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
+    qRegisterMetaType<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>(
+        "std::shared_ptr<velmo::appearances::TAppearanceInstanceSpriteInfoWrapper>");
 }
 
 TBattleListEntryQmlInformation::~TBattleListEntryQmlInformation() = default;

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 #include "creatures/TBattleListEntry.h"
+namespace velmo::appearances { class TAppearanceInstanceSpriteInfoWrapper; }
 namespace velmo::gamewindow {
-class TAppearanceInstanceSpriteInfoWrapper;
 
 /// One row of the battle list as its view reads it. The controller keeps the object for as
 /// long as the row exists and refills it every frame; only a real change is announced.
@@ -48,7 +48,7 @@ Q_SIGNALS:
 
 private:
     creatures::TBattleListEntry m_Entry;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pIcon;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pIcon;
     int m_TutorialMarkerId = 0;
 };
 

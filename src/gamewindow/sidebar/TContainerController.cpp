@@ -2,14 +2,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include "config/TClientOptions.h"
-#include "container/TContainerGameActionProvider.h"
+#include "input/TContainerGameActionProvider.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerRenderInfo.h"
 #include "container/TContainerSlotQmlInformation.h"
 #include "game/IGameSession.h"
 #include "gamewindow/base/DialogSlotGuard.h"
 #include "gamewindow/base/ObjectSlotActions.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TLocationContainerWithSlotGameActionContext.h"
 namespace velmo::gamewindow {
@@ -75,7 +75,7 @@ void TContainerController::setRenderInfo(const container::TContainerRenderInfo &
     setViewProperty("numberOfContainerSlots", static_cast<int>(Info.m_NumberOfContainerSlots));
     setViewProperty("numberOfFilledContainerSlots", static_cast<int>(Info.m_NumberOfFilledContainerSlots));
     setViewProperty("levelUpButtonVisible", Info.m_LevelUpButtonVisible);
-    m_pIconWrapper = std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(Info.m_pIconSpriteInfo);
+    m_pIconWrapper = std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(Info.m_pIconSpriteInfo);
     setViewProperty("iconAppearanceInstanceSpriteInfo", QVariant::fromValue(m_pIconWrapper));
     setViewProperty("isUpdatable", Info.m_IsUpdatable);
     const int slotCount = static_cast<int>(Info.m_SlotRenderInfos.size());

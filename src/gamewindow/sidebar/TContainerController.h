@@ -11,8 +11,8 @@ namespace velmo::input {
 class IGameAction;
 class TMouseInputToGameActionMapper;
 } // namespace velmo::input
+namespace velmo::appearances { class TAppearanceInstanceSpriteInfoWrapper; }
 namespace velmo::gamewindow {
-class TAppearanceInstanceSpriteInfoWrapper;
 
 /// One open container window in a sidebar ("qrc:/qml/container.qml"): fills the view from the
 /// container's render info and turns its slot clicks, drags, drops, paging and close requests
@@ -70,7 +70,7 @@ private:
     /// Owned here, not by the script engine, so that a collection never leaves them dangling.
     QList<QObject *> m_SlotObjects;
     QQmlEngine *m_pQmlEngine;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pIconWrapper;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pIconWrapper;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputConverter;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     int m_HoveredSlot = -1;

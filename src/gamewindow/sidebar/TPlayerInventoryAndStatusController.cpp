@@ -5,7 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include "config/TClientOptions.h"
-#include "container/TContainerGameActionProvider.h"
+#include "input/TContainerGameActionProvider.h"
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerSlotQmlInformation.h"
 #include "container/TContainerStorage.h"

@@ -3,7 +3,7 @@
 #include "config/TClientOptions.h"
 #include "config/TVipWidgetOptions.h"
 #include "creatures/TVipStorage.h"
-#include "creatures/TVipWidgetGameActionProvider.h"
+#include "game/TVipWidgetGameActionProvider.h"
 #include "game/IGameSession.h"
 #include "gamewindow/base/DialogSlotGuard.h"
 #include "gamewindow/base/DialogInstances.h"
@@ -14,8 +14,8 @@
 #include "input/actions/TGameActionAddNewVipGroup.h"
 #include "input/actions/TGameActionOpenEditVipDialog.h"
 #include "input/actions/TGameActionOpenEditVipGroupDialog.h"
-#include "input/TGameActionOpenMessageToChatChannel.h"
-#include "input/TGameActionRequestVipDataUpdate.h"
+#include "chat/TGameActionOpenMessageToChatChannel.h"
+#include "creatures/TGameActionRequestVipDataUpdate.h"
 #include "input/actions/TGameActionRequestVipGroupUpdate.h"
 #include "input/TMouseInputToGameActionMapper.h"
 
@@ -105,7 +105,7 @@ void TVipWidgetController::saveWidgetOptions()
 
 void TVipWidgetController::onVipDoubleClicked(QString VipName)
 {
-    Q_EMIT publishGameAction(std::make_shared<TGameActionOpenMessageToChatChannel>(VipName));
+    Q_EMIT publishGameAction(std::make_shared<chat::TGameActionOpenMessageToChatChannel>(VipName));
 }
 
 void TVipWidgetController::onVipOrGroupClicked(QString VipName, QString GroupName, int MouseButtonRaw,
@@ -150,7 +150,7 @@ void TVipWidgetController::onPlayerNameToAddToVipListReceived(QString PlayerName
 
 void TVipWidgetController::onVipDataUpdated(creatures::TVipData VipData)
 {
-    Q_EMIT publishGameAction(std::make_shared<TGameActionRequestVipDataUpdate>(VipData));
+    Q_EMIT publishGameAction(std::make_shared<creatures::TGameActionRequestVipDataUpdate>(VipData));
 }
 
 void TVipWidgetController::onGroupNameToAddToVipListReceived(QString GroupName)

@@ -10,7 +10,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/base/DialogSlotGuard.h"
 #include "shared/NumberTexts.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/base/TMessageDialogController.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
@@ -37,10 +37,10 @@ createInstance(const std::shared_ptr<appearances::TAppearanceInstanceFactory> &p
     return pFactory ? pFactory->createObjectInstance(TypeID, {0, 0, 0}, 0) : nullptr;
 }
 
-std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>
+std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>
 wrapSprite(const std::shared_ptr<appearances::TAppearanceInstance> &pInstance)
 {
-    return pInstance ? std::make_shared<TAppearanceInstanceSpriteInfoWrapper>(pInstance->getCurrentSpriteInfo())
+    return pInstance ? std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(pInstance->getCurrentSpriteInfo())
                      : nullptr;
 }
 
@@ -54,8 +54,8 @@ TImbuingDialogController::TImbuingDialogController(
       m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory)), m_pResultDialog(makeMessageDialog()),
       m_pImbueConfirmation(makeMessageDialog()), m_pClearConfirmation(makeMessageDialog())
 {
-    qRegisterMetaType<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(
-        "std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>");
+    qRegisterMetaType<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>(
+        "std::shared_ptr<velmo::appearances::TAppearanceInstanceSpriteInfoWrapper>");
     connect(m_pImbueConfirmation.get(), &TMessageDialogController::acceptClicked, this,
             &TImbuingDialogController::onImbueSlotConfirmed);
     connect(m_pClearConfirmation.get(), &TMessageDialogController::acceptClicked, this,

@@ -9,6 +9,7 @@
 #include "imbuing/TImbuementSlotInfo.h"
 #include "shared/RUrConnectionManager.h"
 namespace velmo::appearances {
+class TAppearanceInstanceSpriteInfoWrapper;
 class TAppearanceInstance;
 class TAppearanceInstanceFactory;
 } // namespace velmo::appearances
@@ -23,7 +24,6 @@ class TQmlExistingImbuement;
 class TQmlImbuementData;
 } // namespace velmo::imbuing
 namespace velmo::gamewindow {
-class TAppearanceInstanceSpriteInfoWrapper;
 class TMessageDialogController;
 
 /// The imbuing dialog: opens when the server sends imbuing data, shows the item's three slots,
@@ -128,7 +128,7 @@ private:
     imbuing::TQmlImbuementData *m_pCurrentImbuementData = nullptr;
     imbuing::TQmlExistingImbuement *m_pExistingImbuement = nullptr;
     std::shared_ptr<appearances::TAppearanceInstance> m_pImbuedItemInstance;
-    std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper> m_pImbuedItemSprite;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pImbuedItemSprite;
     quint8 m_SelectedSlot = 0;
     std::vector<imbuing::TImbuementInfo> m_ImbuementsOfCategory;
     std::unique_ptr<imbuing::TImbuementInfo> m_pCurrentImbuement;

@@ -1,6 +1,6 @@
 #include "TQmlAstralSource.h"
 #include "appearances/TAppearanceInstance.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 
 namespace velmo::imbuing {
 
@@ -10,7 +10,7 @@ TQmlAstralSource::TQmlAstralSource(QString Name, std::shared_ptr<appearances::TA
       m_RequiredCount(RequiredCount), m_OwnedCount(OwnedCount)
 {
     if (m_pAppearanceInstance) {
-        m_pDisplaySprite = std::make_shared<gamewindow::TAppearanceInstanceSpriteInfoWrapper>(
+        m_pDisplaySprite = std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(
             m_pAppearanceInstance->getCurrentSpriteInfo());
     }
 }
@@ -35,7 +35,7 @@ void TQmlAstralSource::updateWithTimestamp(qint64 Timestamp)
     if (!m_pAppearanceInstance) {
         return;
     }
-    if (gamewindow::advanceDisplaySprite(*m_pAppearanceInstance, Timestamp, m_pDisplaySprite)) {
+    if (appearances::advanceDisplaySprite(*m_pAppearanceInstance, Timestamp, m_pDisplaySprite)) {
         Q_EMIT appearanceChanged();
     }
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 namespace velmo::appearances { class TAppearanceInstance; }
-namespace velmo::gamewindow { class TAppearanceInstanceSpriteInfoWrapper; }
+namespace velmo::appearances { class TAppearanceInstanceSpriteInfoWrapper; }
 namespace velmo::imbuing {
 
 /// One astral source cell: what the chosen imbuement needs of it and what the player holds. An
@@ -36,7 +36,7 @@ Q_SIGNALS:
 private:
     QString m_Name;
     std::shared_ptr<appearances::TAppearanceInstance> m_pAppearanceInstance;
-    std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> m_pDisplaySprite;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pDisplaySprite;
     int m_RequiredCount = 0;
     int m_OwnedCount = 0;
 };

@@ -9,7 +9,7 @@
 #include "game/TPlayerData.h"
 #include "gamewindow/base/DialogSlotGuard.h"
 #include "shared/NumberTexts.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/base/TMessageDialogController.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionSimple.h"
@@ -84,10 +84,10 @@ bool isDubiousOffer(const TMarketOffer &offer, const TMarketTransactionStatistic
                                               : offer.m_PiecePrice >= average + quarter;
 }
 
-std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper>
+std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>
 wrapCurrentSprite(const std::shared_ptr<appearances::TAppearanceInstance> &pInstance)
 {
-    return pInstance ? std::make_shared<gamewindow::TAppearanceInstanceSpriteInfoWrapper>(
+    return pInstance ? std::make_shared<appearances::TAppearanceInstanceSpriteInfoWrapper>(
                            pInstance->getCurrentSpriteInfo())
                      : nullptr;
 }

@@ -10,7 +10,7 @@ constexpr int CountInThousandsFrom = 10000;
 } // namespace
 
 TDisplayMarketItem::TDisplayMarketItem(int appearanceTypeID, const QString &text,
-                                       std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite,
+                                       std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite,
                                        QObject *parent)
     : QObject(parent), m_AppearanceTypeID(appearanceTypeID), m_pDisplaySprite(std::move(pDisplaySprite)), m_Text(text)
 {
@@ -46,7 +46,7 @@ QVariant TDisplayMarketItem::getDisplaySprite() const
 }
 
 void TDisplayMarketItem::setDisplaySprite(
-    std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite)
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite)
 {
     m_pDisplaySprite = std::move(pDisplaySprite);
     Q_EMIT displaySpriteChanged();

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 namespace velmo::market {
 
 /// One object type of the market dialog's category list: its picture, name and depot count.
@@ -19,7 +19,7 @@ class TDisplayMarketItem : public QObject
     Q_PROPERTY(int itemCountInDepot READ getItemCountInDepot NOTIFY itemCountInDepotChanged)
 public:
     TDisplayMarketItem(int appearanceTypeID, const QString &text,
-                       std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite,
+                       std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite,
                        QObject *parent = nullptr);
 
     int getAppearanceTypeID() const { return m_AppearanceTypeID; }
@@ -29,11 +29,11 @@ public:
     /// The plain number below 10000, then whole thousands ("12k"), from 65000 on "65k+".
     QString getPrettyItemCountInDepot() const;
     QVariant getDisplaySprite() const;
-    std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> getDisplaySpriteWrapper() const
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> getDisplaySpriteWrapper() const
     {
         return m_pDisplaySprite;
     }
-    void setDisplaySprite(std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite);
+    void setDisplaySprite(std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> pDisplaySprite);
     int getItemCountInDepot() const { return m_ItemCountInDepot; }
     void setItemCountInDepot(int count);
 
@@ -44,7 +44,7 @@ Q_SIGNALS:
 
 private:
     int m_AppearanceTypeID;
-    std::shared_ptr<gamewindow::TAppearanceInstanceSpriteInfoWrapper> m_pDisplaySprite;
+    std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper> m_pDisplaySprite;
     QString m_Text;
     int m_ItemCountInDepot = 0;
 };

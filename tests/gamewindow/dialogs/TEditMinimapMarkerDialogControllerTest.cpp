@@ -5,7 +5,7 @@
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionDeleteMinimapMarker.h"
 #include "input/actions/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/actions/TGameActionShowDialogEditMinimapMarker.h"
+#include "minimap/TGameActionShowDialogEditMinimapMarker.h"
 #include "input/actions/TGameActionSimple.h"
 #include "minimap/TMinimapMarkerStorage.h"
 using namespace velmo;
@@ -39,7 +39,7 @@ protected:
     }
     void edit(const TMinimapMarker &Marker)
     {
-        m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowDialogEditMinimapMarker>(Marker));
+        m_pDialog->handleGameAction(std::make_shared<minimap::TGameActionShowDialogEditMinimapMarker>(Marker));
     }
     QQuickItem *view() const { return m_pDialog->getDialogItem(); }
 

@@ -252,7 +252,7 @@ TEST_F(TEditTextControllerTest, objectPictureShouldFollowTheAnimationAndBeDroppe
     const auto pFirst = data().getDisplaySpriteWrapper();
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(pFirst->getSpriteInfo(), pObject->m_pSpriteInfo);
-    EXPECT_EQ(data().getDisplaySprite().value<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>(), pFirst);
+    EXPECT_EQ(data().getDisplaySprite().value<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>(), pFirst);
 
     m_pDialog->updateWithTimestamp(50);
     EXPECT_EQ(changed.count(), 0) << "same picture, same wrapper";

@@ -95,7 +95,7 @@ TEST_F(TInspectObjectQMLDataTest, pictureIsReplacedOnlyWhenTheAnimationMovedOn)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(data.getDisplaySpriteWrapper()->getSpriteInfo(), pInstance->m_pSpriteInfo);
     EXPECT_EQ(pInstance->m_AnimationTimes, (std::vector<qint64>{50, 120}));
-    EXPECT_TRUE(data.getDisplaySprite().value<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>());
+    EXPECT_TRUE(data.getDisplaySprite().value<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>());
 }
 
 TEST_F(TInspectObjectQMLDataTest, anObjectFromTheSessionsFactoryShowsItsPictureAsItAnimates)

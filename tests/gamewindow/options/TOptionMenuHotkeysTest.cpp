@@ -15,7 +15,7 @@
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "assets/TContentCatalog.h"
 #include "chat/TChatModeManager.h"
-#include "gamewindow/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
 #include "gamewindow/base/TGenericEnterTextDialogController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "config/OptionValueNames.h"

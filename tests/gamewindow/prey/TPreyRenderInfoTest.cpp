@@ -192,7 +192,7 @@ TEST_F(TPreyRenderInfoTest, TheMonsterAndItsPictureFollowTheSlot)
     QSignalSpy monsterChanged(&m_Info, &TPreyRenderInfo::monsterChanged);
     receive(prey::STATE_ACTIVE, {"burning torch"}, 2, 20, 4, 600);
     EXPECT_EQ(m_Info.monsterName(), QStringLiteral("Burning Torch"));
-    const auto first = m_Info.monsterIcon().value<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>();
+    const auto first = m_Info.monsterIcon().value<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getSpriteInfo(),
               data().getMonsterInformation().m_pAppearanceInstance->getCurrentSpriteInfo());
@@ -201,7 +201,7 @@ TEST_F(TPreyRenderInfoTest, TheMonsterAndItsPictureFollowTheSlot)
         m_pStorage->updateAnimations(time);
     }
     ASSERT_GT(monsterChanged.count(), beforeFrames);
-    const auto next = m_Info.monsterIcon().value<std::shared_ptr<TAppearanceInstanceSpriteInfoWrapper>>();
+    const auto next = m_Info.monsterIcon().value<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>();
     EXPECT_NE(next->getSpriteInfo(), first->getSpriteInfo());
     receive(prey::STATE_INACTIVE);
     EXPECT_FALSE(m_Info.monsterIcon().isValid());

@@ -18,13 +18,13 @@
 #include "config/TClientOptions.h"
 #include "config/TVipWidgetOptions.h"
 #include "creatures/TVipStorage.h"
-#include "creatures/TVipWidgetGameActionProvider.h"
+#include "game/TVipWidgetGameActionProvider.h"
 #include "game/TPremiumTimeStorage.h"
 #include "input/actions/EGameActionType.h"
 #include "input/TEventFilterManager.h"
 #include "input/actions/TGameActionOpenEditVipDialog.h"
 #include "input/actions/TGameActionOpenEditVipGroupDialog.h"
-#include "input/TGameActionRequestVipDataUpdate.h"
+#include "creatures/TGameActionRequestVipDataUpdate.h"
 #include "input/actions/TGameActionRequestVipGroupUpdate.h"
 #include "input/actions/TGameActionSimple.h"
 #include "input/MouseBindingTables.h"
@@ -102,8 +102,8 @@ protected:
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper =
         std::make_shared<input::TMouseInputToGameActionMapper>();
     std::shared_ptr<creatures::TVipStorage> m_pStorage = std::make_shared<creatures::TVipStorage>();
-    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pProvider =
-        std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pStorage);
+    std::shared_ptr<game::TVipWidgetGameActionProvider> m_pProvider =
+        std::make_shared<game::TVipWidgetGameActionProvider>(m_pStorage);
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremium =
         std::make_shared<game::TPremiumTimeStorage>(std::make_shared<testsupport::TManualClock>());
     std::shared_ptr<testsupport::TGameSessionDouble> m_pSession = std::make_shared<testsupport::TGameSessionDouble>();
@@ -185,7 +185,7 @@ TEST_F(TVipWidgetControllerTest, EditingAVipOpensItsDialogAndOkPublishesTheEdit)
     widget().editVipDialog().onOkClicked(5, "healer", false);
 
     ASSERT_EQ(m_Published.size(), 1u);
-    const auto pEdit = std::dynamic_pointer_cast<input::TGameActionRequestVipDataUpdate>(m_Published.front());
+    const auto pEdit = std::dynamic_pointer_cast<creatures::TGameActionRequestVipDataUpdate>(m_Published.front());
     ASSERT_TRUE(pEdit);
     EXPECT_EQ(pEdit->getVipData().characterId, 7u);
     EXPECT_EQ(pEdit->getVipData().iconId, 5);

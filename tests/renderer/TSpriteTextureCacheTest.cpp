@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "worldmap/TSpriteTextureCache.h"
+#include "renderer/TSpriteTextureCache.h"
 
-namespace velmo::worldmap {
+namespace velmo::renderer {
 namespace {
 
 struct TAtlasCase
@@ -36,4 +36,4 @@ INSTANTIATE_TEST_SUITE_P(Atlas, TSpriteTextureCacheBudgetTest,
                                            TAtlasCase{"100000", "100000", 2147483647}));
 
 } // namespace
-} // namespace velmo::worldmap
+} // namespace velmo::renderer

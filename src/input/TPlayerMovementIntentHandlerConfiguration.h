@@ -1,6 +1,6 @@
 #pragma once
 #include "shared/TimeUnits.h"
-namespace velmo::game {
+namespace velmo::input {
 
 /// How early the live session may send the next step while the current one still runs
 /// (config.ini section MOVEMENT).
@@ -10,4 +10,4 @@ struct TPlayerMovementIntentHandlerConfiguration
     double m_MinPercentageOfCurrentMovementBeforeSendNext = 1.0;
 };
 
-} // namespace velmo::game
+} // namespace velmo::input

@@ -2,7 +2,7 @@
 #include <memory>
 #include <QMetaType>
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
-namespace velmo::gamewindow {
+namespace velmo::appearances {
 
 /// Hands an object's current picture to a view inside a QVariant; a view draws the picture
 /// the sprite info names. A null info means no picture.
@@ -37,6 +37,6 @@ bool advanceDisplaySprite(TInstance &Instance, qint64 Timestamp,
     return true;
 }
 
-} // namespace velmo::gamewindow
+} // namespace velmo::appearances
 
-Q_DECLARE_METATYPE(std::shared_ptr<velmo::gamewindow::TAppearanceInstanceSpriteInfoWrapper>)
+Q_DECLARE_METATYPE(std::shared_ptr<velmo::appearances::TAppearanceInstanceSpriteInfoWrapper>)

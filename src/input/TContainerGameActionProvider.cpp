@@ -10,10 +10,8 @@
 #include "input/actions/TLocationContainerWithSlotGameActionContext.h"
 #include "input/actions/TLocationInventoryGameActionContext.h"
 
-namespace velmo::container {
+namespace velmo::input {
 namespace {
-
-using namespace input;
 
 const std::vector<int> InventorySlotTypes{GameActionTypeLook,          GameActionTypeInspectObject,
                                           GameActionTypeUse,           GameActionTypeUseWith,
@@ -41,8 +39,8 @@ void appendSelected(TGameActionList &Result, const std::vector<int> &Types, cons
 } // namespace
 
 TContainerGameActionProvider::TContainerGameActionProvider(
-    std::shared_ptr<TContainerStorage> pContainerStorage,
-    std::shared_ptr<input::TGenericObjectGameActionProvider> pGenericProvider)
+    std::shared_ptr<container::TContainerStorage> pContainerStorage,
+    std::shared_ptr<TGenericObjectGameActionProvider> pGenericProvider)
     : m_pContainerStorage(std::move(pContainerStorage)), m_pGenericProvider(std::move(pGenericProvider))
 {
 }
@@ -63,7 +61,7 @@ TGameActionList TContainerGameActionProvider::getGameActionsForInventorySlot(uns
     return result;
 }
 
-TGameActionList TContainerGameActionProvider::getGameActionsForContainerSlot(TContainerID ContainerID,
+TGameActionList TContainerGameActionProvider::getGameActionsForContainerSlot(container::TContainerID ContainerID,
                                                                             quint32 SlotIndex) const
 {
     const auto pContainer = m_pContainerStorage->getContainer(ContainerID);
@@ -87,4 +85,4 @@ TGameActionList TContainerGameActionProvider::getGameActionsForContainerSlot(TCo
     return result;
 }
 
-} // namespace velmo::container
+} // namespace velmo::input

@@ -3,13 +3,13 @@
 #include <QString>
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionChatChannel.h"
-namespace velmo::input {
+namespace velmo::chat {
 
 /// Opens a private conversation with a named player.
-class TGameActionOpenMessageToChatChannel : public TGameActionChatChannel
+class TGameActionOpenMessageToChatChannel : public input::TGameActionChatChannel
 {
 public:
     explicit TGameActionOpenMessageToChatChannel(const QString &name);
 };
 
-} // namespace velmo::input
+} // namespace velmo::chat

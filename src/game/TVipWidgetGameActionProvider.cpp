@@ -1,4 +1,4 @@
-#include "creatures/TVipWidgetGameActionProvider.h"
+#include "game/TVipWidgetGameActionProvider.h"
 #include "creatures/TVipStorage.h"
 #include "game/TPremiumTimeStorage.h"
 #include "input/actions/EGameActionType.h"
@@ -8,22 +8,22 @@
 #include "input/actions/TGameActionOpenAddVipGroupDialog.h"
 #include "input/actions/TGameActionOpenEditVipDialog.h"
 #include "input/actions/TGameActionOpenEditVipGroupDialog.h"
-#include "input/TGameActionOpenMessageToChatChannel.h"
+#include "chat/TGameActionOpenMessageToChatChannel.h"
 #include "input/actions/TGameActionRemoveVip.h"
 #include "input/actions/TGameActionRemoveVipGroup.h"
 #include "input/actions/TGameActionReportCharacter.h"
 #include "input/actions/TGameActionSortFilterVipList.h"
 
-namespace velmo::creatures {
+namespace velmo::game {
 
-TVipWidgetGameActionProvider::TVipWidgetGameActionProvider(std::shared_ptr<TVipStorage> pVipStorage)
+TVipWidgetGameActionProvider::TVipWidgetGameActionProvider(std::shared_ptr<creatures::TVipStorage> pVipStorage)
     : m_pVipStorage(std::move(pVipStorage))
 {
 }
 
 TVipWidgetGameActionProvider::~TVipWidgetGameActionProvider() = default;
 
-void TVipWidgetGameActionProvider::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TVipWidgetGameActionProvider::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
 {
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
 }
@@ -60,8 +60,8 @@ TVipWidgetGameActionProvider::TGameActions TVipWidgetGameActionProvider::actions
     actions.push_back(std::make_shared<input::TGameActionCopyCreatureNameToClipboard>(vipName));
     actions.push_back(std::make_shared<input::TGameActionRemoveVip>(vipName));
     actions.push_back(std::make_shared<input::TGameActionOpenEditVipDialog>(vipName));
-    if (m_pVipStorage && m_pVipStorage->vipByName(vipName).state == EVipState::Online) {
-        actions.push_back(std::make_shared<input::TGameActionOpenMessageToChatChannel>(vipName));
+    if (m_pVipStorage && m_pVipStorage->vipByName(vipName).state == creatures::EVipState::Online) {
+        actions.push_back(std::make_shared<chat::TGameActionOpenMessageToChatChannel>(vipName));
     }
     actions.push_back(
         std::make_shared<input::TGameActionReportCharacter>(input::GameActionTypeReportCharacterFromChat, vipName));
@@ -81,4 +81,4 @@ TVipWidgetGameActionProvider::TGameActions TVipWidgetGameActionProvider::actions
     return actions;
 }
 
-} // namespace velmo::creatures
+} // namespace velmo::game

@@ -3,11 +3,9 @@
 #include <vector>
 #include <QString>
 #include "input/actions/IGameAction.h"
+namespace velmo::creatures { class TVipStorage; }
 namespace velmo::game {
 class TPremiumTimeStorage;
-}
-namespace velmo::creatures {
-class TVipStorage;
 
 /// The actions that fit a click in the VIP widget: on its free area, on a VIP or on a group.
 /// The widget's controller decides which one is carried out.
@@ -16,7 +14,7 @@ class TVipWidgetGameActionProvider
 public:
     using TGameActions = std::vector<std::shared_ptr<input::IGameAction>>;
 
-    explicit TVipWidgetGameActionProvider(std::shared_ptr<TVipStorage> pVipStorage);
+    explicit TVipWidgetGameActionProvider(std::shared_ptr<creatures::TVipStorage> pVipStorage);
     virtual ~TVipWidgetGameActionProvider();
 
     /// The two flags are the widget's current display settings; the actions offered switch them.
@@ -27,13 +25,13 @@ public:
     /// Adding groups is offered only to premium accounts; removing and renaming only for groups
     /// the server lets the player edit.
     virtual TGameActions actionsForGroup(const QString &groupName) const;
-    virtual std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    virtual std::shared_ptr<TPremiumTimeStorage> premiumTimeStorage() const { return m_pPremiumTimeStorage; }
 
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage);
 
 private:
-    std::shared_ptr<TVipStorage> m_pVipStorage;
-    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
+    std::shared_ptr<TPremiumTimeStorage> m_pPremiumTimeStorage;
 };
 
-} // namespace velmo::creatures
+} // namespace velmo::game

@@ -4,7 +4,7 @@
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
 #include "velmoshared/TLeastRecentlyUsedCache.h"
 class QSGTexture;
-namespace velmo::worldmap {
+namespace velmo::renderer {
 
 /// A sprite info as a cache key: equal infos of different objects find the same entry, so two
 /// instances that show the same picture share one texture. Keeps its info alive.
@@ -41,4 +41,4 @@ public:
     virtual bool insertTexture(const TSpriteInfoCacheKey &key, std::shared_ptr<QSGTexture> pTexture);
 };
 
-} // namespace velmo::worldmap
+} // namespace velmo::renderer

@@ -3,7 +3,7 @@
 #include <limits>
 #include <QSGTexture>
 
-namespace velmo::worldmap {
+namespace velmo::renderer {
 
 namespace {
 int atlasSide(const char *Variable)
@@ -34,4 +34,4 @@ bool TSpriteTextureCache::insertTexture(const TSpriteInfoCacheKey &key, std::sha
     return insert(key, std::move(pTexture), size.width() * size.height());
 }
 
-} // namespace velmo::worldmap
+} // namespace velmo::renderer
