@@ -1,7 +1,7 @@
 #include "TGameClient.h"
 #include <QCoreApplication>
 #include <QDebug>
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionQuitGame.h"
