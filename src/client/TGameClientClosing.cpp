@@ -2,10 +2,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include "gamewindow/base/TMessageDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/TGameActionAddTextMessage.h"
-#include "input/TGameActionQuitGame.h"
-#include "input/TGameActionSetStatusLine.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionAddTextMessage.h"
+#include "input/actions/TGameActionQuitGame.h"
+#include "input/actions/TGameActionSetStatusLine.h"
 #include "tutorial/TTutorialSessiondumpGameSession.h"
 #include "velmoshared/ClientFileNames.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
