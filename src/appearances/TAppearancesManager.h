@@ -6,7 +6,6 @@
 #include <vector>
 #include <QByteArray>
 #include "appearances/TAppearanceType.h"
-#include "appearances/TBlockMemoryResource.h"
 #include "appearances/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "appearances/TUseableAppearances.h"
@@ -48,7 +47,7 @@ private:
     using TTypesById = std::pmr::map<TAppearanceType::ID, TAppearanceType>;
 
     /// Where the types are stored: they are only added, while loading.
-    TBlockMemoryResource m_TypeMemory;
+    std::pmr::monotonic_buffer_resource m_TypeMemory;
     std::map<EAppearanceCategory, TTypesById> m_Types;
     std::shared_ptr<TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
