@@ -9,7 +9,7 @@ import "qrc:/qmlcomponents"
 // drives them every frame and turns the map's four signals into game actions. The map and its
 // light are drawn straight into the window in one pass, stretched by the map item's own
 // transform: no offscreen copy of the map is made.
-BorderImage {
+VelmoTiledBorderImage {
     id: mapWindowPane
 
     readonly property real aspectRatio: VelmoStyle.mapWindowWidthInFields / VelmoStyle.mapWindowHeightInFields

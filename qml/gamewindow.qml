@@ -422,7 +422,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: false
-                    handleDelegate: BorderImage {
+                    handleDelegate: VelmoTiledBorderImage {
                         height: 5
                         source: "/images/divider-horizontal.png"
                         border.top: 1
@@ -463,7 +463,7 @@ Item {
                         onHeightChanged: gamewindowSplitView.updateLastGamewindowLowerPaneHeight()
 
                         // Backs the strip of cooldown bar and chat tabs.
-                        BorderImage {
+                        VelmoTiledBorderImage {
                             objectName: "lowerPaneBackground"
                             anchors.left: gamewindowLowerPane.left
                             anchors.top: gamewindowLowerPane.top

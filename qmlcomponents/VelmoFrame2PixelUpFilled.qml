@@ -3,7 +3,7 @@ import "qrc:/qmlcomponents"
 
 // The raised, filled panel background. A panel pinned to the bottom of its area is drawn from
 // the upside-down image and turned, so its light edge still faces the light.
-BorderImage {
+VelmoTiledBorderImage {
     readonly property int borderWidth: 2
     property bool pinnedToBottom: false
     property bool dark: false

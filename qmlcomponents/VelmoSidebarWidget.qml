@@ -300,7 +300,7 @@ MouseArea {
         visible: sidebarWidgetContetWrapper.parent !== sidebarWidget
     }
 
-    BorderImage {
+    VelmoTiledBorderImage {
         id: sidebarWidgetContetWrapper
         objectName: "sidebarWidgetBody"
         property real prevY: 0
