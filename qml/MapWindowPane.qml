@@ -189,7 +189,7 @@ BorderImage {
                 }
             }
 
-            Item {
+            CreatureHUDOverlay {
                 id: worldmapCreatureHUDOverlay
                 objectName: "worldmapCreatureHUDOverlay"
                 anchors.fill: parent
