@@ -112,7 +112,8 @@ Item {
         onXOffsetChanged: creatureHUDItem.clipXToWorldmap(this)
         onYOffsetChanged: creatureHUDItem.clipYToWorldmap(this)
 
-        Column {
+        // Holds the row while the name is drawn in place; like the sheet, it places the row.
+        Flow {
             id: nameInPlace
             x: -nameRow.margin
             y: -nameRow.margin

@@ -12,19 +12,26 @@ import "qrc:/qmlcomponents"
 Item {
     id: root
 
-    /// Where a HUD puts its name's row; null where each HUD draws its name itself: the software
-    /// renderer paints item by item anyway and would only pay for the extra texture.
+    /// Where a HUD puts its name's row; null where each HUD draws its name itself. The software
+    /// renderer paints item by item, so a shared texture gains nothing there, and its layer
+    /// does not give the pixels of the names drawn in place.
     readonly property Item creatureNameSheet: GraphicsInfo.api === GraphicsInfo.Software ? null : sheet
     /// The texture a HUD cuts its row from.
     readonly property Item creatureNameSheetTexture: sheetTexture
 
-    Column {
+    // Rows wrap into columns: a crowd of names must not make the texture taller than older
+    // graphics drivers allow.
+    Flow {
         id: sheet
+        flow: Flow.TopToBottom
+        height: 2048
     }
 
     ShaderEffectSource {
         id: sheetTexture
         sourceItem: sheet
+        // The rows only, not the sheet's whole height.
+        sourceRect: Qt.rect(0, 0, sheet.implicitWidth, sheet.implicitHeight)
         hideSource: true
         live: true
         smooth: false

@@ -203,7 +203,9 @@ TestCase {
             { tag: "the front name changes", change: { name: "Cave Rat" } },
             { tag: "the front name's colour changes", change: { healthColor: "#e04040" } },
             { tag: "the front name is hidden", change: { showCreatureName: false }, hidden: true },
-            { tag: "the front HUD goes, the other's row moves up", destroy: true, hidden: true }
+            { tag: "the front HUD goes, the other's row moves up", destroy: true, hidden: true },
+            // A crowd: the rows wrap into the sheet's next column.
+            { tag: "a hundred and ten names before", fillers: 110 }
         ]
     }
     function test_namesFromTheSheetLookLikeNamesDrawnInPlace(row) {
@@ -215,6 +217,12 @@ TestCase {
         var loaders = []
         var overlays = [pair.sheetOverlay, pair.plainOverlay]
         var emptyOverlayChildren = overlays.map(function(overlay) { return overlay.children.length })
+        var fillerInfo = createTemporaryObject(infoComponent, testCase, { name: "Creature in the crowd" })
+        for (var f = 0; f < (row.fillers || 0); ++f) {
+            // Far below the compared names.
+            showHud(fillerInfo, 70, 300, pair.sheetOverlay)
+            showHud(fillerInfo, 70, 300, pair.plainOverlay)
+        }
         for (var o = 0; o < overlays.length; ++o) {
             loaders.push([showHud(infos[0], 70, 45, overlays[o]), showHud(infos[1], 110, 50, overlays[o])])
             tryCompare(barsOf(loaders[o][0].item), "height", 4)
