@@ -120,7 +120,9 @@ Item {
         }
 
         TextureRegion {
-            x: -nameRow.margin
+            // Held at the map's right edge the name's place is no whole pixel. Text is drawn from
+            // the nearest one, rounding half up; the row must land on the same pixel.
+            x: -nameRow.margin + Math.round(creatureName.x) - creatureName.x
             y: -nameRow.margin
             width: nameRow.width
             height: nameRow.height

@@ -177,7 +177,7 @@ TestCase {
             property Item plainOverlay: plainOverlay
 
             Rectangle {
-                width: 220
+                width: 240
                 height: 70
                 gradient: Gradient {
                     GradientStop { position: 0; color: "#304860" }
@@ -186,7 +186,7 @@ TestCase {
                 CreatureHUDOverlay { id: sheetOverlay; anchors.fill: parent }
             }
             Rectangle {
-                width: 220
+                width: 240
                 height: 70
                 gradient: Gradient {
                     GradientStop { position: 0; color: "#304860" }
@@ -204,6 +204,10 @@ TestCase {
             { tag: "the front name's colour changes", change: { healthColor: "#e04040" } },
             { tag: "the front name is hidden", change: { showCreatureName: false }, hidden: true },
             { tag: "the front HUD goes, the other's row moves up", destroy: true, hidden: true },
+            // Held at the edge, the name's place is the map's width less the name's, no whole pixel.
+            { tag: "the front name held at the map's right edge", frontX: 220 },
+            // Here 70.5 pixels wide: its place lies halfway between two pixels.
+            { tag: "a name held at the edge half a pixel off", frontX: 220, frontName: "Young Bear" },
             // A crowd: the rows wrap into the sheet's next column.
             { tag: "a hundred and ten names before", fillers: 110 }
         ]
@@ -211,7 +215,7 @@ TestCase {
     function test_namesFromTheSheetLookLikeNamesDrawnInPlace(row) {
         var pair = createTemporaryObject(sideBySideComponent, testCase)
         var infos = [
-            createTemporaryObject(infoComponent, testCase, { name: "A long creature name", healthColor: "#c0c000" }),
+            createTemporaryObject(infoComponent, testCase, { name: row.frontName || "A long creature name", healthColor: "#c0c000" }),
             createTemporaryObject(infoComponent, testCase, { name: "Another Jg", healthColor: "#00c000" })
         ]
         var loaders = []
@@ -224,7 +228,7 @@ TestCase {
             showHud(fillerInfo, 70, 300, pair.plainOverlay)
         }
         for (var o = 0; o < overlays.length; ++o) {
-            loaders.push([showHud(infos[0], 70, 45, overlays[o]), showHud(infos[1], 110, 50, overlays[o])])
+            loaders.push([showHud(infos[0], row.frontX || 70, 45, overlays[o]), showHud(infos[1], 110, 50, overlays[o])])
             tryCompare(barsOf(loaders[o][0].item), "height", 4)
             tryCompare(barsOf(loaders[o][1].item), "height", 4)
         }
@@ -252,10 +256,10 @@ TestCase {
         }
 
         // Everything the names may cover, their outlines and overhanging glyphs included.
-        var left = Math.min(frontRect.x, backRect.x) - 4
-        var top = Math.min(frontRect.y, backRect.y) - 4
-        var right = Math.max(frontRect.x + frontRect.width, backRect.x + backRect.width) + 4
-        var bottom = Math.max(frontRect.y + frontRect.height, backRect.y + backRect.height) + 4
+        var left = Math.max(0, Math.floor(Math.min(frontRect.x, backRect.x)) - 4)
+        var top = Math.max(0, Math.floor(Math.min(frontRect.y, backRect.y)) - 4)
+        var right = Math.min(pair.sheetOverlay.width, Math.ceil(Math.max(frontRect.x + frontRect.width, backRect.x + backRect.width)) + 4)
+        var bottom = Math.min(pair.sheetOverlay.height, Math.ceil(Math.max(frontRect.y + frontRect.height, backRect.y + backRect.height)) + 4)
         var otherSide = pair.plainOverlay.mapToItem(pair, 0, 0).x
         var image = grabImage(pair)
         var differing = 0
@@ -277,8 +281,8 @@ TestCase {
 
         // Both sides could be equally empty: the names must be there in their fill colours.
         function showsColour(rect, colour) {
-            for (var y = rect.y; y < rect.y + rect.height; ++y) {
-                for (var x = rect.x; x < rect.x + rect.width; ++x) {
+            for (var y = Math.floor(rect.y); y < rect.y + rect.height; ++y) {
+                for (var x = Math.floor(rect.x); x < rect.x + rect.width; ++x) {
                     var pixel = image.pixel(x, y)
                     if (Math.abs(pixel.r - colour.r) < 1.5 / 255 && Math.abs(pixel.g - colour.g) < 1.5 / 255
                             && Math.abs(pixel.b - colour.b) < 1.5 / 255) {
