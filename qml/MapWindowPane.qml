@@ -189,7 +189,7 @@ VelmoTiledBorderImage {
                 }
             }
 
-            Item {
+            CreatureHUDOverlay {
                 id: worldmapCreatureHUDOverlay
                 objectName: "worldmapCreatureHUDOverlay"
                 anchors.fill: parent

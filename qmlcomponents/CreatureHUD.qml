@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.2
+import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 import "qrc:/qml"
 
@@ -10,7 +11,7 @@ import "qrc:/qml"
 Item {
     id: creatureHUDItem
 
-    property alias creatureName: creatureName.text
+    property alias creatureName: nameText.text
     property real healthPercent: 0.8
     property real manaPercent: 0.6
     property color healthColor: "#ffffff"
@@ -28,6 +29,9 @@ Item {
     property int upperMargins: 1
     property int worldmapWidth: parent ? Math.max(parent.width, mapWindowMinWidth) : 100000
     property point anchorPoint: Qt.point(width / 2, 0)
+    /// The overlay's name sheet and its texture, where the overlay offers them.
+    readonly property Item nameSheet: parent && parent.creatureNameSheet ? parent.creatureNameSheet : null
+    readonly property Item nameSheetTexture: parent && parent.creatureNameSheetTexture ? parent.creatureNameSheetTexture : null
 
     width: VelmoStyle.mapWindowPixelPerField
     height: VelmoStyle.mapWindowPixelPerField
@@ -37,7 +41,7 @@ Item {
         if (info === null || info === undefined) {
             return
         }
-        creatureName.text = Qt.binding(function() { return info.name })
+        nameText.text = Qt.binding(function() { return info.name })
         showCreatureName = Qt.binding(function() { return info.showCreatureName })
         healthPercent = Qt.binding(function() { return info.healthPercent })
         manaPercent = Qt.binding(function() { return info.manaPercent })
@@ -93,22 +97,39 @@ Item {
         SlimProgressbar { width: 27; height: 4 }
     }
 
-    VelmoText {
+    // The name's place over the creature, at the name's size: the clip functions move it. It
+    // shows the name's row, cut from the overlay's name sheet or, where there is none, in place.
+    Item {
         id: creatureName
 
         property int xOffset: width * -0.5
         property int yOffset: -height - bars.height - upperMargins
 
-        font: VelmoStyle.creatureHUDFont
-        color: creatureHUDItem.healthColor
-        style: Text.Outline
-        // A creature's name comes from the server: never markup.
-        textFormat: Text.PlainText
-        elide: Text.ElideNone
+        width: nameText.width
+        height: nameText.height
         x: anchorPoint.x + xOffset
         y: anchorPoint.y + yOffset
         onXOffsetChanged: creatureHUDItem.clipXToWorldmap(this)
         onYOffsetChanged: creatureHUDItem.clipYToWorldmap(this)
+
+        // Holds the row while the name is drawn in place; like the sheet, it places the row.
+        Flow {
+            id: nameInPlace
+            x: -nameRow.margin
+            y: -nameRow.margin
+        }
+
+        TextureRegion {
+            // Held at the map's right edge the name's place is no whole pixel. Text is drawn from
+            // the nearest one, rounding half up; the row must land on the same pixel.
+            x: -nameRow.margin + Math.round(creatureName.x) - creatureName.x
+            y: -nameRow.margin
+            width: nameRow.width
+            height: nameRow.height
+            visible: nameRow.parent === nameSheet
+            source: nameSheetTexture
+            sourceRect: Qt.rect(nameRow.x, nameRow.y, nameRow.width, nameRow.height)
+        }
     }
 
     ColumnLayout {
@@ -192,6 +213,33 @@ Item {
             item.fillRateMana = Qt.binding(function() { return creatureHUDItem.manaPercent })
             item.manaBaseColor = "blue"
             item.manaHudVisible = Qt.binding(function() { return creatureHUDItem.showManaBar })
+        }
+    }
+
+    // The name itself, with room around it for the outline and for glyphs reaching past their
+    // advance. A row of the overlay's name sheet where there is one, else in the name's place;
+    // either way it goes with the HUD.
+    Item {
+        id: nameRow
+
+        readonly property int margin: 3
+
+        parent: nameSheet ? nameSheet : nameInPlace
+        visible: creatureName.visible
+        width: Math.ceil(nameText.width) + 2 * margin
+        height: Math.ceil(nameText.height) + 2 * margin
+
+        VelmoText {
+            id: nameText
+
+            x: nameRow.margin
+            y: nameRow.margin
+            font: VelmoStyle.creatureHUDFont
+            color: creatureHUDItem.healthColor
+            style: Text.Outline
+            // A creature's name comes from the server: never markup.
+            textFormat: Text.PlainText
+            elide: Text.ElideNone
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TLightmapPaintedItem.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
+#include "qmlcomponents/TTextureRegionQuickItem.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
@@ -39,6 +40,7 @@ void registerQmlTypes()
     qmlRegisterType<qmlcomponents::TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<qmlcomponents::TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");
     qmlRegisterType<qmlcomponents::TTargetSelectionQuickItem>(QmlModuleUri, 1, 0, "VelmoTargetSelection");
+    qmlRegisterType<qmlcomponents::TTextureRegionQuickItem>(QmlModuleUri, 1, 0, "TextureRegion");
     qmlRegisterType<qmlcomponents::TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<qmlcomponents::TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
     // Enumeration carriers: the store views read TOffer.STATE_NONE and THistoryEntry's types.
