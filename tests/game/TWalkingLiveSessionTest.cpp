@@ -1,22 +1,6 @@
-#include <functional>
 #include <memory>
-#include <gtest/gtest.h>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include "localworld/TLocalWorld.h"
-#include "support/TEventLoop.h"
-#include "support/TGeneratedAppearances.h"
-#include "support/TTempBaseLayout.h"
-#include "support/TTestServerMetaInfo.h"
-#include "config/TClientOptions.h"
+#include "TLocalWorldLiveSessionTest.h"
 #include "creatures/ICreaturePlaceholderAppearanceInstance.h"
-#include "creatures/TCreature.h"
-#include "game/TGameActionRouter.h"
-#include "game/TGameserverGameSession.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionCreature.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
@@ -24,12 +8,7 @@
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
-#include "minimap/TMinimapMarkerStorage.h"
-#include "minimap/TMinimapTileStorage.h"
-#include "shared/TFileSystemHelper.h"
-#include "velmoshared/TVelmoFileSystemHelper.h"
 #include "worldmap/TWorldMapField.h"
-#include "worldmap/TWorldMapStorage.h"
 
 namespace velmo::game {
 namespace {
@@ -43,58 +22,10 @@ constexpr quint8 NotOnField = 255;
 const TWorldMapCoordinate Start(100, 100, 7);
 const TWorldMapCoordinate EastOfStart(101, 100, 7);
 
-/// The session key of the world's account, from its login service.
-QString sessionKeyOf(const TLocalWorld &world)
-{
-    QNetworkAccessManager network;
-    network.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(world.loginUrl());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QJsonObject body{{"type", "login"}, {"accountname", TLocalWorld::AccountName}, {"password", TLocalWorld::Password}};
-    QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson());
-    testsupport::waitUntil([reply] { return reply->isFinished(); });
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    delete reply;
-    return answer["session"].toObject()["sessionkey"].toString();
-}
-
-/// The client's live session in the local world (still, without its wandering monsters), with
-/// the minimap storages the client hands it, drawn frame by frame as the window would.
-class TWalkingLiveSessionTest : public ::testing::Test
+/// Walking in the local world, with the world's answers late or refused.
+class TWalkingLiveSessionTest : public TLocalWorldLiveSessionTest
 {
 protected:
-    void SetUp() override
-    {
-        m_World.setAmbientActivity(false);
-        auto pMetaInfo = testsupport::testServerMetaInfo(m_World.gameServer());
-        pMetaInfo->m_LoginCredentials.m_AccountName = QString::fromLatin1(TLocalWorld::AccountName);
-        pMetaInfo->m_LoginCredentials.m_SessionKey = sessionKeyOf(m_World);
-        pMetaInfo->m_Character.m_CharacterName = QString::fromLatin1(TLocalWorld::Character);
-        ASSERT_FALSE(pMetaInfo->m_LoginCredentials.m_SessionKey.isEmpty());
-        m_pSession = std::make_shared<TGameserverGameSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
-                                                              testsupport::generatedAppearanceInstanceFactory(),
-                                                              m_pOptions, nullptr, nullptr);
-        m_pSession->initializeWithMetaInfo(pMetaInfo);
-        m_pSession->setMinimapStorages(m_pTiles, m_pMarkers);
-        m_pTiles->setWorldMapStorage(m_pSession->getWorldMapStorage());
-        m_pSession->handMovementIntentHandlerToLogin();
-        m_pSession->startGameserverLogin();
-        m_pSession->connectSession();
-        ASSERT_TRUE(framesUntil([this] { return player() && player()->getPosition() == Start; }, 10000));
-    }
-    void TearDown() override
-    {
-        if (m_pSession) {
-            m_pSession->disconnectSession();
-        }
-    }
-
-    std::shared_ptr<creatures::TCreature> player() const { return m_pSession->getPlayerCreature().lock(); }
-    std::shared_ptr<worldmap::TWorldMapStorage> map() const { return m_pSession->getWorldMapStorage(); }
-    void publish(std::shared_ptr<input::IGameAction> pAction)
-    {
-        m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
-    }
     /// What the client publishes when the movement keys change, or a click walks.
     void intend(std::shared_ptr<input::TPlayerMovementIntent> pIntent)
     {
@@ -104,15 +35,6 @@ protected:
     {
         intend(std::make_shared<input::TMovementIntentDirection>(Direction));
         intend(std::make_shared<input::TMovementIntentStop>());
-    }
-    bool framesUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
-    {
-        return testsupport::waitUntil(
-            [&] {
-                m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
-                return condition();
-            },
-            timeoutMs);
     }
     /// The field on which the map shows the player, checked to be the only one.
     TWorldMapCoordinate shownAt() const
@@ -129,15 +51,6 @@ protected:
         const shared::TCoordinate &position = m_World.player().m_Position;
         return {position.getX(), position.getY(), position.getZ()};
     }
-
-    TLocalWorld m_World;
-    testsupport::TTempBaseLayout m_Layout;
-    std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFiles = std::make_shared<shared::TVelmoFileSystemHelper>(
-        m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
-    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
-    std::shared_ptr<minimap::TMinimapTileStorage> m_pTiles = std::make_shared<minimap::TMinimapTileStorage>();
-    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
-    std::shared_ptr<TGameserverGameSession> m_pSession;
 };
 
 TEST_F(TWalkingLiveSessionTest, aKeyPressShouldMoveThePlayerOnTheMapBeforeTheServerAnswers)

@@ -11,6 +11,8 @@ using shared::TCoordinate;
 constexpr quint16 FieldEnd = 0xFF00;
 constexpr quint8 LongestSkip = 0xFF;
 constexpr quint8 NoExtraByte = 0xFF;
+/// The mark colour of a creature that wears no mark; 0 would be a black one.
+constexpr quint8 NoMark = 0xFF;
 constexpr quint16 NewCreature = 97;
 constexpr quint16 KnownCreature = 98;
 
@@ -182,7 +184,7 @@ void TLocalWorldMap::writeCreature(testsupport::TWire &wire, const TLocalCreatur
     if (!known) {
         wire.u8(0); // guild
     }
-    wire.u8(creature.m_Type).u8(0).u8(0).u8(0).u16(0); // type, speech category, mark, inspection, helpers
+    wire.u8(creature.m_Type).u8(0).u8(NoMark).u8(0).u16(0); // type, speech category, mark, inspection, helpers
     wire.u8(1); // unpassable
 }
 
