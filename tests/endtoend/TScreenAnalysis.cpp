@@ -1,4 +1,5 @@
 #include "TScreenAnalysis.h"
+#include <algorithm>
 #include <cmath>
 #include <QColor>
 #include <QSet>
@@ -116,6 +117,39 @@ double TScreenAnalysis::meanBrightness(const QRect &area) const
         }
     }
     return clipped.isEmpty() ? 0 : sum / (clipped.width() * clipped.height());
+}
+
+QRect TScreenAnalysis::find(const QImage &picture, const QRect &area) const
+{
+    constexpr int ChannelTolerance = 6;
+    const QImage sought = picture.convertToFormat(QImage::Format_ARGB32);
+    QVector<QPoint> opaque;
+    for (int y = 0; y < sought.height(); ++y) {
+        for (int x = 0; x < sought.width(); ++x) {
+            if (qAlpha(sought.pixel(x, y)) == 255) {
+                opaque.append(QPoint(x, y));
+            }
+        }
+    }
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= ChannelTolerance && std::abs(qGreen(a) - qGreen(b)) <= ChannelTolerance &&
+               std::abs(qBlue(a) - qBlue(b)) <= ChannelTolerance;
+    };
+    const QRect clipped = area.intersected(m_Image.rect());
+    if (opaque.isEmpty()) {
+        return {};
+    }
+    for (int top = clipped.top(); top + sought.height() - 1 <= clipped.bottom(); ++top) {
+        for (int left = clipped.left(); left + sought.width() - 1 <= clipped.right(); ++left) {
+            const bool matches = std::all_of(opaque.cbegin(), opaque.cend(), [&](const QPoint &point) {
+                return near(m_Image.pixel(left + point.x(), top + point.y()), sought.pixel(point));
+            });
+            if (matches) {
+                return QRect(QPoint(left, top), sought.size());
+            }
+        }
+    }
+    return {};
 }
 
 bool TScreenAnalysis::isDialogGround(QRgb pixel)

@@ -37,6 +37,9 @@ public:
     QVector<QRect> groups(const QRect &area, const std::function<bool(QRgb)> &test) const;
     /// The mean of the brightest colour component over the area.
     double meanBrightness(const QRect &area) const;
+    /// Where the picture is drawn unscaled in the area, matched on its opaque pixels; the first
+    /// place top to bottom, or an empty rectangle.
+    QRect find(const QImage &picture, const QRect &area) const;
     int distinctColours(const QRect &area) const;
 
 private:

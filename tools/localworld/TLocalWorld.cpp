@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include "TLocalWorldStore.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "support/LoopbackConfig.h"
 #include "support/THttpResponder.h"
@@ -45,6 +46,8 @@ constexpr quint8 GoNorthWest = 109;
 constexpr quint8 ClientTalk = 150;
 constexpr quint8 GetChannels = 151;
 constexpr quint8 JoinChannel = 152;
+constexpr quint8 OpenStore = 250;
+constexpr quint8 RequestStoreOffers = 251;
 
 // Talk modes.
 constexpr quint8 Say = 1;
@@ -369,6 +372,15 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
             if (channel.m_Id == id) {
                 send(TWire{OpenChannel}.u16(id).str(channel.m_Name).u16(0).u16(0));
             }
+        }
+    } else if (type == OpenStore) {
+        // Whatever the client opens the store at, it gets the whole store and picks from it.
+        send(TLocalWorldStore::storeMessage());
+    } else if (type == RequestStoreOffers) {
+        reader.u8(); // the request type: always a category here
+        const QByteArray offers = TLocalWorldStore::offersMessage(reader.str());
+        if (reader.isGood() && !offers.isEmpty()) {
+            send(offers);
         }
     }
 }

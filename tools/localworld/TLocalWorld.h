@@ -16,8 +16,9 @@ namespace velmo::tools {
 /// A small game world on 127.0.0.1 for trying the client and for the end-to-end test: the
 /// login web service with one account of two characters (one flagged for the tutorial) and a
 /// game server that lets either walk about a map (the flagged one once its recorded tutorial has
-/// ended) with creatures, torches, a speaking neighbour, an NPC that answers, channels and pings. It speaks the real framing with XTEA
-/// and the test RSA key, one client at a time.
+/// ended) with creatures, torches, a speaking neighbour, an NPC that answers, channels, a store
+/// to look around in and pings. It speaks the real framing with XTEA and the test RSA key, one
+/// client at a time.
 class TLocalWorld : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,135 @@
+#include <iostream>
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QResource>
+#include <QtEndian>
+#include "LocalWorldPlayer.h"
+#include "TClientProcess.h"
+#include "TScreenAnalysis.h"
+#include "localworld/TLocalWorld.h"
+#include "localworld/TLocalWorldStore.h"
+#include "support/TEventLoop.h"
+#include "support/TTestGameServer.h"
+
+using namespace velmo;
+using endtoend::SettleMs;
+using endtoend::StartUpMs;
+using endtoend::StepMs;
+using endtoend::TScreenAnalysis;
+using testsupport::waitUntil;
+
+namespace {
+
+constexpr quint8 OpenStore = 250;
+constexpr quint8 RequestStoreOffers = 251;
+
+/// The category whose offers a client message asks for; empty for any other message.
+QByteArray categoryAskedFor(const QByteArray &message)
+{
+    if (message.size() < 4 || static_cast<quint8>(message.at(0)) != RequestStoreOffers) {
+        return {};
+    }
+    return message.mid(4, qFromLittleEndian<quint16>(message.constData() + 2));
+}
+
+/// A newcomer in the local world clicks the store button in the real client program.
+class TStoreEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(VELMO_GRAPHICS_PACK_FILE), PackRoot));
+        m_World.setAmbientActivity(false);
+    }
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            m_Client.saveScreenshot(QStringLiteral("store-failure"));
+            std::cerr << "client output:\n" << m_Client.readLog().toStdString() << std::endl;
+        }
+        QResource::unregisterResource(QStringLiteral(VELMO_GRAPHICS_PACK_FILE), PackRoot);
+    }
+
+    /// The store button as the graphics pack draws it, once it holds still on the screen.
+    QRect settledStoreButton()
+    {
+        const QImage button(QStringLiteral(":") + PackRoot + QStringLiteral("/images/button-store-up.png"));
+        EXPECT_FALSE(button.isNull()) << "the graphics pack has no store button";
+        QRect previous;
+        QRect settled;
+        waitUntil(
+            [&] {
+                const TScreenAnalysis screen(m_Client.grab());
+                const QRect current = button.isNull() ? QRect() : screen.find(button, screen.image().rect());
+                settled = current.isValid() && current == previous ? current : QRect();
+                previous = current;
+                if (!settled.isValid()) {
+                    testsupport::processEventsFor(SettleMs);
+                }
+                return settled.isValid();
+            },
+            StartUpMs);
+        return settled;
+    }
+
+    bool waitForSettledScreen()
+    {
+        QImage previous;
+        return waitUntil(
+            [&] {
+                const QImage current = m_Client.grab();
+                const bool settled = !current.isNull() && current == previous;
+                previous = current;
+                if (!settled) {
+                    testsupport::processEventsFor(SettleMs);
+                }
+                return settled;
+            },
+            StepMs);
+    }
+
+    static inline const QString PackRoot = QStringLiteral("/storepack");
+    tools::TLocalWorld m_World;
+    endtoend::TClientProcess m_Client;
+};
+
+// The store's answer opens the dialog, and the dialog at once asks for the offers of the first
+// category, which it shows; a store request left unanswered opens nothing.
+TEST_F(TStoreEndToEndTest, TheStoreButtonOpensTheStoreWithTheOffersOfItsFirstCategory)
+{
+    ASSERT_TRUE(m_Client.start(m_World.configIni()));
+    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+    ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World));
+    const QRect button = settledStoreButton();
+    ASSERT_TRUE(button.isValid()) << "no store button on the game screen";
+    m_Client.saveScreenshot(QStringLiteral("localworld-game"));
+
+    const auto &messages = m_World.gameServer().clientMessages();
+    const int before = messages.size();
+    ASSERT_TRUE(m_Client.click(button.center()));
+    ASSERT_TRUE(
+        waitUntil([&] { return m_World.gameServer().clientMessageTypes().mid(before).contains(OpenStore); }, StepMs))
+        << "the click sent no store request";
+    const QByteArray first(tools::TLocalWorldStore::Categories[0]);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (const QByteArray &message : messages.mid(before)) {
+                if (categoryAskedFor(message) == first) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        StepMs))
+        << "the store dialog did not open on its first category";
+
+    // The dialog stands in the middle of the window, over the map.
+    ASSERT_TRUE(waitForSettledScreen());
+    const TScreenAnalysis screen(m_Client.grab());
+    const QRect middle(screen.image().width() / 2 - 100, screen.image().height() / 2 - 3, 200, 6);
+    EXPECT_GT(screen.count(middle, &TScreenAnalysis::isDialogGround), middle.width() * middle.height() / 2)
+        << "no dialog in the middle of the window";
+    m_Client.saveScreenshot(QStringLiteral("store-localworld"));
+}
+
+} // namespace
