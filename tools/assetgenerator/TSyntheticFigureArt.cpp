@@ -275,13 +275,19 @@ QImage TSyntheticFigureArt::pony(int direction, int phase, QRgb outline)
     TPixelCanvas canvas(QSize(32, 64));
     const QRgb coat = qRgb(158, 104, 62);
     const QRgb mane = qRgb(74, 48, 32);
-    const int step = phase < 0 || phase == 1 ? 0 : (phase == 0 ? 2 : -2);
+    // As the figures walk: a long stride one way, the legs gathered under the body and lifted,
+    // a long stride the other way. No walking phase is the standing pose, and no two share one,
+    // or the pony's legs would stop for a phase.
+    const bool walking = phase >= 0 && phase <= 2;
     if (direction == East || direction == West) {
+        constexpr int strides[] = {2, 0, -2};
+        const int stride = walking ? strides[phase] : 0;
+        const int lift = walking && stride == 0 ? 2 : 0; // of the first and the third leg
         canvas.ellipse(5, 40, 20, 12, coat);
-        canvas.fill(7 + step, 50, 3, 10, coat);
-        canvas.fill(12 - step, 50, 3, 10, coat);
-        canvas.fill(18 + step, 50, 3, 10, coat);
-        canvas.fill(22 - step, 50, 3, 10, coat);
+        canvas.fill(7 + stride, 50, 3, 10 - lift, coat);
+        canvas.fill(12 - stride, 50, 3, 10, coat);
+        canvas.fill(18 + stride, 50, 3, 10 - lift, coat);
+        canvas.fill(22 - stride, 50, 3, 10, coat);
         canvas.fill(21, 32, 5, 12, coat);
         canvas.ellipse(22, 30, 9, 7, coat);
         canvas.fill(20, 31, 2, 10, mane);
@@ -289,9 +295,13 @@ QImage TSyntheticFigureArt::pony(int direction, int phase, QRgb outline)
         canvas.set(27, 32, qRgb(30, 20, 20));
         canvas.shade(170, [](int, int y) { return y >= 56; });
     } else {
+        // Seen from the front or the back: the left leg lifted, both a little, the right one.
+        constexpr int leftLifts[] = {2, 1, 0};
+        const int leftLift = walking ? leftLifts[phase] : 0;
+        const int rightLift = walking ? 2 - leftLift : 0;
         canvas.ellipse(9, 40, 14, 14, coat);
-        canvas.fill(10, 52, 3, 8 - (step > 0 ? 1 : 0), coat);
-        canvas.fill(19, 52, 3, 8 - (step < 0 ? 1 : 0), coat);
+        canvas.fill(10, 52, 3, 8 - leftLift, coat);
+        canvas.fill(19, 52, 3, 8 - rightLift, coat);
         if (direction == North) {
             canvas.fill(14, 42, 4, 12, mane);
         } else {
