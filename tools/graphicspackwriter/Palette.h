@@ -15,10 +15,7 @@ constexpr QRgb Shadow = 0xff1c1814;
 constexpr QRgb Deep = 0xff27221d;
 constexpr QRgb Surface = 0xff36312b;
 constexpr QRgb SurfaceRaised = 0xff423c35;
-constexpr QRgb SurfaceAlternate = 0xff3e3832;
 constexpr QRgb SurfaceHigh = 0xff4b443c;
-constexpr QRgb Selection = 0xff5e5446;
-constexpr QRgb Highlight = 0xff80735e;
 // The bevels stay nearly grey: long lit edges would otherwise read as one hue on the screen.
 constexpr QRgb Edge = 0xff6a6152;
 constexpr QRgb EdgeLight = 0xff948a78;
