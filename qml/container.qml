@@ -1,10 +1,7 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.3
 import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
-import "qrc:/qml"
 
 // One open container in a sidebar: its slots four to a row, a page bar while the server shows
 // it in pages, and a drop target for objects moved into it. Every value comes from the

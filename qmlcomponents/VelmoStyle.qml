@@ -81,35 +81,35 @@ QtObject {
 
     // Combo box
     property int comboBoxHeight: 20
-    property color comboBoxSelectionColor: "#5580735e"
+    property color comboBoxSelectionColor: "#55808080"
 
     // Text fields
     property font textFieldFont: defaultTextFont
     property color textFieldTextColor: textColors["Dialog"]
     property color textFieldDisabledTextColor: textColors["Disabled"]
-    property color textFieldBackgroundColor: "#36312b"
+    property color textFieldBackgroundColor: "#363636"
     property color textFieldSelectionTextColor: textColors["Default"]
-    property color textFieldSelectionColor: "#80735e"
+    property color textFieldSelectionColor: "#808080"
     property var textRenderingType: Text.NativeRendering
     property int textFieldHeight: 16
     property var regExpSingleNonASCIIChar: /[^\x00-\xFF]/
 
     // Table views
-    property color tableViewBackgroundColor: "#423c35"
-    property color tableViewHeaderBackgroundColor: "#36312b"
-    property color tableViewItemBackgroundColor: "#4b443c"
-    property color tableViewAlternateBackgroundColor: "#3e3832"
-    property color tableViewSelectionColor: "#5e5446"
+    property color tableViewBackgroundColor: "#404040"
+    property color tableViewHeaderBackgroundColor: "#363636"
+    property color tableViewItemBackgroundColor: "#484848"
+    property color tableViewAlternateBackgroundColor: "#414141"
+    property color tableViewSelectionColor: "#585858"
 
     // Context menu
-    property color contextMenuSelectedBackgroundColor: "#80735e"
+    property color contextMenuSelectedBackgroundColor: "#808080"
     property color contextMenuOutlineColor: defaultOutlineColor
     property int entrySpacingVertical: 3
     property int entryPartMargin: 2
     property int minAfterEntrySpace: 40
 
     // Tooltip
-    property color tooltipBackgroundColor: "#cbbd9c"
+    property color tooltipBackgroundColor: "#c0c0c0"
     property color tooltipTextColor: textColors["Dark"]
     property font tooltipFont: defaultTextFont
     property int tooltipBorderMargin: 4

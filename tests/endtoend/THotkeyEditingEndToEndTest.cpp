@@ -35,16 +35,16 @@ constexpr int DescriptionWidth = 305;
 const char *const OptionsFile = "conf/clientoptions.json";
 const QString HotkeyText = QStringLiteral("hello from a hotkey");
 
-/// The rows of the hotkey table and the room below them are drawn in this colour alone, but for
-/// the selected row.
+/// The rows of the hotkey table and the room below them are drawn in the views' table grey
+/// alone, but for the selected row.
 bool isTableGrey(QRgb pixel)
 {
-    return pixel == tools::graphicspack::palette::SurfaceRaised;
+    return pixel == 0xff404040;
 }
 
 bool isSelectedRowGrey(QRgb pixel)
 {
-    return pixel == tools::graphicspack::palette::Selection;
+    return pixel == 0xff585858;
 }
 
 /// The plate of the skin's grey buttons, inside their one-pixel rim.

@@ -128,7 +128,7 @@ TestCase {
 
     function test_sunkenRectangleFillsUnderItsFrame() {
         var rectangle = createTemporaryObject(sunkenComponent, testCase)
-        verify(Qt.colorEqual(rectangle.color, VelmoStyle.tableViewBackgroundColor))
+        verify(Qt.colorEqual(rectangle.color, "#404040"))
         compare(rectangle.children[0].width, rectangle.width)
         compare(rectangle.children[0].borderWidth, 1)
     }

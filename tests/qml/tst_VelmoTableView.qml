@@ -99,13 +99,13 @@ TestCase {
         compare(table.selection.count, 1)
         verify(table.selection.contains(1))
         var rowBackgrounds = findAll(table, "rowBackground")
-        var selected = rowBackgrounds.filter(function(item) { return Qt.colorEqual(item.color, VelmoStyle.tableViewSelectionColor) })
+        var selected = rowBackgrounds.filter(function(item) { return Qt.colorEqual(item.color, "#585858") })
         compare(selected.length, 1)
         var selectedTexts = findAll(table, "cellText").filter(function(item) { return Qt.colorEqual(item.color, "#F4F4F4") })
         compare(selectedTexts.length, 2)
         compare(selectedTexts[0].text, "Name 1")
         // Rows are not set off from the empty area below them.
-        var plain = rowBackgrounds.filter(function(item) { return Qt.colorEqual(item.color, VelmoStyle.tableViewBackgroundColor) })
+        var plain = rowBackgrounds.filter(function(item) { return Qt.colorEqual(item.color, "#404040") })
         verify(plain.length >= 4)
     }
 

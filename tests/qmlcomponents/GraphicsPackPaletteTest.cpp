@@ -8,19 +8,8 @@ using namespace velmo::tools::graphicspack;
 
 namespace {
 
-struct TStyleColour
-{
-    const char *m_Property;
-    QRgb m_Palette;
-};
-void PrintTo(const TStyleColour &value, std::ostream *os)
-{
-    *os << value.m_Property;
-}
-
-// The views' plain rectangles stand beside the pack's pictures: the style singleton's surfaces
-// and base colours are the pack's palette.
-class VelmoStylePaletteTest : public ::testing::TestWithParam<TStyleColour>
+/// The style singleton, as every view reads it.
+class TVelmoStyleHolder : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -37,36 +26,119 @@ protected:
         delete s_pHolder;
         delete s_pEngine;
     }
+    static QRgb styleColour(const char *property)
+    {
+        const QObject *style = s_pHolder != nullptr ? s_pHolder->property("style").value<QObject *>() : nullptr;
+        return style != nullptr ? style->property(property).value<QColor>().rgba() : 0;
+    }
     static inline QQmlEngine *s_pEngine = nullptr;
     static inline QObject *s_pHolder = nullptr;
 };
 
-TEST_P(VelmoStylePaletteTest, styleColourShouldBeThePacksPaletteColour)
+struct TStyleColour
 {
-    ASSERT_NE(s_pHolder, nullptr);
-    const QObject *style = s_pHolder->property("style").value<QObject *>();
-    ASSERT_NE(style, nullptr);
-    const QColor colour = style->property(GetParam().m_Property).value<QColor>();
-    EXPECT_EQ(colour.rgba(), GetParam().m_Palette) << colour.name(QColor::HexArgb).toStdString();
+    const char *m_Property;
+    QRgb m_Colour;
+};
+void PrintTo(const TStyleColour &value, std::ostream *os)
+{
+    *os << value.m_Property;
+}
+
+std::string hex(QRgb rgba)
+{
+    return QColor::fromRgba(rgba).name(QColor::HexArgb).toStdString();
+}
+
+// The views' surfaces are neutral greys and a light grey tooltip, whatever the pack around them
+// is drawn in; the base colours are the ones text is written in.
+class VelmoStyleColourTest : public TVelmoStyleHolder, public ::testing::WithParamInterface<TStyleColour>
+{
+};
+
+TEST_P(VelmoStyleColourTest, styleColourShouldBeItsDocumentedValue)
+{
+    EXPECT_EQ(hex(styleColour(GetParam().m_Property)), hex(GetParam().m_Colour));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, VelmoStyleColourTest,
+    ::testing::Values(TStyleColour{"comboBoxSelectionColor", 0x55808080}, TStyleColour{"textFieldBackgroundColor", 0xff363636},
+                      TStyleColour{"textFieldSelectionColor", 0xff808080}, TStyleColour{"tableViewBackgroundColor", 0xff404040},
+                      TStyleColour{"tableViewHeaderBackgroundColor", 0xff363636},
+                      TStyleColour{"tableViewItemBackgroundColor", 0xff484848},
+                      TStyleColour{"tableViewAlternateBackgroundColor", 0xff414141},
+                      TStyleColour{"tableViewSelectionColor", 0xff585858},
+                      TStyleColour{"contextMenuSelectedBackgroundColor", 0xff808080},
+                      TStyleColour{"tooltipBackgroundColor", 0xffc0c0c0}, TStyleColour{"defaultOutlineColor", 0xff000000},
+                      TStyleColour{"white1", 0xffdfdfdf}, TStyleColour{"white2", 0xfff7f7f7}, TStyleColour{"red1", 0xfff75f5f},
+                      TStyleColour{"red2", 0xffd33c3c}, TStyleColour{"green1", 0xff44ad25}, TStyleColour{"blue1", 0xff0e84da},
+                      TStyleColour{"blue2", 0xff1872c3}, TStyleColour{"gold1", 0xfff7af48}, TStyleColour{"grey1", 0xffbfbfbf},
+                      TStyleColour{"orange1", 0xffff9854}, TStyleColour{"orange2", 0xffc28400}));
+
+// The pack follows the style where the two meet: a colour the pack shares with the style is the
+// style's.
+class VelmoStylePaletteTest : public TVelmoStyleHolder, public ::testing::WithParamInterface<TStyleColour>
+{
+};
+
+TEST_P(VelmoStylePaletteTest, packColourShouldBeTheStylesColour)
+{
+    EXPECT_EQ(hex(GetParam().m_Colour), hex(styleColour(GetParam().m_Property)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, VelmoStylePaletteTest,
-    ::testing::Values(TStyleColour{"white1", palette::White1}, TStyleColour{"white2", palette::White2},
+    ::testing::Values(TStyleColour{"defaultOutlineColor", palette::style::Outline},
+                      TStyleColour{"tableViewSelectionColor", palette::style::TableSelection},
+                      TStyleColour{"white1", palette::White1}, TStyleColour{"white2", palette::White2},
                       TStyleColour{"red1", palette::Red1}, TStyleColour{"red2", palette::Red2},
                       TStyleColour{"green1", palette::Green1}, TStyleColour{"blue1", palette::Blue1},
                       TStyleColour{"blue2", palette::Blue2}, TStyleColour{"gold1", palette::Gold1},
                       TStyleColour{"grey1", palette::Grey1}, TStyleColour{"orange1", palette::Orange1},
-                      TStyleColour{"orange2", palette::Orange2},
-                      TStyleColour{"textFieldBackgroundColor", palette::Surface},
-                      TStyleColour{"textFieldSelectionColor", palette::Highlight},
-                      TStyleColour{"tableViewBackgroundColor", palette::SurfaceRaised},
-                      TStyleColour{"tableViewHeaderBackgroundColor", palette::Surface},
-                      TStyleColour{"tableViewItemBackgroundColor", palette::SurfaceHigh},
-                      TStyleColour{"tableViewAlternateBackgroundColor", palette::SurfaceAlternate},
-                      TStyleColour{"tableViewSelectionColor", palette::Selection},
-                      TStyleColour{"contextMenuSelectedBackgroundColor", palette::Highlight},
-                      TStyleColour{"tooltipBackgroundColor", palette::Parchment}));
+                      TStyleColour{"orange2", palette::Orange2}));
+
+struct TBorderingPicture
+{
+    const char *m_Name;
+    int m_Width;
+    int m_Height;
+    const char *m_StyleColour;
+};
+void PrintTo(const TBorderingPicture &value, std::ostream *os)
+{
+    *os << value.m_Name;
+}
+
+// The pictures drawn right against a table's or a field's surface: the sunken rim around it and
+// the engraved lines through its header and cells. Each is one colour of the style.
+class BorderingPictureTest : public TVelmoStyleHolder, public ::testing::WithParamInterface<TBorderingPicture>
+{
+};
+
+TEST_P(BorderingPictureTest, pictureShouldBeDrawnInTheStylesColour)
+{
+    const TBorderingPicture &picture = GetParam();
+    const QImage image = drawPicture({QString::fromLatin1(picture.m_Name), picture.m_Width, picture.m_Height, 1});
+    ASSERT_FALSE(image.isNull());
+    const QRgb expected = styleColour(picture.m_StyleColour);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ASSERT_EQ(hex(image.pixel(x, y)), hex(expected)) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BorderingPictureTest,
+    ::testing::Values(TBorderingPicture{"1pixel-down-frame-top", 32, 1, "defaultOutlineColor"},
+                      TBorderingPicture{"1pixel-down-frame-left", 1, 32, "defaultOutlineColor"},
+                      TBorderingPicture{"1pixel-down-frame-bottom", 32, 1, "tableViewSelectionColor"},
+                      TBorderingPicture{"1pixel-down-frame-right", 1, 32, "tableViewSelectionColor"},
+                      TBorderingPicture{"horizontal-line-dark", 4, 1, "defaultOutlineColor"},
+                      TBorderingPicture{"vertical-line-dark", 1, 4, "defaultOutlineColor"},
+                      TBorderingPicture{"horizontal-line-bright", 4, 1, "tableViewSelectionColor"},
+                      TBorderingPicture{"vertical-line-bright", 1, 4, "tableViewSelectionColor"}));
 
 /// The mean difference between neighbouring lines of pixels (columns when `across`, else rows):
 /// across the picture's own seam where it repeats, and the largest between two lines inside.

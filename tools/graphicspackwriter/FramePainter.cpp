@@ -139,14 +139,12 @@ bool paintFrame(QImage &image, const QString &name)
     } else if (is("^backdrop")) {
         painter.begin(&image);
         painter.drawImage(0, 0, tileableTexture(image.size(), ETexture::Leather, palette::Shadow, 7));
-    } else if (is("line-dark$")) {
-        image.fill(colour(palette::Ink));
-    } else if (is("line-bright$")) {
-        image.fill(colour(palette::Edge));
-    } else if (is("^1pixel-down-frame-(top|left)$")) {
-        image.fill(colour(palette::Ink));
-    } else if (is("^1pixel-down-frame-(bottom|right)$")) {
-        image.fill(colour(palette::Edge));
+    } else if (is("line-dark$|^1pixel-down-frame-(top|left)$")) {
+        // The engraved lines run through table headers and cells, and the sunken rim closes
+        // around tables and fields: they are drawn in the views' greys, not the pack's warm ones.
+        image.fill(colour(palette::style::Outline));
+    } else if (is("line-bright$|^1pixel-down-frame-(bottom|right)$")) {
+        image.fill(colour(palette::style::TableSelection));
     } else if (is("^3pixel-frame-(top|bottom|left|right)")) {
         // The pieces of the eight-picture frame: the 3-pixel frame's rims, cut at its corners.
         QImage whole(width + 6, height + 6, QImage::Format_ARGB32_Premultiplied);

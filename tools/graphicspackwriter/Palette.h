@@ -4,8 +4,10 @@
 namespace velmo::tools::graphicspack {
 
 /// Every colour of the graphics pack: dark, warm stone and leather with bronze and gold trim.
-/// The style singleton of the views takes its surfaces and base colours from here too (a test
-/// holds the two together), so pictures and plain rectangles match.
+/// The views draw their tables, fields, selections and tooltips as plain rectangles in the
+/// neutral greys of their style singleton; where a picture borders such a rectangle it takes the
+/// style's colour (the group `style` below, which a test holds to the singleton), so the warm
+/// pack never leaves a tinted seam along a grey surface.
 namespace palette {
 // Surfaces, darkest to lightest: the warm greys of stone and worn leather.
 constexpr QRgb Ink = 0xff110e0b;
@@ -13,10 +15,7 @@ constexpr QRgb Shadow = 0xff1c1814;
 constexpr QRgb Deep = 0xff27221d;
 constexpr QRgb Surface = 0xff36312b;
 constexpr QRgb SurfaceRaised = 0xff423c35;
-constexpr QRgb SurfaceAlternate = 0xff3e3832;
 constexpr QRgb SurfaceHigh = 0xff4b443c;
-constexpr QRgb Selection = 0xff5e5446;
-constexpr QRgb Highlight = 0xff80735e;
 // The bevels stay nearly grey: long lit edges would otherwise read as one hue on the screen.
 constexpr QRgb Edge = 0xff6a6152;
 constexpr QRgb EdgeLight = 0xff948a78;
@@ -63,7 +62,7 @@ constexpr QRgb FarHill = 0xff3a3a4a;
 constexpr QRgb MiddleHill = 0xff2c2a32;
 constexpr QRgb NearHill = 0xff211d1c;
 constexpr QRgb Foreground = 0xff151210;
-// The base colours the views write text in.
+// The base colours the views write text in; the style singleton has the same.
 constexpr QRgb White1 = 0xffdfdfdf;
 constexpr QRgb White2 = 0xfff7f7f7;
 constexpr QRgb Red1 = 0xfff75f5f;
@@ -76,6 +75,14 @@ constexpr QRgb Grey1 = 0xffbfbfbf;
 constexpr QRgb Orange1 = 0xffff9854;
 constexpr QRgb Orange2 = 0xffc28400;
 constexpr QRgb Yellow = 0xffe8d048;
+
+/// Colours of the views' style singleton that pictures share where they border its surfaces.
+namespace style {
+/// The outline of text; the shadowed edge of a sunken table or field and of an engraved line.
+constexpr QRgb Outline = 0xff000000;
+/// A table's selected row; the lit edge of a sunken table or field and of an engraved line.
+constexpr QRgb TableSelection = 0xff585858;
+} // namespace style
 } // namespace palette
 
 inline QColor colour(QRgb rgb, int alpha = 255)
