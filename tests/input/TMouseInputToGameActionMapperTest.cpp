@@ -101,15 +101,17 @@ TEST(TMouseInputToGameActionMapperTest, firstAddedSchemeShouldStayCurrentUntilSe
 
 TEST(TMouseInputToGameActionMapperTest, selectingAnUnknownSchemeShouldThrowAndKeepTheCurrent)
 {
-    TMouseInputToGameActionMapper mapper = clientMapper();
-    try {
-        mapper.selectControlScheme(4);
-        FAIL() << "no exception";
-    } catch (const std::out_of_range &error) {
-        EXPECT_STREQ(error.what(), "invalid map<K, T> key");
+    for (const int unknown : {0, -1, 4}) {
+        TMouseInputToGameActionMapper mapper = clientMapper();
+        mapper.selectControlScheme(config::ControlSchemeLegacy);
+        EXPECT_THROW(mapper.selectControlScheme(unknown), std::out_of_range) << unknown;
+        EXPECT_EQ(mapper.getControlScheme(), config::ControlSchemeLegacy) << unknown;
+        EXPECT_EQ(mapper.findGameActionTypes(0, Middle, 0), std::vector<int>{33}) << unknown;
     }
-    EXPECT_EQ(mapper.getControlScheme(), 1);
-    EXPECT_EQ(mapper.findGameActionTypes(0, Left, 0), std::vector<int>{33});
+    // A mapper without schemes has nothing to select either, and still matches nothing.
+    TMouseInputToGameActionMapper empty;
+    EXPECT_THROW(empty.selectControlScheme(config::ControlSchemeClassic), std::out_of_range);
+    EXPECT_TRUE(empty.findGameActionTypes(0, Left, 0).empty());
 }
 
 TEST(TMouseInputToGameActionMapperTest, conversionShouldFollowTheListedPriorityNotTheOfferedOrder)

@@ -50,13 +50,13 @@ TestCase {
         id: widgetComponent
         VelmoSidebarWidget {
             caption: "Widget " + identifier
-            Rectangle { anchors.fill: parent; color: "#203040" }
+            Rectangle { objectName: "widgetContent"; anchors.fill: parent; color: "#203040" }
         }
     }
     Component {
         id: panelComponent
         VelmoSidebarPanel {
-            Rectangle { width: 160; height: 40; color: "#405060" }
+            Rectangle { objectName: "panelContent"; width: 160; height: 40; color: "#405060" }
         }
     }
 
@@ -383,17 +383,47 @@ TestCase {
         verify(!Support.find(target, "dropOutline").visible)
     }
 
+    function lightness(color) { return color.r + color.g + color.b }
+
+    // What the player sees of a column: the panel inside the raised frame of the upper pane, the
+    // widgets' contents below it, and the free height as a raised panel of its own. Both raised
+    // panels have their light edge at the top and the left, also the one pinned to the bottom.
     function test_screenshot() {
-        if (screenshotFolder === "") {
-            skip("no screenshot folder")
-        }
         var column = createColumn(500)
         var panel = createTemporaryObject(panelComponent, null)
         panel.identifier = 1
         panel.parent = Support.find(column, "sidebarUpperPane")
         tryCompare(column, "remainingHeight", 500 - 50)
-        addWidgets(column, [120, 90])
+        var widgets = addWidgets(column, [120, 90])
         waitForRendering(column)
-        grabImage(column).save(screenshotFolder + "/sidebar-column.png")
+        var image = grabImage(column)
+        if (screenshotFolder !== "") {
+            image.save(screenshotFolder + "/sidebar-column.png")
+        }
+        var contents = [
+            { name: "panel", item: Support.find(panel, "panelContent"), color: "#405060" },
+            { name: "upper widget", item: Support.find(widgets[0], "widgetContent"), color: "#203040" },
+            { name: "lower widget", item: Support.find(widgets[1], "widgetContent"), color: "#203040" }
+        ]
+        for (var i = 0; i < contents.length; ++i) {
+            var c = contents[i]
+            var centre = c.item.mapToItem(column, c.item.width / 2, c.item.height / 2)
+            verify(Qt.colorEqual(image.pixel(centre.x, centre.y), c.color),
+                   c.name + " at " + centre.x + "," + centre.y + ": " + image.pixel(centre.x, centre.y))
+        }
+        var frames = [Support.find(column, "upperPaneFrame"), Support.find(column, "fillPane")]
+        for (var f = 0; f < frames.length; ++f) {
+            var frame = frames[f]
+            var box = frame.mapToItem(column, 0, 0, frame.width, frame.height)
+            verify(box.height > 40, frame.objectName + " is " + box.height + " high")
+            var middleX = Math.floor(box.x + box.width / 2)
+            var middleY = Math.floor(box.y + box.height / 2)
+            var edges = {
+                left: image.pixel(box.x, middleY), right: image.pixel(box.x + box.width - 1, middleY),
+                top: image.pixel(middleX, box.y), bottom: image.pixel(middleX, box.y + box.height - 1)
+            }
+            verify(lightness(edges.left) > lightness(edges.right), frame.objectName + " left " + edges.left + " right " + edges.right)
+            verify(lightness(edges.top) > lightness(edges.bottom), frame.objectName + " top " + edges.top + " bottom " + edges.bottom)
+        }
     }
 }

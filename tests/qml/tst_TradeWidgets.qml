@@ -125,8 +125,20 @@ TestCase {
         compare(trade.slider.minimumValue, 0)
         compare(trade.slider.maximumValue, 0)
         compare(trade.slider.value, 0)
-        var name = Support.find(PlayerInput.rowItem(testCase, trade.table, 0), "goodName")
-        verify(name !== null)
+        // Both lines of a good that cannot be traded now read in the disabled colour, the others
+        // in the text's own; either stays selectable.
+        for (var row = 0; row < 2; ++row) {
+            var name = Support.find(PlayerInput.rowItem(testCase, trade.table, row), "goodName")
+            verify(name !== null)
+            var lines = name.parent.children
+            compare(lines.length, 2)
+            for (var line = 0; line < lines.length; ++line) {
+                var expected = VelmoStyle.textColors[row === 0 ? "Disabled" : lines[line].styleType]
+                verify(Qt.colorEqual(lines[line].color, expected),
+                       "row " + row + " line " + line + ": " + lines[line].color + ", not " + expected)
+            }
+        }
+        compare([name.text, lines[1].text], ["good 1", "1 gold, 1.00 oz"])
         PlayerInput.click(testCase, Support.find(trade.widget, "okButton"))
         compare(trade.controller.calls, ["selected 0"], "OK with amount 0 trades nothing")
     }

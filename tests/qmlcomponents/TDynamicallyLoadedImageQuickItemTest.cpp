@@ -1,3 +1,4 @@
+#include <vector>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include "ShowQml.h"
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
+#include "shared/TDownloadPool.h"
+#include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "store/TDynamicallyLoadedImageManager.h"
 #include "support/TEventLoop.h"
 #include "support/TStoreImageServer.h"
@@ -41,6 +44,16 @@ bool shows(const TDynamicallyLoadedImageQuickItem &item, QColor color)
     const QImage &image = item.image();
     return !image.isNull() && image.pixelColor(image.width() / 2, image.height() / 2) == color;
 }
+
+/// A download pool that only notes what it is asked for: the test answers in its place.
+class THeldDownloadPool : public shared::TDownloadPool
+{
+public:
+    THeldDownloadPool() : TDownloadPool(1, nullptr) {}
+    void download(const QUrl &url) override { m_Requested.push_back(url); }
+
+    std::vector<QUrl> m_Requested;
+};
 
 /// A 64 x 64 image item on screen, loading through the client's kind of manager from the local
 /// store image server.
@@ -94,23 +107,20 @@ protected:
 
 TEST_F(TDynamicallyLoadedImageQuickItemTest, anAnswerBeforeTheDelayShouldNeverShowTheLoadingPicture)
 {
-    // On a machine too busy to answer within the delay the case cannot be judged: try again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const QString key = QStringLiteral("quick%1").arg(attempt);
-        m_Server.serve(64, key, {64, 64}, Qt::green, 100);
-        bool loadingShown = false;
-        qint64 elapsed = 0;
-        m_pItem->setImageKey(key);
-        ASSERT_TRUE(waitForColor(Qt::green, &loadingShown, &elapsed));
-        if (elapsed >= 200) {
-            continue;
-        }
-        EXPECT_FALSE(loadingShown);
-        testsupport::processEventsFor(TDynamicallyLoadedImageQuickItem::LoadingDelayMs + 100);
-        EXPECT_TRUE(shows(*m_pItem, Qt::green)) << "the loading picture replaced the answer";
-        return;
-    }
-    GTEST_SKIP() << "the local server never answered within 200 ms";
+    // The answer must come before the delay however busy the machine is: the download is held
+    // and answered by the test before the event loop turns once.
+    auto pPool = std::make_shared<THeldDownloadPool>();
+    TDynamicallyLoadedImageManager manager(pPool, std::make_shared<sprites::TSpritesheetDecompressorSynchronous>());
+    manager.setBaseUrl(m_Server.baseUrl());
+    m_pItem->setDynamicallyLoadedImageManager(&manager);
+    m_pItem->setImageKey("quick");
+    ASSERT_EQ(pPool->m_Requested.size(), 1u);
+    Q_EMIT pPool->success(pPool->m_Requested.front(), TStoreImageServer::png({64, 64}, Qt::green));
+    bool loadingShown = false;
+    ASSERT_TRUE(waitForColor(Qt::green, &loadingShown));
+    EXPECT_FALSE(loadingShown);
+    testsupport::processEventsFor(TDynamicallyLoadedImageQuickItem::LoadingDelayMs + 100);
+    EXPECT_TRUE(shows(*m_pItem, Qt::green)) << "the loading picture replaced the answer";
 }
 
 TEST_F(TDynamicallyLoadedImageQuickItemTest, aLateAnswerShouldShowTheLoadingPictureFromTheDelayOn)

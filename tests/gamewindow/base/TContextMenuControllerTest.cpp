@@ -144,10 +144,13 @@ TEST(TContextMenuPositionTest, theMenuShouldOpenAwayFromTheFarEdgesAndStayInside
 TEST_F(TContextMenuControllerTest, aMenuShownNearTheBottomRightCornerShouldOpenUpAndLeftOfTheMouse)
 {
     const velmo::testsupport::TPointerRestore restorePointer;
-    QCursor::setPos(m_Window.mapToGlobal(QPoint(790, 590)));
-    if (m_Window.mapFromGlobal(QCursor::pos()) != QPoint(790, 590)) {
-        GTEST_SKIP() << "the display does not move the mouse";
-    }
+    // The menu opens at the pointer: it must stand there before the menu is asked for. The
+    // window may still be settling on the display, so its place is taken anew on each try.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        QCursor::setPos(m_Window.mapToGlobal(QPoint(790, 590)));
+        return m_Window.mapFromGlobal(QCursor::pos()) == QPoint(790, 590);
+    })) << "the pointer stays at " << m_Window.mapFromGlobal(QCursor::pos()).x() << ","
+        << m_Window.mapFromGlobal(QCursor::pos()).y();
     m_pController->addEntry(QStringLiteral("A long entry text"));
     m_pController->showContextMenu();
     QQuickItem *menu = m_pController->menuItem();

@@ -453,6 +453,10 @@ TEST_P(TMapWindowPaneSizeTest, clickOnACreaturesDrawnFieldPicksItAndItsNameIsDra
     EXPECT_NEAR(pHUD->x() + pHUD->width() / 2, middle.x(), 1.0);
     EXPECT_NEAR(pHUD->y(), corner.y(), 1.0);
 
+    // The frames above highlight any creature under the display's pointer, which the display
+    // may have left over the map (its centre lies there on a 1280 x 1024 screen): only what the
+    // click publishes counts.
+    m_Published.clear();
     // Alt and the left button attack what lies on the clicked field.
     QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::AltModifier, m_pMapWindow->mapToScene(middle).toPoint());
     ASSERT_EQ(publishedTypes(), std::vector<int>{input::GameActionTypeAttack});

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,6 +76,25 @@ protected:
         ASSERT_TRUE(testsupport::activateWindow(m_Window));
         QTest::keyClick(&m_Window, Key);
     }
+    /// Drags the dialog by its caption strip by Offset, as the player's mouse does; where the
+    /// dialog ended up.
+    QPointF dragCaption(const QPoint &Offset)
+    {
+        QQuickItem *strip = item("dialogDragStrip");
+        EXPECT_NE(strip, nullptr);
+        if (!strip) {
+            return {};
+        }
+        QPoint at = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();
+        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, at);
+        for (int step = 1; step <= 10; ++step) {
+            QMouseEvent move(QEvent::MouseMove, at + Offset * step / 10, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&m_Window, &move);
+        }
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, at + Offset);
+        EXPECT_TRUE(testsupport::waitForLayout(m_Window));
+        return view()->position();
+    }
     bool checked(const char *Name) const { return item(Name)->property("checked").toBool(); }
     bool enabled(const char *Name) const { return item(Name)->isEnabled(); }
     void saveScreenshot(const QString &Name)
@@ -124,30 +144,30 @@ TEST_F(TOptionMenuViewTest, ReturnIsOkAndEscapeIsCancelOnce)
     EXPECT_EQ(m_pOptions->m_Saves, 2);
 }
 
-// The dialog opens centred and then stays where it is while the player goes from page to page
-// (a page that made it taller would push it up only as far as its bottom must go).
-TEST_F(TOptionMenuViewTest, SwitchingTabsLeavesTheDialogWhereItOpened)
+// The dialog opens centred; moved by its caption, it stays where the player put it while the
+// player goes from page to page, each page made as its tab is first shown.
+TEST_F(TOptionMenuViewTest, SwitchingTabsLeavesTheDialogWhereThePlayerPutIt)
 {
     m_pController->showDialog(0);
     ASSERT_TRUE(testsupport::waitForLayout(m_Window));
     const QPointF opened = view()->position();
-    const qreal openedHeight = view()->height();
     EXPECT_NEAR(opened.x() + view()->width() / 2, 400, 1);
-    EXPECT_NEAR(opened.y() + openedHeight / 2, 350, 1);
+    EXPECT_NEAR(opened.y() + view()->height() / 2, 350, 1);
     saveScreenshot(QStringLiteral("options-before-tab-switch"));
+    const QPointF moved = dragCaption(QPoint(-80, 30));
+    ASSERT_NE(moved, opened);
     const std::vector<QQuickItem *> titles = testsupport::visualDescendants(view(), QStringLiteral("tabTitle"));
     ASSERT_GE(titles.size(), 3u);
     for (std::size_t tab = 1; tab < titles.size(); ++tab) {
         click(titles[tab]);
         ASSERT_TRUE(testsupport::waitForLayout(m_Window));
         ASSERT_EQ(view()->property("currentTabIndex").toInt(), static_cast<int>(tab));
-        const qreal top = std::min(opened.y(), std::max(0.0, 700 - view()->height()));
-        EXPECT_EQ(view()->position(), QPointF(opened.x(), top)) << "tab " << tab << ", height " << view()->height();
+        EXPECT_EQ(view()->position(), moved) << "tab " << tab << ": at " << view()->x() << "," << view()->y()
+                                             << ", put at " << moved.x() << "," << moved.y();
         if (tab == 1) {
             saveScreenshot(QStringLiteral("options-after-tab-switch"));
         }
     }
-
 }
 
 TEST_F(TOptionMenuViewTest, ApplyKeepsTheEditsOnScreenAndCancelStartsOverFromTheStoredOptions)
