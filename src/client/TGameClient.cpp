@@ -156,6 +156,9 @@ void TGameClient::initGameClient()
     connect(&m_FrameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     m_ReloginWaitTimer.setSingleShot(true);
     m_ReloginWaitTimer.setInterval(s_ReloginWaitMs);
+    m_ConnectTimer.setSingleShot(true);
+    m_ConnectTimer.setInterval(1);
+    connect(&m_ConnectTimer, &QTimer::timeout, this, &TGameClient::onConnectClientToGameserver);
 }
 
 void TGameClient::createServices()

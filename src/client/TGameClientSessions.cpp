@@ -129,7 +129,7 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
             m_pConnectingDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"),
                                              gamewindow::TMessageDialogController::cancelButtons());
         }
-        QTimer::singleShot(1, this, &TGameClient::onConnectClientToGameserver);
+        m_ConnectTimer.start();
     } else if (!m_ReloginWaitTimer.isActive()) {
         // Log out of the running game first; the login follows when its disconnect comes in time.
         Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(false));
@@ -331,6 +331,14 @@ void TGameClient::onGameSessionDisconnectExpected(bool DisconnectWasExpected)
 
 void TGameClient::onAbortConnectClientToGameserver()
 {
+    // A Cancel before the connect timer ran: the credentials go below, so nothing may connect,
+    // and without a session the disconnect below leaves the box up.
+    if (m_ConnectTimer.isActive()) {
+        m_ConnectTimer.stop();
+        if (m_pConnectingDialog) {
+            m_pConnectingDialog->hideDialog();
+        }
+    }
     onGameSessionDisconnected();
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->resetAuthentication();
