@@ -284,8 +284,6 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pDeathDialog, session);
     if (m_pOptionMenuController) {
         m_pOptionMenuController->connectToGameSession(session);
-        // Closed once more before the premium time that goes with the new session arrives.
-        m_pOptionMenuController->closeDialog();
         m_pOptionMenuController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     handSessionTo(m_pStoreDialogController, session);
