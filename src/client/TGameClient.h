@@ -448,6 +448,8 @@ private:
     QTimer m_FrameLimiterTimer;
     QTimer m_FrameWatchdogTimer;
     QTimer m_ReloginWaitTimer;
+    /// Connects one event-loop turn after the "connecting" box came up; its Cancel stops it.
+    QTimer m_ConnectTimer;
     /// Guards the render stopwatch, the swap pacing and the refresh period, which the render
     /// thread's frameSwapped uses too.
     QMutex m_RenderStopWatchMutex;

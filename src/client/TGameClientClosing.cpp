@@ -1,6 +1,10 @@
 #include "TGameClient.h"
+#include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QKeySequence>
+#include "gamewindow/base/EMessageDialogButtonIdentifier.h"
+#include "gamewindow/base/TMessageDialogButton.h"
 #include "gamewindow/base/TMessageDialogController.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionAddTextMessage.h"

@@ -1,10 +1,13 @@
 #include "TGameClient.h"
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
-#include "config/TClientOptions.h"
-#include "game/TGameActionRouter.h"
+#include "chat/THelpChannelIdentifier.h"
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TLootChannelIdentifier.h"
+#include "chat/TNpcChatChannelIdentifier.h"
+#include "chat/TServerLogChannelIdentifier.h"
 #include "input/TEventFilterManager.h"
-#include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/THotkeyActionTable.h"
 #include "input/TKeyEventHandler.h"
 #include "input/TKeyboardInputToGameActionConverter.h"
@@ -13,13 +16,8 @@
 #include "input/TKeyboardStatusStorage.h"
 #include "input/TPlayerMovementInputInterpreter.h"
 #include "input/TRecordKeyboardShortcutHandler.h"
+#include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "shared/TClockService.h"
-#include "chat/TChatModeManager.h"
-#include "chat/THelpChannelIdentifier.h"
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TLootChannelIdentifier.h"
-#include "chat/TNpcChatChannelIdentifier.h"
-#include "chat/TServerLogChannelIdentifier.h"
 
 namespace velmo::client {
 

@@ -1,7 +1,7 @@
 #include "TGameClient.h"
 #include "game/IGameSession.h"
-#include "gamewindow/sidebar/TMinimapController.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
+#include "minimap/TMinimapDiskIO.h"
 #include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapMarkerStorage.h"

@@ -1,109 +1,59 @@
 #include "TGameClient.h"
-#include <QCoreApplication>
+#include <exception>
+#include <utility>
 #include <QDebug>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QThread>
 #include "assets/TAssetManager.h"
 #include "assets/TContentCatalog.h"
-#include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TAuthenticationProcessController.h"
-#include "authentication/TLoginRequestUploader.h"
-#include "client/QtRenderer.h"
-#include "client/TGameSessionMetaInfoBuilder.h"
+#include "authentication/TCharacterLoginData.h"
 #include "chat/TWhiteBlacklist.h"
-#include "config/TClientOptions.h"
-#include "config/TClientOptionsModeSwitcher.h"
-#include "config/TStandAloneClientConfigConverter.h"
-#include "config/TVelmoConfig.h"
-#include "creatures/CreatureMarkSettings.h"
 #include "creatures/TCreature.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
+#include "game/TGameSessionMetaInfo.h"
 #include "game/TGameserverGameSession.h"
-#include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
-#include "minimap/TMinimapMarkerStorage.h"
-#include "minimap/TMinimapTileStorage.h"
-#include "gamewindow/base/DialogInstances.h"
 #include "gamewindow/TBenchmarkController.h"
-#include "gamewindow/chat/TChatController.h"
-#include "gamewindow/dialogs/TBugReportDialogController.h"
-#include "gamewindow/characterselection/TCharacterSelectionController.h"
-#include "gamewindow/sidebar/TContainerStorageController.h"
 #include "gamewindow/TCooldownBarController.h"
-#include "gamewindow/dialogs/TCrashReportDialogController.h"
-#include "gamewindow/dialogs/TDeathDialogController.h"
-#include "gamewindow/base/TDialogStackController.h"
-#include "gamewindow/dialogs/TEditMinimapMarkerDialogController.h"
-#include "gamewindow/dialogs/TEditTextController.h"
-#include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/base/TGenericEnterTextDialogController.h"
+#include "gamewindow/base/TMessageDialogController.h"
+#include "gamewindow/chat/TChatController.h"
+#include "gamewindow/chat/TWhiteBlacklistDialogController.h"
+#include "gamewindow/dialogs/TBugReportDialogController.h"
+#include "gamewindow/dialogs/TDeathDialogController.h"
+#include "gamewindow/dialogs/TEditMinimapMarkerDialogController.h"
+#include "gamewindow/dialogs/TEditTextController.h"
 #include "gamewindow/dialogs/TInspectObjectDialogController.h"
 #include "gamewindow/dialogs/TInspectPlayerDialogController.h"
-#include "gamewindow/dialogs/TLinkCopyWarningDialogController.h"
-#include "gamewindow/characterselection/TLoginMessageDialog.h"
-#include "gamewindow/characterselection/TLoginSurveyInvitationDialog.h"
-#include "gamewindow/mapwindow/TMapWindowController.h"
-#include "gamewindow/base/TMessageDialogController.h"
-#include "gamewindow/options/TOptionMenuController.h"
-#include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/dialogs/TQuestLogController.h"
 #include "gamewindow/dialogs/TReportViolationController.h"
 #include "gamewindow/dialogs/TSelectOutfitDialogController.h"
 #include "gamewindow/dialogs/TServerModalDialogController.h"
+#include "gamewindow/dialogs/TSplitStackDialogController.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/options/TOptionMenuController.h"
+#include "gamewindow/prey/TPreyDialogController.h"
+#include "gamewindow/sidebar/TContainerStorageController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
-#include "gamewindow/dialogs/TSplitStackDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
-#include "gamewindow/dialogs/TSurveyInvitationDialogController.h"
-#include "gamewindow/dialogs/TTutorialHintDialogController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
-#include "gamewindow/characterselection/TTwoFactorTokenDialog.h"
-#include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
-#include "market/marketdialog/TMarketController.h"
-#include "input/MouseBindingTables.h"
-#include "input/TClipboardGameActionHandler.h"
-#include "input/TEventFilterManager.h"
-#include "input/actions/TGameActionAddTextMessage.h"
-#include "input/actions/TGameActionFinishedTutorialForCharacter.h"
-#include "input/actions/TGameActionQuitGame.h"
-#include "input/actions/TGameActionSetStatusLine.h"
-#include "input/actions/TGameActionSwitchClientOptions.h"
-#include "input/actions/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TKeyboardStatusStorage.h"
-#include "input/TMouseInputToGameActionMapper.h"
-#include "input/TOpenWebsiteGameActionHandler.h"
+#include "input/actions/TGameActionQuitGame.h"
+#include "input/actions/TGameActionTryToSwitchHotkeySet.h"
+#include "market/marketdialog/TMarketController.h"
 #include "sessiondump/TSessiondumpGameSession.h"
-#include "shared/TClipboardHelper.h"
-#include "shared/TClockService.h"
-#include "shared/TDownloadPool.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
-#include "shared/TRandomNumberGenerator.h"
-#include "shared/TRingBufferStopWatch.h"
-#include "systemsurvey/TFPSCounter.h"
-#include "systemsurvey/TFPSHistory.h"
-#include "systemsurvey/TFPSHistoryController.h"
-#include "systemsurvey/TFPSHistoryUploader.h"
-#include "systemsurvey/TSlidingFPSCounter.h"
 #include "tutorial/TTutorialSessiondumpGameSession.h"
-#include "velmoshared/ClientFileNames.h"
-#include "velmoshared/ConfigKeys.h"
-#include "velmoshared/ProcessWideInstances.h"
 #include "velmoshared/TCrashHandler.h"
-#include "velmoshared/TCrashReportFlow.h"
-#include "velmoshared/TPerformanceReport.h"
-#include "velmoshared/TVelmoClipboardHelper.h"
-#include "velmoshared/TVelmoFileSystemHelper.h"
-#include "velmoshared/TVelmoUrlTools.h"
 #include "velmoshared/VersionConstants.h"
 #include "client/GameClientWiring.h"
+#include "client/TGameSessionMetaInfoBuilder.h"
 
 namespace velmo::client {
 
@@ -129,7 +79,7 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
             m_pConnectingDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"),
                                              gamewindow::TMessageDialogController::cancelButtons());
         }
-        QTimer::singleShot(1, this, &TGameClient::onConnectClientToGameserver);
+        m_ConnectTimer.start();
     } else if (!m_ReloginWaitTimer.isActive()) {
         // Log out of the running game first; the login follows when its disconnect comes in time.
         Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(false));
@@ -284,8 +234,6 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pDeathDialog, session);
     if (m_pOptionMenuController) {
         m_pOptionMenuController->connectToGameSession(session);
-        // Closed once more before the premium time that goes with the new session arrives.
-        m_pOptionMenuController->closeDialog();
         m_pOptionMenuController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     handSessionTo(m_pStoreDialogController, session);
@@ -331,6 +279,14 @@ void TGameClient::onGameSessionDisconnectExpected(bool DisconnectWasExpected)
 
 void TGameClient::onAbortConnectClientToGameserver()
 {
+    // A Cancel before the connect timer ran: the credentials go below, so nothing may connect,
+    // and without a session the disconnect below leaves the box up.
+    if (m_ConnectTimer.isActive()) {
+        m_ConnectTimer.stop();
+        if (m_pConnectingDialog) {
+            m_pConnectingDialog->hideDialog();
+        }
+    }
     onGameSessionDisconnected();
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->resetAuthentication();

@@ -42,13 +42,9 @@ TClientOptions::TClientOptions(std::shared_ptr<shared::TVelmoFileSystemHelper> f
 void TClientOptions::loadFromJsonFile()
 {
     QStringList problems;
-    m_DocumentOnDisk = QJsonDocument();
     try {
         const QJsonDocument document = m_pFileSystemHelper ? m_pFileSystemHelper->loadClientOptions() : QJsonDocument();
         problems = readFromJsonDocument(QJsonDocument(TClientOptionsMigrator::migrate(document.object())));
-        if (problems.isEmpty()) {
-            m_DocumentOnDisk = document;
-        }
     } catch (const std::runtime_error &error) {
         problems.append(QString::fromLocal8Bit(error.what()));
         readFromJsonDocument(QJsonDocument());
@@ -378,6 +374,17 @@ void TClientOptions::addMissingGlobalShortcuts()
     m_HotkeyOptions.addMissingBindings(defaultHotkeySet(shared::hotkeysets::GlobalShortcuts));
 }
 
+bool TClientOptions::fileHolds(const QJsonDocument &document) const
+{
+    try {
+        return m_pFileSystemHelper->loadClientOptions() == document;
+    } catch (const std::exception &error) {
+        // Unreadable or not JSON: the save replaces it.
+        qDebug() << "The client options file is rewritten:" << error.what();
+        return false;
+    }
+}
+
 void TClientOptions::saveToJsonFile()
 {
     if (!m_pFileSystemHelper || isTutorialMode()) {
@@ -387,12 +394,12 @@ void TClientOptions::saveToJsonFile()
     // name raises std::out_of_range, which fails the save like a disk error does.
     try {
         // Every session change and every close of the options dialog saves; most find nothing new.
+        // The file itself is asked, not a memory of it: it may have been removed or edited since.
         const QJsonDocument document = writeToJsonDocument();
-        if (document == m_DocumentOnDisk) {
+        if (fileHolds(document)) {
             return;
         }
         m_pFileSystemHelper->writeClientOptions(document);
-        m_DocumentOnDisk = document;
     } catch (const std::exception &error) {
         const QString reason = QString::fromLocal8Bit(error.what());
         qWarning().noquote() << "Could not save the client options:" << reason;

@@ -115,8 +115,8 @@ public:
     bool loadFailed = false;
 
 public Q_SLOTS:
-    /// Writes clientoptions.json when the options differ from what it holds; does nothing in
-    /// tutorial mode or without a file system.
+    /// Writes clientoptions.json unless the file holds these options already (a missing or
+    /// different file is written); does nothing in tutorial mode or without a file system.
     virtual void saveToJsonFile();
 
 Q_SIGNALS:
@@ -144,6 +144,8 @@ Q_SIGNALS:
 private:
     void noteLoadProblems(const QStringList &problems);
     void keepUnreadableFile();
+    /// True when clientoptions.json is there and reads as this document.
+    bool fileHolds(const QJsonDocument &document) const;
 
     std::shared_ptr<shared::TVelmoFileSystemHelper> m_pFileSystemHelper;
     TGraphicsOptions m_GraphicsOptions;
@@ -167,9 +169,6 @@ private:
     TNetworkOptions m_NetworkOptions;
     bool m_ConvertedLegacyConfiguration = false;
     QString m_LoadErrorText;
-    /// What clientoptions.json holds as far as this object knows: as read, or as last written;
-    /// empty when unknown.
-    QJsonDocument m_DocumentOnDisk;
     EClientOptionsMode m_Mode = ClientOptionsModeNormal;
 };
 

@@ -481,6 +481,34 @@ TEST_F(TGameClientLoginTest, GameServerRefusingTheLoginShowsItsReasonAndLeadsBac
     EXPECT_TRUE(waitUntil([&] { return isShown(characterList); })) << "OK leads to the character list";
 }
 
+// The "connecting" box connects one event-loop turn after it came up. An Escape that is already
+// waiting (typed on a busy machine) is handled before that turn: nothing may connect after it.
+TEST_F(TGameClientLoginTest, CancelBeforeTheConnectTurnConnectsNothing)
+{
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    m_Server.setLoginAnswer(TTestGameServer::loginSuccessMessage());
+    const auto gameWindow = m_pClient->getGameWindowController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    gameWindow->loginPressed("tester", "secret");
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+    testsupport::TLogCapture log;
+
+    // No event-loop turn between the choice and the Escape: the connect is still to come.
+    characterList->loginCharacterByName("Tester");
+    const auto connecting = m_pClient->getConnectingDialog();
+    ASSERT_TRUE(isShown(connecting));
+    ASSERT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_FALSE(isShown(connecting));
+
+    testsupport::processEventsFor(500);
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(m_Server.connectionCount(), 0);
+    EXPECT_TRUE(log.messages().filter("Connection to gameserver").isEmpty()) << log.messages().join('\n').toStdString();
+    EXPECT_FALSE(gameWindow->isAuthenticated()) << "Cancel leads back to the login form";
+}
+
 // A player who presses Return again while the client connects: a second Return in the list, one
 // in the connecting box, one in whatever box comes next. One login at a time, and never a second
 // login on a connection that already carried one.

@@ -1,5 +1,11 @@
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -152,6 +158,65 @@ TEST_F(TClientOptionsLoadTest, savingShouldWriteTheFileOnlyWhenTheOptionsChanged
     EXPECT_NE(m_Layout.readFile(s_OptionsFile), marked);
     EXPECT_EQ(TClientOptions(helper()).getPlayerOptions().m_CombatMode, 3);
 }
+
+namespace {
+
+// What happens to the saved file while the client runs, and whether the next save writes it.
+struct TDiskChangeCase
+{
+    const char *m_Label;
+    std::function<void(TTempBaseLayout &)> m_Change;
+    bool m_Written;
+};
+void PrintTo(const TDiskChangeCase &diskCase, std::ostream *os) { *os << diskCase.m_Label; }
+
+class TClientOptionsDiskChangeTest : public TClientOptionsLoadTest,
+                                     public ::testing::WithParamInterface<TDiskChangeCase>
+{
+};
+
+} // namespace
+
+TEST_P(TClientOptionsDiskChangeTest, saveShouldWriteUnlessTheFileHoldsTheOptions)
+{
+    const auto options = load(hotkeysThenChat(QStringLiteral("hi")));
+    TPlayerOptions player;
+    player.m_CombatMode = 3;
+    options->setPlayerOptions(player);
+    options->saveToJsonFile();
+    // Dated back, so that a write shows in the modification time.
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6));
+    {
+        QFile file(m_Layout.path(s_OptionsFile));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+
+    GetParam().m_Change(m_Layout);
+    options->saveToJsonFile();
+
+    EXPECT_EQ(QFileInfo(m_Layout.path(s_OptionsFile)).lastModified() != longAgo, GetParam().m_Written);
+    const TClientOptions reloaded(helper());
+    EXPECT_FALSE(reloaded.loadFailed);
+    EXPECT_EQ(reloaded.getPlayerOptions().m_CombatMode, 3) << "the file holds the options in memory";
+    EXPECT_TRUE(reloaded.getHotkeyOptions() == options->getHotkeyOptions());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TClientOptionsDiskChangeTest,
+    ::testing::Values(TDiskChangeCase{"untouched", [](TTempBaseLayout &) {}, false},
+                      TDiskChangeCase{"removed",
+                                      [](TTempBaseLayout &layout) { QFile::remove(layout.path(s_OptionsFile)); }, true},
+                      TDiskChangeCase{"otherOptions",
+                                      [](TTempBaseLayout &layout) {
+                                          layout.writeFile(s_OptionsFile, hotkeysThenChat(QStringLiteral("bye")));
+                                      },
+                                      true},
+                      TDiskChangeCase{"emptied",
+                                      [](TTempBaseLayout &layout) { layout.writeFile(s_OptionsFile, QByteArray()); },
+                                      true},
+                      TDiskChangeCase{"notJson",
+                                      [](TTempBaseLayout &layout) { layout.writeFile(s_OptionsFile, "{ half"); }, true}),
+    [](const ::testing::TestParamInfo<TDiskChangeCase> &info) { return std::string(info.param.m_Label); });
 
 TEST_F(TClientOptionsLoadTest, failedSaveShouldBeSignalledAndNotEscape)
 {
