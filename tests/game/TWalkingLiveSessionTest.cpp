@@ -26,7 +26,9 @@
 #include "input/actions/TMovementIntentTargetCoordinate.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "protocol/TProtocolMessageQueue.h"
 #include "shared/TFileSystemHelper.h"
+#include "velmoprotobuf/server-messages.pb.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -58,6 +60,14 @@ QString sessionKeyOf(const TLocalWorld &world)
     return answer["session"].toObject()["sessionkey"].toString();
 }
 
+/// The live session, with the queue through which the server's translated messages reach its handlers.
+class TWalkingSession : public TGameserverGameSession
+{
+public:
+    using TGameserverGameSession::getProtocolMessageQueue;
+    using TGameserverGameSession::TGameserverGameSession;
+};
+
 /// The client's live session in the local world (still, without its wandering monsters), with
 /// the minimap storages the client hands it, drawn frame by frame as the window would.
 class TWalkingLiveSessionTest : public ::testing::Test
@@ -71,9 +81,9 @@ protected:
         pMetaInfo->m_LoginCredentials.m_SessionKey = sessionKeyOf(m_World);
         pMetaInfo->m_Character.m_CharacterName = QString::fromLatin1(TLocalWorld::Character);
         ASSERT_FALSE(pMetaInfo->m_LoginCredentials.m_SessionKey.isEmpty());
-        m_pSession = std::make_shared<TGameserverGameSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
-                                                              testsupport::generatedAppearanceInstanceFactory(),
-                                                              m_pOptions, nullptr, nullptr);
+        m_pSession = std::make_shared<TWalkingSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
+                                                       testsupport::generatedAppearanceInstanceFactory(), m_pOptions,
+                                                       nullptr, nullptr);
         m_pSession->initializeWithMetaInfo(pMetaInfo);
         m_pSession->setMinimapStorages(m_pTiles, m_pMarkers);
         m_pTiles->setWorldMapStorage(m_pSession->getWorldMapStorage());
@@ -137,7 +147,7 @@ protected:
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
     std::shared_ptr<minimap::TMinimapTileStorage> m_pTiles = std::make_shared<minimap::TMinimapTileStorage>();
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
-    std::shared_ptr<TGameserverGameSession> m_pSession;
+    std::shared_ptr<TWalkingSession> m_pSession;
 };
 
 TEST_F(TWalkingLiveSessionTest, aKeyPressShouldMoveThePlayerOnTheMapBeforeTheServerAnswers)
@@ -164,6 +174,37 @@ TEST_F(TWalkingLiveSessionTest, aRefusedStepShouldPutThePlayerBack)
     ASSERT_TRUE(framesUntil([this] { return player()->getPosition() == Start; }));
     EXPECT_EQ(shownAt(), Start);
     EXPECT_EQ(serverPosition(), Start);
+    EXPECT_FALSE(map()->getMovementFlagAt(Start));
+    EXPECT_FALSE(map()->getMovementFlagAt(EastOfStart));
+}
+
+// The server puts the player on another field (a teleport) before the step has reached it, and
+// tells so by describing the creature there, as one the client knows already.
+TEST_F(TWalkingLiveSessionTest, thePlayerCreatedElsewhereWhileAStepIsAheadShouldStandThereAlone)
+{
+    namespace proto = protobuf::protocol;
+    m_World.setAnswerDelay(60000);
+    pressAndRelease(2);
+    ASSERT_EQ(shownAt(), EastOfStart);
+
+    const TWorldMapCoordinate elsewhere(102, 101, 7);
+    auto pMessage = std::make_shared<proto::GameserverMessage>();
+    pMessage->set_type(proto::EGameserverMessageType_CreateOnMap);
+    auto &create = *pMessage->MutableExtension(proto::GameserverMessageCreateOnMap::payload);
+    create.mutable_position()->set_x(elsewhere.getX());
+    create.mutable_position()->set_y(elsewhere.getY());
+    create.mutable_position()->set_z(elsewhere.getZ());
+    create.set_stack_position(1);
+    create.mutable_object()->set_type_id(99);
+    auto &creature = *create.mutable_object()->MutableExtension(proto::CreatureData::creature_data);
+    creature.set_creature_id(TLocalWorld::PlayerId);
+    creature.set_previous_creature_id(TLocalWorld::PlayerId);
+    creature.set_direction(proto::EDirection_2);
+    creature.set_unpassable(true);
+    m_pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pMessage);
+
+    EXPECT_EQ(shownAt(), elsewhere);
+    EXPECT_EQ(map()->getField(elsewhere)->getStackPosition(player()->getPlaceholderInstance()), 1);
     EXPECT_FALSE(map()->getMovementFlagAt(Start));
     EXPECT_FALSE(map()->getMovementFlagAt(EastOfStart));
 }
