@@ -360,7 +360,6 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pChat, &Chat::sendGuildMessage, pQueue, &Queue::sendGuildMessage);
         connect(pChat, &Chat::sendTalkMessage, pQueue, &Queue::sendTalkMessage);
     }
-    // then:
     {
         using Market = market::TMarketProtocolMessageHandler;
         const Market *pMarket = m_pMarketProtocolMessageHandler.get();
@@ -390,7 +389,6 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(m_pPlayerTradeGameActionHandler.get(), &trade::TPlayerTradeGameActionHandler::sendTradeObject, pQueue,
                 &Queue::sendTradeObject);
     }
-    // then:
     {
         using Vip = creatures::TVipGameActionHandler;
         const Vip *pVip = m_pVipGameActionHandler.get();
@@ -399,14 +397,12 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pVip, &Vip::sendEditBuddy, pQueue, &Queue::sendEditBuddy);
         connect(pVip, &Vip::sendBuddyGroup, pQueue, &Queue::sendBuddyGroup);
     }
-    // then:
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
         connect(pQuestLog, &QuestLog::sendGetQuestLog, pQueue, &Queue::sendGetQuestLog);
         connect(pQuestLog, &QuestLog::sendGetQuestLine, pQueue, &Queue::sendGetQuestLine);
     }
-    // then:
     connect(m_pServerModalDialogProtocolMessageHandler.get(),
             &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue, &Queue::sendAnswerModalDialog);
     connect(m_pRuleViolationProtocolMessageHandler.get(),
@@ -432,7 +428,6 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pStore, &Store::sendTransferCurrency, pQueue, &Queue::sendTransferCurrency);
         connect(pStore, &Store::sendStoreEvent, pQueue, &Queue::sendStoreEvent);
     }
-    // then imbuing:
     {
         using Imbuing = imbuing::TImbuingProtocolMessageHandler;
         const Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();
