@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <QException>
 #include <google/protobuf/arena.h>
 #include "velmoprotobuf/appearances.pb.h"
 #include "velmoshared/GameTables.h"
@@ -63,26 +62,12 @@ constexpr size_t FrameGroupsPerBlock = 60 * 1024 / sizeof(TAppearanceType::TFram
 constexpr size_t TypeMemoryBlockSize = 60 * 1024;
 constexpr size_t ParseArenaBlockSize = 60 * 1024;
 
-/// Names the appearance a conversion failed on. A QException, as it was while the conversion ran
-/// on the thread pool: the asset manager lets it pass rather than taking it for a runtime error.
-class TConversionError : public QException
-{
-public:
-    explicit TConversionError(std::string text) : m_Text(std::move(text)) {}
-    const char *what() const noexcept override { return m_Text.c_str(); }
-    void raise() const override { throw *this; }
-    TConversionError *clone() const override { return new TConversionError(*this); }
-
-private:
-    std::string m_Text;
-};
-
 /// Converts the appearances in catalogue order, so a later duplicate id replaces an earlier one,
 /// and gathers each type's sheets while its sprites are still at hand.
 ///
-/// On the calling thread: spread over the thread pool, the conversion was no faster on eight
-/// threads than on one, since it is mostly allocation and reference counting on shared data, and
-/// the hand-over of the results cost as much again.
+/// On the calling thread: spread over several threads, the conversion was no faster on eight
+/// than on one, since it is mostly allocation and reference counting on shared data, and the
+/// hand-over of the results cost as much again.
 TTypesById convertCategory(EAppearanceCategory category,
                            const google::protobuf::RepeatedPtrField<proto::Appearance> &appearances,
                            sprites::TSpritesheetsMetadataManager *pMetadata,
@@ -99,7 +84,7 @@ TTypesById convertCategory(EAppearanceCategory category,
         try {
             type = convertAppearanceTypeFromProtobuf(category, appearance, *pMetadata, arena);
         } catch (const std::exception &error) {
-            throw TConversionError("appearance " + std::to_string(appearance.id()) + ": " + error.what());
+            throw std::runtime_error("appearance " + std::to_string(appearance.id()) + ": " + error.what());
         }
         spritesheets.addAsResolved(pMetadata, type);
         if (pObjects) {

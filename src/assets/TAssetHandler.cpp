@@ -41,8 +41,9 @@ void TAssetHandler::loadAppearances(const std::shared_ptr<shared::TReadOnlyMemor
     if (!m_pSpritesheetsMetadataManager) {
         throw std::runtime_error("m_pSpritesheetsMetadataManager == nullptr");
     }
-    // Whatever the conversion throws (a logic error of the catalogue, an exception carried
-    // back from the thread pool) becomes the one kind the asset manager reports for the file.
+    // Whatever the conversion throws (an error naming the appearance it failed on, a failed
+    // allocation, even something of no standard type) reaches the asset manager, which reports
+    // it for the file, as a std::runtime_error.
     try {
         m_pAppearancesManager->loadAppearances(pData->getData(), m_pSpritesheetsMetadataManager);
         m_pAppearancesManager->completeLoading(m_pSpritesheetsMetadataManager.get());

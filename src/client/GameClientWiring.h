@@ -27,8 +27,7 @@ void publishInto(TPublisher *publisher, game::TInternalGameActionRouter *router)
 template <typename TSubscriber>
 void subscribeTo(game::TInternalGameActionRouter *router, TSubscriber *subscriber)
 {
-    QObject::connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, subscriber,
-                     &TSubscriber::handleGameAction);
+    router->subscribe(subscriber, &TSubscriber::handleGameAction);
 }
 
 /// Controllers that follow the session drop the old one and take the new one (or none).

@@ -305,8 +305,8 @@ void TGameClient::createLenshelpManager()
         return;
     }
     m_pLenshelpManager = std::make_shared<qmlcomponents::TLenshelpManager>(m_pEngine, mainFrame);
-    connect(m_pGameActionRouter->getInternalRouter().get(), &game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pLenshelpManager.get(), &qmlcomponents::TLenshelpManager::handleGameAction);
+    m_pGameActionRouter->getInternalRouter()->subscribe(m_pLenshelpManager.get(),
+                                                        &qmlcomponents::TLenshelpManager::handleGameAction);
 }
 
 void TGameClient::createSidebarManager()
@@ -517,14 +517,15 @@ void TGameClient::wireGameActionRouting()
     subscribeTo(router, m_pMinimapMarkerGameActionHandler.get());
     subscribeTo(router, m_pEditMinimapMarkerDialogController.get());
     subscribeTo(router, m_pKeyboardShortcutHandler.get()); // the preset switches
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, this, &TGameClient::onFinishedTutorial);
-    connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
-            [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {
-                if (action && action->getType() == input::GameActionTypeSwitchClientOptions) {
-                    const auto &switchAction = static_cast<const input::TGameActionSwitchClientOptions &>(*action);
-                    switcher->switchMode(switchAction.getTargetMode());
-                }
-            });
+    router->subscribe(this, &TGameClient::onFinishedTutorial);
+    const auto switchMode =
+        [switcher = m_pClientOptionsModeSwitcher.get()](const std::shared_ptr<input::IGameAction> &action) {
+            if (action && action->getType() == input::GameActionTypeSwitchClientOptions) {
+                const auto &switchAction = static_cast<const input::TGameActionSwitchClientOptions &>(*action);
+                switcher->switchMode(switchAction.getTargetMode());
+            }
+        };
+    router->subscribe(m_pClientOptionsModeSwitcher.get(), switchMode);
 }
 
 void TGameClient::onFinishedTutorial(const std::shared_ptr<input::IGameAction> &action)

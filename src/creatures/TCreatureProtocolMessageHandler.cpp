@@ -227,9 +227,13 @@ std::shared_ptr<worldmap::IWorldMapAppearanceInstance>
 TCreatureProtocolMessageHandler::placeCreatureFromProtobuf(const CreatureData &Data,
                                                            const worldmap::TWorldMapCoordinate &Coordinate)
 {
+    // Looked up before the description is applied, which may put a new creature in its place.
+    const auto pStanding = m_pCreatureStorage->getCreature(Data.creature_id());
     const auto pCreature = applyCreatureDescription(Data);
     if (!pCreature)
         return nullptr;
+    if (pStanding)
+        m_pWorldMapStorage->liftCreatureForPlacement(pStanding, Coordinate);
     pCreature->setPosition(Coordinate);
     return pCreature->getPlaceholderInstance();
 }

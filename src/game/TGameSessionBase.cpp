@@ -178,30 +178,19 @@ void TGameSessionBase::connectGameActionRouting()
     // The handlers hear the router in this order: creatures, player, generic, container, world
     // map, use-with, chat, VIP, player trade, store, prey and battle list.
     const auto pRouter = m_pGameActionRouter->getInternalRouter();
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pCreaturesGameActionHandler.get(),
-            &creatures::TCreaturesGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
-            &TPlayerGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pGenericGameActionHandler.get(),
-            &input::TGenericGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pContainerGameActionHandler.get(),
-            &container::TContainerGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pWorldMapGameActionHandler.get(),
-            &worldmap::TWorldMapGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pUseWithGameActionHandler.get(),
-            &input::TUseWithGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pChatGameActionHandler.get(),
-            &chat::TChatGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pVipGameActionHandler.get(),
-            &creatures::TVipGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerTradeGameActionHandler.get(),
-            &trade::TPlayerTradeGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pStoreGameActionHandler.get(),
-            &store::TStoreGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pPreyGameActionHandler.get(),
-            &prey::TPreyGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal,
-            m_pBattleListGameActionHandler.get(), &creatures::TBattleListGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pCreaturesGameActionHandler.get(), &creatures::TCreaturesGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pContainerGameActionHandler.get(), &container::TContainerGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pWorldMapGameActionHandler.get(), &worldmap::TWorldMapGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pUseWithGameActionHandler.get(), &input::TUseWithGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pChatGameActionHandler.get(), &chat::TChatGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pVipGameActionHandler.get(), &creatures::TVipGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pPlayerTradeGameActionHandler.get(), &trade::TPlayerTradeGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pStoreGameActionHandler.get(), &store::TStoreGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pPreyGameActionHandler.get(), &prey::TPreyGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pBattleListGameActionHandler.get(),
+                       &creatures::TBattleListGameActionHandler::handleGameAction);
     // The publishers reach the router in this order: generic handler, use-with handler, player
     // handler, creatures handler, VIP storage, player trade handler, player protocol handler,
     // tutorial handler, chat handler, battle list handler.

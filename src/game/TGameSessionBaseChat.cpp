@@ -45,28 +45,24 @@ void TGameSessionBase::connectChatProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
     const Queue *pQueue = m_pProtocolMessageQueue.get();
-    // What a handler throws stays with it: the handlers connected after it still get the message.
-    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
-        Queue::connectHandler(pQueue, signal, pHandler, slot);
-    };
     {
         using Handler = chat::TChatProtocolMessageHandler;
         const Handler *pHandler = m_pChatProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedTalkMessage, pHandler, &Handler::handleTalkMessage);
-        connectHandler(&Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage);
-        connectHandler(&Queue::receivedOpenChannelMessage, pHandler, &Handler::handleOpenChannelMessage);
-        connectHandler(&Queue::receivedOpenOwnChannelMessage, pHandler, &Handler::handleOpenOwnChannelMessage);
-        connectHandler(&Queue::receivedCloseChannelMessage, pHandler, &Handler::handleCloseChannelMessage);
-        connectHandler(&Queue::receivedChannelsMessage, pHandler, &Handler::handleChannelsMessage);
-        connectHandler(&Queue::receivedPrivateChannelMessage, pHandler, &Handler::handlePrivateChannelMessage);
-        connectHandler(&Queue::receivedChannelEventMessage, pHandler, &Handler::handleChannelEventMessage);
+        pQueue->connectHandler(&Queue::receivedTalkMessage, pHandler, &Handler::handleTalkMessage);
+        pQueue->connectHandler(&Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage);
+        pQueue->connectHandler(&Queue::receivedOpenChannelMessage, pHandler, &Handler::handleOpenChannelMessage);
+        pQueue->connectHandler(&Queue::receivedOpenOwnChannelMessage, pHandler, &Handler::handleOpenOwnChannelMessage);
+        pQueue->connectHandler(&Queue::receivedCloseChannelMessage, pHandler, &Handler::handleCloseChannelMessage);
+        pQueue->connectHandler(&Queue::receivedChannelsMessage, pHandler, &Handler::handleChannelsMessage);
+        pQueue->connectHandler(&Queue::receivedPrivateChannelMessage, pHandler, &Handler::handlePrivateChannelMessage);
+        pQueue->connectHandler(&Queue::receivedChannelEventMessage, pHandler, &Handler::handleChannelEventMessage);
     }
     {
         using Handler = creatures::TVipProtocolMessageHandler;
         const Handler *pHandler = m_pVipProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedBuddyDataMessage, pHandler, &Handler::handleBuddyData);
-        connectHandler(&Queue::receivedBuddyStatusChangeMessage, pHandler, &Handler::handleBuddyStatusChange);
-        connectHandler(&Queue::receivedBuddyGroupDataMessage, pHandler, &Handler::handleBuddyGroupData);
+        pQueue->connectHandler(&Queue::receivedBuddyDataMessage, pHandler, &Handler::handleBuddyData);
+        pQueue->connectHandler(&Queue::receivedBuddyStatusChangeMessage, pHandler, &Handler::handleBuddyStatusChange);
+        pQueue->connectHandler(&Queue::receivedBuddyGroupDataMessage, pHandler, &Handler::handleBuddyGroupData);
     }
 }
 

@@ -66,62 +66,66 @@ void TGameSessionBase::connectItemProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
     const Queue *pQueue = m_pProtocolMessageQueue.get();
-    // What a handler throws stays with it: the handlers connected after it still get the message.
-    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
-        Queue::connectHandler(pQueue, signal, pHandler, slot);
-    };
     {
         using Container = container::TContainerProtocolMessageHandler;
         const Container *pContainer = m_pContainerProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedSetInventoryMessage, pContainer, &Container::handleSetInventoryMessage);
-        connectHandler(&Queue::receivedDeleteInventoryMessage, pContainer, &Container::handleDeleteInventoryMessage);
-        connectHandler(&Queue::receivedPlayerInventoryMessage, pContainer, &Container::handlePlayerInventoryMessage);
-        connectHandler(&Queue::receivedContainerMessage, pContainer, &Container::handleContainerMessage);
-        connectHandler(&Queue::receivedCloseContainerMessage, pContainer, &Container::handleCloseContainerMessage);
-        connectHandler(&Queue::receivedChangeInContainerMessage, pContainer,
-                       &Container::handleChangeInContainerMessage);
-        connectHandler(&Queue::receivedDeleteInContainerMessage, pContainer,
-                       &Container::handleDeleteInContainerMessage);
-        connectHandler(&Queue::receivedCreateInContainerMessage, pContainer,
-                       &Container::handleCreateInContainerMessage);
+        pQueue->connectHandler(&Queue::receivedSetInventoryMessage, pContainer, &Container::handleSetInventoryMessage);
+        pQueue->connectHandler(&Queue::receivedDeleteInventoryMessage, pContainer,
+                               &Container::handleDeleteInventoryMessage);
+        pQueue->connectHandler(&Queue::receivedPlayerInventoryMessage, pContainer,
+                               &Container::handlePlayerInventoryMessage);
+        pQueue->connectHandler(&Queue::receivedContainerMessage, pContainer, &Container::handleContainerMessage);
+        pQueue->connectHandler(&Queue::receivedCloseContainerMessage, pContainer,
+                               &Container::handleCloseContainerMessage);
+        pQueue->connectHandler(&Queue::receivedChangeInContainerMessage, pContainer,
+                               &Container::handleChangeInContainerMessage);
+        pQueue->connectHandler(&Queue::receivedDeleteInContainerMessage, pContainer,
+                               &Container::handleDeleteInContainerMessage);
+        pQueue->connectHandler(&Queue::receivedCreateInContainerMessage, pContainer,
+                               &Container::handleCreateInContainerMessage);
     }
     {
         using Market = market::TMarketProtocolMessageHandler;
         const Market *pMarket = m_pMarketProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedMarketEnterMessage, pMarket, &Market::handleMarketEnterMessage);
-        connectHandler(&Queue::receivedMarketLeaveMessage, pMarket, &Market::handleMarketLeaveMessage);
-        connectHandler(&Queue::receivedMarketDetailMessage, pMarket, &Market::handleMarketDetailMessage);
-        connectHandler(&Queue::receivedMarketBrowseMessage, pMarket, &Market::handleMarketBrowseMessage);
-        connectHandler(&Queue::receivedMessageMessage, pMarket, &Market::handleMessageMessage);
+        pQueue->connectHandler(&Queue::receivedMarketEnterMessage, pMarket, &Market::handleMarketEnterMessage);
+        pQueue->connectHandler(&Queue::receivedMarketLeaveMessage, pMarket, &Market::handleMarketLeaveMessage);
+        pQueue->connectHandler(&Queue::receivedMarketDetailMessage, pMarket, &Market::handleMarketDetailMessage);
+        pQueue->connectHandler(&Queue::receivedMarketBrowseMessage, pMarket, &Market::handleMarketBrowseMessage);
+        pQueue->connectHandler(&Queue::receivedMessageMessage, pMarket, &Market::handleMessageMessage);
     }
     {
         using NPCTrade = trade::TNPCTradeProtocolMessageHandler;
         const NPCTrade *pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedNPCOfferMessage, pNPCTrade, &NPCTrade::handleNPCOfferMessage);
-        connectHandler(&Queue::receivedPlayerGoodsMessage, pNPCTrade, &NPCTrade::handlePlayerGoodsMessage);
-        connectHandler(&Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
-        connectHandler(&Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
+        pQueue->connectHandler(&Queue::receivedNPCOfferMessage, pNPCTrade, &NPCTrade::handleNPCOfferMessage);
+        pQueue->connectHandler(&Queue::receivedPlayerGoodsMessage, pNPCTrade, &NPCTrade::handlePlayerGoodsMessage);
+        pQueue->connectHandler(&Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
+        pQueue->connectHandler(&Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
         using PlayerTrade = trade::TPlayerTradeProtocolMessageHandler;
         const PlayerTrade *pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedOwnOfferMessage, pPlayerTrade, &PlayerTrade::handleOwnOfferMessage);
-        connectHandler(&Queue::receivedCounterOfferMessage, pPlayerTrade, &PlayerTrade::handleCounterOfferMessage);
-        connectHandler(&Queue::receivedCloseTradeMessage, pPlayerTrade, &PlayerTrade::handleCloseTradeMessage);
+        pQueue->connectHandler(&Queue::receivedOwnOfferMessage, pPlayerTrade, &PlayerTrade::handleOwnOfferMessage);
+        pQueue->connectHandler(&Queue::receivedCounterOfferMessage, pPlayerTrade,
+                               &PlayerTrade::handleCounterOfferMessage);
+        pQueue->connectHandler(&Queue::receivedCloseTradeMessage, pPlayerTrade, &PlayerTrade::handleCloseTradeMessage);
     }
     {
         using Store = store::TStoreProtocolMessageHandler;
         const Store *pStore = m_pStoreProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedLoginSuccessMessage, pStore, &Store::handleLoginSuccessMessage);
-        connectHandler(&Queue::receivedIngameShopMessage, pStore, &Store::handleIngameShopMessage);
-        connectHandler(&Queue::receivedIngameShopOffersMessage, pStore, &Store::handleIngameShopOffersMessage);
-        connectHandler(&Queue::receivedRequestPurchaseDataMessage, pStore, &Store::handleRequestPurchaseDataMessage);
-        connectHandler(&Queue::receivedCreditBalanceMessage, pStore, &Store::handleCreditBalanceMessage);
-        connectHandler(&Queue::receivedUpdatingShopBalanceMessage, pStore, &Store::handleUpdatingShopBalanceMessage);
-        connectHandler(&Queue::receivedTransactionHistoryMessage, pStore, &Store::handleTransactionHistoryMessage);
-        connectHandler(&Queue::receivedIngameShopSuccessMessage, pStore, &Store::handleIngameShopSuccessMessage);
-        connectHandler(&Queue::receivedIngameShopErrorMessage, pStore, &Store::handleIngameShopErrorMessage);
-        connectHandler(&Queue::receivedSetStoreDeeplinkMessage, pStore, &Store::handleSetStoreDeeplinkMessage);
-        connectHandler(&Queue::receivedStoreButtonIndicatorsMessage, pStore,
-                       &Store::handleStoreButtonIndicatorsMessage);
+        pQueue->connectHandler(&Queue::receivedLoginSuccessMessage, pStore, &Store::handleLoginSuccessMessage);
+        pQueue->connectHandler(&Queue::receivedIngameShopMessage, pStore, &Store::handleIngameShopMessage);
+        pQueue->connectHandler(&Queue::receivedIngameShopOffersMessage, pStore, &Store::handleIngameShopOffersMessage);
+        pQueue->connectHandler(&Queue::receivedRequestPurchaseDataMessage, pStore,
+                               &Store::handleRequestPurchaseDataMessage);
+        pQueue->connectHandler(&Queue::receivedCreditBalanceMessage, pStore, &Store::handleCreditBalanceMessage);
+        pQueue->connectHandler(&Queue::receivedUpdatingShopBalanceMessage, pStore,
+                               &Store::handleUpdatingShopBalanceMessage);
+        pQueue->connectHandler(&Queue::receivedTransactionHistoryMessage, pStore,
+                               &Store::handleTransactionHistoryMessage);
+        pQueue->connectHandler(&Queue::receivedIngameShopSuccessMessage, pStore,
+                               &Store::handleIngameShopSuccessMessage);
+        pQueue->connectHandler(&Queue::receivedIngameShopErrorMessage, pStore, &Store::handleIngameShopErrorMessage);
+        pQueue->connectHandler(&Queue::receivedSetStoreDeeplinkMessage, pStore, &Store::handleSetStoreDeeplinkMessage);
+        pQueue->connectHandler(&Queue::receivedStoreButtonIndicatorsMessage, pStore,
+                               &Store::handleStoreButtonIndicatorsMessage);
     }
 }
 

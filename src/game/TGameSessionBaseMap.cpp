@@ -60,49 +60,48 @@ void TGameSessionBase::connectMapProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
     const Queue *pQueue = m_pProtocolMessageQueue.get();
-    // What a handler throws stays with it: the handlers connected after it still get the message.
-    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
-        Queue::connectHandler(pQueue, signal, pHandler, slot);
-    };
     {
         using Handler = effects::TEffectProtocolMessageHandler;
         const Handler *pHandler = m_pEffectProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedGraphicalEffectMessage, pHandler, &Handler::handleGraphicalEffectMessage);
-        connectHandler(&Queue::receivedMissileEffectMessage, pHandler, &Handler::handleMissileEffectMessage);
+        pQueue->connectHandler(&Queue::receivedGraphicalEffectMessage, pHandler,
+                               &Handler::handleGraphicalEffectMessage);
+        pQueue->connectHandler(&Queue::receivedMissileEffectMessage, pHandler, &Handler::handleMissileEffectMessage);
     }
     {
         using Handler = worldmap::TWorldmapProtocolMessageHandler;
         const Handler *pHandler = m_pWorldmapProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedCreateOnMapMessage, pHandler, &Handler::handleCreateOnMapMessage);
-        connectHandler(&Queue::receivedChangeOnMapMessage, pHandler, &Handler::handleChangeOnMapMessage);
-        connectHandler(&Queue::receivedDeleteOnMapMessage, pHandler, &Handler::handleDeleteOnMapMessage);
-        connectHandler(&Queue::receivedFullMapMessage, pHandler, &Handler::handleFullMapMessage);
-        connectHandler(&Queue::receivedLeftColumnMessage, pHandler, &Handler::handleLeftColumnMessage);
-        connectHandler(&Queue::receivedRightColumnMessage, pHandler, &Handler::handleRightColumnMessage);
-        connectHandler(&Queue::receivedTopRowMessage, pHandler, &Handler::handleTopRowMessage);
-        connectHandler(&Queue::receivedBottomRowMessage, pHandler, &Handler::handleBottomRowMessage);
-        connectHandler(&Queue::receivedTopFloorMessage, pHandler, &Handler::handleTopFloorMessage);
-        connectHandler(&Queue::receivedBottomFloorMessage, pHandler, &Handler::handleBottomFloorMessage);
-        connectHandler(&Queue::receivedFieldDataMessage, pHandler, &Handler::handleFieldDataMessage);
-        connectHandler(&Queue::receivedAmbientLightMessage, pHandler, &Handler::handleAmbientLightMessage);
+        pQueue->connectHandler(&Queue::receivedCreateOnMapMessage, pHandler, &Handler::handleCreateOnMapMessage);
+        pQueue->connectHandler(&Queue::receivedChangeOnMapMessage, pHandler, &Handler::handleChangeOnMapMessage);
+        pQueue->connectHandler(&Queue::receivedDeleteOnMapMessage, pHandler, &Handler::handleDeleteOnMapMessage);
+        pQueue->connectHandler(&Queue::receivedFullMapMessage, pHandler, &Handler::handleFullMapMessage);
+        pQueue->connectHandler(&Queue::receivedLeftColumnMessage, pHandler, &Handler::handleLeftColumnMessage);
+        pQueue->connectHandler(&Queue::receivedRightColumnMessage, pHandler, &Handler::handleRightColumnMessage);
+        pQueue->connectHandler(&Queue::receivedTopRowMessage, pHandler, &Handler::handleTopRowMessage);
+        pQueue->connectHandler(&Queue::receivedBottomRowMessage, pHandler, &Handler::handleBottomRowMessage);
+        pQueue->connectHandler(&Queue::receivedTopFloorMessage, pHandler, &Handler::handleTopFloorMessage);
+        pQueue->connectHandler(&Queue::receivedBottomFloorMessage, pHandler, &Handler::handleBottomFloorMessage);
+        pQueue->connectHandler(&Queue::receivedFieldDataMessage, pHandler, &Handler::handleFieldDataMessage);
+        pQueue->connectHandler(&Queue::receivedAmbientLightMessage, pHandler, &Handler::handleAmbientLightMessage);
     }
     {
         using Handler = creatures::TCreatureProtocolMessageHandler;
         Handler *pHandler = m_pCreatureProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedMoveCreatureMessage, pHandler, &Handler::handleMoveCreatureMessage);
-        connectHandler(&Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage);
-        connectHandler(&Queue::receivedCreatureOutfitMessage, pHandler, &Handler::handleCreatureOutfitMessage);
-        connectHandler(&Queue::receivedCreatureHealthMessage, pHandler, &Handler::handleCreatureHealthMessage);
-        connectHandler(&Queue::receivedCreatureSpeedMessage, pHandler, &Handler::handleCreatureSpeedMessage);
-        connectHandler(&Queue::receivedCreatureSkullMessage, pHandler, &Handler::handleCreatureSkullMessage);
-        connectHandler(&Queue::receivedCreaturePartyMessage, pHandler, &Handler::handleCreaturePartyMessage);
-        connectHandler(&Queue::receivedInspectionStateMessage, pHandler, &Handler::handleInspectionStateMessage);
-        connectHandler(&Queue::receivedCreatureUnpassMessage, pHandler, &Handler::handleCreatureUnpassMessage);
-        connectHandler(&Queue::receivedCreatureMarksMessage, pHandler, &Handler::handleCreatureMarksMessage);
-        connectHandler(&Queue::receivedCreatureDataMessage, pHandler, &Handler::handleCreatureDataMessage);
-        connectHandler(&Queue::receivedCreatureLightMessage, pHandler, &Handler::handleCreatureLightMessage);
-        connectHandler(&Queue::receivedClearTargetMessage, pHandler, &Handler::handleClearTargetMessage);
-        connectHandler(&Queue::receivedCreaturePvPHelpersMessage, pHandler, &Handler::handleCreaturePvPHelpersMessage);
+        pQueue->connectHandler(&Queue::receivedMoveCreatureMessage, pHandler, &Handler::handleMoveCreatureMessage);
+        pQueue->connectHandler(&Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage);
+        pQueue->connectHandler(&Queue::receivedCreatureOutfitMessage, pHandler, &Handler::handleCreatureOutfitMessage);
+        pQueue->connectHandler(&Queue::receivedCreatureHealthMessage, pHandler, &Handler::handleCreatureHealthMessage);
+        pQueue->connectHandler(&Queue::receivedCreatureSpeedMessage, pHandler, &Handler::handleCreatureSpeedMessage);
+        pQueue->connectHandler(&Queue::receivedCreatureSkullMessage, pHandler, &Handler::handleCreatureSkullMessage);
+        pQueue->connectHandler(&Queue::receivedCreaturePartyMessage, pHandler, &Handler::handleCreaturePartyMessage);
+        pQueue->connectHandler(&Queue::receivedInspectionStateMessage, pHandler,
+                               &Handler::handleInspectionStateMessage);
+        pQueue->connectHandler(&Queue::receivedCreatureUnpassMessage, pHandler, &Handler::handleCreatureUnpassMessage);
+        pQueue->connectHandler(&Queue::receivedCreatureMarksMessage, pHandler, &Handler::handleCreatureMarksMessage);
+        pQueue->connectHandler(&Queue::receivedCreatureDataMessage, pHandler, &Handler::handleCreatureDataMessage);
+        pQueue->connectHandler(&Queue::receivedCreatureLightMessage, pHandler, &Handler::handleCreatureLightMessage);
+        pQueue->connectHandler(&Queue::receivedClearTargetMessage, pHandler, &Handler::handleClearTargetMessage);
+        pQueue->connectHandler(&Queue::receivedCreaturePvPHelpersMessage, pHandler,
+                               &Handler::handleCreaturePvPHelpersMessage);
     }
 }
 
@@ -148,10 +147,9 @@ void TGameSessionBase::setMinimapStorages(std::shared_ptr<minimap::TMinimapTileS
         m_pMinimapProtocolMessageHandler =
             std::make_shared<minimap::TMinimapProtocolMessageHandler>(std::move(pMarkerStorage), getClockService());
         if (m_pProtocolMessageQueue) {
-            protocol::TProtocolMessageQueue::connectHandler(
-                m_pProtocolMessageQueue.get(), &protocol::TProtocolMessageQueue::receivedAutomapFlagMessage,
-                m_pMinimapProtocolMessageHandler.get(),
-                &minimap::TMinimapProtocolMessageHandler::handleAutomapFlagMessage);
+            m_pProtocolMessageQueue->connectHandler(&protocol::TProtocolMessageQueue::receivedAutomapFlagMessage,
+                                                    m_pMinimapProtocolMessageHandler.get(),
+                                                    &minimap::TMinimapProtocolMessageHandler::handleAutomapFlagMessage);
         }
     }
     if (m_pCreatureProtocolMessageHandler) {

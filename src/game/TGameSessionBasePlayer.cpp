@@ -47,33 +47,30 @@ void TGameSessionBase::connectPlayerProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
     const Queue *pQueue = m_pProtocolMessageQueue.get();
-    // What a handler throws stays with it: the handlers connected after it still get the message.
-    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
-        Queue::connectHandler(pQueue, signal, pHandler, slot);
-    };
     {
         using Handler = creatures::TUnjustifiedPointsProtocolMessageHandler;
         const Handler *pHandler = m_pUnjustifiedPointsProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedUnjustifiedPointsMessage, pHandler, &Handler::handleUnjustifiedPoints);
-        connectHandler(&Queue::receivedPvpSituationsMessage, pHandler, &Handler::handlePvpSituations);
+        pQueue->connectHandler(&Queue::receivedUnjustifiedPointsMessage, pHandler, &Handler::handleUnjustifiedPoints);
+        pQueue->connectHandler(&Queue::receivedPvpSituationsMessage, pHandler, &Handler::handlePvpSituations);
     }
     {
         using Player = TPlayerProtocolMessageHandler;
         Player *player = m_pPlayerProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedPlayerDataBasicMessage, player, &Player::handlePlayerDataBasicMessage);
-        connectHandler(&Queue::receivedPlayerDataCurrentMessage, player, &Player::handlePlayerDataCurrentMessage);
-        connectHandler(&Queue::receivedPlayerSkillsMessage, player, &Player::handlePlayerSkillsMessage);
-        connectHandler(&Queue::receivedPlayerStateMessage, player, &Player::handlePlayerStateMessage);
-        connectHandler(&Queue::receivedCreatureSpeedMessage, player, &Player::handleCreatureSpeedMessage);
-        connectHandler(&Queue::receivedSnapBackMessage, player, &Player::handleSnapBackMessage);
-        connectHandler(&Queue::receivedSetTacticsMessage, player, &Player::handleSetTacticsMessage);
-        connectHandler(&Queue::receivedOutfitMessage, player, &Player::handleOutfitMessage);
-        connectHandler(&Queue::receivedSpellDelayMessage, player, &Player::handleSpellDelayMessage);
-        connectHandler(&Queue::receivedSpellGroupDelayMessage, player, &Player::handleSpellGroupDelayMessage);
-        connectHandler(&Queue::receivedBlessingsMessage, player, &Player::handleBlessingsMessage);
-        connectHandler(&Queue::receivedSwitchPresetMessage, player, &Player::handleSwitchPresetMessage);
-        connectHandler(&Queue::receivedLoginSuccessMessage, player, &Player::handleLoginSuccessMessage);
-        connectHandler(&Queue::receivedResourceBalanceMessage, player, &Player::handleResourceBalanceMessage);
+        pQueue->connectHandler(&Queue::receivedPlayerDataBasicMessage, player, &Player::handlePlayerDataBasicMessage);
+        pQueue->connectHandler(&Queue::receivedPlayerDataCurrentMessage, player,
+                               &Player::handlePlayerDataCurrentMessage);
+        pQueue->connectHandler(&Queue::receivedPlayerSkillsMessage, player, &Player::handlePlayerSkillsMessage);
+        pQueue->connectHandler(&Queue::receivedPlayerStateMessage, player, &Player::handlePlayerStateMessage);
+        pQueue->connectHandler(&Queue::receivedCreatureSpeedMessage, player, &Player::handleCreatureSpeedMessage);
+        pQueue->connectHandler(&Queue::receivedSnapBackMessage, player, &Player::handleSnapBackMessage);
+        pQueue->connectHandler(&Queue::receivedSetTacticsMessage, player, &Player::handleSetTacticsMessage);
+        pQueue->connectHandler(&Queue::receivedOutfitMessage, player, &Player::handleOutfitMessage);
+        pQueue->connectHandler(&Queue::receivedSpellDelayMessage, player, &Player::handleSpellDelayMessage);
+        pQueue->connectHandler(&Queue::receivedSpellGroupDelayMessage, player, &Player::handleSpellGroupDelayMessage);
+        pQueue->connectHandler(&Queue::receivedBlessingsMessage, player, &Player::handleBlessingsMessage);
+        pQueue->connectHandler(&Queue::receivedSwitchPresetMessage, player, &Player::handleSwitchPresetMessage);
+        pQueue->connectHandler(&Queue::receivedLoginSuccessMessage, player, &Player::handleLoginSuccessMessage);
+        pQueue->connectHandler(&Queue::receivedResourceBalanceMessage, player, &Player::handleResourceBalanceMessage);
         // Replays send only these: the player's own movement.
         connect(player, &Player::sendGoNorth, pQueue, &Queue::sendGoNorth);
         connect(player, &Player::sendGoEast, pQueue, &Queue::sendGoEast);
@@ -94,13 +91,13 @@ void TGameSessionBase::connectPlayerProtocolMessageHandlers()
 
         using Game = TGameProtocolMessageHandler;
         Game *game = m_pGameProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedLoginSuccessMessage, game, &Game::handleLoginSuccessMessage);
-        connectHandler(&Queue::receivedInspectionListMessage, game, &Game::handleInspectionListMessage);
+        pQueue->connectHandler(&Queue::receivedLoginSuccessMessage, game, &Game::handleLoginSuccessMessage);
+        pQueue->connectHandler(&Queue::receivedInspectionListMessage, game, &Game::handleInspectionListMessage);
 
         using Premium = TPremiumProtocolMessageHandler;
         Premium *premium = m_pPremiumProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
-        connectHandler(&Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
+        pQueue->connectHandler(&Queue::receivedPlayerDataBasicMessage, premium, &Premium::handlePlayerDataBasicMessage);
+        pQueue->connectHandler(&Queue::receivedPremiumTriggerMessage, premium, &Premium::handlePremiumTriggerMessage);
     }
 }
 

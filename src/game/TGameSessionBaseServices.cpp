@@ -46,51 +46,51 @@ void TGameSessionBase::connectServiceProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
     const Queue *pQueue = m_pProtocolMessageQueue.get();
-    // What a handler throws stays with it: the handlers connected after it still get the message.
-    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
-        Queue::connectHandler(pQueue, signal, pHandler, slot);
-    };
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedQuestLogMessage, pQuestLog, &QuestLog::handleQuestLogMessage);
-        connectHandler(&Queue::receivedQuestLineMessage, pQuestLog, &QuestLog::handleQuestLineMessage);
+        pQueue->connectHandler(&Queue::receivedQuestLogMessage, pQuestLog, &QuestLog::handleQuestLogMessage);
+        pQueue->connectHandler(&Queue::receivedQuestLineMessage, pQuestLog, &QuestLog::handleQuestLineMessage);
     }
     {
         using Dialog = TServerModalDialogProtocolMessageHandler;
-        connectHandler(&Queue::receivedShowModalDialogMessage, m_pServerModalDialogProtocolMessageHandler.get(),
-                       &Dialog::handleShowModalDialogMessage);
+        pQueue->connectHandler(&Queue::receivedShowModalDialogMessage, m_pServerModalDialogProtocolMessageHandler.get(),
+                               &Dialog::handleShowModalDialogMessage);
     }
-    connectHandler(&Queue::receivedMessageMessage, m_pRuleViolationProtocolMessageHandler.get(),
-                   &reporting::TRuleViolationProtocolMessageHandler::handleMessageMessage);
+    pQueue->connectHandler(&Queue::receivedMessageMessage, m_pRuleViolationProtocolMessageHandler.get(),
+                           &reporting::TRuleViolationProtocolMessageHandler::handleMessageMessage);
     {
         using EditText = TEditTextProtocolMessageHandler;
         const EditText *pEditText = m_pEditTextProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedEditTextMessage, pEditText, &EditText::handleEditTextMessage);
-        connectHandler(&Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
-        connectHandler(&Queue::receivedEditGuildMessageMessage, pEditText, &EditText::handleEditGuildMessageMessage);
+        pQueue->connectHandler(&Queue::receivedEditTextMessage, pEditText, &EditText::handleEditTextMessage);
+        pQueue->connectHandler(&Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
+        pQueue->connectHandler(&Queue::receivedEditGuildMessageMessage, pEditText,
+                               &EditText::handleEditGuildMessageMessage);
     }
-    connectHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
-                   &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
+    pQueue->connectHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
+                           &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
     {
         using Prey = prey::TPreyProtocolMessageHandler;
         const Prey *pPrey = m_pPreyProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedPreyFreeListRerollAvailabilityMessage, pPrey,
-                       &Prey::handlePreyFreeListRerollAvailabilityMessage);
-        connectHandler(&Queue::receivedPreyTimeLeftMessage, pPrey, &Prey::handlePreyTimeLeftMessage);
-        connectHandler(&Queue::receivedPreyDataMessage, pPrey, &Prey::handlePreyDataMessage);
-        connectHandler(&Queue::receivedPreyListRerollPriceMessage, pPrey, &Prey::handlePreyListRerollPriceMessage);
-        connectHandler(&Queue::receivedResourceBalanceMessage, pPrey, &Prey::handleResourceBalanceMessage);
-        connectHandler(&Queue::receivedShowMessageDialogMessage, pPrey, &Prey::handleShowMessageDialogMessage);
+        pQueue->connectHandler(&Queue::receivedPreyFreeListRerollAvailabilityMessage, pPrey,
+                               &Prey::handlePreyFreeListRerollAvailabilityMessage);
+        pQueue->connectHandler(&Queue::receivedPreyTimeLeftMessage, pPrey, &Prey::handlePreyTimeLeftMessage);
+        pQueue->connectHandler(&Queue::receivedPreyDataMessage, pPrey, &Prey::handlePreyDataMessage);
+        pQueue->connectHandler(&Queue::receivedPreyListRerollPriceMessage, pPrey,
+                               &Prey::handlePreyListRerollPriceMessage);
+        pQueue->connectHandler(&Queue::receivedResourceBalanceMessage, pPrey, &Prey::handleResourceBalanceMessage);
+        pQueue->connectHandler(&Queue::receivedShowMessageDialogMessage, pPrey, &Prey::handleShowMessageDialogMessage);
     }
     {
         using Imbuing = imbuing::TImbuingProtocolMessageHandler;
         const Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedImbuingDialogRefreshMessage, pImbuing,
-                       &Imbuing::handleImbuingDialogRefreshMessage);
-        connectHandler(&Queue::receivedShowMessageDialogMessage, pImbuing, &Imbuing::handleShowMessageDialogMessage);
-        connectHandler(&Queue::receivedCloseImbuingDialogMessage, pImbuing, &Imbuing::handleCloseImbuingDialogMessage);
-        connectHandler(&Queue::receivedDeadMessage, pImbuing, &Imbuing::handleDeadMessage);
+        pQueue->connectHandler(&Queue::receivedImbuingDialogRefreshMessage, pImbuing,
+                               &Imbuing::handleImbuingDialogRefreshMessage);
+        pQueue->connectHandler(&Queue::receivedShowMessageDialogMessage, pImbuing,
+                               &Imbuing::handleShowMessageDialogMessage);
+        pQueue->connectHandler(&Queue::receivedCloseImbuingDialogMessage, pImbuing,
+                               &Imbuing::handleCloseImbuingDialogMessage);
+        pQueue->connectHandler(&Queue::receivedDeadMessage, pImbuing, &Imbuing::handleDeadMessage);
     }
 }
 

@@ -191,10 +191,9 @@ void TGameserverGameSession::connectGameActionRouting()
     TGameSessionBase::connectGameActionRouting();
     const auto pRouter = m_pGameActionRouter->getInternalRouter();
     using Router = TInternalGameActionRouter;
-    connect(pRouter.get(), &Router::publishGameActionInternal, m_pPlayerMovementGameActionHandler.get(),
-            &input::TPlayerMovementGameActionHandler::handleGameAction);
-    connect(pRouter.get(), &Router::publishGameActionInternal, m_pPlayerMovementIntentHandler.get(),
-            &input::TPlayerMovementIntentHandler::handleGameAction);
+    pRouter->subscribe(m_pPlayerMovementGameActionHandler.get(),
+                       &input::TPlayerMovementGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pPlayerMovementIntentHandler.get(), &input::TPlayerMovementIntentHandler::handleGameAction);
     connect(m_pPlayerMovementGameActionHandler.get(), &input::TPlayerMovementGameActionHandler::publishGameAction,
             pRouter.get(), &Router::handleGameActionInternal);
     connect(m_pPlayerMovementIntentHandler.get(), &input::TPlayerMovementIntentHandler::publishGameAction,
@@ -257,35 +256,32 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     // the login success goes to the creature, player, game and store handlers first.
     using Queue = protocol::TProtocolMessageQueue;
     Queue *pQueue = m_pProtocolMessageQueue.get();
-    // What a handler throws stays with it: the handlers connected after it still get the message.
-    const auto connectHandler = [pQueue](auto signal, const auto *pHandler, auto slot) {
-        Queue::connectHandler(pQueue, signal, pHandler, slot);
-    };
     {
         using Login = authentication::TLoginProtocolMessageHandler;
         Login *pLogin = m_pLoginProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedLoginChallengeMessage, pLogin, &Login::buildLoginMessage);
-        connectHandler(&Queue::receivedLoginErrorMessage, pLogin, &Login::handleLoginErrorMessage);
-        connectHandler(&Queue::receivedLoginWaitMessage, pLogin, &Login::handleLoginWaitMessage);
-        connectHandler(&Queue::receivedLoginAdviceMessage, pLogin, &Login::handleLoginAdviceMessage);
-        connectHandler(&Queue::receivedLoginSuccessMessage, pLogin, &Login::handleLoginSuccessMessage);
+        pQueue->connectHandler(&Queue::receivedLoginChallengeMessage, pLogin, &Login::buildLoginMessage);
+        pQueue->connectHandler(&Queue::receivedLoginErrorMessage, pLogin, &Login::handleLoginErrorMessage);
+        pQueue->connectHandler(&Queue::receivedLoginWaitMessage, pLogin, &Login::handleLoginWaitMessage);
+        pQueue->connectHandler(&Queue::receivedLoginAdviceMessage, pLogin, &Login::handleLoginAdviceMessage);
+        pQueue->connectHandler(&Queue::receivedLoginSuccessMessage, pLogin, &Login::handleLoginSuccessMessage);
         connect(pLogin, &Login::sendLoginMessage, pQueue, &Queue::sendLogin);
     }
     {
         using Game = TGameProtocolMessageHandler;
         Game *pGame = m_pGameProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedPendingStateEnteredMessage, pGame, &Game::handlePendingStateEnteredMessage);
-        connectHandler(&Queue::receivedDeadMessage, pGame, &Game::handleDeadMessage);
+        pQueue->connectHandler(&Queue::receivedPendingStateEnteredMessage, pGame,
+                               &Game::handlePendingStateEnteredMessage);
+        pQueue->connectHandler(&Queue::receivedDeadMessage, pGame, &Game::handleDeadMessage);
         connect(pGame, &Game::sendEnterWorldMessage, pQueue, &Queue::sendEnterWorld);
         connect(pGame, &Game::expectDisconnect, this, &TGameserverGameSession::onQuitMessageTriggeredByPlayer);
     }
     {
         using Quality = network::TNetworkQualityProtocolMessageHandler;
         Quality *pQuality = m_pNetworkQualityProtocolMessageHandler.get();
-        connectHandler(&Queue::receivedMessage, pQuality, &Quality::handleMessage);
-        connectHandler(&Queue::receivedPingMessage, pQuality, &Quality::handlePingMessage);
-        connectHandler(&Queue::receivedPingBackMessage, pQuality, &Quality::handlePingBackMessage);
-        connectHandler(&Queue::receivedLoginSuccessMessage, pQuality, &Quality::handleLoginSuccessMessage);
+        pQueue->connectHandler(&Queue::receivedMessage, pQuality, &Quality::handleMessage);
+        pQueue->connectHandler(&Queue::receivedPingMessage, pQuality, &Quality::handlePingMessage);
+        pQueue->connectHandler(&Queue::receivedPingBackMessage, pQuality, &Quality::handlePingBackMessage);
+        pQueue->connectHandler(&Queue::receivedLoginSuccessMessage, pQuality, &Quality::handleLoginSuccessMessage);
         connect(pQuality, &Quality::sendPingBackMessage, pQueue, &Queue::sendPingBack);
         connect(pQuality, &Quality::sendPingMessage, pQueue, &Queue::sendPing);
         connect(pQuality, &Quality::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
@@ -348,8 +344,8 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     }
     connect(pPlayerActions, &PlayerActions::sendSetTactics, pQueue, &Queue::sendSetTactics);
     using Player = TPlayerProtocolMessageHandler;
-    connectHandler(&Queue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
-                   &Player::handleWorldEnteredMessage);
+    pQueue->connectHandler(&Queue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
+                           &Player::handleWorldEnteredMessage);
     {
         using Chat = chat::TChatGameActionHandler;
         const Chat *pChat = m_pChatGameActionHandler.get();
@@ -364,7 +360,6 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pChat, &Chat::sendGuildMessage, pQueue, &Queue::sendGuildMessage);
         connect(pChat, &Chat::sendTalkMessage, pQueue, &Queue::sendTalkMessage);
     }
-    // then:
     {
         using Market = market::TMarketProtocolMessageHandler;
         const Market *pMarket = m_pMarketProtocolMessageHandler.get();
@@ -394,7 +389,6 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(m_pPlayerTradeGameActionHandler.get(), &trade::TPlayerTradeGameActionHandler::sendTradeObject, pQueue,
                 &Queue::sendTradeObject);
     }
-    // then:
     {
         using Vip = creatures::TVipGameActionHandler;
         const Vip *pVip = m_pVipGameActionHandler.get();
@@ -403,14 +397,12 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pVip, &Vip::sendEditBuddy, pQueue, &Queue::sendEditBuddy);
         connect(pVip, &Vip::sendBuddyGroup, pQueue, &Queue::sendBuddyGroup);
     }
-    // then:
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
         const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
         connect(pQuestLog, &QuestLog::sendGetQuestLog, pQueue, &Queue::sendGetQuestLog);
         connect(pQuestLog, &QuestLog::sendGetQuestLine, pQueue, &Queue::sendGetQuestLine);
     }
-    // then:
     connect(m_pServerModalDialogProtocolMessageHandler.get(),
             &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue, &Queue::sendAnswerModalDialog);
     connect(m_pRuleViolationProtocolMessageHandler.get(),
@@ -436,7 +428,6 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pStore, &Store::sendTransferCurrency, pQueue, &Queue::sendTransferCurrency);
         connect(pStore, &Store::sendStoreEvent, pQueue, &Queue::sendStoreEvent);
     }
-    // then imbuing:
     {
         using Imbuing = imbuing::TImbuingProtocolMessageHandler;
         const Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();

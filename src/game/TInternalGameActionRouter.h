@@ -1,15 +1,24 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <set>
+#include <type_traits>
 #include <QObject>
+#include <QString>
 #include "input/actions/IGameAction.h"
+#include "shared/GuardedCall.h"
 namespace velmo::game {
 
 /// The part of a game-action router that subscribers and publishers connect to, and that
 /// passes actions on to linked routers. Every router has an id unique in the process; the set
 /// of ids handed along a delivery keeps an action from reaching any router twice, even when
 /// the links form a cycle. GUI thread only, direct connections.
+///
+/// A subscriber connected through subscribe that throws loses only its own part of the action:
+/// it is logged, and the subscribers after it and the linked routers still get the action. A
+/// slot connected to publishGameActionInternal otherwise that throws ends the delivery to this
+/// router's later subscribers; the linked routers still get the action.
 class TInternalGameActionRouter : public QObject
 {
     Q_OBJECT
@@ -18,6 +27,27 @@ public:
     TInternalGameActionRouter();
 
     std::size_t getId() const { return m_Id; }
+
+    /// Connects a subscriber's slot (a member of the receiver, or a functor, taking the action) to
+    /// publishGameActionInternal. What the slot throws is logged once, at error level with the
+    /// action's type, and goes no further.
+    template <typename TReceiver, typename TSlot>
+    QMetaObject::Connection subscribe(const TReceiver *pReceiver, TSlot slot) const
+    {
+        auto *pTarget = const_cast<TReceiver *>(pReceiver);
+        return connect(this, &TInternalGameActionRouter::publishGameActionInternal, pReceiver,
+                       [pTarget, slot](std::shared_ptr<velmo::input::IGameAction> pGameAction) {
+                           shared::callGuarded(
+                               logCategory(),
+                               [&] {
+                                   if constexpr (std::is_member_function_pointer_v<TSlot>)
+                                       std::invoke(slot, pTarget, pGameAction);
+                                   else
+                                       slot(pGameAction);
+                               },
+                               [&] { return subscriberFailure(*pGameAction); });
+                       });
+    }
 
 Q_SIGNALS:
     /// Subscribers of this router connect their handleGameAction here.
@@ -34,6 +64,10 @@ public Q_SLOTS:
                                          std::set<std::size_t> &IDsOfRouters);
 
 private:
+    static const QLoggingCategory &logCategory();
+    static QString subscriberFailure(const velmo::input::IGameAction &gameAction);
+    void deliver(const std::shared_ptr<velmo::input::IGameAction> &pGameAction, std::set<std::size_t> &IDsOfRouters);
+
     std::size_t m_Id;
 };
 

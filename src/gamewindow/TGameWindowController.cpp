@@ -111,8 +111,7 @@ void TGameWindowController::createDragAndDropAndTargetSelection(QQmlEngine *engi
         const auto router = m_pGameActionRouter->getInternalRouter();
         connect(m_pTargetSelectionController.data(), &TTargetSelectionController::publishGameAction, router.get(),
                 &game::TInternalGameActionRouter::handleGameActionInternal);
-        connect(router.get(), &game::TInternalGameActionRouter::publishGameActionInternal,
-                m_pTargetSelectionController.data(), &TTargetSelectionController::handleGameAction);
+        router->subscribe(m_pTargetSelectionController.data(), &TTargetSelectionController::handleGameAction);
     }
 }
 

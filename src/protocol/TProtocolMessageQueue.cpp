@@ -1,6 +1,5 @@
 #include "TProtocolMessageQueue.h"
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <vector>
 #include <QLoggingCategory>
@@ -104,15 +103,9 @@ void deliverAll(std::deque<std::shared_ptr<TMessage>> &queue, TEmit emitSignals)
         // The server's data may make a handler throw (unknown creature, bad enumeration value),
         // and so may writing a client message: that costs this one message, not the ones behind
         // it, and never reaches the event loop.
-        try {
-            emitSignals(message);
-        } catch (const std::exception &error) {
-            qCCritical(lcProtocolQueue).noquote()
-                << "Dropped" << typeText(message->type()) << "after its handling failed:" << error.what();
-        } catch (...) {
-            qCCritical(lcProtocolQueue).noquote()
-                << "Dropped" << typeText(message->type()) << "after its handling failed";
-        }
+        shared::callGuarded(
+            lcProtocolQueue(), [&] { emitSignals(message); },
+            [&] { return QStringLiteral("Dropped %1 after its handling failed").arg(typeText(message->type())); });
     }
 }
 
@@ -145,29 +138,23 @@ void TProtocolMessageQueue::enqueueGameclientMessage(std::shared_ptr<GameclientM
         fireEmitSignalForNewClientProtocolMessage();
 }
 
-void TProtocolMessageQueue::runHandler(const std::string &messageType, const std::function<void()> &handle)
+const QLoggingCategory &TProtocolMessageQueue::logCategory()
 {
-    // Server data can make one handler throw (an unknown creature, a value out of range); the
-    // other handlers of the message are not to lose it for that.
-    try {
-        handle();
-    } catch (const std::exception &error) {
-        qCCritical(lcProtocolQueue).noquote()
-            << "A handler of the" << QString::fromStdString(messageType) << "message failed:" << error.what();
-    } catch (...) {
-        qCCritical(lcProtocolQueue).noquote()
-            << "A handler of the" << QString::fromStdString(messageType) << "message failed";
-    }
+    return lcProtocolQueue();
 }
 
-std::string TProtocolMessageQueue::messageTypeName(const std::shared_ptr<GameserverMessage> &pGameserverMessage)
+// Server data can make one handler throw (an unknown creature, a value out of range); the other
+// handlers of the message are not to lose it for that. The name is looked up only then: the
+// guard runs for every handler of every message.
+QString TProtocolMessageQueue::handlerFailure(const std::shared_ptr<GameserverMessage> &pGameserverMessage)
 {
-    return protobuf::protocol::EGameserverMessageType_Name(pGameserverMessage->type());
+    return QStringLiteral("A handler of the %1 message failed")
+        .arg(QString::fromStdString(protobuf::protocol::EGameserverMessageType_Name(pGameserverMessage->type())));
 }
 
-std::string TProtocolMessageQueue::messageTypeName(const google::protobuf::MessageLite &payload)
+QString TProtocolMessageQueue::handlerFailure(const google::protobuf::MessageLite &payload)
 {
-    return payload.GetTypeName();
+    return QStringLiteral("A handler of the %1 message failed").arg(QString::fromStdString(payload.GetTypeName()));
 }
 
 void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()

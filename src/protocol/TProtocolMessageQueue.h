@@ -2,10 +2,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <string>
 #include <type_traits>
 #include <QObject>
+#include <QString>
 #include <QTimer>
+#include "shared/GuardedCall.h"
 #include "protocol/ProtocolMessageTables.h"
 #include "protocol/ProtocolMetaTypes.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
@@ -39,24 +40,26 @@ public:
     /// message, whatever a handler connected before it did with it. The slot (a member of the
     /// receiver or a functor) may take the message or nothing.
     template <typename TArgument, typename TReceiver, typename TSlot>
-    static QMetaObject::Connection connectHandler(const TProtocolMessageQueue *pQueue,
-                                                  void (TProtocolMessageQueue::*signal)(TArgument),
-                                                  const TReceiver *pReceiver, TSlot slot)
+    QMetaObject::Connection connectHandler(void (TProtocolMessageQueue::*signal)(TArgument), const TReceiver *pReceiver,
+                                           TSlot slot) const
     {
         auto *pTarget = const_cast<TReceiver *>(pReceiver);
-        return connect(pQueue, signal, pReceiver, [pTarget, slot](TArgument message) {
-            runHandler(messageTypeName(message), [&] {
-                if constexpr (!std::is_member_function_pointer_v<TSlot>) {
-                    if constexpr (std::is_invocable_v<TSlot, TArgument>)
-                        slot(message);
-                    else
-                        slot();
-                } else if constexpr (std::is_invocable_v<TSlot, TReceiver *, TArgument>) {
-                    std::invoke(slot, pTarget, message);
-                } else {
-                    std::invoke(slot, pTarget);
-                }
-            });
+        return connect(this, signal, pReceiver, [pTarget, slot](TArgument message) {
+            shared::callGuarded(
+                logCategory(),
+                [&] {
+                    if constexpr (!std::is_member_function_pointer_v<TSlot>) {
+                        if constexpr (std::is_invocable_v<TSlot, TArgument>)
+                            slot(message);
+                        else
+                            slot();
+                    } else if constexpr (std::is_invocable_v<TSlot, TReceiver *, TArgument>) {
+                        std::invoke(slot, pTarget, message);
+                    } else {
+                        std::invoke(slot, pTarget);
+                    }
+                },
+                [&] { return handlerFailure(message); });
         });
     }
 
@@ -86,10 +89,10 @@ public Q_SLOTS:
 #undef VELMO_DECLARE_SEND_SLOT
 
 private:
-    static void runHandler(const std::string &messageType, const std::function<void()> &handle);
-    static std::string
-    messageTypeName(const std::shared_ptr<velmo::protobuf::protocol::GameserverMessage> &pGameserverMessage);
-    static std::string messageTypeName(const google::protobuf::MessageLite &payload);
+    static const QLoggingCategory &logCategory();
+    static QString
+    handlerFailure(const std::shared_ptr<velmo::protobuf::protocol::GameserverMessage> &pGameserverMessage);
+    static QString handlerFailure(const google::protobuf::MessageLite &payload);
 
     template <typename TPayload> void wrapAndEnqueue(const TPayload &payload);
     void emitTypedSignal(const protobuf::protocol::GameserverMessage &message);

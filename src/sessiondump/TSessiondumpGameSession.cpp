@@ -106,8 +106,7 @@ void TSessiondumpGameSession::createSessiondumpPlayer(std::shared_ptr<game::TSes
 
     const auto pRouter = getGameActionRouter()->getInternalRouter();
     connect(m_pSessiondumpPlayer.get(), &TSessiondumpPlayer::finished, this, &IGameSession::disconnected);
-    connect(pRouter.get(), &game::TInternalGameActionRouter::publishGameActionInternal, m_pSessiondumpPlayer.get(),
-            &TSessiondumpPlayer::handleGameAction);
+    pRouter->subscribe(m_pSessiondumpPlayer.get(), &TSessiondumpPlayer::handleGameAction);
     connect(m_pSessiondumpPlayer.get(), &TSessiondumpPlayer::publishGameAction, pRouter.get(),
             &game::TInternalGameActionRouter::handleGameActionInternal);
     m_pSessionClock->setTimeLapseFactor(pMetaInfo->m_TimeLapseFactor);

@@ -50,9 +50,8 @@ void TTutorialSessiondumpGameSession::initializeWithMetaInfo(std::shared_ptr<gam
         return;
     }
     // After the player and premium handlers, which the base wiring connected before.
-    protocol::TProtocolMessageQueue::connectHandler(
-        getProtocolMessageQueue().get(), &protocol::TProtocolMessageQueue::receivedPlayerDataBasicMessage, this,
-        &TTutorialSessiondumpGameSession::handlePlayerDataBasicMessage);
+    getProtocolMessageQueue()->connectHandler(&protocol::TProtocolMessageQueue::receivedPlayerDataBasicMessage, this,
+                                              &TTutorialSessiondumpGameSession::handlePlayerDataBasicMessage);
     connect(this, &IGameSession::disconnected, this, &TTutorialSessiondumpGameSession::onDisconnected);
     connect(getSessiondumpPlayer().get(), &sessiondump::TSessiondumpPlayer::finished, this,
             [this] { m_ReplayEnded = true; });
@@ -60,8 +59,7 @@ void TTutorialSessiondumpGameSession::initializeWithMetaInfo(std::shared_ptr<gam
     const auto pRouter = getGameActionRouter()->getInternalRouter();
     using Router = game::TInternalGameActionRouter;
     m_pHintsProcessor = std::make_shared<TSessiondumpHintsProcessor>(m_pHints);
-    connect(pRouter.get(), &Router::publishGameActionInternal, m_pHintsProcessor.get(),
-            &TSessiondumpHintsProcessor::handleGameAction);
+    pRouter->subscribe(m_pHintsProcessor.get(), &TSessiondumpHintsProcessor::handleGameAction);
     connect(m_pHintsProcessor.get(), &TSessiondumpHintsProcessor::publishGameAction, pRouter.get(),
             &Router::handleGameActionInternal);
 
@@ -70,8 +68,7 @@ void TTutorialSessiondumpGameSession::initializeWithMetaInfo(std::shared_ptr<gam
         m_pTutorialMetaInfo->m_CharacterName, nullptr, std::make_shared<shared::TJsonDocumentHttpPostSender>());
     m_pTutorialGameActionHandler = std::make_shared<TTutorialSessiondumpGameActionHandler>(
         m_pProgressUploader, m_pTutorialMetaInfo->m_CharacterName);
-    connect(pRouter.get(), &Router::publishGameActionInternal, m_pTutorialGameActionHandler.get(),
-            &TTutorialSessiondumpGameActionHandler::handleGameAction);
+    pRouter->subscribe(m_pTutorialGameActionHandler.get(), &TTutorialSessiondumpGameActionHandler::handleGameAction);
     connect(m_pTutorialGameActionHandler.get(), &TTutorialSessiondumpGameActionHandler::publishGameAction,
             pRouter.get(), &Router::handleGameActionInternal);
 }
@@ -103,9 +100,8 @@ void TTutorialSessiondumpGameSession::createGameActionProvidersAndHandlers()
     // The tutorial's field markers are effects on the map, made by the appearance instance
     // factory; without a factory they are left out.
     m_pEffectGameActionHandler = std::make_shared<effects::TEffectGameActionHandler>(getEffectStorage(), m_pAppearanceInstanceFactory);
-    connect(getGameActionRouter()->getInternalRouter().get(),
-            &game::TInternalGameActionRouter::publishGameActionInternal, m_pEffectGameActionHandler.get(),
-            &effects::TEffectGameActionHandler::handleGameAction);
+    getGameActionRouter()->getInternalRouter()->subscribe(m_pEffectGameActionHandler.get(),
+                                                          &effects::TEffectGameActionHandler::handleGameAction);
 }
 
 void TTutorialSessiondumpGameSession::connectSession()

@@ -256,6 +256,22 @@ void TWorldMapStorage::revertLocalMoveAt(const TWorldMapCoordinate &Coordinate)
         revertLocalMove();
 }
 
+void TWorldMapStorage::liftCreatureForPlacement(const std::shared_ptr<IWorldMapCreature> &pCreature,
+                                                const TWorldMapCoordinate &To)
+{
+    if (!pCreature)
+        return;
+    if (m_LocalMove && m_LocalMove->m_pCreature.lock() == pCreature)
+        revertLocalMove();
+    const TWorldMapCoordinate from = pCreature->getPosition();
+    TWorldMapField *fromField = from == To ? nullptr : findField(from);
+    if (!fromField)
+        return;
+    const auto [stackPosition, creatureInstance] = findCreatureInstance(*fromField, *pCreature);
+    if (creatureInstance)
+        fromField->removeCreatureInstanceAt(stackPosition);
+}
+
 bool TWorldMapStorage::settleLocalMove(IWorldMapCreature &Creature, const TWorldMapCoordinate &To)
 {
     if (To != m_LocalMove->m_LocalField) {

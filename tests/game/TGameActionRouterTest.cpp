@@ -123,19 +123,53 @@ TEST_F(TGameActionRouterTest, routerIdsShouldComeFromOneCounter)
     EXPECT_EQ(third.getId(), first.getId() + 2);
 }
 
+// A slot connected without the subscriber guard costs its own router's later slots the action,
+// but neither the linked router nor the publisher.
 TEST_F(TGameActionRouterTest, throwingSubscriberShouldNotEscapeThePublication)
 {
     testsupport::TLogCapture log;
     auto r1 = addRouter();
+    auto r2 = addRouter();
+    r1->linkWithRouter(r2);
     QObject::connect(r1->getInternalRouter().get(), &TInternalGameActionRouter::publishGameActionInternal, &m_Context,
                      [](std::shared_ptr<input::IGameAction>) { throw std::runtime_error("unknown container"); });
 
     EXPECT_NO_THROW(publishOn(r1, 24));
-    EXPECT_NO_THROW(publishOn(r1, 25));
-    EXPECT_EQ(m_Deliveries, QStringList({"R1:24", "R1:25"}));
-    const QStringList warnings = log.warnings().filter("unknown container");
-    ASSERT_EQ(warnings.size(), 2);
-    EXPECT_TRUE(warnings.first().contains("type 24")) << warnings.first().toStdString();
+    EXPECT_NO_THROW(publishOn(r2, 25));
+    EXPECT_EQ(m_Deliveries, QStringList({"R1:24", "R2:24", "R2:25", "R1:25"}));
+    const QStringList errors = log.criticals().filter("unknown container");
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors.first().contains("type 24")) << errors.first().toStdString();
+}
+
+// The session's handlers are subscribed like this: one that throws keeps the action from no
+// subscriber after it and from no linked router (the client's), wherever it was published.
+TEST_F(TGameActionRouterTest, subscriberThatThrowsShouldKeepTheActionFromNobody)
+{
+    testsupport::TLogCapture log;
+    auto client = addRouter();
+    auto session = std::make_shared<TGameActionRouter>();
+    const auto internal = session->getInternalRouter();
+    internal->subscribe(&m_Context,
+                        [](std::shared_ptr<input::IGameAction>) { throw std::runtime_error("unknown container"); });
+    internal->subscribe(&m_Context, [](std::shared_ptr<input::IGameAction>) { throw 7; });
+    internal->subscribe(&m_Context, [this](std::shared_ptr<input::IGameAction> published) {
+        m_Deliveries << QStringLiteral("session:%1").arg(published->getType());
+    });
+    client->linkWithRouter(session);
+
+    EXPECT_NO_THROW(publishOn(session, 24));
+    EXPECT_NO_THROW(publishOn(client, 25));
+
+    EXPECT_EQ(m_Deliveries, QStringList({"session:24", "R1:24", "R1:25", "session:25"}));
+    const QStringList errors = log.criticals();
+    ASSERT_EQ(errors.size(), 4) << errors.join('\n').toStdString();
+    for (int i = 0; i < errors.size(); ++i) {
+        const QString expected = i % 2 == 0 ? QStringLiteral("unknown container") : QStringLiteral("no standard type");
+        EXPECT_TRUE(errors[i].contains(QStringLiteral("type %1").arg(24 + i / 2)) && errors[i].contains(expected))
+            << errors[i].toStdString();
+    }
+    EXPECT_TRUE(log.warnings().isEmpty());
 }
 
 } // namespace

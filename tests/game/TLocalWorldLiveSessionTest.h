@@ -25,6 +25,15 @@
 
 namespace velmo::game {
 
+/// The live session, with the queue through which the server's translated messages reach its
+/// handlers: a test hands it a message the local world never sends.
+class TLocalWorldSession : public TGameserverGameSession
+{
+public:
+    using TGameserverGameSession::getProtocolMessageQueue;
+    using TGameserverGameSession::TGameserverGameSession;
+};
+
 /// The client's live session in the local world (still, without its wandering monsters), with
 /// the minimap storages the client hands it, drawn frame by frame as the window would.
 class TLocalWorldLiveSessionTest : public ::testing::Test
@@ -38,9 +47,9 @@ protected:
         pMetaInfo->m_LoginCredentials.m_SessionKey = sessionKeyOf(m_World);
         pMetaInfo->m_Character.m_CharacterName = QString::fromLatin1(tools::TLocalWorld::Character);
         ASSERT_FALSE(pMetaInfo->m_LoginCredentials.m_SessionKey.isEmpty());
-        m_pSession = std::make_shared<TGameserverGameSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
-                                                              testsupport::generatedAppearanceInstanceFactory(),
-                                                              m_pOptions, nullptr, nullptr);
+        m_pSession = std::make_shared<TLocalWorldSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
+                                                          testsupport::generatedAppearanceInstanceFactory(), m_pOptions,
+                                                          nullptr, nullptr);
         m_pSession->initializeWithMetaInfo(pMetaInfo);
         m_pSession->setMinimapStorages(m_pTiles, m_pMarkers);
         m_pTiles->setWorldMapStorage(m_pSession->getWorldMapStorage());
@@ -97,7 +106,7 @@ protected:
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
     std::shared_ptr<minimap::TMinimapTileStorage> m_pTiles = std::make_shared<minimap::TMinimapTileStorage>();
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
-    std::shared_ptr<TGameserverGameSession> m_pSession;
+    std::shared_ptr<TLocalWorldSession> m_pSession;
 };
 
 } // namespace velmo::game

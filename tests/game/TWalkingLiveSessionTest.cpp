@@ -8,6 +8,8 @@
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "velmoprotobuf/server-messages.pb.h"
 #include "worldmap/TWorldMapField.h"
 
 namespace velmo::game {
@@ -77,6 +79,37 @@ TEST_F(TWalkingLiveSessionTest, aRefusedStepShouldPutThePlayerBack)
     ASSERT_TRUE(framesUntil([this] { return player()->getPosition() == Start; }));
     EXPECT_EQ(shownAt(), Start);
     EXPECT_EQ(serverPosition(), Start);
+    EXPECT_FALSE(map()->getMovementFlagAt(Start));
+    EXPECT_FALSE(map()->getMovementFlagAt(EastOfStart));
+}
+
+// The server puts the player on another field (a teleport) before the step has reached it, and
+// tells so by describing the creature there, as one the client knows already.
+TEST_F(TWalkingLiveSessionTest, thePlayerCreatedElsewhereWhileAStepIsAheadShouldStandThereAlone)
+{
+    namespace proto = protobuf::protocol;
+    m_World.setAnswerDelay(60000);
+    pressAndRelease(2);
+    ASSERT_EQ(shownAt(), EastOfStart);
+
+    const TWorldMapCoordinate elsewhere(102, 101, 7);
+    auto pMessage = std::make_shared<proto::GameserverMessage>();
+    pMessage->set_type(proto::EGameserverMessageType_CreateOnMap);
+    auto &create = *pMessage->MutableExtension(proto::GameserverMessageCreateOnMap::payload);
+    create.mutable_position()->set_x(elsewhere.getX());
+    create.mutable_position()->set_y(elsewhere.getY());
+    create.mutable_position()->set_z(elsewhere.getZ());
+    create.set_stack_position(1);
+    create.mutable_object()->set_type_id(99);
+    auto &creature = *create.mutable_object()->MutableExtension(proto::CreatureData::creature_data);
+    creature.set_creature_id(TLocalWorld::PlayerId);
+    creature.set_previous_creature_id(TLocalWorld::PlayerId);
+    creature.set_direction(proto::EDirection_2);
+    creature.set_unpassable(true);
+    m_pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pMessage);
+
+    EXPECT_EQ(shownAt(), elsewhere);
+    EXPECT_EQ(map()->getField(elsewhere)->getStackPosition(player()->getPlaceholderInstance()), 1);
     EXPECT_FALSE(map()->getMovementFlagAt(Start));
     EXPECT_FALSE(map()->getMovementFlagAt(EastOfStart));
 }

@@ -43,14 +43,13 @@ TEST(TProtocolMessageQueueFailureTest, aThrowingHandlerShouldNotKeepTheMessageFr
     QStringList handled;
     QObject context;
     using Queue = TProtocolMessageQueue;
-    Queue::connectHandler(queue.get(), &Queue::receivedMessage, &context,
+    queue->connectHandler(&Queue::receivedMessage, &context,
                           [](std::shared_ptr<pp::GameserverMessage>) { throw std::runtime_error("no quality"); });
-    Queue::connectHandler(queue.get(), &Queue::receivedPingMessage, &context,
+    queue->connectHandler(&Queue::receivedPingMessage, &context,
                           [](const pp::GameserverMessagePing &) { throw std::out_of_range("no such creature"); });
-    Queue::connectHandler(queue.get(), &Queue::receivedPingMessage, &context,
+    queue->connectHandler(&Queue::receivedPingMessage, &context,
                           [&](const pp::GameserverMessagePing &) { handled << QStringLiteral("second"); });
-    Queue::connectHandler(queue.get(), &Queue::receivedPingMessage, &context,
-                          [&] { handled << QStringLiteral("third"); });
+    queue->connectHandler(&Queue::receivedPingMessage, &context, [&] { handled << QStringLiteral("third"); });
 
     auto ping = serverMessageWith({"GameserverMessagePing"});
     ping->set_type(pp::EGameserverMessageType_Ping);

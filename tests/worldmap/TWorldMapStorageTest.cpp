@@ -410,5 +410,22 @@ TEST_F(TWorldMapStorageLocalMoveTest, aServerChangeOfAFlaggedFieldShouldFindTheS
     expectOnlyOn(m_SouthAt, 1);
 }
 
+// What the server describes on a field of its own choosing (a creature in a map message) stands
+// there alone: the move ahead is put back first, then the creature leaves the field the server
+// had it on. Described where it already stands, it keeps the stack place the server counts with.
+TEST_F(TWorldMapStorageLocalMoveTest, aServerPlacementShouldTakeTheCreatureOffEveryOtherField)
+{
+    m_pStorage->liftCreatureForPlacement(m_pCreature, m_SouthAt);
+    for (const TWorldMapCoordinate &field : {m_From, m_AheadAt, m_SouthAt})
+        EXPECT_EQ(m_pStorage->getField(field)->getStackPosition(m_pInstance), 255) << text(field);
+    EXPECT_EQ(m_pCreature->m_MovementResets, 1);
+    EXPECT_FALSE(flagged(m_From));
+    EXPECT_FALSE(flagged(m_AheadAt));
+
+    m_pStorage->placeCreatureInstance(m_pInstance, m_SouthAt);
+    m_pStorage->liftCreatureForPlacement(m_pCreature, m_SouthAt);
+    expectOnlyOn(m_SouthAt, 1);
+}
+
 } // namespace
 } // namespace velmo::worldmap

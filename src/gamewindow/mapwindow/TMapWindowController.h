@@ -46,8 +46,8 @@ class TMapWindowController : public QObject
     Q_PROPERTY(bool antialiasingActive READ antialiasingActive NOTIFY renderOptionsChanged)
     Q_PROPERTY(bool showNumericalEffects READ showNumericalEffects NOTIFY renderOptionsChanged)
 public:
-    /// Finds the pane's items by name and hands itself to the pane as "mapWindowController". A
-    /// pane without them (the game screen's stand-in) leaves the map parts of the work undone.
+    /// Finds the pane's items by name and hands itself to the pane as "mapWindowController". The
+    /// part of the work whose item a pane lacks is left undone.
     TMapWindowController(QQmlEngine *pQmlEngine, QQuickItem *pMapWindowPane,
                          std::shared_ptr<config::TClientOptions> pClientOptions,
                          std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputToGameActionConverter,
