@@ -32,14 +32,19 @@ Item {
 
     implicitWidth: picture.implicitWidth
     implicitHeight: picture.implicitHeight
-    // A refused mode is written back, so the item reads what it draws.
+    // Only a refused mode is written back, so the item reads what it draws and a binding that
+    // asks for a drawn mode stays in place.
     onHorizontalTileModeChanged: {
         picture.horizontalTileMode = _drawnTileMode(horizontalTileMode, picture.horizontalTileMode, "horizontal")
-        horizontalTileMode = picture.horizontalTileMode
+        if (horizontalTileMode !== picture.horizontalTileMode) {
+            horizontalTileMode = picture.horizontalTileMode
+        }
     }
     onVerticalTileModeChanged: {
         picture.verticalTileMode = _drawnTileMode(verticalTileMode, picture.verticalTileMode, "vertical")
-        verticalTileMode = picture.verticalTileMode
+        if (verticalTileMode !== picture.verticalTileMode) {
+            verticalTileMode = picture.verticalTileMode
+        }
     }
 
     // Loads the picture once and holds the values; it never draws.
