@@ -22,7 +22,8 @@ RowLayout {
     function scrollButtonState(highlight) {
         return highlight === 2 ? "FLASHING" : highlight === 3 ? "UPDATE" : "IDLE"
     }
-    // Its implicit height, the tabs' height and their overlap, comes from its parts.
+    // The tabs' height and their overlap, whatever its buttons measure.
+    implicitHeight: VelmoStyle.tabBarHeight + VelmoStyle.tabOverlapFakeHeight
     Layout.fillWidth: true
     spacing: 0
 

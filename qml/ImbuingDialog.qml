@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 
 // The imbuing shrine: the item with its three slots; for a free slot the choice of an
 // imbuement by category and name with its materials, protection charm and price; for an
@@ -51,9 +52,6 @@ VelmoDialog {
     }
     function imbuementSlotSelectionChanged() {
         useProtectionButton.checked = false
-    }
-    function escapeHtml(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
     function showHelp(text) {
         hoverText.text = text
@@ -159,8 +157,8 @@ VelmoDialog {
             Layout.preferredHeight: emptySlotImbuementLayout.height + captionHeight + 2 * VelmoStyle.marginUnrelated
             // The caption reads markup, the imbuement's name comes from the server: escaped.
             caption: editingExistingImbuement
-                     ? "<html>" + escapeHtml(qsTrId("imbuing_item_existing_slot_caption")
-                       .replace("%1", isSet(currentImbuementData) ? currentImbuementData.name : "")) + "</html>"
+                     ? HtmlText.plainAsRich(qsTrId("imbuing_item_existing_slot_caption")
+                       .replace("%1", isSet(currentImbuementData) ? currentImbuementData.name : ""))
                      : qsTrId("imbuing_item_empty_slot_caption")
 
             ColumnLayout {

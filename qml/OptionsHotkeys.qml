@@ -282,6 +282,19 @@ ColumnLayout {
                     selection.select(currentRow)
                 }
             }
+            // HACK: the column header takes no room while the page is hidden, as it is under the
+            // popup that records a key; the table then moves its rows up by the header's height
+            // and does not move them back when the header returns, so it would show again a row
+            // further down. It comes back where it was when it was hidden.
+            property var contentYWhenHidden: undefined
+            onVisibleChanged: {
+                if (!visible) {
+                    contentYWhenHidden = flickableItem.contentY
+                } else if (contentYWhenHidden !== undefined) {
+                    flickableItem.contentY = contentYWhenHidden
+                    contentYWhenHidden = undefined
+                }
+            }
             Connections {
                 target: hotkeyTableView.selection
                 function onSelectionChanged() {

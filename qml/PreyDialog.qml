@@ -25,11 +25,6 @@ VelmoDialog {
     onCancelPressedFunction: closeDialog
     initialFocusItem: preyDialog
     KeyNavigation.tab: preyDialog
-    // The slot views are laid out only after the dialog is shown, and the dialog takes their
-    // size then: it centres itself again once its size is known. Hover lines do not change it,
-    // so a dialog the player dragged stays where it was put.
-    onWidthChanged: centerDialog()
-    onHeightChanged: centerDialog()
 
     ColumnLayout {
         id: preyViewsLayout

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 import "qrc:/qml"
+import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 
 // The battle list widget: one row per creature around the player, a row of filter buttons and
 // a sort menu. The controller writes the rows; the list reports hovering, clicks and target
@@ -263,7 +264,7 @@ VelmoSidebarWidget {
                         var item = creaturesListMouseArea.getItemAtMousePosition(creaturesListMouseArea.mouseX, creaturesListMouseArea.mouseY)
                         if (creaturesListMouseArea.containsMouse && item !== null && item !== undefined && item.isElided) {
                             // The bubble reads markup; the name is shown as the characters it is.
-                            tooltip.text = "<html>" + item.creatureName.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") + "</html>"
+                            tooltip.text = HtmlText.plainAsRich(item.creatureName)
                             tooltip.showTooltip()
                         }
                     }

@@ -41,7 +41,7 @@ VelmoSidebarWidget {
         }
     }
 
-    SessiondumpList {
+    SessiondumpListBlock {
         objectName: "sessiondumpScrollView"
         anchors.fill: parent
         model: gameObjectContainerInner.sessiondumpListDataModel

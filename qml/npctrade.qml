@@ -295,8 +295,8 @@ VelmoSidebarWidget {
                     tooltipText: amountSlider.value === 0
                                  ? (buyButton.checked ? qsTrId("npc_trade_select_goods_to_buy_tooltip") : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
                                  // The bubble reads markup: the good's name from the server goes in escaped.
-                                 : "<html>" + (buyButton.checked ? qsTrId("npc_trade_ok_buy_tooltip") : qsTrId("npc_trade_ok_sell_tooltip"))
-                                   .arg(amountSlider.value).arg(HtmlText.escape(npcTradeWidget.selectedGoodName)).arg(priceText.text) + "</html>"
+                                 : HtmlText.markedRich((buyButton.checked ? qsTrId("npc_trade_ok_buy_tooltip") : qsTrId("npc_trade_ok_sell_tooltip"))
+                                   .arg(amountSlider.value).arg(HtmlText.escape(npcTradeWidget.selectedGoodName)).arg(priceText.text))
                     onClicked: {
                         if (npcTradeWidget.hasController() && amountSlider.value > 0) {
                             npcTradeWidget.widgetController.buyOrSellSelectedGoods(amountSlider.value)

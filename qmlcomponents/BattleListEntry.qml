@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 
 // One row of the battle list: the creature's look inside its frames, its name, its status
 // icons and a slim health bar. The list's mouse area does all mouse handling.
@@ -24,7 +25,7 @@ Item {
     Tooltip {
         anchors.fill: parent
         // A name is a player's choice: it reaches the markup bubble as the same plain characters.
-        text: "<html>" + battleListEntry.creatureName.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") + "</html>"
+        text: HtmlText.plainAsRich(battleListEntry.creatureName)
         enabled: creatureNameText.truncated
     }
 

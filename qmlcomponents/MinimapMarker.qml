@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 
 // One map marker over the minimap: its symbol with the description as tooltip, and a blinking
 // highlight for 15 seconds after the marker was made or changed. The overlay controller sets
@@ -22,9 +23,7 @@ Item {
         if (!text) {
             return ""
         }
-        var escaped = String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                                  .replace(/"/g, "&quot;").replace(/\n/g, "<br>")
-        return "<qt>" + escaped + "</qt>"
+        return HtmlText.markedRich(HtmlText.escapeLines(text))
     }
 
     function updateHighlightIfAllDataAvailable() {

@@ -60,10 +60,6 @@ Item {
             preyViewModel.unlockWithPermiumClicked()
         }
     }
-    // Names from the server go into the rich-text lines as plain text.
-    function escapedText(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
-    }
     // The texts that name the bonus the new prey will keep as their %1 and %2.
     function switchMonsterText(text) {
         return text.arg(bonusValueText).arg(bonusTypeText)
@@ -294,7 +290,7 @@ Item {
                                     Tooltip {
                                         anchors.fill: parent
                                         // The bubble reads markup; the server's name goes in as its characters.
-                                        text: "<html>" + HtmlText.escape(modelData.monsterName) + "</html>"
+                                        text: HtmlText.plainAsRich(modelData.monsterName)
                                         delayInMs: 0
                                         onHoverEnter: preyMonsterGridSelection.delegateHovered = true
                                         onHoverLeave: preyMonsterGridSelection.delegateHovered = false
@@ -592,7 +588,7 @@ Item {
                     text: preyView.isLocked ? qsTrId("prey_hover_prey_view_locked")
                         : preyView.isInactive ? qsTrId("prey_hover_prey_view_inactive")
                         : preyView.isActive ? qsTrId("prey_hover_prey_view_active")
-                                              .arg(preyView.escapedText(preyView.monsterName)).arg(preyView.timeLeft)
+                                              .arg(HtmlText.escape(preyView.monsterName)).arg(preyView.timeLeft)
                                               .arg(preyView.bonusGradeText).arg(preyView.bonusTypeText)
                                               + "<br>" + preyView.preyDescription
                         : ""
@@ -659,9 +655,9 @@ Item {
                     textFormat: Text.RichText
                     visible: confirmSelection.enabled && confirmSelection.hovered
                     text: preyView.isInactive
-                          ? qsTrId("prey_hover_confirm_reactivate").arg(preyView.escapedText(preyView.selectedPreymonsterName))
+                          ? qsTrId("prey_hover_confirm_reactivate").arg(HtmlText.escape(preyView.selectedPreymonsterName))
                           : qsTrId("prey_hover_confirm_switch_monster")
-                            .arg(preyView.escapedText(preyView.selectedPreymonsterName))
+                            .arg(HtmlText.escape(preyView.selectedPreymonsterName))
                             .arg(preyView.bonusValueText).arg(preyView.bonusTypeText)
                 }
                 VelmoText {

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 
 // The one text item of the client: font, colour and elision come from the style, and a text
 // cut short shows itself whole in a tooltip.
@@ -22,7 +23,7 @@ Text {
         // The bubble reads markup; a plain text (a player's words, a server's title) must reach
         // it as the same plain characters.
         text: root.textFormat === Text.PlainText
-              ? "<html>" + root.text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") + "</html>"
+              ? HtmlText.plainAsRich(root.text)
               : root.text
         enabled: root.truncated
     }

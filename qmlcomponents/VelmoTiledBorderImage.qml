@@ -5,17 +5,47 @@ import QtQuick 2.15
 // atlas that cannot wrap; a panel of 28-pixel tiles then costs thousands of triangles every
 // frame. Here each piece is its own picture cut from the source, so it wraps in the texture
 // and is one quad. Tiles start at the top-left corner of each piece, as BorderImage's do.
-// Tile modes Repeat and Stretch are drawn; the pieces of a zero border are left out.
+// Tile modes Repeat and Stretch are drawn; Round is refused with a warning and the mode stays
+// what it was. The pieces of a zero border are left out. Like a BorderImage, it is as large as
+// its picture until it is given a size.
 Item {
     id: root
 
     property alias source: picture.source
     property alias border: picture.border
-    property alias horizontalTileMode: picture.horizontalTileMode
-    property alias verticalTileMode: picture.verticalTileMode
+    property int horizontalTileMode: BorderImage.Stretch
+    property int verticalTileMode: BorderImage.Stretch
     property alias smooth: picture.smooth
     readonly property alias status: picture.status
     readonly property alias sourceSize: picture.sourceSize
+
+    /// The mode Wanted when it can be drawn; else a warning, and the mode drawn so far.
+    function _drawnTileMode(wanted, drawn, direction) {
+        if (wanted === BorderImage.Repeat || wanted === BorderImage.Stretch) {
+            return wanted
+        }
+        var names = ["Stretch", "Repeat", "Round"]
+        console.warn("VelmoTiledBorderImage draws no " + names[wanted] + " tiles; the " + direction
+                     + " tile mode stays " + names[drawn])
+        return drawn
+    }
+
+    implicitWidth: picture.implicitWidth
+    implicitHeight: picture.implicitHeight
+    // Only a refused mode is written back, so the item reads what it draws and a binding that
+    // asks for a drawn mode stays in place.
+    onHorizontalTileModeChanged: {
+        picture.horizontalTileMode = _drawnTileMode(horizontalTileMode, picture.horizontalTileMode, "horizontal")
+        if (horizontalTileMode !== picture.horizontalTileMode) {
+            horizontalTileMode = picture.horizontalTileMode
+        }
+    }
+    onVerticalTileModeChanged: {
+        picture.verticalTileMode = _drawnTileMode(verticalTileMode, picture.verticalTileMode, "vertical")
+        if (verticalTileMode !== picture.verticalTileMode) {
+            verticalTileMode = picture.verticalTileMode
+        }
+    }
 
     // Loads the picture once and holds the values; it never draws.
     BorderImage {

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 import "StoreTexts.js" as StoreTexts
 
 // One offer's description and, for a bundle, the products it holds, each with its picture.
@@ -95,10 +96,11 @@ ColumnLayout {
                             }
                         }
                         Tooltip {
+                            objectName: "bundleProductTooltip"
                             anchors.fill: parent
                             maxWidth: VelmoStyle.storeTooltipWidth
                             text: offerDetails.isSet(modelData)
-                                  ? StoreTexts.escapedForRichText(modelData.description) : "-"
+                                  ? HtmlText.markedRich(StoreTexts.escapedForRichText(modelData.description)) : "-"
                         }
                     }
                 }

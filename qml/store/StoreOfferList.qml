@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 import "StoreTexts.js" as StoreTexts
 
 // The offers of the chosen category, one row each. The first click on an offer has the controller
@@ -109,11 +110,12 @@ ColumnLayout {
                     objectName: "offerRowTooltip"
                     anchors.fill: parent
                     maxWidth: VelmoStyle.storeTooltipWidth
+                    // The bubble takes markup only when it looks like markup: it is marked as such.
                     text: !offerList.isSet(modelData) ? "-"
-                          : modelData.canBeBought ? StoreTexts.escapedForRichText(styleData.value)
+                          : HtmlText.markedRich(modelData.canBeBought ? StoreTexts.escapedForRichText(styleData.value)
                           : StoreTexts.withArguments(qsTrId("store_offer_disabled_tooltip"),
                                 [StoreTexts.escapedForRichText(modelData.disabledReason),
-                                 StoreTexts.escapedForRichText(modelData.description)])
+                                 StoreTexts.escapedForRichText(modelData.description)]))
                 }
             }
         }

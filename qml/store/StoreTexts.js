@@ -1,11 +1,11 @@
 .pragma library
+.import "qrc:/qmlcomponents/HtmlText.js" as HtmlText
 
 // Texts from the server inside the store's rich text (details, tooltips).
 
 /// The characters of a server's text, safe inside rich text, its line breaks kept.
 function escapedForRichText(text) {
-    return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                       .replace(/\n/g, "<br/>")
+    return HtmlText.escapeLines(text)
 }
 /// Fills %1, %2, ... in one pass, so a server's text that itself holds "%2" stays as it is.
 function withArguments(text, values) {

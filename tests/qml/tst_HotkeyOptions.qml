@@ -335,22 +335,51 @@ TestCase {
         verify(!part(page, "editHotkeyActionGroup").enabled)
     }
 
-    function test_aRefreshKeepsTheScrollPosition() {
+    // A refresh comes after a recorded key (the row whose key cell was clicked made current, as
+    // the controller does, and kept as the one being edited) or after any other change.
+    function test_aRefreshKeepsTheScrollPosition_data() {
+        return [ { tag: "no row selected", place: "" },
+                 { tag: "a key recorded for the top row shown", place: "top" },
+                 { tag: "a key recorded for the bottom row shown", place: "bottom" } ]
+    }
+    function test_aRefreshKeepsTheScrollPosition(data) {
         var rows = []
         for (var i = 0; i < 60; ++i) {
             rows.push(row({ chatText: "line " + i, firstHotkeyText: "F" + (i % 12 + 1) }))
         }
         var page = openPage(rows)
-        var flickable = table(page).flickableItem
+        var view = table(page)
+        var flickable = view.flickableItem
         flickable.contentY = 300
+        waitForRendering(page)
         var position = flickable.contentY
-        // The controller writes an empty list, then the rebuilt rows.
+        var recorded = -1
+        if (data.place !== "") {
+            // The first row wholly below the column header, or the last one wholly shown.
+            var edge = flickable.mapToItem(view, 20, data.place === "top" ? view.__listView.headerItem.height + 3
+                                                                            : flickable.height - 3)
+            recorded = view.rowAt(edge.x, edge.y) + (data.place === "top" ? 1 : -1)
+            verify(recorded > 0, "a row at the " + data.place)
+            mouseClick(cells(page, recorded, "keyText")[0])
+            compare(page.controller.calls[page.controller.calls.length - 1],
+                    "onEnterNewHotkeyForAction(" + recorded + ",0)")
+            // The popup that records the key hides the options, and the controller makes the row
+            // current meanwhile; the options show again before the rows are rebuilt.
+            page.parent.visible = false
+            page.hotkeyTableViewCurrentRow = recorded
+            compare(page.currentHotkeyAction, rows[recorded])
+            waitForRendering(testCase)
+            page.parent.visible = true
+        }
+        // The controller writes an empty list, the rebuilt row being edited, then the rebuilt rows.
         var rebuilt = rows.map(function(old) { return row({ chatText: old.chatText }) })
         page.hotkeyActionsModel = []
+        page.currentHotkeyAction = recorded >= 0 ? rebuilt[recorded] : null
         page.hotkeyActionsModel = rebuilt
         waitForRendering(page)
         compare(flickable.contentY, position)
-        compare(table(page).rowCount, 60)
+        compare(view.rowCount, 60)
+        compare(PlayerInput.selectedRows(view), recorded >= 0 ? [recorded] : [])
     }
 
     function test_chatTextRowsAreEditedInPlace() {

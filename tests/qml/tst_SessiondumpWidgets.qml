@@ -56,7 +56,7 @@ TestCase {
         return found
     }
     function views() {
-        return [ { tag: "session dumps", url: "qrc:/qml/sessiondumpwidget.qml" },
+        return [ { tag: "session dumps", url: "qrc:/qml/sessiondumplist.qml" },
                  { tag: "mass login", url: "qrc:/qml/massloginwidget.qml" } ]
     }
 
@@ -105,7 +105,7 @@ TestCase {
     }
 
     function test_captionsAreUntranslatedAndCountTheSessions() {
-        var list = createWidget("qrc:/qml/sessiondumpwidget.qml", {})
+        var list = createWidget("qrc:/qml/sessiondumplist.qml", {})
         compare(list.caption, "Sessiondumps")
         var massLogin = createWidget("qrc:/qml/massloginwidget.qml", {})
         compare(massLogin.caption, "Mass Login (0)")

@@ -129,6 +129,21 @@ TestCase {
         tryVerify(function() { search(table, -1); return found !== null }, 5000, name + " " + row)
         return found
     }
+    Component {
+        id: plainTextComponent
+        Text { textFormat: Text.PlainText }
+    }
+    /// The bubble of Tooltip shows Expected: its text item is as wide as Expected laid out as
+    /// plain text in the same font (an escaped "&amp;" shown as written is wider).
+    function compareShown(tooltip, expected) {
+        tooltip.showTooltip()
+        verify(tooltip.tooltipVisible)
+        var shown = findChild(tooltip, "tooltipText")
+        verify(shown !== null)
+        var plain = createTemporaryObject(plainTextComponent, testCase, { text: expected, font: shown.font })
+        fuzzyCompare(shown.contentWidth, plain.contentWidth, 1, shown.text)
+        tooltip.hideTooltip()
+    }
     function screenshot(item, name) {
         if (screenshotFolder !== "") {
             waitForRendering(item)
@@ -304,7 +319,7 @@ TestCase {
         // An offer that cannot be bought: disabled colour and texts, only its details button.
         var disabledRow = cell(offers, "offerRowText", 2)
         verify(Qt.colorEqual(disabledRow.color, VelmoStyle.textFieldDisabledTextColor))
-        compare(cell(offers, "offerRowTooltip", 2).text, "Not available: Not now<br/><br/>New name")
+        compare(cell(offers, "offerRowTooltip", 2).text, "<html>Not available: Not now<br/><br/>New name</html>")
         PlayerInput.clickRow(testCase, offers, 2)
         compare(view.selectedOffer.offerID, 7)
         verify(!part(view, "buyButton").visible)
@@ -315,6 +330,27 @@ TestCase {
         verify(!bundle.visible)
         tryCompare(details, "height", offers.height)
         verify(details.getText(0, details.length).indexOf("Not available: Not now") >= 0)
+    }
+
+    // A server's description holding "&" or "<" reads in the bubbles as the characters it is.
+    function test_tooltipsShowTheServersCharactersAsWritten() {
+        var view = openStore()
+        var controller = view.controller
+        controller.offersOfCategory = {
+            "Food": [ offer(3, "Fish", 10, { description: "Fish & chips > bread",
+                                             products: [ { name: "Fork", description: "Knife & fork",
+                                                           imageIdentifiers: [] } ] }) ]
+        }
+        controller.categoryList = [ { name: "Food", highlightState: TOffer.STATE_NONE, description: "",
+                                      imageIdentifiers: [] } ]
+        var offers = part(view, "offersTable")
+        tryCompare(offers, "rowCount", 1)
+        compareShown(cell(offers, "offerRowTooltip", 0), "Fish & chips > bread")
+        PlayerInput.clickRow(testCase, offers, 0)
+        PlayerInput.clickRow(testCase, offers, 0)
+        PlayerInput.click(testCase, part(view, "detailsButton"))
+        tryVerify(function() { return part(view, "bundleView").visible })
+        compareShown(part(view, "bundleProductTooltip"), "Knife & fork")
     }
 
     function test_historyPagesOneRequestAtATime() {

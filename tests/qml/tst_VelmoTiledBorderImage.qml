@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.2
 import QtTest 1.2
 import "qrc:/qmlcomponents"
 
@@ -19,6 +20,18 @@ TestCase {
     Component {
         id: tiledComponent
         VelmoTiledBorderImage { x: 0; y: 200 }
+    }
+    // A frame and a border image side by side in a layout, neither given a size.
+    Component {
+        id: unsizedInLayoutComponent
+        RowLayout {
+            property alias source: tiled.source
+            property alias tiled: tiled
+            property alias reference: reference
+            spacing: 0
+            VelmoTiledBorderImage { id: tiled; border { left: 2; top: 2; right: 2; bottom: 2 } }
+            BorderImage { id: reference; source: tiled.source; border { left: 2; top: 2; right: 2; bottom: 2 } }
+        }
     }
 
     // The brick background has a pattern in both directions, so a tile that starts anywhere but
@@ -79,5 +92,44 @@ TestCase {
         compare(tiled.horizontalTileMode, BorderImage.Stretch)
         tiled.source = ""
         compare(tiled.status, BorderImage.Null)
+    }
+
+    function test_withoutASizeItIsAsLargeAsItsPictureLikeBorderImage_data() {
+        return [
+            { tag: "raised panel", source: "qrc:/images/2pixel-up-frame-borderimage.png" },
+            { tag: "sidebar widget", source: "qrc:/images/skin/classic/widget-borderimage.png" },
+            { tag: "split view divider", source: "qrc:/images/divider-horizontal.png" }
+        ]
+    }
+    function test_withoutASizeItIsAsLargeAsItsPictureLikeBorderImage(row) {
+        var layout = createTemporaryObject(unsizedInLayoutComponent, testCase, { source: row.source })
+        compare(layout.tiled.status, BorderImage.Ready)
+        verify(layout.reference.sourceSize.width > 0 && layout.reference.sourceSize.height > 0)
+        compare([layout.tiled.implicitWidth, layout.tiled.implicitHeight],
+                [layout.reference.implicitWidth, layout.reference.implicitHeight])
+        waitForRendering(layout)
+        compare([layout.tiled.width, layout.tiled.height],
+                [layout.tiled.sourceSize.width, layout.tiled.sourceSize.height])
+        compare([layout.tiled.width, layout.tiled.height], [layout.reference.width, layout.reference.height])
+    }
+
+    // Round tiles are not drawn: asking for them is refused aloud, and the mode drawn so far stays.
+    function test_aTileModeItDoesNotDrawIsRefused_data() {
+        return [
+            { tag: "across", mode: "horizontalTileMode", other: "verticalTileMode", direction: "horizontal" },
+            { tag: "down", mode: "verticalTileMode", other: "horizontalTileMode", direction: "vertical" }
+        ]
+    }
+    function test_aTileModeItDoesNotDrawIsRefused(row) {
+        var values = { source: "qrc:/images/background.png", width: 120, height: 90 }
+        values[row.mode] = BorderImage.Repeat
+        var tiled = createTemporaryObject(tiledComponent, testCase, values)
+        ignoreWarning(new RegExp("VelmoTiledBorderImage draws no Round tiles; the " + row.direction
+                                 + " tile mode stays Repeat$"))
+        tiled[row.mode] = BorderImage.Round
+        compare(tiled[row.mode], BorderImage.Repeat)
+        compare(tiled[row.other], BorderImage.Stretch)
+        tiled[row.mode] = BorderImage.Stretch
+        compare(tiled[row.mode], BorderImage.Stretch)
     }
 }

@@ -5,7 +5,7 @@ namespace velmo::gamewindow {
 
 TSessiondumpListController::TSessiondumpListController(const QDir &SessiondumpFolder, QQuickItem *GameWindowItem,
                                                        QQmlEngine *Engine)
-    : TSidebarWidgetControllerBase(QUrl(QStringLiteral("qrc:/qml/sessiondumpwidget.qml")), GameWindowItem, Engine),
+    : TSidebarWidgetControllerBase(QUrl(QStringLiteral("qrc:/qml/sessiondumplist.qml")), GameWindowItem, Engine),
       m_Folder(SessiondumpFolder),
       m_FileNames(m_Folder.entryList({QStringLiteral("*.dmp")}, QDir::Files | QDir::Readable, QDir::Name))
 {

@@ -13,7 +13,7 @@ VelmoSidebarWidget {
     picSource: "/images/skin/classic/pic-premium.png"
     initialContentHeight: 400
 
-    SessiondumpList {
+    SessiondumpListBlock {
         objectName: "sessiondumpScrollView"
         anchors.fill: parent
         model: gameObjectContainerInner.sessiondumpListDataModel
