@@ -27,7 +27,8 @@ endfunction()
 # velmo_add_test(<target> [DEPENDS <targets...>] [GUI] [NO_UNITY] [RECURSE] [UNITY_EXCLUDE <files...>])
 # Builds every *.cpp of the current folder (and of its subfolders with RECURSE, whose tests then
 # include the folder's shared fixtures by their bare names) into one GoogleTest program. GUI tests need a
-# display and run under xvfb-run (see scripts/test); they carry the "gui" label.
+# display: each test process gets a virtual X server of its own (velmo_run_on_own_display); they
+# carry the "gui" label.
 # With VELMO_UNITY_BUILD the sources are compiled in batches of 8, each batch as one translation
 # unit: test files spend most of their compile time on the same GoogleTest, Qt and standard
 # templates, which a batch instantiates once. Files whose file-local names clash with another
@@ -54,12 +55,25 @@ function(velmo_add_test target)
         set(labels gui)
         set(environment "VELMO_TEST_USE_DISPLAY=1")
         target_link_libraries(${target} PRIVATE velmo_testsupport_display)
+        velmo_run_on_own_display(${target})
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES
         PROPERTIES LABELS "${labels}" TIMEOUT 120 ENVIRONMENT "${environment}"
         DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# velmo_run_on_own_display(<targets...>)
+# Every test CTest runs from these programs (their add_test commands, and the tests that
+# gtest_discover_tests finds) runs on a virtual X server of its own, started and stopped around
+# the one process (tests/support/run-on-own-display). A display shared by the programs that run
+# at once refused connections under load, and their windows took each other's activation.
+# CMake before 3.29 has no launcher property for tests; the emulator property is the one that
+# add_test and gtest_discover_tests both put in front of the program. Set it before either call.
+function(velmo_run_on_own_display)
+    set_target_properties(${ARGN} PROPERTIES
+        CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/run-on-own-display")
 endfunction()
 
 # velmo_add_client_files(<target>)

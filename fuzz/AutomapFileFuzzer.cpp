@@ -2,6 +2,9 @@
 // as the first start of the client reads them. A damaged file must be logged and imported only
 // as far as it is whole; nothing may crash, read out of bounds or run into undefined behaviour,
 // and no marker may land off the map or on another floor than the file's.
+//
+// The minimap module is built here with tiles of 16 x 16 fields (see CMakeLists.txt): a file
+// holds 256 colour bytes and 256 cost bytes before its markers (fuzz/corpus/automap-files).
 #include <cstdint>
 #include <memory>
 #include <QFile>
@@ -49,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     auto tiles = std::make_shared<minimap::TMinimapTileStorage>();
     auto markers = std::make_shared<minimap::TMinimapMarkerStorage>();
     // The tile held in memory takes the imported fields in, as at a start with the map open.
-    tiles->ensureTileLoaded({32512, 31488, 7});
+    tiles->ensureTileLoaded({127 * minimap::MinimapTileSize, 123 * minimap::MinimapTileSize, 7});
     minimap::TStandAloneClientMinimapConverter converter(tiles, markers, fixture.diskIO);
     converter.readAutomapFile(QFileInfo(fixture.automapFile));
     fixture.diskIO->waitForPendingOperations();

@@ -3,6 +3,11 @@
 // near the real ones are tried often), the rest is the payload. The same bytes are also given
 // to the decoder as they are, header and all. A blob that does not decode must come back as
 // the input; nothing may crash, read out of bounds or run into undefined behaviour.
+//
+// The decoder runs within smaller limits than the client's: under the sanitizers a ZPAQ
+// stream that spends the client's whole step allowance, or sets up a model of the client's
+// largest size, takes a good part of a second, and the fuzzer tried a handful of inputs a
+// second. The code paths are the same; only the point where a stream is cut off comes sooner.
 #include <cstdint>
 #include <QByteArray>
 #include "shared/TCompressedBlobCodec.h"
@@ -10,6 +15,16 @@
 namespace {
 
 using velmo::shared::TCompressedBlobCodec;
+
+TCompressedBlobCodec::TLimits fuzzLimits()
+{
+    TCompressedBlobCodec::TLimits limits;
+    limits.m_MaxUnpackedLength = 1u << 16;
+    limits.m_MaxZpaqModelMemory = 1u << 24;
+    limits.m_ZpaqBaseSteps = 1u << 16;
+    limits.m_ZpaqStepsPerDecodedByte = 256;
+    return limits;
+}
 
 QByteArray varint(quint32 value)
 {
@@ -26,8 +41,9 @@ QByteArray varint(quint32 value)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    static const TCompressedBlobCodec::TLimits limits = fuzzLimits();
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<int>(size));
-    TCompressedBlobCodec::unpack(input);
+    TCompressedBlobCodec::unpack(input, limits);
     if (size < 4) {
         return 0;
     }
@@ -37,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray blob = QByteArray(1, static_cast<char>(TCompressedBlobCodec::Marker)) +
                             QByteArray(1, static_cast<char>(codec)) + varint(unpackedLength) +
                             varint(static_cast<quint32>(payload.size())) + payload;
-    const QByteArray result = TCompressedBlobCodec::unpack(blob);
+    const QByteArray result = TCompressedBlobCodec::unpack(blob, limits);
     if (result != blob && static_cast<quint32>(result.size()) > unpackedLength) {
         __builtin_trap(); // the decoder wrote past the length the header announced
     }

@@ -86,13 +86,6 @@ private:
 
 constexpr int StoredHashSize = 21; // a flag byte, then the 20 bytes of SHA-1 when it is 1
 
-// The model programs of the library's own levels run 10 to 200 steps per decoded byte; some
-// post-processing (the inverse transform of the higher levels) runs once over the whole block
-// at its end. A program may run a fixed allowance plus this many steps per byte decoded so
-// far, so a stream whose program loops for ever fails in a fraction of a second instead of
-// holding a decoding thread.
-constexpr libzpaq::U64 BaseStepAllowance = 1u << 24;
-constexpr libzpaq::U64 StepsPerDecodedByte = 1024;
 constexpr int DecodeChunk = 4096;
 
 /// Leaves the interpreter of this thread unlimited again, however the decode ends: other
@@ -100,20 +93,24 @@ constexpr int DecodeChunk = 4096;
 class TStepBudget
 {
 public:
+    explicit TStepBudget(const TZpaqLimits &limits) : m_Limits(limits) {}
     ~TStepBudget() { libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0); }
     void allowFor(libzpaq::U64 decodedBytes)
     {
-        libzpaq::zpaqlStepsLeft = BaseStepAllowance + StepsPerDecodedByte * decodedBytes;
+        libzpaq::zpaqlStepsLeft = m_Limits.m_BaseSteps + m_Limits.m_StepsPerDecodedByte * decodedBytes;
     }
+
+private:
+    const TZpaqLimits &m_Limits;
 };
 
 } // namespace
 
-std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity, double maxModelMemory)
+std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity, const TZpaqLimits &limits)
 {
     TPayloadReader reader(in, inSize);
     TBoundedWriter writer(out, outCapacity);
-    TStepBudget budget;
+    TStepBudget budget(limits);
     bool foundBlock = false;
     try {
         libzpaq::Decompresser decompresser;
@@ -122,7 +119,7 @@ std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_
         while (decompresser.findBlock(&modelMemory)) {
             // The model sizes come from the stream itself; they are allocated at the first
             // decoded byte, so they are checked before that.
-            if (modelMemory > maxModelMemory) {
+            if (modelMemory > limits.m_MaxModelMemory) {
                 return 0;
             }
             foundBlock = true;

@@ -29,7 +29,8 @@ std::optional<quint32> readVarint(const QByteArray &input, int &index)
     return std::nullopt;
 }
 
-std::size_t decodePayload(const TCompressedBlobCodec::THeader &header, const char *payload, char *out)
+std::size_t decodePayload(const TCompressedBlobCodec::THeader &header, const char *payload, char *out,
+                          const TCompressedBlobCodec::TLimits &limits)
 {
     switch (header.m_Codec) {
     case TCompressedBlobCodec::Stored:
@@ -43,8 +44,9 @@ std::size_t decodePayload(const TCompressedBlobCodec::THeader &header, const cha
     case TCompressedBlobCodec::LzmaAloneAlternative:
         return blobdecoders::decodeLzmaAlone(payload, header.m_PackedLength, out, header.m_UnpackedLength);
     case TCompressedBlobCodec::Zpaq: {
-        const std::size_t decoded = blobdecoders::decodeZpaq(
-            payload, header.m_PackedLength, out, header.m_UnpackedLength, TCompressedBlobCodec::MaxZpaqModelMemory);
+        const std::size_t decoded =
+            blobdecoders::decodeZpaq(payload, header.m_PackedLength, out, header.m_UnpackedLength,
+                                     {limits.m_MaxZpaqModelMemory, limits.m_ZpaqBaseSteps, limits.m_ZpaqStepsPerDecodedByte});
         // A ZPAQ stream carries no length of its own; only the header's says it is complete.
         return decoded == header.m_UnpackedLength ? decoded : 0;
     }
@@ -56,10 +58,10 @@ std::size_t decodePayload(const TCompressedBlobCodec::THeader &header, const cha
 
 /// The header's lengths come from disk or the network: they must describe the data at hand
 /// before anything is allocated or read.
-bool isPlausible(const TCompressedBlobCodec::THeader &header, int inputSize)
+bool isPlausible(const TCompressedBlobCodec::THeader &header, int inputSize, const TCompressedBlobCodec::TLimits &limits)
 {
     const qint64 remaining = static_cast<qint64>(inputSize) - header.m_PayloadOffset;
-    return header.m_UnpackedLength > 0 && header.m_UnpackedLength <= TCompressedBlobCodec::MaxUnpackedLength
+    return header.m_UnpackedLength > 0 && header.m_UnpackedLength <= limits.m_MaxUnpackedLength
         && header.m_PackedLength > 0 && header.m_PackedLength <= remaining
         && (header.m_Codec != TCompressedBlobCodec::Stored || header.m_PackedLength == header.m_UnpackedLength);
 }
@@ -92,15 +94,21 @@ std::optional<TCompressedBlobCodec::THeader> TCompressedBlobCodec::readHeader(co
 
 QByteArray TCompressedBlobCodec::unpack(const QByteArray &input)
 {
+    return unpack(input, TLimits());
+}
+
+QByteArray TCompressedBlobCodec::unpack(const QByteArray &input, const TLimits &limits)
+{
     // The copy detaches from a file mapping, which must not outlive the blob that owns it.
     const auto unchanged = [&input] { return QByteArray(input.constData(), input.size()); };
     const std::optional<THeader> header = readHeader(input);
-    if (!header || !isPlausible(*header, input.size())) {
+    if (!header || !isPlausible(*header, input.size(), limits)) {
         return unchanged();
     }
     try {
         QByteArray output(static_cast<int>(header->m_UnpackedLength), Qt::Uninitialized);
-        const std::size_t decoded = decodePayload(*header, input.constData() + header->m_PayloadOffset, output.data());
+        const std::size_t decoded =
+            decodePayload(*header, input.constData() + header->m_PayloadOffset, output.data(), limits);
         if (decoded == 0) {
             return unchanged();
         }

@@ -28,6 +28,20 @@ public:
     /// asset may unpack to is refused before anything is allocated.
     static constexpr double MaxZpaqModelMemory = MaxUnpackedLength;
 
+    /// What unpacking one blob may cost at most. A blob beyond a limit comes back unchanged.
+    struct TLimits
+    {
+        quint32 m_MaxUnpackedLength = MaxUnpackedLength;
+        double m_MaxZpaqModelMemory = MaxZpaqModelMemory;
+        /// The programs of a ZPAQ stream may run this many steps, plus m_ZpaqStepsPerDecodedByte
+        /// for each byte decoded so far: a stream whose program loops for ever fails in a
+        /// fraction of a second instead of holding a decoding thread. The library's own levels
+        /// run 10 to 200 steps per byte, and some post-processing runs once over the whole block
+        /// at its end.
+        quint64 m_ZpaqBaseSteps = quint64(1) << 24;
+        quint64 m_ZpaqStepsPerDecodedByte = 1024;
+    };
+
     struct THeader
     {
         quint8 m_Codec = 0;
@@ -38,6 +52,8 @@ public:
 
     /// The unpacked bytes, or a copy of the input when it is not packed or does not decode.
     static QByteArray unpack(const QByteArray &input);
+    /// The same within other limits than the client's (a fuzz target's smaller ones).
+    static QByteArray unpack(const QByteArray &input, const TLimits &limits);
 
     /// The header when the input starts like a packed blob and its lengths can be read; nothing
     /// otherwise. The lengths are not checked against the payload here.

@@ -1,3 +1,7 @@
+#include <csignal>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gmock/gmock.h>
 #include <QDir>
 #include <QFile>
@@ -109,13 +113,64 @@ TEST(TGameApplicationStartUpTest, aMissingGraphicsPackShouldEndStartUpWithItsMes
     EXPECT_TRUE(QDir(base.filePath(QStringLiteral("crashdump"))).isEmpty(QDir::Files | QDir::NoDotAndDotDot));
 }
 
+// Set in the process that runs from a folder of its own.
+constexpr char s_OwnFolderVariable[] = "VELMO_APP_TEST_IN_OWN_FOLDER";
+
+/// Runs this program again from a folder of its own: `<run-XXXXXX>/bin` next to the program's
+/// folder holds links to (or copies of) the program and its client files, so `<run-XXXXXX>` is
+/// the base folder of that process alone. CTest runs each test of this program as a process of
+/// its own and may run them at once; in the one base folder beside the program they wrote the
+/// same options and copied into the same assets folder at the same time. Returns the exit status
+/// of the run, or dies of the signal it died of.
+int runFromOwnFolder(std::vector<char *> arguments)
+{
+    const QFileInfo program(QString::fromLocal8Bit(arguments.front()));
+    const QDir programFolder = program.absoluteDir();
+    QTemporaryDir base(QFileInfo(programFolder.absolutePath()).absolutePath() + QStringLiteral("/run-XXXXXX"));
+    if (!base.isValid() || !QDir(base.path()).mkpath(QStringLiteral("bin"))) {
+        qFatal("Cannot make a base folder beside %s", qPrintable(programFolder.absolutePath()));
+    }
+    for (const QFileInfo &file : programFolder.entryInfoList(QDir::Files)) {
+        const QString target = base.filePath(QStringLiteral("bin/") + file.fileName());
+        // A hard link costs nothing on the build's own disk; a copy is the fallback.
+        if (::link(QFile::encodeName(file.absoluteFilePath()).constData(), QFile::encodeName(target).constData()) != 0
+            && !QFile::copy(file.absoluteFilePath(), target)) {
+            qFatal("Cannot copy %s into %s", qPrintable(file.fileName()), qPrintable(base.path()));
+        }
+    }
+    const QByteArray copy = QFile::encodeName(base.filePath(QStringLiteral("bin/") + program.fileName()));
+    arguments.front() = const_cast<char *>(copy.constData());
+    arguments.push_back(nullptr);
+    qputenv(s_OwnFolderVariable, "1");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execv(copy.constData(), arguments.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) {
+        qFatal("Cannot run %s", copy.constData());
+    }
+    base.remove();
+    if (WIFSIGNALED(status)) {
+        // CTest tells a crash from a failure only by the signal.
+        std::signal(WTERMSIG(status), SIG_DFL);
+        std::raise(WTERMSIG(status));
+    }
+    return WEXITSTATUS(status);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const std::vector<char *> arguments(argv, argv + argc); // before GoogleTest takes its flags out
     ::testing::InitGoogleMock(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS(); // no application: its log lines would garble the listing
+    }
+    if (qEnvironmentVariableIsEmpty(s_OwnFolderVariable)) {
+        return runFromOwnFolder(arguments);
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -281,7 +281,7 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     QElapsedTimer sinceLogin;
     sinceLogin.start();
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StepMs))
+    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StartUpMs))
         << "the login service heard nothing";
     const QByteArray loginRequest = m_World.loginService().requests().first().m_Body;
     EXPECT_TRUE(loginRequest.contains("\"accountname\":\"demo\"") && loginRequest.contains("\"password\":\"demo\""))

@@ -255,7 +255,9 @@ TEST_F(TScreenTextEndToEndTest, NoScreenShowsAPictureNameOrATextId)
     // The character list.
     ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)) && m_Client.keyClick(QStringLiteral("Tab")) &&
                 m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)) && m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StepMs));
+    // The typed keys and the login request take their time on a loaded machine: more than the
+    // step of a few seconds that answers a click.
+    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StartUpMs));
     screen = settledAfter(screen, StartUpMs, false);
     expectNoNames(screen, QStringLiteral("text-character-list"));
     EXPECT_TRUE(m_Texts.last().contains(QLatin1String("wanderer"))) << "OCR does not read the character's name: "

@@ -290,6 +290,45 @@ INSTANTIATE_TEST_SUITE_P(
         TUnpackCase{
             "deflate longer than announced", [] { return packed(3, Payload.size() - 1, rawDeflate(Payload)); }, {}}));
 
+/// A blob that decodes within the client's limits and one smaller limit that it exceeds.
+struct TLimitCase
+{
+    const char *m_Label;
+    std::function<QByteArray()> m_Input;
+    std::function<void(TCompressedBlobCodec::TLimits &)> m_Tighten;
+};
+void PrintTo(const TLimitCase &limitCase, std::ostream *os) { *os << limitCase.m_Label; }
+
+class TCompressedBlobLimitsTest : public ::testing::TestWithParam<TLimitCase> {};
+
+// The fuzz targets unpack within smaller limits; each limit must hold there, and the client's
+// own limits must still decode what they decoded.
+TEST_P(TCompressedBlobLimitsTest, unpackShouldRefuseWhatExceedsTheLimitsItIsGiven)
+{
+    const QByteArray input = GetParam().m_Input();
+    EXPECT_TRUE(TCompressedBlobCodec::unpack(input) == Payload);
+    EXPECT_TRUE(TCompressedBlobCodec::unpack(input, TCompressedBlobCodec::TLimits()) == Payload);
+    TCompressedBlobCodec::TLimits limits;
+    GetParam().m_Tighten(limits);
+    EXPECT_TRUE(TCompressedBlobCodec::unpack(input, limits) == input);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TCompressedBlobLimitsTest,
+    ::testing::Values(
+        TLimitCase{"unpacked length",
+                   [] { return packed(3, Payload.size(), rawDeflate(Payload)); },
+                   [](TCompressedBlobCodec::TLimits &limits) { limits.m_MaxUnpackedLength = Payload.size() - 1; }},
+        TLimitCase{"ZPAQ model memory",
+                   [] { return packed(6, Payload.size(), zpaqPayload('3')); },
+                   [](TCompressedBlobCodec::TLimits &limits) { limits.m_MaxZpaqModelMemory = 1024; }},
+        TLimitCase{"ZPAQ steps",
+                   [] { return packed(6, Payload.size(), zpaqPayload('3')); },
+                   [](TCompressedBlobCodec::TLimits &limits) {
+                       limits.m_ZpaqBaseSteps = 1000;
+                       limits.m_ZpaqStepsPerDecodedByte = 1;
+                   }}));
+
 TEST(TCompressedBlobTest, compressedBlobShouldUnpackFileOnEveryCall)
 {
     QTemporaryDir dir;

@@ -3,13 +3,14 @@
 #include "support/TestPlatform.h"
 
 // Every test program gets a QGuiApplication: Qt objects need an application instance. The GUI
-// test programs draw on the X display (the one scripts/test or xvfb-run provides) whenever there
-// is one, whether CTest starts a single test or someone runs the whole program; a program that
-// is no GUI one asks for it with VELMO_TEST_USE_DISPLAY. Every other program uses the "offscreen"
-// platform and needs no display. Windows are no good there: the offscreen platform delivers all
-// pending window events whenever it makes a platform window, also the one behind the offscreen
-// surface that Qt Quick makes while it sets up its first GL context, so a window exposed twice
-// before its first frame renders again inside the half-made context and crashes.
+// test programs draw on the X display (under CTest a display of their own, see
+// run-on-own-display) whenever there is one, whether CTest starts a single test or someone runs
+// the whole program; a program that is no GUI one asks for it with VELMO_TEST_USE_DISPLAY.
+// Every other program uses the "offscreen" platform and needs no display. Windows are no good
+// there: the offscreen platform delivers all pending window events whenever it makes a platform
+// window, also the one behind the offscreen surface that Qt Quick makes while it sets up its
+// first GL context, so a window exposed twice before its first frame renders again inside the
+// half-made context and crashes.
 int main(int argc, char **argv)
 {
     const bool wantsDisplay =
