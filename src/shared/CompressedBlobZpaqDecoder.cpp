@@ -88,6 +88,13 @@ constexpr int StoredHashSize = 21; // a flag byte, then the 20 bytes of SHA-1 wh
 
 constexpr int DecodeChunk = 4096;
 
+/// What a segment may decode beyond the output still to come: the post-processing program
+/// that heads it (its length is two bytes) and the chunk that finds the segment's end. A stream
+/// needs more only when its post-processor drops what is decoded, and such a stream would
+/// otherwise decode for as long as its few input bytes let the model predict, with the step
+/// budget growing along.
+constexpr libzpaq::U64 SegmentOverhead = 3 + 0xffff + 2 * DecodeChunk;
+
 /// Leaves the interpreter of this thread unlimited again, however the decode ends: other
 /// users of the library (the compressor) rely on that.
 class TStepBudget
@@ -129,7 +136,13 @@ std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_
                 libzpaq::SHA1 hash;
                 THashingWriter hashingWriter(writer, hash);
                 decompresser.setOutput(&hashingWriter);
+                const libzpaq::U64 mostDecoded = (outCapacity - writer.size()) + SegmentOverhead;
+                libzpaq::U64 decodedInSegment = 0;
                 do {
+                    if (decodedInSegment >= mostDecoded) {
+                        return 0;
+                    }
+                    decodedInSegment += DecodeChunk;
                     decodedInBlock += DecodeChunk;
                     budget.allowFor(decodedInBlock);
                 } while (decompresser.decompress(DecodeChunk));

@@ -1,3 +1,5 @@
+#include <ctime>
+#include <string>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -102,17 +104,18 @@ int zpaqModelSizesOffset(const QByteArray &stream)
     return stream.indexOf("zPQ") + 3 + 2 + 2;
 }
 
-/// A valid stream whose post-processing program loops for ever: the model halts, so the
-/// compressor (which never runs the post-processor) makes it without trouble.
-QByteArray endlessPostProcessorStream()
+/// A valid stream of input under the given post-processing program. The compressor never runs
+/// the post-processor, so it makes streams that the decoder must be wary of without trouble.
+QByteArray postProcessedStream(const QByteArray &input, const char *postProcessor)
 {
     libzpaq::StringBuffer in;
     libzpaq::StringBuffer out;
-    in.write("abc", 3);
+    in.write(input.constData(), input.size());
     libzpaq::Compressor compressor;
     compressor.setOutput(&out);
     compressor.writeTag();
-    compressor.startBlock("comp 0 0 0 0 1 0 cm 9 255 hcomp halt pcomp loop ; do forever halt end", nullptr);
+    const std::string model = std::string("comp 0 0 0 0 1 0 cm 9 255 hcomp halt ") + postProcessor + " end";
+    compressor.startBlock(model.c_str(), nullptr);
     compressor.startSegment();
     compressor.setInput(&in);
     compressor.compress();
@@ -233,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         TUnpackCase{"ZPAQ shorter than announced", [] { return packed(6, Payload.size() + 1, zpaqPayload()); }, {}},
         TUnpackCase{"ZPAQ longer than announced", [] { return packed(6, Payload.size() - 1, zpaqPayload()); }, {}},
         TUnpackCase{
-            "ZPAQ whose post-processing never ends", [] { return packed(6, 3, endlessPostProcessorStream()); }, {}},
+            "ZPAQ whose post-processing never ends", [] { return packed(6, 3, postProcessedStream("abc", "pcomp loop ; do forever halt")); }, {}},
         TUnpackCase{"ZPAQ whose model asks for more memory than an asset may have",
                     [] {
                         QByteArray stream = zpaqPayload();
@@ -289,6 +292,27 @@ INSTANTIATE_TEST_SUITE_P(
         TUnpackCase{"deflate garbage", [] { return packed(3, 100, QByteArray(50, '\xff')); }, {}},
         TUnpackCase{
             "deflate longer than announced", [] { return packed(3, Payload.size() - 1, rawDeflate(Payload)); }, {}}));
+
+/// Milliseconds of CPU time this thread has had.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Nothing of what this stream decodes reaches the output, so the announced length never stops
+// it; its few bytes would decode two megabytes, the step budget growing along. The decoder must
+// give up once it has decoded clearly more than the blob may unpack to. CPU time, not wall
+// time, so a loaded machine does not fail it: the refusal takes milliseconds, decoding the
+// whole stream a few hundred.
+TEST(TCompressedBlobZpaqTest, aStreamWhosePostProcessorDropsWhatItDecodesShouldBeRefusedEarly)
+{
+    const QByteArray blob = packed(6, 3, postProcessedStream(QByteArray(2000000, '\0'), "pcomp ; halt"));
+    const double before = threadCpuMs();
+    EXPECT_TRUE(TCompressedBlobCodec::unpack(blob) == blob);
+    EXPECT_LT(threadCpuMs() - before, 60.0);
+}
 
 /// A blob that decodes within the client's limits and one smaller limit that it exceeds.
 struct TLimitCase
