@@ -35,10 +35,10 @@ ColumnLayout {
         Layout.preferredHeight: bundleView.visible ? 97 : offerDetails.tableHeight
         text: !offerDetails.isSet(offerDetails.offer) ? ""
               : offerDetails.offer.canBeBought
-                ? StoreTexts.escapedForRichText(offerDetails.offer.description)
+                ? HtmlText.escapeLines(offerDetails.offer.description)
                 : StoreTexts.withArguments(qsTrId("store_offer_disabled_description"),
-                      [StoreTexts.escapedForRichText(offerDetails.offer.disabledReason),
-                       StoreTexts.escapedForRichText(offerDetails.offer.description)])
+                      [HtmlText.escapeLines(offerDetails.offer.disabledReason),
+                       HtmlText.escapeLines(offerDetails.offer.description)])
     }
 
     VelmoText {
@@ -100,7 +100,7 @@ ColumnLayout {
                             anchors.fill: parent
                             maxWidth: VelmoStyle.storeTooltipWidth
                             text: offerDetails.isSet(modelData)
-                                  ? HtmlText.markedRich(StoreTexts.escapedForRichText(modelData.description)) : "-"
+                                  ? HtmlText.markedRich(HtmlText.escapeLines(modelData.description)) : "-"
                         }
                     }
                 }

@@ -112,10 +112,10 @@ ColumnLayout {
                     maxWidth: VelmoStyle.storeTooltipWidth
                     // The bubble takes markup only when it looks like markup: it is marked as such.
                     text: !offerList.isSet(modelData) ? "-"
-                          : HtmlText.markedRich(modelData.canBeBought ? StoreTexts.escapedForRichText(styleData.value)
+                          : HtmlText.markedRich(modelData.canBeBought ? HtmlText.escapeLines(styleData.value)
                           : StoreTexts.withArguments(qsTrId("store_offer_disabled_tooltip"),
-                                [StoreTexts.escapedForRichText(modelData.disabledReason),
-                                 StoreTexts.escapedForRichText(modelData.description)]))
+                                [HtmlText.escapeLines(modelData.disabledReason),
+                                 HtmlText.escapeLines(modelData.description)]))
                 }
             }
         }

@@ -100,20 +100,20 @@ constexpr libzpaq::U64 SegmentOverhead = 3 + 0xffff + 2 * DecodeChunk;
 class TStepBudget
 {
 public:
-    explicit TStepBudget(const TZpaqLimits &limits) : m_Limits(limits) {}
+    explicit TStepBudget(const TCompressedBlobCodec::TLimits &limits) : m_Limits(limits) {}
     ~TStepBudget() { libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0); }
     void allowFor(libzpaq::U64 decodedBytes)
     {
-        libzpaq::zpaqlStepsLeft = m_Limits.m_BaseSteps + m_Limits.m_StepsPerDecodedByte * decodedBytes;
+        libzpaq::zpaqlStepsLeft = m_Limits.m_ZpaqBaseSteps + m_Limits.m_ZpaqStepsPerDecodedByte * decodedBytes;
     }
 
 private:
-    const TZpaqLimits &m_Limits;
+    const TCompressedBlobCodec::TLimits &m_Limits;
 };
 
 } // namespace
 
-std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity, const TZpaqLimits &limits)
+std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity, const TCompressedBlobCodec::TLimits &limits)
 {
     TPayloadReader reader(in, inSize);
     TBoundedWriter writer(out, outCapacity);
@@ -126,7 +126,7 @@ std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_
         while (decompresser.findBlock(&modelMemory)) {
             // The model sizes come from the stream itself; they are allocated at the first
             // decoded byte, so they are checked before that.
-            if (modelMemory > limits.m_MaxModelMemory) {
+            if (modelMemory > limits.m_MaxZpaqModelMemory) {
                 return 0;
             }
             foundBlock = true;

@@ -45,8 +45,7 @@ std::size_t decodePayload(const TCompressedBlobCodec::THeader &header, const cha
         return blobdecoders::decodeLzmaAlone(payload, header.m_PackedLength, out, header.m_UnpackedLength);
     case TCompressedBlobCodec::Zpaq: {
         const std::size_t decoded =
-            blobdecoders::decodeZpaq(payload, header.m_PackedLength, out, header.m_UnpackedLength,
-                                     {limits.m_MaxZpaqModelMemory, limits.m_ZpaqBaseSteps, limits.m_ZpaqStepsPerDecodedByte});
+            blobdecoders::decodeZpaq(payload, header.m_PackedLength, out, header.m_UnpackedLength, limits);
         // A ZPAQ stream carries no length of its own; only the header's says it is complete.
         return decoded == header.m_UnpackedLength ? decoded : 0;
     }
