@@ -141,12 +141,14 @@ TestCase {
         compare(logo.status, Image.Ready, "the logo is in the graphics pack")
         verify(logo.width > 0)
         verify(!child(withDescription.view, "appearanceInstanceViewer").visible)
-        var areaWithRow = child(withDescription.view, "editTextArea").height
 
         var withoutDescription = show("qrc:/qml/EditTextDialog.qml", { modelData: textModel(true, "", "") })
         verify(!child(withoutDescription.view, "descriptionRow").visible)
-        var areaWithoutRow = child(withoutDescription.view, "editTextArea").height
-        verify(areaWithoutRow > areaWithRow, "the text takes the room of a hidden row")
+        // Nested layouts may settle a frame after the first one is drawn, later on a busy machine.
+        tryVerify(function() {
+            return child(withoutDescription.view, "editTextArea").height
+                   > child(withDescription.view, "editTextArea").height
+        }, 5000, "the text takes the room of a hidden row")
         compare(withDescription.view.height, withoutDescription.view.height, "the content is 265 pixels high either way")
     }
 
