@@ -233,7 +233,7 @@ TCreatureProtocolMessageHandler::placeCreatureFromProtobuf(const CreatureData &D
     if (!pCreature)
         return nullptr;
     if (pStanding)
-        m_pWorldMapStorage->liftCreatureForPlacement(pStanding, Coordinate);
+        m_pWorldMapStorage->liftCreatureForPlacement(pStanding);
     pCreature->setPosition(Coordinate);
     return pCreature->getPlaceholderInstance();
 }

@@ -21,6 +21,8 @@ class TWorldMapField : public QObject
     Q_OBJECT
 public:
     static constexpr quint8 MaximumStackSize = 10;
+    /// The stack position of an instance that is not on the field.
+    static constexpr quint8 NotOnField = 255;
 
     explicit TWorldMapField(const TWorldMapCoordinate &Coordinate);
     /// Creatures still on the field no longer count as shown on the map.
@@ -51,7 +53,7 @@ public:
     virtual TStackPositionAndInstance getTopLookObject() const;
     virtual TStackPositionAndInstance getTopMultiUseObject() const;
     virtual std::vector<std::shared_ptr<IWorldMapCreatureInstance>> getCreatureInstancesInDrawOrder() const;
-    /// Index of that very instance, 255 when it is not on the field.
+    /// Index of that very instance, NotOnField when it is not on the field.
     virtual quint8 getStackPosition(const std::shared_ptr<IWorldMapAppearanceInstance> &Instance) const;
     /// Changes nothing and returns empty unless a creature instance is at that position.
     virtual std::shared_ptr<IWorldMapCreatureInstance> removeCreatureInstanceAt(quint8 StackPosition);

@@ -12,7 +12,6 @@ namespace velmo::worldmap {
 namespace {
 
 constexpr qint32 LastUnitStepDirection = 7;
-constexpr quint8 NotOnField = 255;
 
 /// The creature's instance on the field and its stack position, or (255, empty).
 std::pair<quint8, std::shared_ptr<IWorldMapCreatureInstance>> findCreatureInstance(const TWorldMapField &Field,
@@ -26,7 +25,7 @@ std::pair<quint8, std::shared_ptr<IWorldMapCreatureInstance>> findCreatureInstan
         if (creatureInstance && creatureInstance->getCreature().get() == &Creature)
             return {static_cast<quint8>(position), std::move(creatureInstance)};
     }
-    return {NotOnField, nullptr};
+    return {TWorldMapField::NotOnField, nullptr};
 }
 
 } // namespace
@@ -198,7 +197,7 @@ void TWorldMapStorage::moveCreatureInstance(const std::shared_ptr<IWorldMapCreat
     // would be drawn, and block the way, in two places.
     if (TWorldMapField *fromField = findField(from)) {
         const quint8 stackPosition = fromField->getStackPosition(pCreatureInstance);
-        if (stackPosition != NotOnField)
+        if (stackPosition != TWorldMapField::NotOnField)
             fromField->removeCreatureInstanceAt(stackPosition);
     }
     placeCreatureInstance(pCreatureInstance, To);
@@ -256,15 +255,13 @@ void TWorldMapStorage::revertLocalMoveAt(const TWorldMapCoordinate &Coordinate)
         revertLocalMove();
 }
 
-void TWorldMapStorage::liftCreatureForPlacement(const std::shared_ptr<IWorldMapCreature> &pCreature,
-                                                const TWorldMapCoordinate &To)
+void TWorldMapStorage::liftCreatureForPlacement(const std::shared_ptr<IWorldMapCreature> &pCreature)
 {
     if (!pCreature)
         return;
     if (m_LocalMove && m_LocalMove->m_pCreature.lock() == pCreature)
         revertLocalMove();
-    const TWorldMapCoordinate from = pCreature->getPosition();
-    TWorldMapField *fromField = from == To ? nullptr : findField(from);
+    TWorldMapField *fromField = findField(pCreature->getPosition());
     if (!fromField)
         return;
     const auto [stackPosition, creatureInstance] = findCreatureInstance(*fromField, *pCreature);
@@ -296,7 +293,7 @@ void TWorldMapStorage::revertLocalMove()
         return;
     if (TWorldMapField *localField = findField(move.m_LocalField)) {
         const quint8 stackPosition = localField->getStackPosition(creatureInstance);
-        if (stackPosition != NotOnField)
+        if (stackPosition != TWorldMapField::NotOnField)
             localField->removeCreatureInstanceAt(stackPosition);
     }
     if (TWorldMapField *serverField = findField(move.m_ServerField))

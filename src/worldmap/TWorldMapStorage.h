@@ -68,12 +68,12 @@ public:
     /// when the field there carries a movement flag: the server's change of that field refers to
     /// the stack as the server knows it.
     virtual void revertLocalMoveAt(const TWorldMapCoordinate &Coordinate);
-    /// Clears the way for the server's placing of the creature on To (a creature described in a
-    /// map message), which the caller does next. A move of it ahead of the server is put back
-    /// first, as for every change the server makes; then it leaves the field where the map shows
-    /// it, unless that is To: the server has a creature on one field only.
-    virtual void liftCreatureForPlacement(const std::shared_ptr<IWorldMapCreature> &pCreature,
-                                          const TWorldMapCoordinate &To);
+    /// Clears the way for the server's placing of the creature (a creature described in a map
+    /// message), which the caller does next. A move of it ahead of the server is put back first,
+    /// as for every change the server makes; then it leaves the field where the map shows it, even
+    /// where the server places it on that very field: the server has a creature on one field,
+    /// once, and counts the stack positions there without it.
+    virtual void liftCreatureForPlacement(const std::shared_ptr<IWorldMapCreature> &pCreature);
     /// Puts the creature's instance on the field by the stacking rule and moves the creature there.
     virtual void placeCreatureInstance(std::shared_ptr<IWorldMapCreatureInstance> pCreatureInstance,
                                        const TWorldMapCoordinate &To);

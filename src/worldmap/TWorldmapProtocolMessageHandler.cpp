@@ -152,8 +152,17 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(const GameserverM
     const auto pField = fieldForObjectMessage(coordinate, &Message.object(), "ChangeOnMap");
     if (!pField)
         return;
-    if (const auto pInstance = createAppearanceInstance(Message.object(), coordinate))
-        pField->replaceAppearanceInstanceAt(static_cast<quint8>(Message.stack_position()), pInstance);
+    const auto stackPosition = static_cast<quint8>(Message.stack_position());
+    const auto pReplaced = pField->getAppearanceInstanceAt(stackPosition);
+    if (const auto pInstance = createAppearanceInstance(Message.object(), coordinate)) {
+        // A creature described here leaves its field first. Was it the object the server changes,
+        // it is gone from the place already: its figure goes back there, and the object that
+        // moved up into that place stays.
+        if (pReplaced && pField->getStackPosition(pReplaced) == TWorldMapField::NotOnField)
+            pField->insertAppearanceInstanceAt(pInstance, stackPosition);
+        else
+            pField->replaceAppearanceInstanceAt(stackPosition, pInstance);
+    }
     refreshMinimap(coordinate);
 }
 

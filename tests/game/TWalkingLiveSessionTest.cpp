@@ -24,6 +24,27 @@ constexpr quint8 NotOnField = 255;
 const TWorldMapCoordinate Start(100, 100, 7);
 const TWorldMapCoordinate EastOfStart(101, 100, 7);
 
+/// The server's creation of the player, a creature the client knows, on the field at that place.
+std::shared_ptr<protobuf::protocol::GameserverMessage> playerCreatedAt(const TWorldMapCoordinate &Field,
+                                                                       quint32 StackPosition)
+{
+    namespace proto = protobuf::protocol;
+    auto pMessage = std::make_shared<proto::GameserverMessage>();
+    pMessage->set_type(proto::EGameserverMessageType_CreateOnMap);
+    auto &create = *pMessage->MutableExtension(proto::GameserverMessageCreateOnMap::payload);
+    create.mutable_position()->set_x(Field.getX());
+    create.mutable_position()->set_y(Field.getY());
+    create.mutable_position()->set_z(Field.getZ());
+    create.set_stack_position(StackPosition);
+    create.mutable_object()->set_type_id(99);
+    auto &creature = *create.mutable_object()->MutableExtension(proto::CreatureData::creature_data);
+    creature.set_creature_id(TLocalWorld::PlayerId);
+    creature.set_previous_creature_id(TLocalWorld::PlayerId);
+    creature.set_direction(proto::EDirection_2);
+    creature.set_unpassable(true);
+    return pMessage;
+}
+
 /// Walking in the local world, with the world's answers late or refused.
 class TWalkingLiveSessionTest : public TLocalWorldLiveSessionTest
 {
@@ -87,29 +108,34 @@ TEST_F(TWalkingLiveSessionTest, aRefusedStepShouldPutThePlayerBack)
 // tells so by describing the creature there, as one the client knows already.
 TEST_F(TWalkingLiveSessionTest, thePlayerCreatedElsewhereWhileAStepIsAheadShouldStandThereAlone)
 {
-    namespace proto = protobuf::protocol;
     m_World.setAnswerDelay(60000);
     pressAndRelease(2);
     ASSERT_EQ(shownAt(), EastOfStart);
 
     const TWorldMapCoordinate elsewhere(102, 101, 7);
-    auto pMessage = std::make_shared<proto::GameserverMessage>();
-    pMessage->set_type(proto::EGameserverMessageType_CreateOnMap);
-    auto &create = *pMessage->MutableExtension(proto::GameserverMessageCreateOnMap::payload);
-    create.mutable_position()->set_x(elsewhere.getX());
-    create.mutable_position()->set_y(elsewhere.getY());
-    create.mutable_position()->set_z(elsewhere.getZ());
-    create.set_stack_position(1);
-    create.mutable_object()->set_type_id(99);
-    auto &creature = *create.mutable_object()->MutableExtension(proto::CreatureData::creature_data);
-    creature.set_creature_id(TLocalWorld::PlayerId);
-    creature.set_previous_creature_id(TLocalWorld::PlayerId);
-    creature.set_direction(proto::EDirection_2);
-    creature.set_unpassable(true);
-    m_pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pMessage);
+    m_pSession->getProtocolMessageQueue()->enqueueGameserverMessage(playerCreatedAt(elsewhere, 1));
 
     EXPECT_EQ(shownAt(), elsewhere);
     EXPECT_EQ(map()->getField(elsewhere)->getStackPosition(player()->getPlaceholderInstance()), 1);
+    EXPECT_FALSE(map()->getMovementFlagAt(Start));
+    EXPECT_FALSE(map()->getMovementFlagAt(EastOfStart));
+}
+
+// The same on the field where the server still has the player: the step is put back, and the
+// player stands there once, in the place the server names, so that the server's stack positions
+// on that field hit the same objects as before.
+TEST_F(TWalkingLiveSessionTest, thePlayerCreatedOnItsOwnFieldWhileAStepIsAheadShouldStandThereOnce)
+{
+    const auto stackBefore = map()->getField(Start)->getAppearanceInstances();
+    const quint8 place = map()->getField(Start)->getStackPosition(player()->getPlaceholderInstance());
+    m_World.setAnswerDelay(60000);
+    pressAndRelease(2);
+    ASSERT_EQ(shownAt(), EastOfStart);
+
+    m_pSession->getProtocolMessageQueue()->enqueueGameserverMessage(playerCreatedAt(Start, place));
+
+    EXPECT_EQ(shownAt(), Start);
+    EXPECT_EQ(map()->getField(Start)->getAppearanceInstances(), stackBefore);
     EXPECT_FALSE(map()->getMovementFlagAt(Start));
     EXPECT_FALSE(map()->getMovementFlagAt(EastOfStart));
 }

@@ -412,19 +412,23 @@ TEST_F(TWorldMapStorageLocalMoveTest, aServerChangeOfAFlaggedFieldShouldFindTheS
 
 // What the server describes on a field of its own choosing (a creature in a map message) stands
 // there alone: the move ahead is put back first, then the creature leaves the field the server
-// had it on. Described where it already stands, it keeps the stack place the server counts with.
-TEST_F(TWorldMapStorageLocalMoveTest, aServerPlacementShouldTakeTheCreatureOffEveryOtherField)
+// had it on. Described where it already stands, it leaves that field too: the server names its
+// place in the stack as it counts it, without the creature.
+TEST_F(TWorldMapStorageLocalMoveTest, aServerPlacementShouldTakeTheCreatureOffEveryField)
 {
-    m_pStorage->liftCreatureForPlacement(m_pCreature, m_SouthAt);
-    for (const TWorldMapCoordinate &field : {m_From, m_AheadAt, m_SouthAt})
-        EXPECT_EQ(m_pStorage->getField(field)->getStackPosition(m_pInstance), 255) << text(field);
+    const auto expectOnNoField = [this] {
+        for (const TWorldMapCoordinate &field : {m_From, m_AheadAt, m_SouthAt})
+            EXPECT_EQ(m_pStorage->getField(field)->getStackPosition(m_pInstance), 255) << text(field);
+    };
+    m_pStorage->liftCreatureForPlacement(m_pCreature);
+    expectOnNoField();
     EXPECT_EQ(m_pCreature->m_MovementResets, 1);
     EXPECT_FALSE(flagged(m_From));
     EXPECT_FALSE(flagged(m_AheadAt));
 
     m_pStorage->placeCreatureInstance(m_pInstance, m_SouthAt);
-    m_pStorage->liftCreatureForPlacement(m_pCreature, m_SouthAt);
-    expectOnlyOn(m_SouthAt, 1);
+    m_pStorage->liftCreatureForPlacement(m_pCreature);
+    expectOnNoField();
 }
 
 } // namespace
