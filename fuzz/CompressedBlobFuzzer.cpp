@@ -5,9 +5,11 @@
 // the input; nothing may crash, read out of bounds or run into undefined behaviour.
 //
 // The decoder runs within smaller limits than the client's: under the sanitizers a ZPAQ
-// stream that spends the client's whole step allowance, or sets up a model of the client's
+// stream that spends the client's whole work allowance, or sets up a model of the client's
 // largest size, takes a good part of a second, and the fuzzer tried a handful of inputs a
-// second. The code paths are the same; only the point where a stream is cut off comes sooner.
+// second. Here a ZPAQ decode may do about eight million units of work at most (some tens of
+// milliseconds without the sanitizers), enough for small streams of the library's levels. The
+// code paths are the same; only the point where a stream is cut off comes sooner.
 #include <cstdint>
 #include <QByteArray>
 #include "shared/TCompressedBlobCodec.h"
@@ -21,8 +23,8 @@ TCompressedBlobCodec::TLimits fuzzLimits()
     TCompressedBlobCodec::TLimits limits;
     limits.m_MaxUnpackedLength = 1u << 16;
     limits.m_MaxZpaqModelMemory = 1u << 24;
-    limits.m_ZpaqBaseSteps = 1u << 16;
-    limits.m_ZpaqStepsPerDecodedByte = 256;
+    limits.m_ZpaqBaseWork = 1u << 16;
+    limits.m_ZpaqWorkPerUnpackedByte = 128;
     return limits;
 }
 

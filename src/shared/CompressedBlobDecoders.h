@@ -9,10 +9,26 @@ std::size_t inflateRaw(const char *in, std::size_t inSize, char *out, std::size_
 std::size_t decodeLzip(const char *in, std::size_t inSize, char *out, std::size_t outCapacity);
 /// A classic .lzma stream: 5 property bytes, 8 bytes of (ignored) size, then the LZMA data.
 std::size_t decodeLzmaAlone(const char *in, std::size_t inSize, char *out, std::size_t outCapacity);
-/// A ZPAQ stream of one or more blocks. Succeeds only when every segment's stored checksum
-/// matches, no block's model needs more memory and no program more steps than the limits
-/// allow, and the output fits.
-std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
-                       const TCompressedBlobCodec::TLimits &limits);
+
+/// How a ZPAQ decode ended and what it cost.
+struct TZpaqDecodeResult
+{
+    enum class EEnd : quint8
+    {
+        Decoded,
+        Failed,    ///< Malformed, damaged, too large a model, or more output than announced.
+        OutOfWork, ///< The work the announced length allows was spent first.
+    };
+    EEnd m_End = EEnd::Failed;
+    std::size_t m_Size = 0;   ///< Bytes written; counts only when decoded.
+    quint64 m_Work = 0;       ///< Interpreter steps plus the charge for the bytes the models decoded.
+    quint64 m_ModelBytes = 0; ///< Bytes the models decoded, before post-processing.
+};
+
+/// A ZPAQ stream of one or more blocks. Decodes only when every segment's stored checksum
+/// matches, no block's model needs more memory than the limits allow, the output fits, and the
+/// whole decode does no more work than the limits allow for outCapacity bytes.
+TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
+                             const TCompressedBlobCodec::TLimits &limits);
 
 } // namespace velmo::shared::blobdecoders

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 #include <libzpaq.h>
 #include "CompressedBlobDecoders.h"
 
@@ -86,38 +88,114 @@ private:
 
 constexpr int StoredHashSize = 21; // a flag byte, then the 20 bytes of SHA-1 when it is 1
 
-constexpr int DecodeChunk = 4096;
+/// The message of the error the interpreter raises when its step count runs out (the step
+/// counter is the client's own addition to the library, see scripts/install-libzpaq).
+constexpr char StepLimitMessage[] = "ZPAQL step limit reached";
 
-/// What a segment may decode beyond the output still to come: the post-processing program
-/// that heads it (its length is two bytes) and the chunk that finds the segment's end. A stream
-/// needs more only when its post-processor drops what is decoded, and such a stream would
-/// otherwise decode for as long as its few input bytes let the model predict, with the step
-/// budget growing along.
-constexpr libzpaq::U64 SegmentOverhead = 3 + 0xffff + 2 * DecodeChunk;
+/// What decoding one byte through a model costs besides the steps of its programs, in the unit
+/// of an interpreter step (a few nanoseconds; measured on this library, one component's work on
+/// one bit takes as long as one to five steps, by the size of its table). The arithmetic
+/// decoder and the byte's way to the output cost ModelByteWork; every component, and every
+/// input of a mixer, costs ComponentBitWork for each of the eight bits. A model of a few small
+/// components costs about a hundred per byte, one of many wide mixers up to two million.
+constexpr libzpaq::U64 ModelByteWork = 32;
+constexpr libzpaq::U64 ComponentBitWork = 4;
 
-/// Leaves the interpreter of this thread unlimited again, however the decode ends: other
-/// users of the library (the compressor) rely on that.
-class TStepBudget
+/// The bytes a writer is given: a block's model header, or its post-processing program.
+class TCollectingWriter : public libzpaq::Writer
 {
 public:
-    explicit TStepBudget(const TCompressedBlobCodec::TLimits &limits) : m_Limits(limits) {}
-    ~TStepBudget() { libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0); }
-    void allowFor(libzpaq::U64 decodedBytes)
-    {
-        libzpaq::zpaqlStepsLeft = m_Limits.m_ZpaqBaseSteps + m_Limits.m_ZpaqStepsPerDecodedByte * decodedBytes;
-    }
+    void put(int c) override { m_Bytes.push_back(static_cast<unsigned char>(c)); }
+    const std::vector<unsigned char> &bytes() const { return m_Bytes; }
 
 private:
-    const TCompressedBlobCodec::TLimits &m_Limits;
+    std::vector<unsigned char> m_Bytes;
 };
+
+/// The work of decoding one byte through the model of the block just found: its header holds
+/// the size (two bytes), the sizes of the arrays (four), the number of components, then each
+/// component as its type and its arguments (a mixer's third argument is its input count).
+libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
+{
+    TCollectingWriter header;
+    decompresser.hcomp(&header);
+    const std::vector<unsigned char> &bytes = header.bytes();
+    constexpr std::size_t ComponentCountAt = 6;
+    libzpaq::U64 inputs = 0;
+    if (bytes.size() > ComponentCountAt) {
+        std::size_t at = ComponentCountAt + 1;
+        for (int i = 0; i < bytes[ComponentCountAt] && at < bytes.size(); ++i) {
+            const int type = bytes[at];
+            inputs += 1;
+            if (type == libzpaq::MIX2) {
+                inputs += 2;
+            } else if (type == libzpaq::MIX && at + 3 < bytes.size()) {
+                inputs += bytes[at + 3];
+            }
+            at += static_cast<std::size_t>(std::max(libzpaq::compsize[type], 1));
+        }
+    }
+    return ModelByteWork + 8 * ComponentBitWork * inputs;
+}
+
+/// The work a decode may still do. The library counts interpreter steps down in its per-thread
+/// zpaqlStepsLeft and raises StepLimitMessage when it would reach zero; the bytes the models
+/// decode are charged to the same count here. The count is left unlimited again however the
+/// decode ends: other users of the library (the compressor) rely on that.
+class TWorkBudget
+{
+public:
+    explicit TWorkBudget(libzpaq::U64 work) : m_Work(work) { libzpaq::zpaqlStepsLeft = work; }
+    ~TWorkBudget() { libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0); }
+    TWorkBudget(const TWorkBudget &) = delete;
+    TWorkBudget &operator=(const TWorkBudget &) = delete;
+    /// False, charging nothing, when the work is not left. The count never reaches zero: the
+    /// interpreter would take zero for unlimited.
+    bool charge(libzpaq::U64 work)
+    {
+        if (work >= libzpaq::zpaqlStepsLeft) {
+            return false;
+        }
+        libzpaq::zpaqlStepsLeft -= work;
+        return true;
+    }
+    libzpaq::U64 spent() const { return m_Work - libzpaq::zpaqlStepsLeft; }
+    libzpaq::U64 all() const { return m_Work; }
+
+private:
+    libzpaq::U64 m_Work;
+};
+
+/// The model bytes the first decode of a block spends on the post-processing program: one flag
+/// byte, then, when there is a program, its length in two bytes and the program.
+libzpaq::U64 postProcessorBytes(libzpaq::Decompresser &decompresser)
+{
+    TCollectingWriter program;
+    decompresser.pcomp(&program); // writes the length bytes and the program, or nothing
+    return 1 + program.bytes().size();
+}
 
 } // namespace
 
-std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity, const TCompressedBlobCodec::TLimits &limits)
+// The work allowed is fixed from the start by the length the header announces, never by what
+// the stream decodes: a stream whose post-processor drops what its model decodes never fills
+// the output, and an allowance that grew with the decoded bytes would let its few input bytes
+// decode for as long as the model predicts them. Every stream the library's own levels make
+// needs well under the allowance (see TLimits).
+TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
+                             const TCompressedBlobCodec::TLimits &limits)
 {
+    TZpaqDecodeResult result;
     TPayloadReader reader(in, inSize);
     TBoundedWriter writer(out, outCapacity);
-    TStepBudget budget(limits);
+    TWorkBudget budget(limits.m_ZpaqBaseWork + limits.m_ZpaqWorkPerUnpackedByte * outCapacity);
+    const auto end = [&](TZpaqDecodeResult::EEnd how, libzpaq::U64 work) {
+        result.m_End = how;
+        result.m_Work = work;
+        result.m_Size = how == TZpaqDecodeResult::EEnd::Decoded ? writer.size() : 0;
+        return result;
+    };
+    const auto outOfWork = [&] { return end(TZpaqDecodeResult::EEnd::OutOfWork, budget.all()); };
     bool foundBlock = false;
     try {
         libzpaq::Decompresser decompresser;
@@ -127,36 +205,47 @@ std::size_t decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_
             // The model sizes come from the stream itself; they are allocated at the first
             // decoded byte, so they are checked before that.
             if (modelMemory > limits.m_MaxZpaqModelMemory) {
-                return 0;
+                return end(TZpaqDecodeResult::EEnd::Failed, budget.spent());
             }
             foundBlock = true;
-            libzpaq::U64 decodedInBlock = 0;
+            const libzpaq::U64 byteWork = modelByteWork(decompresser);
+            bool loadsPostProcessor = true; // the block's first decoded byte does
             while (decompresser.findFilename()) {
                 decompresser.readComment();
                 libzpaq::SHA1 hash;
                 THashingWriter hashingWriter(writer, hash);
                 decompresser.setOutput(&hashingWriter);
-                const libzpaq::U64 mostDecoded = (outCapacity - writer.size()) + SegmentOverhead;
-                libzpaq::U64 decodedInSegment = 0;
-                do {
-                    if (decodedInSegment >= mostDecoded) {
-                        return 0;
+                // One byte at a time, so that exactly the bytes decoded are charged; the call
+                // costs little beside the byte's decoding.
+                bool more = true;
+                while (more) {
+                    if (!budget.charge(byteWork)) {
+                        return outOfWork();
                     }
-                    decodedInSegment += DecodeChunk;
-                    decodedInBlock += DecodeChunk;
-                    budget.allowFor(decodedInBlock);
-                } while (decompresser.decompress(DecodeChunk));
+                    ++result.m_ModelBytes;
+                    more = decompresser.decompress(1);
+                    if (std::exchange(loadsPostProcessor, false)) {
+                        const libzpaq::U64 loaded = postProcessorBytes(decompresser);
+                        result.m_ModelBytes += loaded;
+                        if (!budget.charge(byteWork * loaded)) {
+                            return outOfWork();
+                        }
+                    }
+                }
                 char stored[StoredHashSize] = {};
                 decompresser.readSegmentEnd(stored);
                 if (stored[0] == 1 && std::memcmp(hash.result(), stored + 1, StoredHashSize - 1) != 0) {
-                    return 0;
+                    return end(TZpaqDecodeResult::EEnd::Failed, budget.spent());
                 }
             }
         }
-    } catch (const TZpaqError &) {
-        return 0;
+    } catch (const TZpaqError &error) {
+        if (std::strcmp(error.what(), StepLimitMessage) == 0) {
+            return outOfWork();
+        }
+        return end(TZpaqDecodeResult::EEnd::Failed, budget.spent());
     }
-    return foundBlock ? writer.size() : 0;
+    return end(foundBlock ? TZpaqDecodeResult::EEnd::Decoded : TZpaqDecodeResult::EEnd::Failed, budget.spent());
 }
 
 } // namespace velmo::shared::blobdecoders

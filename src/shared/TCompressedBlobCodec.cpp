@@ -44,10 +44,10 @@ std::size_t decodePayload(const TCompressedBlobCodec::THeader &header, const cha
     case TCompressedBlobCodec::LzmaAloneAlternative:
         return blobdecoders::decodeLzmaAlone(payload, header.m_PackedLength, out, header.m_UnpackedLength);
     case TCompressedBlobCodec::Zpaq: {
-        const std::size_t decoded =
+        const blobdecoders::TZpaqDecodeResult result =
             blobdecoders::decodeZpaq(payload, header.m_PackedLength, out, header.m_UnpackedLength, limits);
         // A ZPAQ stream carries no length of its own; only the header's says it is complete.
-        return decoded == header.m_UnpackedLength ? decoded : 0;
+        return result.m_Size == header.m_UnpackedLength ? result.m_Size : 0;
     }
     default:
         // The CSC and crush ids (14, 21) have no decoder on this platform.

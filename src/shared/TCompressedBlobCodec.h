@@ -33,13 +33,17 @@ public:
     {
         quint32 m_MaxUnpackedLength = MaxUnpackedLength;
         double m_MaxZpaqModelMemory = MaxZpaqModelMemory;
-        /// The programs of a ZPAQ stream may run this many steps, plus m_ZpaqStepsPerDecodedByte
-        /// for each byte decoded so far: a stream whose program loops for ever fails in a
-        /// fraction of a second instead of holding a decoding thread. The library's own levels
-        /// run 10 to 200 steps per byte, and some post-processing runs once over the whole block
-        /// at its end.
-        quint64 m_ZpaqBaseSteps = quint64(1) << 24;
-        quint64 m_ZpaqStepsPerDecodedByte = 1024;
+        /// The work a ZPAQ decode may do: m_ZpaqBaseWork plus m_ZpaqWorkPerUnpackedByte for
+        /// each byte the header announces, fixed before the first byte is decoded. Work is the
+        /// steps of the stream's programs plus a charge for each byte its model decodes, by the
+        /// model's size (one unit takes a few nanoseconds). A stream that loops, or whose model
+        /// decodes on while its post-processor drops what it gets, fails once it has done that
+        /// much. The library's own levels need at most about 3300 per byte (level 5, on text or
+        /// on data with periods), its LZ77 and BWT levels 40 to 160 on any data, including the
+        /// inverse transform at a block's end, and a blob of 100 bytes at most about 270,000
+        /// in all.
+        quint64 m_ZpaqBaseWork = quint64(1) << 22;
+        quint64 m_ZpaqWorkPerUnpackedByte = 8192;
     };
 
     struct THeader

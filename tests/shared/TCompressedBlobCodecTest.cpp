@@ -1,4 +1,5 @@
 #include <ctime>
+#include <random>
 #include <string>
 #include <gtest/gtest.h>
 #include <QProcess>
@@ -6,6 +7,7 @@
 #include <libzpaq.h>
 #include <zlib.h>
 #include "assetgenerator/TCompressedBlobWriter.h"
+#include "shared/CompressedBlobDecoders.h"
 #include "shared/TCompressedBlobCodec.h"
 #include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/TReadOnlyMemoryBlob.h"
@@ -79,6 +81,21 @@ QByteArray rawDeflate(const QByteArray &input)
 
 const QByteArray Payload = samplePayload(100000);
 
+/// Bytes that no level can shrink, large enough that the literal runs of the LZ77 levels add
+/// more than 72 KiB to what their model decodes. Made once: several cases and tests use it.
+const QByteArray &incompressible()
+{
+    static const QByteArray bytes = [] {
+        std::mt19937 random(20240611);
+        QByteArray result(6000000, Qt::Uninitialized);
+        for (char &byte : result) {
+            byte = static_cast<char>(random());
+        }
+        return result;
+    }();
+    return bytes;
+}
+
 QByteArray lzmaAlonePayload()
 {
     static const QByteArray bytes = compressWithTool("xz", {"--format=lzma", "-c"}, Payload);
@@ -104,9 +121,13 @@ int zpaqModelSizesOffset(const QByteArray &stream)
     return stream.indexOf("zPQ") + 3 + 2 + 2;
 }
 
-/// A valid stream of input under the given post-processing program. The compressor never runs
-/// the post-processor, so it makes streams that the decoder must be wary of without trouble.
-QByteArray postProcessedStream(const QByteArray &input, const char *postProcessor)
+constexpr char OneSmallComponent[] = "1 0 cm 9 255";
+
+/// A valid stream of input under the given post-processing program and model components (their
+/// count, then each). The compressor never runs the post-processor, so it makes streams that
+/// the decoder must be wary of without trouble.
+QByteArray postProcessedStream(const QByteArray &input, const char *postProcessor,
+                               const std::string &components = OneSmallComponent)
 {
     libzpaq::StringBuffer in;
     libzpaq::StringBuffer out;
@@ -114,7 +135,7 @@ QByteArray postProcessedStream(const QByteArray &input, const char *postProcesso
     libzpaq::Compressor compressor;
     compressor.setOutput(&out);
     compressor.writeTag();
-    const std::string model = std::string("comp 0 0 0 0 1 0 cm 9 255 hcomp halt ") + postProcessor + " end";
+    const std::string model = "comp 0 0 0 0 " + components + " hcomp halt " + postProcessor + " end";
     compressor.startBlock(model.c_str(), nullptr);
     compressor.startSegment();
     compressor.setInput(&in);
@@ -194,6 +215,12 @@ INSTANTIATE_TEST_SUITE_P(
                         return packed(6, binary.size(), TCompressedBlobWriter::compressZpaq(binary, '3'));
                     },
                     [] { return rawDeflate(Payload); }},
+        TUnpackCase{"ZPAQ level 3 of 6 MB that do not compress",
+                    [] {
+                        return packed(6, incompressible().size(),
+                                      TCompressedBlobWriter::compressZpaq(incompressible(), '3'));
+                    },
+                    [] { return incompressible(); }},
         TUnpackCase{"two ZPAQ blocks one after the other",
                     [] {
                         return packed(6, Payload.size() + 3,
@@ -301,18 +328,52 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Nothing of what this stream decodes reaches the output, so the announced length never stops
-// it; its few bytes would decode two megabytes, the step budget growing along. The decoder must
-// give up once it has decoded clearly more than the blob may unpack to. CPU time, not wall
-// time, so a loaded machine does not fail it: the refusal takes milliseconds, decoding the
-// whole stream a few hundred.
-TEST(TCompressedBlobZpaqTest, aStreamWhosePostProcessorDropsWhatItDecodesShouldBeRefusedEarly)
+/// A model of one small component followed by mixers that each mix all components before
+/// them: every byte it decodes costs as much as a few thousand interpreter steps.
+std::string wideMixers(int count)
 {
-    const QByteArray blob = packed(6, 3, postProcessedStream(QByteArray(2000000, '\0'), "pcomp ; halt"));
+    std::string components = std::to_string(count) + " 0 cm 9 255";
+    for (int i = 1; i < count; ++i) {
+        components += " " + std::to_string(i) + " mix 0 0 " + std::to_string(i) + " 24 0";
+    }
+    return components;
+}
+
+struct TDroppingCase
+{
+    const char *m_Label;
+    int m_Dropped; ///< The bytes the stream's model decodes, none of which reach the output.
+    std::string m_Components;
+};
+void PrintTo(const TDroppingCase &droppingCase, std::ostream *os) { *os << droppingCase.m_Label; }
+
+class TCompressedBlobZpaqWorkTest : public ::testing::TestWithParam<TDroppingCase> {};
+
+// Nothing of what these streams decode reaches the output, so the announced length never stops
+// them; their few bytes would decode a lot. The decode must end because it has done the work
+// that three announced bytes allow, long before the model has decoded the stream. CPU time, not
+// wall time, so a loaded machine does not fail it: the refusal takes milliseconds, decoding the
+// whole stream a few hundred.
+TEST_P(TCompressedBlobZpaqWorkTest, aStreamWhosePostProcessorDropsWhatItDecodesShouldBeRefusedEarly)
+{
+    const QByteArray stream =
+        postProcessedStream(QByteArray(GetParam().m_Dropped, '\0'), "pcomp ; halt", GetParam().m_Components);
+    QByteArray out(3, '\0');
+    const auto result = velmo::shared::blobdecoders::decodeZpaq(stream.constData(), stream.size(), out.data(),
+                                                               out.size(), TCompressedBlobCodec::TLimits());
+    EXPECT_EQ(result.m_End, velmo::shared::blobdecoders::TZpaqDecodeResult::EEnd::OutOfWork);
+    EXPECT_LT(result.m_ModelBytes, GetParam().m_Dropped / 10);
+
+    const QByteArray blob = packed(6, 3, stream);
     const double before = threadCpuMs();
     EXPECT_TRUE(TCompressedBlobCodec::unpack(blob) == blob);
     EXPECT_LT(threadCpuMs() - before, 60.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dropping, TCompressedBlobZpaqWorkTest,
+    ::testing::Values(TDroppingCase{"one small component", 2000000, OneSmallComponent},
+                      TDroppingCase{"thirty-two wide mixers", 20000, wideMixers(32)}));
 
 /// A blob that decodes within the client's limits and one smaller limit that it exceeds.
 struct TLimitCase
@@ -346,11 +407,11 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitCase{"ZPAQ model memory",
                    [] { return packed(6, Payload.size(), zpaqPayload('3')); },
                    [](TCompressedBlobCodec::TLimits &limits) { limits.m_MaxZpaqModelMemory = 1024; }},
-        TLimitCase{"ZPAQ steps",
+        TLimitCase{"ZPAQ work",
                    [] { return packed(6, Payload.size(), zpaqPayload('3')); },
                    [](TCompressedBlobCodec::TLimits &limits) {
-                       limits.m_ZpaqBaseSteps = 1000;
-                       limits.m_ZpaqStepsPerDecodedByte = 1;
+                       limits.m_ZpaqBaseWork = 1000;
+                       limits.m_ZpaqWorkPerUnpackedByte = 1;
                    }}));
 
 TEST(TCompressedBlobTest, compressedBlobShouldUnpackFileOnEveryCall)
