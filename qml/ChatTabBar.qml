@@ -22,19 +22,26 @@ RowLayout {
     function scrollButtonState(highlight) {
         return highlight === 2 ? "FLASHING" : highlight === 3 ? "UPDATE" : "IDLE"
     }
-    // The tabs' height and their overlap, whatever its buttons measure.
-    implicitHeight: VelmoStyle.tabBarHeight + VelmoStyle.tabOverlapFakeHeight
+    // The bar is as high as the tabs and their overlap (the tab strip's holder below), whatever
+    // its buttons measure. It sets no implicit height of its own: a layout computes that from
+    // its children whenever it is read, so a value set here would not hold, and a binding that
+    // reads it (the game screen's strip behind the bar) would see it change while it reads it.
     Layout.fillWidth: true
     spacing: 0
 
-    VelmoIconButton {
+    // A button of the bar: at its top, and cut to its height should its picture be higher.
+    component BarButton: VelmoIconButton {
+        Layout.alignment: Qt.AlignTop
+        Layout.maximumHeight: VelmoStyle.tabBarHeight + VelmoStyle.tabOverlapFakeHeight
+    }
+
+    BarButton {
         id: scrollChannelsLeftButton
         objectName: "scrollChannelsLeftButton"
 
         property int buttonHighlight: tabBar.isSet(tabBar.chatChannelTabModel)
                                       ? tabBar.chatChannelTabModel.leftButtonHighlight : 0
 
-        Layout.alignment: Qt.AlignTop
         sourceUp: "/images/console-buttonleft-up.png"
         sourceDown: "/images/console-buttonleft-down.png"
         // The ids name the way the tabs move.
@@ -236,14 +243,13 @@ RowLayout {
         }
     }
 
-    VelmoIconButton {
+    BarButton {
         id: scrollChannelsRightButton
         objectName: "scrollChannelsRightButton"
 
         property int buttonHighlight: tabBar.isSet(tabBar.chatChannelTabModel)
                                       ? tabBar.chatChannelTabModel.rightButtonHighlight : 0
 
-        Layout.alignment: Qt.AlignTop
         sourceUp: "/images/console-buttonright-up.png"
         sourceDown: "/images/console-buttonright-down.png"
         tooltipText: qsTrId("chat_move_channels_left_tooltip")
@@ -284,10 +290,9 @@ RowLayout {
         ]
     }
 
-    VelmoIconButton {
+    BarButton {
         id: closeChannelButton
         objectName: "closeChannelButton"
-        Layout.alignment: Qt.AlignTop
         sourceUp: "/images/console-buttonclose-up.png"
         sourceDown: "/images/console-buttonclose-down.png"
         tooltipText: qsTrId("chat_close_channel_tooltip")
@@ -298,10 +303,9 @@ RowLayout {
             }
         }
     }
-    VelmoIconButton {
+    BarButton {
         id: subscribeServerMessagesButton
         objectName: "subscribeServerMessagesButton"
-        Layout.alignment: Qt.AlignTop
         sourceUp: "/images/console-buttonmessages-up.png"
         sourceDown: "/images/console-buttonmessages-down.png"
         tooltipText: qsTrId("chat_show_server_messages_tooltip")
@@ -318,10 +322,9 @@ RowLayout {
             }
         }
     }
-    VelmoIconButton {
+    BarButton {
         id: openChatChannelDialogButton
         objectName: "openChatChannelDialogButton"
-        Layout.alignment: Qt.AlignTop
         sourceUp: "/images/console-buttonnew-up.png"
         sourceDown: "/images/console-buttonnew-down.png"
         tooltipText: qsTrId("chat_open_channel_tooltip")
@@ -332,7 +335,7 @@ RowLayout {
             }
         }
     }
-    VelmoIconButton {
+    BarButton {
         id: showIgnorelistButton
         objectName: "showIgnorelistButton"
 
@@ -340,7 +343,6 @@ RowLayout {
         property bool flash: tabBar.isSet(tabBar.chatController) ? tabBar.chatController.messageIgnoredFlash
                                                                      : false
 
-        Layout.alignment: Qt.AlignTop
         sourceUp: flash ? "/images/console-buttonignore-up-flash.png" : "/images/console-buttonignore-up.png"
         sourceDown: "/images/console-buttonignore-down.png"
         tooltipText: qsTrId("chat_open_black_whitelist_tooltip")

@@ -285,7 +285,9 @@ ColumnLayout {
             // HACK: the column header takes no room while the page is hidden, as it is under the
             // popup that records a key; the table then moves its rows up by the header's height
             // and does not move them back when the header returns, so it would show again a row
-            // further down. It comes back where it was when it was hidden.
+            // further down. It comes back where it was when it was hidden; the view itself keeps a
+            // position it is given within its rows, so rows that became fewer meanwhile leave no
+            // space below the last one.
             property var contentYWhenHidden: undefined
             onVisibleChanged: {
                 if (!visible) {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include "support/TEventLoop.h"
+#include "support/TLogCapture.h"
 #include "TGameScreenFixture.h"
 #include "config/TClientOptions.h"
 #include "input/actions/EGameActionType.h"
@@ -91,6 +92,8 @@ protected:
         ASSERT_TRUE(settled());
     }
 
+    // Built before the game screen, so that it hears what the screen's files report.
+    testsupport::TLogCapture m_Log;
     QQuickItem *m_pMap = nullptr;
     QQuickItem *m_pLower = nullptr;
     QQuickItem *m_pSplit = nullptr;
@@ -148,6 +151,13 @@ TEST_F(TGameScreenLayoutTest, TheDarkStripBacksTheCooldownBarOnlyWhileItShows)
             << strip->height();
         EXPECT_EQ(strip->y(), 0);
     }
+}
+
+TEST_F(TGameScreenLayoutTest, TheGameScreenIsBuiltAndLaidOutWithoutAWarningFromItsFiles)
+{
+    // Binding loops, type errors and failed assignments are reported at their place in a file.
+    const QStringList fromFiles = m_Log.warnings().filter(QStringLiteral("qrc:/"));
+    EXPECT_TRUE(fromFiles.isEmpty()) << fromFiles.join('\n').toStdString();
 }
 
 TEST_F(TGameScreenLayoutTest, TheIndicatorStaysAtTheMapsTopLeftCornerWhateverTheSplit)

@@ -137,6 +137,21 @@ TestCase {
         waitForRendering(page)
         return page
     }
+    /// Count rows of chat texts with keys.
+    function chatRows(count) {
+        var rows = []
+        for (var i = 0; i < count; ++i) {
+            rows.push(row({ chatText: "line " + i, firstHotkeyText: "F" + (i % 12 + 1) }))
+        }
+        return rows
+    }
+    /// The row at the top of the table, right under the column header, or at its bottom.
+    function rowShownAt(view, place) {
+        var flickable = view.flickableItem
+        var edge = flickable.mapToItem(view, 20, place === "top" ? view.__listView.headerItem.height + 3
+                                                                 : flickable.height - 3)
+        return view.rowAt(edge.x, edge.y)
+    }
     function part(item, name) {
         var found = findChild(item, name)
         verify(found !== null, name)
@@ -343,10 +358,7 @@ TestCase {
                  { tag: "a key recorded for the bottom row shown", place: "bottom" } ]
     }
     function test_aRefreshKeepsTheScrollPosition(data) {
-        var rows = []
-        for (var i = 0; i < 60; ++i) {
-            rows.push(row({ chatText: "line " + i, firstHotkeyText: "F" + (i % 12 + 1) }))
-        }
+        var rows = chatRows(60)
         var page = openPage(rows)
         var view = table(page)
         var flickable = view.flickableItem
@@ -356,9 +368,7 @@ TestCase {
         var recorded = -1
         if (data.place !== "") {
             // The first row wholly below the column header, or the last one wholly shown.
-            var edge = flickable.mapToItem(view, 20, data.place === "top" ? view.__listView.headerItem.height + 3
-                                                                            : flickable.height - 3)
-            recorded = view.rowAt(edge.x, edge.y) + (data.place === "top" ? 1 : -1)
+            recorded = rowShownAt(view, data.place) + (data.place === "top" ? 1 : -1)
             verify(recorded > 0, "a row at the " + data.place)
             mouseClick(cells(page, recorded, "keyText")[0])
             compare(page.controller.calls[page.controller.calls.length - 1],
@@ -380,6 +390,32 @@ TestCase {
         compare(flickable.contentY, position)
         compare(view.rowCount, 60)
         compare(PlayerInput.selectedRows(view), recorded >= 0 ? [recorded] : [])
+    }
+
+    // The rows may become fewer while the popup that records a key hides the page: the table
+    // comes back within the rows there are, never below the last one.
+    function test_rowsThatBecameFewerWhileHiddenFillTheTableFromTheirEnd_data() {
+        return [ { tag: "more rows than fit", rows: 25, place: "bottom", shown: 24 },
+                 { tag: "fewer rows than fit", rows: 3, place: "top", shown: 0 } ]
+    }
+    function test_rowsThatBecameFewerWhileHiddenFillTheTableFromTheirEnd(data) {
+        var rows = chatRows(60)
+        var page = openPage(rows)
+        var view = table(page)
+        var flickable = view.flickableItem
+        flickable.contentY = flickable.originY + flickable.contentHeight - flickable.height
+        waitForRendering(page)
+        compare(rowShownAt(view, "bottom"), 59, "scrolled to the end")
+
+        // The controller rebuilds the rows while the popup is up.
+        page.parent.visible = false
+        page.hotkeyActionsModel = []
+        page.hotkeyActionsModel = rows.slice(0, data.rows)
+        waitForRendering(testCase)
+        page.parent.visible = true
+        waitForRendering(page)
+        compare(view.rowCount, data.rows)
+        compare(rowShownAt(view, data.place), data.shown)
     }
 
     function test_chatTextRowsAreEditedInPlace() {

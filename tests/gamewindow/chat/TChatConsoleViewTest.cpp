@@ -626,6 +626,26 @@ TEST_F(TChatConsoleViewTest, withoutControllerTheTabStripShouldBeEmptyAndTheChan
     EXPECT_FALSE(item("showIgnorelistButton")->property("flash").toBool());
 }
 
+TEST_F(TChatConsoleViewTest, theTabBarShouldStayAsHighAsTheTabsAndTheirOverlapWhateverAButtonMeasures)
+{
+    const int tabs = 16;
+    const int overlap = 2;
+    QQuickItem *bar = item("tabBar");
+    QQuickItem *button = item("closeChannelButton");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(button, nullptr);
+    // A picture higher, then lower, than the bar.
+    for (const qreal pictureHeight : {30.0, 10.0}) {
+        SCOPED_TRACE(pictureHeight);
+        button->setImplicitHeight(pictureHeight);
+        testsupport::processEventsFor(50);
+        EXPECT_EQ(chatProperty("tabBarHeight").toInt(), tabs + overlap);
+        EXPECT_EQ(bar->height(), tabs + overlap);
+        EXPECT_LE(button->height(), tabs + overlap);
+        EXPECT_EQ(item("chatConsole")->y(), tabs) << "the tabs overlap the message frame";
+    }
+}
+
 TEST_F(TChatConsoleViewTest, aHiddenTabWithNewsShouldFlashItsSidesButtonThenShowUpdateUntilVisited)
 {
     startController(chat::TChatModeManager::ChatModeOn);
