@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAssets.h"
+#include "TScreenAnalysis.h"
 
 namespace velmo::endtoend {
 namespace {
@@ -119,6 +120,29 @@ QString TClientProcess::windowTitle() const
     QByteArray output;
     xdotool({QStringLiteral("getwindowname"), QString::number(m_Window)}, &output);
     return QString::fromUtf8(output).trimmed();
+}
+
+std::optional<QImage> TClientProcess::settledScreen(int timeoutMs, const std::function<QRect(const QImage &)> &part) const
+{
+    QImage window;
+    const bool held = settled(
+                          [&](const QImage &grabbed) -> std::optional<QImage> {
+                              window = grabbed;
+                              if (grabbed.isNull()) {
+                                  return std::nullopt;
+                              }
+                              if (part) {
+                                  return grabbed.copy(part(grabbed));
+                              }
+                              constexpr int DrawnColours = 20;
+                              if (TScreenAnalysis(grabbed).distinctColours(grabbed.rect()) <= DrawnColours) {
+                                  return std::nullopt;
+                              }
+                              return grabbed;
+                          },
+                          timeoutMs)
+                          .has_value();
+    return held ? std::optional<QImage>(window) : std::nullopt;
 }
 
 void TClientProcess::saveScreenshot(const QString &name) const
