@@ -117,8 +117,8 @@ TEST_F(TStoreEndToEndTest, TheStoreButtonOpensTheStoreWithTheOffersOfItsFirstCat
         << "no dialog in the middle of the window";
     const QString text = screen.readText();
     for (const auto &[offer, price] : FirstCategoryOffers) {
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("%1.*%2").arg(offer, price)).match(text).hasMatch())
-            << "no " << offer.toStdString() << " for " << price.toStdString() << " in the store:\n"
+        const bool listed = QRegularExpression(QStringLiteral("%1.*%2").arg(offer, price)).match(text).hasMatch();
+        EXPECT_TRUE(listed) << "no " << offer.toStdString() << " for " << price.toStdString() << " in the store:\n"
             << text.toStdString();
     }
     EXPECT_FALSE(text.contains(QLatin1String("coil of rope"))) << "the offers of another category are listed:\n"
