@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAssets.h"
+#include "QmlWarnings.h"
 #include "TScreenAnalysis.h"
 
 namespace velmo::endtoend {
@@ -58,6 +60,10 @@ TClientProcess::TClientProcess() = default;
 TClientProcess::~TClientProcess()
 {
     stop();
+    const QStringList warnings = qmlWarnings(readLog());
+    if (!warnings.isEmpty()) {
+        ADD_FAILURE() << "the client logged QML warnings:\n" << warnings.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 void TClientProcess::stop()
@@ -90,7 +96,8 @@ bool TClientProcess::start(const QByteArray &configIni)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(m_ExtraEnvironment);
     m_Process.setProcessEnvironment(environment);
-    m_Process.setStandardOutputFile(m_Layout.path(QStringLiteral("client-output.txt")));
+    // Appended: a warning of an earlier run is still there when the test ends.
+    m_Process.setStandardOutputFile(m_Layout.path(QStringLiteral("client-output.txt")), QIODevice::Append);
     m_Process.setProcessChannelMode(QProcess::MergedChannels);
     m_Process.start(m_Layout.binPath() + QStringLiteral("/velmoclient"), QStringList());
     return m_Process.waitForStarted(10000);

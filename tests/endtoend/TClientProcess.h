@@ -25,6 +25,8 @@ class TClientProcess
 {
 public:
     TClientProcess();
+    /// Stops the program. A QML warning in what it wrote, in any of its runs, fails the test
+    /// that started it, whatever else the test checks.
     ~TClientProcess();
 
     /// Copies the program, its graphics pack, texts and assets into the base folder, writes the
@@ -78,6 +80,7 @@ public:
     void writeFile(const QString &relative, const QByteArray &content) const { m_Layout.writeFile(relative, content); }
     QByteArray readFile(const QString &relative) const { return m_Layout.readFile(relative); }
 
+    /// What the program wrote to its standard output and error, every run after the other.
     QString logFile() const;
     QString readLog() const;
 
