@@ -14,28 +14,18 @@ namespace {
 /// the band holds still: the dialog is built and takes keys.
 bool waitForDialogAt(const TClientProcess &client, int heightPercent)
 {
-    QImage previous;
-    return testsupport::waitUntil(
-        [&] {
-            const QImage window = client.grab();
-            if (window.isNull()) {
-                return false;
-            }
-            const QImage band = window.copy(window.width() / 2 - 100, window.height() * heightPercent / 100, 200, 6);
-            int grey = 0;
-            for (int y = 0; y < band.height(); ++y) {
-                for (int x = 0; x < band.width(); ++x) {
-                    grey += TScreenAnalysis::isDialogGround(band.pixel(x, y)) ? 1 : 0;
+    return client
+        .settled(
+            [heightPercent](const QImage &window) -> std::optional<QImage> {
+                if (window.isNull()) {
+                    return std::nullopt;
                 }
-            }
-            const bool settled = grey > band.width() * band.height() / 2 && band == previous;
-            previous = band;
-            if (!settled) {
-                testsupport::processEventsFor(SettleMs);
-            }
-            return settled;
-        },
-        StartUpMs);
+                const QRect band(window.width() / 2 - 100, window.height() * heightPercent / 100, 200, 6);
+                const int grey = TScreenAnalysis(window).count(band, &TScreenAnalysis::isDialogGround);
+                return grey > band.width() * band.height() / 2 ? std::optional<QImage>(window.copy(band)) : std::nullopt;
+            },
+            StartUpMs)
+        .has_value();
 }
 
 } // namespace

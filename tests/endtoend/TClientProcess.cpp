@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAssets.h"
+#include "QmlWarnings.h"
+#include "TScreenAnalysis.h"
 
 namespace velmo::endtoend {
 namespace {
@@ -57,6 +60,10 @@ TClientProcess::TClientProcess() = default;
 TClientProcess::~TClientProcess()
 {
     stop();
+    const QStringList warnings = qmlWarnings(readLog());
+    if (!warnings.isEmpty()) {
+        ADD_FAILURE() << "the client logged QML warnings:\n" << warnings.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 void TClientProcess::stop()
@@ -89,7 +96,8 @@ bool TClientProcess::start(const QByteArray &configIni)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(m_ExtraEnvironment);
     m_Process.setProcessEnvironment(environment);
-    m_Process.setStandardOutputFile(m_Layout.path(QStringLiteral("client-output.txt")));
+    // Appended: a warning of an earlier run is still there when the test ends.
+    m_Process.setStandardOutputFile(m_Layout.path(QStringLiteral("client-output.txt")), QIODevice::Append);
     m_Process.setProcessChannelMode(QProcess::MergedChannels);
     m_Process.start(m_Layout.binPath() + QStringLiteral("/velmoclient"), QStringList());
     return m_Process.waitForStarted(10000);
@@ -119,6 +127,29 @@ QString TClientProcess::windowTitle() const
     QByteArray output;
     xdotool({QStringLiteral("getwindowname"), QString::number(m_Window)}, &output);
     return QString::fromUtf8(output).trimmed();
+}
+
+std::optional<QImage> TClientProcess::settledScreen(int timeoutMs, const std::function<QRect(const QImage &)> &part) const
+{
+    QImage window;
+    const bool held = settled(
+                          [&](const QImage &grabbed) -> std::optional<QImage> {
+                              window = grabbed;
+                              if (grabbed.isNull()) {
+                                  return std::nullopt;
+                              }
+                              if (part) {
+                                  return grabbed.copy(part(grabbed));
+                              }
+                              constexpr int DrawnColours = 20;
+                              if (TScreenAnalysis(grabbed).distinctColours(grabbed.rect()) <= DrawnColours) {
+                                  return std::nullopt;
+                              }
+                              return grabbed;
+                          },
+                          timeoutMs)
+                          .has_value();
+    return held ? std::optional<QImage>(window) : std::nullopt;
 }
 
 void TClientProcess::saveScreenshot(const QString &name) const

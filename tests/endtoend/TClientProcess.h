@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -6,6 +8,7 @@
 #include <QSize>
 #include <QRect>
 #include <QStringList>
+#include "support/TEventLoop.h"
 #include "support/TTempBaseLayout.h"
 namespace velmo::endtoend {
 
@@ -22,6 +25,8 @@ class TClientProcess
 {
 public:
     TClientProcess();
+    /// Stops the program. A QML warning in what it wrote, in any of its runs, fails the test
+    /// that started it, whatever else the test checks.
     ~TClientProcess();
 
     /// Copies the program, its graphics pack, texts and assets into the base folder, writes the
@@ -40,6 +45,15 @@ public:
     bool waitForWindow(int timeoutMs);
     QString windowTitle() const;
     QImage grab() const;
+    /// Waits until what `look` reads from the window is there and stays the same across a moment
+    /// (SettleMs): what it looks at is built and holds still. `look` gives what it reads as a
+    /// std::optional, empty while that is not on the screen; the reading that held still, or an
+    /// empty one when none did in time.
+    template <typename Look>
+    auto settled(Look look, int timeoutMs) const -> decltype(look(QImage()));
+    /// The window once it is drawn (not a plain colour or two) and holds still, or once the part
+    /// of it holds still; empty when it does not in time.
+    std::optional<QImage> settledScreen(int timeoutMs, const std::function<QRect(const QImage &)> &part = {}) const;
     /// Keeps what the window shows as <name>.png in the folder VELMO_SCREENSHOT_DIR names, if any.
     void saveScreenshot(const QString &name) const;
 
@@ -66,6 +80,7 @@ public:
     void writeFile(const QString &relative, const QByteArray &content) const { m_Layout.writeFile(relative, content); }
     QByteArray readFile(const QString &relative) const { return m_Layout.readFile(relative); }
 
+    /// What the program wrote to its standard output and error, every run after the other.
     QString logFile() const;
     QString readLog() const;
 
@@ -79,5 +94,25 @@ private:
     QProcessEnvironment m_ExtraEnvironment;
     quint32 m_Window = 0;
 };
+
+template <typename Look>
+auto TClientProcess::settled(Look look, int timeoutMs) const -> decltype(look(QImage()))
+{
+    decltype(look(QImage())) previous;
+    decltype(look(QImage())) reading;
+    testsupport::waitUntil(
+        [&] {
+            auto current = look(grab());
+            if (current && current == previous) {
+                reading = std::move(current);
+                return true;
+            }
+            previous = std::move(current);
+            testsupport::processEventsFor(SettleMs);
+            return false;
+        },
+        timeoutMs);
+    return reading;
+}
 
 } // namespace velmo::endtoend

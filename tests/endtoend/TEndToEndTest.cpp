@@ -19,7 +19,6 @@
 using namespace velmo;
 using endtoend::TMapOnScreen;
 using endtoend::TScreenAnalysis;
-using endtoend::SettleMs;
 using endtoend::StartUpMs;
 using endtoend::StepMs;
 using testsupport::waitUntil;
@@ -86,23 +85,11 @@ protected:
     bool waitForSettledFrame(QImage *frame = nullptr, int timeoutMs = StepMs,
                              const std::function<QRect(const QImage &)> &part = {})
     {
-        QImage previous;
-        return waitUntil(
-            [&] {
-                const QImage whole = m_Client.grab();
-                const QImage current = part ? whole.copy(part(whole)) : whole;
-                const bool settled = current == previous &&
-                                     (part || TScreenAnalysis(current).distinctColours(current.rect()) > 20);
-                previous = current;
-                if (settled && frame != nullptr) {
-                    *frame = whole;
-                }
-                if (!settled) {
-                    testsupport::processEventsFor(SettleMs);
-                }
-                return settled;
-            },
-            timeoutMs);
+        const std::optional<QImage> settled = m_Client.settledScreen(timeoutMs, part);
+        if (settled && frame != nullptr) {
+            *frame = *settled;
+        }
+        return settled.has_value();
     }
 
     /// The map's side of the window, left of the sidebars and above the console.

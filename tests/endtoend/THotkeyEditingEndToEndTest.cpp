@@ -19,7 +19,6 @@
 
 using namespace velmo;
 using endtoend::TScreenAnalysis;
-using endtoend::SettleMs;
 using endtoend::StartUpMs;
 using endtoend::StepMs;
 using testsupport::waitUntil;
@@ -106,21 +105,7 @@ protected:
     /// Waits until the window (or a part of it) stays the same for a moment.
     bool waitForSettledFrame(int timeoutMs = StepMs, const std::function<QRect(const QImage &)> &part = {})
     {
-        QImage previous;
-        return waitUntil(
-            [&] {
-                const QImage whole = m_Client.grab();
-                const QImage current = part ? whole.copy(part(whole)) : whole;
-                // A whole window counts once it is drawn, not while it is one colour.
-                const bool settled = !current.isNull() && current == previous &&
-                                     (part || TScreenAnalysis(current).distinctColours(current.rect()) > 20);
-                previous = current;
-                if (!settled) {
-                    testsupport::processEventsFor(SettleMs);
-                }
-                return settled;
-            },
-            timeoutMs);
+        return m_Client.settledScreen(timeoutMs, part).has_value();
     }
     /// A part of the window that the options dialog and the recording dialog both cover whole,
     /// away from the moving map.
@@ -164,11 +149,11 @@ protected:
         }
         return box;
     }
-    /// The row of three buttons alike (OK, Clear, Cancel) of the dialog in the middle, left to
-    /// right; empty while there is none.
-    QVector<QRect> dialogButtons() const
+    /// The row of three buttons alike (OK, Clear, Cancel) of the dialog in the middle of the
+    /// window, left to right; empty while there is none.
+    static QVector<QRect> dialogButtons(const QImage &window)
     {
-        const TScreenAnalysis screen(m_Client.grab());
+        const TScreenAnalysis screen(window);
         QVector<QRect> buttons;
         for (const QRect &box : screen.groups(middle(screen.image()), &isButtonGrey)) {
             if (box.width() < 30 || box.width() > 80 || box.height() < 12 || box.height() > 24) {
@@ -192,20 +177,14 @@ protected:
     /// again while its size settles, and a click aimed at where a button was goes astray.
     QVector<QRect> settledDialogButtons()
     {
-        QVector<QRect> previous;
-        QVector<QRect> current;
-        const bool settled = waitUntil(
-            [&] {
-                current = dialogButtons();
-                const bool same = current.size() == 3 && current == previous;
-                previous = current;
-                if (!same) {
-                    testsupport::processEventsFor(SettleMs);
-                }
-                return same;
-            },
-            StepMs);
-        return settled ? current : QVector<QRect>();
+        return m_Client
+            .settled(
+                [](const QImage &window) {
+                    const QVector<QRect> buttons = dialogButtons(window);
+                    return buttons.isEmpty() ? std::nullopt : std::optional<QVector<QRect>>(buttons);
+                },
+                StepMs)
+            .value_or(QVector<QRect>());
     }
     int talksSaying(const QString &text) const
     {
@@ -266,7 +245,7 @@ TEST_F(THotkeyEditingEndToEndTest, AKeyRecordedInTheHotkeysTabActsAtOnceAndAfter
 
     // A click on the first key of that row opens the recording; F9 is recorded, OK takes it.
     ASSERT_TRUE(m_Client.click(QPoint(table.left() + DescriptionWidth + 30, table.top() + RowHeight / 2)));
-    ASSERT_TRUE(waitUntil([&] { return !hotkeyTable().isValid() && dialogButtons().size() == 3; }, StepMs))
+    ASSERT_TRUE(waitUntil([&] { return !hotkeyTable().isValid() && dialogButtons(m_Client.grab()).size() == 3; }, StepMs))
         << "no recording dialog";
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("F9")));
     ASSERT_TRUE(waitForSettledFrame(StepMs, &THotkeyEditingEndToEndTest::insideTheDialogs));

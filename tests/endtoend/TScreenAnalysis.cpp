@@ -1,10 +1,15 @@
 #include "TScreenAnalysis.h"
 #include <algorithm>
 #include <cmath>
-#include <QColor>
-#include <QSet>
-#include <QVector>
 #include <utility>
+#include <gtest/gtest.h>
+#include <QColor>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVector>
 
 namespace velmo::endtoend {
 namespace {
@@ -12,6 +17,7 @@ namespace {
 constexpr int HueTolerance = 8;
 constexpr int LeastSaturation = 70;
 constexpr int LeastValue = 30;
+constexpr int OcrTimeoutMs = 30000;
 
 } // namespace
 
@@ -211,6 +217,34 @@ QRect TMapOnScreen::field(int dx, int dy) const
     const QPointF centre = QRectF(m_Area).center() + QPointF(dx * m_FieldSize, dy * m_FieldSize);
     const double half = m_FieldSize / 2;
     return QRectF(centre.x() - half, centre.y() - half, m_FieldSize, m_FieldSize).toAlignedRect();
+}
+
+QString TScreenAnalysis::readText() const
+{
+    const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
+    if (tesseract.isEmpty()) {
+        ADD_FAILURE() << "no tesseract (scripts/install-deps installs tesseract-ocr)";
+        return {};
+    }
+    const QImage grey = m_Image.convertToFormat(QImage::Format_Grayscale8)
+                            .scaled(m_Image.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QTemporaryDir folder;
+    QString text;
+    for (const auto &[name, image] : {std::make_pair("screen.png", m_Image), std::make_pair("grey.png", grey)}) {
+        const QString file = folder.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(image.save(file)) << file.toStdString();
+        QProcess ocr;
+        // One thread: the machine is busy with the client, and OpenMP threads that wait for each
+        // other there take minutes.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+        ocr.setProcessEnvironment(environment);
+        // Sparse text: labels scattered over the screen, not a page of prose.
+        ocr.start(tesseract, {file, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("11")});
+        EXPECT_TRUE(ocr.waitForFinished(OcrTimeoutMs)) << "tesseract does not finish";
+        text += QString::fromUtf8(ocr.readAllStandardOutput()).toLower() + QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace velmo::endtoend

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <QImage>
+#include <QString>
 #include <QPoint>
 #include <QRect>
 #include <QVector>
@@ -41,6 +42,10 @@ public:
     /// place top to bottom, or an empty rectangle.
     QRect find(const QImage &picture, const QRect &area) const;
     int distinctColours(const QRect &area) const;
+    /// What tesseract reads in the image, lower case: the image as it is and once more in grey
+    /// at twice the size, where it finds the small labels of buttons. A missing tesseract fails
+    /// the test.
+    QString readText() const;
 
 private:
     QImage m_Image;

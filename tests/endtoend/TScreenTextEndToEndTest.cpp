@@ -3,12 +3,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include "TClientProcess.h"
 #include "TScreenAnalysis.h"
 #include "localworld/TLocalWorld.h"
@@ -18,7 +14,6 @@
 #include "support/TWire.h"
 
 using namespace velmo;
-using endtoend::SettleMs;
 using endtoend::StartUpMs;
 using endtoend::StepMs;
 using endtoend::TScreenAnalysis;
@@ -140,54 +135,28 @@ protected:
     {
         const auto withoutMap = [mapShown](const QImage &screen) { return mapShown ? TScreenTextEndToEndTest::withoutMap(screen) : screen; };
         const QImage beforeRest = withoutMap(before);
-        QImage previous;
-        QImage settled;
-        waitUntil(
-            [&] {
-                const QImage current = m_Client.grab();
-                const QImage rest = withoutMap(current);
-                if (differing(rest, beforeRest) > rest.width() * rest.height() / 100 && rest == previous &&
-                    TScreenAnalysis(current).distinctColours(current.rect()) > 20) {
-                    settled = current;
-                    return true;
-                }
-                previous = rest;
-                testsupport::processEventsFor(SettleMs);
-                return false;
-            },
-            timeoutMs);
-        return settled;
+        QImage screen;
+        const bool held = m_Client
+                              .settled(
+                                  [&](const QImage &current) -> std::optional<QImage> {
+                                      screen = current;
+                                      const QImage rest = withoutMap(current);
+                                      if (differing(rest, beforeRest) <= rest.width() * rest.height() / 100 ||
+                                          TScreenAnalysis(current).distinctColours(current.rect()) <= 20) {
+                                          return std::nullopt;
+                                      }
+                                      return rest;
+                                  },
+                                  timeoutMs)
+                              .has_value();
+        return held ? screen : QImage();
     }
 
-    /// What tesseract reads on the screen, lower case; the screen is kept under the name. It
-    /// reads the screen as it is and once more in grey at twice the size, where it finds the
-    /// small labels of buttons.
+    /// What tesseract reads on the screen, lower case; the screen is kept under the name.
     QString read(const QImage &screen, const QString &name)
     {
         m_Client.saveScreenshot(name);
-        const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
-        if (tesseract.isEmpty()) {
-            ADD_FAILURE() << "no tesseract (scripts/install-deps installs tesseract-ocr)";
-            return {};
-        }
-        const QImage grey = screen.convertToFormat(QImage::Format_Grayscale8)
-                                .scaled(screen.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QString text;
-        for (const auto &[suffix, image] : {std::make_pair("", screen), std::make_pair("-grey", grey)}) {
-            const QString file = m_Folder.filePath(name + QString::fromLatin1(suffix) + QStringLiteral(".png"));
-            EXPECT_TRUE(image.save(file));
-            QProcess ocr;
-            // One thread: the machine is busy with the client, and OpenMP threads that wait for
-            // each other there take minutes.
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-            ocr.setProcessEnvironment(environment);
-            // Sparse text: labels scattered over the screen, not a page of prose.
-            ocr.start(tesseract, {file, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("11")});
-            EXPECT_TRUE(ocr.waitForFinished(StartUpMs)) << name.toStdString();
-            text += QString::fromUtf8(ocr.readAllStandardOutput()).toLower() + QLatin1Char('\n');
-        }
-        return text;
+        return TScreenAnalysis(screen).readText();
     }
 
     /// Every forbidden name found in the text.
@@ -233,7 +202,6 @@ protected:
 
     TLocalWorld m_World;
     endtoend::TClientProcess m_Client;
-    QTemporaryDir m_Folder;
     const QStringList m_Forbidden = forbiddenPatterns();
     QStringList m_Texts;
 };

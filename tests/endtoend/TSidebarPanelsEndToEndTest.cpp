@@ -17,7 +17,6 @@
 
 using namespace velmo;
 using endtoend::TScreenAnalysis;
-using endtoend::SettleMs;
 using endtoend::StartUpMs;
 using endtoend::StepMs;
 using testsupport::waitUntil;
@@ -78,22 +77,14 @@ protected:
     /// empty one.
     QRect waitForSettledBars()
     {
-        QRect previous;
-        QRect settled;
-        waitUntil(
-            [&] {
-                const QVector<QRect> seen = bars(TScreenAnalysis(m_Client.grab()));
-                const QRect current = seen.isEmpty() ? QRect() : seen.first().united(seen.last());
-                if (current.isValid() && current == previous) {
-                    settled = current;
-                    return true;
-                }
-                previous = current;
-                testsupport::processEventsFor(SettleMs);
-                return false;
-            },
-            StartUpMs);
-        return settled;
+        return m_Client
+            .settled(
+                [this](const QImage &window) -> std::optional<QRect> {
+                    const QVector<QRect> seen = bars(TScreenAnalysis(window));
+                    return seen.isEmpty() ? std::nullopt : std::optional<QRect>(seen.first().united(seen.last()));
+                },
+                StartUpMs)
+            .value_or(QRect());
     }
 
     /// Starts the program in its base folder (again) and logs the character in from the login
@@ -139,22 +130,7 @@ protected:
         return waitForSettledBars();
     }
 
-    bool waitForSettledScreen()
-    {
-        QImage previous;
-        return waitUntil(
-            [&] {
-                const QImage current = m_Client.grab();
-                const bool settled =
-                    current == previous && TScreenAnalysis(current).distinctColours(current.rect()) > 20;
-                previous = current;
-                if (!settled) {
-                    testsupport::processEventsFor(SettleMs);
-                }
-                return settled;
-            },
-            StartUpMs);
-    }
+    bool waitForSettledScreen() { return m_Client.settledScreen(StartUpMs).has_value(); }
 
     /// The panel order in the program's options file.
     QStringList storedPanelOrder() const

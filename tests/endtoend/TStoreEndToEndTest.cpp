@@ -1,6 +1,9 @@
 #include <iostream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 #include <QImage>
+#include <QRegularExpression>
 #include <QResource>
 #include <QtEndian>
 #include "LocalWorldPlayer.h"
@@ -12,7 +15,6 @@
 #include "support/TTestGameServer.h"
 
 using namespace velmo;
-using endtoend::SettleMs;
 using endtoend::StartUpMs;
 using endtoend::StepMs;
 using endtoend::TScreenAnalysis;
@@ -21,6 +23,10 @@ using testsupport::waitUntil;
 namespace {
 
 constexpr quint8 OpenStore = 250;
+// The offers of the local world's first store category as the list shows them, lower case as OCR
+// gives them: the name, and the price after it on the same line.
+const std::pair<QString, QString> FirstCategoryOffers[] = {{QStringLiteral("robe of the sage"), QStringLiteral("750")},
+                                                           {QStringLiteral("pony"), QStringLiteral("500")}};
 constexpr quint8 RequestStoreOffers = 251;
 
 /// The category whose offers a client message asks for; empty for any other message.
@@ -55,37 +61,14 @@ protected:
     {
         const QImage button(QStringLiteral(":") + PackRoot + QStringLiteral("/images/button-store-up.png"));
         EXPECT_FALSE(button.isNull()) << "the graphics pack has no store button";
-        QRect previous;
-        QRect settled;
-        waitUntil(
-            [&] {
-                const TScreenAnalysis screen(m_Client.grab());
-                const QRect current = button.isNull() ? QRect() : screen.find(button, screen.image().rect());
-                settled = current.isValid() && current == previous ? current : QRect();
-                previous = current;
-                if (!settled.isValid()) {
-                    testsupport::processEventsFor(SettleMs);
-                }
-                return settled.isValid();
-            },
-            StartUpMs);
-        return settled;
-    }
-
-    bool waitForSettledScreen()
-    {
-        QImage previous;
-        return waitUntil(
-            [&] {
-                const QImage current = m_Client.grab();
-                const bool settled = !current.isNull() && current == previous;
-                previous = current;
-                if (!settled) {
-                    testsupport::processEventsFor(SettleMs);
-                }
-                return settled;
-            },
-            StepMs);
+        return m_Client
+            .settled(
+                [&](const QImage &window) -> std::optional<QRect> {
+                    const QRect found = button.isNull() ? QRect() : TScreenAnalysis(window).find(button, window.rect());
+                    return found.isValid() ? std::optional<QRect>(found) : std::nullopt;
+                },
+                StartUpMs)
+            .value_or(QRect());
     }
 
     static inline const QString PackRoot = QStringLiteral("/storepack");
@@ -94,7 +77,7 @@ protected:
 };
 
 // The store's answer opens the dialog, and the dialog at once asks for the offers of the first
-// category, which it shows; a store request left unanswered opens nothing.
+// category, which it lists.
 TEST_F(TStoreEndToEndTest, TheStoreButtonOpensTheStoreWithTheOffersOfItsFirstCategory)
 {
     ASSERT_TRUE(m_Client.start(m_World.configIni()));
@@ -123,13 +106,23 @@ TEST_F(TStoreEndToEndTest, TheStoreButtonOpensTheStoreWithTheOffersOfItsFirstCat
         StepMs))
         << "the store dialog did not open on its first category";
 
-    // The dialog stands in the middle of the window, over the map.
-    ASSERT_TRUE(waitForSettledScreen());
-    const TScreenAnalysis screen(m_Client.grab());
+    // The dialog stands in the middle of the window, over the map, and lists the offers of the
+    // first category with their prices, and none of the other category's.
+    const std::optional<QImage> settled = m_Client.settledScreen(StepMs);
+    ASSERT_TRUE(settled.has_value()) << "the store dialog does not hold still";
+    m_Client.saveScreenshot(QStringLiteral("store-localworld"));
+    const TScreenAnalysis screen(*settled);
     const QRect middle(screen.image().width() / 2 - 100, screen.image().height() / 2 - 3, 200, 6);
     EXPECT_GT(screen.count(middle, &TScreenAnalysis::isDialogGround), middle.width() * middle.height() / 2)
         << "no dialog in the middle of the window";
-    m_Client.saveScreenshot(QStringLiteral("store-localworld"));
+    const QString text = screen.readText();
+    for (const auto &[offer, price] : FirstCategoryOffers) {
+        const bool listed = QRegularExpression(QStringLiteral("%1.*%2").arg(offer, price)).match(text).hasMatch();
+        EXPECT_TRUE(listed) << "no " << offer.toStdString() << " for " << price.toStdString() << " in the store:\n"
+            << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QLatin1String("coil of rope"))) << "the offers of another category are listed:\n"
+                                                               << text.toStdString();
 }
 
 } // namespace

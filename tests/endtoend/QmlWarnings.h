@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+namespace velmo::endtoend {
+
+/// The lines of the client's output in which its QML engine warns: binding loops, type and
+/// reference errors, failed assignments, components that do not build, and anything else it
+/// says about a place in a qrc: file. The client logs every Qt message as "[ hh:mm:ss,mmm ] "
+/// and the text, without its level, and before its logging is set up Qt writes the bare text:
+/// a warning is told by how the engine words it, at the start of the text.
+QStringList qmlWarnings(const QString &output);
+
+} // namespace velmo::endtoend
