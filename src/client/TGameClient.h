@@ -146,6 +146,10 @@ public:
     /// The login's state machine; made with the game window's dialogs.
     void setAuthenticationProcessController(
         std::shared_ptr<authentication::TAuthenticationProcessController> controller);
+    std::shared_ptr<authentication::TAuthenticationProcessController> getAuthenticationProcessController() const
+    {
+        return m_pAuthenticationProcessController;
+    }
     /// Sessions waiting to be started, front first.
     const std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> &getSessionQueue() const { return m_SessionQueue; }
     bool isReloginWaitActive() const { return m_ReloginWaitTimer.isActive(); }

@@ -287,6 +287,8 @@ void TGameClient::onAbortConnectClientToGameserver()
             m_pConnectingDialog->hideDialog();
         }
     }
+    // The live session still queued behind a tutorial replay would otherwise connect in its place.
+    m_SessionQueue.clear();
     onGameSessionDisconnected();
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->resetAuthentication();

@@ -44,10 +44,10 @@ void TGameSessionBase::createChatProtocolMessageHandlers()
 void TGameSessionBase::connectChatProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
-    const Queue *pQueue = m_pProtocolMessageQueue.get();
+    Queue *pQueue = m_pProtocolMessageQueue.get();
     {
         using Handler = chat::TChatProtocolMessageHandler;
-        const Handler *pHandler = m_pChatProtocolMessageHandler.get();
+        Handler *pHandler = m_pChatProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedTalkMessage, pHandler, &Handler::handleTalkMessage);
         pQueue->connectHandler(&Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage);
         pQueue->connectHandler(&Queue::receivedOpenChannelMessage, pHandler, &Handler::handleOpenChannelMessage);
@@ -59,7 +59,7 @@ void TGameSessionBase::connectChatProtocolMessageHandlers()
     }
     {
         using Handler = creatures::TVipProtocolMessageHandler;
-        const Handler *pHandler = m_pVipProtocolMessageHandler.get();
+        Handler *pHandler = m_pVipProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedBuddyDataMessage, pHandler, &Handler::handleBuddyData);
         pQueue->connectHandler(&Queue::receivedBuddyStatusChangeMessage, pHandler, &Handler::handleBuddyStatusChange);
         pQueue->connectHandler(&Queue::receivedBuddyGroupDataMessage, pHandler, &Handler::handleBuddyGroupData);

@@ -65,10 +65,10 @@ void TGameSessionBase::createItemProtocolMessageHandlers()
 void TGameSessionBase::connectItemProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
-    const Queue *pQueue = m_pProtocolMessageQueue.get();
+    Queue *pQueue = m_pProtocolMessageQueue.get();
     {
         using Container = container::TContainerProtocolMessageHandler;
-        const Container *pContainer = m_pContainerProtocolMessageHandler.get();
+        Container *pContainer = m_pContainerProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedSetInventoryMessage, pContainer, &Container::handleSetInventoryMessage);
         pQueue->connectHandler(&Queue::receivedDeleteInventoryMessage, pContainer,
                                &Container::handleDeleteInventoryMessage);
@@ -86,7 +86,7 @@ void TGameSessionBase::connectItemProtocolMessageHandlers()
     }
     {
         using Market = market::TMarketProtocolMessageHandler;
-        const Market *pMarket = m_pMarketProtocolMessageHandler.get();
+        Market *pMarket = m_pMarketProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedMarketEnterMessage, pMarket, &Market::handleMarketEnterMessage);
         pQueue->connectHandler(&Queue::receivedMarketLeaveMessage, pMarket, &Market::handleMarketLeaveMessage);
         pQueue->connectHandler(&Queue::receivedMarketDetailMessage, pMarket, &Market::handleMarketDetailMessage);
@@ -95,13 +95,13 @@ void TGameSessionBase::connectItemProtocolMessageHandlers()
     }
     {
         using NPCTrade = trade::TNPCTradeProtocolMessageHandler;
-        const NPCTrade *pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
+        NPCTrade *pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedNPCOfferMessage, pNPCTrade, &NPCTrade::handleNPCOfferMessage);
         pQueue->connectHandler(&Queue::receivedPlayerGoodsMessage, pNPCTrade, &NPCTrade::handlePlayerGoodsMessage);
         pQueue->connectHandler(&Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
         pQueue->connectHandler(&Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
         using PlayerTrade = trade::TPlayerTradeProtocolMessageHandler;
-        const PlayerTrade *pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
+        PlayerTrade *pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedOwnOfferMessage, pPlayerTrade, &PlayerTrade::handleOwnOfferMessage);
         pQueue->connectHandler(&Queue::receivedCounterOfferMessage, pPlayerTrade,
                                &PlayerTrade::handleCounterOfferMessage);
@@ -109,7 +109,7 @@ void TGameSessionBase::connectItemProtocolMessageHandlers()
     }
     {
         using Store = store::TStoreProtocolMessageHandler;
-        const Store *pStore = m_pStoreProtocolMessageHandler.get();
+        Store *pStore = m_pStoreProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedLoginSuccessMessage, pStore, &Store::handleLoginSuccessMessage);
         pQueue->connectHandler(&Queue::receivedIngameShopMessage, pStore, &Store::handleIngameShopMessage);
         pQueue->connectHandler(&Queue::receivedIngameShopOffersMessage, pStore, &Store::handleIngameShopOffersMessage);

@@ -59,17 +59,17 @@ void TGameSessionBase::createMapProtocolMessageHandlers()
 void TGameSessionBase::connectMapProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
-    const Queue *pQueue = m_pProtocolMessageQueue.get();
+    Queue *pQueue = m_pProtocolMessageQueue.get();
     {
         using Handler = effects::TEffectProtocolMessageHandler;
-        const Handler *pHandler = m_pEffectProtocolMessageHandler.get();
+        Handler *pHandler = m_pEffectProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedGraphicalEffectMessage, pHandler,
                                &Handler::handleGraphicalEffectMessage);
         pQueue->connectHandler(&Queue::receivedMissileEffectMessage, pHandler, &Handler::handleMissileEffectMessage);
     }
     {
         using Handler = worldmap::TWorldmapProtocolMessageHandler;
-        const Handler *pHandler = m_pWorldmapProtocolMessageHandler.get();
+        Handler *pHandler = m_pWorldmapProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedCreateOnMapMessage, pHandler, &Handler::handleCreateOnMapMessage);
         pQueue->connectHandler(&Queue::receivedChangeOnMapMessage, pHandler, &Handler::handleChangeOnMapMessage);
         pQueue->connectHandler(&Queue::receivedDeleteOnMapMessage, pHandler, &Handler::handleDeleteOnMapMessage);

@@ -46,10 +46,10 @@ void TGameSessionBase::createPlayerProtocolMessageHandlers()
 void TGameSessionBase::connectPlayerProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
-    const Queue *pQueue = m_pProtocolMessageQueue.get();
+    Queue *pQueue = m_pProtocolMessageQueue.get();
     {
         using Handler = creatures::TUnjustifiedPointsProtocolMessageHandler;
-        const Handler *pHandler = m_pUnjustifiedPointsProtocolMessageHandler.get();
+        Handler *pHandler = m_pUnjustifiedPointsProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedUnjustifiedPointsMessage, pHandler, &Handler::handleUnjustifiedPoints);
         pQueue->connectHandler(&Queue::receivedPvpSituationsMessage, pHandler, &Handler::handlePvpSituations);
     }

@@ -45,10 +45,10 @@ void TGameSessionBase::createServiceProtocolMessageHandlers()
 void TGameSessionBase::connectServiceProtocolMessageHandlers()
 {
     using Queue = protocol::TProtocolMessageQueue;
-    const Queue *pQueue = m_pProtocolMessageQueue.get();
+    Queue *pQueue = m_pProtocolMessageQueue.get();
     {
         using QuestLog = questlog::TQuestLogProtocolMessageHandler;
-        const QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
+        QuestLog *pQuestLog = m_pQuestLogProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedQuestLogMessage, pQuestLog, &QuestLog::handleQuestLogMessage);
         pQueue->connectHandler(&Queue::receivedQuestLineMessage, pQuestLog, &QuestLog::handleQuestLineMessage);
     }
@@ -61,7 +61,7 @@ void TGameSessionBase::connectServiceProtocolMessageHandlers()
                            &reporting::TRuleViolationProtocolMessageHandler::handleMessageMessage);
     {
         using EditText = TEditTextProtocolMessageHandler;
-        const EditText *pEditText = m_pEditTextProtocolMessageHandler.get();
+        EditText *pEditText = m_pEditTextProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedEditTextMessage, pEditText, &EditText::handleEditTextMessage);
         pQueue->connectHandler(&Queue::receivedEditListMessage, pEditText, &EditText::handleEditListMessage);
         pQueue->connectHandler(&Queue::receivedEditGuildMessageMessage, pEditText,
@@ -71,7 +71,7 @@ void TGameSessionBase::connectServiceProtocolMessageHandlers()
                            &TTutorialProtocolMessageHandler::handleTutorialHintMessage);
     {
         using Prey = prey::TPreyProtocolMessageHandler;
-        const Prey *pPrey = m_pPreyProtocolMessageHandler.get();
+        Prey *pPrey = m_pPreyProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedPreyFreeListRerollAvailabilityMessage, pPrey,
                                &Prey::handlePreyFreeListRerollAvailabilityMessage);
         pQueue->connectHandler(&Queue::receivedPreyTimeLeftMessage, pPrey, &Prey::handlePreyTimeLeftMessage);
@@ -83,7 +83,7 @@ void TGameSessionBase::connectServiceProtocolMessageHandlers()
     }
     {
         using Imbuing = imbuing::TImbuingProtocolMessageHandler;
-        const Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();
+        Imbuing *pImbuing = m_pImbuingProtocolMessageHandler.get();
         pQueue->connectHandler(&Queue::receivedImbuingDialogRefreshMessage, pImbuing,
                                &Imbuing::handleImbuingDialogRefreshMessage);
         pQueue->connectHandler(&Queue::receivedShowMessageDialogMessage, pImbuing,

@@ -32,16 +32,15 @@ public:
     /// publishGameActionInternal. What the slot throws is logged once, at error level with the
     /// action's type, and goes no further.
     template <typename TReceiver, typename TSlot>
-    QMetaObject::Connection subscribe(const TReceiver *pReceiver, TSlot slot) const
+    QMetaObject::Connection subscribe(TReceiver *pReceiver, TSlot slot)
     {
-        auto *pTarget = const_cast<TReceiver *>(pReceiver);
         return connect(this, &TInternalGameActionRouter::publishGameActionInternal, pReceiver,
-                       [pTarget, slot](std::shared_ptr<velmo::input::IGameAction> pGameAction) {
+                       [pReceiver, slot](std::shared_ptr<velmo::input::IGameAction> pGameAction) {
                            shared::callGuarded(
                                logCategory(),
                                [&] {
                                    if constexpr (std::is_member_function_pointer_v<TSlot>)
-                                       std::invoke(slot, pTarget, pGameAction);
+                                       std::invoke(slot, pReceiver, pGameAction);
                                    else
                                        slot(pGameAction);
                                },

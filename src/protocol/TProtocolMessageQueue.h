@@ -40,11 +40,10 @@ public:
     /// message, whatever a handler connected before it did with it. The slot (a member of the
     /// receiver or a functor) may take the message or nothing.
     template <typename TArgument, typename TReceiver, typename TSlot>
-    QMetaObject::Connection connectHandler(void (TProtocolMessageQueue::*signal)(TArgument), const TReceiver *pReceiver,
-                                           TSlot slot) const
+    QMetaObject::Connection connectHandler(void (TProtocolMessageQueue::*signal)(TArgument), TReceiver *pReceiver,
+                                           TSlot slot)
     {
-        auto *pTarget = const_cast<TReceiver *>(pReceiver);
-        return connect(this, signal, pReceiver, [pTarget, slot](TArgument message) {
+        return connect(this, signal, pReceiver, [pReceiver, slot](TArgument message) {
             shared::callGuarded(
                 logCategory(),
                 [&] {
@@ -54,9 +53,9 @@ public:
                         else
                             slot();
                     } else if constexpr (std::is_invocable_v<TSlot, TReceiver *, TArgument>) {
-                        std::invoke(slot, pTarget, message);
+                        std::invoke(slot, pReceiver, message);
                     } else {
-                        std::invoke(slot, pTarget);
+                        std::invoke(slot, pReceiver);
                     }
                 },
                 [&] { return handlerFailure(message); });

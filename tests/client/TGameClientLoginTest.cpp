@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "assetgenerator/TSyntheticAssetGenerator.h"
@@ -62,6 +63,7 @@
 #include "support/TWire.h"
 #include "support/TWindowActivation.h"
 #include "velmoshared/TCrashHandler.h"
+#include "tutorial/TTutorialSessiondumpGameSession.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 
 using namespace velmo;
@@ -485,13 +487,9 @@ TEST_F(TGameClientLoginTest, GameServerRefusingTheLoginShowsItsReasonAndLeadsBac
 // waiting (typed on a busy machine) is handled before that turn: nothing may connect after it.
 TEST_F(TGameClientLoginTest, CancelBeforeTheConnectTurnConnectsNothing)
 {
-    m_LoginService.setDefaultResponse({200, loginAnswer()});
-    m_Server.setLoginAnswer(TTestGameServer::loginSuccessMessage());
+    ASSERT_NO_FATAL_FAILURE(openCharacterList(loginAnswer()));
     const auto gameWindow = m_pClient->getGameWindowController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    gameWindow->loginPressed("tester", "secret");
     auto *characterList = m_pClient->getCharacterSelection().get();
-    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
     testsupport::TLogCapture log;
 
     // No event-loop turn between the choice and the Escape: the connect is still to come.
@@ -506,6 +504,58 @@ TEST_F(TGameClientLoginTest, CancelBeforeTheConnectTurnConnectsNothing)
     EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
     EXPECT_EQ(m_Server.connectionCount(), 0);
     EXPECT_TRUE(log.messages().filter("Connection to gameserver").isEmpty()) << log.messages().join('\n').toStdString();
+    EXPECT_FALSE(gameWindow->isAuthenticated()) << "Cancel leads back to the login form";
+}
+
+// A character flagged for the tutorial replays it first, with its live session queued behind it.
+// The "connecting" box stays up until the replay's first step brings the player; a Cancel before
+// that ends the tutorial, and the live session queued behind it must not connect either.
+TEST_F(TGameClientLoginTest, CancelAsTheTutorialStartsConnectsNothing)
+{
+    // Two characters, so that the list comes up (an account's only tutorial character skips it).
+    QByteArray answer = loginAnswer();
+    answer.replace(R"([{"name": "Tester", "worldid": 1}])",
+                   R"([{"name": "Newcomer", "worldid": 1, "tutorial": true}, {"name": "Tester", "worldid": 1}])");
+    ASSERT_NO_FATAL_FAILURE(openCharacterList(answer));
+    const auto gameWindow = m_pClient->getGameWindowController();
+    const QQuickItem *table =
+        m_pClient->getCharacterSelection()->getDialogItem()->findChild<QQuickItem *>("characterList");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return table->hasActiveFocus(); }));
+    testsupport::TLogCapture log;
+
+    // The client connects one event-loop turn after the box came up. A timer of the same length,
+    // started just after the client's, fires just after the connect, before the replay's first
+    // step: Escape then.
+    const auto connecting = m_pClient->getConnectingDialog();
+    std::weak_ptr<game::IGameSession> replay;
+    bool tutorialAtEscape = false;
+    bool boxAtEscape = false;
+    bool escaped = false;
+    QObject context;
+    const auto escape = [&] {
+        replay = std::dynamic_pointer_cast<tutorial::TTutorialSessiondumpGameSession>(
+            m_pClient->getCurrentGameSession());
+        tutorialAtEscape = !replay.expired();
+        boxAtEscape = isShown(connecting);
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        escaped = true;
+    };
+    QObject::connect(m_pClient->getAuthenticationProcessController().get(),
+                     &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, &context,
+                     [&] { QTimer::singleShot(1, Qt::PreciseTimer, &context, escape); });
+    QTest::keyClick(&window(), Qt::Key_N);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return escaped; }));
+    ASSERT_TRUE(tutorialAtEscape) << "no tutorial replay at the Escape";
+    ASSERT_TRUE(boxAtEscape);
+
+    testsupport::processEventsFor(1000);
+    EXPECT_TRUE(replay.expired()) << "the tutorial goes on";
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(m_Server.connectionCount(), 0);
+    EXPECT_TRUE(log.messages().filter("Connection to gameserver").isEmpty()) << log.messages().join('\n').toStdString();
+    EXPECT_FALSE(isShown(connecting));
     EXPECT_FALSE(gameWindow->isAuthenticated()) << "Cancel leads back to the login form";
 }
 

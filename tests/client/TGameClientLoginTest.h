@@ -45,6 +45,17 @@ protected:
                QByteArray::number(port) + R"(, "previewstate": 0, "location": "EUR"}]}})";
     }
 
+    /// Logs in through the login form, the web service answering with Answer and the game
+    /// server accepting the character's login; waits until the character list is shown.
+    void openCharacterList(const QByteArray &Answer)
+    {
+        m_LoginService.setDefaultResponse({200, Answer});
+        m_Server.setLoginAnswer(testsupport::TTestGameServer::loginSuccessMessage());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(m_pClient->getCharacterSelection()); }));
+    }
+
     /// Logs the character in and sends the full map around (100, 100, 7) in which the columns
     /// from x 100 up to `LastDescribedX` of floor 7 are described (fields without objects).
     /// Logged in through the web service, in the world with its map, the window on screen.
