@@ -2,10 +2,13 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
 #include "TClientInWindowTest.h"
 #include "TCountingSession.h"
 #include "config/TClientOptions.h"
 #include "game/TPlayerData.h"
+#include "gamewindow/base/TMessageDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/THitpointManabarController.h"
@@ -20,6 +23,7 @@
 #include "input/actions/TGameActionToggleWidget.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
+#include "support/TLogCapture.h"
 
 using namespace velmo;
 using velmo::clienttest::TCountingSession;
@@ -58,6 +62,21 @@ protected:
     gamewindow::TSidebarWidgetsManager &widgets() { return *m_pClient->getSidebarWidgetsManager(); }
     gamewindow::TSidebarPanelsManager &panels() { return *m_pClient->getSidebarPanelsManager(); }
     int identifierOf(const gamewindow::TSidebarPanelControllerBase *pPanel) { return pPanel->identifier(); }
+    /// What the QML engine reported about a place in the views' files: binding loops, type
+    /// and reference errors, failed assignments.
+    QStringList viewWarnings() const { return m_Log.warnings().filter(QStringLiteral("qrc:/")); }
+
+    /// Logged in, with a second sidebar, the skills widget in it and the battle list in the first.
+    void playWithWidgetsInBothSidebars()
+    {
+        m_pClient->setCurrentGameSession(session());
+        m_pClient->getSidebarManager()->openAdditionalSidebar();
+        toggle(config::WidgetTypeSkills, 1);
+        toggle(config::WidgetTypeBattleList, 0);
+        QTest::qWait(50); // the views lay themselves out
+    }
+
+    testsupport::TLogCapture m_Log;
 };
 
 TEST_F(TGameClientSidebarsTest, TheFixedPanelsStandInTheFirstSidebarAndTheButtonBarFollowsTheWidgets)
@@ -124,6 +143,34 @@ TEST_F(TGameClientSidebarsTest, TheLayoutComesBackForTheNextSessionAndAfterARest
     EXPECT_EQ(widgets().getVipWidgetController()->getSidebarId(), 1);
     EXPECT_EQ(widgets().getBattleListController()->getSidebarId(), 0);
     m_pClient->setCurrentGameSession(nullptr);
+}
+
+TEST_F(TGameClientSidebarsTest, WidgetsAndSidebarsClosedInTheGameLeaveNoWarning)
+{
+    playWithWidgetsInBothSidebars();
+    ASSERT_NE(widgets().getSkillsWidgetController(), nullptr);
+    toggle(config::WidgetTypeBattleList, -1);
+    m_pClient->getSidebarManager()->closeLeftMostSidebar(); // with the widgets in it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(50);
+    EXPECT_EQ(widgets().getSkillsWidgetController(), nullptr);
+    EXPECT_TRUE(viewWarnings().isEmpty()) << viewWarnings().join('\n').toStdString();
+    m_pClient->setCurrentGameSession(nullptr);
+}
+
+TEST_F(TGameClientSidebarsTest, TheClientExitsThroughItsExitQuestionWithoutAWarningFromItsViews)
+{
+    playWithWidgetsInBothSidebars();
+    QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
+    m_pClient->onExitClientRequested();
+    m_pClient->getExitDialog()->onDialogKeyPressed(Qt::Key_E, 0);
+    ASSERT_EQ(ready.count(), 1);
+    // What the application does then: the window closes and, as the event loop ends, the
+    // client goes and the deletions it left behind are carried out.
+    window().close();
+    m_pClient.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewWarnings().isEmpty()) << viewWarnings().join('\n').toStdString();
 }
 
 } // namespace

@@ -26,6 +26,14 @@ TSidebarController::~TSidebarController()
     if (m_pRootItem) {
         m_pRootItem->setProperty("controller", QVariant::fromValue<QObject *>(nullptr));
     }
+    // Each panel was made as a view of its own, not as part of the column: swept away with the
+    // column's items, its inner items lose their parents while its bindings still run, and every
+    // anchor to a parent fails. Deleted one by one first, each panel ends its bindings with it.
+    for (const QPointer<QQuickItem> &item : m_PanelItems) {
+        if (item && item->parent() == m_pUpperPane) {
+            delete item.data();
+        }
+    }
 }
 
 void TSidebarController::setAcceptsWidgetDrops(bool Accepts)
@@ -46,6 +54,7 @@ void TSidebarController::addPanel(TSidebarPanelControllerBase *Panel)
     item->setProperty("identifier", m_NextPanelIdentifier);
     item->setParentItem(m_pUpperPane);
     item->setParent(m_pUpperPane);
+    m_PanelItems.emplace_back(item);
     ++m_NextPanelIdentifier;
 }
 
