@@ -26,6 +26,10 @@ Window {
         height = minimumHeight
     }
 
+    // Keeps the texts of the window readable while new letters come (see there).
+    VelmoGlyphCachePrimer {
+    }
+
     Image {
         id: titlePicture
         objectName: "titlePicture"
