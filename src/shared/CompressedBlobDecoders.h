@@ -10,7 +10,7 @@ std::size_t decodeLzip(const char *in, std::size_t inSize, char *out, std::size_
 /// A classic .lzma stream: 5 property bytes, 8 bytes of (ignored) size, then the LZMA data.
 std::size_t decodeLzmaAlone(const char *in, std::size_t inSize, char *out, std::size_t outCapacity);
 
-/// How a ZPAQ decode ended and what it cost.
+/// How a ZPAQ decode ended and how much its models decoded.
 struct TZpaqDecodeResult
 {
     enum class EEnd : quint8
@@ -21,7 +21,6 @@ struct TZpaqDecodeResult
     };
     EEnd m_End = EEnd::Failed;
     std::size_t m_Size = 0;   ///< Bytes written; counts only when decoded.
-    quint64 m_Work = 0;       ///< Interpreter steps plus the charge for the bytes the models decoded.
     quint64 m_ModelBytes = 0; ///< Bytes the models decoded, before post-processing.
 };
 

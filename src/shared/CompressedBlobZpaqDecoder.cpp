@@ -145,7 +145,7 @@ libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
 class TWorkBudget
 {
 public:
-    explicit TWorkBudget(libzpaq::U64 work) : m_Work(work) { libzpaq::zpaqlStepsLeft = work; }
+    explicit TWorkBudget(libzpaq::U64 work) { libzpaq::zpaqlStepsLeft = work; }
     ~TWorkBudget() { libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0); }
     TWorkBudget(const TWorkBudget &) = delete;
     TWorkBudget &operator=(const TWorkBudget &) = delete;
@@ -159,11 +159,6 @@ public:
         libzpaq::zpaqlStepsLeft -= work;
         return true;
     }
-    libzpaq::U64 spent() const { return m_Work - libzpaq::zpaqlStepsLeft; }
-    libzpaq::U64 all() const { return m_Work; }
-
-private:
-    libzpaq::U64 m_Work;
 };
 
 /// The model bytes the first decode of a block spends on the post-processing program: one flag
@@ -189,13 +184,12 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
     TPayloadReader reader(in, inSize);
     TBoundedWriter writer(out, outCapacity);
     TWorkBudget budget(limits.m_ZpaqBaseWork + limits.m_ZpaqWorkPerUnpackedByte * outCapacity);
-    const auto end = [&](TZpaqDecodeResult::EEnd how, libzpaq::U64 work) {
+    const auto end = [&](TZpaqDecodeResult::EEnd how) {
         result.m_End = how;
-        result.m_Work = work;
         result.m_Size = how == TZpaqDecodeResult::EEnd::Decoded ? writer.size() : 0;
         return result;
     };
-    const auto outOfWork = [&] { return end(TZpaqDecodeResult::EEnd::OutOfWork, budget.all()); };
+    const auto outOfWork = [&] { return end(TZpaqDecodeResult::EEnd::OutOfWork); };
     bool foundBlock = false;
     try {
         libzpaq::Decompresser decompresser;
@@ -205,7 +199,7 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
             // The model sizes come from the stream itself; they are allocated at the first
             // decoded byte, so they are checked before that.
             if (modelMemory > limits.m_MaxZpaqModelMemory) {
-                return end(TZpaqDecodeResult::EEnd::Failed, budget.spent());
+                return end(TZpaqDecodeResult::EEnd::Failed);
             }
             foundBlock = true;
             const libzpaq::U64 byteWork = modelByteWork(decompresser);
@@ -235,7 +229,7 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
                 char stored[StoredHashSize] = {};
                 decompresser.readSegmentEnd(stored);
                 if (stored[0] == 1 && std::memcmp(hash.result(), stored + 1, StoredHashSize - 1) != 0) {
-                    return end(TZpaqDecodeResult::EEnd::Failed, budget.spent());
+                    return end(TZpaqDecodeResult::EEnd::Failed);
                 }
             }
         }
@@ -243,9 +237,9 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
         if (std::strcmp(error.what(), StepLimitMessage) == 0) {
             return outOfWork();
         }
-        return end(TZpaqDecodeResult::EEnd::Failed, budget.spent());
+        return end(TZpaqDecodeResult::EEnd::Failed);
     }
-    return end(foundBlock ? TZpaqDecodeResult::EEnd::Decoded : TZpaqDecodeResult::EEnd::Failed, budget.spent());
+    return end(foundBlock ? TZpaqDecodeResult::EEnd::Decoded : TZpaqDecodeResult::EEnd::Failed);
 }
 
 } // namespace velmo::shared::blobdecoders

@@ -3,11 +3,10 @@
 #include "worldmap/IWorldMapCreature.h"
 #include "worldmap/IWorldMapCreatureInstance.h"
 #include "worldmap/TAppearanceTypeFlags.h"
+#include "worldmap/TWorldMapField.h"
 
 namespace velmo::worldmap {
 namespace {
-
-constexpr quint8 NoStackPosition = 255;
 
 TStackPositionAndInstance entryAt(const TAppearanceInstanceStack &Stack, std::size_t Position)
 {
@@ -22,7 +21,7 @@ quint8 stackPositionOf(const TAppearanceInstanceStack &Stack, const IWorldMapApp
         if (Stack[position].get() == Instance)
             return static_cast<quint8>(position);
     }
-    return NoStackPosition;
+    return TWorldMapField::NotOnField;
 }
 
 TStackPositionAndInstance topMoveObject(const TAppearanceInstanceStack &Stack, const TAppearanceInstanceStack &DrawOrder)

@@ -13,7 +13,7 @@ namespace {
 
 constexpr qint32 LastUnitStepDirection = 7;
 
-/// The creature's instance on the field and its stack position, or (255, empty).
+/// The creature's instance on the field and its stack position, or (NotOnField, empty).
 std::pair<quint8, std::shared_ptr<IWorldMapCreatureInstance>> findCreatureInstance(const TWorldMapField &Field,
                                                                                   const IWorldMapCreature &Creature)
 {

@@ -82,7 +82,8 @@ QByteArray rawDeflate(const QByteArray &input)
 const QByteArray Payload = samplePayload(100000);
 
 /// Bytes that no level can shrink, large enough that the literal runs of the LZ77 levels add
-/// more than 72 KiB to what their model decodes. Made once: several cases and tests use it.
+/// more than 72 KiB to what their model decodes. Made once: the packed and the expected side both
+/// ask for it.
 const QByteArray &incompressible()
 {
     static const QByteArray bytes = [] {

@@ -23,17 +23,15 @@ TSidebarController::TSidebarController(TSidebarID Id, QQmlEngine *Engine, QQuick
 TSidebarController::~TSidebarController()
 {
     // The column dies with us; its bindings must not read a controller that is half gone.
-    if (m_pRootItem) {
-        m_pRootItem->setProperty("controller", QVariant::fromValue<QObject *>(nullptr));
+    if (!m_pRootItem) {
+        return;
     }
+    m_pRootItem->setProperty("controller", QVariant::fromValue<QObject *>(nullptr));
     // Each panel was made as a view of its own, not as part of the column: swept away with the
     // column's items, its inner items lose their parents while its bindings still run, and every
     // anchor to a parent fails. Deleted one by one first, each panel ends its bindings with it.
-    for (const QPointer<QQuickItem> &item : m_PanelItems) {
-        if (item && item->parent() == m_pUpperPane) {
-            delete item.data();
-        }
-    }
+    // The upper pane holds nothing of its own: its item children are the panels it took over.
+    qDeleteAll(m_pUpperPane->findChildren<QQuickItem *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TSidebarController::setAcceptsWidgetDrops(bool Accepts)
@@ -54,7 +52,6 @@ void TSidebarController::addPanel(TSidebarPanelControllerBase *Panel)
     item->setProperty("identifier", m_NextPanelIdentifier);
     item->setParentItem(m_pUpperPane);
     item->setParent(m_pUpperPane);
-    m_PanelItems.emplace_back(item);
     ++m_NextPanelIdentifier;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <vector>
 #include <QObject>
-#include <QPointer>
 #include "gamewindow/base/TSidebarID.h"
 class QQmlEngine;
 class QQuickItem;
@@ -54,8 +52,6 @@ private:
     QQuickItem *m_pRootItem = nullptr;
     QQuickItem *m_pUpperPane = nullptr;
     QQuickItem *m_pLowerPane = nullptr;
-    /// The panel items the upper pane took over; they go before the column.
-    std::vector<QPointer<QQuickItem>> m_PanelItems;
 };
 
 } // namespace velmo::gamewindow
