@@ -174,13 +174,15 @@ void TGameClient::autoconnectNextGameSessionInQueue()
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> session)
 {
     if (m_pCurrentGameSession) {
-        if (const auto pSessionRouter = m_pCurrentGameSession->getGameActionRouter()) {
-            m_pGameActionRouter->unlinkFromRouter(pSessionRouter);
-        }
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
         disconnect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
                    &TGameClient::onKeyboardStatusStorageChanged);
+        // Still linked: what the session publishes as it ends (the tutorial switching its mode
+        // off) must reach the client.
         m_pCurrentGameSession->disconnectSession();
+        if (const auto pSessionRouter = m_pCurrentGameSession->getGameActionRouter()) {
+            m_pGameActionRouter->unlinkFromRouter(pSessionRouter);
+        }
         m_pCurrentGameSession->setWhiteBlacklist(nullptr);
         handMinimapStoragesTo(*m_pCurrentGameSession, false);
         m_pCurrentGameSession->setPremiumTimeStorage(nullptr);

@@ -120,6 +120,12 @@ void TTutorialSessiondumpGameSession::connectSession()
     }
 }
 
+void TTutorialSessiondumpGameSession::disconnectSession()
+{
+    TSessiondumpGameSession::disconnectSession();
+    onDisconnected();
+}
+
 void TTutorialSessiondumpGameSession::advanceSessiondumpPlayback()
 {
     const auto pPlayer = getSessiondumpPlayer();

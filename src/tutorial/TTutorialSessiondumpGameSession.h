@@ -24,7 +24,8 @@ class TTutorialSessiondumpGameActionHandler;
 /// The tutorial: the replay of the built-in tutorial dump, halted at each moment its hints
 /// name until the player has done what the hint asks. The recorded character is shown with
 /// the player's name and the outfit of the player's sex; reached steps go to the progress
-/// service; the client options are in tutorial mode from connecting until the replay ends.
+/// service; the client options are in tutorial mode from connecting until the replay ends or is
+/// let go.
 ///
 /// The replay's clock stops while a hint waits; the session clock runs on, so the world stays
 /// alive meanwhile. A tutorial whose data cannot be read or whose hints document is malformed
@@ -46,6 +47,9 @@ public:
     void initializeWithMetaInfo(std::shared_ptr<game::TGameSessionMetaInfo> pMetaInfo) override;
     /// Starts the replay and switches tutorial mode on; ends at once if the tutorial cannot run.
     void connectSession() override;
+    /// Stops the replay and switches tutorial mode off: a replay that is let go before its
+    /// recording ends (a Cancel, another session in its place) never emits disconnected().
+    void disconnectSession() override;
     /// Plays up to the next hint, publishes the hints that are due and resumes once none is.
     void advanceSessiondumpPlayback() override;
 

@@ -10,7 +10,7 @@ namespace velmo::worldmap {
 /// A stack position with the instance there; (0, empty) when there is none.
 using TStackPositionAndInstance = std::pair<quint8, std::shared_ptr<IWorldMapAppearanceInstance>>;
 
-/// Index of that very instance in the stack, 255 when absent.
+/// Index of that very instance in the stack, TWorldMapField::NotOnField when absent.
 quint8 stackPositionOf(const TAppearanceInstanceStack &Stack, const IWorldMapAppearanceInstance *Instance);
 /// What a move picks up: the topmost movable object above the grounds, else the first creature.
 TStackPositionAndInstance topMoveObject(const TAppearanceInstanceStack &Stack, const TAppearanceInstanceStack &DrawOrder);

@@ -28,6 +28,7 @@
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TContextMenuController.h"
 #include "gamewindow/characterselection/TCharacterSelectionController.h"
 #include "gamewindow/base/TDialogStackController.h"
 #include "gamewindow/dialogs/TEditTextController.h"
@@ -557,6 +558,110 @@ TEST_F(TGameClientLoginTest, CancelAsTheTutorialStartsConnectsNothing)
     EXPECT_TRUE(log.messages().filter("Connection to gameserver").isEmpty()) << log.messages().join('\n').toStdString();
     EXPECT_FALSE(isShown(connecting));
     EXPECT_FALSE(gameWindow->isAuthenticated()) << "Cancel leads back to the login form";
+}
+
+// However the tutorial replay ends before its recording does, by the "connecting" box's Cancel
+// or by the live session queued behind it taking its place, the client is back in its normal
+// mode: the context menu is on again and the player's options are in force and saved again.
+enum class ETutorialEnding { Cancel, LiveSessionTakesOver };
+
+class TGameClientTutorialEndingTest : public TGameClientLoginTest,
+                                      public ::testing::WithParamInterface<ETutorialEnding>
+{
+protected:
+    /// The login answer with a second character, flagged for the tutorial, first in the list.
+    QByteArray answerWithNewcomer() const
+    {
+        QByteArray answer = loginAnswer();
+        answer.replace(R"([{"name": "Tester", "worldid": 1}])",
+                       R"([{"name": "Newcomer", "worldid": 1, "tutorial": true}, {"name": "Tester", "worldid": 1}])");
+        return answer;
+    }
+
+    bool tutorialRuns() const
+    {
+        return std::dynamic_pointer_cast<tutorial::TTutorialSessiondumpGameSession>(
+                   m_pClient->getCurrentGameSession()) &&
+               m_pOptions->isTutorialMode();
+    }
+
+    /// Chooses Newcomer in the character list with the keyboard.
+    void chooseNewcomer()
+    {
+        const QQuickItem *table =
+            m_pClient->getCharacterSelection()->getDialogItem()->findChild<QQuickItem *>("characterList");
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return table->hasActiveFocus(); }));
+        QTest::keyClick(&window(), Qt::Key_N);
+        QTest::keyClick(&window(), Qt::Key_Return);
+    }
+};
+
+TEST_P(TGameClientTutorialEndingTest, AnEarlyEndLeavesTutorialModeAndOptionsAreSavedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(openCharacterList(answerWithNewcomer()));
+    bool tutorialAtEnd = false;
+    bool ended = false;
+    QObject context;
+    if (GetParam() == ETutorialEnding::Cancel) {
+        // Escape just after the connect, while the box is still up (see the test above).
+        QObject::connect(m_pClient->getAuthenticationProcessController().get(),
+                         &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, &context,
+                         [&] {
+                             QTimer::singleShot(1, Qt::PreciseTimer, &context, [&] {
+                                 tutorialAtEnd = tutorialRuns();
+                                 QTest::keyClick(&window(), Qt::Key_Escape);
+                                 ended = true;
+                             });
+                         });
+    }
+    ASSERT_NO_FATAL_FAILURE(chooseNewcomer());
+    if (GetParam() == ETutorialEnding::LiveSessionTakesOver) {
+        ASSERT_TRUE(waitUntil([&] { return tutorialRuns(); }));
+        tutorialAtEnd = true;
+        m_pClient->autoconnectNextGameSessionInQueue();
+        ASSERT_TRUE(m_Server.waitForLogin());
+        ended = true;
+    }
+    ASSERT_TRUE(waitUntil([&] { return ended; }));
+    ASSERT_TRUE(tutorialAtEnd) << "the tutorial did not run in tutorial mode";
+    testsupport::processEventsFor(200);
+
+    EXPECT_EQ(m_pOptions->getMode(), config::ClientOptionsModeNormal);
+    ASSERT_NE(gamewindow::instances::ContextMenu, nullptr);
+    EXPECT_TRUE(gamewindow::instances::ContextMenu->areContextMenusEnabled());
+    // The route switch of the character list, as a player turns it off, reaches the file.
+    config::TNetworkOptions network = m_pOptions->getNetworkOptions();
+    network.m_UseProtectedNetworkRoute = !network.m_UseProtectedNetworkRoute;
+    m_pOptions->setNetworkOptions(network);
+    m_pOptions->saveToJsonFile();
+    EXPECT_EQ(config::TClientOptions(m_pFiles).getNetworkOptions(), network) << "the changed option is not saved";
+    m_Server.closeClient();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TGameClientTutorialEndingTest,
+                         ::testing::Values(ETutorialEnding::Cancel, ETutorialEnding::LiveSessionTakesOver));
+
+// Closing the client in the middle of the tutorial keeps the player's own options in the file;
+// the tutorial's never reach it.
+TEST_F(TGameClientTutorialEndingTest, ClosingDuringTheTutorialLeavesThePlayersOptionsFile)
+{
+    ASSERT_NO_FATAL_FAILURE(openCharacterList(answerWithNewcomer()));
+    ASSERT_NO_FATAL_FAILURE(chooseNewcomer());
+    ASSERT_TRUE(waitUntil([&] { return tutorialRuns(); }));
+    const QByteArray before = m_Layout.readFile("conf/clientoptions.json");
+    ASSERT_FALSE(before.isEmpty());
+
+    QSignalSpy ready(m_pClient.get(), &client::TGameClient::clientReadyToClose);
+    m_pClient->onExitClientRequested();
+    ASSERT_TRUE(waitUntil([&] { return isShown(m_pClient->getExitDialog()); }));
+    m_pClient->getExitDialog()->onDialogButtonClicked(static_cast<int>(gamewindow::MessageDialogButtonOk));
+    ASSERT_EQ(ready.count(), 1);
+    // As the application ends: the client goes first, then the options are saved.
+    m_pClient.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_pOptions->saveToJsonFile();
+    EXPECT_EQ(m_Layout.readFile("conf/clientoptions.json"), before);
 }
 
 // A player who presses Return again while the client connects: a second Return in the list, one

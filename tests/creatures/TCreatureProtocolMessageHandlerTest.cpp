@@ -4,7 +4,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "CreatureTestDoubles.h"
-#include "../worldmap/WorldMapTestDoubles.h"
+#include "worldmap/WorldMapTestDoubles.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "velmoprotobuf/server-messages.pb.h"

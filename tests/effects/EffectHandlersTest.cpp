@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "../worldmap/WorldMapTestDoubles.h"
+#include "worldmap/WorldMapTestDoubles.h"
 #include "support/TManualClock.h"
 #include "input/actions/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/TGameActionRemoveAllTutorialMarkers.h"

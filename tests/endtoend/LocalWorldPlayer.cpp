@@ -30,14 +30,18 @@ bool waitForDialogAt(const TClientProcess &client, int heightPercent)
 
 } // namespace
 
-bool logInAsWanderer(TClientProcess &client, const tools::TLocalWorld &world)
+bool openCharacterList(TClientProcess &client)
 {
     // The login form covers a third of the way down; the character list lower down too.
     return waitForDialogAt(client, 33) && client.typeText(QString::fromLatin1(tools::TLocalWorld::AccountName)) &&
            client.keyClick(QStringLiteral("Tab")) &&
            client.typeText(QString::fromLatin1(tools::TLocalWorld::Password)) &&
-           client.keyClick(QStringLiteral("Return")) && waitForDialogAt(client, 55) &&
-           client.keyClick(QStringLiteral("w")) && client.keyClick(QStringLiteral("Return")) &&
+           client.keyClick(QStringLiteral("Return")) && waitForDialogAt(client, 55);
+}
+
+bool logInAsWanderer(TClientProcess &client, const tools::TLocalWorld &world)
+{
+    return openCharacterList(client) && client.keyClick(QStringLiteral("w")) && client.keyClick(QStringLiteral("Return")) &&
            testsupport::waitUntil([&] { return world.gameServer().hasLogin(); }, StepMs);
 }
 

@@ -201,11 +201,17 @@ bool TClientProcess::keyClick(const QString &keySequence)
     return focus() && xdotool({QStringLiteral("key"), keySequence});
 }
 
-bool TClientProcess::click(const QPoint &inWindow)
+bool TClientProcess::keyClicks(const QStringList &keySequences, int pauseMs)
+{
+    return focus() &&
+           xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(pauseMs)} + keySequences);
+}
+
+bool TClientProcess::click(const QPoint &inWindow, int button)
 {
     return focus() && xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(m_Window),
                                QString::number(inWindow.x()), QString::number(inWindow.y()), QStringLiteral("click"),
-                               QStringLiteral("1")});
+                               QString::number(button)});
 }
 
 bool TClientProcess::drag(const QPoint &from, const QPoint &to)

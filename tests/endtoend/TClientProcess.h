@@ -62,8 +62,11 @@ public:
     /// The keyboard goes to the window first (another window may have taken it).
     bool typeText(const QString &text);
     bool keyClick(const QString &keySequence);
-    /// A left click at a point of the window.
-    bool click(const QPoint &inWindow);
+    /// Key sequences one after the other in one go, each the given time after the one before:
+    /// the pause between them is kept to the millisecond, as two calls of keyClick cannot.
+    bool keyClicks(const QStringList &keySequences, int pauseMs);
+    /// A click at a point of the window, with the left button (1) or another (3 the right one).
+    bool click(const QPoint &inWindow, int button = 1);
     /// A drag with the left button from one point of the window to another, in steps a player's
     /// hand takes, each given time to arrive.
     bool drag(const QPoint &from, const QPoint &to);

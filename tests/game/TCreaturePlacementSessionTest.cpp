@@ -2,8 +2,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "CreateOnMapMessage.h"
 #include "TGameSessionBaseTest.h"
-#include "../worldmap/WorldMapTestDoubles.h"
+#include "worldmap/WorldMapTestDoubles.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TWorldMapAppearanceInstance.h"
 #include "worldmap/TWorldMapField.h"
@@ -62,11 +63,7 @@ std::shared_ptr<GameserverMessage> fullMapOf(std::initializer_list<std::string> 
 
 std::shared_ptr<GameserverMessage> createC(const TWorldMapCoordinate &Field, quint32 StackPosition, bool Known = true)
 {
-    return envelope<GameserverMessageCreateOnMap>([&](GameserverMessageCreateOnMap &create) {
-        setProtobufCoordinate(*create.mutable_position(), Field);
-        create.set_stack_position(StackPosition);
-        addObject(*create.mutable_object(), "C", Known);
-    });
+    return createOnMapMessage(Field, StackPosition, [&](AppearanceInstance &Object) { addObject(Object, "C", Known); });
 }
 
 std::shared_ptr<GameserverMessage> changeToC(const TWorldMapCoordinate &Field, quint32 StackPosition, bool Known = true)

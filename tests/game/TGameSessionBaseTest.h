@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <gtest/gtest.h>
 #include <QSignalSpy>
-#include "../creatures/CreatureTestDoubles.h"
+#include "creatures/CreatureTestDoubles.h"
 #include "support/TGeneratedAppearances.h"
 #include "support/TManualClock.h"
 #include "support/TTempBaseLayout.h"

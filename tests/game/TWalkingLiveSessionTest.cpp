@@ -1,4 +1,5 @@
 #include <memory>
+#include "CreateOnMapMessage.h"
 #include "TLocalWorldLiveSessionTest.h"
 #include "creatures/ICreaturePlaceholderAppearanceInstance.h"
 #include "input/actions/EGameActionType.h"
@@ -20,7 +21,6 @@ using worldmap::TWorldMapCoordinate;
 
 constexpr int GoPath = 100;
 constexpr int SetTactics = 160;
-constexpr quint8 NotOnField = 255;
 const TWorldMapCoordinate Start(100, 100, 7);
 const TWorldMapCoordinate EastOfStart(101, 100, 7);
 
@@ -29,20 +29,14 @@ std::shared_ptr<protobuf::protocol::GameserverMessage> playerCreatedAt(const TWo
                                                                        quint32 StackPosition)
 {
     namespace proto = protobuf::protocol;
-    auto pMessage = std::make_shared<proto::GameserverMessage>();
-    pMessage->set_type(proto::EGameserverMessageType_CreateOnMap);
-    auto &create = *pMessage->MutableExtension(proto::GameserverMessageCreateOnMap::payload);
-    create.mutable_position()->set_x(Field.getX());
-    create.mutable_position()->set_y(Field.getY());
-    create.mutable_position()->set_z(Field.getZ());
-    create.set_stack_position(StackPosition);
-    create.mutable_object()->set_type_id(99);
-    auto &creature = *create.mutable_object()->MutableExtension(proto::CreatureData::creature_data);
-    creature.set_creature_id(TLocalWorld::PlayerId);
-    creature.set_previous_creature_id(TLocalWorld::PlayerId);
-    creature.set_direction(proto::EDirection_2);
-    creature.set_unpassable(true);
-    return pMessage;
+    return sessiontest::createOnMapMessage(Field, StackPosition, [](proto::AppearanceInstance &Object) {
+        Object.set_type_id(99);
+        auto &creature = *Object.MutableExtension(proto::CreatureData::creature_data);
+        creature.set_creature_id(TLocalWorld::PlayerId);
+        creature.set_previous_creature_id(TLocalWorld::PlayerId);
+        creature.set_direction(proto::EDirection_2);
+        creature.set_unpassable(true);
+    });
 }
 
 /// Walking in the local world, with the world's answers late or refused.
@@ -64,7 +58,8 @@ protected:
     {
         int fields = 0;
         for (const auto &entry : map()->getFieldsInVolume(map()->getStoredVolume())) {
-            fields += entry.second->getStackPosition(player()->getPlaceholderInstance()) != NotOnField ? 1 : 0;
+            const quint8 stackPosition = entry.second->getStackPosition(player()->getPlaceholderInstance());
+            fields += stackPosition != worldmap::TWorldMapField::NotOnField ? 1 : 0;
         }
         EXPECT_EQ(fields, 1) << "fields that show the player";
         return player()->getPosition();

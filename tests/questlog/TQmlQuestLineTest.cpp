@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <QVariant>
-#include "../gamewindow/TPlaceholderTranslator.h"
+#include "gamewindow/TPlaceholderTranslator.h"
 #include "questlog/TQmlQuestLine.h"
 #include "questlog/TQmlQuestLinePart.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include "support/QStringPrinting.h"
 #include "support/TManualClock.h"
-#include "../worldmap/WorldMapTestDoubles.h"
+#include "worldmap/WorldMapTestDoubles.h"
 #include "worldmap/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"

@@ -237,30 +237,41 @@ TEST_F(TTutorialSessiondumpGameSessionTest, channelSwitchHintsOpenTheServerLogOr
     EXPECT_EQ(*switches[1]->getChannelIdentifier(), chat::TLocalChatChannelIdentifier());
 }
 
-TEST_F(TTutorialSessiondumpGameSessionTest, theEndOfTheReplayLeavesTutorialModeOnce)
+// Whether the replay plays to its end or is let go before it (a Cancel, another session in its
+// place: neither emits disconnected()), tutorial mode is left, once.
+TEST_F(TTutorialSessiondumpGameSessionTest, theEndOfTheReplayOrLettingItGoLeavesTutorialModeOnce)
 {
     m_pFiles->m_Data = m_OwnData;
     m_pFiles->m_Data->m_Hints = test::jsonDocument(R"({
         "outfit": { "male": { "id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0 },
                     "female": { "id": 2, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0 } },
         "actions": {} })");
-    auto pSession = makeSession(50.0);
-    QSignalSpy disconnectedSpy(pSession.get(), &game::IGameSession::disconnected);
-    pSession->connectSession();
-    m_pRecorder->clear();
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "let go" : "played to its end");
+        auto pSession = makeSession(50.0);
+        QSignalSpy disconnectedSpy(pSession.get(), &game::IGameSession::disconnected);
+        pSession->connectSession();
+        m_pRecorder->clear();
 
-    ASSERT_TRUE(tickUntil(*pSession, [&] { return disconnectedSpy.count() > 0; }));
-    // Further ticks of the client's timer neither resume nor end the replay again.
-    for (int i = 0; i < 5; ++i) {
-        pSession->advanceSessiondumpPlayback();
+        if (letGo) {
+            pSession->advanceSessiondumpPlayback();
+            pSession->disconnectSession();
+        } else {
+            ASSERT_TRUE(tickUntil(*pSession, [&] { return disconnectedSpy.count() > 0; }));
+            // Further ticks of the client's timer neither resume nor end the replay again.
+            for (int i = 0; i < 5; ++i) {
+                pSession->advanceSessiondumpPlayback();
+            }
+        }
+        pSession->disconnectSession();
+        EXPECT_EQ(disconnectedSpy.count(), letGo ? 0 : 1);
+        EXPECT_EQ(m_pRecorder->types(),
+                  (std::vector<int>{GameActionTypeChangeContextMenuEnabled, GameActionTypeSwitchClientOptions,
+                                    GameActionTypeChangeTutorialModeEnabled}));
+        const auto switches = m_pRecorder->ofType<TGameActionSwitchClientOptions>(GameActionTypeSwitchClientOptions);
+        ASSERT_EQ(switches.size(), 1u);
+        EXPECT_EQ(switches.at(0)->getTargetMode(), config::ClientOptionsModeNormal);
     }
-    pSession->disconnectSession();
-    EXPECT_EQ(disconnectedSpy.count(), 1);
-    EXPECT_EQ(m_pRecorder->types(),
-              (std::vector<int>{GameActionTypeChangeContextMenuEnabled, GameActionTypeSwitchClientOptions,
-                                GameActionTypeChangeTutorialModeEnabled}));
-    const auto switches = m_pRecorder->ofType<TGameActionSwitchClientOptions>(GameActionTypeSwitchClientOptions);
-    EXPECT_EQ(switches.at(0)->getTargetMode(), config::ClientOptionsModeNormal);
 }
 
 TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialPlaysToItsEndForAPlayerWhoFollowsEveryHint)

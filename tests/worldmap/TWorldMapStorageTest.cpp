@@ -326,7 +326,8 @@ protected:
     void expectOnlyOn(const TWorldMapCoordinate &Coordinate, quint8 StackPosition) const
     {
         for (const TWorldMapCoordinate &field : {m_From, m_AheadAt, m_SouthAt}) {
-            EXPECT_EQ(m_pStorage->getField(field)->getStackPosition(m_pInstance), field == Coordinate ? StackPosition : 255)
+            EXPECT_EQ(m_pStorage->getField(field)->getStackPosition(m_pInstance),
+                      field == Coordinate ? StackPosition : TWorldMapField::NotOnField)
                 << text(field);
         }
         EXPECT_EQ(m_pCreature->m_Position, Coordinate);
@@ -418,7 +419,8 @@ TEST_F(TWorldMapStorageLocalMoveTest, aServerPlacementShouldTakeTheCreatureOffEv
 {
     const auto expectOnNoField = [this] {
         for (const TWorldMapCoordinate &field : {m_From, m_AheadAt, m_SouthAt})
-            EXPECT_EQ(m_pStorage->getField(field)->getStackPosition(m_pInstance), 255) << text(field);
+            EXPECT_EQ(m_pStorage->getField(field)->getStackPosition(m_pInstance), TWorldMapField::NotOnField)
+                << text(field);
     };
     m_pStorage->liftCreatureForPlacement(m_pCreature);
     expectOnNoField();

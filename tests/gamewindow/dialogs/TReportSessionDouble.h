@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 #include <QObject>
-#include "../client/TCountingSession.h"
+#include "client/TCountingSession.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
