@@ -149,14 +149,31 @@ libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
             double tableBytes = 0;
             libzpaq::U64 inputs = 1;
             switch (type) {
-            case libzpaq::CM: tableBytes = 4 * entries; break;
-            case libzpaq::ICM: tableBytes = 64 * entries; break;
-            case libzpaq::MATCH: tableBytes = 4 * entries + std::ldexp(1.0, bytes[at + 2]); break;
-            case libzpaq::MIX2: tableBytes = 2 * entries; inputs = 2; break;
-            case libzpaq::MIX: tableBytes = 4 * entries * bytes[at + 3]; inputs = bytes[at + 3]; break;
-            case libzpaq::ISSE: tableBytes = 64 * entries; break;
-            case libzpaq::SSE: tableBytes = 128 * entries; break;
-            default: break; // a constant or an average: no table
+            case libzpaq::CM:
+                tableBytes = 4 * entries;
+                break;
+            case libzpaq::ICM:
+                tableBytes = 64 * entries;
+                break;
+            case libzpaq::MATCH:
+                tableBytes = 4 * entries + std::ldexp(1.0, bytes[at + 2]);
+                break;
+            case libzpaq::MIX2:
+                tableBytes = 2 * entries;
+                inputs = 2;
+                break;
+            case libzpaq::MIX:
+                tableBytes = 4 * entries * bytes[at + 3];
+                inputs = bytes[at + 3];
+                break;
+            case libzpaq::ISSE:
+                tableBytes = 64 * entries;
+                break;
+            case libzpaq::SSE:
+                tableBytes = 128 * entries;
+                break;
+            default:
+                break; // a constant or an average: no table
             }
             bitWork += tableBitWork(tableBytes) + MixerInputBitWork * (inputs - 1);
             at += static_cast<std::size_t>(std::max(libzpaq::compsize[type], 1));
