@@ -43,8 +43,8 @@ public:
         /// unit takes a few nanoseconds. A stream that loops, whose model decodes on while its
         /// post-processor drops what it gets, or whose blocks set up large models and decode next
         /// to nothing, fails once it has done that much. The library's own levels need at most
-        /// about 8300 per byte, set-up included (level 5 with its model for a full block; 4200 on
-        /// blocks under 1 MiB), level 4 about 1400 and the others at most 200.
+        /// about 6800 per byte, set-up included (level 5 on its largest blocks, from 8 MiB on;
+        /// 4200 on blocks under 1 MiB), level 4 about 1400 and the others at most 200.
         quint64 m_ZpaqBaseWork = quint64(1) << 22;
         quint64 m_ZpaqWorkPerUnpackedByte = 16384;
         /// The memory of the models a ZPAQ decode sets up before setting up is charged as work:
