@@ -7,9 +7,11 @@
 // The decoder runs within smaller limits than the client's: under the sanitizers a ZPAQ
 // stream that spends the client's whole work allowance, or sets up a model of the client's
 // largest size, takes a good part of a second, and the fuzzer tried a handful of inputs a
-// second. Here a ZPAQ decode may do about eight million units of work at most (some tens of
-// milliseconds without the sanitizers), enough for small streams of the library's levels. The
-// code paths are the same; only the point where a stream is cut off comes sooner.
+// second. Here a ZPAQ model may have 16 MiB, the models of a decode may have 16 MiB in all
+// before their set-up is charged as work, and a decode may do about eight million units of work
+// at most (some tens of milliseconds without the sanitizers), enough for small streams of the
+// library's lower levels (level 5 asks for more memory). The code paths are the same; only the
+// point where a stream is cut off comes sooner.
 #include <cstdint>
 #include <QByteArray>
 #include "shared/TCompressedBlobCodec.h"
@@ -25,6 +27,7 @@ TCompressedBlobCodec::TLimits fuzzLimits()
     limits.m_MaxZpaqModelMemory = 1u << 24;
     limits.m_ZpaqBaseWork = 1u << 16;
     limits.m_ZpaqWorkPerUnpackedByte = 128;
+    limits.m_ZpaqFreeModelSetUp = 1u << 24;
     return limits;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -93,13 +94,30 @@ constexpr int StoredHashSize = 21; // a flag byte, then the 20 bytes of SHA-1 wh
 constexpr char StepLimitMessage[] = "ZPAQL step limit reached";
 
 /// What decoding one byte through a model costs besides the steps of its programs, in the unit
-/// of an interpreter step (a few nanoseconds; measured on this library, one component's work on
-/// one bit takes as long as one to five steps, by the size of its table). The arithmetic
-/// decoder and the byte's way to the output cost ModelByteWork; every component, and every
-/// input of a mixer, costs ComponentBitWork for each of the eight bits. A model of a few small
-/// components costs about a hundred per byte, one of many wide mixers up to two million.
+/// of an interpreter step (a few nanoseconds). The arithmetic decoder and the byte's way to the
+/// output cost ModelByteWork. Every component costs for each of the eight bits by the size of
+/// its table: one within the processor's caches like one to five steps, one that misses them
+/// about ten times as much from tens of MiB on (measured on this library, one component at a
+/// time). tableBitWork grows with the square root of the size beyond SmallTableBytes: 8 at 1 MiB,
+/// 32 at 16 MiB, 128 at 256 MiB; whole models overlap some of their misses, so the library's
+/// levels are charged somewhat more on their largest blocks than they take. Each further input
+/// of a mixer costs MixerInputBitWork. A model of a few small components costs about a hundred
+/// per byte, one of many wide mixers up to two million.
 constexpr libzpaq::U64 ModelByteWork = 32;
-constexpr libzpaq::U64 ComponentBitWork = 4;
+constexpr libzpaq::U64 MixerInputBitWork = 4;
+constexpr double SmallTableBytes = 256 * 1024;
+
+libzpaq::U64 tableBitWork(double tableBytes)
+{
+    const double sizeFactor = std::sqrt(std::max(tableBytes / SmallTableBytes, 1.0));
+    return static_cast<libzpaq::U64>(std::ceil(MixerInputBitWork * sizeFactor));
+}
+
+/// Setting up a block's model allocates and fills its arrays and tables, and the first use of each
+/// page costs the system's work too: about as much for each byte of the model's memory as a step
+/// (measured on this library: a model of 84 MiB, level 5's for small blocks, takes a few tenths of
+/// a second on a loaded machine).
+constexpr double SetUpWorkPerMemoryByte = 1;
 
 /// The bytes a writer is given: a block's model header, or its post-processing program.
 class TCollectingWriter : public libzpaq::Writer
@@ -114,39 +132,71 @@ private:
 
 /// The work of decoding one byte through the model of the block just found: its header holds
 /// the size (two bytes), the sizes of the arrays (four), the number of components, then each
-/// component as its type and its arguments (a mixer's third argument is its input count).
+/// component as its type and its arguments (the first is the size of its table as a power of
+/// two; a match model's second is its buffer's, a mixer's third its input count).
 libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
 {
     TCollectingWriter header;
     decompresser.hcomp(&header);
     const std::vector<unsigned char> &bytes = header.bytes();
     constexpr std::size_t ComponentCountAt = 6;
-    libzpaq::U64 inputs = 0;
+    libzpaq::U64 bitWork = 0;
     if (bytes.size() > ComponentCountAt) {
         std::size_t at = ComponentCountAt + 1;
-        for (int i = 0; i < bytes[ComponentCountAt] && at < bytes.size(); ++i) {
+        for (int i = 0; i < bytes[ComponentCountAt] && at + 3 < bytes.size(); ++i) {
             const int type = bytes[at];
-            inputs += 1;
-            if (type == libzpaq::MIX2) {
-                inputs += 2;
-            } else if (type == libzpaq::MIX && at + 3 < bytes.size()) {
-                inputs += bytes[at + 3];
+            const double entries = std::ldexp(1.0, bytes[at + 1]);
+            double tableBytes = 0;
+            libzpaq::U64 inputs = 1;
+            switch (type) {
+            case libzpaq::CM:
+                tableBytes = 4 * entries;
+                break;
+            case libzpaq::ICM:
+                tableBytes = 64 * entries;
+                break;
+            case libzpaq::MATCH:
+                tableBytes = 4 * entries + std::ldexp(1.0, bytes[at + 2]);
+                break;
+            case libzpaq::MIX2:
+                tableBytes = 2 * entries;
+                inputs = 2;
+                break;
+            case libzpaq::MIX:
+                tableBytes = 4 * entries * bytes[at + 3];
+                inputs = bytes[at + 3];
+                break;
+            case libzpaq::ISSE:
+                tableBytes = 64 * entries;
+                break;
+            case libzpaq::SSE:
+                tableBytes = 128 * entries;
+                break;
+            default:
+                break; // a constant or an average: no table
             }
+            bitWork += tableBitWork(tableBytes) + MixerInputBitWork * (inputs - 1);
             at += static_cast<std::size_t>(std::max(libzpaq::compsize[type], 1));
         }
     }
-    return ModelByteWork + 8 * ComponentBitWork * inputs;
+    return ModelByteWork + 8 * bitWork;
 }
 
 /// The work a decode may still do. The library counts interpreter steps down in its per-thread
-/// zpaqlStepsLeft and raises StepLimitMessage when it would reach zero; the bytes the models
-/// decode are charged to the same count here. The count is left unlimited again however the
-/// decode ends: other users of the library (the compressor) rely on that.
+/// zpaqlStepsLeft, and charges zpaqlStepsPerByte to the same count for each byte it decodes (also
+/// those of a post-processing program, which it decodes inside the first call for data); it raises
+/// StepLimitMessage when the count would reach zero. Setting up a model is charged here. Both are
+/// left as they were however the decode ends: other users of the library (the compressor) rely on
+/// an unlimited count that charges nothing per byte.
 class TWorkBudget
 {
 public:
     explicit TWorkBudget(libzpaq::U64 work) { libzpaq::zpaqlStepsLeft = work; }
-    ~TWorkBudget() { libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0); }
+    ~TWorkBudget()
+    {
+        libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0);
+        libzpaq::zpaqlStepsPerByte = 0;
+    }
     TWorkBudget(const TWorkBudget &) = delete;
     TWorkBudget &operator=(const TWorkBudget &) = delete;
     /// False, charging nothing, when the work is not left. The count never reaches zero: the
@@ -159,10 +209,19 @@ public:
         libzpaq::zpaqlStepsLeft -= work;
         return true;
     }
+    /// What each byte the library decodes from now on costs.
+    void chargePerByte(libzpaq::U64 work) { libzpaq::zpaqlStepsPerByte = work; }
+    /// Charges setting up a model of the given memory beyond what is left of the free set-up.
+    bool chargeSetUp(double memory, double &freeSetUp)
+    {
+        const double charged = std::max(memory - freeSetUp, 0.0);
+        freeSetUp = std::max(freeSetUp - memory, 0.0);
+        return charge(static_cast<libzpaq::U64>(std::ceil(charged * SetUpWorkPerMemoryByte)));
+    }
 };
 
-/// The model bytes the first decode of a block spends on the post-processing program: one flag
-/// byte, then, when there is a program, its length in two bytes and the program.
+/// The bytes of the post-processing program that the first decode of a block reads through the
+/// model: one flag byte, then, when there is a program, its length in two bytes and the program.
 libzpaq::U64 postProcessorBytes(libzpaq::Decompresser &decompresser)
 {
     TCollectingWriter program;
@@ -195,6 +254,7 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
         libzpaq::Decompresser decompresser;
         decompresser.setInput(&reader);
         double modelMemory = 0;
+        double freeSetUp = limits.m_ZpaqFreeModelSetUp;
         while (decompresser.findBlock(&modelMemory)) {
             // The model sizes come from the stream itself; they are allocated at the first
             // decoded byte, so they are checked before that.
@@ -202,28 +262,25 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
                 return end(TZpaqDecodeResult::EEnd::Failed);
             }
             foundBlock = true;
-            const libzpaq::U64 byteWork = modelByteWork(decompresser);
-            bool loadsPostProcessor = true; // the block's first decoded byte does
+            budget.chargePerByte(modelByteWork(decompresser));
+            // The block's first call for data sets up its model and reads its post-processor.
+            bool firstCall = true;
             while (decompresser.findFilename()) {
                 decompresser.readComment();
+                if (firstCall && !budget.chargeSetUp(modelMemory, freeSetUp)) {
+                    return outOfWork();
+                }
                 libzpaq::SHA1 hash;
                 THashingWriter hashingWriter(writer, hash);
                 decompresser.setOutput(&hashingWriter);
-                // One byte at a time, so that exactly the bytes decoded are charged; the call
-                // costs little beside the byte's decoding.
+                // One byte at a time, so that the bytes decoded can be counted; the call costs
+                // little beside the byte's decoding.
                 bool more = true;
                 while (more) {
-                    if (!budget.charge(byteWork)) {
-                        return outOfWork();
-                    }
                     ++result.m_ModelBytes;
                     more = decompresser.decompress(1);
-                    if (std::exchange(loadsPostProcessor, false)) {
-                        const libzpaq::U64 loaded = postProcessorBytes(decompresser);
-                        result.m_ModelBytes += loaded;
-                        if (!budget.charge(byteWork * loaded)) {
-                            return outOfWork();
-                        }
+                    if (std::exchange(firstCall, false)) {
+                        result.m_ModelBytes += postProcessorBytes(decompresser);
                     }
                 }
                 char stored[StoredHashSize] = {};

@@ -24,9 +24,11 @@ public:
     static constexpr quint8 MaxCodecId = 23;
     /// Larger unpacked lengths are taken as corrupt headers rather than allocated.
     static constexpr quint32 MaxUnpackedLength = 256u * 1024u * 1024u;
-    /// A ZPAQ stream names the sizes of its own model; one asking for more memory than an
-    /// asset may unpack to is refused before anything is allocated.
-    static constexpr double MaxZpaqModelMemory = MaxUnpackedLength;
+    /// A ZPAQ stream names the sizes of its own model; one asking for more memory than this is
+    /// refused before anything is allocated. The library's own levels choose their models by the
+    /// size of a block: for its default blocks of up to 16 MiB they ask for at most 347 MiB (the
+    /// slowest level, told that its data are text, on data that repeat at two short periods).
+    static constexpr double MaxZpaqModelMemory = 384.0 * 1024 * 1024;
 
     /// What unpacking one blob may cost at most. A blob beyond a limit comes back unchanged.
     struct TLimits
@@ -35,15 +37,20 @@ public:
         double m_MaxZpaqModelMemory = MaxZpaqModelMemory;
         /// The work a ZPAQ decode may do: m_ZpaqBaseWork plus m_ZpaqWorkPerUnpackedByte for
         /// each byte the header announces, fixed before the first byte is decoded. Work is the
-        /// steps of the stream's programs plus a charge for each byte its model decodes, by the
-        /// model's size (one unit takes a few nanoseconds). A stream that loops, or whose model
-        /// decodes on while its post-processor drops what it gets, fails once it has done that
-        /// much. The library's own levels need at most about 3300 per byte (level 5, on text or
-        /// on data with periods), its LZ77 and BWT levels 40 to 160 on any data, including the
-        /// inverse transform at a block's end, and a blob of 100 bytes at most about 270,000
-        /// in all.
+        /// steps of the stream's programs, a charge for each byte its models decode (by the
+        /// number of their components and the sizes of their tables) and one for setting up each
+        /// block's model beyond m_ZpaqFreeModelSetUp (one unit for each byte of its memory); one
+        /// unit takes a few nanoseconds. A stream that loops, whose model decodes on while its
+        /// post-processor drops what it gets, or whose blocks set up large models and decode next
+        /// to nothing, fails once it has done that much. The library's own levels need at most
+        /// about 6800 per byte, set-up included (level 5 on its largest blocks, from 8 MiB on;
+        /// 4200 on blocks under 1 MiB), level 4 about 1400 and the others at most 200.
         quint64 m_ZpaqBaseWork = quint64(1) << 22;
-        quint64 m_ZpaqWorkPerUnpackedByte = 8192;
+        quint64 m_ZpaqWorkPerUnpackedByte = 16384;
+        /// The memory of the models a ZPAQ decode sets up before setting up is charged as work:
+        /// the model the library's slowest level chooses for a small block (84 to 94 MiB) takes
+        /// longer to set up than the base work allows, and nothing else of a small blob does.
+        double m_ZpaqFreeModelSetUp = 96.0 * 1024 * 1024;
     };
 
     struct THeader

@@ -81,9 +81,10 @@ QByteArray rawDeflate(const QByteArray &input)
 
 const QByteArray Payload = samplePayload(100000);
 
-/// Bytes that no level can shrink, large enough that the literal runs of the LZ77 levels add
-/// more than 72 KiB to what their model decodes. Made once: the packed and the expected side both
-/// ask for it.
+/// Bytes that no level can shrink: the LZ77 levels pack them as runs of literals, so their model
+/// decodes more bytes than the blob announces, and megabytes of them weigh on the allowance per
+/// byte rather than on the fixed one. Made once: the packed and the expected side both ask for
+/// it.
 const QByteArray &incompressible()
 {
     static const QByteArray bytes = [] {
@@ -113,6 +114,24 @@ QByteArray zpaqPayload(char level = '2')
 {
     return TCompressedBlobWriter::compressZpaq(Payload, level);
 }
+
+/// What libzpaq's compressor makes of input with a method spelled out. Its levels choose a
+/// model by the size of the block; a method names one outright, so a small input can have the
+/// model that a level chooses for a large one.
+QByteArray zpaqWithMethod(const QByteArray &input, const char *method)
+{
+    libzpaq::StringBuffer in;
+    libzpaq::StringBuffer out;
+    in.write(input.constData(), input.size());
+    libzpaq::compress(&in, &out, method);
+    return QByteArray(out.c_str(), static_cast<int>(out.size()));
+}
+
+/// The model level 5 chooses for a full default block (16 MiB) of data that repeats at two
+/// short periods, 128 and 129 bytes: the largest of that level, 322 MiB. Packing megabytes with
+/// it takes minutes; the model is the same for a small input.
+constexpr char LevelFiveFullBlock[] = "x4,0w1i1c256ci1,1,1,1,1,1,2ac0,0,1127,255i1c0,128i1c0,0,1128,255i1c0,129i1"
+                                      "c0,2,0,255i1c0,3,0,0,255i1c0,4,0,0,0,255i1mm16ts19t0";
 
 /// A ZPAQ block starts with a 13-byte locator tag and "zPQ", the level and the model type,
 /// then the model's header: its size in two bytes, then the sizes of its arrays as powers of
@@ -210,6 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
         TUnpackCase{"ZPAQ level 3", [] { return packed(6, Payload.size(), zpaqPayload('3')); }, [] { return Payload; }},
         TUnpackCase{"ZPAQ level 4", [] { return packed(6, Payload.size(), zpaqPayload('4')); }, [] { return Payload; }},
         TUnpackCase{"ZPAQ level 5", [] { return packed(6, Payload.size(), zpaqPayload('5')); }, [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 5 of three bytes, with its smallest model of 84 MiB",
+                    [] { return packed(6, 3, TCompressedBlobWriter::compressZpaq("abc", '5')); },
+                    [] { return QByteArray("abc"); }},
+        TUnpackCase{"ZPAQ level 5 with its model for a full block",
+                    [] { return packed(6, 40000, zpaqWithMethod(Payload.left(40000), LevelFiveFullBlock)); },
+                    [] { return Payload.left(40000); }},
         TUnpackCase{"ZPAQ of binary data",
                     [] {
                         const QByteArray binary = rawDeflate(Payload);
@@ -265,10 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
         TUnpackCase{"ZPAQ longer than announced", [] { return packed(6, Payload.size() - 1, zpaqPayload()); }, {}},
         TUnpackCase{
             "ZPAQ whose post-processing never ends", [] { return packed(6, 3, postProcessedStream("abc", "pcomp loop ; do forever halt")); }, {}},
-        TUnpackCase{"ZPAQ whose model asks for more memory than an asset may have",
+        TUnpackCase{"ZPAQ whose model asks for more memory than any level chooses",
                     [] {
                         QByteArray stream = zpaqPayload();
-                        stream[zpaqModelSizesOffset(stream)] = 26; // the history array: 2^26 words of four bytes
+                        stream[zpaqModelSizesOffset(stream)] = 27; // the history array: 2^27 words of four bytes
                         return packed(6, Payload.size(), stream);
                     },
                     {}},
@@ -375,6 +400,60 @@ INSTANTIATE_TEST_SUITE_P(
     Dropping, TCompressedBlobZpaqWorkTest,
     ::testing::Values(TDroppingCase{"one small component", 2000000, OneSmallComponent},
                       TDroppingCase{"thirty-two wide mixers", 20000, wideMixers(32)}));
+
+/// A stream that announces three bytes and spends its work before any data reach the output.
+struct TCostlyStreamCase
+{
+    const char *m_Label;
+    std::function<QByteArray()> m_Stream;
+    double m_MaxCpuMs; ///< The whole stream takes seconds.
+};
+void PrintTo(const TCostlyStreamCase &costlyCase, std::ostream *os) { *os << costlyCase.m_Label; }
+
+class TCompressedBlobZpaqCostlyStreamTest : public ::testing::TestWithParam<TCostlyStreamCase> {};
+
+TEST_P(TCompressedBlobZpaqCostlyStreamTest, aStreamShouldEndByCountWhereverItSpendsItsWork)
+{
+    const QByteArray stream = GetParam().m_Stream();
+    QByteArray out(3, '\0');
+    const double before = threadCpuMs();
+    const auto result = velmo::shared::blobdecoders::decodeZpaq(stream.constData(), stream.size(), out.data(),
+                                                               out.size(), TCompressedBlobCodec::TLimits());
+    EXPECT_LT(threadCpuMs() - before, GetParam().m_MaxCpuMs);
+    EXPECT_EQ(result.m_End, velmo::shared::blobdecoders::TZpaqDecodeResult::EEnd::OutOfWork);
+}
+
+/// A post-processing program that does nothing 20,000 times: the decoder reads it through the
+/// model, byte by byte, before the first byte of data.
+std::string longPostProcessor()
+{
+    std::string program = "pcomp ;";
+    for (int i = 0; i < 20000; ++i) {
+        program += " a++";
+    }
+    return program + " halt";
+}
+
+/// Blocks whose model has a table of 64 MiB and whose one segment is empty, then the three
+/// announced bytes: each block sets its model up for nothing.
+QByteArray blocksOfLargeModels(int count)
+{
+    const QByteArray block = postProcessedStream(QByteArray(), "pcomp ; halt", "1 0 cm 24 255");
+    return block.repeated(count) + postProcessedStream("abc", "pcomp ; halt");
+}
+
+// Setting up one block's model of 64 MiB is part of what any blob may do, and takes a good part
+// of the time allowed here on a loaded machine; forty of them take seconds.
+INSTANTIATE_TEST_SUITE_P(
+    Costly, TCompressedBlobZpaqCostlyStreamTest,
+    ::testing::Values(TCostlyStreamCase{"a long post-processor read through eighty mixers",
+                                        [] {
+                                            return postProcessedStream("abc", longPostProcessor().c_str(),
+                                                                       wideMixers(80));
+                                        },
+                                        60.0},
+                      TCostlyStreamCase{"forty blocks that set up large models", [] { return blocksOfLargeModels(40); },
+                                        1500.0}));
 
 /// A blob that decodes within the client's limits and one smaller limit that it exceeds.
 struct TLimitCase
