@@ -13,6 +13,8 @@
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "chat/TServerLogChannelIdentifier.h"
 #include "config/TClientOptions.h"
+#include "container/TContainer.h"
+#include "container/TContainerStorage.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "input/actions/EGameActionType.h"
@@ -91,8 +93,8 @@ protected:
     }
     std::shared_ptr<TTestSession> makeSession(double factor = 1.0)
     {
-        auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
-            velmo::testsupport::generatedAppearanceInstanceFactory(),
+        auto pSession = std::make_shared<TTestSession>(m_pFiles, m_pAppearances,
+            velmo::testsupport::generatedAppearanceInstanceFactory(m_pAppearances),
             m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(metaInfo(factor));
         m_pRecorder = std::make_unique<TActionRecorder>(pSession->getGameActionRouter());
@@ -118,6 +120,7 @@ protected:
         return pCondition && pCondition->getState() == TSessiondumpHintCondition::StateWaiting ? pCondition : nullptr;
     }
 
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearances = velmo::testsupport::loadGeneratedAppearances();
     testsupport::TTempBaseLayout m_Layout;
     testsupport::THttpResponder m_Responder;
     std::shared_ptr<test::TFakeTutorialFiles> m_pFiles = std::make_shared<test::TFakeTutorialFiles>(
@@ -292,6 +295,16 @@ TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialPlaysToItsEndForAP
     }));
     EXPECT_EQ(connectedSpy.count(), 1);
     EXPECT_EQ(conditionsMet, 7);
+
+    // The knife, dragged into the hand, has left the opened chest.
+    const auto pChest = pSession->getContainerStorage()->getContainer(0);
+    ASSERT_TRUE(pChest);
+    EXPECT_TRUE(pChest->getObjects().empty()) << pChest->getObjects().size() << " objects left in the chest";
+    // Every creature of the recording, and the character of either sex, has a figure to show.
+    for (const auto &outfit : pSession->m_pOutfitFactory->m_Outfits) {
+        EXPECT_NO_THROW(m_pAppearances->getAppearanceType(appearances::EAppearanceCategory::Outfit,
+                                                          outfit.outfit_type_id()));
+    }
 
     // The recorded character carries the player's name and the outfit for her sex.
     const auto pPlayer = pSession->getCreatureStorage()->getPlayerCreature();
