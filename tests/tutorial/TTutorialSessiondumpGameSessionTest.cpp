@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -12,6 +13,9 @@
 #include "support/TWire.h"
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "chat/TServerLogChannelIdentifier.h"
+#include "appearances/TAppearanceInstance.h"
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearancesManager.h"
 #include "config/TClientOptions.h"
 #include "container/TContainer.h"
 #include "container/TContainerStorage.h"
@@ -284,10 +288,25 @@ TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialPlaysToItsEndForAP
     QSignalSpy connectedSpy(pSession.get(), &game::IGameSession::connected);
     QSignalSpy disconnectedSpy(pSession.get(), &game::IGameSession::disconnected);
 
+    // The outfit type each creature of the recording is drawn with.
+    const auto figureOf = [&](quint32 creatureId) -> const appearances::TAppearanceType * {
+        const auto pCreature = pSession->getCreatureStorage()->getCreature(creatureId);
+        const auto pOutfit = pCreature ? std::dynamic_pointer_cast<appearances::TAppearanceInstance>(
+                                             pCreature->getOutfitInstance())
+                                       : nullptr;
+        return pOutfit ? pOutfit->getAppearanceType() : nullptr;
+    };
+    constexpr quint32 Guide = 0x40000001;
+    constexpr quint32 Rat = 0x40000002;
+    std::map<quint32, const appearances::TAppearanceType *> figures;
+
     pSession->connectSession();
     int conditionsMet = 0;
     ASSERT_TRUE(tickUntil(*pSession, [&] {
         if (const auto pCondition = waitingCondition(*pSession)) {
+            if (conditionsMet == 0) {
+                figures = {{Guide, figureOf(Guide)}, {Rat, figureOf(Rat)}};
+            }
             publish(*pSession, pCondition->getExpectedGameAction());
             ++conditionsMet;
         }
@@ -296,11 +315,23 @@ TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialPlaysToItsEndForAP
     EXPECT_EQ(connectedSpy.count(), 1);
     EXPECT_EQ(conditionsMet, 7);
 
+    // Every creature has a figure of the catalogue, none the invisible stand-in for an unknown one.
+    for (const auto &[creatureId, pFigure] : figures) {
+        bool known = false;
+        try {
+            known = pFigure &&
+                    &m_pAppearances->getAppearanceType(appearances::EAppearanceCategory::Outfit, pFigure->getId()) ==
+                        pFigure;
+        } catch (const std::invalid_argument &) {
+        }
+        EXPECT_TRUE(known) << "creature " << creatureId << " has no figure";
+    }
+
     // The knife, dragged into the hand, has left the opened chest.
     const auto pChest = pSession->getContainerStorage()->getContainer(0);
     ASSERT_TRUE(pChest);
     EXPECT_TRUE(pChest->getObjects().empty()) << pChest->getObjects().size() << " objects left in the chest";
-    // Every creature of the recording, and the character of either sex, has a figure to show.
+    // The character's outfit for her sex is in the catalogue too.
     for (const auto &outfit : pSession->m_pOutfitFactory->m_Outfits) {
         EXPECT_NO_THROW(m_pAppearances->getAppearanceType(appearances::EAppearanceCategory::Outfit,
                                                           outfit.outfit_type_id()));
