@@ -37,6 +37,16 @@ QImage drawPony(int direction, int phase)
     return TSyntheticFigureArt::pony(direction, phase, FigureOutline);
 }
 
+QImage drawGownedFigure(int direction, int phase)
+{
+    return TSyntheticFigureArt::gownedFigure(direction, phase, FigureOutline);
+}
+
+QImage drawRat(int direction, int phase)
+{
+    return TSyntheticFigureArt::rat(direction, phase, FigureOutline);
+}
+
 struct TFigureCase
 {
     const char *m_Label;
@@ -83,7 +93,9 @@ TEST_P(TSyntheticFigureArtTest, everyWalkingPhaseShouldHaveAPoseOfItsOwn)
 INSTANTIATE_TEST_SUITE_P(Figures, TSyntheticFigureArtTest,
                          ::testing::Values(TFigureCase{"Figure", &drawFigure},
                                            TFigureCase{"RobedFigure", &drawRobedFigure},
-                                           TFigureCase{"Pony", &drawPony}),
+                                           TFigureCase{"Pony", &drawPony},
+                                           TFigureCase{"GownedFigure", &drawGownedFigure},
+                                           TFigureCase{"Rat", &drawRat}),
                          [](const ::testing::TestParamInfo<TFigureCase> &info) { return info.param.m_Label; });
 
 } // namespace

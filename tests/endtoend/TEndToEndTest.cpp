@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QColor>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QResource>
 #include "TClientProcess.h"
 #include "TScreenAnalysis.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
@@ -44,6 +46,9 @@ const int GroundHue = tools::TSyntheticSpriteArt::grassColour().hsvHue();
 const int PlayerCoatHue = shared::creatures::outfitColorToQColor(TLocalWorld::PlayerColours.m_Torso).hsvHue();
 const int SkinHue = tools::TSyntheticSpriteArt::skinColour().hsvHue();
 const int RopeHue = tools::TSyntheticSpriteArt::ropeColour().hsvHue();
+// The recorded tutorial's guide wears a coat of this colour; the rat's bare skin is pink.
+const int GuideCoatHue = shared::creatures::outfitColorToQColor(110).hsvHue();
+const int RatSkinHue = tools::TSyntheticSpriteArt::ratSkinColour().hsvHue();
 
 class TEndToEndTest : public ::testing::Test
 {
@@ -140,8 +145,9 @@ protected:
         return mark;
     }
 
-    /// Waits for a mark in the part of the window, keeps a screenshot of it under the name and
-    /// clicks its middle; the invalid rectangle when no mark shows or the click fails.
+    /// Waits for a mark in the part of the window, keeps a screenshot of it under the name,
+    /// checks the hint beside it and clicks its middle; the invalid rectangle when no mark shows
+    /// or the click fails.
     QRect clickMark(QRect (*part)(const QImage &), const QString &screenshot, int timeoutMs = StartUpMs)
     {
         const QRect mark = waitForMark(part, timeoutMs);
@@ -149,7 +155,104 @@ protected:
             return {};
         }
         m_Client.saveScreenshot(screenshot);
+        expectReadableHints(1, screenshot);
         return m_Client.click(mark.center()) ? mark : QRect();
+    }
+
+    /// The two-pixel grey frame of a hint's text box, and the tutorial's green that tints the
+    /// box inside, over whatever lies below it.
+    static bool isHintFrame(QRgb pixel) { return (pixel & 0xffffffU) == 0x808080U; }
+    static bool isHintTint(QRgb pixel)
+    {
+        // Two thirds of the green over any ground: far greener than the grass, which has half as
+        // much red in it as green or more.
+        return qGreen(pixel) > 100 && qGreen(pixel) > 2 * qRed(pixel) && qGreen(pixel) > 2 * qBlue(pixel);
+    }
+
+    /// A hint box on the screen: its frame, and whether the frame shows on all four sides, so
+    /// that the box lies wholly in the window.
+    struct THintBox
+    {
+        QRect m_Frame;
+        bool m_Whole = false;
+    };
+
+    /// The hint boxes on the screen, whole or cut off by the window's edge. Their frames' rounded
+    /// corners part the four straight sides: a box is found by its top side, with the tint below
+    /// it, and its other sides by where they meet the top's ends and lie under it.
+    static QVector<THintBox> hintBoxes(const TScreenAnalysis &screen)
+    {
+        constexpr int Thin = 3;
+        constexpr int CornerReach = 12;
+        const QImage &image = screen.image();
+        const QVector<QRect> sides = screen.groups(image.rect(), &TEndToEndTest::isHintFrame);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= CornerReach; };
+        QVector<THintBox> boxes;
+        for (const QRect &top : sides) {
+            if (top.height() > Thin || top.width() < 30 || top.bottom() + 3 >= image.height() ||
+                !isHintTint(image.pixel(top.center().x(), top.bottom() + 3))) {
+                continue;
+            }
+            THintBox box{top};
+            bool left = false;
+            bool right = false;
+            std::optional<QRect> bottom;
+            for (const QRect &side : sides) {
+                const bool upright = side.width() <= Thin && side.height() >= 10 && near(side.top(), top.bottom());
+                if (upright && (near(side.right(), top.left()) || near(side.left(), top.right()))) {
+                    left = left || near(side.right(), top.left());
+                    right = right || near(side.left(), top.right());
+                    box.m_Frame |= side;
+                } else if (side.height() <= Thin && side.top() > top.bottom() && side.left() == top.left() &&
+                           side.right() == top.right() && (!bottom || side.top() < bottom->top())) {
+                    bottom = side;
+                }
+            }
+            if (bottom) {
+                box.m_Frame |= *bottom;
+            }
+            box.m_Whole = left && right && bottom.has_value();
+            boxes << box;
+        }
+        return boxes;
+    }
+
+    /// Waits until the step's hint boxes show and checks that each is drawn whole inside the
+    /// window and leaves free the player's name and health bar, above his figure.
+    void expectReadableHints(int count, const QString &step)
+    {
+        TScreenAnalysis frame(QImage{});
+        if (!waitForFrame([&](const TScreenAnalysis &screen) { return hintBoxes(screen).size() >= count; }, &frame,
+                          StepMs)) {
+            ADD_FAILURE() << step.toStdString() << ": no hint box beside the mark";
+            return;
+        }
+        const TMapOnScreen map = mapOf(frame);
+        for (const THintBox &box : hintBoxes(frame)) {
+            EXPECT_TRUE(box.m_Whole) << step.toStdString() << ": the hint box at " << box.m_Frame.x() << ", "
+                                     << box.m_Frame.y() << " is cut off by the window's edge";
+            EXPECT_FALSE(map.isValid() && box.m_Frame.intersects(map.field(0, -1)))
+                << step.toStdString() << ": a hint box covers the player's name";
+        }
+    }
+
+    /// Pixels in the area in the knife's own outline colour.
+    static int knifePixels(const TScreenAnalysis &screen, const QRect &area)
+    {
+        const QRgb outline = tools::TSyntheticSpriteArt::outlineColour(tools::TSyntheticSpriteArt::KnifeSprite).rgb();
+        return screen.count(area, [outline](QRgb pixel) { return (pixel | 0xff000000U) == outline; });
+    }
+
+    /// A picture of the graphics pack, as the client draws it unscaled.
+    static QImage packPicture(const QString &path)
+    {
+        const QString root = QStringLiteral("/endtoendtutorialpack");
+        if (!QResource::registerResource(QStringLiteral(VELMO_GRAPHICS_PACK_FILE), root)) {
+            return {};
+        }
+        const QImage picture = QImage(QStringLiteral(":") + root + path).convertToFormat(QImage::Format_ARGB32);
+        QResource::unregisterResource(QStringLiteral(VELMO_GRAPHICS_PACK_FILE), root);
+        return picture;
     }
 
     /// Whether the mark goes: it does not show where it was for longer than two blinks. The next
@@ -398,7 +501,9 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
 // The tutorial-flagged character plays the recorded tutorial before the world: its first hint
 // page, then one marked element after another, where alone the window takes the mouse, each
 // done as the player would (greet, say the keyword, walk, open, drag, use with, attack) taking
-// the recording on; when it ends, the live world takes over.
+// the recording on; when it ends, the live world takes over. On the way every creature has its
+// figure, every hint is read whole in the small window beside what it points at, the knife moves
+// from the chest into the hand, and the free account is free again in the live world.
 TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientProgram)
 {
     m_World.setAmbientActivity(false);
@@ -433,6 +538,20 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     ASSERT_TRUE(
         waitForFrame([&](const TScreenAnalysis &screen) { return hintPage(screen).isEmpty(); }, nullptr, StartUpMs))
         << "Return leaves the hint page open";
+    // The hints are read in the smallest window the program opens.
+    ASSERT_EQ(m_Client.grab().size(), QSize(800, 600));
+
+    // Every creature of the recording has its figure: the guide, two fields east and one north,
+    // is a person in a coat of his colours; the rat, four fields east and two south, shows its
+    // pink ears, feet and tail.
+    EXPECT_TRUE(waitForFrame([](const TScreenAnalysis &screen) {
+        const QRect guide = mapOf(screen).field(2, -1);
+        return pixelsOfHue(screen, guide, GuideCoatHue) > guide.width() * guide.height() / 20;
+    })) << "the guide wears no coat";
+    EXPECT_TRUE(waitForFrame([](const TScreenAnalysis &screen) {
+        const QRect rat = mapOf(screen).field(4, 2);
+        return pixelsOfHue(screen, rat, RatSkinHue) > rat.width() * rat.height() / 50;
+    })) << "no rat where the player is told to click it";
 
     // The guide on the map blinks in the marker's green (his row in the battle list would too,
     // but no battle list is open). A click on him reaches the map and greets him, which takes
@@ -471,14 +590,21 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         nullptr, StartUpMs))
         << "no marks on the knife in the opened chest and on the hand";
     m_Client.saveScreenshot(QStringLiteral("tutorial-chest-opened"));
+    expectReadableHints(2, QStringLiteral("tutorial-chest-opened"));
     EXPECT_TRUE(markGoes(chest)) << "opening the chest leaves its mark";
 
     // The chest's widget lies below the inventory: the lower mark is the knife, the upper one the
-    // hand. Dragging the knife into the hand takes the tutorial on to using it on the rope.
+    // hand. Dragging the knife into the hand takes the tutorial on to using it on the rope, and
+    // the knife leaves the chest.
     const QRect knife = knifeAndHand.last();
-    ASSERT_TRUE(m_Client.drag(knife.center(), knifeAndHand.first().center()));
+    const QRect handSlot = knifeAndHand.first();
+    ASSERT_GT(knifePixels(TScreenAnalysis(m_Client.grab()), knife), 0) << "no knife in the chest";
+    ASSERT_TRUE(m_Client.drag(knife.center(), handSlot.center()));
     ASSERT_TRUE(markGoes(knife)) << "dragging the knife into the hand does not go on to the next step";
     m_Client.saveScreenshot(QStringLiteral("tutorial-knife-in-hand"));
+    EXPECT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        return knifePixels(screen, knife) == 0 && knifePixels(screen, handSlot) > 0;
+    })) << "the knife is not in the hand alone: it stays in the chest too";
 
     // The knife in the hand is marked. The tutorial plays with left smart clicks: a click on the
     // knife picks it for use with something else, and a click on the rope three fields west and
@@ -518,6 +644,12 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         << "the live world is not drawn";
     ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
     m_Client.saveScreenshot(QStringLiteral("tutorial-live-world"));
+    // The recording's premium account was another's: the free account has its premium panel.
+    const QImage premiumMark = packPicture(QStringLiteral("/images/skin/classic/pic-premium.png"));
+    ASSERT_FALSE(premiumMark.isNull()) << "the graphics pack has no premium mark";
+    EXPECT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        return screen.find(premiumMark, sidebarSide(screen.image())).isValid();
+    })) << "the free account shows as premium: no premium panel";
     EXPECT_FALSE(
         waitForFrame([](const TScreenAnalysis &screen) { return !marksIn(screen, screen.image().rect()).isEmpty(); },
                      nullptr, 2 * BlinkMs))

@@ -59,14 +59,16 @@ public:
         }
         m_pSession->m_pPremiumProtocolMessageHandler->handlePremiumTriggerMessage(message);
     }
-    /// The basic player data's premium fields: premium until so many whole days and an hour from now.
-    void sendPremiumDaysLeft(int days)
+    /// The basic player data's premium fields.
+    void sendPremium(bool isPremium, quint32 premiumUntil)
     {
         protobuf::protocol::GameserverMessagePlayerDataBasic message;
-        message.set_is_premium(true);
-        message.set_premium_until(static_cast<quint32>(Now + days * 86400 + 3600));
+        message.set_is_premium(isPremium);
+        message.set_premium_until(premiumUntil);
         m_pSession->m_pPremiumProtocolMessageHandler->handlePlayerDataBasicMessage(message);
     }
+    /// Premium until so many whole days and an hour from now.
+    void sendPremiumDaysLeft(int days) { sendPremium(true, static_cast<quint32>(Now + days * 86400 + 3600)); }
 
     static constexpr qint64 Now = 1800000000;
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();

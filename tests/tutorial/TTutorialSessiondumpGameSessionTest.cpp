@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -12,7 +13,12 @@
 #include "support/TWire.h"
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "chat/TServerLogChannelIdentifier.h"
+#include "appearances/TAppearanceInstance.h"
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearancesManager.h"
 #include "config/TClientOptions.h"
+#include "container/TContainer.h"
+#include "container/TContainerStorage.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "input/actions/EGameActionType.h"
@@ -91,8 +97,8 @@ protected:
     }
     std::shared_ptr<TTestSession> makeSession(double factor = 1.0)
     {
-        auto pSession = std::make_shared<TTestSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
-            velmo::testsupport::generatedAppearanceInstanceFactory(),
+        auto pSession = std::make_shared<TTestSession>(m_pFiles, m_pAppearances,
+            velmo::testsupport::generatedAppearanceInstanceFactory(m_pAppearances),
             m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(metaInfo(factor));
         m_pRecorder = std::make_unique<TActionRecorder>(pSession->getGameActionRouter());
@@ -118,6 +124,7 @@ protected:
         return pCondition && pCondition->getState() == TSessiondumpHintCondition::StateWaiting ? pCondition : nullptr;
     }
 
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearances = velmo::testsupport::loadGeneratedAppearances();
     testsupport::TTempBaseLayout m_Layout;
     testsupport::THttpResponder m_Responder;
     std::shared_ptr<test::TFakeTutorialFiles> m_pFiles = std::make_shared<test::TFakeTutorialFiles>(
@@ -292,10 +299,25 @@ TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialPlaysToItsEndForAP
     QSignalSpy connectedSpy(pSession.get(), &game::IGameSession::connected);
     QSignalSpy disconnectedSpy(pSession.get(), &game::IGameSession::disconnected);
 
+    // The outfit type each creature of the recording is drawn with.
+    const auto figureOf = [&](quint32 creatureId) -> const appearances::TAppearanceType * {
+        const auto pCreature = pSession->getCreatureStorage()->getCreature(creatureId);
+        const auto pOutfit = pCreature ? std::dynamic_pointer_cast<appearances::TAppearanceInstance>(
+                                             pCreature->getOutfitInstance())
+                                       : nullptr;
+        return pOutfit ? pOutfit->getAppearanceType() : nullptr;
+    };
+    constexpr quint32 Guide = 0x40000001;
+    constexpr quint32 Rat = 0x40000002;
+    std::map<quint32, const appearances::TAppearanceType *> figures;
+
     pSession->connectSession();
     int conditionsMet = 0;
     ASSERT_TRUE(tickUntil(*pSession, [&] {
         if (const auto pCondition = waitingCondition(*pSession)) {
+            if (conditionsMet == 0) {
+                figures = {{Guide, figureOf(Guide)}, {Rat, figureOf(Rat)}};
+            }
             publish(*pSession, pCondition->getExpectedGameAction());
             ++conditionsMet;
         }
@@ -303,6 +325,28 @@ TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialPlaysToItsEndForAP
     }));
     EXPECT_EQ(connectedSpy.count(), 1);
     EXPECT_EQ(conditionsMet, 7);
+
+    // Every creature has a figure of the catalogue, none the invisible stand-in for an unknown one.
+    for (const auto &[creatureId, pFigure] : figures) {
+        bool known = false;
+        try {
+            known = pFigure &&
+                    &m_pAppearances->getAppearanceType(appearances::EAppearanceCategory::Outfit, pFigure->getId()) ==
+                        pFigure;
+        } catch (const std::invalid_argument &) {
+        }
+        EXPECT_TRUE(known) << "creature " << creatureId << " has no figure";
+    }
+
+    // The knife, dragged into the hand, has left the opened chest.
+    const auto pChest = pSession->getContainerStorage()->getContainer(0);
+    ASSERT_TRUE(pChest);
+    EXPECT_TRUE(pChest->getObjects().empty()) << pChest->getObjects().size() << " objects left in the chest";
+    // The character's outfit for her sex is in the catalogue too.
+    for (const auto &outfit : pSession->m_pOutfitFactory->m_Outfits) {
+        EXPECT_NO_THROW(m_pAppearances->getAppearanceType(appearances::EAppearanceCategory::Outfit,
+                                                          outfit.outfit_type_id()));
+    }
 
     // The recorded character carries the player's name and the outfit for her sex.
     const auto pPlayer = pSession->getCreatureStorage()->getPlayerCreature();

@@ -177,6 +177,8 @@ proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
     addOutfit(catalogue, CreatureOutfit, Art::FirstRobedFigureSprite);
     addCustomizableOutfit(catalogue, OutfitWithAddons, Art::FirstFigureSprite);
     addOutfit(catalogue, MountOutfit, Art::FirstPonySprite);
+    addOutfit(catalogue, RatOutfit, Art::FirstRatSprite);
+    addOutfit(catalogue, GownedOutfit, Art::FirstGownedFigureSprite);
     addEffect(catalogue, SyntheticOutfitEffect, 4, Art::FirstSparkleSprite, shared_proto::ANIMATION_LOOP_TYPE_COUNTED);
     addEffect(catalogue, TutorialMarkerEffect, 2, Art::FirstMarkerSprite, shared_proto::ANIMATION_LOOP_TYPE_INFINITE);
     addEffect(catalogue, TutorialMarkerHighlightEffect, 2, Art::FirstMarkerSprite + 2,

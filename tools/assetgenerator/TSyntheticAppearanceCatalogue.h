@@ -34,6 +34,10 @@ public:
     /// Like the creature outfit, with colour masks and two addons (three addon patterns).
     static constexpr quint32 OutfitWithAddons = 129;
     static constexpr quint32 MountOutfit = 130;        ///< a plain outfit to ride
+    /// The creatures of the recorded tutorial besides its guide, who wears the outfit with
+    /// addons: the rat to attack, and the outfit of a female player's character.
+    static constexpr quint32 RatOutfit = 21;
+    static constexpr quint32 GownedOutfit = 136;
     /// The effect whose frames make outfit 0.
     static constexpr quint32 SyntheticOutfitEffect = 13;
     static constexpr quint32 TutorialMarkerEffect = 56;

@@ -1,5 +1,6 @@
 #include "TSyntheticFigureArt.h"
 #include <array>
+#include <cmath>
 #include "assetgenerator/TPixelCanvas.h"
 #include "assetgenerator/TSyntheticSpriteArt.h"
 
@@ -21,6 +22,7 @@ enum class EPart : quint8
     Feet,
     Hat,
     Cape,
+    Gown,
 };
 
 /// Which part of the figure every pixel of a 32 x 32 cell belongs to.
@@ -144,6 +146,39 @@ void drawCape(TFigureParts &parts, int direction)
     }
 }
 
+/// Long hair over the shoulders and a gown from the waist down to the ankles, over the bare
+/// figure: the gown hides the legs, never the hands or the feet, which keep walking below it.
+void dressInGown(TFigureParts &parts, int direction)
+{
+    if (direction == North) {
+        parts.fill(11, 6, 10, 10, EPart::Head);
+    } else if (direction == East) {
+        parts.fill(12, 6, 3, 10, EPart::Head);
+    } else {
+        parts.fill(11, 5, 1, 10, EPart::Head);
+        parts.fill(20, 5, 1, 10, EPart::Head);
+    }
+    // Bare hands: the parts below the gown's hem are the feet alone.
+    for (int row = 0; row < 24; ++row) {
+        for (int x = 0; x < TFigureParts::Size; ++x) {
+            if (parts.at(x, row) == EPart::Feet) {
+                parts.fill(x, row, 1, 1, EPart::Skin);
+            }
+        }
+    }
+    const bool side = direction == East;
+    for (int row = 19; row < 28; ++row) {
+        const int left = side ? 12 - (row - 19) / 3 : 11 - (row - 19) / 2;
+        const int right = side ? 20 + (row - 19) / 3 : 21 + (row - 19) / 2;
+        for (int x = left; x < right; ++x) {
+            const EPart below = parts.at(x, row);
+            if (below == EPart::None || below == EPart::Legs || below == EPart::Torso) {
+                parts.fill(x, row, 1, 1, EPart::Gown);
+            }
+        }
+    }
+}
+
 TFigureParts figureParts(int direction, int phase, int addon)
 {
     TFigureParts parts;
@@ -213,6 +248,34 @@ void paintParts(TPixelCanvas &canvas, const TFigureParts &parts, int top, TColou
     }
 }
 
+/// The colours of a figure that wears clothes of its own instead of the client's colours.
+struct TClothes
+{
+    QRgb m_Hair;
+    QRgb m_Clothes;
+    QRgb m_Shoes; ///< and gloves, where the figure's hands are not bare
+};
+
+/// Paints the figure with bare skin and dark eyes, its hair and every other part in its clothes.
+void paintClothedFigure(TPixelCanvas &canvas, const TFigureParts &parts, int top, const TClothes &clothes)
+{
+    const QRgb skin = TSyntheticSpriteArt::skinColour().rgb();
+    paintParts(canvas, parts, top, [&](EPart part) {
+        switch (part) {
+        case EPart::Skin:
+            return skin;
+        case EPart::Eye:
+            return qRgb(40, 30, 30);
+        case EPart::Head:
+            return clothes.m_Hair;
+        case EPart::Feet:
+            return clothes.m_Shoes;
+        default:
+            return clothes.m_Clothes;
+        }
+    });
+}
+
 } // namespace
 
 QImage TSyntheticFigureArt::maskedFigure(int direction, int phase, int addon, int layer, QRgb outline)
@@ -241,23 +304,8 @@ QImage TSyntheticFigureArt::robedFigure(int direction, int phase, QRgb outline)
 {
     const TFigureParts body = figureParts(direction, phase, 0);
     TPixelCanvas canvas(QSize(32, 64));
-    const QRgb skin = TSyntheticSpriteArt::skinColour().rgb();
-    const auto colourOf = [skin](EPart part) {
-        switch (part) {
-        case EPart::Skin:
-            return skin;
-        case EPart::Eye:
-            return qRgb(40, 30, 30);
-        case EPart::Head:
-            return qRgb(214, 214, 206); // white hair
-        case EPart::Torso:
-        case EPart::Legs:
-            return qRgb(128, 84, 150); // the robe
-        default:
-            return qRgb(92, 64, 44); // shoes and gloves
-        }
-    };
-    paintParts(canvas, body, 32, colourOf);
+    // White hair, the robe, shoes and gloves.
+    paintClothedFigure(canvas, body, 32, {qRgb(214, 214, 206), qRgb(128, 84, 150), qRgb(92, 64, 44)});
     // A robe down to the ankles, and a tall pointed hat.
     const bool side = direction == East || direction == West;
     canvas.fill(side ? 13 : 11, 54, side ? 7 : 10, 5, scaled(qRgb(128, 84, 150), 200));
@@ -267,6 +315,90 @@ QImage TSyntheticFigureArt::robedFigure(int direction, int phase, QRgb outline)
     }
     canvas.fill(side ? 11 : 10, 37, side ? 11 : 12, 2, qRgb(70, 60, 140));
     canvas.outline(outline);
+    return canvas.image();
+}
+
+QImage TSyntheticFigureArt::gownedFigure(int direction, int phase, QRgb outline)
+{
+    // Drawn facing east and mirrored for the west, the hair and the gown with the figure.
+    TFigureParts parts = figureParts(direction == West ? East : direction, phase, 0);
+    dressInGown(parts, direction == West ? East : direction);
+    if (direction == West) {
+        parts.mirror();
+    }
+    TPixelCanvas canvas(QSize(TFigureParts::Size, TFigureParts::Size));
+    // Auburn hair, the gown and its sleeves, shoes.
+    paintClothedFigure(canvas, parts, 0, {qRgb(122, 66, 34), qRgb(150, 58, 96), qRgb(70, 44, 40)});
+    canvas.outline(outline);
+    return canvas.image();
+}
+
+QImage TSyntheticFigureArt::rat(int direction, int phase, QRgb outline)
+{
+    TPixelCanvas canvas(QSize(32, 32));
+    const QRgb fur = qRgb(118, 106, 98);
+    const QRgb belly = qRgb(170, 160, 150);
+    const QRgb pink = TSyntheticSpriteArt::ratSkinColour().rgb();
+    const QRgb eye = qRgb(24, 16, 16);
+    const bool walking = phase >= 0 && phase <= 2;
+    // The tail swings a little further on every phase of a step, and lies still while standing.
+    const double sway = walking ? 1.4 * (phase + 1) : 0.0;
+    if (direction == East || direction == West) {
+        // Hind and fore feet stride apart, then gather under the body, lifted, then apart the
+        // other way, as the pony's legs do.
+        constexpr int strides[] = {2, 0, -2};
+        const int stride = walking ? strides[phase] : 0;
+        const int lift = walking && stride == 0 ? 1 : 0;
+        for (int x = 0; x < 9; ++x) {
+            const int y = 24 + static_cast<int>(std::lround(1.6 * std::sin(x * 0.7 + sway)));
+            canvas.set(x, y, pink);
+        }
+        canvas.fill(9 + stride, 26 - lift, 3, 4, pink);
+        canvas.fill(19 - stride, 26 - lift, 3, 4, pink);
+        canvas.ellipse(6, 17, 18, 11, fur);
+        canvas.ellipse(9, 23, 12, 4, belly);
+        canvas.ellipse(18, 15, 11, 9, fur);
+        canvas.fill(27, 19, 2, 2, fur);
+        canvas.set(29, 19, pink);
+        canvas.ellipse(17, 11, 6, 7, fur);
+        canvas.ellipse(18, 12, 4, 5, pink);
+        canvas.set(24, 17, eye);
+    } else {
+        // Seen from the front or the back: the left foot lifted, both a little, the right one.
+        constexpr int leftLifts[] = {2, 1, 0};
+        const int leftLift = walking ? leftLifts[phase] : 0;
+        const int rightLift = walking ? 2 - leftLift : 0;
+        const bool front = direction != North;
+        // The tail: from the front a curl beside the body, from the back straight behind it.
+        for (int step = 0; step < 7; ++step) {
+            const int wave = static_cast<int>(std::lround(1.5 * std::sin(step * 0.9 + sway)));
+            if (front) {
+                canvas.set(22 + step, 28 - step / 2 + wave, pink);
+            } else {
+                canvas.set(16 + wave, 25 + step, pink);
+            }
+        }
+        canvas.fill(11, 26 - leftLift, 3, 4, pink);
+        canvas.fill(18, 26 - rightLift, 3, 4, pink);
+        canvas.ellipse(9, 14, 14, 14, fur);
+        canvas.ellipse(7, 5, 7, 7, fur);
+        canvas.ellipse(18, 5, 7, 7, fur);
+        if (front) {
+            canvas.ellipse(12, 19, 8, 8, belly);
+            canvas.ellipse(8, 6, 5, 5, pink);
+            canvas.ellipse(19, 6, 5, 5, pink);
+            canvas.ellipse(10, 8, 12, 11, fur);
+            canvas.set(13, 13, eye);
+            canvas.set(18, 13, eye);
+            canvas.fill(15, 16, 2, 2, pink);
+        } else {
+            canvas.ellipse(11, 8, 10, 9, fur);
+        }
+    }
+    canvas.outline(outline);
+    if (direction == West) {
+        return canvas.image().mirrored(true, false);
+    }
     return canvas.image();
 }
 

@@ -17,6 +17,11 @@ public:
     static QImage maskedFigure(int direction, int phase, int addon, int layer, QRgb outline);
     /// A 32 x 64 sprite of a figure in a robe and a tall hat, in colours of its own.
     static QImage robedFigure(int direction, int phase, QRgb outline);
+    /// A 32 x 32 sprite of a woman with long hair in a gown down to her ankles, in colours of
+    /// her own.
+    static QImage gownedFigure(int direction, int phase, QRgb outline);
+    /// A 32 x 32 sprite of a rat: grey fur, pink ears, feet and a long tail.
+    static QImage rat(int direction, int phase, QRgb outline);
     /// A 32 x 64 sprite of a pony to ride.
     static QImage pony(int direction, int phase, QRgb outline);
 };

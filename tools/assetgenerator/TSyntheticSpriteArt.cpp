@@ -272,6 +272,25 @@ QImage effect(quint32 spriteId, QRgb outline)
     return canvas.image();
 }
 
+/// The sprites of an outfit without colour masks or addons (the robed figure, the pony, the rat
+/// and the woman in a gown): four standing sprites, then three walking phases of four.
+constexpr quint32 PlainOutfitSprites = 16;
+
+struct TPose
+{
+    int m_Direction;
+    int m_Phase;
+};
+
+/// The pose of the sprite so many places after the first of such an outfit's, or of the one
+/// before it.
+TPose poseOf(quint32 offset)
+{
+    offset %= PlainOutfitSprites;
+    return {static_cast<int>(offset % 4),
+            offset < 4 ? TSyntheticFigureArt::Standing : static_cast<int>((offset - 4) / 4)};
+}
+
 } // namespace
 
 QColor TSyntheticSpriteArt::outlineColour(quint32 spriteId)
@@ -293,6 +312,11 @@ QColor TSyntheticSpriteArt::skinColour()
 QColor TSyntheticSpriteArt::ropeColour()
 {
     return QColor(196, 160, 84);
+}
+
+QColor TSyntheticSpriteArt::ratSkinColour()
+{
+    return QColor(226, 152, 158);
 }
 
 QImage TSyntheticSpriteArt::draw(quint32 spriteId, const QSize &size)
@@ -325,13 +349,16 @@ QImage TSyntheticSpriteArt::draw(quint32 spriteId, const QSize &size)
         return TSyntheticFigureArt::maskedFigure(static_cast<int>(inPhase / 2 % 4), phase,
                                                  static_cast<int>(inPhase / 8), static_cast<int>(inPhase % 2), outline);
     }
-    if (spriteId >= FirstRobedFigureSprite && spriteId < FirstRobedFigureSprite + 32) {
-        // The robed figure and the pony: four standing sprites, then three walking phases of four.
-        const quint32 offset = (spriteId - FirstRobedFigureSprite) % 16;
-        const int phase = offset < 4 ? TSyntheticFigureArt::Standing : static_cast<int>((offset - 4) / 4);
-        const int direction = static_cast<int>(offset % 4);
-        return spriteId < FirstPonySprite ? TSyntheticFigureArt::robedFigure(direction, phase, outline)
-                                          : TSyntheticFigureArt::pony(direction, phase, outline);
+    if (spriteId >= FirstRatSprite && spriteId < FirstGownedFigureSprite + PlainOutfitSprites) {
+        const TPose pose = poseOf(spriteId - FirstRatSprite);
+        return spriteId < FirstGownedFigureSprite ? TSyntheticFigureArt::rat(pose.m_Direction, pose.m_Phase, outline)
+                                                  : TSyntheticFigureArt::gownedFigure(pose.m_Direction, pose.m_Phase,
+                                                                                      outline);
+    }
+    if (spriteId >= FirstRobedFigureSprite && spriteId < FirstRobedFigureSprite + 2 * PlainOutfitSprites) {
+        const TPose pose = poseOf(spriteId - FirstRobedFigureSprite);
+        return spriteId < FirstPonySprite ? TSyntheticFigureArt::robedFigure(pose.m_Direction, pose.m_Phase, outline)
+                                          : TSyntheticFigureArt::pony(pose.m_Direction, pose.m_Phase, outline);
     }
     if (spriteId == WallSprite) {
         return wall(outline);

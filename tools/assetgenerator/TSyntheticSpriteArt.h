@@ -35,6 +35,9 @@ public:
     /// same for each of 3 walking phases.
     static constexpr quint32 FirstFigureSprite = 101;
     static constexpr quint32 FigureSprites = 96;
+    /// The rat and the woman in a gown: 4 directions standing, then 3 walking phases of 4.
+    static constexpr quint32 FirstRatSprite = 197;
+    static constexpr quint32 FirstGownedFigureSprite = 213;
     // 32 x 64 sprites.
     static constexpr quint32 FirstRobedFigureSprite = 289; ///< 4 directions standing, then 3 walking phases
     static constexpr quint32 FirstPonySprite = 305;        ///< as the robed figure
@@ -54,6 +57,8 @@ public:
     static QColor skinColour();
     /// The hemp of the ropes.
     static QColor ropeColour();
+    /// The rat's bare skin: its ears, nose, feet and tail.
+    static QColor ratSkinColour();
 
     /// The sprite's picture, transparent where nothing is drawn.
     static QImage draw(quint32 spriteId, const QSize &size);

@@ -30,6 +30,7 @@ constexpr int BottomRow = 103;
 constexpr int LeftColumn = 104;
 constexpr int MoveCreature = 109;
 constexpr int AmbientLight = 130;
+constexpr int PlayerDataBasic = 159;
 constexpr int PlayerDataCurrent = 160;
 constexpr int Talk = 170;
 constexpr int Channels = 171;
@@ -274,7 +275,7 @@ void TLocalWorld::onLoginRequest()
         QJsonObject{{"name", TutorialCharacter}, {"worldid", 1}, {"tutorial", true}, {"ismale", true}},
         QJsonObject{{"name", Character}, {"worldid", 1}}};
     const QJsonObject answer{
-        {"session", QJsonObject{{"sessionkey", QString::fromLatin1(m_SessionKey)}, {"ispremium", false}}},
+        {"session", QJsonObject{{"sessionkey", QString::fromLatin1(m_SessionKey)}, {"ispremium", PremiumAccount}}},
         {"playdata", QJsonObject{{"worlds", QJsonArray{world}}, {"characters", characters}}}};
     m_pLogin->enqueueResponse({200, QJsonDocument(answer).toJson(QJsonDocument::Compact)});
     Q_EMIT event(QStringLiteral("account \"%1\" logged in").arg(QLatin1String(AccountName)));
@@ -301,6 +302,10 @@ void TLocalWorld::onGameLogin()
     messages.u8(FullMap).coord(player().m_Position.getX(), player().m_Position.getY(), player().m_Position.getZ());
     m_Map.writeArea(messages, TMapAreaVolume::visibleArea(player().m_Position), m_Creatures, m_KnownCreatures);
     messages.u8(AmbientLight).u8(110).u8(215);
+    // The account's premium state comes with every login, as from a live server: the client keeps
+    // one for its whole run, and a recorded tutorial played before may have left another there.
+    messages.u8(PlayerDataBasic).u8(PremiumAccount ? 1 : 0).u32(0); // no end of premium
+    messages.u8(0).u8(0).u16(0); // no vocation, no player state flag, no ids
     messages.bytes(playerData());
     messages.u8(TextMessage).u8(StatusLineEvent).str("Welcome to the local world.");
     send(messages);

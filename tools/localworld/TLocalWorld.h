@@ -27,6 +27,8 @@ public:
     static constexpr const char *Password = "demo";
     static constexpr const char *TutorialCharacter = "Newcomer";
     static constexpr const char *Character = "Wanderer";
+    /// The account is a free one: the login answer and the game server say so.
+    static constexpr bool PremiumAccount = false;
     static constexpr quint32 PlayerId = 0x10000001;
     static constexpr quint32 NeighbourId = 0x10000002;
     static constexpr quint32 NpcId = 0x20000001;

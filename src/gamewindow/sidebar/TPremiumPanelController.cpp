@@ -176,6 +176,11 @@ void TPremiumPanelController::onPremiumTimeChanged()
 {
     m_pRenewPremiumMessage->setRemainingPremiumDays(
         m_pPremiumTimeStorage ? m_pPremiumTimeStorage->getRemainingPremiumDays() : 0);
+    // The session may have started on another account's state: a recorded tutorial leaves its own
+    // in the storage until the live server's player data replaces it with the account's.
+    if (m_pGameSession && !m_TutorialModeEnabled && !isPanelItemVisible() && shouldPanelBeShown()) {
+        showPanelFolded();
+    }
 }
 
 bool TPremiumPanelController::isPanelItemVisible() const
@@ -208,6 +213,9 @@ void TPremiumPanelController::handleGameAction(std::shared_ptr<input::IGameActio
         return;
     case input::GameActionTypeChangeTutorialModeEnabled: {
         const auto *pAction = dynamic_cast<const input::TGameActionChangeTutorialModeEnabled *>(pGameAction.get());
+        if (pAction) {
+            m_TutorialModeEnabled = pAction->isEnabled();
+        }
         if (pAction && pAction->isEnabled()) {
             hidePanel();
         } else if (pAction && shouldPanelBeShown()) {

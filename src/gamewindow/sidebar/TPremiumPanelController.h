@@ -88,6 +88,7 @@ private:
     QList<QObject *> m_PremiumMessages;
     bool m_IsMaximized = false;
     bool m_HighlightMaximizeButton = false;
+    bool m_TutorialModeEnabled = false;
     QTimer m_HighlightTimer;
 };
 

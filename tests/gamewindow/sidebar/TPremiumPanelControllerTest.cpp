@@ -255,6 +255,45 @@ TEST_F(TPremiumPanelControllerTest, TheTutorialHidesThePanelAndItsEndShowsItOnly
     }
 }
 
+// A recorded tutorial's player data says premium, and the client keeps it until the live world's
+// own data says what the account is. The panel waits for no later session start to follow that.
+TEST_F(TPremiumPanelControllerTest, AFreeAccountGetsThePanelOnceTheServerSaysItIsFreeAfterARecordedPremiumState)
+{
+    setAccount(EAccount::NeverPremium);
+    startSession();
+    act(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(1));
+    m_Server.sendPremium(true, 0);
+    act(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(0));
+    testsupport::TFixedPanelsSession live;
+    live.m_pPremiumTimeStorage = m_Server.m_pPremiumTimeStorage;
+    live.m_pSession->m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(live.m_pPremiumTimeStorage);
+    m_Panel.connectToGameSession(live.m_pSession);
+    m_Panel.maximizePanel();
+    ASSERT_FALSE(m_Item.isVisible()) << "the recorded state still holds";
+
+    live.sendPremium(false, 0);
+    EXPECT_TRUE(m_Item.isVisible());
+    EXPECT_FALSE(m_Panel.isMaximized());
+    // Shown, it stays as the player leaves it when the same state comes again.
+    m_Panel.maximizePanel();
+    live.sendPremium(false, 0);
+    EXPECT_TRUE(m_Panel.isMaximized());
+}
+
+// While the tutorial runs the panel stays hidden whatever the recording says, and without a
+// session there is no panel to show.
+TEST_F(TPremiumPanelControllerTest, APremiumStateThatCallsForThePanelShowsItNeitherInTheTutorialNorWithoutASession)
+{
+    setAccount(EAccount::PremiumFor4Days);
+    m_Server.sendPremium(false, 0);
+    EXPECT_FALSE(m_Item.isVisible()) << "no session";
+    m_Server.sendPremiumDaysLeft(4);
+    startSession();
+    act(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(1));
+    m_Server.sendPremium(false, 0);
+    EXPECT_FALSE(m_Item.isVisible()) << "in the tutorial";
+}
+
 TEST_F(TPremiumPanelControllerTest, AnEarlierSessionsHandlersNoLongerReachThePanel)
 {
     setAccount(EAccount::NeverPremium);
