@@ -299,6 +299,9 @@ void TGameApplication::onClientPluginReadyToClose()
         onDelayedCliendWindowChanged();
         m_pClientWindow->close();
     }
+    // The last window closed ends only an event loop that runs already. Patching at start-up asks
+    // to close before the loop starts; queued, the quit ends the loop as soon as it runs.
+    QMetaObject::invokeMethod(this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }
 
 void TGameApplication::onAboutToQuit()

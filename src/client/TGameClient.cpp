@@ -243,28 +243,64 @@ void TGameClient::continueStartUp()
         });
         m_SessiondumpPlaybackTimer.start();
 
-        if (m_StartMode == 0) {
-            importOlderClientConfigurationOnceAssetsAreComplete();
+        if (m_StartMode == 0 && importMustWaitForAssets()) {
+            // Queued: completion is announced before the last file is handed over, and that file
+            // may be the catalogue.
+            connect(
+                m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this,
+                [this] {
+                    try {
+                        importAndWireWindow();
+                    } catch (const std::exception &error) {
+                        showErrorAsPopupAndCriticalLog(QString::fromUtf8(error.what()));
+                    }
+                },
+                Qt::QueuedConnection);
+            return;
         }
-        switch (m_StartMode) {
-        case 0:
-        case 2:
-            wireGameWindow();
-            break;
-        case 1:
-            wireMapWindowOnly();
-            break;
-        default:
-            throw std::logic_error("can't happen");
-        }
-        if (QQuickWindow *view = window()) {
-            m_pSpriteInfoTextureProvider =
-                std::make_shared<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(view, m_pSpriteResolver);
-            m_pEngine->rootContext()->setContextProperty(
-                shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider, m_pSpriteInfoTextureProvider.get());
-        }
+        importAndWireWindow();
     } catch (const std::exception &error) {
         showErrorAsPopupAndCriticalLog(QString::fromUtf8(error.what()));
+    }
+}
+
+bool TGameClient::importMustWaitForAssets() const
+{
+    // The older client's object hotkeys take their use and liquid kinds from the appearance
+    // catalogue, which is one of the asset files. The game window waits with the import: its
+    // panels, minimap and sidebars take their settings when they are made, and store their own
+    // at exit.
+    return !m_pClientOptions->hasConvertedLegacyConfiguration() &&
+           m_pAssetManager->getState() != assets::TAssetManager::COMPLETE &&
+           !m_pFileSystemHelper->getLegacyConfigFile().isEmpty();
+}
+
+void TGameClient::importAndWireWindow()
+{
+    if (m_StartMode == 0) {
+        // What the import could not take over must not keep the game window away.
+        try {
+            importOlderClientConfiguration();
+        } catch (const std::exception &error) {
+            qCritical() << "Importing the older client's configuration failed:" << error.what();
+        }
+    }
+    switch (m_StartMode) {
+    case 0:
+    case 2:
+        wireGameWindow();
+        break;
+    case 1:
+        wireMapWindowOnly();
+        break;
+    default:
+        throw std::logic_error("can't happen");
+    }
+    if (QQuickWindow *view = window()) {
+        m_pSpriteInfoTextureProvider =
+            std::make_shared<renderer::TAppearanceInstanceSpriteInfoTextureProvider>(view, m_pSpriteResolver);
+        m_pEngine->rootContext()->setContextProperty(shared::rootcontext::AppearanceInstanceSpriteInfoTextureProvider,
+                                                     m_pSpriteInfoTextureProvider.get());
     }
 }
 
@@ -289,28 +325,6 @@ void TGameClient::startFpsHistory(shared::TMilliseconds sampleRate, shared::TSec
     connect(this, &TGameClient::clientReadyToClose, m_pFPSHistoryController.get(),
             &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt, Qt::UniqueConnection);
     m_FpsUploadTimer.start();
-}
-
-void TGameClient::importOlderClientConfigurationOnceAssetsAreComplete()
-{
-    // The older client's object hotkeys take their use and liquid kinds from the appearance
-    // catalogue, which is one of the asset files: the import waits for all of them.
-    if (m_pAssetManager->getState() == assets::TAssetManager::COMPLETE) {
-        importOlderClientConfiguration();
-        return;
-    }
-    // Queued: completion is announced before the last file is handed over, and that file may be
-    // the catalogue.
-    connect(
-        m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this,
-        [this] {
-            try {
-                importOlderClientConfiguration();
-            } catch (const std::exception &error) {
-                qCritical() << "Importing the older client's configuration failed:" << error.what();
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 void TGameClient::importOlderClientConfiguration()

@@ -312,7 +312,11 @@ private:
     bool startPatchingThroughLauncher(gamewindow::TMessageDialogController **errorDialog);
     void saveMinimapAndWait();
     void addPerformanceReportEntry();
-    void importOlderClientConfigurationOnceAssetsAreComplete();
+    /// An older client's configuration is to be imported, and the object kinds it needs are not
+    /// read yet.
+    bool importMustWaitForAssets() const;
+    /// The import of an older client's configuration, then the window for the start mode.
+    void importAndWireWindow();
     /// The rate the frame limiter holds the frame steps to: the limit when it is on; with
     /// vertical sync on and a swap that returns at once, at most the screen's refresh rate;
     /// 0 when the steps follow the drawn frames.

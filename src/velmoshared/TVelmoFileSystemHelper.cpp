@@ -406,7 +406,7 @@ QStringList TVelmoFileSystemHelper::launcherArguments(int startMode, const QStri
     }
 }
 
-QDir TVelmoFileSystemHelper::findLauncherDirectory(const QString &startFolder)
+std::optional<QDir> TVelmoFileSystemHelper::findLauncherDirectory(const QString &startFolder)
 {
     QDir dir(startFolder);
     while (true) {
@@ -418,19 +418,19 @@ QDir TVelmoFileSystemHelper::findLauncherDirectory(const QString &startFolder)
             qWarning() << "Skipping launcher that is not a trusted executable:" << candidate;
         }
         if (!dir.cdUp()) {
-            return QDir(QString());
+            return std::nullopt;
         }
     }
 }
 
 bool TVelmoFileSystemHelper::startLauncherFrom(const QString &startFolder, int startMode, const QString &argument)
 {
-    const QDir launcherDirectory = findLauncherDirectory(startFolder);
-    if (launcherDirectory == QDir(QString())) {
+    const std::optional<QDir> launcherDirectory = findLauncherDirectory(startFolder);
+    if (!launcherDirectory) {
         return false;
     }
-    return QProcess::startDetached(launcherDirectory.absoluteFilePath(filenames::LauncherExecutable),
-                                   launcherArguments(startMode, argument), launcherDirectory.absolutePath());
+    return QProcess::startDetached(launcherDirectory->absoluteFilePath(filenames::LauncherExecutable),
+                                   launcherArguments(startMode, argument), launcherDirectory->absolutePath());
 }
 
 bool TVelmoFileSystemHelper::startLauncher(int startMode, const QString &argument)

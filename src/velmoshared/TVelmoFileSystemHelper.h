@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <QByteArray>
 #include <QDir>
 #include <QJsonDocument>
@@ -93,9 +94,8 @@ public:
     static bool startLauncher(int startMode, const QString &argument);
     /// The launcher's argument list for a start mode.
     static QStringList launcherArguments(int startMode, const QString &argument);
-    /// The folder in or above `startFolder` holding a launcher we may run; a QDir of an empty
-    /// path when there is none.
-    static QDir findLauncherDirectory(const QString &startFolder);
+    /// The folder in or above `startFolder` holding a launcher we may run, if there is one.
+    static std::optional<QDir> findLauncherDirectory(const QString &startFolder);
     /// Starts the launcher found from `startFolder`; the testable core of startLauncher.
     static bool startLauncherFrom(const QString &startFolder, int startMode, const QString &argument);
 

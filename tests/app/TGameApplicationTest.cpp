@@ -37,6 +37,20 @@ QString baseFolder()
     return s_BaseFolder;
 }
 
+/// Puts the files of one folder into another, which exists.
+bool linkFilesInto(const QDir &from, const QString &to)
+{
+    for (const QFileInfo &file : from.entryInfoList(QDir::Files)) {
+        const QString target = to + QLatin1Char('/') + file.fileName();
+        // A hard link costs nothing on the build's own disk; a copy is the fallback.
+        if (::link(QFile::encodeName(file.absoluteFilePath()).constData(), QFile::encodeName(target).constData()) != 0
+            && !QFile::copy(file.absoluteFilePath(), target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // One process, one application: start-up, geometry and shutdown are checked in order.
 TEST(TGameApplicationTest, lifecycleShouldStartRememberGeometryAndCloseInOrder)
 {
@@ -113,6 +127,52 @@ TEST(TGameApplicationStartUpTest, aMissingGraphicsPackShouldEndStartUpWithItsMes
     EXPECT_TRUE(QDir(base.filePath(QStringLiteral("crashdump"))).isEmpty(QDir::Files | QDir::NoDotAndDotDot));
 }
 
+// Asked to patch, the client hands over to the launcher while its window is still being made,
+// before the event loop runs; the process must end all the same, or the launcher finds the files
+// it replaces in use.
+TEST(TGameApplicationStartUpTest, aStartThatPatchesShouldEndTheProcessOnceTheLauncherRuns)
+{
+    // Beside the program's folder, where its files can be linked.
+    const QFileInfo installed(QStringLiteral(VELMO_CLIENT_PROGRAM));
+    QTemporaryDir base(QFileInfo(installed.absolutePath()).absolutePath() + QStringLiteral("/patching-XXXXXX"));
+    ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(linkFilesInto(installed.absoluteDir(), base.filePath(QStringLiteral("bin"))));
+    QDir(base.path()).mkpath(QStringLiteral("conf"));
+    QFile config(base.filePath(QStringLiteral("conf/config.ini")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(velmo::testsupport::loopbackConfigIni());
+    config.close();
+    QFile marker(base.filePath(QStringLiteral("FORCE_PATCH")));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    // A stand-in launcher beside the program's folder notes what it was started with.
+    const QString heard = base.filePath(QStringLiteral("launcher-arguments"));
+    QFile launcher(base.filePath(QStringLiteral("Velmo")));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+                       .arg(heard)
+                       .toLocal8Bit());
+    launcher.close();
+    ASSERT_TRUE(launcher.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+
+    const QString program = base.filePath(QStringLiteral("bin/") + installed.fileName());
+    QProcess client;
+    client.start(program, QStringList());
+    const bool ended = client.waitForFinished(20000);
+    if (!ended) {
+        client.kill();
+        client.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "the client still runs without a window";
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0);
+    ASSERT_TRUE(velmo::testsupport::waitUntil([&] { return QFile::exists(heard); }, 5000)) << "no launcher started";
+    QFile arguments(heard);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(arguments.readAll()), QStringLiteral("--patch\n%1\n").arg(program));
+}
+
 // Set in the process that runs from a folder of its own.
 constexpr char s_OwnFolderVariable[] = "VELMO_APP_TEST_IN_OWN_FOLDER";
 
@@ -130,13 +190,8 @@ int runFromOwnFolder(std::vector<char *> arguments)
     if (!base.isValid() || !QDir(base.path()).mkpath(QStringLiteral("bin"))) {
         qFatal("Cannot make a base folder beside %s", qPrintable(programFolder.absolutePath()));
     }
-    for (const QFileInfo &file : programFolder.entryInfoList(QDir::Files)) {
-        const QString target = base.filePath(QStringLiteral("bin/") + file.fileName());
-        // A hard link costs nothing on the build's own disk; a copy is the fallback.
-        if (::link(QFile::encodeName(file.absoluteFilePath()).constData(), QFile::encodeName(target).constData()) != 0
-            && !QFile::copy(file.absoluteFilePath(), target)) {
-            qFatal("Cannot copy %s into %s", qPrintable(file.fileName()), qPrintable(base.path()));
-        }
+    if (!linkFilesInto(programFolder, base.filePath(QStringLiteral("bin")))) {
+        qFatal("Cannot copy %s into %s", qPrintable(programFolder.absolutePath()), qPrintable(base.path()));
     }
     const QByteArray copy = QFile::encodeName(base.filePath(QStringLiteral("bin/") + program.fileName()));
     arguments.front() = const_cast<char *>(copy.constData());

@@ -6,6 +6,7 @@
 #include <QTest>
 #include "TClientInWindowTest.h"
 #include "TCountingSession.h"
+#include "TOlderClientFiles.h"
 #include "config/TClientOptions.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/base/TMessageDialogController.h"
@@ -20,6 +21,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
+#include "minimap/TMinimapVisibleArea.h"
 #include "input/actions/TGameActionToggleWidget.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
@@ -171,6 +173,60 @@ TEST_F(TGameClientSidebarsTest, TheClientExitsThroughItsExitQuestionWithoutAWarn
     m_pClient.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewWarnings().isEmpty()) << viewWarnings().join('\n').toStdString();
+}
+
+/// The first start of a player who comes from the older client, in the program's start mode.
+class TGameClientOlderConfigurationTest : public clienttest::TClientInWindowTest
+{
+protected:
+    void startWithOlderConfiguration(const QByteArray &olderConfiguration)
+    {
+        const QString file = m_Layout.writeFile(QStringLiteral("legacy/Velmo.cfg"), olderConfiguration);
+        m_pFiles = std::make_shared<clienttest::TOlderClientFiles>(m_Layout.baseDirectory(), QString(), file);
+        m_InClientWindow = true;
+        m_StartMode = 0;
+        startClient(testsupport::loopbackConfigIni());
+        window().resize(1400, 900);
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    }
+};
+
+TEST_F(TGameClientOlderConfigurationTest, ThePanelsAndTheMinimapOfTheOlderClientShowInTheFirstSessionAndAreKept)
+{
+    // Buttons, bars, the inventory minimised, the minimap; the automap eight times enlarged.
+    startWithOlderConfiguration("OpenDialogs = 5\nOpenDialogs = 4\nOpenDialogs = 2\nOpenDialogs = 3\n"
+                                "AutomapZoom = 8\n");
+    // The game screen comes once the assets are read.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->getSidebarPanelsManager() != nullptr; }));
+    gamewindow::TSidebarPanelsManager &panels = *m_pClient->getSidebarPanelsManager();
+    auto pSession = std::make_shared<TCountingSession>();
+    pSession->m_pPlayerData = std::make_shared<game::TPlayerData>(1, false);
+    m_pClient->setCurrentGameSession(pSession);
+
+    const std::vector<gamewindow::TSidebarPanelControllerBase *> inOrder{
+        panels.getButtonBarController(), panels.getHitpointManabarController(),
+        panels.getInventoryAndStatusController(), panels.getMinimapController(), panels.getPremiumPanelController()};
+    for (std::size_t place = 1; place < inOrder.size(); ++place) {
+        EXPECT_LT(inOrder[place - 1]->identifier(), inOrder[place]->identifier()) << place;
+    }
+    EXPECT_TRUE(panels.getInventoryAndStatusController()->inventoryMinimized());
+    EXPECT_EQ(panels.getMinimapController()->getVisibleArea()->zoomLevel(), 2.0F);
+
+    // The client ends as the application ends it; the next start reads what it saved.
+    m_pClient->setCurrentGameSession(nullptr);
+    window().close();
+    m_pClient.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_pOptions->saveToJsonFile();
+    const config::TClientOptions stored(m_pFiles);
+    EXPECT_EQ(stored.getSidebarPanelsManagerOptions().m_PanelsOrder,
+              (std::vector<int>{gamewindow::TSidebarPanelsManager::PanelButtonBar,
+                                gamewindow::TSidebarPanelsManager::PanelHitpointsMana,
+                                gamewindow::TSidebarPanelsManager::PanelInventoryAndStatus,
+                                gamewindow::TSidebarPanelsManager::PanelMinimap}));
+    EXPECT_TRUE(stored.getPlayerOptions().m_MinimizeInventory);
+    EXPECT_EQ(stored.getGameWindowOptions().m_MinimapZoomLevel, 2.0F);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "TCountingSession.h"
+#include "TOlderClientFiles.h"
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -680,23 +681,6 @@ TEST_F(TGameClientTest, aMarkerSetJustBeforeClosingShouldBeOnDisk)
     EXPECT_EQ(saved.markers(0).description(), "depot");
 }
 
-/// The file layout of a player whose older client left an automap folder or a configuration.
-class TFilesWithLegacyAutomap : public shared::TVelmoFileSystemHelper
-{
-public:
-    TFilesWithLegacyAutomap(const QDir &Base, QString AutomapFolder, QString ConfigFile = {})
-        : TVelmoFileSystemHelper(Base, std::make_shared<shared::TFileSystemHelper>()),
-          m_AutomapFolder(std::move(AutomapFolder)), m_ConfigFile(std::move(ConfigFile))
-    {
-    }
-    QString getLegacyAutomapDirectory() override { return m_AutomapFolder; }
-    QString getLegacyConfigFile() override { return m_ConfigFile; }
-
-private:
-    QString m_AutomapFolder;
-    QString m_ConfigFile;
-};
-
 TEST_F(TGameClientTest, theFirstStartImportsTheOlderClientsAutomapIntoTilesAndMarkers)
 {
     QByteArray automap(2 * 256 * 256, '\0');
@@ -706,7 +690,8 @@ TEST_F(TGameClientTest, theFirstStartImportsTheOlderClientsAutomapIntoTilesAndMa
     stream << quint32(1) << quint32(32513) << quint32(31490) << quint32(4) << quint16(4);
     stream.writeRawData("cave", 4);
     m_Layout.writeFile(QStringLiteral("legacy/Automap/12712307.map"), automap);
-    m_pFiles = std::make_shared<TFilesWithLegacyAutomap>(m_Layout.baseDirectory(), m_Layout.path("legacy/Automap"));
+    m_pFiles =
+        std::make_shared<clienttest::TOlderClientFiles>(m_Layout.baseDirectory(), m_Layout.path("legacy/Automap"));
 
     testsupport::copyGeneratedAssets(m_Layout.path("assets"));
     auto client = makeClientLoadingAssets(0);
@@ -729,7 +714,7 @@ TEST_F(TGameClientTest, theOlderClientsObjectHotkeysShouldKeepTheirKindsWhatever
                            .arg(tools::TSyntheticAppearanceCatalogue::MultiUseObject)
                            .arg(tools::TSyntheticAppearanceCatalogue::LiquidContainerObject)
                            .toUtf8());
-    m_pFiles = std::make_shared<TFilesWithLegacyAutomap>(m_Layout.baseDirectory(), QString(),
+    m_pFiles = std::make_shared<clienttest::TOlderClientFiles>(m_Layout.baseDirectory(), QString(),
                                                          m_Layout.path("legacy/Velmo.cfg"));
     testsupport::copyGeneratedAssets(m_Layout.path("assets"));
     auto client = makeClientLoadingAssets(0);

@@ -51,8 +51,9 @@ TEST(TLauncherTest, launcherShouldBeFoundAboveTheProgramAndStartedThere)
     const QString programFolder = layout.path("bin/deeper");
     QDir().mkpath(programFolder);
 
-    EXPECT_EQ(TVelmoFileSystemHelper::findLauncherDirectory(programFolder).absolutePath(),
-              QDir(layout.basePath()).absolutePath());
+    const std::optional<QDir> found = TVelmoFileSystemHelper::findLauncherDirectory(programFolder);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->absolutePath(), QDir(layout.basePath()).absolutePath());
     ASSERT_TRUE(TVelmoFileSystemHelper::startLauncherFrom(programFolder, 4, "/opt/client"));
     ASSERT_TRUE(velmo::testsupport::waitUntil([&] { return QFile::exists(layout.path("launched.txt")); }));
     const QList<QByteArray> lines = layout.readFile("launched.txt").trimmed().split('\n');
@@ -62,6 +63,19 @@ TEST(TLauncherTest, launcherShouldBeFoundAboveTheProgramAndStartedThere)
     EXPECT_EQ(lines[2], "/opt/client");
 }
 
+// Started from its base folder, the client's working folder is the launcher's.
+TEST(TLauncherTest, launcherInTheWorkingFolderShouldStart)
+{
+    TTempBaseLayout layout;
+    writeLauncherStub(layout, "", s_Executable);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(layout.basePath()));
+    const bool started = TVelmoFileSystemHelper::startLauncherFrom(layout.binPath(), 4, "/opt/client");
+    QDir::setCurrent(before);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(velmo::testsupport::waitUntil([&] { return QFile::exists(layout.path("launched.txt")); }));
+}
+
 TEST(TLauncherTest, noTrustworthyLauncherShouldStartNothing)
 {
     TTempBaseLayout layout;
@@ -69,10 +83,10 @@ TEST(TLauncherTest, noTrustworthyLauncherShouldStartNothing)
 
     // Writable by others: somebody else could have replaced it.
     writeLauncherStub(layout, "bin", s_Executable | QFile::WriteOther);
-    EXPECT_EQ(TVelmoFileSystemHelper::findLauncherDirectory(layout.binPath()), QDir(QString()));
+    EXPECT_FALSE(TVelmoFileSystemHelper::findLauncherDirectory(layout.binPath()));
     // Not executable, and a folder of that name: neither is a launcher.
     writeLauncherStub(layout, "bin", QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(TVelmoFileSystemHelper::findLauncherDirectory(layout.binPath()), QDir(QString()));
+    EXPECT_FALSE(TVelmoFileSystemHelper::findLauncherDirectory(layout.binPath()));
     QFile::remove(layout.path("bin/Velmo"));
     QDir().mkpath(layout.path("bin/Velmo"));
     EXPECT_FALSE(TVelmoFileSystemHelper::startLauncherFrom(layout.binPath(), 3, {}));
