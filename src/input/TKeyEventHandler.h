@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <QObject>
+class QKeyEvent;
 namespace velmo::input {
 class TKeyboardStatusStorage;
 
@@ -21,6 +22,9 @@ public Q_SLOTS:
     void onApplicationStateChanged(Qt::ApplicationState NewState);
 
 private:
+    /// Makes the held Shift, Control and Alt those the key event carries.
+    void followModifiersOf(const QKeyEvent &KeyEvent);
+
     std::shared_ptr<TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     bool m_JustBecameActive = false;
 };

@@ -12,7 +12,15 @@ TMinimapTileStorage::TMinimapTileStorage(QObject *parent) : QObject(parent), m_W
 
 void TMinimapTileStorage::setWorldMapStorage(std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage)
 {
+    if (m_pWorldMapStorage) {
+        disconnect(m_pWorldMapStorage.get(), &worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged, this,
+                   &TMinimapTileStorage::updateBlockedField);
+    }
     m_pWorldMapStorage = std::move(pWorldMapStorage);
+    if (m_pWorldMapStorage) {
+        connect(m_pWorldMapStorage.get(), &worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged, this,
+                &TMinimapTileStorage::updateBlockedField);
+    }
 }
 
 void TMinimapTileStorage::setCurrentFloor(int Floor)
@@ -63,6 +71,25 @@ void TMinimapTileStorage::setFieldData(const worldmap::TWorldMapCoordinate &Fiel
         m_BlockedFields.erase(Field);
     }
     m_WaypointCosts[Field] = NotWalkable ? TMinimapTile::NotWalkableWaypointCost : WaypointCost;
+}
+
+void TMinimapTileStorage::updateBlockedField(const worldmap::TWorldMapCoordinate &Field)
+{
+    // A creature leaves a field without a message that names it: a step named by the creature's
+    // id, the player's own step taken ahead of the server or put back after a refusal. The field
+    // it left must not stay a wall for the path search.
+    if (Field.getZ() != m_CurrentFloor || !m_pWorldMapStorage) {
+        return;
+    }
+    const auto data = m_pWorldMapStorage->getMinimapDataOfField(Field);
+    if (!data) {
+        return;
+    }
+    if (data->m_Avoid) {
+        m_BlockedFields.insert(Field);
+    } else {
+        m_BlockedFields.erase(Field);
+    }
 }
 
 const TMinimapTileMap *TMinimapTileStorage::tiles() const

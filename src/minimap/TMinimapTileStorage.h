@@ -69,6 +69,8 @@ Q_SIGNALS:
     void existingDataHasChanged();
 
 private:
+    /// Whether the field can be entered now, as the world map judges it after any change of its stack.
+    void updateBlockedField(const worldmap::TWorldMapCoordinate &Field);
     /// Hands the tile to the disk and forgets it and its waypoint costs; returns the next entry.
     TMinimapTileMap::iterator saveAndDropTile(TMinimapTileMap::iterator Tile);
 

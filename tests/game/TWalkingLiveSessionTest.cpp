@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 #include "CreateOnMapMessage.h"
 #include "TLocalWorldLiveSessionTest.h"
 #include "creatures/ICreaturePlaceholderAppearanceInstance.h"
@@ -68,6 +72,46 @@ protected:
     {
         const shared::TCoordinate &position = m_World.player().m_Position;
         return {position.getX(), position.getY(), position.getZ()};
+    }
+    /// Walks as a player does with the arrow keys: a press for each step once the last one is done.
+    void walkByKeys(const std::vector<std::pair<qint32, int>> &Stretches)
+    {
+        for (const auto &[direction, steps] : Stretches) {
+            for (int step = 0; step < steps; ++step) {
+                const TWorldMapCoordinate from = serverPosition();
+                pressAndRelease(direction);
+                ASSERT_TRUE(framesUntil([&] {
+                    return serverPosition() != from && player()->getPosition() == serverPosition()
+                        && !map()->getMovementFlagAt(serverPosition()) && player()->allowsNextMovement();
+                })) << "no step from " << from.getX() << "," << from.getY();
+            }
+        }
+    }
+    /// Clicks the field as the map window does and follows the player there; every field on the
+    /// way must lie between the start and the goal.
+    void clickAndWalkStraightTo(const TWorldMapCoordinate &Goal)
+    {
+        const TWorldMapCoordinate start = serverPosition();
+        publish(input::createTargetCoordinateMovementGameAction({Goal.getX(), Goal.getY(), Goal.getZ()}, 1));
+        std::vector<TWorldMapCoordinate> way{start};
+        const bool arrived = framesUntil(
+            [&] {
+                if (way.back() != serverPosition()) {
+                    way.push_back(serverPosition());
+                }
+                return serverPosition() == Goal;
+            },
+            20000);
+        std::string fields;
+        for (const TWorldMapCoordinate &field : way) {
+            fields += " " + std::to_string(field.getX()) + "," + std::to_string(field.getY());
+        }
+        EXPECT_TRUE(arrived) << "the way:" << fields;
+        const auto between = [](int value, int a, int b) { return value >= std::min(a, b) && value <= std::max(a, b); };
+        for (const TWorldMapCoordinate &field : way) {
+            EXPECT_TRUE(between(field.getX(), start.getX(), Goal.getX()) && between(field.getY(), start.getY(), Goal.getY()))
+                << "a detour in the way:" << fields;
+        }
     }
 };
 
@@ -174,6 +218,29 @@ TEST_F(TWalkingLiveSessionTest, walkingAwayFromAnAttackShouldSendThePlayersOwnTa
             EXPECT_EQ(message.toHex(), QByteArray("a001000003")) << "offensive, no chase, secure mode off, red fist";
         }
     }
+}
+
+// The fields a creature has left can be entered again: a player who walked round a field by the
+// keys can click it from afar, and a click next to the way walked goes there straight.
+TEST_F(TWalkingLiveSessionTest, aClickShouldFindTheWayOverGroundThePlayerHasWalked)
+{
+    const qint32 north = 0;
+    const qint32 east = 2;
+    const qint32 south = 4;
+    const qint32 west = 6;
+    walkByKeys({{north, 4}, {east, 1}, {north, 2}, {west, 2}, {south, 1}, {north, 5}, {east, 7}});
+    ASSERT_EQ(serverPosition(), TWorldMapCoordinate(106, 90, 7));
+    clickAndWalkStraightTo({100, 95, 7});
+}
+
+TEST_F(TWalkingLiveSessionTest, aShortClickWalkBesideTheWayWalkedShouldGoStraight)
+{
+    const qint32 north = 0;
+    const qint32 east = 2;
+    const qint32 south = 4;
+    walkByKeys({{east, 3}, {north, 9}, {east, 1}, {south, 1}});
+    ASSERT_EQ(serverPosition(), TWorldMapCoordinate(104, 92, 7));
+    clickAndWalkStraightTo({102, 93, 7});
 }
 
 } // namespace

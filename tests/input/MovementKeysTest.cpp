@@ -112,6 +112,40 @@ TEST_F(MovementKeysTest, ModifiersTurnOrBlockAndOnlyTheKeypadWalksDiagonally)
     }
 }
 
+// A quick player presses the modifier and the arrow in the same instant: the arrow's own event
+// carries the modifier, whatever became of the modifier's event. Every intent the client would
+// publish on the way is recorded, as a step once sent cannot be taken back.
+TEST_F(MovementKeysTest, AnArrowPressedWithAModifierInOneEventIsDecidedByTheModifier)
+{
+    std::vector<std::string> published;
+    QObject::connect(m_pStorage.get(), &TKeyboardStatusStorage::changed, &m_View, [&] {
+        if (const auto pIntent = m_Converter.changedIntent()) {
+            published.push_back(describe(pIntent));
+        }
+    });
+    const std::vector<TKeyCase> cases{
+        {"Shift+Up", 0, Qt::Key_Up, Qt::ShiftModifier, ""},
+        {"Control+Up", 0, Qt::Key_Up, Qt::ControlModifier, "turn 0"},
+        {"Shift+Left", 0, Qt::Key_Left, Qt::ShiftModifier, ""},
+        {"Alt+Down", 0, Qt::Key_Down, Qt::AltModifier, ""},
+        {"Control+Shift+Right", 0, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, ""},
+        {"a Shift let go elsewhere", Qt::Key_Shift, Qt::Key_Up, Qt::NoModifier, "walk 0"},
+    };
+    for (const TKeyCase &row : cases) {
+        SCOPED_TRACE(row.m_Description);
+        m_pStorage->clear();
+        m_Converter.changedIntent();
+        if (row.m_Modifier != 0) {
+            press(row.m_Modifier, Qt::NoModifier);
+        }
+        published.clear();
+        press(row.m_Key, row.m_Modifiers);
+        const std::vector<std::string> expected =
+            row.m_Expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.m_Expected};
+        EXPECT_EQ(published, expected);
+    }
+}
+
 TEST_F(MovementKeysTest, TheTurnModifiersFollowTheGeneralOptions)
 {
     m_pOptions->getGeneralOptions()->setRotateWithCtrl(false);
