@@ -15,6 +15,17 @@ ColumnLayout {
     Item {
         Layout.preferredWidth: addButton.width
         Layout.preferredHeight: addButton.height
+        // Over the whole column and below its buttons, which lie over the map: a press that a
+        // disabled button and its hint let through ends here, not on the map field beneath.
+        MouseArea {
+            objectName: "sidebarManagerPressCatcher"
+            x: 0
+            y: 0
+            width: sidebarManager.width
+            height: sidebarManager.height
+            z: -1
+            acceptedButtons: Qt.AllButtons
+        }
         VelmoIconButton {
             id: addButton
             objectName: "addSidebarButton"

@@ -85,6 +85,9 @@ Item {
                 anchors.fill: parent
                 anchors.margins: upperPaneVisualItem.borderWidth
 
+                // Holds only the panels that the sidebar's controller puts in: the controller
+                // deletes every item child of this pane before the column, so an item declared
+                // in here would be deleted with them.
                 GridLayout {
                     id: sidebarUpperPane
                     objectName: "sidebarUpperPane"

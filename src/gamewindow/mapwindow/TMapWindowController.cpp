@@ -21,6 +21,7 @@
 #include "gamewindow/base/TDragAndDropController.h"
 #include "gamewindow/base/TMouseCursorController.h"
 #include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionCreature.h"
 #include "input/actions/TGameActionMoveObject.h"
 #include "input/actions/TGameActionShowLenshelp.h"
 #include "input/actions/TGameActionSimple.h"
@@ -122,6 +123,9 @@ TMapWindowController::TMapWindowController(
                 &TMapWindowController::onGraphicsOptionsChanged);
         connect(m_pClientOptions.get(), &config::TClientOptions::messagesOptionsChanged, this,
                 &TMapWindowController::onGeneralMessagesChanged);
+        connect(m_pClientOptions.get(), &config::TClientOptions::generalOptionsChanged, this,
+                &TMapWindowController::onGeneralOptionsChanged);
+        m_HighlightMouseTarget = m_pClientOptions->getGeneralOptions()->highlightMouseTarget();
     }
     onGraphicsOptionsChanged();
     onGeneralMessagesChanged();
@@ -481,6 +485,25 @@ void TMapWindowController::onGeneralMessagesChanged()
         m_ShowNumericalEffects = show;
         m_PictureChanges.forget();
         Q_EMIT renderOptionsChanged();
+    }
+}
+
+void TMapWindowController::onGeneralOptionsChanged()
+{
+    const bool highlight = m_pClientOptions->getGeneralOptions()->highlightMouseTarget();
+    if (m_HighlightMouseTarget && !highlight) {
+        runDialogSlot("Switching the mouse highlight off", [this] {
+            clearCreatureHighlight();
+            clearHighlightAndHoveredField();
+        });
+    }
+    m_HighlightMouseTarget = highlight;
+}
+
+void TMapWindowController::clearCreatureHighlight()
+{
+    if (m_pGameSession) {
+        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeHighlightCreature, 0));
     }
 }
 

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void onMapWindowStartDrag(int MouseX, int MouseY);
     void onMapWindowDragDropped(int MouseX, int MouseY);
     void onMapWindowTargetSelected(int MouseX, int MouseY);
+    void onGeneralOptionsChanged();
 
 private:
     void findPaneItems();
@@ -112,6 +113,9 @@ private:
     void updateMouseTarget();
     void updateLenshelp(const input::TGameActionList &Actions);
     void clearHighlightAndHoveredField();
+    /// Takes the frame off the creature that the mouse last rested on: nothing else will while
+    /// the map no longer names the creature under the mouse.
+    void clearCreatureHighlight();
     /// The update requests of the world map, its light map and its numbers.
     bool requestMapUpdates();
 
@@ -141,6 +145,8 @@ private:
     bool m_AntialiasingActive = false;
     bool m_ShowNumericalEffects = true;
     bool m_LenshelpShown = false;
+    /// The general option "highlightMouseTarget" as last seen.
+    bool m_HighlightMouseTarget = true;
     QPointer<QQuickWindow> m_pWindow;
 };
 

@@ -30,7 +30,8 @@ TSidebarController::~TSidebarController()
     // Each panel was made as a view of its own, not as part of the column: swept away with the
     // column's items, its inner items lose their parents while its bindings still run, and every
     // anchor to a parent fails. Deleted one by one first, each panel ends its bindings with it.
-    // The upper pane holds nothing of its own: its item children are the panels it took over.
+    // The upper pane holds nothing of its own (the column's file says so where it declares it): its
+    // item children are the panels it took over.
     qDeleteAll(m_pUpperPane->findChildren<QQuickItem *>(QString(), Qt::FindDirectChildrenOnly));
 }
 

@@ -14,6 +14,7 @@
 #include "support/TReplayTestSession.h"
 #include "config/EControlScheme.h"
 #include "config/TClientOptions.h"
+#include "game/TGameActionRouter.h"
 #include "gamewindow/base/DialogInstances.h"
 #include "gamewindow/base/EMouseCursorType.h"
 #include "gamewindow/base/TContextMenuController.h"
@@ -100,6 +101,14 @@ protected:
         QObject::connect(
             m_pController.get(), &TMapWindowController::publishGameAction, m_pController.get(),
             [this](const std::shared_ptr<input::IGameAction> &pAction) { m_Published.push_back(pAction); });
+    }
+    /// What the controller publishes goes to the session's handlers too, as through the client's
+    /// router.
+    void routeToSession()
+    {
+        QObject::connect(m_pController.get(), &TMapWindowController::publishGameAction,
+                         m_pSession->getGameActionRouter()->getInternalRouter().get(),
+                         &game::TInternalGameActionRouter::handleGameActionInternal);
     }
     /// The controller on a session that played the server's map, one frame prepared.
     void connectPlayedSession()
@@ -279,6 +288,37 @@ TEST_F(TMapWindowControllerTest, hoverFindsNothingWhileADialogIsOpenAndLeavingCl
     m_pController->onMapWindowExited();
     EXPECT_EQ(pProvider->getHighlightedInstance(), nullptr);
     EXPECT_EQ(pProvider->getMouseTargetField(), worldmap::TWorldMapCoordinate());
+}
+
+TEST_F(TMapWindowControllerTest, theCreatureUnderTheMouseLosesItsFrameWhenTheHighlightIsSwitchedOff)
+{
+    testsupport::TPointerRestore pointer;
+    m_pMapper->selectControlScheme(config::ControlSchemeClassic);
+    connectPlayedSession();
+    routeToSession();
+    const auto pPlayer = m_pSession->getPlayerCreature().lock();
+    ASSERT_NE(pPlayer, nullptr);
+    const auto pProvider = m_pSession->getWorldMapRenderProvider();
+    const auto setHighlight = [this](bool On) {
+        config::TGeneralOptions general;
+        general.assign(*m_pOptions->getGeneralOptions());
+        general.setHighlightMouseTarget(On);
+        m_pOptions->setGeneralOptions(general);
+    };
+    m_pController->onMapWindowEntered();
+    hoverFrame(fieldCentre(100, 100));
+    ASSERT_EQ(pPlayer->getFrameColors(), QList<QColor>{Qt::white});
+
+    setHighlight(false);
+    EXPECT_EQ(pPlayer->getFrameColors(), QList<QColor>{});
+    EXPECT_EQ(pProvider->getHighlightedInstance(), nullptr);
+    EXPECT_EQ(pProvider->getMouseTargetField(), worldmap::TWorldMapCoordinate());
+    hoverFrame(fieldCentre(100, 100));
+    EXPECT_EQ(pPlayer->getFrameColors(), QList<QColor>{}) << "switched off, the mouse frames nothing";
+
+    setHighlight(true);
+    hoverFrame(fieldCentre(100, 100));
+    EXPECT_EQ(pPlayer->getFrameColors(), QList<QColor>{Qt::white});
 }
 
 TEST_F(TMapWindowControllerTest, lensHelpFollowsTheMouseAndHidesOnceOverBareGround)
