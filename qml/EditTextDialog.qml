@@ -90,6 +90,14 @@ VelmoDialog {
                 flickableItem.boundsBehavior: Flickable.StopAtBounds
                 KeyNavigation.tab: editTextArea
 
+                // Qt's text edit puts its cursor at the end whenever it turns read-only, and
+                // this one turns read-only as the dialog's texts arrive: a text to read opens
+                // at its top.
+                onReadOnlyChanged: {
+                    if (readOnly) {
+                        cursorPosition = 0
+                    }
+                }
                 onActiveFocusChanged: {
                     if (activeFocus && !readOnly && !cursorMovedToEnd) {
                         scrollToEndTimer.start()

@@ -727,6 +727,12 @@
         <source>comment_caption</source>
         <translation>Comment:</translation>
     </message>
+    <message id="configuration_hotkeys_dropped">
+        <source>configuration_hotkeys_dropped</source>
+        <translation>Some hotkeys in the client's configuration could not be read and were dropped:
+%1
+Every other setting was kept.</translation>
+    </message>
     <message id="configuration_invalid">
         <source>configuration_invalid</source>
         <translation>The client's configuration is invalid. Default settings are used instead.</translation>
@@ -734,6 +740,10 @@
     <message id="configuration_invalid_caption">
         <source>configuration_invalid_caption</source>
         <translation>Invalid Configuration</translation>
+    </message>
+    <message id="configuration_invalid_file_kept">
+        <source>configuration_invalid_file_kept</source>
+        <translation>The file as it was is kept as %1.</translation>
     </message>
     <message id="connecting_caption">
         <source>connecting_caption</source>
@@ -1406,6 +1416,10 @@ so you reach it in about %3.</translation>
     <message id="gameserver_reconnection_attempt">
         <source>gameserver_reconnection_attempt</source>
         <translation>Trying to reconnect (attempt %1).</translation>
+    </message>
+    <message id="gameserver_rsa_key_unusable">
+        <source>gameserver_rsa_key_unusable</source>
+        <translation>The game server's RSA key cannot be used (%1). The setting %2 in config.ini must hold its modulus as 256 hexadecimal digits; correct it and log in again.</translation>
     </message>
     <message id="general">
         <source>general</source>

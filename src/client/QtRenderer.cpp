@@ -92,7 +92,8 @@ void applyRendererSelection(EQtRenderer renderer)
         break;
     case EQtRenderer::AngleV1:
     case EQtRenderer::AngleCurrent:
-        // HACK: the ANGLE libraries exist on another platform only; resolve as automatic.
+        // The ANGLE libraries exist on another platform only; a stored choice of one resolves
+        // like the automatic choice.
         qWarning() << "Renderer" << static_cast<int>(renderer)
                    << "is not available on this platform, choosing automatically";
         renderer = resolveAutomaticRenderer();

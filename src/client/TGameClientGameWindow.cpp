@@ -2,6 +2,7 @@
 #include <exception>
 #include <stdexcept>
 #include <QDebug>
+#include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -93,6 +94,30 @@
 #include "client/TAssetManagerCompletion.h"
 
 namespace velmo::client {
+namespace {
+
+/// The configuration error dialog's text: what could not be read, what stands in for it, and
+/// where the file as it was is kept.
+QString clientOptionsLoadFailureText(const config::TClientOptions &options)
+{
+    const QString problems = options.getLoadErrorText();
+    QString text;
+    if (options.loadFellBackToDefaults()) {
+        text = problems.isEmpty() ? qtTrId("configuration_invalid")
+                                  : problems + QStringLiteral("\n\n") + qtTrId("configuration_invalid");
+    } else {
+        // Only single hotkeys were skipped; saying that the defaults replace everything would
+        // send the user hunting for settings that are still there.
+        text = qtTrId("configuration_hotkeys_dropped").arg(problems);
+    }
+    const QString keptCopy = options.getKeptCopyOfUnreadableFile();
+    if (!keptCopy.isEmpty()) {
+        text += QStringLiteral("\n\n") + qtTrId("configuration_invalid_file_kept").arg(QDir::toNativeSeparators(keptCopy));
+    }
+    return text;
+}
+
+} // namespace
 
 void TGameClient::wireGameWindow()
 {
@@ -422,15 +447,10 @@ void TGameClient::createDisconnectReactions()
 void TGameClient::checkClientOptions()
 {
     if (m_pClientOptions->loadFailed) {
-        QString text = m_pClientOptions->getLoadErrorText();
-        if (!text.isEmpty()) {
-            text += QStringLiteral("\n\n");
-        }
-        text += qtTrId("configuration_invalid");
         auto *dialog = new gamewindow::TMessageDialogController(m_pEngine, m_pPlaceholder, this);
         dialog->m_CloseOnButtonClicked = true;
         connect(dialog, &gamewindow::TDialogControllerBase::closedDialog, dialog, &QObject::deleteLater);
-        dialog->showMessage(qtTrId("configuration_invalid_caption"), text,
+        dialog->showMessage(qtTrId("configuration_invalid_caption"), clientOptionsLoadFailureText(*m_pClientOptions),
                             gamewindow::TMessageDialogController::okButtons());
         return;
     }

@@ -42,11 +42,14 @@ TClientOptions::TClientOptions(std::shared_ptr<shared::TVelmoFileSystemHelper> f
 void TClientOptions::loadFromJsonFile()
 {
     QStringList problems;
+    m_LoadFellBackToDefaults = false;
+    m_KeptCopyOfUnreadableFile.clear();
     try {
         const QJsonDocument document = m_pFileSystemHelper ? m_pFileSystemHelper->loadClientOptions() : QJsonDocument();
         problems = readFromJsonDocument(QJsonDocument(TClientOptionsMigrator::migrate(document.object())));
     } catch (const std::runtime_error &error) {
         problems.append(QString::fromLocal8Bit(error.what()));
+        m_LoadFellBackToDefaults = true;
         readFromJsonDocument(QJsonDocument());
     }
     if (!problems.isEmpty()) {
@@ -74,6 +77,7 @@ void TClientOptions::keepUnreadableFile()
         QStringLiteral(".broken-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
     if (!copyPath.isEmpty()) {
         qWarning().noquote() << "The unreadable client options were copied to" << copyPath;
+        m_KeptCopyOfUnreadableFile = copyPath;
     }
 }
 

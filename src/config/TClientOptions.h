@@ -109,6 +109,11 @@ public:
     virtual EClientOptionsMode getMode() const { return m_Mode; }
 
     QString getLoadErrorText() const { return m_LoadErrorText; }
+    /// Whether the last load found the file unreadable as a whole, so that the defaults stand
+    /// in for every option; otherwise a failed load dropped single hotkeys and kept the rest.
+    bool loadFellBackToDefaults() const { return m_LoadFellBackToDefaults; }
+    /// Where the last load kept a copy of the file it could not read whole; empty when none.
+    QString getKeptCopyOfUnreadableFile() const { return m_KeptCopyOfUnreadableFile; }
 
     /// Set when the last load could not read the options whole; the game window then shows
     /// the configuration error dialog.
@@ -169,6 +174,8 @@ private:
     TNetworkOptions m_NetworkOptions;
     bool m_ConvertedLegacyConfiguration = false;
     QString m_LoadErrorText;
+    bool m_LoadFellBackToDefaults = false;
+    QString m_KeptCopyOfUnreadableFile;
     EClientOptionsMode m_Mode = ClientOptionsModeNormal;
 };
 

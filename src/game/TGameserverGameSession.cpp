@@ -31,6 +31,7 @@
 #include "shared/TIODeviceReader.h"
 #include "shared/TIODeviceWriter.h"
 #include "shared/TRsaHelper.h"
+#include "velmoshared/ConfigKeys.h"
 #include "authentication/TAuthenticationAndEncryptionInfo.h"
 #include "authentication/TGameserverLoginProcessController.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
@@ -117,8 +118,12 @@ void TGameserverGameSession::startGameserverLogin()
         return;
     }
     if (!m_LoginRefusal.isEmpty()) {
+        // Told as a refused login, not as a connection error: trying again cannot mend the
+        // configuration. The session ends here without having connected.
         qCWarning(lcGameserverSession).noquote() << "Game-server login refused:" << m_LoginRefusal;
-        Q_EMIT connectionError(m_LoginRefusal);
+        Q_EMIT gameLoginErrorMessage(m_LoginRefusal);
+        m_IsDisconnected = true;
+        Q_EMIT disconnected();
         return;
     }
     m_pGameserverLoginProcessController->requestGameserverLogin(m_LoginRequestData);
@@ -470,8 +475,10 @@ void TGameserverGameSession::createNetworkStack(std::shared_ptr<TGameserverGameS
         }
         pRsaHelper->setPublicKey(pMetaInfo->m_GameserverRsaModulus);
     } catch (const std::exception &failure) {
-        m_LoginRefusal =
-            QStringLiteral("The game server's RSA key is unusable: %1").arg(QString::fromUtf8(failure.what()));
+        m_LoginRefusal = qtTrId("gameserver_rsa_key_unusable")
+                             .arg(QString::fromUtf8(failure.what()),
+                                  QStringLiteral("[%1] %2").arg(shared::configkeys::SectionNetwork,
+                                                                shared::configkeys::GameserverRsaModulus));
     }
     auto pClientTranslator = std::make_shared<protocol::TProtobufClientMessageTranslator>(
         pProtocolWriter, pRsaHelper, std::make_shared<protocol::TProtobufObjectPositionHelper>());

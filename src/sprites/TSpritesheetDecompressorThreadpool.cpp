@@ -1,5 +1,6 @@
 #include "TSpritesheetDecompressorThreadpool.h"
 #include <QFutureWatcher>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -8,8 +9,24 @@ namespace velmo::sprites {
 void TSpritesheetDecompressorThreadpool::decompressSpritesheet(TSpritesheetID SpritesheetID,
                                                                TCompressedSpritesheetPointer pCompressedSpritesheet)
 {
-    // The watcher lives on the asking thread, so its finished signal, and ours, arrive there.
-    // It is owned by this decompressor so that one still running at shutdown is not leaked.
+    const QFuture<TSpritesheetPointer> decoding = QtConcurrent::run(
+        QThreadPool::globalInstance(), &TSpritesheetDecompressor::decodeSpritesheet, pCompressedSpritesheet);
+    if (QThread::currentThread() == thread()) {
+        watchDecoding(SpritesheetID, decoding);
+        return;
+    }
+    // The render thread of a threaded render loop asks too. A watcher made there could not be
+    // our child (Qt refuses a parent in another thread), so it is made on our thread. Should
+    // we be gone before that, the call is dropped with us and the decoded sheet with it.
+    QMetaObject::invokeMethod(
+        this, [this, SpritesheetID, decoding] { watchDecoding(SpritesheetID, decoding); }, Qt::QueuedConnection);
+}
+
+void TSpritesheetDecompressorThreadpool::watchDecoding(TSpritesheetID SpritesheetID,
+                                                       const QFuture<TSpritesheetPointer> &decoding)
+{
+    // Our child, so that one still running at shutdown is not leaked. A decoding that ended
+    // before it is watched still reports its end.
     auto *watcher = new QFutureWatcher<TSpritesheetPointer>(this);
     connect(
         watcher, &QFutureWatcher<TSpritesheetPointer>::finished, this,
@@ -20,8 +37,7 @@ void TSpritesheetDecompressorThreadpool::decompressSpritesheet(TSpritesheetID Sp
             Q_EMIT decompressingSpritesheetFinished(SpritesheetID, image);
         },
         Qt::DirectConnection);
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &TSpritesheetDecompressor::decodeSpritesheet,
-                                         pCompressedSpritesheet));
+    watcher->setFuture(decoding);
 }
 
 } // namespace velmo::sprites

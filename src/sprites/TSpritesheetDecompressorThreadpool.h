@@ -1,8 +1,10 @@
 #pragma once
+#include <QFuture>
 #include "sprites/TSpritesheetDecompressor.h"
 namespace velmo::sprites {
 
-/// Decodes on Qt's global thread pool; the signal follows later, on the thread that asked.
+/// Decodes on Qt's global thread pool, whichever thread asks; the signal follows later, on the
+/// decompressor's own thread.
 class TSpritesheetDecompressorThreadpool : public TSpritesheetDecompressor
 {
     Q_OBJECT
@@ -10,6 +12,9 @@ public:
     using TSpritesheetDecompressor::TSpritesheetDecompressor;
 
     void decompressSpritesheet(TSpritesheetID SpritesheetID, TCompressedSpritesheetPointer pCompressedSpritesheet) override;
+
+private:
+    void watchDecoding(TSpritesheetID SpritesheetID, const QFuture<TSpritesheetPointer> &decoding);
 };
 
 } // namespace velmo::sprites

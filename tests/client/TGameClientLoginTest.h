@@ -24,12 +24,14 @@ namespace velmo::clienttest {
 class TGameClientLoginTest : public clienttest::TClientInWindowTest
 {
 protected:
-    explicit TGameClientLoginTest(bool startAssets = true)
+    /// The game server's key in config.ini is the test server's unless RsaModulusHex says otherwise.
+    explicit TGameClientLoginTest(bool startAssets = true,
+                                  const QByteArray &RsaModulusHex = testsupport::TTestGameserverKey::modulus().toHex())
     {
         QByteArray ini = testsupport::loopbackConfigIni();
         ini.replace("loginWebService=http://127.0.0.1:9/loginWebService",
                     "loginWebService=" + m_LoginService.url("/login").toEncoded());
-        ini += "[NETWORK]\ngameserverRsaModulus=" + testsupport::TTestGameserverKey::modulus().toHex() + "\n";
+        ini += "[NETWORK]\ngameserverRsaModulus=" + RsaModulusHex + "\n";
         m_InClientWindow = true;
         startClient(ini, startAssets);
     }

@@ -10,6 +10,7 @@
 #include "support/TSpecialObjectsOnWire.h"
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
+#include "support/TIdTextsTranslation.h"
 #include "support/TTestGameserverKey.h"
 #include "support/TTestServerMetaInfo.h"
 #include "support/TWire.h"
@@ -466,18 +467,31 @@ INSTANTIATE_TEST_SUITE_P(
                                         [](TTestGameServer &s) { s.sendFault(TTestGameServer::EFault::CloseMidFrame); },
                                         QStringLiteral("The remote host closed the connection")}));
 
-TEST_F(TGameserverGameSessionTest, anUnusableGameserverKeyShouldFailTheLoginWithoutConnecting)
+TEST_F(TGameserverGameSessionTest, anUnusableGameserverKeyShouldRefuseTheLoginWithoutConnecting)
 {
+    const testsupport::TIdTextsTranslation texts;
     const QByteArray modulus = testsupport::TTestGameserverKey::modulus();
-    const QByteArray unusable[] = {QByteArray(), modulus.left(64), QByteArray(128, '\x02')};
-    for (const QByteArray &key : unusable) {
+    const struct
+    {
+        QByteArray m_Key;
+        const char *m_Reason;
+    } unusable[] = {{QByteArray(), "not a 1,024-bit modulus"},
+                    {modulus.left(64), "not a 1,024-bit modulus"},
+                    {QByteArray(128, '\x02'), "Rsa public key validation failed"}};
+    for (const auto &[key, reason] : unusable) {
         auto pMetaInfo = metaInfo();
         pMetaInfo->m_GameserverRsaModulus = key;
         auto pSession = makeSession(pMetaInfo);
         QSignalSpy errors(pSession.get(), &IGameSession::connectionError);
+        QSignalSpy refusals(pSession.get(), &IGameSession::gameLoginErrorMessage);
+        QSignalSpy ends(pSession.get(), &IGameSession::disconnected);
         pSession->startGameserverLogin();
-        ASSERT_EQ(errors.count(), 1) << key.size() << " bytes";
-        EXPECT_TRUE(errors.at(0).at(0).toString().startsWith(QStringLiteral("The game server's RSA key is unusable")));
+        // A retry cannot mend it: told as a refused login, which is not retried, naming the setting.
+        EXPECT_TRUE(errors.isEmpty()) << key.size() << " bytes";
+        ASSERT_EQ(refusals.count(), 1) << key.size() << " bytes";
+        EXPECT_EQ(refusals.at(0).at(0).toString(),
+                  QStringLiteral("gameserver_rsa_key_unusable %1 [NETWORK] gameserverRsaModulus").arg(reason));
+        EXPECT_EQ(ends.count(), 1) << "the session is over";
         EXPECT_EQ(pSession->m_pConnection->getSocket()->state(), QAbstractSocket::UnconnectedState);
     }
     testsupport::processEventsFor(50);

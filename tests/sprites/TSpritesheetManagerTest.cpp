@@ -1,7 +1,14 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QSignalSpy>
 #include "shared/TFileSystemHelper.h"
 #include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
@@ -11,6 +18,7 @@
 #include "sprites/TSpritesheetManager.h"
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAssets.h"
+#include "support/TLogCapture.h"
 
 using namespace velmo::sprites;
 using velmo::shared::TReadOnlyMemoryBlob;
@@ -131,6 +139,48 @@ TEST(TSpritesheetManagerTest, evictedSheetShouldBeDecodedAgainFromItsContents)
     EXPECT_EQ(f.m_pDecompressor->m_Calls, 3);
     EXPECT_NE(f.m_pManager->getSpritesheet("a"), nullptr) << "evicted by c, decoded again";
     EXPECT_EQ(f.m_pDecompressor->m_Calls, 4);
+}
+
+TEST(TSpritesheetManagerTest, sheetsAskedForFromAnotherThreadShouldArriveWithoutWarningsAndFreeEveryWatcher)
+{
+    velmo::testsupport::TLogCapture log;
+    // The smallest cache the configuration allows: sheets are evicted and decoded again and again.
+    TManagerFixture<TSpritesheetDecompressorThreadpool> f(2);
+    const std::vector<QColor> colors{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        f.m_pManager->addCompressedSpritesheet(QString::number(i), pngSheet(colors[i]));
+    }
+    // Asks as the render thread of a threaded render loop does, a thread without an event loop
+    // of the kind the decompressor runs in.
+    std::atomic<bool> stop{false};
+    std::atomic<bool> everySheetTwice{false};
+    std::atomic<int> wrongSheets{0};
+    std::thread renderThread([&] {
+        std::vector<int> arrived(colors.size(), 0);
+        while (!stop && !everySheetTwice) {
+            for (std::size_t i = 0; i < colors.size(); ++i) {
+                if (const TSpritesheetPointer sheet = f.m_pManager->getSpritesheet(QString::number(i))) {
+                    ++arrived[i];
+                    wrongSheets += sheet->pixelColor(5, 5) == colors[i] ? 0 : 1;
+                }
+            }
+            everySheetTwice = std::all_of(arrived.begin(), arrived.end(), [](int count) { return count >= 2; });
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const bool arrived = velmo::testsupport::waitUntil([&] { return everySheetTwice.load(); }, 15000);
+    stop = true;
+    renderThread.join();
+
+    EXPECT_TRUE(arrived) << "every sheet reaches the asking thread";
+    EXPECT_EQ(wrongSheets, 0);
+    EXPECT_GT(f.m_pDecompressor->m_Calls, static_cast<int>(colors.size())) << "evicted sheets are decoded again";
+    EXPECT_TRUE(velmo::testsupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return f.m_pDecompressor->findChildren<QFutureWatcherBase *>().isEmpty();
+    })) << "every finished watcher is deleted";
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f.m_Failures.count(), 0);
 }
 
 struct TDamagedCase

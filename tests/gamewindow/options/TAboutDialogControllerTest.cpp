@@ -1,7 +1,8 @@
 #include <QDir>
 #include <QSignalSpy>
-#include "TDialogTestFixture.h"
+#include "dialogs/TDialogInWindowFixture.h"
 #include "support/SignalRecording.h"
+#include "support/TEventLoop.h"
 #include "support/TTempBaseLayout.h"
 #include "gamewindow/options/TAboutDialogController.h"
 #include "gamewindow/dialogs/TEditTextController.h"
@@ -15,12 +16,13 @@ using namespace velmo::gamewindow;
 
 namespace {
 
-class TAboutDialogControllerTest : public testsupport::TDialogTestFixture
+// In a shown window, where the licence window lays out its text as the player sees it.
+class TAboutDialogControllerTest : public testsupport::TDialogInWindowFixture
 {
 protected:
     void SetUp() override
     {
-        TDialogTestFixture::SetUp();
+        TDialogInWindowFixture::SetUp();
         m_Layout.writeFile(QStringLiteral("3rdpartylicences/zlib.txt"), "zlib licence");
         m_pDialog = std::make_unique<TAboutDialogController>(helperFor(m_Layout.baseDirectory()), &m_Engine,
                                                              m_pRoot.get());
@@ -28,7 +30,7 @@ protected:
     void TearDown() override
     {
         m_pDialog.reset();
-        TDialogTestFixture::TearDown();
+        TDialogInWindowFixture::TearDown();
     }
     static std::shared_ptr<shared::TVelmoFileSystemHelper> helperFor(const QDir &base)
     {
@@ -94,6 +96,31 @@ TEST_F(TAboutDialogControllerTest, LicencesOpenReadOnlyOverTheAboutBox)
     EXPECT_EQ(licences->getUIData()->getEditText(), "zlib licence");
     EXPECT_FALSE(licences->getUIData()->isTextEditable());
     EXPECT_NE(m_pDialog->getDialogItem(), nullptr);
+}
+
+// The licences are read from their start, however long they are.
+TEST_F(TAboutDialogControllerTest, LicencesLongerThanTheWindowOpenAtTheirTop)
+{
+    QStringList lines;
+    for (int line = 1; line <= 400; ++line) {
+        lines.append(QStringLiteral("Licence line %1, permission is hereby granted").arg(line));
+    }
+    m_Layout.writeFile(QStringLiteral("3rdpartylicences/zlib.txt"), lines.join(QLatin1Char('\n')).toUtf8());
+    m_pDialog->showDialog();
+    m_pDialog->requestShowLicensesDialog();
+    QQuickItem *view = m_pDialog->getLicensesDialog()->getDialogItem();
+    ASSERT_NE(view, nullptr);
+    auto *area = view->findChild<QQuickItem *>(QStringLiteral("editTextArea"));
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return area->hasActiveFocus(); }));
+    testsupport::processEventsFor(100); // whatever the text area does once it has the focus
+
+    const auto *flickable = area->property("flickableItem").value<QQuickItem *>();
+    ASSERT_NE(flickable, nullptr);
+    EXPECT_GT(flickable->property("contentHeight").toDouble(), 10 * area->height()) << "far longer than the window";
+    EXPECT_EQ(flickable->property("contentY").toDouble(), 0.0);
+    EXPECT_EQ(area->property("cursorPosition").toInt(), 0);
+    saveScreenshot(QStringLiteral("licences"));
 }
 
 // The build puts the licence of every library the client links beside the program.

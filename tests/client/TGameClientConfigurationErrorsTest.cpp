@@ -1,0 +1,165 @@
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "TClientInWindowTest.h"
+#include "TGameClientLoginTest.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QTranslator>
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TDialogStackController.h"
+#include "gamewindow/base/TMessageDialogController.h"
+#include "gamewindow/characterselection/TCharacterSelectionController.h"
+#include "gamewindow/dialogs/TWaitDialogController.h"
+#include "support/LoopbackConfig.h"
+#include "support/TEventLoop.h"
+#include "support/TIdTextsTranslation.h"
+#include "support/TTestGameserverKey.h"
+
+using namespace velmo;
+using gamewindow::TMessageDialogController;
+using testsupport::waitUntil;
+
+namespace {
+
+/// The English texts the player reads, while it lives.
+class TEnglishTexts
+{
+public:
+    TEnglishTexts()
+    {
+        m_Loaded = m_Translator.load(testsupport::TIdTextsTranslation::englishTranslationFile());
+        QCoreApplication::installTranslator(&m_Translator);
+    }
+    ~TEnglishTexts() { QCoreApplication::removeTranslator(&m_Translator); }
+    bool isLoaded() const { return m_Loaded; }
+
+private:
+    QTranslator m_Translator;
+    bool m_Loaded = false;
+};
+
+struct TUnreadableOptionsCase
+{
+    const char *m_Label;
+    QByteArray m_File;
+    std::vector<QString> m_Says;
+    QString m_DoesNotSay;
+};
+
+void PrintTo(const TUnreadableOptionsCase &c, std::ostream *os)
+{
+    *os << c.m_Label;
+}
+
+// A hotkey whose chat text is longer than the client allows; everything else in the file is fine.
+QByteArray optionsWithOneOverlongChatHotkey()
+{
+    return QByteArray(R"({"clientOptionsVersion": 5,
+        "hotkeyOptions": {"hotkeySets": {"Mine": {"chatOff": [
+            {"keysequence": "F1", "actionsetting": {"chatText": ")") +
+           QByteArray(256, 'x') + R"("}},
+            {"keysequence": "F2", "actionsetting": {"action": "Copy"}}]}}},
+        "chatOptions": {"openChannels": [7]}})";
+}
+
+class TGameClientUnreadableOptionsTest : public clienttest::TClientInWindowTest,
+                                         public ::testing::WithParamInterface<TUnreadableOptionsCase>
+{
+};
+
+// The start-up dialog says what became of the user's settings and where the file as it was is kept.
+TEST_P(TGameClientUnreadableOptionsTest, StartUpDialogSaysWhatWasLostAndWhereTheFileIsKept)
+{
+    const TEnglishTexts english;
+    ASSERT_TRUE(english.isLoaded());
+    m_Layout.writeFile(QStringLiteral("conf/clientoptions.json"), GetParam().m_File);
+    m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
+    startClient(testsupport::loopbackConfigIni());
+
+    auto *popup = m_pClient->findChild<TMessageDialogController *>(); // the only dialog the client parents
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getDialogItem(), nullptr);
+    EXPECT_EQ(popup->getDialogItem()->property("caption").toString(), "Invalid Configuration");
+    const QString message = popup->getDialogItem()->property("message").toString();
+    for (const QString &said : GetParam().m_Says) {
+        EXPECT_TRUE(message.contains(said)) << "missing \"" << said.toStdString() << "\" in:\n" << message.toStdString();
+    }
+    EXPECT_FALSE(message.contains(GetParam().m_DoesNotSay)) << message.toStdString();
+    const QStringList kept = QDir(m_Layout.path(QStringLiteral("conf")))
+                                 .entryList({QStringLiteral("clientoptions.json.broken-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptPath = QDir::toNativeSeparators(m_Layout.path(QStringLiteral("conf/") + kept.front()));
+    EXPECT_TRUE(message.endsWith(QStringLiteral("The file as it was is kept as %1.").arg(keptPath)))
+        << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TGameClientUnreadableOptionsTest,
+    ::testing::Values(
+        TUnreadableOptionsCase{"no JSON at all",
+                               "{ \"graphicsOptions\": ",
+                               {"Unable to load client options, file might be corrupted",
+                                "Default settings are used instead."},
+                               "were dropped"},
+        TUnreadableOptionsCase{"one hotkey that cannot be read",
+                               optionsWithOneOverlongChatHotkey(),
+                               {"Some hotkeys in the client's configuration could not be read and were dropped:\n"
+                                "F1: Hotkey chat text is too long.\n"
+                                "Every other setting was kept."},
+                               "Default settings"}));
+
+// A key in config.ini with a digit lost while copying it in.
+class TGameClientMistypedServerKeyTest : public clienttest::TGameClientLoginTest
+{
+protected:
+    TGameClientMistypedServerKeyTest()
+        : TGameClientLoginTest(true, testsupport::TTestGameserverKey::modulus().toHex().chopped(1))
+    {
+    }
+};
+
+// No retry can mend the configuration: the error is shown at once and names the setting.
+TEST_F(TGameClientMistypedServerKeyTest, UnusableKeyIsShownAtOnceNamingTheSettingWithoutRetries)
+{
+    const TEnglishTexts english;
+    ASSERT_TRUE(english.isLoaded());
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+    characterList->loginCharacterByName("Tester");
+
+    const auto connecting = m_pClient->getConnectingDialog();
+    bool retried = false;
+    TMessageDialogController *shown = nullptr;
+    // Well within the first reconnection wait.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto &open = gamewindow::instances::DialogStack->getDialogs();
+            for (const auto *dialog : open) {
+                retried = retried || dynamic_cast<const gamewindow::TWaitDialogController *>(dialog) != nullptr;
+            }
+            shown = open.empty() ? nullptr : dynamic_cast<TMessageDialogController *>(open.back());
+            return shown && shown != connecting.get() && shown->getDialogItem();
+        },
+        900));
+    EXPECT_FALSE(retried);
+    const QString message = shown->getDialogItem()->property("message").toString();
+    EXPECT_TRUE(message.contains("The setting [NETWORK] gameserverRsaModulus in config.ini must hold its modulus as "
+                                 "256 hexadecimal digits"))
+        << message.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+    EXPECT_FALSE(isShown(connecting));
+
+    testsupport::processEventsFor(1500); // longer than the first reconnection wait
+    EXPECT_EQ(gamewindow::instances::DialogStack->getDialogs().back(), shown) << "nothing follows it";
+    EXPECT_EQ(m_Server.connectionCount(), 0);
+    shown->onDialogReturnKeyPressed();
+    EXPECT_TRUE(waitUntil([&] { return isShown(characterList); })) << "OK leads to the character list";
+}
+
+} // namespace
