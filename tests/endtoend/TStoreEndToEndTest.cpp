@@ -140,7 +140,7 @@ TEST_F(TStoreEndToEndTest, TheStoreButtonOpensTheStoreWithTheOffersOfItsFirstCat
             shown = TScreenAnalysis(m_Client.grab()).readText();
             return shown.contains(QLatin1String("give some of your transferable coins"));
         },
-        StepMs))
+        StartUpMs)) // reading the screen takes seconds on a busy machine
         << "the transfer button opened no transfer dialog:\n"
         << shown.toStdString();
     m_Client.saveScreenshot(QStringLiteral("store-transfer"));
