@@ -18,6 +18,7 @@
 #include <QSize>
 #include <QStringList>
 #include "LocalWorldPlayer.h"
+#include "QmlWarnings.h"
 #include "TClientProcess.h"
 #include "TFrameMeter.h"
 #include "localworld/TLocalWorld.h"
@@ -150,5 +151,13 @@ int main(int argc, char **argv)
     const int steps = endtoend::walkBackAndForth(client, world, settings.m_Seconds * 1000);
     print("client, walking", meter.figures(), bare, settings.m_Compare);
     std::printf("(%d steps walked)\n", steps);
+
+    // A client that warns is measured with a fault in it: its figures are not to be trusted.
+    client.stop();
+    const QStringList warnings = endtoend::qmlWarnings(client.readLog());
+    if (!warnings.isEmpty()) {
+        std::fprintf(stderr, "the client logged warnings:\n%s\n", qPrintable(warnings.join(QLatin1Char('\n'))));
+        return 1;
+    }
     return 0;
 }

@@ -282,16 +282,27 @@ ColumnLayout {
                     selection.select(currentRow)
                 }
             }
-            // HACK: the column header takes no room while the page is hidden, as it is under the
-            // popup that records a key; the table then moves its rows up by the header's height
-            // and does not move them back when the header returns, so it would show again a row
-            // further down. It comes back where it was when it was hidden; the view itself keeps a
-            // position it is given within its rows, so rows that became fewer meanwhile leave no
-            // space below the last one.
+            // The column header takes no room while the page is hidden under the popup that
+            // records a key, and the table moves its rows up by the header's height without moving
+            // them back when the header returns: it would show again a row further down. So it
+            // goes back to where it was when it was hidden. At its top the table rests above its
+            // first row, by the header's height, and the header is gone before the table hears
+            // that it is hidden: the place kept is the last one it had while it was shown. The view
+            // itself keeps a place it is given within its rows, so rows that became fewer meanwhile
+            // leave no space below the last one.
+            property real contentYWhileShown: 0
             property var contentYWhenHidden: undefined
+            Connections {
+                target: hotkeyTableView.flickableItem
+                function onContentYChanged() {
+                    if (hotkeyTableView.visible) {
+                        hotkeyTableView.contentYWhileShown = hotkeyTableView.flickableItem.contentY
+                    }
+                }
+            }
             onVisibleChanged: {
                 if (!visible) {
-                    contentYWhenHidden = flickableItem.contentY
+                    contentYWhenHidden = contentYWhileShown
                 } else if (contentYWhenHidden !== undefined) {
                     flickableItem.contentY = contentYWhenHidden
                     contentYWhenHidden = undefined

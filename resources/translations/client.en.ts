@@ -81,7 +81,7 @@
     </message>
     <message id="activate_whitelist_list">
         <source>activate_whitelist_list</source>
-        <translation>Hear only the players on this list</translation>
+        <translation>Never ignore the players on this list</translation>
     </message>
     <message id="add">
         <source>add</source>
@@ -1407,7 +1407,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="game_server_not_responding_delay">
         <source>game_server_not_responding_delay</source>
-        <translation>Waiting for an answer</translation>
+        <translation>Waiting for an answer: %1 left</translation>
     </message>
     <message id="gamefiles_wait_text">
         <source>gamefiles_wait_text</source>
@@ -2607,7 +2607,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="login_wait_delay">
         <source>login_wait_delay</source>
-        <translation>Next attempt in:</translation>
+        <translation>Next attempt in %1</translation>
     </message>
     <message id="login_wait_please_wait">
         <source>login_wait_please_wait</source>

@@ -77,7 +77,7 @@ protected:
 };
 
 // The store's answer opens the dialog, and the dialog at once asks for the offers of the first
-// category, which it lists.
+// category, which it lists; its transfer button answers.
 TEST_F(TStoreEndToEndTest, TheStoreButtonOpensTheStoreWithTheOffersOfItsFirstCategory)
 {
     ASSERT_TRUE(m_Client.start(m_World.configIni()));
@@ -123,6 +123,27 @@ TEST_F(TStoreEndToEndTest, TheStoreButtonOpensTheStoreWithTheOffersOfItsFirstCat
     }
     EXPECT_FALSE(text.contains(QLatin1String("coil of rope"))) << "the offers of another category are listed:\n"
                                                                << text.toStdString();
+
+    // The coins the world gives the player are enough to give some away: the transfer button
+    // opens the dialog for it. The button cuts its picture to its own size: the middle is found.
+    const QImage transferButton(QStringLiteral(":") + PackRoot +
+                                QStringLiteral("/images/skin/classic/button-transfercoins-up.png"));
+    const QRect inner = transferButton.rect().adjusted(transferButton.width() / 4, transferButton.height() / 4,
+                                                        -transferButton.width() / 4, -transferButton.height() / 4);
+    const QRect transfer = TScreenAnalysis(*settled).find(transferButton.copy(inner), settled->rect());
+    ASSERT_TRUE(transfer.isValid()) << "no transfer button in the store";
+    ASSERT_TRUE(m_Client.click(transfer.center()));
+    QString shown;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            // Read as it is: the blinking cursor in the name field never lets the dialog hold still.
+            shown = TScreenAnalysis(m_Client.grab()).readText();
+            return shown.contains(QLatin1String("give some of your transferable coins"));
+        },
+        StartUpMs)) // reading the screen takes seconds on a busy machine
+        << "the transfer button opened no transfer dialog:\n"
+        << shown.toStdString();
+    m_Client.saveScreenshot(QStringLiteral("store-transfer"));
 }
 
 } // namespace

@@ -352,19 +352,25 @@ TestCase {
 
     // A refresh comes after a recorded key (the row whose key cell was clicked made current, as
     // the controller does, and kept as the one being edited) or after any other change.
+    // At its top the table rests above its first row, by the height of the column header.
     function test_aRefreshKeepsTheScrollPosition_data() {
-        return [ { tag: "no row selected", place: "" },
-                 { tag: "a key recorded for the top row shown", place: "top" },
-                 { tag: "a key recorded for the bottom row shown", place: "bottom" } ]
+        return [ { tag: "no row selected", place: "", scrolled: true },
+                 { tag: "a key recorded for the top row shown", place: "top", scrolled: true },
+                 { tag: "a key recorded for the bottom row shown", place: "bottom", scrolled: true },
+                 { tag: "no row selected, the table at its top", place: "", scrolled: false },
+                 { tag: "a key recorded for the top row, the table at its top", place: "top", scrolled: false } ]
     }
     function test_aRefreshKeepsTheScrollPosition(data) {
         var rows = chatRows(60)
         var page = openPage(rows)
         var view = table(page)
         var flickable = view.flickableItem
-        flickable.contentY = 300
+        if (data.scrolled) {
+            flickable.contentY = 300
+        }
         waitForRendering(page)
         var position = flickable.contentY
+        var topRow = rowShownAt(view, "top")
         var recorded = -1
         if (data.place !== "") {
             // The first row wholly below the column header, or the last one wholly shown.
@@ -388,6 +394,7 @@ TestCase {
         page.hotkeyActionsModel = rebuilt
         waitForRendering(page)
         compare(flickable.contentY, position)
+        compare(rowShownAt(view, "top"), topRow)
         compare(view.rowCount, 60)
         compare(PlayerInput.selectedRows(view), recorded >= 0 ? [recorded] : [])
     }

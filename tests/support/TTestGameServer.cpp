@@ -69,7 +69,7 @@ QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeed
         .u8(0)
         .u8(0)
         .str("http://127.0.0.1/store/")
-        .u16(0);
+        .u16(CoinPacketSize);
 }
 
 quint16 TTestGameServer::port() const

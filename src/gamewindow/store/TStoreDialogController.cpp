@@ -433,7 +433,9 @@ void TStoreDialogController::requestTransferCredits()
         }
         const store::TStoreCredits transferable = m_pStoreStorage->getBalance().m_TransferableCredits;
         const store::TStoreCredits packetSize = m_pStoreStorage->getCreditPacketSize();
-        if (transferable >= packetSize) {
+        // The transfer dialog takes no gift it could not offer (a packet size of 0 from the
+        // server), and the click must still answer.
+        if (TTransferCreditsDialogController::canTransfer(transferable, packetSize)) {
             m_pTransferCreditsDialog->showDialog(transferable, packetSize);
         } else {
             m_pMessageDialog->showMessage(qtTrId("store_not_enough_coins_for_transfer_caption"),

@@ -274,6 +274,18 @@ TEST_F(TStoreDialogControllerTest, ATransferNeedsAtLeastOneCoinPacket)
     EXPECT_TRUE(note().isEmpty());
 }
 
+// The server may name no packet size at all: the click then answers with the note, where the
+// transfer dialog would open nothing.
+TEST_F(TStoreDialogControllerTest, ATransferClickWithoutAPacketSizeShowsTheNote)
+{
+    m_pStorage->setCreditPacketSize(0);
+    m_pController->showDialog();
+    m_pStorage->setBalance({250, 100, true});
+    m_pController->requestTransferCredits();
+    EXPECT_FALSE(isShown(*m_pController->getTransferCreditsDialog()));
+    EXPECT_EQ(note(), QStringList({"store_not_enough_coins_for_transfer_caption", "store_not_enough_coins_for_transfer"}));
+}
+
 TEST_F(TStoreDialogControllerTest, HistoryPagesAreAskedForFourteenEntriesAtATime)
 {
     auto opened = testsupport::recordSignal<proto::GameclientMessageOpenTransactionHistory>(

@@ -45,10 +45,7 @@ protected:
         QObject::connect(router, &game::TInternalGameActionRouter::publishGameActionInternal, m_pWebPages.get(),
                          &input::TOpenWebsiteGameActionHandler::handleGameAction);
         m_pController->connectToGameSession(m_pSession);
-        // The login names the smallest coin gift: its last two bytes.
-        QByteArray login = TTestGameServer::loginSuccessMessage();
-        login.chop(2);
-        logIn(login + TWire{}.u16(25).data());
+        logIn(TTestGameServer::loginSuccessMessage());
     }
     void TearDown() override
     {
