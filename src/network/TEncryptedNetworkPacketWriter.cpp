@@ -44,6 +44,11 @@ void TEncryptedNetworkPacketWriter::writeEncryptedPacket()
     m_pOutgoingBuffer->seek(0);
     const QByteArray message = m_pOutgoingBuffer->readAllBytes();
     m_pOutgoingBuffer->discardReadBytes();
+    // A session that has ended still hears its controllers say goodbye (a dialog closed as the
+    // session goes); with the socket closed there is nobody to tell, and writing would only warn.
+    if (!m_pSocketWriter->isOpen()) {
+        return;
+    }
 
     const bool encrypted = m_pEncryptionState->isEncryptionEnabled();
     // Checked before anything changes: a length field holding only the low bits would make

@@ -17,6 +17,7 @@
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 #include "support/TIdTextsTranslation.h"
+#include "support/TLogCapture.h"
 #include "support/TTestGameserverKey.h"
 
 using namespace velmo;
@@ -127,6 +128,7 @@ TEST_F(TGameClientMistypedServerKeyTest, UnusableKeyIsShownAtOnceNamingTheSettin
 {
     const TEnglishTexts english;
     ASSERT_TRUE(english.isLoaded());
+    const testsupport::TLogCapture log;
     m_LoginService.setDefaultResponse({200, loginAnswer()});
     m_pClient->getGameWindowController()->loginPressed("tester", "secret");
     auto *characterList = m_pClient->getCharacterSelection().get();
@@ -160,6 +162,7 @@ TEST_F(TGameClientMistypedServerKeyTest, UnusableKeyIsShownAtOnceNamingTheSettin
     EXPECT_EQ(m_Server.connectionCount(), 0);
     shown->onDialogReturnKeyPressed();
     EXPECT_TRUE(waitUntil([&] { return isShown(characterList); })) << "OK leads to the character list";
+    EXPECT_EQ(log.warnings().filter("device not open"), QStringList()) << "nothing is written to the closed socket";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "network/TEncryptedNetworkPacketWriter.h"
 #include "network/TUnencryptedRawMessageStream.h"
 #include "TFakeEncryptionState.h"
+#include "support/TLogCapture.h"
 
 using namespace velmo::network;
 using velmo::network::test::TFakeEncryptionState;
@@ -60,6 +61,20 @@ TEST_F(TEncryptedNetworkPacketWriterTest, anUnencryptedFrameShouldCarryTheMessag
               (QList<QByteArray>{QByteArray::fromHex("05006a006a0069"), QByteArray::fromHex("070027014d02616263")}));
     EXPECT_EQ(m_pOutgoing->size(), 0);
     EXPECT_FALSE(m_pState->m_EncryptionEnabled);
+}
+
+TEST_F(TEncryptedNetworkPacketWriterTest, aMessageAfterTheConnectionClosedShouldBeDroppedQuietly)
+{
+    // A controller that closes its dialog as the session goes still sends its goodbye.
+    m_pSocket->close();
+    velmo::testsupport::TLogCapture log;
+    send("\x69");
+    EXPECT_EQ(log.warnings(), QStringList());
+    EXPECT_EQ(m_pOutgoing->size(), 0);
+
+    m_pSocket->open(QIODevice::ReadWrite);
+    send("abc");
+    EXPECT_EQ(takeFrames(), QList<QByteArray>{QByteArray::fromHex("070027014d02616263")});
 }
 
 TEST_F(TEncryptedNetworkPacketWriterTest, armingShouldSendTheNextFrameInTheClearAndEncryptEveryLaterOne)
