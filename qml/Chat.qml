@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQml 2.8
 import QtQuick.Layouts 1.2
 import QtQuick.Controls 1.4
 import com.dunmark.qmlcomponents 1.0
@@ -96,8 +97,6 @@ FocusScope {
 
                             leftMargin: VelmoStyle.chatTextToFrameMargin
                             rightMargin: VelmoStyle.chatTextToFrameMargin
-                            // A few lines sit at the bottom, next to the input row.
-                            topMargin: Math.max(0, height - contentHeight)
                             clip: true
                             cacheBuffer: height + 200
                             model: chatRoot.chatChannelModel
@@ -132,6 +131,17 @@ FocusScope {
                                     chatRoot.chatChannelModel.setAutoScrollToEnd(atYEnd)
                                 }
                                 lastAtYEnd = atYEnd
+                            }
+
+                            // A few lines sit at the bottom, next to the input row. The list's
+                            // content height is only estimated from the lines it has made, and a
+                            // new margin makes other ones: the margin follows once that settled
+                            // instead of reading its own result.
+                            Binding {
+                                target: chatList
+                                property: "topMargin"
+                                value: Math.max(0, chatList.height - chatList.contentHeight)
+                                delayed: true
                             }
 
                             Timer {

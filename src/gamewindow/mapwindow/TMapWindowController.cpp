@@ -149,6 +149,7 @@ TMapWindowController::TMapWindowController(
 
 TMapWindowController::~TMapWindowController()
 {
+    QObject::disconnect(m_ContextMenuClosedConnection);
     if (m_pMapWindowPane) {
         m_pMapWindowPane->setProperty("mapWindowController", QVariant::fromValue<QObject *>(nullptr));
     }
@@ -544,10 +545,34 @@ void TMapWindowController::onMapWindowClicked(int MouseX, int MouseY, int MouseB
 void TMapWindowController::showWorldMapContextMenu(const TGameActionList &Actions)
 {
     const TGameActionList menu = selectContextMenuGameActions(WorldMapContextMenuTypes, Actions);
-    if (!menu.empty() && instances::ContextMenu) {
-        instances::ContextMenu->showContextMenuForGameActions(menu, MouseInputLocationWorldMap,
-                                                              m_pMouseInputToGameActionConverter);
+    const auto pMenu = instances::ContextMenu;
+    if (menu.empty() || !pMenu) {
+        return;
     }
+    pMenu->showContextMenuForGameActions(menu, MouseInputLocationWorldMap, m_pMouseInputToGameActionConverter);
+    if (pMenu->isMouseShieldVisible() && !m_ContextMenuClosedConnection) {
+        m_ContextMenuClosedConnection = connect(pMenu.get(), &TContextMenuController::contextMenuClosed, this,
+                                                &TMapWindowController::onWorldMapContextMenuClosed);
+    }
+}
+
+void TMapWindowController::onWorldMapContextMenuClosed()
+{
+    QObject::disconnect(m_ContextMenuClosedConnection);
+    m_ContextMenuClosedConnection = {};
+    runDialogSlot("Following the mouse after the map's context menu", [this] {
+        // The menu's shield took the hover from the map, and the map hears of the mouse again
+        // only once it moves: until then the frame would stay where the menu was opened.
+        if (!m_pMapWindowItem || !m_pMapWindowItem->contains(m_pMapWindowItem->mapFromGlobal(QCursor::pos()))) {
+            return;
+        }
+        onMapWindowEntered();
+        if (m_HighlightMouseTarget) {
+            // Bare ground names no creature; the one under the mouse, if any, is framed again.
+            clearCreatureHighlight();
+        }
+        updateMouseTarget();
+    });
 }
 
 void TMapWindowController::onMapWindowStartDrag(int MouseX, int MouseY)

@@ -116,6 +116,7 @@ private:
     /// Takes the frame off the creature that the mouse last rested on: nothing else will while
     /// the map no longer names the creature under the mouse.
     void clearCreatureHighlight();
+    void onWorldMapContextMenuClosed();
     /// The update requests of the world map, its light map and its numbers.
     bool requestMapUpdates();
 
@@ -145,6 +146,7 @@ private:
     bool m_AntialiasingActive = false;
     bool m_ShowNumericalEffects = true;
     bool m_LenshelpShown = false;
+    QMetaObject::Connection m_ContextMenuClosedConnection;
     /// The general option "highlightMouseTarget" as last seen.
     bool m_HighlightMouseTarget = true;
     QPointer<QQuickWindow> m_pWindow;

@@ -1,5 +1,6 @@
 #include <QMouseEvent>
 #include "TChatConsoleViewFixture.h"
+#include "support/TLogCapture.h"
 
 namespace velmo::gamewindow {
 namespace {
@@ -169,6 +170,45 @@ TEST_F(TChatConsoleViewTest, theListShouldFillFromTheBottomAndFollowNewLinesOnly
     m_pChat->setHeight(250);
     EXPECT_TRUE(waitUntil([&] { return entry(66) && qAbs(bottomOf(entry(66)) - bottomOf(list())) <= 1; }))
         << "a resize at the end keeps the newest line in view";
+}
+
+TEST_F(TChatConsoleViewTest, aFullTabSwitchedAwayAndBackShouldShowItsEndWithoutAWarning)
+{
+    testsupport::TLogCapture log;
+    // Lines with their time, as the client shows them, of many lengths: some wrap, so the
+    // lines are of different heights.
+    config::TMessagesOptions messages;
+    messages.assign(*m_pOptions->getMessagesOptions());
+    messages.setShowTimestampsInConsole(true);
+    m_pOptions->setMessagesOptions(messages);
+    for (int line = 0; line < 60; ++line) {
+        const QString text = QStringLiteral("Wanderer [1]: ") + QStringLiteral("word ").repeated(line % 40);
+        localChat().addEntry(chat::TChatEntry(QDateTime::currentDateTime(), Qt::white, text));
+    }
+    startController(chat::TChatModeManager::ChatModeOn);
+    const auto conversation = openConversations(1).front();
+    const auto local = m_pSession->m_pChatChannelStorage->findChannel(
+        std::make_shared<chat::TLocalChatChannelIdentifier>());
+    // Console heights from a lower pane at its least to a tall one.
+    for (const int height : {110, 137, 163, 200, 400}) {
+        SCOPED_TRACE(height);
+        m_pChat->setHeight(height);
+        for (int round = 0; round < 2; ++round) {
+            makeCurrent(conversation);
+            ASSERT_TRUE(waitUntil([&] { return listCount() == 0; }));
+            testsupport::processEventsFor(20);
+            makeCurrent(local);
+            ASSERT_TRUE(waitUntil([&] { return listCount() == 60; }));
+            ASSERT_TRUE(waitForListAtEnd());
+            ASSERT_TRUE(waitForSecondScrollToEnd());
+            EXPECT_TRUE(waitUntil([&] {
+                return entry(59) && qAbs(entry(59)->mapToScene(QPointF(0, entry(59)->height())).y() -
+                                         list()->mapToScene(QPointF(0, list()->height())).y()) <= 1;
+            })) << "the newest line ends the list";
+        }
+    }
+    const QStringList fromFiles = log.warnings().filter(QStringLiteral("qrc:/"));
+    EXPECT_TRUE(fromFiles.isEmpty()) << fromFiles.join('\n').toStdString();
 }
 
 TEST_F(TChatConsoleViewTest, aTutorialMarkerShouldLieOverItsKeywordUntilItIsRemoved)

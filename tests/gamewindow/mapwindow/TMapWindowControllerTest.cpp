@@ -321,6 +321,40 @@ TEST_F(TMapWindowControllerTest, theCreatureUnderTheMouseLosesItsFrameWhenTheHig
     EXPECT_EQ(pPlayer->getFrameColors(), QList<QColor>{Qt::white});
 }
 
+TEST_F(TMapWindowControllerTest, aClosedContextMenuLeavesTheFrameOnTheCreatureUnderTheMouseOrOnNone)
+{
+    testsupport::TPointerRestore pointer;
+    m_pMapper->selectControlScheme(config::ControlSchemeLegacy);
+    connectPlayedSession();
+    routeToSession();
+    const auto pPlayer = m_pSession->getPlayerCreature().lock();
+    ASSERT_NE(pPlayer, nullptr);
+    const QPoint character = fieldCentre(100, 100);
+    const QPoint ground = fieldCentre(96, 97);
+    struct TCase
+    {
+        const char *m_Description;
+        QPoint m_OpenedAt;
+        QPoint m_ClosedAt;
+        QList<QColor> m_Frame;
+    };
+    for (const TCase &test : {TCase{"opened on bare ground, closed over the character", ground, character, {Qt::white}},
+                              TCase{"opened on the character, closed over bare ground", character, ground, {}}}) {
+        SCOPED_TRACE(test.m_Description);
+        m_pController->onMapWindowEntered();
+        hoverFrame(test.m_OpenedAt);
+        click(test.m_OpenedAt, Qt::RightButton);
+        ASSERT_TRUE(m_pContextMenu->isMouseShieldVisible());
+        // The menu's shield takes the hover, so the pane's mouse area reports the map as left.
+        m_pController->onMapWindowExited();
+        // The player chooses an entry elsewhere, or clicks beside the menu, and holds still.
+        QCursor::setPos(m_Window.mapToGlobal(m_pMapWindow->mapToScene(test.m_ClosedAt).toPoint()));
+        m_pContextMenu->onRequestClose();
+        frame();
+        EXPECT_EQ(pPlayer->getFrameColors(), test.m_Frame);
+    }
+}
+
 TEST_F(TMapWindowControllerTest, lensHelpFollowsTheMouseAndHidesOnceOverBareGround)
 {
     testsupport::TPointerRestore pointer;
