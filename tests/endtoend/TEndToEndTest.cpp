@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QResource>
+#include "LocalWorldPlayer.h"
 #include "TClientProcess.h"
 #include "TScreenAnalysis.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
@@ -658,6 +659,59 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
     ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(3, 2).center()));
     ASSERT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(GoPath); }, StartUpMs))
         << "a click on the live map does not walk";
+}
+
+// At the window's first size only one sidebar fits, so the buttons that open and close one more
+// are disabled. With the map pane dragged as tall as it goes, the map reaches under them: a click
+// on either must not walk the character to the field beneath.
+TEST_F(TEndToEndTest, AClickOnADisabledSidebarButtonDoesNotWalkToTheFieldBeneath)
+{
+    m_World.setAmbientActivity(false);
+    ASSERT_TRUE(m_Client.start(m_World.configIni()));
+    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+    ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World)) << "the character is not logged in";
+    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+    const TScreenAnalysis screen(m_Client.grab());
+    ASSERT_EQ(screen.image().size(), QSize(800, 600));
+
+    // The buttons stand at the top, left of the sidebars.
+    const QRect top(0, 0, screen.image().width(), screen.image().height() / 4);
+    const QImage add = packPicture(QStringLiteral("/images/button-sidebar-add-disabled.png"));
+    const QImage remove = packPicture(QStringLiteral("/images/button-sidebar-remove-disabled.png"));
+    ASSERT_FALSE(add.isNull() || remove.isNull()) << "the graphics pack has no disabled sidebar buttons";
+    const QRect addButton = screen.find(add, top);
+    ASSERT_TRUE(addButton.isValid()) << "no disabled add button";
+    const QRect removeButton = screen.find(remove, top.adjusted(0, addButton.bottom() + 1, 0, 0));
+    ASSERT_TRUE(removeButton.isValid()) << "no disabled remove button";
+
+    // The split view's handle lies just below the map's frame; dragged to the bottom, the map
+    // grows as wide as its pane.
+    const QRect before = mapOf(screen).area();
+    ASSERT_TRUE(m_Client.drag(QPoint(before.center().x(), before.bottom() + 6), QPoint(before.center().x(), 590)));
+    QRect map;
+    ASSERT_TRUE(waitForFrame(
+        [&](const TScreenAnalysis &frame) {
+            map = mapOf(frame).area();
+            return map.right() > addButton.left() + 4;
+        },
+        nullptr, StepMs))
+        << "the map does not reach under the buttons";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::consoleArea));
+    m_Client.saveScreenshot(QStringLiteral("disabled-sidebar-buttons"));
+
+    const shared::TCoordinate start = m_World.player().m_Position;
+    for (const QRect &button : {addButton, removeButton}) {
+        const int beforeClick = m_World.gameServer().clientMessages().size();
+        // On the part of the button that lies over the map.
+        const QPoint where(std::min(button.center().x(), map.right() - 2), button.center().y());
+        ASSERT_TRUE(m_Client.click(where));
+        // A path would be on its way at once, its first step well within a step's time.
+        testsupport::processEventsFor(2 * TLocalWorld::StepMs);
+        EXPECT_FALSE(typesSince(beforeClick).contains(GoPath))
+            << "the click at " << where.x() << "," << where.y() << " walks";
+        EXPECT_TRUE(m_World.player().m_Position == start) << "the character stepped";
+    }
 }
 
 } // namespace
