@@ -65,11 +65,7 @@ void TMinimapTileStorage::setFieldData(const worldmap::TWorldMapCoordinate &Fiel
     const TMinimapTileID tileID = minimapTileIDFromCoordinate(Field);
     ensureTileLoaded(tileID);
     m_Tiles.at(tileID)->setColorAndWaypointCost(Field, Color, WaypointCost, NotWalkable);
-    if (Blocked) {
-        m_BlockedFields.insert(Field);
-    } else {
-        m_BlockedFields.erase(Field);
-    }
+    setBlocked(Field, Blocked);
     m_WaypointCosts[Field] = NotWalkable ? TMinimapTile::NotWalkableWaypointCost : WaypointCost;
 }
 
@@ -85,7 +81,12 @@ void TMinimapTileStorage::updateBlockedField(const worldmap::TWorldMapCoordinate
     if (!data) {
         return;
     }
-    if (data->m_Avoid) {
+    setBlocked(Field, data->m_Avoid);
+}
+
+void TMinimapTileStorage::setBlocked(const worldmap::TWorldMapCoordinate &Field, bool Blocked)
+{
+    if (Blocked) {
         m_BlockedFields.insert(Field);
     } else {
         m_BlockedFields.erase(Field);

@@ -71,6 +71,7 @@ Q_SIGNALS:
 private:
     /// Whether the field can be entered now, as the world map judges it after any change of its stack.
     void updateBlockedField(const worldmap::TWorldMapCoordinate &Field);
+    void setBlocked(const worldmap::TWorldMapCoordinate &Field, bool Blocked);
     /// Hands the tile to the disk and forgets it and its waypoint costs; returns the next entry.
     TMinimapTileMap::iterator saveAndDropTile(TMinimapTileMap::iterator Tile);
 
