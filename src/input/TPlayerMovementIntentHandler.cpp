@@ -29,6 +29,10 @@ namespace {
 constexpr quint8 Blocked = 1;
 constexpr quint16 NoGroundSpeed = 0;
 constexpr qint32 SnapBacksBeforeCancel = 4;
+/// How long after a step drawn ahead should have ended a stop still waits for the server to
+/// carry it out or refuse it. A server may drop that step with the rest of the path and say
+/// nothing; the player must not stand locked in place for that.
+constexpr shared::TMilliseconds StepAnswerTimeout{1000};
 /// Without the player's own tactics, those the world is entered with: secure mode on, the most
 /// peaceful PvP mode.
 constexpr bool EnteringSecureMode = true;
@@ -335,10 +339,35 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
     case 2:
         onWalkStart();
         Q_EMIT sendStop();
+        awaitStopAnswer();
         break;
     default:
         break;
     }
+}
+
+void TPlayerMovementIntentHandler::awaitStopAnswer()
+{
+    m_StepStateChanged = true;
+    Q_EMIT requestTimedCallback(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));
+}
+
+bool TPlayerMovementIntentHandler::endStopWait()
+{
+    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+        const shared::TMilliseconds due = m_NextStepAllowedAt + StepAnswerTimeout;
+        if (now() <= due) {
+            // The server carries out or refuses the step drawn ahead, unless the stop cut it.
+            m_StepStateChanged = true;
+            Q_EMIT requestTimedCallback(due + shared::TMilliseconds(1));
+            return false;
+        }
+        // Cut without a word: the player stands where the server last put it.
+        predictMove(0, 0);
+        m_PredictedDx = 0;
+        m_PredictedDy = 0;
+    }
+    return replan() == 1;
 }
 
 worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::expectedPosition() const
@@ -509,6 +538,11 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     m_StepStateChanged = false;
+    if (m_StopSentWaiting) {
+        // No answer to the stop may ever come: once the steps drawn ahead are settled, walk on
+        // towards the newest target.
+        return endStopWait();
+    }
     if (m_NextPathIndex < m_Path.size()) {
         stepAlongPath();
         return false;
@@ -547,6 +581,10 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         }
     }
     setLastKnownPosition(position);
+    if (m_StopSentWaiting) {
+        // A step the server carried out may be the answer the stop waits for.
+        awaitStopAnswer();
+    }
 }
 
 void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMapCoordinate &Position)

@@ -143,6 +143,10 @@ private:
     void requestMovement(qint32 Command);
     void sendPendingSteps();
     void onWalkStart();
+    /// After a stop: keeps looking at the steps drawn ahead until they are settled.
+    void awaitStopAnswer();
+    /// After a stop, once the player stands: true when a path to the newest target is to be sent.
+    bool endStopWait();
     void confirmStep(qint32 Dx, qint32 Dy);
     void showStatusText(const char *TextId);
     void clearTarget() { m_TargetX = 0; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -66,11 +67,14 @@ constexpr int RotateNorthSent = -1;
 constexpr int StopSent = -2;
 constexpr int CancelSent = -3;
 constexpr int PathSent = 100;
+/// A stop on its way to the server, among the steps.
+constexpr int StopToServer = -1;
 
 /// The player stands on (100, 100, 7) of a 50 x 20 field area of floor 7; the minimap knows
 /// the fields some way beyond it. The server is played by the test: it carries out every step
 /// sent, one every 50 ms, once the step has reached it after the answer delay, by moving the
-/// player creature on the map as the creature handler does; or it refuses every step.
+/// player creature on the map as the creature handler does; or it refuses every step. A stop
+/// drops the steps it has not carried out yet; it answers that with nothing, or with a snap back.
 class TPlayerMovementIntentHandlerTest : public ::testing::Test
 {
 protected:
@@ -119,13 +123,21 @@ protected:
             }
         });
         QObject::connect(&m_Handler, &H::sendRotateNorth, &m_Handler, [this] { m_Sent.push_back({now(), RotateNorthSent}); });
-        QObject::connect(&m_Handler, &H::sendStop, &m_Handler, [this] { m_Sent.push_back({now(), StopSent}); });
+        QObject::connect(&m_Handler, &H::sendStop, &m_Handler, [this] {
+            m_Sent.push_back({now(), StopSent});
+            m_ServerSteps.push_back({now() + m_AnswerDelay, StopToServer});
+        });
         QObject::connect(&m_Handler, &H::sendCancel, &m_Handler, [this] { m_Sent.push_back({now(), CancelSent}); });
         QObject::connect(&m_Handler, &H::publishGameAction, &m_Handler,
                          [this](const std::shared_ptr<IGameAction> &pAction) {
                              m_Published.push_back(pAction->getType());
                              m_PublishedActions.push_back(pAction);
                          });
+    }
+    void pressAndRelease(qint32 Direction)
+    {
+        intend(std::make_shared<TMovementIntentDirection>(Direction));
+        intend(std::make_shared<TMovementIntentStop>());
     }
     void sent(int Code, int /*Steps*/)
     {
@@ -139,6 +151,16 @@ protected:
     {
         while (now() < Until) {
             m_pClock->setMilliseconds(now() + 1);
+            const auto stop = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
+                return Message.second == StopToServer && now() >= Message.first;
+            });
+            if (stop != m_ServerSteps.end()) {
+                const bool cut = stop != m_ServerSteps.begin();
+                m_ServerSteps.erase(m_ServerSteps.begin(), stop + 1);
+                if (cut && m_SnapBackOnStop) {
+                    m_Handler.snapBack(0);
+                }
+            }
             if (!m_ServerSteps.empty() && now() >= m_NextServerMove && now() >= m_ServerSteps.front().first) {
                 static constexpr qint32 dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
                 static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
@@ -153,7 +175,7 @@ protected:
                                         m_ServerPosition.getZ()};
                     m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
                 }
-                m_NextServerMove = now() + 50;
+                m_NextServerMove = now() + m_ServerStepMs;
             }
             // As the session's frame does: the steps on the map advance, then walking goes on.
             m_pWorldMap->updateForNextFrame(shared::TMilliseconds(now()));
@@ -204,6 +226,8 @@ protected:
     qint64 m_NextServerMove = 0;
     qint64 m_AnswerDelay = 0;
     bool m_RefuseSteps = false;
+    bool m_SnapBackOnStop = false;
+    qint64 m_ServerStepMs = 50;
     TWorldMapCoordinate m_ServerPosition{100, 100, 7};
 };
 
@@ -422,6 +446,88 @@ TEST_F(TPlayerMovementIntentHandlerTest, movementActionsShouldStopFollowingUnles
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(m_Handler.currentIntent()->getType(), PlayerMovementIntentStop);
 }
+
+/// How the server answers a stop, how fast it walks and how late it reads: as fast as the client
+/// reckons, so that no step is drawn ahead when the stop is sent; slower, so that the stop cuts
+/// the step drawn ahead; or late, so that the step drawn ahead is carried out after the stop
+/// was sent.
+struct TStopAnswer
+{
+    const char *m_Name;
+    bool m_SnapBack;
+    qint64 m_ServerStepMs;
+    qint64 m_AnswerDelay;
+    bool m_DrawnAhead; ///< a step is drawn ahead of the server when the stop is sent
+};
+
+void PrintTo(const TStopAnswer &Answer, std::ostream *pStream)
+{
+    *pStream << Answer.m_Name;
+}
+
+class TStopAnswerTest : public TPlayerMovementIntentHandlerTest, public ::testing::WithParamInterface<TStopAnswer>
+{
+protected:
+    TStopAnswerTest()
+    {
+        m_SnapBackOnStop = GetParam().m_SnapBack;
+        m_ServerStepMs = GetParam().m_ServerStepMs;
+        m_AnswerDelay = GetParam().m_AnswerDelay;
+    }
+    /// A click on a field far east, and a second one south-east of the player while the
+    /// character is on its way.
+    void clickTwice()
+    {
+        intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(110, 100, 7), 1));
+        runUntil(120);
+        ASSERT_GT(m_ServerPosition.getX(), 100) << "under way";
+        ASSERT_LT(m_ServerPosition.getX(), 104);
+        ASSERT_EQ(m_pPlayer->getPosition() != m_ServerPosition, GetParam().m_DrawnAhead) << "a step drawn ahead";
+        intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(104, 106, 7), 1));
+        ASSERT_EQ(timesOf(StopSent).size(), 1u);
+    }
+};
+
+TEST_P(TStopAnswerTest, aSecondClickDuringAWalkShouldWalkThereAndTheKeysShouldStepAfterwards)
+{
+    clickTwice();
+    runUntil(3000);
+    EXPECT_EQ(m_ServerPosition, TWorldMapCoordinate(104, 106, 7));
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(104, 106, 7));
+
+    pressAndRelease(2);
+    runUntil(3500);
+    EXPECT_EQ(m_ServerPosition, TWorldMapCoordinate(105, 106, 7));
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(105, 106, 7));
+}
+
+TEST_P(TStopAnswerTest, anArrowKeyRightAfterTheSecondClickShouldStepFromWhereThePlayerIsShown)
+{
+    clickTwice();
+    const TWorldMapCoordinate shown = shownAt();
+    pressAndRelease(2);
+    runUntil(3000);
+    const TWorldMapCoordinate east(shown.getX() + 1, shown.getY(), shown.getZ());
+    EXPECT_EQ(m_ServerPosition, east);
+    EXPECT_EQ(shownAt(), east);
+
+    // Held, the key walks on.
+    intend(std::make_shared<TMovementIntentDirection>(4));
+    runUntil(3400);
+    intend(std::make_shared<TMovementIntentStop>());
+    runUntil(4000);
+    EXPECT_EQ(m_ServerPosition.getX(), east.getX());
+    EXPECT_GE(m_ServerPosition.getY(), east.getY() + 2);
+    EXPECT_EQ(shownAt(), m_ServerPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, TStopAnswerTest,
+    ::testing::Values(TStopAnswer{"silent", false, 50, 0, false}, TStopAnswer{"snapBack", true, 50, 0, false},
+                      TStopAnswer{"silentCuttingTheStepDrawnAhead", false, 80, 0, true},
+                      TStopAnswer{"snapBackCuttingTheStepDrawnAhead", true, 80, 0, true},
+                      TStopAnswer{"silentLate", false, 50, 30, true}, TStopAnswer{"snapBackLate", true, 50, 30, true}),
+    [](const ::testing::TestParamInfo<TStopAnswer> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace
 } // namespace velmo::input
