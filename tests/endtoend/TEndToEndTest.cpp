@@ -33,6 +33,7 @@ namespace {
 constexpr int QuitGame = 20;
 constexpr int GoPath = 100;
 constexpr int GoNorth = 101;
+constexpr int Stop = 105;
 constexpr int Talk = 150;
 
 // One blink of a tutorial mark's frame, out and in.
@@ -349,6 +350,18 @@ protected:
 
     QList<int> typesSince(int first) const { return m_World.gameServer().clientMessageTypes().mid(first); }
 
+    /// Starts the client and logs the Wanderer into the world with its creatures standing still,
+    /// up to the drawn game screen.
+    void enterStillWorldAsWanderer()
+    {
+        m_World.setAmbientActivity(false);
+        ASSERT_TRUE(m_Client.start(m_World.configIni()));
+        ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+        ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World)) << "the character is not logged in";
+        ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
+        ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+    }
+
     TLocalWorld m_World;
     endtoend::TClientProcess m_Client;
 };
@@ -661,17 +674,52 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         << "a click on the live map does not walk";
 }
 
+// The player changes their mind: a click six fields east, and while the character is on its way a
+// click four fields below it. The character goes there; then an arrow key steps and a click walks.
+TEST_F(TEndToEndTest, ASecondClickDuringAWalkLeadsThereAndKeysAndClicksWalkAfterwards)
+{
+    using Point = shared::TCoordinate;
+    ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
+
+    const Point start = m_World.player().m_Position;
+    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(6, 0).center()));
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position.getX() >= start.getX() + 2; }, StepMs))
+        << "the first click does not walk";
+    const int beforeSecondClick = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(0, 4).center()));
+    m_Client.saveScreenshot(QStringLiteral("second-click"));
+    // The view follows the character, so the field clicked lies four rows below it, a few fields
+    // east of the start.
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position.getY() == start.getY() + 4; }, StepMs))
+        << "the character does not turn to the second field";
+    testsupport::processEventsFor(3 * TLocalWorld::StepMs);
+    const Point second = m_World.player().m_Position;
+    EXPECT_TRUE(second.getX() > start.getX() && second.getX() < start.getX() + 6) << "ended at x " << second.getX();
+    EXPECT_EQ(second.getY(), start.getY() + 4);
+    EXPECT_TRUE(typesSince(beforeSecondClick).contains(Stop));
+    EXPECT_TRUE(typesSince(beforeSecondClick).contains(GoPath));
+    // Once the view has followed the character.
+    testsupport::processEventsFor(2 * TLocalWorld::StepMs);
+    m_Client.saveScreenshot(QStringLiteral("second-field"));
+
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Up")));
+    const Point north(second.getX(), second.getY() - 1, second.getZ());
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == north; }, StepMs)) << "the arrow key does not step";
+    testsupport::processEventsFor(2 * TLocalWorld::StepMs);
+
+    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(-3, -2).center()));
+    const Point third(north.getX() - 3, north.getY() - 2, north.getZ());
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == third; }, StepMs)) << "the last click does not walk";
+    testsupport::processEventsFor(2 * TLocalWorld::StepMs);
+    m_Client.saveScreenshot(QStringLiteral("after-second-click-walks"));
+}
+
 // At the window's first size only one sidebar fits, so the buttons that open and close one more
 // are disabled. With the map pane dragged as tall as it goes, the map reaches under them: a click
 // on either must not walk the character to the field beneath.
 TEST_F(TEndToEndTest, AClickOnADisabledSidebarButtonDoesNotWalkToTheFieldBeneath)
 {
-    m_World.setAmbientActivity(false);
-    ASSERT_TRUE(m_Client.start(m_World.configIni()));
-    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
-    ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World)) << "the character is not logged in";
-    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
-    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+    ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
     const TScreenAnalysis screen(m_Client.grab());
     ASSERT_EQ(screen.image().size(), QSize(800, 600));
 

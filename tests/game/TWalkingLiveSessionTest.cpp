@@ -24,6 +24,7 @@ using tools::TLocalWorld;
 using worldmap::TWorldMapCoordinate;
 
 constexpr int GoPath = 100;
+constexpr int Stop = 105;
 constexpr int SetTactics = 160;
 const TWorldMapCoordinate Start(100, 100, 7);
 const TWorldMapCoordinate EastOfStart(101, 100, 7);
@@ -241,6 +242,32 @@ TEST_F(TWalkingLiveSessionTest, aShortClickWalkBesideTheWayWalkedShouldGoStraigh
     walkByKeys({{east, 3}, {north, 9}, {east, 1}, {south, 1}});
     ASSERT_EQ(serverPosition(), TWorldMapCoordinate(104, 92, 7));
     clickAndWalkStraightTo({102, 93, 7});
+}
+
+// The player changes their mind while the character walks: a second click leads it to the second
+// field, and the keys and clicks walk on from there. The world answers the stop that cuts the
+// first path short with a snap back, as a server does.
+TEST_F(TWalkingLiveSessionTest, aSecondClickDuringAWalkShouldWalkThereAndLeaveKeysAndClicksWorking)
+{
+    int snapBacks = 0;
+    QObject::connect(m_pSession->getProtocolMessageQueue().get(), &protocol::TProtocolMessageQueue::receivedSnapBackMessage,
+                     m_pSession.get(), [&snapBacks] { ++snapBacks; });
+    publish(input::createTargetCoordinateMovementGameAction({107, 100, 7}, 1));
+    ASSERT_TRUE(framesUntil([this] { return serverPosition().getX() >= 102; }));
+    const int before = m_World.gameServer().clientMessages().size();
+    const TWorldMapCoordinate second(102, 105, 7);
+    publish(input::createTargetCoordinateMovementGameAction({second.getX(), second.getY(), second.getZ()}, 1));
+    ASSERT_TRUE(framesUntil(
+        [&] { return serverPosition() == second && player()->getPosition() == second && player()->allowsNextMovement(); },
+        10000))
+        << "the server has the player at " << serverPosition().getX() << "," << serverPosition().getY();
+    EXPECT_TRUE(m_World.gameServer().clientMessageTypes().mid(before).contains(Stop));
+    EXPECT_EQ(snapBacks, 1);
+    EXPECT_EQ(shownAt(), second);
+
+    const qint32 east = 2;
+    walkByKeys({{east, 1}});
+    clickAndWalkStraightTo({100, 102, 7});
 }
 
 } // namespace

@@ -361,7 +361,12 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
     } else if (type >= GoNorth && type <= GoNorthWest && type != Stop) {
         queueSteps({pathDirectionOfStepMessage(type)}, false);
     } else if (type == Stop) {
-        m_PendingSteps.clear();
+        // The rest of the path is dropped. The client may have drawn the player on the next of
+        // those steps already: a snap back tells it that the player stands where it last stood.
+        if (!m_PendingSteps.isEmpty()) {
+            m_PendingSteps.clear();
+            send(TWire{SnapBack}.u8(player().m_Direction));
+        }
     } else if (type == ClientTalk) {
         handleTalk(message);
     } else if (type == GetChannels) {
