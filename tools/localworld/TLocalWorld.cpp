@@ -541,6 +541,8 @@ void TLocalWorld::turnPlayer(quint8 direction)
     TWire turn{ChangeOnMap};
     turn.u16(NotOnMap).u32(PlayerId).u16(TurningCreature).u32(PlayerId).u8(direction).u8(1);
     send(turn);
+    static const char *const Directions[] = {"north", "east", "south", "west"};
+    Q_EMIT event(QStringLiteral("%1 turns %2").arg(QString::fromStdString(player().m_Name), QLatin1String(Directions[direction])));
 }
 
 void TLocalWorld::look(const QByteArray &message)
