@@ -20,6 +20,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "shared/TFileSystemHelper.h"
+#include "store/TStoreProtocolMessageHandler.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "worldmap/TWorldMapStorage.h"
 
@@ -42,20 +43,9 @@ protected:
     void SetUp() override
     {
         m_World.setAmbientActivity(false);
-        auto pMetaInfo = testsupport::testServerMetaInfo(m_World.gameServer());
-        pMetaInfo->m_LoginCredentials.m_AccountName = QString::fromLatin1(tools::TLocalWorld::AccountName);
-        pMetaInfo->m_LoginCredentials.m_SessionKey = sessionKeyOf(m_World);
-        pMetaInfo->m_Character.m_CharacterName = QString::fromLatin1(tools::TLocalWorld::Character);
-        ASSERT_FALSE(pMetaInfo->m_LoginCredentials.m_SessionKey.isEmpty());
-        m_pSession = std::make_shared<TLocalWorldSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
-                                                          testsupport::generatedAppearanceInstanceFactory(), m_pOptions,
-                                                          nullptr, nullptr);
-        m_pSession->initializeWithMetaInfo(pMetaInfo);
-        m_pSession->setMinimapStorages(m_pTiles, m_pMarkers);
-        m_pTiles->setWorldMapStorage(m_pSession->getWorldMapStorage());
-        m_pSession->handMovementIntentHandlerToLogin();
-        m_pSession->startGameserverLogin();
-        m_pSession->connectSession();
+        const QString sessionKey = sessionKeyOf(m_World);
+        ASSERT_FALSE(sessionKey.isEmpty());
+        m_pSession = startSession(m_World, sessionKey);
         const worldmap::TWorldMapCoordinate start(100, 100, 7);
         ASSERT_TRUE(framesUntil([&] { return player() && player()->getPosition() == start; }, 10000));
     }
@@ -64,6 +54,29 @@ protected:
         if (m_pSession) {
             m_pSession->disconnectSession();
         }
+    }
+
+    /// A live session of the world's character with the key, connecting as the client does
+    /// once the player has chosen the character. It keeps the store's picture address.
+    std::shared_ptr<TLocalWorldSession> startSession(const tools::TLocalWorld &world, const QString &sessionKey)
+    {
+        auto pMetaInfo = testsupport::testServerMetaInfo(world.gameServer());
+        pMetaInfo->m_LoginCredentials.m_AccountName = QString::fromLatin1(tools::TLocalWorld::AccountName);
+        pMetaInfo->m_LoginCredentials.m_SessionKey = sessionKey;
+        pMetaInfo->m_Character.m_CharacterName = QString::fromLatin1(tools::TLocalWorld::Character);
+        auto pSession = std::make_shared<TLocalWorldSession>(m_pFiles, testsupport::loadGeneratedAppearances(),
+                                                             testsupport::generatedAppearanceInstanceFactory(),
+                                                             m_pOptions, nullptr, nullptr);
+        pSession->initializeWithMetaInfo(pMetaInfo);
+        pSession->setMinimapStorages(m_pTiles, m_pMarkers);
+        m_pTiles->setWorldMapStorage(pSession->getWorldMapStorage());
+        QObject::connect(pSession->getStoreProtocolMessageHandler().get(),
+                         &store::TStoreProtocolMessageHandler::storeImageBaseUrlChanged,
+                         [this](const QUrl &url) { m_StoreImageBaseUrl = url; });
+        pSession->handMovementIntentHandlerToLogin();
+        pSession->startGameserverLogin();
+        pSession->connectSession();
+        return pSession;
     }
 
     /// The session key of the world's account, from its login service.
@@ -107,6 +120,7 @@ protected:
     std::shared_ptr<minimap::TMinimapTileStorage> m_pTiles = std::make_shared<minimap::TMinimapTileStorage>();
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
     std::shared_ptr<TLocalWorldSession> m_pSession;
+    QUrl m_StoreImageBaseUrl;
 };
 
 } // namespace velmo::game

@@ -1,5 +1,6 @@
 #include "TTestGameServer.h"
 #include <exception>
+#include <string>
 #include <QBuffer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -42,17 +43,19 @@ std::unique_ptr<shared::TIODeviceReader> readerOver(const QByteArray &bytes)
 
 } // namespace
 
-TTestGameServer::TTestGameServer(QObject *parent) : QObject(parent), m_pServer(new QTcpServer(this))
+TTestGameServer::TTestGameServer(QObject *parent, quint16 port) : QObject(parent), m_pServer(new QTcpServer(this))
 {
-    if (!m_pServer->listen(QHostAddress::LocalHost, 0)) {
-        throw std::runtime_error("the test game server cannot listen on 127.0.0.1");
+    if (!m_pServer->listen(QHostAddress::LocalHost, port)) {
+        throw std::runtime_error("the test game server cannot listen on 127.0.0.1 port " + std::to_string(port) + ": " +
+                                 m_pServer->errorString().toStdString());
     }
     connect(m_pServer, &QTcpServer::newConnection, this, &TTestGameServer::onNewConnection);
 }
 
 TTestGameServer::~TTestGameServer() = default;
 
-QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeedFormula formula, bool canReportBugs)
+QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeedFormula formula, bool canReportBugs,
+                                                const QString &storeImageBaseUrl)
 {
     return TWire{LoginSuccessType}
         .u32(playerCreatureId)
@@ -68,7 +71,7 @@ QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeed
         .u8(canReportBugs ? 1 : 0)
         .u8(0)
         .u8(0)
-        .str("http://127.0.0.1/store/")
+        .str(storeImageBaseUrl.toStdString())
         .u16(CoinPacketSize);
 }
 

@@ -36,7 +36,7 @@ struct TSpeedFormula
     qint32 m_C = 0;
 };
 
-/// A game server on 127.0.0.1 with an ephemeral port, for one client at a time. It reads the
+/// A game server on 127.0.0.1, for one client at a time. It reads the
 /// world line, sends the login challenge, reads the login message (checksum, RSA block with the
 /// test key), then speaks XTEA with the client's key. Tests script what it sends, read what it
 /// received, and inject faults. A client that breaks the protocol is recorded as a violation
@@ -52,7 +52,8 @@ public:
         CloseMidFrame, ///< Half of the frame of the given messages, then the connection closes.
     };
 
-    explicit TTestGameServer(QObject *parent = nullptr);
+    /// `port` 0 takes a free one.
+    explicit TTestGameServer(QObject *parent = nullptr, quint16 port = 0);
     ~TTestGameServer() override;
 
     static QString address() { return QStringLiteral("127.0.0.1"); }
@@ -60,7 +61,8 @@ public:
     static constexpr quint16 CoinPacketSize = 25;
     /// A login success for the player creature id, with every other field plain.
     static QByteArray loginSuccessMessage(quint32 playerCreatureId = 0x10000001, TSpeedFormula formula = TSpeedFormula(),
-                                          bool canReportBugs = false);
+                                          bool canReportBugs = false,
+                                          const QString &storeImageBaseUrl = QStringLiteral("http://127.0.0.1/store/"));
     quint16 port() const;
 
     /// The challenge sent after the world line.

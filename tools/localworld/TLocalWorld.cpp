@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include "TLocalWorldLook.h"
+#include "TLocalWorldMessageReader.h"
 #include "TLocalWorldStore.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "support/LoopbackConfig.h"
@@ -24,10 +26,12 @@ using testsupport::TWire;
 constexpr int LoginError = 20;
 constexpr int Ping = 29;
 constexpr int FullMap = 100;
+constexpr int FieldData = 105;
 constexpr int TopRow = 101;
 constexpr int RightColumn = 102;
 constexpr int BottomRow = 103;
 constexpr int LeftColumn = 104;
+constexpr int ChangeOnMap = 107;
 constexpr int MoveCreature = 109;
 constexpr int AmbientLight = 130;
 constexpr int PlayerDataBasic = 159;
@@ -44,6 +48,10 @@ constexpr quint8 GoPath = 100;
 constexpr quint8 GoNorth = 101;
 constexpr quint8 Stop = 105;
 constexpr quint8 GoNorthWest = 109;
+constexpr quint8 RotateNorth = 111;
+constexpr quint8 RotateWest = 114;
+constexpr quint8 Look = 140;
+constexpr quint8 LookAtCreature = 141;
 constexpr quint8 ClientTalk = 150;
 constexpr quint8 GetChannels = 151;
 constexpr quint8 JoinChannel = 152;
@@ -54,6 +62,7 @@ constexpr quint8 RequestStoreOffers = 251;
 constexpr quint8 Say = 1;
 constexpr quint8 Whisper = 2;
 constexpr quint8 Yell = 3;
+constexpr quint8 PrivateFrom = 4;
 constexpr quint8 PrivateTo = 5;
 constexpr quint8 ChannelTalk = 7;
 constexpr quint8 NpcStatement = 10;
@@ -61,6 +70,12 @@ constexpr quint8 NpcTo = 12;
 constexpr quint8 ChannelFlagged = 14;
 constexpr quint8 PrivateToSecondForm = 16;
 constexpr quint8 StatusLineEvent = 17;
+constexpr quint8 InfoDescription = 22;
+
+/// The object id that starts a creature's turn: its id, its direction and whether it blocks.
+constexpr quint16 TurningCreature = 99;
+/// The x of a position that is no map field.
+constexpr quint16 NotOnMap = 0xFFFF;
 
 constexpr int PingIntervalMs = 10000;
 constexpr int MonsterIntervalMs = 1500;
@@ -96,43 +111,6 @@ int pathDirectionOfStepMessage(quint8 type)
     static const int directions[] = {3, 1, 7, 5, 0, 2, 8, 6, 4};
     return directions[type - GoNorth];
 }
-
-/// Little-endian fields of a client message, after its type byte; a read past the end yields
-/// zeros and marks the reader bad.
-class TMessageReader
-{
-public:
-    explicit TMessageReader(const QByteArray &message) : m_Message(message) {}
-    quint8 u8()
-    {
-        const QByteArray byte = take(1);
-        return byte.isEmpty() ? 0 : static_cast<quint8>(byte.at(0));
-    }
-    quint16 u16()
-    {
-        const QByteArray bytes = take(2);
-        return bytes.size() == 2 ? qFromLittleEndian<quint16>(bytes.constData()) : 0;
-    }
-    QByteArray str() { return take(u16()); }
-    bool isGood() const { return m_Good; }
-
-private:
-    QByteArray take(int count)
-    {
-        if (m_Position + count > m_Message.size()) {
-            m_Good = false;
-            m_Position = m_Message.size();
-            return {};
-        }
-        const QByteArray bytes = m_Message.mid(m_Position, count);
-        m_Position += count;
-        return bytes;
-    }
-
-    QByteArray m_Message;
-    int m_Position = 1;
-    bool m_Good = true;
-};
 
 bool carriesPosition(quint8 mode)
 {
@@ -170,8 +148,10 @@ QVector<TLocalCreature> startingCreatures(const std::string &playerName = TLocal
     QVector<TLocalCreature> creatures;
     creatures << makeDressedCreature(TLocalWorld::PlayerId, playerName, TLocalWorldMap::startField(),
                                      TLocalWorld::PlayerColours, 0);
+    creatures.last().m_Level = TLocalWorld::PlayerLevel;
     // Fair hair, a red coat and a cape.
     creatures << makeDressedCreature(TLocalWorld::NeighbourId, "Mirela", {102, 96, 7}, {41, 94, 110, 115}, 2);
+    creatures.last().m_Level = 12;
     creatures << makeCreature(TLocalWorld::NpcId, "Gorm", TLocalCreature::Npc, {97, 98, 7});
     // Monsters look like things of the world, so that each kind of creature is told apart at a glance.
     const struct
@@ -202,8 +182,13 @@ int distance(const TCoordinate &a, const TCoordinate &b)
 
 TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
     : QObject(parent), m_pLogin(std::make_unique<testsupport::THttpResponder>(nullptr, loginPort)),
-      m_pGame(std::make_unique<testsupport::TTestGameServer>()), m_Creatures(startingCreatures())
+      m_pGame(std::make_unique<testsupport::TTestGameServer>(nullptr, loginPort == 0 ? 0 : loginPort + 1)),
+      m_Containers(
+          m_Map, [this](const QByteArray &messages) { send(messages); },
+          [this](const TCoordinate &field) { sendField(field); }),
+      m_Social([this](const QByteArray &messages) { send(messages); }), m_Creatures(startingCreatures())
 {
+    TLocalWorldStore::serveImages(*m_pLogin);
     connect(m_pLogin.get(), &testsupport::THttpResponder::requestReceived, this, &TLocalWorld::onLoginRequest);
     connect(m_pGame.get(), &testsupport::TTestGameServer::loginReceived, this, &TLocalWorld::onGameLogin);
     connect(m_pGame.get(), &testsupport::TTestGameServer::clientMessageReceived, this, &TLocalWorld::onClientMessage);
@@ -253,6 +238,9 @@ void TLocalWorld::setAmbientActivity(bool active)
 
 void TLocalWorld::onLoginRequest()
 {
+    if (m_pLogin->requests().last().m_Path != "/login") {
+        return; // a store picture, answered by its path
+    }
     const QJsonObject request = QJsonDocument::fromJson(m_pLogin->requests().last().m_Body).object();
     if (request.value(QStringLiteral("type")).toString() != QLatin1String("login") ||
         request.value(QStringLiteral("accountname")).toString() != QLatin1String(AccountName) ||
@@ -287,7 +275,11 @@ void TLocalWorld::onGameLogin()
     // The tutorial's character comes here once its recorded tutorial has ended.
     const bool ownCharacter =
         login.m_CharacterName == QLatin1String(Character) || login.m_CharacterName == QLatin1String(TutorialCharacter);
-    if (m_SessionKey.isEmpty() || login.m_SessionKey != QLatin1String(m_SessionKey) || !ownCharacter) {
+    // A world that has handed out no session key since it started takes the one the client
+    // still holds from before a restart, as a server's sessions outlive the server's restart.
+    const bool knownKey = m_SessionKey.isEmpty() ? !login.m_SessionKey.isEmpty()
+                                                 : login.m_SessionKey == QLatin1String(m_SessionKey);
+    if (!knownKey || !ownCharacter) {
         Q_EMIT event(QStringLiteral("game login of \"%1\" refused").arg(login.m_CharacterName));
         m_pGame->sendMessages(TWire{LoginError}.str("Your session has expired. Please log in again."));
         m_pGame->closeClient();
@@ -298,7 +290,8 @@ void TLocalWorld::onGameLogin()
     m_KnownCreatures.clear();
     m_PendingSteps.clear();
     TWire messages;
-    messages.bytes(testsupport::TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}));
+    messages.bytes(testsupport::TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}, false,
+                                                                     TLocalWorldStore::imageBaseUrl(*m_pLogin)));
     messages.u8(FullMap).coord(player().m_Position.getX(), player().m_Position.getY(), player().m_Position.getZ());
     m_Map.writeArea(messages, TMapAreaVolume::visibleArea(player().m_Position), m_Creatures, m_KnownCreatures);
     messages.u8(AmbientLight).u8(110).u8(215);
@@ -307,6 +300,8 @@ void TLocalWorld::onGameLogin()
     messages.u8(PlayerDataBasic).u8(PremiumAccount ? 1 : 0).u32(0); // no end of premium
     messages.u8(0).u8(0).u16(0); // no vocation, no player state flag, no ids
     messages.bytes(playerData());
+    m_Containers.enter();
+    messages.bytes(m_Social.enter(login.m_CharacterName));
     messages.u8(TextMessage).u8(StatusLineEvent).str("Welcome to the local world.");
     send(messages);
     setAmbientActivity(m_AmbientActivity);
@@ -319,7 +314,7 @@ QByteArray TLocalWorld::playerData()
     TWire data{PlayerDataCurrent};
     data.u16(PlayerHitPoints).u16(PlayerMaxHitPoints);
     data.u32(PlayerFreeCapacity).u32(PlayerMaxCapacity);
-    data.u64(4200).u16(8).u8(40);              // experience, level and the way to the next one
+    data.u64(4200).u16(PlayerLevel).u8(40);    // experience, level and the way to the next one
     data.u16(100).u16(0).u16(0).u16(100).u16(100); // experience gain in percent: base, boosts, stamina
     data.u16(PlayerMana).u16(PlayerMaxMana);
     data.u8(3).u8(3).u8(20);                   // magic level, without bonuses, and its progress
@@ -344,7 +339,7 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
         return;
     }
     const auto type = static_cast<quint8>(message.at(0));
-    TMessageReader reader(message);
+    TLocalWorldMessageReader reader(message);
     if (type == QuitGame) {
         m_InGame = false;
         for (QTimer *timer : {&m_StepTimer, &m_MonsterTimer, &m_NeighbourTimer, &m_PingTimer}) {
@@ -386,6 +381,12 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
     } else if (type == OpenStore) {
         // Whatever the client opens the store at, it gets the whole store and picks from it.
         send(TLocalWorldStore::storeMessage());
+    } else if (type >= RotateNorth && type <= RotateWest) {
+        turnPlayer(static_cast<quint8>(type - RotateNorth));
+    } else if (type == Look || type == LookAtCreature) {
+        look(message);
+    } else if (m_Containers.handle(message) || m_Social.handle(message)) {
+        return;
     } else if (type == RequestStoreOffers) {
         reader.u8(); // the request type: always a category here
         const QByteArray offers = TLocalWorldStore::offersMessage(reader.str());
@@ -397,7 +398,7 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
 
 void TLocalWorld::handleTalk(const QByteArray &message)
 {
-    TMessageReader reader(message);
+    TLocalWorldMessageReader reader(message);
     const quint8 mode = reader.u8();
     const quint16 channel = mode == ChannelTalk || mode == ChannelFlagged ? reader.u16() : 0;
     const QByteArray receiver = mode == PrivateTo || mode == PrivateToSecondForm ? reader.str() : QByteArray();
@@ -414,8 +415,14 @@ void TLocalWorld::handleTalk(const QByteArray &message)
     } else if (mode == ChannelTalk || mode == ChannelFlagged) {
         sendTalk(player(), ChannelTalk, text, channel);
         return;
+    } else if (mode == PrivateTo || mode == PrivateToSecondForm) {
+        const TLocalWorldSocial::TCharacter *partner = m_Social.partnerOf(receiver);
+        if (const TLocalCreature *speaker = partner != nullptr ? creature(partner->m_Id) : nullptr) {
+            sendTalk(*speaker, PrivateFrom, m_Social.answerTo());
+        }
+        return;
     } else if (mode != NpcTo) {
-        return; // private lines go nowhere in a world of one player
+        return;
     }
     const TLocalCreature *npc = creature(NpcId);
     if (npc == nullptr || distance(npc->m_Position, player().m_Position) > NpcHearingRange) {
@@ -532,6 +539,45 @@ bool TLocalWorld::moveCreature(TLocalCreature &mover, int dx, int dy)
     return true;
 }
 
+void TLocalWorld::turnPlayer(quint8 direction)
+{
+    m_Creatures.first().m_Direction = direction;
+    // The creature by its id, not by its place in the field's stack, which the client counts.
+    TWire turn{ChangeOnMap};
+    turn.u16(NotOnMap).u32(PlayerId).u16(TurningCreature).u32(PlayerId).u8(direction).u8(1);
+    send(turn);
+    static const char *const Directions[] = {"north", "east", "south", "west"};
+    Q_EMIT event(QStringLiteral("%1 turns %2").arg(QString::fromStdString(player().m_Name), QLatin1String(Directions[direction])));
+}
+
+void TLocalWorld::look(const QByteArray &message)
+{
+    TLocalWorldMessageReader reader(message);
+    QByteArray text;
+    if (static_cast<quint8>(message.at(0)) == LookAtCreature) {
+        const TLocalCreature *seen = creature(reader.u32());
+        if (seen != nullptr) {
+            text = TLocalWorldLook::ofCreature(*seen, seen->m_Id == PlayerId);
+        }
+    } else {
+        reader.coordinate();
+        text = TLocalWorldLook::ofObject(reader.u16());
+    }
+    if (reader.isGood() && !text.isEmpty()) {
+        send(TWire{TextMessage}.u8(InfoDescription).str(text.toStdString()));
+    }
+}
+
+void TLocalWorld::sendField(const TCoordinate &field)
+{
+    if (isInView(field)) {
+        TWire message{FieldData};
+        message.coord(field.getX(), field.getY(), field.getZ());
+        m_Map.writeArea(message, TMapAreaVolume::singleField(field), m_Creatures, m_KnownCreatures);
+        send(message);
+    }
+}
+
 bool TLocalWorld::isInView(const TCoordinate &field) const
 {
     const TCoordinate &centre = player().m_Position;
@@ -562,7 +608,7 @@ TLocalCreature *TLocalWorld::creature(quint32 id)
 void TLocalWorld::sendTalk(const TLocalCreature &speaker, quint8 mode, const QByteArray &text, quint16 channelId)
 {
     TWire talk{Talk};
-    talk.u32(m_NextStatementId++).str(speaker.m_Name).u16(speaker.m_Type == TLocalCreature::Player ? 1 : 0).u8(mode);
+    talk.u32(m_NextStatementId++).str(speaker.m_Name).u16(speaker.m_Level).u8(mode);
     if (carriesPosition(mode)) {
         talk.coord(speaker.m_Position.getX(), speaker.m_Position.getY(), speaker.m_Position.getZ());
     } else if (mode == ChannelTalk) {

@@ -6,7 +6,9 @@
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
+#include "TLocalWorldContainers.h"
 #include "TLocalWorldMap.h"
+#include "TLocalWorldSocial.h"
 namespace velmo::testsupport {
 class THttpResponder;
 class TTestGameServer;
@@ -16,8 +18,9 @@ namespace velmo::tools {
 /// A small game world on 127.0.0.1 for trying the client and for the end-to-end test: the
 /// login web service with one account of two characters (one flagged for the tutorial) and a
 /// game server that lets either walk about a map (the flagged one once its recorded tutorial has
-/// ended) with creatures, torches, a speaking neighbour, an NPC that answers, channels, a store
-/// to look around in and pings. It speaks the real framing with XTEA and the test RSA key, one
+/// ended) with creatures, torches, a speaking neighbour who answers private messages, an NPC
+/// that answers, channels, a clay pot to open, a VIP list, a store to look around in and pings.
+/// It answers turns and looks. It speaks the real framing with XTEA and the test RSA key, one
 /// client at a time.
 class TLocalWorld : public QObject
 {
@@ -43,6 +46,7 @@ public:
     static constexpr quint32 PlayerFreeCapacity = 35640;
     static constexpr quint32 PlayerMaxCapacity = 47000;
     static constexpr quint8 PlayerSoul = 100;
+    static constexpr quint16 PlayerLevel = 8;
 
     /// Outfit colour indices.
     struct TOutfitColours
@@ -57,7 +61,8 @@ public:
     /// skin's hue.
     static constexpr TOutfitColours PlayerColours{114, 88, 57, 95};
 
-    /// `loginPort` 0 picks a free port.
+    /// `loginPort` 0 picks free ports for both services. Any other port puts the game server on
+    /// the next one, so that a client that reconnects finds a restarted world where it was.
     explicit TLocalWorld(quint16 loginPort = 0, QObject *parent = nullptr);
     ~TLocalWorld() override;
 
@@ -71,6 +76,8 @@ public:
     const TLocalCreature &player() const { return m_Creatures.first(); }
     const TLocalWorldMap &map() const { return m_Map; }
     const QVector<TLocalCreature> &creatures() const { return m_Creatures; }
+    const TLocalWorldContainers &containers() const { return m_Containers; }
+    const TLocalWorldSocial &social() const { return m_Social; }
 
     /// The player's hit points, mana, capacity, soul and the rest, as the one message that the
     /// world sends when the player enters.
@@ -102,6 +109,11 @@ private:
     void onPingTimer();
 
     void handleTalk(const QByteArray &message);
+    /// The player turns on the spot: 0 north, 1 east, 2 south, 3 west.
+    void turnPlayer(quint8 direction);
+    void look(const QByteArray &message);
+    /// The field described anew, when the player sees it.
+    void sendField(const shared::TCoordinate &field);
     void queueSteps(const QList<int> &directions, bool replace);
     /// Moves a creature by one field and sends what the client must see of it.
     bool moveCreature(TLocalCreature &creature, int dx, int dy);
@@ -114,6 +126,8 @@ private:
     std::unique_ptr<testsupport::THttpResponder> m_pLogin;
     std::unique_ptr<testsupport::TTestGameServer> m_pGame;
     TLocalWorldMap m_Map = TLocalWorldMap::demoWorld();
+    TLocalWorldContainers m_Containers;
+    TLocalWorldSocial m_Social;
     /// The player first.
     QVector<TLocalCreature> m_Creatures;
     QByteArray m_SessionKey;

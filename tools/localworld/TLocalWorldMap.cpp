@@ -194,10 +194,12 @@ quint64 TLocalWorldMap::key(const TCoordinate &field)
            (static_cast<quint64>(static_cast<quint32>(field.getY())) << 8) ^ static_cast<quint64>(field.getZ() & 0xFF);
 }
 
-void TLocalWorldMap::writeObject(testsupport::TWire &wire, quint16 typeId) const
+void TLocalWorldMap::writeObject(testsupport::TWire &wire, quint16 typeId)
 {
     wire.u16(typeId).u8(NoExtraByte);
-    if (typeId == Catalogue::AnimatedObject) {
+    if (typeId == Catalogue::LiquidContainerObject) {
+        wire.u8(0); // no liquid in it
+    } else if (typeId == Catalogue::AnimatedObject) {
         wire.u8(0); // animation phase
     }
 }

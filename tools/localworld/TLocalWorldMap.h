@@ -38,6 +38,7 @@ struct TLocalCreature
     quint8 m_LightIntensity = 0;
     quint8 m_LightColour = 0;
     quint16 m_Speed = 220;
+    quint16 m_Level = 0; ///< of a player's character; 0 for the others
 };
 
 /// The fields of the local world: ground and what lies on it, on the surface floor and one
@@ -66,6 +67,8 @@ public:
     void writeArea(testsupport::TWire &wire, const shared::TMapAreaVolume &volume,
                    const QVector<TLocalCreature> &creatures, QSet<quint32> &knownCreatures) const;
 
+    /// An object as it lies on a field or in a container: its type and the bytes its kind needs.
+    static void writeObject(testsupport::TWire &wire, quint16 typeId);
     /// A creature as a new one (97) or one the client knows (98).
     static void writeCreature(testsupport::TWire &wire, const TLocalCreature &creature, bool known);
 
@@ -76,7 +79,6 @@ public:
 private:
     static quint64 key(const shared::TCoordinate &field);
     bool isGrass(const shared::TCoordinate &field) const;
-    void writeObject(testsupport::TWire &wire, quint16 typeId) const;
 
     QHash<quint64, QVector<quint16>> m_Fields;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include "TLocalWorld.h"
+#include "support/TTestGameServer.h"
 
 // Runs the local world until it is stopped. With --write-config it first writes the client's
 // config.ini for it, unless that file is already there.
@@ -27,14 +28,15 @@ int main(int argc, char **argv)
 
     bool isNumber = false;
     const uint port = parser.value(portOption).toUInt(&isNumber);
-    if (!isNumber || port == 0 || port > 65535) {
-        std::fprintf(stderr, "not a port: %s\n", qPrintable(parser.value(portOption)));
+    // The game server listens on the port after the login service's.
+    if (!isNumber || port == 0 || port > 65534) {
+        std::fprintf(stderr, "not a login port (1 to 65534): %s\n", qPrintable(parser.value(portOption)));
         return 2;
     }
-    {
+    for (const uint taken : {port, port + 1}) {
         QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
-            std::fprintf(stderr, "port %u on 127.0.0.1 is taken: %s\n", port, qPrintable(probe.errorString()));
+        if (!probe.listen(QHostAddress::LocalHost, static_cast<quint16>(taken))) {
+            std::fprintf(stderr, "port %u on 127.0.0.1 is taken: %s\n", taken, qPrintable(probe.errorString()));
             return 1;
         }
     }
@@ -58,9 +60,9 @@ int main(int argc, char **argv)
             std::printf("wrote %s\n", qPrintable(path));
         }
     }
-    std::printf("local world ready: login service %s, account \"%s\", password \"%s\"\n",
-                qPrintable(world.loginUrl().toString()), velmo::tools::TLocalWorld::AccountName,
-                velmo::tools::TLocalWorld::Password);
+    std::printf("local world ready: login service %s, game server port %u, account \"%s\", password \"%s\"\n",
+                qPrintable(world.loginUrl().toString()), world.gameServer().port(),
+                velmo::tools::TLocalWorld::AccountName, velmo::tools::TLocalWorld::Password);
     std::fflush(stdout);
     return application.exec();
 }

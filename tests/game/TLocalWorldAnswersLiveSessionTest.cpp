@@ -1,0 +1,355 @@
+#include <memory>
+#include <optional>
+#include <vector>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include "TLocalWorldLiveSessionTest.h"
+#include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "localworld/TLocalWorldContainers.h"
+#include "localworld/TLocalWorldStore.h"
+#include "appearances/TAppearanceInstance.h"
+#include "chat/TChatChannel.h"
+#include "chat/TChatChannelStorage.h"
+#include "chat/TGameActionOpenMessageToChatChannel.h"
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TMessageToChatChannelIdentifier.h"
+#include "chat/TTextStorage.h"
+#include "container/TContainer.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainerStorage.h"
+#include "creatures/TGameActionRequestVipDataUpdate.h"
+#include "creatures/TVipStorage.h"
+#include "game/TPlayerData.h"
+#include "input/actions/TGameActionAddNewVip.h"
+#include "input/actions/TGameActionBrowseField.h"
+#include "input/actions/TGameActionCreature.h"
+#include "input/actions/TGameActionLook.h"
+#include "input/actions/TGameActionMoveObject.h"
+#include "input/actions/TGameActionOpenStoreWithServiceType.h"
+#include "input/actions/TGameActionOpen.h"
+#include "input/actions/TGameActionOpenInNewWindow.h"
+#include "input/actions/TGameActionPlayerMovementIntent.h"
+#include "input/actions/TGameActionRemoveVip.h"
+#include "input/actions/TGameActionSendChatMessageWithRecipient.h"
+#include "input/actions/TGameActionSendChatMessageWithSpeechVolume.h"
+#include "input/actions/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/TLocationWorldMapCoordinateContext.h"
+#include "input/actions/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/actions/TMovementIntentRotate.h"
+#include "input/actions/TMovementIntentStop.h"
+#include "input/actions/TObjectApperanceTypeGameActionContext.h"
+#include "store/TDynamicallyLoadedImageManager.h"
+#include "store/TImageRequest.h"
+#include "store/TStoreStorage.h"
+#include "worldmap/IWorldMapAppearanceInstance.h"
+#include "worldmap/TWorldMapField.h"
+
+namespace velmo::game {
+namespace {
+
+using Catalogue = tools::TSyntheticAppearanceCatalogue;
+using tools::TLocalWorld;
+using worldmap::TWorldMapCoordinate;
+
+const TWorldMapCoordinate PotField(97, 103, 7);
+const TWorldMapCoordinate EastOfStart(101, 100, 7);
+constexpr qint32 SayVolume = 1;
+/// The private-message form of an open conversation (not the one typed into local chat).
+constexpr qint32 ConversationForm = 0;
+
+/// What a newcomer tries in the local world in the first hour, each answered as a server does.
+class TLocalWorldAnswersLiveSessionTest : public TLocalWorldLiveSessionTest
+{
+protected:
+    /// The object of the type on the client's map field, as a click names it: the field, its
+    /// place in the field's stack, its type.
+    std::shared_ptr<input::IGameActionContext> onMap(const TWorldMapCoordinate &field, quint16 typeId) const
+    {
+        const auto pField = map()->getField(field);
+        const auto &stack = pField->getAppearanceInstances();
+        for (std::size_t position = 0; position < stack.size(); ++position) {
+            if (typeIdOf(*stack[position]) == typeId) {
+                return std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                    field, static_cast<quint8>(position));
+            }
+        }
+        return nullptr;
+    }
+    static quint16 typeIdOf(const worldmap::IWorldMapAppearanceInstance &instance)
+    {
+        const auto *pObject = dynamic_cast<const appearances::TAppearanceInstance *>(&instance);
+        return pObject != nullptr && pObject->getAppearanceType() != nullptr ? pObject->getAppearanceType()->getId() : 0;
+    }
+    static std::shared_ptr<input::IGameActionContext> ofType(quint16 typeId)
+    {
+        return std::make_shared<input::TObjectApperanceTypeGameActionContext>(typeId);
+    }
+    /// The object types on the client's map field, bottom first.
+    std::vector<quint16> typesOnMap(const TWorldMapCoordinate &field) const
+    {
+        std::vector<quint16> types;
+        for (const auto &pInstance : map()->getField(field)->getAppearanceInstances()) {
+            types.push_back(typeIdOf(*pInstance));
+        }
+        return types;
+    }
+    /// The object types of an open container window, empty for a closed one.
+    std::optional<std::vector<quint16>> window(quint8 id) const
+    {
+        const auto pContainer = m_pSession->getContainerStorage()->getContainer(id);
+        if (!pContainer) {
+            return std::nullopt;
+        }
+        std::vector<quint16> types;
+        for (const auto &pObject : pContainer->getObjects()) {
+            types.push_back(static_cast<quint16>(pObject->getAppearanceType()->getId()));
+        }
+        return types;
+    }
+    std::shared_ptr<chat::TChatChannel> channel(std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier) const
+    {
+        return m_pSession->getChatChannelStorage()->findChannel(pIdentifier);
+    }
+    static QString lastText(const chat::TChatChannel &channel)
+    {
+        return channel.entryCount() == 0 ? QString() : channel.entryAt(channel.afterLastEntryId() - 1).getText();
+    }
+};
+
+std::vector<quint16> types(const QVector<quint16> &vector)
+{
+    return {vector.begin(), vector.end()};
+}
+
+// Ctrl and an arrow key turn the player on the spot; the world's answer turns the figure.
+TEST_F(TLocalWorldAnswersLiveSessionTest, aTurnShouldFaceThePlayerTheWayTheKeySays)
+{
+    for (const quint8 direction : {0, 1, 3, 2}) { // the player starts facing south
+        publish(std::make_shared<input::TGameActionPlayerMovementIntent>(
+            std::make_shared<input::TMovementIntentRotate>(direction)));
+        publish(std::make_shared<input::TGameActionPlayerMovementIntent>(std::make_shared<input::TMovementIntentStop>()));
+        ASSERT_TRUE(framesUntil([&] { return player()->getDirection() == direction; })) << int(direction);
+        EXPECT_EQ(m_World.player().m_Direction, direction);
+        EXPECT_EQ(player()->getPosition(), TWorldMapCoordinate(100, 100, 7)) << "a turn takes no step";
+    }
+}
+
+// A look at a thing of the map or at a creature is answered with the text the server log and
+// the map's info line show.
+TEST_F(TLocalWorldAnswersLiveSessionTest, aLookShouldBeAnsweredWithWhatThePlayerSees)
+{
+    using input::TGameActionCreature;
+    const struct
+    {
+        std::shared_ptr<input::IGameAction> m_pLook;
+        QString m_Text;
+    } cases[] = {
+        {std::make_shared<input::TGameActionLook>(onMap(PotField, Catalogue::ContainerObject),
+                                                  ofType(Catalogue::ContainerObject)),
+         "You see a clay pot. Something rattles inside."},
+        {std::make_shared<input::TGameActionLook>(onMap({97, 96, 7}, Catalogue::WallObject), ofType(Catalogue::WallObject)),
+         "You see a stone wall. It is all that is left of an old house."},
+        {std::make_shared<TGameActionCreature>(input::GameActionTypeLookAtCreature, TLocalWorld::NeighbourId),
+         "You see Mirela (Level 12)."},
+        {std::make_shared<TGameActionCreature>(input::GameActionTypeLookAtCreature, TLocalWorld::NpcId),
+         "You see Gorm. He sells nothing, but knows a lot about torches."},
+        {std::make_shared<TGameActionCreature>(input::GameActionTypeLookAtCreature, TLocalWorld::PlayerId),
+         "You see yourself."},
+    };
+    const auto pServerLog = m_pSession->getChatChannelStorage()->getServerLogChannel();
+    for (const auto &look : cases) {
+        publish(look.m_pLook);
+        EXPECT_TRUE(framesUntil([&] { return lastText(*pServerLog) == look.m_Text; }))
+            << look.m_Text.toStdString() << " / last: " << lastText(*pServerLog).toStdString();
+        EXPECT_EQ(m_pSession->getTextStorage()->infoText(), look.m_Text);
+    }
+}
+
+// The clay pot opens in the window the client names (the first for Open, a free one for Open in
+// New Window) with its knife, book and flask; Browse Field lists the pot; a second Open from the
+// map closes the window; and the knife goes out onto the map and back into the pot, each window
+// and the map field following.
+TEST_F(TLocalWorldAnswersLiveSessionTest, theClayPotShouldOpenAndTakeObjectsInAndOut)
+{
+    const std::vector<quint16> contents = types(tools::TLocalWorldContainers::startingPotContents());
+    publish(std::make_shared<input::TGameActionOpen>(onMap(PotField, Catalogue::ContainerObject),
+                                                     ofType(Catalogue::ContainerObject)));
+    ASSERT_TRUE(framesUntil([&] { return window(0).has_value(); }));
+    EXPECT_EQ(window(0), contents);
+    EXPECT_EQ(m_pSession->getContainerStorage()->getContainer(0)->getName(), "clay pot");
+    publish(std::make_shared<input::TGameActionOpenInNewWindow>(onMap(PotField, Catalogue::ContainerObject),
+                                                                ofType(Catalogue::ContainerObject)));
+    ASSERT_TRUE(framesUntil([&] { return window(1).has_value(); }));
+    EXPECT_EQ(window(1), contents);
+    publish(std::make_shared<input::TGameActionBrowseField>(
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(PotField)));
+    ASSERT_TRUE(framesUntil([&] { return window(2).has_value(); }));
+    EXPECT_EQ(window(2), std::vector<quint16>{Catalogue::ContainerObject});
+
+    // Out of the pot's first window onto the field east of the player.
+    const quint16 knife = Catalogue::TutorialKnifeObject;
+    auto pOut = std::make_shared<input::TGameActionMoveObject>(
+        std::make_shared<input::TLocationContainerWithSlotGameActionContext>(0, 0), ofType(knife), 1);
+    pOut->setDestinationContext(std::make_shared<input::TLocationWorldMapCoordinateContext>(EastOfStart));
+    publish(pOut);
+    ASSERT_TRUE(framesUntil([&] { return typesOnMap(EastOfStart).back() == knife; }));
+    const std::vector<quint16> rest(contents.begin() + 1, contents.end());
+    EXPECT_TRUE(framesUntil([&] { return window(0) == rest && window(1) == rest; }));
+    EXPECT_EQ(types(m_World.containers().potContents()), rest);
+
+    // From the map into the pot's second window: in front, as a container takes it.
+    auto pIn = std::make_shared<input::TGameActionMoveObject>(onMap(EastOfStart, knife), ofType(knife), 1);
+    pIn->setDestinationContext(std::make_shared<input::TLocationContainerWithSlotGameActionContext>(1, 2));
+    publish(pIn);
+    ASSERT_TRUE(framesUntil([&] { return window(0) == contents && window(1) == contents; }));
+    EXPECT_NE(typesOnMap(EastOfStart).back(), knife);
+
+    publish(std::make_shared<input::TGameActionOpen>(onMap(PotField, Catalogue::ContainerObject),
+                                                     ofType(Catalogue::ContainerObject)));
+    EXPECT_TRUE(framesUntil([&] { return !window(0).has_value(); })) << "a second Open closes the window";
+    m_pSession->getContainerProtocolMessageHandler()->requestCloseContainer(1);
+    EXPECT_TRUE(framesUntil([&] { return !window(1).has_value(); })) << "the close button's request";
+}
+
+// "Message to Mirela" opens the conversation, in which she answers; a name the world does not
+// know opens nothing and says why.
+TEST_F(TLocalWorldAnswersLiveSessionTest, aPrivateMessageShouldOpenTheConversationAndGetAnAnswerInIt)
+{
+    publish(std::make_shared<chat::TGameActionOpenMessageToChatChannel>("Nobody"));
+    publish(std::make_shared<chat::TGameActionOpenMessageToChatChannel>("Mirela"));
+    const auto pIdentifier = std::make_shared<chat::TMessageToChatChannelIdentifier>("Mirela");
+    ASSERT_TRUE(framesUntil([&] { return channel(pIdentifier) != nullptr; }));
+    EXPECT_EQ(channel(std::make_shared<chat::TMessageToChatChannelIdentifier>("Nobody")), nullptr);
+    EXPECT_EQ(m_pSession->getTextStorage()->statusLineText(), "A player with this name does not exist.");
+
+    publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
+        "Hello!", "Mirela", TLocalWorld::Character, TLocalWorld::PlayerLevel, ConversationForm));
+    const auto pConversation = channel(pIdentifier);
+    const auto lastSpeaker = [&] {
+        return pConversation->entryCount() == 0
+                   ? QString()
+                   : pConversation->entryAt(pConversation->afterLastEntryId() - 1).getSpeaker();
+    };
+    ASSERT_TRUE(framesUntil([&] { return lastSpeaker() == "Mirela"; }));
+    const chat::TChatEntry answer = pConversation->entryAt(pConversation->afterLastEntryId() - 1);
+    EXPECT_EQ(answer.getText(), "Nice to hear from you, Wanderer! Come and find me by the torches.");
+}
+
+// A name added to the VIP list comes back with its id and whether it is online, so that it
+// can be edited and removed; the world keeps the edits for the next login.
+TEST_F(TLocalWorldAnswersLiveSessionTest, aVipShouldBeAddedEditedAndRemoved)
+{
+    const auto pVips = m_pSession->getVipStorage();
+    publish(std::make_shared<input::TGameActionAddNewVip>("mirela"));
+    publish(std::make_shared<input::TGameActionAddNewVip>(TLocalWorld::TutorialCharacter));
+    ASSERT_TRUE(framesUntil([&] { return pVips->vipCount() == 2; }));
+    creatures::TVipData mirela = pVips->vipByName("Mirela");
+    EXPECT_EQ(mirela.state, protocol::EVipState::Online);
+    EXPECT_EQ(pVips->vipByName(TLocalWorld::TutorialCharacter).state, protocol::EVipState::Offline);
+
+    mirela.description = "my neighbour";
+    mirela.iconId = 3;
+    publish(std::make_shared<creatures::TGameActionRequestVipDataUpdate>(mirela));
+    publish(std::make_shared<input::TGameActionRemoveVip>(TLocalWorld::TutorialCharacter));
+    ASSERT_TRUE(framesUntil([&] { return m_World.social().vips().size() == 1; }));
+    const tools::TLocalWorldSocial::TVip kept = m_World.social().vips().value(mirela.characterId);
+    EXPECT_EQ(kept.m_Description, "my neighbour");
+    EXPECT_EQ(kept.m_Icon, 3U);
+    EXPECT_EQ(pVips->vipCount(), 1);
+
+    // The next login brings the list as the world keeps it.
+    m_pSession->disconnectSession();
+    m_pSession = startSession(m_World, sessionKeyOf(m_World));
+    ASSERT_TRUE(framesUntil([&] { return m_pSession->getVipStorage()->vipCount() == 1; }, 10000));
+    EXPECT_EQ(m_pSession->getVipStorage()->vipByName("Mirela").description, "my neighbour");
+}
+
+// What the player says comes back with the level the player data has.
+TEST_F(TLocalWorldAnswersLiveSessionTest, theChatShouldShowThePlayersOwnLevel)
+{
+    publish(std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>("hello", SayVolume));
+    const auto pLocalChat = channel(std::make_shared<chat::TLocalChatChannelIdentifier>());
+    ASSERT_TRUE(framesUntil([&] { return lastText(*pLocalChat) == "hello"; }));
+    const chat::TChatEntry line = pLocalChat->entryAt(pLocalChat->afterLastEntryId() - 1);
+    EXPECT_EQ(line.getSpeakerLevel(), m_pSession->getPlayerData()->getLevel());
+    EXPECT_EQ(line.getSpeakerLevel(), TLocalWorld::PlayerLevel);
+}
+
+// Every category and offer has a picture, which the client's image manager fetches from the
+// address of the login answer at both sizes the store shows.
+TEST_F(TLocalWorldAnswersLiveSessionTest, everyStorePictureShouldLoadFromTheWorld)
+{
+    const auto pHandler = m_pSession->getStoreProtocolMessageHandler();
+    const auto pStore = m_pSession->getStoreStorage();
+    QSignalSpy opened(pHandler.get(), &store::TStoreProtocolMessageHandler::requestOpenStoreDialog);
+    publish(std::make_shared<input::TGameActionOpenStoreWithServiceType>(0));
+    ASSERT_TRUE(framesUntil([&] { return opened.count() > 0; }));
+    QStringList keys;
+    for (const store::TStoreCategory &category : pStore->getCategories()) {
+        keys.append(QStringList(category.m_ImageIdentifiers.begin(), category.m_ImageIdentifiers.end()));
+        pHandler->requestCategoryOffers(category.m_Name);
+        ASSERT_TRUE(framesUntil([&] { return !pStore->findCategory(category.m_Name)->m_Offers.empty(); }));
+        for (const store::TStoreOffer &offer : pStore->findCategory(category.m_Name)->m_Offers) {
+            EXPECT_FALSE(offer.m_ImageIdentifiers.empty()) << offer.m_Name.toStdString();
+            keys.append(QStringList(offer.m_ImageIdentifiers.begin(), offer.m_ImageIdentifiers.end()));
+        }
+    }
+    EXPECT_EQ(keys.size(), 7);
+
+    const auto pImages = store::createDynamicallyLoadedImageManager();
+    pImages->setBaseUrl(m_StoreImageBaseUrl);
+    QSignalSpy ready(pImages.get(), &store::TDynamicallyLoadedImageManager::imageReady);
+    QSignalSpy failed(pImages.get(), &store::TDynamicallyLoadedImageManager::imageDownloadOrDecodingError);
+    for (const QString &key : keys) {
+        for (const int size : tools::TLocalWorldStore::ImageSizes) {
+            pImages->requestImage({key, size, size});
+        }
+    }
+    // Two offers share their category's picture: the manager asks once for each picture and size.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ready.count() + failed.count() >= 12; }, 10000));
+    EXPECT_EQ(failed.count(), 0) << m_StoreImageBaseUrl.toString().toStdString();
+    for (const QList<QVariant> &result : ready) {
+        const auto request = result.at(0).value<store::TImageRequest>();
+        EXPECT_EQ(result.at(1).value<QImage>().size(), QSize(request.m_Width, request.m_Height))
+            << request.m_ImageKey.toStdString();
+    }
+}
+
+/// Two free neighbouring ports on 127.0.0.1, the first for a world's login service.
+quint16 freePortPair()
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTcpServer first;
+        QTcpServer second;
+        if (first.listen(QHostAddress::LocalHost, 0) && first.serverPort() < 65535 &&
+            second.listen(QHostAddress::LocalHost, first.serverPort() + 1)) {
+            return first.serverPort();
+        }
+    }
+    return 0;
+}
+
+// A world restarted on its login port takes the client back: the game server listens where
+// the login answer sent the client before, and the session it held still lets it in.
+TEST_F(TLocalWorldAnswersLiveSessionTest, aRestartedWorldShouldLetTheClientBackIn)
+{
+    m_pSession->disconnectSession();
+    const quint16 port = freePortPair();
+    ASSERT_NE(port, 0);
+    QString sessionKey;
+    auto pWorld = std::make_unique<TLocalWorld>(port);
+    EXPECT_EQ(pWorld->gameServer().port(), port + 1);
+    sessionKey = sessionKeyOf(*pWorld);
+    m_pSession = startSession(*pWorld, sessionKey);
+    ASSERT_TRUE(framesUntil([&] { return player() != nullptr; }, 10000));
+    m_pSession->disconnectSession();
+
+    pWorld.reset();
+    pWorld = std::make_unique<TLocalWorld>(port);
+    m_pSession = startSession(*pWorld, sessionKey);
+    EXPECT_TRUE(framesUntil([&] { return player() != nullptr && pWorld->gameServer().hasLogin(); }, 10000));
+    EXPECT_EQ(pWorld->player().m_Name, TLocalWorld::Character);
+}
+
+} // namespace
+} // namespace velmo::game
