@@ -1,8 +1,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include "TLocalWorldLiveSessionTest.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "localworld/TLocalWorldContainers.h"
@@ -336,16 +338,31 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, aRestartedWorldShouldLetTheClientBackI
     m_pSession->disconnectSession();
     const quint16 port = freePortPair();
     ASSERT_NE(port, 0);
-    QString sessionKey;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString keyFile = folder.filePath(QStringLiteral("localworld.session"));
     auto pWorld = std::make_unique<TLocalWorld>(port);
+    pWorld->keepSessionKeyIn(keyFile);
     EXPECT_EQ(pWorld->gameServer().port(), port + 1);
-    sessionKey = sessionKeyOf(*pWorld);
+    const QString sessionKey = sessionKeyOf(*pWorld);
+    EXPECT_EQ(QFile(keyFile).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0)
+        << "others can read the session key";
     m_pSession = startSession(*pWorld, sessionKey);
     ASSERT_TRUE(framesUntil([&] { return player() != nullptr; }, 10000));
     m_pSession->disconnectSession();
 
     pWorld.reset();
     pWorld = std::make_unique<TLocalWorld>(port);
+    pWorld->keepSessionKeyIn(keyFile);
+    // A key the world never handed out stays outside after the restart too.
+    bool refused = false;
+    QObject::connect(pWorld.get(), &TLocalWorld::event,
+                     [&refused](const QString &line) { refused = refused || line.contains(QLatin1String("refused")); });
+    m_pSession = startSession(*pWorld, sessionKey + QLatin1Char('0'));
+    EXPECT_TRUE(framesUntil([&] { return refused; }, 10000)) << "a made-up session key got in";
+    EXPECT_EQ(player(), nullptr);
+    m_pSession->disconnectSession();
+
     m_pSession = startSession(*pWorld, sessionKey);
     EXPECT_TRUE(framesUntil([&] { return player() != nullptr && pWorld->gameServer().hasLogin(); }, 10000));
     EXPECT_EQ(pWorld->player().m_Name, TLocalWorld::Character);

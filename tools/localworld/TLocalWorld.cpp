@@ -1,8 +1,10 @@
 #include "TLocalWorld.h"
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QtEndian>
 #include "TLocalWorldLook.h"
 #include "TLocalWorldMessageReader.h"
@@ -204,6 +206,32 @@ TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
 
 TLocalWorld::~TLocalWorld() = default;
 
+void TLocalWorld::keepSessionKeyIn(const QString &path)
+{
+    m_SessionKeyFile = path;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray key = file.readAll().trimmed();
+        if (!key.isEmpty()) {
+            m_SessionKey = key;
+        }
+    }
+}
+
+void TLocalWorld::storeSessionKey()
+{
+    if (m_SessionKeyFile.isEmpty()) {
+        return;
+    }
+    QSaveFile file(m_SessionKeyFile);
+    // Only the player's own account may read the key that lets a client in.
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_SessionKey) < 0 || !file.commit() ||
+        !QFile::setPermissions(m_SessionKeyFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        Q_EMIT event(
+            QStringLiteral("cannot keep the session key in %1: %2").arg(m_SessionKeyFile, file.errorString()));
+    }
+}
+
 QUrl TLocalWorld::loginUrl() const
 {
     return m_pLogin->url(QStringLiteral("/login"));
@@ -251,6 +279,7 @@ void TLocalWorld::onLoginRequest()
         return;
     }
     m_SessionKey = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    storeSessionKey();
     const QJsonObject world{{"id", 1},
                             {"name", "Localworld"},
                             {"externaladdress", testsupport::TTestGameServer::address()},
@@ -275,10 +304,7 @@ void TLocalWorld::onGameLogin()
     // The tutorial's character comes here once its recorded tutorial has ended.
     const bool ownCharacter =
         login.m_CharacterName == QLatin1String(Character) || login.m_CharacterName == QLatin1String(TutorialCharacter);
-    // A world that has handed out no session key since it started takes the one the client
-    // still holds from before a restart, as a server's sessions outlive the server's restart.
-    const bool knownKey = m_SessionKey.isEmpty() ? !login.m_SessionKey.isEmpty()
-                                                 : login.m_SessionKey == QLatin1String(m_SessionKey);
+    const bool knownKey = !m_SessionKey.isEmpty() && login.m_SessionKey == QLatin1String(m_SessionKey);
     if (!knownKey || !ownCharacter) {
         Q_EMIT event(QStringLiteral("game login of \"%1\" refused").arg(login.m_CharacterName));
         m_pGame->sendMessages(TWire{LoginError}.str("Your session has expired. Please log in again."));

@@ -93,6 +93,10 @@ public:
     void setAnswerDelay(int milliseconds) { m_AnswerDelayMs = milliseconds; }
     /// For tests of the client's walking: every step the client asks for is refused.
     void setRefuseSteps(bool refuse) { m_RefuseSteps = refuse; }
+    /// Keeps the session key the login service hands out in this file, and takes the one a
+    /// world before a restart left there, so that a client holding it gets back in as a
+    /// server's sessions outlive the server's restart. Without it only this run's key counts.
+    void keepSessionKeyIn(const QString &path);
 
 Q_SIGNALS:
     /// A line about what happened, for the tool's output.
@@ -100,6 +104,7 @@ Q_SIGNALS:
 
 private:
     void onLoginRequest();
+    void storeSessionKey();
     void onGameLogin();
     void onClientMessage(const QByteArray &message);
     void handleClientMessage(const QByteArray &message);
@@ -131,6 +136,7 @@ private:
     /// The player first.
     QVector<TLocalCreature> m_Creatures;
     QByteArray m_SessionKey;
+    QString m_SessionKeyFile; ///< empty: the key lives only as long as the world
     bool m_InGame = false;
     QSet<quint32> m_KnownCreatures;
     QList<int> m_PendingSteps; ///< path step directions, 1 east counter-clockwise to 8 south-east

@@ -22,8 +22,13 @@ int main(int argc, char **argv)
     const QCommandLineOption configOption(QStringLiteral("write-config"),
                                           QStringLiteral("Writes the client's config.ini here unless it exists."),
                                           QStringLiteral("file"));
+    const QCommandLineOption sessionOption(
+        QStringLiteral("keep-session-in"),
+        QStringLiteral("Keeps the login's session key in this file, so a client gets back in after a restart."),
+        QStringLiteral("file"));
     parser.addOption(portOption);
     parser.addOption(configOption);
+    parser.addOption(sessionOption);
     parser.process(application);
 
     bool isNumber = false;
@@ -45,6 +50,9 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(line));
         std::fflush(stdout);
     });
+    if (parser.isSet(sessionOption)) {
+        world.keepSessionKeyIn(parser.value(sessionOption));
+    }
 
     if (parser.isSet(configOption)) {
         const QString path = parser.value(configOption);
