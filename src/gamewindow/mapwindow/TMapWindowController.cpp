@@ -451,6 +451,24 @@ void TMapWindowController::onMapWindowExited()
     if (instances::MouseCursor) {
         instances::MouseCursor->onExitRegion(MouseCursorRegionMapWindow);
     }
+    runDialogSlot("Leaving the map", [this] {
+        if (m_ContextMenuClosedConnection) {
+            // The open menu's shield took the hover: the creature it was opened for keeps its
+            // frame until the menu closes, and then the mouse's place decides.
+            clearHighlightAndHoveredField();
+        } else {
+            clearMouseTarget();
+        }
+    });
+}
+
+void TMapWindowController::clearMouseTarget()
+{
+    // Only the map frames a creature for the mouse while the option is on; while it is off a
+    // frame is another view's, which the mouse on the map never set.
+    if (m_HighlightMouseTarget) {
+        clearCreatureHighlight();
+    }
     clearHighlightAndHoveredField();
 }
 
@@ -493,10 +511,7 @@ void TMapWindowController::onGeneralOptionsChanged()
 {
     const bool highlight = m_pClientOptions->getGeneralOptions()->highlightMouseTarget();
     if (m_HighlightMouseTarget && !highlight) {
-        runDialogSlot("Switching the mouse highlight off", [this] {
-            clearCreatureHighlight();
-            clearHighlightAndHoveredField();
-        });
+        runDialogSlot("Switching the mouse highlight off", [this] { clearMouseTarget(); });
     }
     m_HighlightMouseTarget = highlight;
 }
@@ -562,8 +577,10 @@ void TMapWindowController::onWorldMapContextMenuClosed()
     m_ContextMenuClosedConnection = {};
     runDialogSlot("Following the mouse after the map's context menu", [this] {
         // The menu's shield took the hover from the map, and the map hears of the mouse again
-        // only once it moves: until then the frame would stay where the menu was opened.
+        // only once it moves: until then the frame would stay where the menu was opened. Closed
+        // elsewhere, the menu leaves the map without the mouse on it, and so without marks.
         if (!m_pMapWindowItem || !m_pMapWindowItem->contains(m_pMapWindowItem->mapFromGlobal(QCursor::pos()))) {
+            clearMouseTarget();
             return;
         }
         onMapWindowEntered();

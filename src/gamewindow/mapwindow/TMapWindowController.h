@@ -116,6 +116,9 @@ private:
     /// Takes the frame off the creature that the mouse last rested on: nothing else will while
     /// the map no longer names the creature under the mouse.
     void clearCreatureHighlight();
+    /// Takes every mark of the mouse off the map: the creature's frame, the highlighted object
+    /// and the hovered field.
+    void clearMouseTarget();
     void onWorldMapContextMenuClosed();
     /// The update requests of the world map, its light map and its numbers.
     bool requestMapUpdates();

@@ -40,6 +40,7 @@
 #include "qmlcomponents/TLenshelpManager.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
+#include "renderer/ContextMenuShield.h"
 #include "renderer/RendererInUse.h"
 #include "renderer/TWorldMapCamera.h"
 #include "renderer/TWorldMapRenderProvider.h"
@@ -69,6 +70,8 @@ protected:
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
         m_pContextMenu = TContextMenuController::createInstance(&m_Engine, m_Window.contentItem(), m_pFilters);
+        // As the client wires it: the map keeps the menu's object highlighted while the menu is open.
+        renderer::instances::ContextMenuShieldVisible = [this] { return m_pContextMenu->isMouseShieldVisible(); };
         m_pDragAndDrop = std::make_unique<TDragAndDropController>(m_Window.contentItem());
         m_Engine.rootContext()->setContextProperty(shared::rootcontext::DragAndDropController, m_pDragAndDrop.get());
         QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
@@ -87,6 +90,7 @@ protected:
         qmlcomponents::TLenshelpQuickItem::setLenshelpEnabled(false);
         m_pController.reset();
         delete m_pPane;
+        renderer::instances::ContextMenuShieldVisible = nullptr;
         instances::ContextMenu.reset();
         instances::MouseCursor.reset();
         instances::DialogStack.reset();
@@ -321,37 +325,71 @@ TEST_F(TMapWindowControllerTest, theCreatureUnderTheMouseLosesItsFrameWhenTheHig
     EXPECT_EQ(pPlayer->getFrameColors(), QList<QColor>{Qt::white});
 }
 
-TEST_F(TMapWindowControllerTest, aClosedContextMenuLeavesTheFrameOnTheCreatureUnderTheMouseOrOnNone)
+// However the mouse leaves the map, or comes back to it as the map's menu closes, the creature
+// under it, and only that one, keeps the white frame and the pulsing tint.
+TEST_F(TMapWindowControllerTest, theMouseLeavesItsMarksOnlyOnTheCreatureUnderItWhereverItGoes)
 {
     testsupport::TPointerRestore pointer;
-    m_pMapper->selectControlScheme(config::ControlSchemeLegacy);
+    // The client's first scheme: the left button's smart click tints the creature under the
+    // mouse, the right button opens the menu.
+    m_pMapper->selectControlScheme(config::ControlSchemeLeftSmartClick);
     connectPlayedSession();
     routeToSession();
     const auto pPlayer = m_pSession->getPlayerCreature().lock();
     ASSERT_NE(pPlayer, nullptr);
+    const auto *pPlayerInstance =
+        std::dynamic_pointer_cast<worldmap::IWorldMapAppearanceInstance>(pPlayer->getPlaceholderInstance()).get();
+    const auto pProvider = m_pSession->getWorldMapRenderProvider();
+    auto *pMouseArea = m_pMapWindow->findChild<QQuickItem *>(QStringLiteral("mapWindowMouseArea"));
+    ASSERT_NE(pMouseArea, nullptr);
     const QPoint character = fieldCentre(100, 100);
     const QPoint ground = fieldCentre(96, 97);
+    // Beside the map pane, where the game screen has its chat and its sidebars.
+    const QPoint chat(qRound(m_pMapWindow->width()) + 100, 40);
+    // The real pointer over a point of the map window, as the pane's mouse area hears of it.
+    const auto movePointer = [&](const QPoint &Point) {
+        QCursor::setPos(m_Window.mapToGlobal(m_pMapWindow->mapToScene(Point).toPoint()));
+        const bool overMap = m_pMapWindow->contains(Point) && !m_pContextMenu->isMouseShieldVisible();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pMouseArea->property("containsMouse").toBool() == overMap; }));
+    };
+    enum class EMenu { None, Escape, Entry };
     struct TCase
     {
         const char *m_Description;
-        QPoint m_OpenedAt;
-        QPoint m_ClosedAt;
-        QList<QColor> m_Frame;
+        QPoint m_From;
+        EMenu m_Menu;
+        QPoint m_To;
+        bool m_Marked;
     };
-    for (const TCase &test : {TCase{"opened on bare ground, closed over the character", ground, character, {Qt::white}},
-                              TCase{"opened on the character, closed over bare ground", character, ground, {}}}) {
+    for (const TCase &test : {
+             TCase{"hovered the character, jumped to the chat", character, EMenu::None, chat, false},
+             TCase{"menu on bare ground, closed beside it over the character", ground, EMenu::Escape, character, true},
+             TCase{"menu on the character, closed over bare ground", character, EMenu::Escape, ground, false},
+             TCase{"menu on the character, Escape over the chat", character, EMenu::Escape, chat, false},
+             TCase{"menu on the character, an entry chosen over the chat", character, EMenu::Entry, chat, false},
+         }) {
         SCOPED_TRACE(test.m_Description);
-        m_pController->onMapWindowEntered();
-        hoverFrame(test.m_OpenedAt);
-        click(test.m_OpenedAt, Qt::RightButton);
-        ASSERT_TRUE(m_pContextMenu->isMouseShieldVisible());
-        // The menu's shield takes the hover, so the pane's mouse area reports the map as left.
-        m_pController->onMapWindowExited();
-        // The player chooses an entry elsewhere, or clicks beside the menu, and holds still.
-        QCursor::setPos(m_Window.mapToGlobal(m_pMapWindow->mapToScene(test.m_ClosedAt).toPoint()));
-        m_pContextMenu->onRequestClose();
+        movePointer(test.m_From);
         frame();
-        EXPECT_EQ(pPlayer->getFrameColors(), test.m_Frame);
+        if (test.m_Menu != EMenu::None) {
+            click(test.m_From, Qt::RightButton);
+            ASSERT_TRUE(m_pContextMenu->isMouseShieldVisible());
+        }
+        movePointer(test.m_To);
+        frame();
+        if (test.m_Menu == EMenu::Escape) {
+            m_pContextMenu->onRequestClose();
+        } else if (test.m_Menu == EMenu::Entry) {
+            ASSERT_TRUE(QMetaObject::invokeMethod(m_pContextMenu->entries().first(), "triggered"));
+            ASSERT_FALSE(m_pContextMenu->isMouseShieldVisible());
+        }
+        frame();
+        EXPECT_EQ(pPlayer->getFrameColors(), test.m_Marked ? QList<QColor>{Qt::white} : QList<QColor>{});
+        EXPECT_EQ(pProvider->getHighlightedInstance() == pPlayerInstance, test.m_Marked);
+        if (test.m_To == chat) {
+            EXPECT_EQ(pProvider->getHighlightedInstance(), nullptr);
+            EXPECT_EQ(pProvider->getMouseTargetField(), worldmap::TWorldMapCoordinate());
+        }
     }
 }
 

@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include "dialogs/TDialogInWindowFixture.h"
 #include "support/SignalRecording.h"
@@ -123,14 +125,37 @@ TEST_F(TAboutDialogControllerTest, LicencesLongerThanTheWindowOpenAtTheirTop)
     saveScreenshot(QStringLiteral("licences"));
 }
 
-// The build puts the licence of every library the client links beside the program.
-TEST_F(TAboutDialogControllerTest, BuildProvidesTheLicencesOfTheLinkedLibraries)
+// The build puts the licence text of every library the client links (Qt, and those that
+// cmake/ThirdParty.cmake finds) beside the program: the licence itself, not the package's list
+// of copyright holders file by file, which for Boost alone runs to 2 MB.
+TEST_F(TAboutDialogControllerTest, BuildProvidesTheLicenceTextOfEveryLinkedLibrary)
 {
-    TAboutDialogController built(helperFor(QDir(QStringLiteral(VELMO_BUILD_BASE_FOLDER))), &m_Engine, m_pRoot.get());
-    built.requestShowLicensesDialog();
-    const QString text = built.getLicensesDialog()->getUIData()->getEditText();
-    for (const char *library : {"qtbase", "protobuf", "Crypto++", "XZ Utils", "zlib", "Boost", "easyloggingpp"}) {
-        EXPECT_TRUE(text.contains(QStringLiteral("Upstream-Name: ") + library)) << library;
+    struct TLicence
+    {
+        const char *m_File;
+        QStringList m_Texts;
+    };
+    const QDir folder(QStringLiteral(VELMO_BUILD_BASE_FOLDER "/3rdpartylicences"));
+    // Debian's copyright files name the sources each of their paragraphs covers.
+    const QRegularExpression filesField(QStringLiteral("^Files:"), QRegularExpression::MultilineOption);
+    for (const TLicence &licence :
+         {TLicence{"Qt.txt", {"GNU LESSER GENERAL PUBLIC LICENSE", "GNU GENERAL PUBLIC LICENSE"}},
+          TLicence{"protobuf.txt", {"Redistribution and use in source and binary forms"}},
+          TLicence{"Crypto++.txt", {"Boost Software License - Version 1.0"}},
+          TLicence{"liblzma.txt", {"liblzma is in the public domain"}},
+          TLicence{"zlib.txt", {"This software is provided 'as-is'"}},
+          TLicence{"Boost.txt", {"Boost Software License - Version 1.0"}},
+          TLicence{"easylogging++.txt", {"Permission is hereby granted, free of charge"}},
+          TLicence{"libzpaq.txt", {"released into the public domain", "libdivsufsort"}}}) {
+        SCOPED_TRACE(licence.m_File);
+        QFile file(folder.filePath(QLatin1String(licence.m_File)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString &licenceText : licence.m_Texts) {
+            EXPECT_TRUE(text.contains(licenceText)) << licenceText.toStdString();
+        }
+        EXPECT_FALSE(text.contains(filesField)) << "a list of copyright holders";
+        EXPECT_LT(text.size(), 64 * 1024) << "a list of copyright holders";
     }
 }
 
