@@ -1,5 +1,6 @@
 #include "TWorldMapQuickItem.h"
 #include <cmath>
+#include <optional>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QQmlContext>
@@ -25,6 +26,26 @@ constexpr qint32 FieldSize = 32;
 TWorldMapHighlightMaterial *highlightMaterialOf(const QSGSimpleTextureNode &Node)
 {
     return dynamic_cast<TWorldMapHighlightMaterial *>(Node.opaqueMaterial());
+}
+
+/// Map pixels to the window's device pixels and back, for putting sprites' edges on whole
+/// device pixels.
+struct TDevicePixelGrid
+{
+    QTransform m_ToDevice;
+    QTransform m_FromDevice;
+
+    QRectF snapped(const QRect &Rect) const
+    {
+        const QRectF device = m_ToDevice.mapRect(QRectF(Rect));
+        return m_FromDevice.mapRect(QRectF(QPointF(std::round(device.left()), std::round(device.top())),
+                                           QPointF(std::round(device.right()), std::round(device.bottom()))));
+    }
+};
+
+QRectF spriteRect(const TSpriteDrawCommand &Command, const std::optional<TDevicePixelGrid> &Grid)
+{
+    return Grid ? Grid->snapped(Command.rect()) : QRectF(Command.rect());
 }
 
 } // namespace
@@ -168,6 +189,22 @@ QSGNode *TWorldMapQuickItem::buildPaintNode(QSGNode *pOldNode)
     m_pCamera->updateMatrices();
     pRoot->setMatrix(m_pCamera->getCameraMatrix());
 
+    // Qt's software renderer paints each sprite with an antialiasing painter clipped to what it
+    // repaints. Where that is no rectangle (an opaque health bar above cuts a hole into it), the
+    // painter blends a stretched sprite's edges that lie between device pixels with what is below
+    // them, the black of the map window, and the seams of the fields show as dark lines. A sprite
+    // whose edges lie on whole device pixels covers each pixel fully or not at all.
+    std::optional<TDevicePixelGrid> grid;
+    if (softwareRenderer) {
+        const qreal ratio = window()->effectiveDevicePixelRatio();
+        const QTransform toDevice = m_pCamera->getCameraMatrix().toTransform() * itemTransform(nullptr, nullptr) *
+                                    QTransform::fromScale(ratio, ratio);
+        bool invertible = false;
+        const QTransform fromDevice = toDevice.inverted(&invertible);
+        if (invertible)
+            grid = TDevicePixelGrid{toDevice, fromDevice};
+    }
+
     // Stretched by the map window's transform, the sprites are sampled smoothly only when the
     // item is smooth (the antialiasing option); at the map's own size both look the same.
     const QSGTexture::Filtering filtering = smooth() ? QSGTexture::Linear : QSGTexture::Nearest;
@@ -180,6 +217,9 @@ QSGNode *TWorldMapQuickItem::buildPaintNode(QSGNode *pOldNode)
             QSGSimpleTextureNode *pNode = cached->second.m_pNode;
             // The same sprite twice at one place in one frame is drawn once.
             if (!pNode->parent()) {
+                // The camera or the stretch may have moved the grid since the node was made.
+                if (grid)
+                    pNode->setRect(spriteRect(command, grid));
                 pNode->setFiltering(filtering);
                 applyHighlightMaterial(*pNode, command.m_Highlighted, softwareRenderer);
                 pRoot->appendChildNode(pNode);
@@ -195,7 +235,7 @@ QSGNode *TWorldMapQuickItem::buildPaintNode(QSGNode *pOldNode)
         auto *pNode = new QSGSimpleTextureNode;
         pNode->setFlag(QSGNode::OwnedByParent, false);
         pNode->setTexture(pTexture.get());
-        pNode->setRect(QRectF(command.rect()));
+        pNode->setRect(spriteRect(command, grid));
         pNode->setFiltering(filtering);
         applyHighlightMaterial(*pNode, command.m_Highlighted, softwareRenderer);
         pRoot->appendChildNode(pNode);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <limits>
 #include <QCoreApplication>
 #include <QPointer>
@@ -6,6 +7,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QSGSimpleTextureNode>
 #include <QSGTexture>
 #include "support/TEventLoop.h"
@@ -17,6 +19,7 @@
 #include "assets/TContentCatalog.h"
 #include "creatures/ICreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "qmlcomponents/TLightmapPaintedItem.h"
@@ -186,6 +189,108 @@ TEST_P(WorldMapLightOnScreenTest, mapIsMultipliedWithTheLightMapWhereTheRenderer
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WorldMapLightOnScreenTest, ::testing::Values(true, false));
+
+/// Where the creature HUDs draw: the scene rectangles of the items with contents in them.
+QRegion creatureHUDArea(const QQuickItem &Overlay)
+{
+    QRegion area;
+    std::function<void(const QQuickItem &)> add = [&](const QQuickItem &Item) {
+        if (!Item.isVisible())
+            return;
+        if (Item.flags().testFlag(QQuickItem::ItemHasContents))
+            area += Item.mapRectToScene(Item.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        for (const QQuickItem *pChild : Item.childItems())
+            add(*pChild);
+    };
+    for (const QQuickItem *pHUD : Overlay.childItems()) {
+        if (pHUD->property("creatureHUDInfo").isValid())
+            add(*pHUD);
+    }
+    return area;
+}
+
+/// The pixels of the map window outside the HUDs where the two pictures differ by more than the
+/// painter's rounding of an edge's coverage (two levels of a colour channel).
+QStringList mapPixelsBesideTheHUDsThatDiffer(const QImage &WithHUDs, const QImage &WithoutHUDs, const QRect &MapWindow,
+                                             const QRegion &HUDs)
+{
+    QStringList differing;
+    for (qint32 y = MapWindow.top(); y <= MapWindow.bottom(); ++y) {
+        for (qint32 x = MapWindow.left(); x <= MapWindow.right(); ++x) {
+            const QColor with = WithHUDs.pixelColor(x, y);
+            const QColor without = WithoutHUDs.pixelColor(x, y);
+            if (!HUDs.contains(QPoint(x, y)) &&
+                (qAbs(with.red() - without.red()) > 2 || qAbs(with.green() - without.green()) > 2 ||
+                 qAbs(with.blue() - without.blue()) > 2)) {
+                differing << QStringLiteral("(%1, %2) %3 instead of %4").arg(x).arg(y).arg(with.name(), without.name());
+            }
+        }
+    }
+    return differing;
+}
+
+// Stretched by a factor that puts the fields' edges between pixels, the map is painted by Qt's
+// software renderer sprite by sprite, each clipped to what it has to repaint; the health bars
+// of the creature HUDs are opaque and cut holes into that. The map around a creature must
+// look the same with its HUD over it as without: no line along a field beside or above it,
+// wherever it walks.
+TEST_F(WorldMapOnScreenTest, stretchedMapShowsNoLineBesideACreatureAndItsHUDWhereverItWalks)
+{
+    namespace proto = protobuf::protocol;
+    constexpr quint32 SlimeId = 30;
+    m_pPane->setWidth(820);
+    m_pPane->setHeight(600);
+    setGraphics(false, false);
+    // As the server's login answer sets them, so that the slime's steps have a duration.
+    m_pSession->getCreatureMovementSpeedCalculator()->setFormula(0.0, 1.0, 1000.0);
+    m_pSession->getCreatureMovementSpeedCalculator()->setBeatDuration(50);
+    m_pSession->getProtocolMessageQueue()->enqueueGameserverMessage(
+        TMap::message<proto::GameserverMessageCreateOnMap>([](proto::GameserverMessageCreateOnMap &Create) {
+            Create.mutable_position()->set_x(97);
+            Create.mutable_position()->set_y(98);
+            Create.mutable_position()->set_z(7);
+            Create.set_stack_position(1);
+            auto *pSlime = Create.mutable_object()->MutableExtension(proto::CreatureData::creature_data);
+            pSlime->set_creature_id(SlimeId);
+            pSlime->set_creature_type(proto::ECreatureType_1);
+            pSlime->set_name("Slime");
+            pSlime->set_health_percent(100);
+            pSlime->set_speed(220);
+            pSlime->mutable_outfit()->set_outfit_type_id(TMap::CreatureOutfit);
+        }));
+    const auto pSlime = m_pSession->getCreatureStorage()->getCreature(SlimeId);
+    ASSERT_TRUE(pSlime);
+    showFrames();
+    auto *pMapWindow = m_pPane->findChild<QQuickItem *>(QStringLiteral("mapWindow"));
+    auto *pHUDs = m_pPane->findChild<QQuickItem *>(QStringLiteral("worldmapCreatureHUDOverlay"));
+    const QRect mapWindow = pMapWindow->mapRectToScene(pMapWindow->boundingRect()).toAlignedRect();
+
+    const QPoint steps[] = {{98, 99}, {99, 98}, {98, 97}, {97, 98}};
+    for (const QPoint &step : steps) {
+        m_pSession->getProtocolMessageQueue()->enqueueGameserverMessage(
+            TMap::message<proto::GameserverMessageMoveCreature>([&](proto::GameserverMessageMoveCreature &Move) {
+                Move.set_creature_id(SlimeId);
+                Move.mutable_to_position()->set_x(step.x());
+                Move.mutable_to_position()->set_y(step.y());
+                Move.mutable_to_position()->set_z(7);
+            }));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+            return pSlime->isMovementFinished();
+        }, 15000));
+        m_pController->updateBeforeRenderFrame();
+        const QImage withHUDs = m_Window.grabWindow();
+        const QRegion hudArea = creatureHUDArea(*pHUDs);
+        ASSERT_FALSE(hudArea.isEmpty());
+        pHUDs->setVisible(false);
+        m_pItem->update();
+        const QImage withoutHUDs = m_Window.grabWindow();
+        pHUDs->setVisible(true);
+        const QStringList differing = mapPixelsBesideTheHUDsThatDiffer(withHUDs, withoutHUDs, mapWindow, hudArea);
+        EXPECT_TRUE(differing.isEmpty()) << "slime on " << step.x() << ", " << step.y() << ": " << differing.size()
+                                         << " pixels, " << differing.mid(0, 6).join(QStringLiteral("; ")).toStdString();
+    }
+}
 
 // The game screen belongs to the window: closing the window takes the pane with it after the
 // window's scene graph and its texture atlas are gone. The sprites the map drew must not be
