@@ -114,7 +114,7 @@ TEST(TLocalWorldTest, GrassReachesOverTheEdgesOfOtherGroundAndOnlyGroundIsWalked
     EXPECT_TRUE(world.isWalkable({100, 103, 7})) << "the road";
     EXPECT_TRUE(world.isWalkable({92, 98, 7})) << "the garden";
     EXPECT_FALSE(world.isWalkable({97, 96, 7})) << "the wall";
-    EXPECT_FALSE(world.isWalkable({97, 103, 7})) << "the bag";
+    EXPECT_TRUE(world.isWalkable({97, 103, 7})) << "the pot, which the client's catalogue lets it walk over";
     EXPECT_TRUE(world.objectsOn({97, 103, 7}).startsWith(static_cast<quint16>(Catalogue::StoneGroundObject)))
         << "the bag lies on the road";
 }

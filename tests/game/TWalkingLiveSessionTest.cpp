@@ -244,6 +244,13 @@ TEST_F(TWalkingLiveSessionTest, aShortClickWalkBesideTheWayWalkedShouldGoStraigh
     clickAndWalkStraightTo({102, 93, 7});
 }
 
+// The clay pot lies on the road like any bag: the client plans over it, and the world lets the
+// player stand on it.
+TEST_F(TWalkingLiveSessionTest, aClickOnThePotsFieldShouldWalkOntoIt)
+{
+    clickAndWalkStraightTo({97, 103, 7});
+}
+
 // The player changes their mind while the character walks: a second click leads it to the second
 // field, and the keys and clicks walk on from there. The world answers the stop that cuts the
 // first path short with a snap back, as a server does.

@@ -126,8 +126,9 @@ QVector<quint16> TLocalWorldMap::objectsOn(const TCoordinate &field) const
 bool TLocalWorldMap::isWalkable(const TCoordinate &field) const
 {
     const QVector<quint16> objects = objectsOn(field);
+    // Only what the catalogue marks unpassable blocks: the client plans its paths by the
+    // catalogue, so a field it walks onto (the pot's, say) must not be refused here.
     return !objects.isEmpty() && isGround(objects.first()) &&
-           !objects.contains(static_cast<quint16>(Catalogue::ContainerObject)) &&
            !objects.contains(static_cast<quint16>(Catalogue::WallObject));
 }
 
