@@ -35,6 +35,12 @@ Item {
     property string timeToFreeListReroll: hasModel ? preyViewModel.timeToFreeListReroll : ""
     property string selectedPreymonsterName: ""
 
+    // The mouse is on a hover area that is enabled: its panel is shown. A MouseArea's "enabled"
+    // is its own flag, not the item's effective one, and a hidden area keeps reporting the mouse
+    // it had inside, so the shown state is what tells.
+    function pointedAt(hoverArea) {
+        return hoverArea.visible && hoverArea.containsMouse
+    }
     function onRerollPreyBonusClicked() {
         if (hasModel) {
             preyViewModel.rerollPreyBonusClicked()
@@ -584,7 +590,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
-                    visible: currentPreyViewHoverArea.enabled && currentPreyViewHoverArea.containsMouse
+                    visible: preyView.pointedAt(currentPreyViewHoverArea)
                     text: preyView.isLocked ? qsTrId("prey_hover_prey_view_locked")
                         : preyView.isInactive ? qsTrId("prey_hover_prey_view_inactive")
                         : preyView.isActive ? qsTrId("prey_hover_prey_view_active")
@@ -608,9 +614,8 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
-                    visible: (listRerollButtonHoverArea.enabled && listRerollButtonHoverArea.containsMouse)
-                             || (listRerollButtonSelectionHoverArea.enabled
-                                 && listRerollButtonSelectionHoverArea.containsMouse)
+                    visible: preyView.pointedAt(listRerollButtonHoverArea)
+                             || preyView.pointedAt(listRerollButtonSelectionHoverArea)
                     text: preyView.isInactive ? qsTrId("prey_hover_list_reroll_reactivate_too_expensive")
                         : preyView.isActive ? preyView.switchMonsterText(qsTrId("prey_hover_list_reroll_switch_monster"))
                         : ""
@@ -620,9 +625,8 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
-                    visible: (freeListRerollProgressHoverArea.enabled && freeListRerollProgressHoverArea.containsMouse)
-                             || (freeListRerollProgressSelectionHoverArea.enabled
-                                 && freeListRerollProgressSelectionHoverArea.containsMouse)
+                    visible: preyView.pointedAt(freeListRerollProgressHoverArea)
+                             || preyView.pointedAt(freeListRerollProgressSelectionHoverArea)
                     text: (preyView.freeListRerollAvailable
                            ? qsTrId("prey_hover_time_free_list_reroll_available")
                            : qsTrId("prey_hover_time_free_list_reroll_wait").arg(preyView.timeToFreeListReroll))
@@ -641,7 +645,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
-                    visible: bonusRerollButtonHoverArea.enabled && bonusRerollButtonHoverArea.containsMouse
+                    visible: preyView.pointedAt(bonusRerollButtonHoverArea)
                     text: preyView.isInactive ? qsTrId("prey_hover_bonus_reroll_inactive")
                         : preyView.bonusRerollTooExpensive
                           ? qsTrId("prey_hover_bonus_reroll_get_more_in_store").arg(VelmoStyle.blue2) + "<br>"
@@ -665,7 +669,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
-                    visible: confirmSelectionHoverArea.containsMouse
+                    visible: preyView.pointedAt(confirmSelectionHoverArea)
                     text: qsTrId("prey_hover_confirm_disabled")
                 }
                 VelmoText {
@@ -673,7 +677,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
-                    visible: (preyMonsterGridSelectionHoverArea.enabled && preyMonsterGridSelectionHoverArea.containsMouse)
+                    visible: preyView.pointedAt(preyMonsterGridSelectionHoverArea)
                              || (preyMonsterGridSelection.enabled && preyMonsterGridSelection.delegateHovered)
                     text: preyView.isInactive ? qsTrId("prey_hover_monster_grid_reactivate")
                                               : preyView.switchMonsterText(qsTrId("prey_hover_monster_grid_switch_monster"))

@@ -2167,7 +2167,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="keep_renderer_after_restart">
         <source>keep_renderer_after_restart</source>
-        <translation>The client now draws with %1. The change takes effect after a restart.</translation>
+        <translation>The client now draws with %1. Do you want to keep this renderer?</translation>
     </message>
     <message id="label_gameactionidentifier_AttackNextTarget">
         <source>label_gameactionidentifier_AttackNextTarget</source>
@@ -5065,7 +5065,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="time_minutes_and_seconds">
         <source>time_minutes_and_seconds</source>
-        <translation>%1:%2 minutes</translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message id="time_minutes_short">
         <source>time_minutes_short</source>

@@ -21,7 +21,7 @@ public:
     /// The folder's path; nothing is created.
     virtual QDir getAssetDirectory() const;
     virtual void deleteAssetFile(const QString &name);
-    /// Throws std::runtime_error "Failed to create folder." when it cannot.
+    /// Throws std::runtime_error "Failed to create folder <path>" when it cannot.
     virtual QDir createAssetDirectory();
     /// Deletes every file of the folder whose name the predicate rejects.
     virtual void deleteAssetFilesExcept(const std::function<bool(QString)> &keep);

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QJsonObject>
+#include "shared/TextHelpers.h"
 #include "velmoshared/ClientFileNames.h"
 #include "velmoshared/ClientOptionsKeys.h"
 #include "velmoshared/HotkeySetNames.h"
@@ -407,7 +408,8 @@ void TClientOptions::saveToJsonFile()
     } catch (const std::exception &error) {
         const QString reason = QString::fromLocal8Bit(error.what());
         qWarning().noquote() << "Could not save the client options:" << reason;
-        Q_EMIT failedToSaveClientOptions(qtTrId("options_write_error").arg(reason));
+        // The save at start-up runs before the translations are loaded.
+        Q_EMIT failedToSaveClientOptions(shared::fillOrAppend(qtTrId("options_write_error"), reason));
     }
 }
 

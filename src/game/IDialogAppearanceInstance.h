@@ -10,6 +10,8 @@ public:
     virtual ~IDialogAppearanceInstance() = default;
     /// The count of a stackable object; 0 for any other instance.
     virtual quint32 getCumulativeCount() const = 0;
+    /// True for a creature's outfit (an inspected character), false for an object.
+    virtual bool isOutfit() const = 0;
 };
 
 } // namespace velmo::game

@@ -1,6 +1,7 @@
 #include "TDialogAppearanceInstance.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
+#include "appearances/TOutfitAppearanceInstance.h"
 
 namespace velmo::game {
 
@@ -13,6 +14,11 @@ quint32 TDialogAppearanceInstance::getCumulativeCount() const
 {
     const auto *pCumulative = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance *>(m_pInstance.get());
     return pCumulative ? pCumulative->getAmount() : 0;
+}
+
+bool TDialogAppearanceInstance::isOutfit() const
+{
+    return dynamic_cast<const appearances::TOutfitAppearanceInstance *>(m_pInstance.get()) != nullptr;
 }
 
 bool TDialogAppearanceInstance::hasWriteFlag() const

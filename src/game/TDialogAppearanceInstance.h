@@ -17,6 +17,7 @@ public:
     explicit TDialogAppearanceInstance(std::shared_ptr<appearances::TAppearanceInstance> pInstance);
 
     quint32 getCumulativeCount() const override;
+    bool isOutfit() const override;
     bool hasWriteFlag() const override;
     bool hasWriteOnceFlag() const override;
     void updateAnimation(qint64 Time) override;

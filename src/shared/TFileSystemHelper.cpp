@@ -124,7 +124,8 @@ QDir TFileSystemHelper::createDirectory(const QString &path)
 {
     QDir dir(path);
     if (!dir.mkpath(QStringLiteral("."))) {
-        throw std::runtime_error("Failed to create folder.");
+        // Named, so that a start-up ended by a read-only base folder says which one to mend.
+        throw std::runtime_error(("Failed to create folder " + QDir::toNativeSeparators(dir.absolutePath())).toStdString());
     }
     dir.refresh();
     return dir;

@@ -36,7 +36,8 @@ public:
     virtual bool deleteFile(const QString &path);
     /// False when the source is missing or the target exists or cannot be written.
     virtual bool copyFile(const QString &from, const QString &to);
-    /// Creates the folder with all missing parents.
+    /// Creates the folder with all missing parents; throws std::runtime_error "Failed to create
+    /// folder <path>" when it cannot.
     virtual QDir createDirectory(const QString &path);
     virtual void forEachFile(const QString &folder, const std::function<void(const TLocalFileInfo &)> &callback);
     /// The folder's files (no sub-folders), unsorted.

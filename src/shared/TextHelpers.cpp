@@ -19,4 +19,14 @@ int versionNumberFromText(const QString &text)
     return QString(text).remove(nonDigits).left(4).toInt();
 }
 
+QString fillOrAppend(const QString &text, const QString &value)
+{
+    // The places QString::arg fills: %1 to %99, an "L" for localised numbers between.
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d"));
+    if (text.contains(placeholder)) {
+        return text.arg(value);
+    }
+    return text + QStringLiteral(": ") + value;
+}
+
 } // namespace velmo::shared

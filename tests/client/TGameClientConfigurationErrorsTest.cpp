@@ -9,15 +9,16 @@
 #include <QTranslator>
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
+#include "game/IGameSession.h"
 #include "gamewindow/base/DialogInstances.h"
 #include "gamewindow/base/TDialogStackController.h"
 #include "gamewindow/base/TMessageDialogController.h"
 #include "gamewindow/characterselection/TCharacterSelectionController.h"
 #include "gamewindow/dialogs/TWaitDialogController.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 #include "support/TIdTextsTranslation.h"
-#include "support/TLogCapture.h"
 #include "support/TTestGameserverKey.h"
 
 using namespace velmo;
@@ -128,7 +129,15 @@ TEST_F(TGameClientMistypedServerKeyTest, UnusableKeyIsShownAtOnceNamingTheSettin
 {
     const TEnglishTexts english;
     ASSERT_TRUE(english.isLoaded());
-    const testsupport::TLogCapture log;
+    // The session ends without having connected: nobody is to be told that a dialog closed.
+    int goodbyes = 0;
+    QObject context;
+    QObject::connect(m_pClient.get(), &client::TGameClient::currentGamesessionDisconnected, &context,
+                     [&](const std::shared_ptr<game::IGameSession> &pSession) {
+                         QObject::connect(pSession->getImbuingProtocolMessageHandler().get(),
+                                          &imbuing::TImbuingProtocolMessageHandler::sendCloseImbuingDialog, &context,
+                                          [&] { ++goodbyes; });
+                     });
     m_LoginService.setDefaultResponse({200, loginAnswer()});
     m_pClient->getGameWindowController()->loginPressed("tester", "secret");
     auto *characterList = m_pClient->getCharacterSelection().get();
@@ -162,7 +171,7 @@ TEST_F(TGameClientMistypedServerKeyTest, UnusableKeyIsShownAtOnceNamingTheSettin
     EXPECT_EQ(m_Server.connectionCount(), 0);
     shown->onDialogReturnKeyPressed();
     EXPECT_TRUE(waitUntil([&] { return isShown(characterList); })) << "OK leads to the character list";
-    EXPECT_EQ(log.warnings().filter("device not open"), QStringList()) << "nothing is written to the closed socket";
+    EXPECT_EQ(goodbyes, 0) << "the imbuing dialog said goodbye to a session that never connected";
 }
 
 } // namespace

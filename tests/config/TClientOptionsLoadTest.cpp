@@ -2,6 +2,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include "shared/TFileSystemHelper.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 #include "config/TClientOptions.h"
+#include "support/TIdTextsTranslation.h"
 #include "support/TLogCapture.h"
 #include "support/TTempBaseLayout.h"
 
@@ -224,8 +227,23 @@ TEST_F(TClientOptionsLoadTest, failedSaveShouldBeSignalledAndNotEscape)
     m_Layout.writeFile(QStringLiteral("conf"), "not a folder");
     TClientOptions options(helper());
     QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
-    options.saveToJsonFile();
-    EXPECT_EQ(failed.count(), 1);
+    const QString reason = "Failed to create folder " + QDir::toNativeSeparators(m_Layout.path(QStringLiteral("conf")));
+    // At start-up the options are saved before any translation is loaded, later with the texts.
+    QTranslator english;
+    ASSERT_TRUE(english.load(velmo::testsupport::TIdTextsTranslation::englishTranslationFile()));
+    for (const bool translated : {false, true}) {
+        SCOPED_TRACE(translated ? "translated" : "before the translation");
+        if (translated) {
+            QCoreApplication::installTranslator(&english);
+        }
+        const velmo::testsupport::TLogCapture log;
+        options.saveToJsonFile();
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed.takeFirst().front().toString(),
+                  translated ? "The options could not be saved: " + reason : "options_write_error: " + reason);
+        EXPECT_EQ(log.warnings().filter("QString::arg"), QStringList());
+    }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(TClientOptionsLoadTest, firstSaveShouldCreateTheConfFolder)

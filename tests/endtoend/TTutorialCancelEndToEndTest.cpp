@@ -1,6 +1,7 @@
 #include <iostream>
 #include <optional>
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QImage>
 #include "LocalWorldPlayer.h"
 #include "TClientProcess.h"
@@ -61,37 +62,40 @@ protected:
         return tableGrey > band.width() * band.height() / 2;
     }
 
-    /// Return on Newcomer in the character list, and Escape a moment later in the "connecting"
-    /// box, which stays up behind the started replay only until the replay's first step brings
-    /// the player: a moment that keys sent from outside the program hit only now and then. An
-    /// Escape before the replay has started leads back to the login form, one after its first
-    /// step lets it play on (the program is started again then); each try waits another moment.
-    /// True once an Escape has ended a started replay.
+    /// Return on Newcomer in the character list, then Escape in the "connecting" box once the
+    /// client says the replay has started. The box stays up until the replay's first step brings
+    /// the player, and the world's game server answers ServerLagMs late, the replay's messages
+    /// too: the Escape lands while the replay runs and the box is still up. True once the Escape
+    /// has ended the replay, in time.
     bool cancelTheTutorialAsItStarts()
     {
         const QString started = QStringLiteral("Start playing sessiondump");
         const QString ended = QStringLiteral("sessiondump game session terminated");
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            const QString before = m_Client.readLog();
-            if (!endtoend::openCharacterList(m_Client) || !m_Client.keyClick(QStringLiteral("n")) ||
-                !m_Client.keyClicks({QStringLiteral("Return"), QStringLiteral("Escape")}, 10 + attempt * 15 % 90)) {
-                return false;
-            }
-            testsupport::processEventsFor(1500);
-            const QString after = m_Client.readLog();
-            if (after.count(started) == before.count(started)) {
-                continue;
-            }
-            if (after.count(ended) > before.count(ended)) {
-                std::cout << "[ tutorial cancel ] an Escape ended the replay on try " << attempt + 1 << std::endl;
-                return true;
-            }
-            m_Client.stop();
-            if (!m_Client.start(m_World.configIni()) || !m_Client.waitForWindow(StartUpMs)) {
-                return false;
-            }
+        if (!endtoend::openCharacterList(m_Client) || !m_Client.keyClick(QStringLiteral("n")) ||
+            !m_Client.keyClick(QStringLiteral("Return"))) {
+            return false;
         }
-        return false;
+        if (!waitUntil([&] { return m_Client.readLog().contains(started); }, StepMs)) {
+            ADD_FAILURE() << "the tutorial replay did not start";
+            return false;
+        }
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        if (!m_Client.keyClick(QStringLiteral("Escape"))) {
+            return false;
+        }
+        if (sinceStart.elapsed() >= ServerLagMs) {
+            ADD_FAILURE() << "the Escape took " << sinceStart.elapsed() << " ms, past the replay's first step";
+            return false;
+        }
+        return waitUntil([&] { return m_Client.readLog().contains(ended); }, StepMs);
+    }
+
+    /// How late the world's game server answers; also what holds the replay's first step.
+    static constexpr int ServerLagMs = 3000;
+    static QByteArray laggingConfigIni(const TLocalWorld &world)
+    {
+        return world.configIni() + "[DEBUG]\nsimulatedGameserverLag=" + QByteArray::number(ServerLagMs) + "\n";
     }
 
     TLocalWorld m_World;
@@ -101,11 +105,12 @@ protected:
 TEST_F(TTutorialCancelEndToEndTest, AfterATutorialCancelledAsItStartsTheWorldHasTheOptionsKeyAndTheContextMenu)
 {
     m_World.setAmbientActivity(false);
-    ASSERT_TRUE(m_Client.start(m_World.configIni()));
+    ASSERT_TRUE(m_Client.start(laggingConfigIni(m_World)));
     ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
-    ASSERT_TRUE(cancelTheTutorialAsItStarts()) << "no Escape ended a started tutorial";
-    // Nothing connects after the Cancel.
-    EXPECT_FALSE(m_World.gameServer().hasLogin());
+    ASSERT_TRUE(cancelTheTutorialAsItStarts()) << "the Escape did not end the started tutorial";
+    // Nothing connects after the Cancel: the live session queued behind the replay went with it.
+    testsupport::processEventsFor(1000);
+    EXPECT_EQ(m_World.gameServer().connectionCount(), 0);
 
     // Logged in again, Wanderer enters the world.
     ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World)) << "no login as Wanderer";

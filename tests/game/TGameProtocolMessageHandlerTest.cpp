@@ -19,6 +19,7 @@ class TFakeInstance : public IDialogAppearanceInstance
 public:
     explicit TFakeInstance(QString origin, quint32 count = 0) : m_Origin(std::move(origin)), m_Count(count) {}
     quint32 getCumulativeCount() const override { return m_Count; }
+    bool isOutfit() const override { return m_Origin.startsWith(QLatin1String("outfit")); }
     QString m_Origin;
     quint32 m_Count;
 };

@@ -4,9 +4,11 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTranslator>
 #include "TDialogTestFixture.h"
 #include "TPlaceholderTranslator.h"
 #include "support/TEventLoop.h"
+#include "support/TIdTextsTranslation.h"
 #include "support/THttpResponder.h"
 #include "support/TLogCapture.h"
 #include "support/TypeText.h"
@@ -442,6 +444,23 @@ TEST_P(TKeepRendererTest, OnlyYesKeepsTheNewRenderer)
     EXPECT_EQ(m_pOptions->getGraphicsOptions().m_Renderer, GetParam().m_ExpectedRenderer);
     EXPECT_EQ(m_pOptions->getGraphicsOptions().m_RendererChangeConfirmationRequired, GetParam().m_ExpectedPending);
     EXPECT_EQ(m_pOptions->m_Saves, GetParam().m_ExpectedSaves);
+}
+
+// The renderer chosen before the restart is already drawing: the English text asks whether to
+// keep it, as its yes and no buttons answer.
+TEST_F(TGameWindowControllerTest, TheRendererQuestionAsksInEnglishWhetherToKeepTheRenderer)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(testsupport::TIdTextsTranslation::englishTranslationFile()));
+    QCoreApplication::installTranslator(&english);
+    TGameWindowController &controller = makeController();
+    controller.askKeepRendererAfterRestart(config::EQtRenderer::Software);
+    ASSERT_NE(controller.getKeepRendererDialog(), nullptr);
+    QQuickItem *pView = controller.getKeepRendererDialog()->getDialogItem();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->property("message").toString(),
+              "The client now draws with Software. Do you want to keep this renderer?");
+    QCoreApplication::removeTranslator(&english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TKeepRendererTest,

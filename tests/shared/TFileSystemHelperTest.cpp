@@ -132,6 +132,10 @@ TEST_F(TFileSystemHelperTest, createSubdirectoryShouldNeedAnExistingParent)
     EXPECT_EQ(m_Helper.createSubdirectory(m_Dir.path(), "child").absolutePath(), created.absolutePath());
     EXPECT_EQ(messageOf([&] { m_Helper.createSubdirectory(path("missing"), "child"); }), "Directory doesn't exist");
     EXPECT_TRUE(m_Helper.createDirectory(path("x/y/z")).exists());
+    // A file where a parent folder belongs: the error names the folder that cannot be made.
+    write("file", "x");
+    EXPECT_EQ(messageOf([&] { m_Helper.createDirectory(path("file/logs")); }),
+              "Failed to create folder " + QDir::toNativeSeparators(path("file/logs")).toStdString());
 }
 
 TEST_F(TFileSystemHelperTest, textWritesShouldFailSilentlyAndAppend)

@@ -1,6 +1,5 @@
 #include "TInspectPlayerDialogController.h"
 #include <array>
-#include "creatures/IOutfitAppearanceInstance.h"
 #include "game/IDialogAppearanceInstance.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TInspectObjectData.h"
@@ -23,7 +22,7 @@ bool isEquipmentSlot(int Slot)
 
 bool isOutfit(const game::TInspectObjectData &Entry)
 {
-    return dynamic_cast<const creatures::IOutfitAppearanceInstance *>(Entry.m_pAppearanceInstance.get()) != nullptr;
+    return Entry.m_pAppearanceInstance && Entry.m_pAppearanceInstance->isOutfit();
 }
 
 } // namespace

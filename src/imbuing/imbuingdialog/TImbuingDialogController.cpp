@@ -83,10 +83,20 @@ void TImbuingDialogController::connectToGameSession(std::shared_ptr<game::IGameS
     closeDialog();
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pSession);
+    m_SessionConnected = false;
     if (!m_pGameSession) {
         Q_EMIT goldBalanceChanged();
         return;
     }
+    // Heard directly: the client hands the next session over only after the end has been told,
+    // and the dialog closed then must not greet a session that has gone.
+    const game::IGameSession *pCurrent = m_pGameSession.get();
+    m_SessionConnections.addConnection(
+        connect(pCurrent, &game::IGameSession::connected, this, [this] { m_SessionConnected = true; }));
+    m_SessionConnections.addConnection(
+        connect(pCurrent, &game::IGameSession::disconnected, this, [this] { m_SessionConnected = false; }));
+    m_SessionConnections.addConnection(
+        connect(pCurrent, &game::IGameSession::connectionError, this, [this] { m_SessionConnected = false; }));
     if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler()) {
         using Handler = imbuing::TImbuingProtocolMessageHandler;
         m_SessionConnections.addConnection(connect(pHandler.get(), &Handler::requestShowOrRefreshImbuingDialog, this,
@@ -432,7 +442,7 @@ void TImbuingDialogController::closeDialog()
         }
     }
     TDialogControllerBase::closeDialog();
-    if (m_pGameSession) {
+    if (m_pGameSession && m_SessionConnected) {
         if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler()) {
             Q_EMIT pHandler->sendCloseImbuingDialog(proto::GameclientMessageCloseImbuingDialog());
         }

@@ -117,6 +117,9 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<game::IGameSession> m_pGameSession;
+    /// Between the session's connected and its end: only then is there a server to tell that
+    /// the dialog closed.
+    bool m_SessionConnected = false;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<TMessageDialogController> m_pResultDialog;
     std::shared_ptr<TMessageDialogController> m_pImbueConfirmation;

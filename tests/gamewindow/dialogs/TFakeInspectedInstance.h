@@ -2,7 +2,6 @@
 #include <memory>
 #include <vector>
 #include "appearances/TWorldmapHighlightBaseplateSpriteInfo.h"
-#include "creatures/IOutfitAppearanceInstance.h"
 #include "game/IDialogAppearanceInstance.h"
 #include "game/IInspectedAppearanceInstance.h"
 namespace velmo::testsupport {
@@ -18,6 +17,7 @@ class TFakeInspectedInstance : public game::IDialogAppearanceInstance, public ga
 {
 public:
     quint32 getCumulativeCount() const override { return 0; }
+    bool isOutfit() const override { return false; }
     void updateAnimation(qint64 Time) override
     {
         m_AnimationTimes.push_back(Time);
@@ -38,12 +38,10 @@ public:
 };
 
 /// The same as a character's outfit.
-class TFakeInspectedOutfit : public TFakeInspectedInstance, public creatures::IOutfitAppearanceInstance
+class TFakeInspectedOutfit : public TFakeInspectedInstance
 {
 public:
-    void updateAnimation(qint64 Time) override { TFakeInspectedInstance::updateAnimation(Time); }
-    void setAnimationState(quint8, quint8, bool, bool) override {}
-    void startWalkAnimation(qint64, qint64) override {}
+    bool isOutfit() const override { return true; }
 };
 
 /// An instance as the session hands it over when nothing draws pictures yet.
@@ -51,6 +49,7 @@ class TPlainDialogInstance : public game::IDialogAppearanceInstance
 {
 public:
     quint32 getCumulativeCount() const override { return 0; }
+    bool isOutfit() const override { return false; }
 };
 
 } // namespace velmo::testsupport

@@ -53,6 +53,7 @@ TEST_F(TReportAndQuestLogViewsLiveTest, aStatementReportTypedIntoTheWizardReache
         QStringLiteral("Spammer"), 77, QStringLiteral("buy gold")));
     ASSERT_NE(m_pReportController->getDialogItem(), nullptr);
 
+    // The second reason of a statement, "racist", is sent as the code of insulting statements.
     clickRow(part(*m_pReportController, "ruleViolationTypeTable"), 1);
     key(Qt::Key_Return);
     type("gold seller  ");
@@ -60,12 +61,11 @@ TEST_F(TReportAndQuestLogViewsLiveTest, aStatementReportTypedIntoTheWizardReache
     type(" compre ouro");
     click(part(*m_pReportController, "nextButton"));
     EXPECT_EQ(part(*m_pReportController, "summaryComment")->property("text").toString(), "gold seller  ");
-    const int reason = m_pReportController->getSelectedReasonCode();
     key(Qt::Key_Return);
 
     EXPECT_EQ(nextClientMessage(242), QByteArray(TWire{242}
                                                   .u8(1)
-                                                  .u8(static_cast<quint8>(reason))
+                                                  .u8(5)
                                                   .str("Spammer")
                                                   .str("gold seller")
                                                   .str("compre ouro")

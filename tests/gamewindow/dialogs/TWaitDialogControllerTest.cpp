@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include "TDialogTestFixture.h"
+#include "support/TIdTextsTranslation.h"
 #include "gamewindow/dialogs/TWaitDialogController.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
@@ -17,19 +18,34 @@ protected:
 
 TEST_F(TWaitDialogControllerTest, ThreeSecondsCountDownInThirtyTicks)
 {
+    const testsupport::TIdTextsTranslation texts;
     TWaitDialogController dialog(&m_Engine, m_pRoot.get());
     QSignalSpy changed(&dialog, &TWaitDialogController::remainingWaitDurationChanged);
     QSignalSpy elapsed(&dialog, &TWaitDialogController::waitTimeElapsed);
     dialog.startWait("caption", "text", shared::TSeconds(3), "wait %1");
     EXPECT_DOUBLE_EQ(dialog.getFillPercentage(), 0.0);
-    for (int i = 0; i < 15; ++i) {
-        tick(dialog);
+    EXPECT_EQ(dialog.getWaitTextWithRemainingDuration(), "wait time_seconds_plural 3 %2");
+    // The remaining time in whole seconds, rounded up: a started second still counts.
+    struct TCase
+    {
+        int m_Ticks;
+        double m_Fill;
+        QString m_Text;
+    };
+    const TCase cases[] = {
+        {1, 0.1 / 3, "wait time_seconds_plural 3 %2"},
+        {14, 1.5 / 3, "wait time_seconds_plural 2 %2"},
+        {5, 2.0 / 3, "wait time_second 1 %2"},
+        {9, 2.9 / 3, "wait time_second 1 %2"},
+    };
+    for (const TCase &c : cases) {
+        for (int i = 0; i < c.m_Ticks; ++i) {
+            tick(dialog);
+        }
+        EXPECT_NEAR(dialog.getFillPercentage(), c.m_Fill, 1e-9) << c.m_Text.toStdString();
+        EXPECT_EQ(dialog.getWaitTextWithRemainingDuration(), c.m_Text);
     }
-    EXPECT_DOUBLE_EQ(dialog.getFillPercentage(), 0.5);
-    EXPECT_TRUE(dialog.getWaitTextWithRemainingDuration().startsWith("wait "));
-    for (int i = 0; i < 15; ++i) {
-        tick(dialog);
-    }
+    tick(dialog);
     EXPECT_EQ(changed.count(), 29);
     EXPECT_EQ(elapsed.count(), 1);
     EXPECT_FALSE(dialog.isWaiting());

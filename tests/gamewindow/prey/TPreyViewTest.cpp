@@ -499,4 +499,38 @@ TEST_F(TPreyViewTest, EachElementExplainsItselfWhileTheMouseIsOverIt)
     }
 }
 
+TEST_F(TPreyViewTest, AConfirmedChoiceLeavesNoExplanationBehind)
+{
+    showSlot();
+    receive(prey::STATE_SELECTION, {"bat", "bug"});
+    ASSERT_TRUE(waitUntil([&] { return cells("preyMonsterGridSelection").size() == 2; }));
+    waitForLayout();
+    // The player looks at the confirm button first, then chooses, then confirms.
+    QQuickItem *pConfirm = part("confirmSelection");
+    QTest::mouseMove(&m_Window, pConfirm->mapToScene(QPointF(4, 4)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return part("descriptionConfirmDisabled")->isVisible(); }));
+    click(cells("preyMonsterGridSelection").front());
+    click(pConfirm);
+    ASSERT_EQ(m_pActions->size(), 1u);
+
+    // The server makes the slot active; the selection panel goes, and with it its explanations.
+    // The player moves the mouse onto the bonus reroll button and away again.
+    receive(prey::STATE_ACTIVE, {"bat"}, 3, 600);
+    QQuickItem *pBonusReroll = part("bonusRerollButton");
+    ASSERT_TRUE(waitUntil([&] { return pBonusReroll->isVisible() && pBonusReroll->width() > 0; }));
+    waitForLayout();
+    QTest::mouseMove(&m_Window, pBonusReroll->mapToScene(QPointF(4, 4)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return part("descriptionBonusReroll")->isVisible(); }));
+    for (const char *line : DescriptionLines) {
+        if (QString::fromLatin1(line) != QLatin1String("descriptionBonusReroll")) {
+            EXPECT_FALSE(part(line)->isVisible()) << line << " under the bonus reroll's explanation";
+        }
+    }
+    QTest::mouseMove(&m_Window, QPoint(255, 435));
+    waitForLayout();
+    for (const char *line : DescriptionLines) {
+        EXPECT_FALSE(part(line)->isVisible()) << line << " with the mouse on no element";
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTranslator>
 #include "TSidebarTestGameWindow.h"
 #include "support/VisualDescendant.h"
 #include "support/QStringPrinting.h"
@@ -211,6 +212,30 @@ TEST_F(TSkillsWidgetControllerTest, StaminaColoursItsBarByWhatIsLeft)
         EXPECT_DOUBLE_EQ(row(19).getProgressBarValue(), c.m_Minutes / 2520.0);
     }
     EXPECT_EQ(row(19).getValueString(), "00:00");
+}
+
+TEST_F(TSkillsWidgetControllerTest, TheFoodTooltipReadsRightInEnglishForAnyTimeLeft)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(testsupport::TIdTextsTranslation::englishTranslationFile()));
+    QCoreApplication::installTranslator(&english);
+    struct TCase
+    {
+        quint64 m_Seconds;
+        QString m_Tooltip;
+    };
+    const TCase cases[] = {
+        {125, "You are fed for another 2 min 5 s."},
+        {60, "You are fed for another 1 min 0 s."},
+        {3599, "You are fed for another 59 min 59 s."},
+        {7205, "You are fed for another 120 min 5 s."},
+    };
+    for (const TCase &c : cases) {
+        data().setFoodTime(c.m_Seconds);
+        update();
+        EXPECT_EQ(row(17).getTooltip(), c.m_Tooltip) << c.m_Seconds;
+    }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(TSkillsWidgetControllerTest, TheExperienceStillNeededIsComputedIn64Bits)

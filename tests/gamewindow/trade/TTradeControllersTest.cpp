@@ -313,15 +313,25 @@ TEST_F(TTradeControllersTest, lookingOutsideAnOfferSendsNothing)
     EXPECT_EQ(pLooked->front().index(), 1u);
 }
 
-TEST_F(TTradeControllersTest, withoutASessionBothNamesAreUnknownAndBothOffersEmpty)
+TEST_F(TTradeControllersTest, withoutASessionBothNamesAreUnknownBothOffersEmptyAndNothingIsSent)
 {
-    const auto pController = playerTrade(m_pRoot.get(), &m_Engine, nullptr);
+    // The session the widget was opened in has ended.
+    const auto pController = playerTrade(m_pRoot.get(), &m_Engine, m_pSession);
+    pController->connectToGameSession(nullptr);
     EXPECT_EQ(pController->getOwnName(), qtTrId("dummy_unknown"));
     EXPECT_EQ(pController->getTradePartnerName(), qtTrId("dummy_unknown"));
     EXPECT_TRUE(pController->getOwnOffer().isEmpty());
     EXPECT_TRUE(pController->getCounterOffer().isEmpty());
+
+    QStringList heard;
+    const auto *pHandler = m_pSession->m_pPlayerTradeProtocolMessageHandler.get();
+    QObject::connect(pHandler, &trade::TPlayerTradeProtocolMessageHandler::sendAcceptTrade, [&] { heard << "accept"; });
+    QObject::connect(pHandler, &trade::TPlayerTradeProtocolMessageHandler::sendRejectTrade, [&] { heard << "reject"; });
+    QObject::connect(pController.get(), &TPlayerTradeController::widgetClosed, [&] { heard << "closed"; });
     pController->acceptTrade();
+    EXPECT_EQ(heard, QStringList()) << "an accept sends nothing and leaves the widget open";
     pController->rejectTrade();
+    EXPECT_EQ(heard, QStringList({"closed"})) << "a reject sends nothing but still closes the widget";
 }
 
 /// Both trade widgets on a shown window, where their texts are laid out and drawn.

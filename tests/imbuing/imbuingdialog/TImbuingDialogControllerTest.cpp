@@ -35,6 +35,8 @@ protected:
             m_pOptions, testsupport::generatedAppearanceInstanceFactory(), &m_Engine, m_pRoot.get());
         m_pController->setPremiumTimeStorage(m_pPremium);
         m_pController->connectToGameSession(m_pSession);
+        // The session's connection is up, as it is before any server opens the dialog.
+        Q_EMIT m_pSession->connected();
         m_Sent.clear();
     }
     void TearDown() override
@@ -287,6 +289,31 @@ TEST_F(TImbuingDialogControllerTest, everyWayOfClosingShouldTellTheServer)
     EXPECT_EQ(sentTypes(), std::vector{proto::EGameclientMessageType_CloseImbuingDialog});
     m_pController->closeDialog();
     EXPECT_EQ(m_Sent.size(), 1u);
+}
+
+TEST_F(TImbuingDialogControllerTest, aSessionThatEndedOrNeverConnectedIsNotToldOfTheClosing)
+{
+    const auto open = [this] { receiveRefresh(refreshMessage(3031, {{}}, {m_Vampirism}, {})); };
+    // The connection went down with the dialog open; the client then hands over the next session.
+    open();
+    Q_EMIT m_pSession->disconnected();
+    m_pController->connectToGameSession(nullptr);
+    EXPECT_EQ(m_pController->getDialogItem(), nullptr);
+    EXPECT_EQ(sentTypes(), std::vector<proto::EGameclientMessageType>());
+
+    // A session that has not connected: its login was refused before.
+    m_pController->connectToGameSession(m_pSession);
+    open();
+    m_pController->requestClose();
+    m_pController->connectToGameSession(nullptr);
+    EXPECT_EQ(sentTypes(), std::vector<proto::EGameclientMessageType>());
+
+    // Connected again, it hears the player close the dialog.
+    m_pController->connectToGameSession(m_pSession);
+    Q_EMIT m_pSession->connected();
+    open();
+    m_pController->requestClose();
+    EXPECT_EQ(sentTypes(), std::vector{proto::EGameclientMessageType_CloseImbuingDialog});
 }
 
 TEST_F(TImbuingDialogControllerTest, resultMessagesShouldShowInAnInformationDialog)
