@@ -399,23 +399,23 @@ Item {
                     id: gamewindowSplitView
                     objectName: "mainFrame"
 
-                    /// The lower pane's height as last recorded: what it keeps while the window's
-                    /// height changes. A binding until the first write-back.
-                    property int lastGamewindowLowerPaneHeight: gamewindowLowerPane.height
-
                     /// Gives the map pane this height and moves the handle there; the view lays
-                    /// the panes out from the handle even when it stands where it stood.
+                    /// the panes out from the handle even when it stands where it stood, and
+                    /// keeps the map within its limits and the lower pane at least at its minimum.
                     function triggerUpdateLayout(upperPaneHeight) {
                         mapWindowPane.height = upperPaneHeight
                         if (__handles.length > 0) {
                             __handles[0].y = upperPaneHeight
                             __handles[0].yChanged()
                         }
-                        updateLastGamewindowLowerPaneHeight()
                     }
-                    /// Records the lower pane's height once the layout has settled.
-                    function updateLastGamewindowLowerPaneHeight() {
-                        triggerLastGameWindowLowerPaneHeightWritebackTimer.restart()
+                    /// The map takes the height the player wants as far as the room allows, the
+                    /// lower pane the rest. Only the shown screen has its real size: what a
+                    /// hidden one computed would replace the player's height with a stray one.
+                    function applyDesiredMapWindowHeight() {
+                        if (visible && height > 0) {
+                            triggerUpdateLayout(mapWindowPane.desiredMapWindowHeight + 2 * mapWindowPane.mapWindowMargin)
+                        }
                     }
 
                     orientation: Qt.Vertical
@@ -430,28 +430,24 @@ Item {
                         horizontalTileMode: BorderImage.Repeat
                     }
 
-                    // The map pane takes the whole change of the window's height.
-                    onHeightChanged: {
-                        if (__handles.length > 0) {
-                            triggerUpdateLayout(height - (lastGamewindowLowerPaneHeight + __handles[0].height))
+                    // Whenever the room changes the map goes back to the wanted height, as far as
+                    // it fits: a smaller window squeezes it only until the room comes back.
+                    onHeightChanged: applyDesiredMapWindowHeight()
+                    onVisibleChanged: applyDesiredMapWindowHeight()
+                    // A height the player drags the divider to is the one to keep.
+                    onResizingChanged: {
+                        if (!resizing) {
+                            mapWindowPane.desiredMapWindowHeight = mapWindowPane.height - 2 * mapWindowPane.mapWindowMargin
                         }
-                    }
-
-                    Timer {
-                        id: triggerLastGameWindowLowerPaneHeightWritebackTimer
-                        interval: 0
-                        running: false
-                        repeat: false
-                        onTriggered: gamewindowSplitView.lastGamewindowLowerPaneHeight = gamewindowLowerPane.height
                     }
 
                     MapWindowPane {
                         id: mapWindowPane
                         objectName: "mapWindowPane"
                         width: gamewindowSplitView.width
-                        // How the stored map height is applied when the controller sets it.
-                        onDesiredMapWindowHeightChanged: gamewindowSplitView.triggerUpdateLayout(
-                                                             desiredMapWindowHeight + 2 * mapWindowMargin)
+                        // The stored height, when the controller sets it, and a wider map's room.
+                        onDesiredMapWindowHeightChanged: gamewindowSplitView.applyDesiredMapWindowHeight()
+                        Layout.onMaximumHeightChanged: gamewindowSplitView.applyDesiredMapWindowHeight()
                     }
 
                     Item {
@@ -459,8 +455,6 @@ Item {
                         objectName: "gamewindowLowerPane"
                         width: gamewindowSplitView.width
                         Layout.minimumHeight: 135
-
-                        onHeightChanged: gamewindowSplitView.updateLastGamewindowLowerPaneHeight()
 
                         // Backs the strip of cooldown bar and chat tabs.
                         VelmoTiledBorderImage {

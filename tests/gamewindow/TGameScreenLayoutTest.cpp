@@ -24,6 +24,7 @@ using testsupport::waitUntil;
 
 constexpr int HandleHeight = 5;
 constexpr int LowerPaneMinimum = 135;
+constexpr int MapMargins = 2 * 5;
 
 /// The game screen after a game login, 1200 x 700, with the controllers that fill its named
 /// items: the map window (scaling with its pane), the cooldown bar, the indicator and the
@@ -59,13 +60,13 @@ protected:
         TGameScreenFixture::TearDown();
     }
 
-    /// The panes fill the split view and the lower pane's height has been recorded.
+    /// The panes fill the split view and the map's height has been reported for storage.
     bool settled() const
     {
         return waitUntil([this] {
             return m_pSplit->height() == m_Window.height() && m_pMap->height() > 0 &&
                    m_pMap->height() + HandleHeight + m_pLower->height() == m_pSplit->height() &&
-                   m_pSplit->property("lastGamewindowLowerPaneHeight").toReal() == m_pLower->height();
+                   m_pOptions->getGameWindowOptions().m_MapWindowHeight == m_pMap->height() - MapMargins;
         });
     }
     void resizeWindowBy(int Height)
@@ -102,29 +103,33 @@ protected:
     std::unique_ptr<TSidebarManager> m_pSidebars;
 };
 
-TEST_F(TGameScreenLayoutTest, AWindowHeightChangeGoesToTheMapAlone)
+TEST_F(TGameScreenLayoutTest, TheMapKeepsItsHeightWhileTheWindowHasRoomForIt)
 {
     // The map stands at the height the options keep for it.
-    EXPECT_EQ(m_pMap->height(), 352 + 2 * m_pMap->property("mapWindowMargin").toInt());
+    EXPECT_EQ(m_pMap->height(), 352 + MapMargins);
     const qreal map = m_pMap->height();
     const qreal lower = m_pLower->height();
     resizeWindowBy(100);
-    EXPECT_EQ(m_pMap->height(), map + 100);
-    EXPECT_EQ(m_pLower->height(), lower);
-    resizeWindowBy(-60);
-    EXPECT_EQ(m_pMap->height(), map + 40);
-    EXPECT_EQ(m_pLower->height(), lower);
+    EXPECT_EQ(m_pMap->height(), map);
+    EXPECT_EQ(m_pLower->height(), lower + 100);
+    // Lower than map and lower pane together, the window squeezes the map until the room is back.
+    resizeWindowBy(-100 - static_cast<int>(lower) + LowerPaneMinimum - 40);
+    EXPECT_EQ(m_pMap->height(), map - 40);
+    EXPECT_EQ(m_pLower->height(), LowerPaneMinimum);
+    resizeWindowBy(40);
+    EXPECT_EQ(m_pMap->height(), map);
 }
 
-TEST_F(TGameScreenLayoutTest, TheLowerPaneKeepsADraggedHeightAndNeverGoesBelowItsMinimum)
+TEST_F(TGameScreenLayoutTest, TheMapKeepsADraggedHeightAndTheLowerPaneNeverGoesBelowItsMinimum)
 {
     const qreal lower = m_pLower->height();
+    const qreal map = m_pMap->height();
     dragHandleBy(60);
     EXPECT_EQ(m_pLower->height(), lower - 60);
-    const qreal map = m_pMap->height();
+    EXPECT_EQ(m_pMap->height(), map + 60);
     resizeWindowBy(80);
-    EXPECT_EQ(m_pLower->height(), lower - 60);
-    EXPECT_EQ(m_pMap->height(), map + 80);
+    EXPECT_EQ(m_pMap->height(), map + 60);
+    EXPECT_EQ(m_pLower->height(), lower + 20);
 
     dragHandleBy(1000);
     EXPECT_EQ(m_pLower->height(), LowerPaneMinimum);

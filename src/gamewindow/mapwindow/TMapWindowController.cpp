@@ -398,9 +398,12 @@ void TMapWindowController::updateLenshelp(const TGameActionList &Actions)
 
 void TMapWindowController::updateDesiredMapWindowHeight()
 {
-    if (m_pMapWindowPane && m_pClientOptions) {
-        m_pMapWindowPane->setProperty("desiredMapWindowHeight",
-                                      static_cast<int>(m_pClientOptions->getGameWindowOptions().m_MapWindowHeight));
+    if (!m_pMapWindowPane || !m_pClientOptions) {
+        return;
+    }
+    const int stored = m_pClientOptions->getGameWindowOptions().m_MapWindowHeight;
+    if (stored != m_ReportedMapWindowHeight) {
+        m_pMapWindowPane->setProperty("desiredMapWindowHeight", stored);
     }
 }
 
@@ -408,7 +411,8 @@ void TMapWindowController::mapWindowHeightChanged(int NewHeight)
 {
     runDialogSlot("Keeping the map window height", [&] {
         if (m_pClientOptions && NewHeight >= 0) {
-            m_pClientOptions->setMapWindowHeight(static_cast<quint16>(qMin(NewHeight, 0xFFFF)));
+            m_ReportedMapWindowHeight = qMin(NewHeight, 0xFFFF);
+            m_pClientOptions->setMapWindowHeight(static_cast<quint16>(m_ReportedMapWindowHeight));
         }
     });
     // The overlays follow once the pane's items have their new size.

@@ -1,0 +1,192 @@
+#include <memory>
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QMouseEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include "support/TEventLoop.h"
+#include "support/THttpResponder.h"
+#include "support/TIdTextsTranslation.h"
+#include "support/TLayoutWait.h"
+#include "config/TClientOptions.h"
+#include "game/TGameActionRouter.h"
+#include "input/TEventFilterManager.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "velmoshared/resourceshelper/ImageProviders.h"
+#include "gamewindow/TCooldownBarController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+
+namespace velmo::gamewindow {
+namespace {
+
+using testsupport::waitUntil;
+
+constexpr int DividerHeight = 5;
+constexpr int PaneMargins = 2 * 5;
+
+/// One run of the client's game window, made as the client makes it: the window shows the start
+/// screen at 800 x 600 and the game screen's controllers exist from then on, long before the
+/// login switches to the game screen. The options come from what the run before left, as the
+/// options file carries them from one run to the next.
+class TClientRun
+{
+public:
+    explicit TClientRun(const QByteArray &StoredOptions)
+    {
+        m_pOptions->readFromJsonDocument(QJsonDocument::fromJson(StoredOptions));
+        shared::registerImageProviders(&m_Engine);
+        m_Responder.setDefaultResponse(testsupport::TCannedResponse{200, "Welcome", "text/plain"});
+        m_Window.setFlag(Qt::WindowTransparentForInput);
+        m_Window.resize(800, 600);
+        m_Window.show();
+        m_pGameWindow = std::make_unique<TGameWindowController>(std::make_shared<game::TGameActionRouter>(),
+                                                                &m_Engine, m_pOptions, m_Window.contentItem(),
+                                                                m_pFilters, m_Responder.url(QStringLiteral("/motd")));
+        m_pGameWindow->createView();
+        m_pMap = item("mapWindowPane");
+        m_pLower = item("gamewindowLowerPane");
+        m_pSplit = item("mainFrame");
+        m_pMapWindow = std::make_unique<TMapWindowController>(
+            &m_Engine, m_pMap, m_pOptions, std::make_shared<input::TMouseInputToGameActionMapper>(), nullptr);
+        m_pCooldownBar = std::make_unique<TCooldownBarController>(item("cooldownBar"));
+        m_pSidebars = std::make_unique<TSidebarManager>(&m_Engine, item("gamewindowSidebar"), item("sidebarManager"));
+    }
+    ~TClientRun()
+    {
+        m_pSidebars.reset();
+        m_pCooldownBar.reset();
+        m_pMapWindow.reset();
+        m_pGameWindow.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// The start screen is drawn, then the player logs in; true once the game screen is laid out.
+    bool logIn()
+    {
+        if (!QTest::qWaitForWindowExposed(&m_Window) || !testsupport::waitForLayout(m_Window)) {
+            return false;
+        }
+        m_pGameWindow->setIngameState();
+        return settled();
+    }
+    /// What the options file would keep at the exit.
+    QByteArray exit() const { return m_pOptions->writeToJsonDocument().toJson(); }
+    int storedHeight() const { return m_pOptions->getGameWindowOptions().m_MapWindowHeight; }
+    int innerMapHeight() const { return static_cast<int>(m_pMap->height()) - PaneMargins; }
+    int lowerPaneHeight() const { return static_cast<int>(m_pLower->height()); }
+
+    bool resize(int Width, int Height)
+    {
+        m_Window.resize(Width, Height);
+        return settled();
+    }
+    /// The player drags the divider by Distance pixels.
+    bool dragDividerBy(int Distance)
+    {
+        const QPoint handle(200, static_cast<int>(m_pMap->height()) + DividerHeight / 2);
+        const int hold = Distance > 0 ? 1 : -1;
+        mouse(QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
+        // The first small move takes hold of the handle, the next one moves it.
+        mouse(QEvent::MouseMove, handle + QPoint(0, hold), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, handle + QPoint(0, hold + Distance), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, handle + QPoint(0, hold + Distance), Qt::LeftButton, Qt::NoButton);
+        return settled();
+    }
+
+private:
+    QQuickItem *item(const char *Name) const
+    {
+        return m_pGameWindow->getGameWindowItem()->findChild<QQuickItem *>(QString::fromLatin1(Name));
+    }
+    void mouse(QEvent::Type Type, const QPoint &Point, Qt::MouseButton Button, Qt::MouseButtons Held)
+    {
+        QMouseEvent event(Type, Point, Point, m_Window.mapToGlobal(Point), Button, Held, Qt::NoModifier);
+        QGuiApplication::sendEvent(&m_Window, &event);
+    }
+    /// The panes fill the window's height, two frames have been drawn since, and the map's
+    /// height has been reported for storage.
+    bool settled()
+    {
+        const auto laidOut = [this] {
+            return m_pSplit->height() == m_Window.height() &&
+                   m_pMap->height() + DividerHeight + m_pLower->height() == m_pSplit->height() &&
+                   storedHeight() == innerMapHeight();
+        };
+        return waitUntil(laidOut) && testsupport::waitForLayout(m_Window) && waitUntil(laidOut);
+    }
+
+    // The texts the client installs, so that the views fill their placeholders as in the client.
+    testsupport::TIdTextsTranslation m_Translation;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    testsupport::THttpResponder m_Responder;
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    std::shared_ptr<input::TEventFilterManager> m_pFilters = std::make_shared<input::TEventFilterManager>();
+    std::unique_ptr<TGameWindowController> m_pGameWindow;
+    std::unique_ptr<TMapWindowController> m_pMapWindow;
+    std::unique_ptr<TCooldownBarController> m_pCooldownBar;
+    std::unique_ptr<TSidebarManager> m_pSidebars;
+    QQuickItem *m_pMap = nullptr;
+    QQuickItem *m_pLower = nullptr;
+    QQuickItem *m_pSplit = nullptr;
+};
+
+const QByteArray Stored300 = R"({"gameWindowOptions": {"mapWindowHeight": 300}})";
+const QByteArray Stored448 = R"({"gameWindowOptions": {"mapWindowHeight": 448}})";
+
+TEST(TStoredMapHeightTest, EveryStartShowsTheStoredMapHeightAndKeepsIt)
+{
+    // A first start without an options file, whose exit stores the default for the next ones,
+    // and heights below and at the most that 800 x 600 gives the map beside one sidebar.
+    struct TCase {
+        const char *m_Name;
+        QByteArray m_Options;
+        int m_Height;
+    };
+    for (const TCase &startCase :
+         {TCase{"no options file", "{}", 352}, TCase{"300", Stored300, 300}, TCase{"448", Stored448, 448}}) {
+        QByteArray options = startCase.m_Options;
+        for (int start = 1; start <= 10; ++start) {
+            SCOPED_TRACE(testing::Message() << startCase.m_Name << ", start " << start);
+            TClientRun run(options);
+            ASSERT_TRUE(run.logIn());
+            EXPECT_EQ(run.innerMapHeight(), startCase.m_Height);
+            options = run.exit();
+            EXPECT_EQ(run.storedHeight(), startCase.m_Height);
+        }
+    }
+}
+
+TEST(TStoredMapHeightTest, TheMapReturnsToTheStoredHeightWhenTheWindowGivesTheRoomAgain)
+{
+    TClientRun run(Stored448);
+    ASSERT_TRUE(run.logIn());
+    ASSERT_EQ(run.innerMapHeight(), 448);
+    // A taller window gives the room the map does not want to the chat.
+    const int lower = run.lowerPaneHeight();
+    ASSERT_TRUE(run.resize(1600, 1200));
+    EXPECT_EQ(run.innerMapHeight(), 448);
+    EXPECT_EQ(run.lowerPaneHeight(), lower + 600);
+    ASSERT_TRUE(run.resize(800, 600));
+    EXPECT_EQ(run.innerMapHeight(), 448);
+    EXPECT_EQ(run.storedHeight(), 448);
+
+    // In the large window the player drags the map taller than the small one has room for.
+    ASSERT_TRUE(run.resize(1600, 1200));
+    ASSERT_TRUE(run.dragDividerBy(252));
+    ASSERT_EQ(run.innerMapHeight(), 700);
+    ASSERT_TRUE(run.resize(800, 600));
+    EXPECT_EQ(run.innerMapHeight(), 448) << "the most the map has beside one sidebar";
+    EXPECT_EQ(run.storedHeight(), 448);
+    ASSERT_TRUE(run.resize(1600, 1200));
+    EXPECT_EQ(run.innerMapHeight(), 700);
+    EXPECT_EQ(run.storedHeight(), 700);
+}
+
+} // namespace
+} // namespace velmo::gamewindow
