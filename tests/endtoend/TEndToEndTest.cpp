@@ -293,18 +293,20 @@ protected:
     }
 
     static bool isDialogGrey(QRgb pixel) { return TScreenAnalysis::isDialogGround(pixel); }
+    /// Whether a dialog covers the band: its grey fills more than half of it.
+    static bool dialogCovers(const TScreenAnalysis &screen, QRect (*band)(const QImage &))
+    {
+        const QRect area = band(screen.image());
+        return screen.count(area, &TEndToEndTest::isDialogGrey) > area.width() * area.height() / 2;
+    }
 
     /// Waits until a dialog covers the band and the band stays the same for a moment: the dialog
     /// is built and takes keys. A screen still starting up or busy may hold still for a moment
     /// too, so the dialog is looked for, not just a frame that stays.
     bool waitForDialogOver(QRect (*band)(const QImage &), QImage *frame = nullptr, int timeoutMs = StartUpMs)
     {
-        return waitForFrame(
-                   [&](const TScreenAnalysis &screen) {
-                       const QRect area = band(screen.image());
-                       return screen.count(area, &TEndToEndTest::isDialogGrey) > area.width() * area.height() / 2;
-                   },
-                   nullptr, timeoutMs) &&
+        return waitForFrame([&](const TScreenAnalysis &screen) { return dialogCovers(screen, band); }, nullptr,
+                            timeoutMs) &&
                waitForSettledFrame(frame, timeoutMs, band);
     }
 
@@ -345,6 +347,18 @@ protected:
             }
         }
         return false;
+    }
+
+    /// Starts the program and logs Wanderer into the quiet world: the map drawn, the console
+    /// settled.
+    void playAsWanderer()
+    {
+    m_World.setAmbientActivity(false);
+    ASSERT_TRUE(m_Client.start(m_World.configIni()));
+    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+    ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World)) << "the character is not logged in";
+    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
     }
 
     QList<int> typesSince(int first) const { return m_World.gameServer().clientMessageTypes().mid(first); }
@@ -661,17 +675,46 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         << "a click on the live map does not walk";
 }
 
+// The world drops Wanderer in the middle of play: the box that tells so holds the keyboard over
+// the start screen. What the player types there reaches no field of the hidden login form behind
+// it (an account, Tab, a password and Return would log in), and Return answers the box: the
+// character list opens. The character enters again, and the box of the ended game never shows
+// over the new one.
+TEST_F(TEndToEndTest, TheConnectionLostBoxTakesTheKeysAndReturnClosesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(playAsWanderer());
+    const int loginRequests = m_World.loginService().requests().size();
+
+    m_World.dropPlayer();
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand)) << "no box about the lost connection";
+    m_Client.saveScreenshot(QStringLiteral("connection-lost"));
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Tab")));
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::characterListBand)) << "Return leads to no character list";
+    m_Client.saveScreenshot(QStringLiteral("connection-lost-answered"));
+    EXPECT_EQ(m_World.loginService().requests().size(), loginRequests) << "the typed keys logged in";
+
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("w")));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().connectionCount() == 2; }, StepMs))
+        << "the character does not enter again";
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs));
+    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+    EXPECT_FALSE(waitForFrame([](const TScreenAnalysis &screen) { return dialogCovers(screen, &middleBand); },
+                              nullptr, 2 * BlinkMs))
+        << "a box shows over the new game";
+    m_Client.saveScreenshot(QStringLiteral("connection-lost-new-game"));
+}
+
 // At the window's first size only one sidebar fits, so the buttons that open and close one more
 // are disabled. With the map pane dragged as tall as it goes, the map reaches under them: a click
 // on either must not walk the character to the field beneath.
 TEST_F(TEndToEndTest, AClickOnADisabledSidebarButtonDoesNotWalkToTheFieldBeneath)
 {
-    m_World.setAmbientActivity(false);
-    ASSERT_TRUE(m_Client.start(m_World.configIni()));
-    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
-    ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World)) << "the character is not logged in";
-    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
-    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+    ASSERT_NO_FATAL_FAILURE(playAsWanderer());
     const TScreenAnalysis screen(m_Client.grab());
     ASSERT_EQ(screen.image().size(), QSize(800, 600));
 

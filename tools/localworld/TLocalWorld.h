@@ -86,6 +86,9 @@ public:
     void setAnswerDelay(int milliseconds) { m_AnswerDelayMs = milliseconds; }
     /// For tests of the client's walking: every step the client asks for is refused.
     void setRefuseSteps(bool refuse) { m_RefuseSteps = refuse; }
+    /// The game server ends the player's game and closes the connection without a word, as a
+    /// world that goes down does. The login service stays; the character may come in again.
+    void dropPlayer();
 
 Q_SIGNALS:
     /// A line about what happened, for the tool's output.
@@ -96,6 +99,8 @@ private:
     void onGameLogin();
     void onClientMessage(const QByteArray &message);
     void handleClientMessage(const QByteArray &message);
+    /// Ends the game and closes the connection; `what` tells it for the output, %1 the player.
+    void leaveGame(const QString &what);
     void onStepTimer();
     void onMonsterTimer();
     void onNeighbourTimer();
