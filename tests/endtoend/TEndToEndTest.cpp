@@ -293,20 +293,18 @@ protected:
     }
 
     static bool isDialogGrey(QRgb pixel) { return TScreenAnalysis::isDialogGround(pixel); }
-    /// Whether a dialog covers the band: its grey fills more than half of it.
-    static bool dialogCovers(const TScreenAnalysis &screen, QRect (*band)(const QImage &))
-    {
-        const QRect area = band(screen.image());
-        return screen.count(area, &TEndToEndTest::isDialogGrey) > area.width() * area.height() / 2;
-    }
 
     /// Waits until a dialog covers the band and the band stays the same for a moment: the dialog
     /// is built and takes keys. A screen still starting up or busy may hold still for a moment
     /// too, so the dialog is looked for, not just a frame that stays.
     bool waitForDialogOver(QRect (*band)(const QImage &), QImage *frame = nullptr, int timeoutMs = StartUpMs)
     {
-        return waitForFrame([&](const TScreenAnalysis &screen) { return dialogCovers(screen, band); }, nullptr,
-                            timeoutMs) &&
+        return waitForFrame(
+                   [&](const TScreenAnalysis &screen) {
+                       const QRect area = band(screen.image());
+                       return screen.count(area, &TEndToEndTest::isDialogGrey) > area.width() * area.height() / 2;
+                   },
+                   nullptr, timeoutMs) &&
                waitForSettledFrame(frame, timeoutMs, band);
     }
 
@@ -353,12 +351,12 @@ protected:
     /// settled.
     void playAsWanderer()
     {
-    m_World.setAmbientActivity(false);
-    ASSERT_TRUE(m_Client.start(m_World.configIni()));
-    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
-    ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World)) << "the character is not logged in";
-    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
-    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+        m_World.setAmbientActivity(false);
+        ASSERT_TRUE(m_Client.start(m_World.configIni()));
+        ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+        ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World)) << "the character is not logged in";
+        ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
+        ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
     }
 
     QList<int> typesSince(int first) const { return m_World.gameServer().clientMessageTypes().mid(first); }
@@ -686,13 +684,21 @@ TEST_F(TEndToEndTest, TheConnectionLostBoxTakesTheKeysAndReturnClosesIt)
     const int loginRequests = m_World.loginService().requests().size();
 
     m_World.dropPlayer();
-    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand)) << "no box about the lost connection";
+    QImage lost;
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, &lost)) << "no box about the lost connection";
     m_Client.saveScreenshot(QStringLiteral("connection-lost"));
+    // A strip of the box, which lies inside it; the game's ground may have the dialogs' grey too.
+    const QImage box = lost.copy(middleBand(lost));
+    const auto showsBox = [&box](const TScreenAnalysis &screen) {
+        return screen.find(box, screen.image().rect()).isValid();
+    };
     ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Tab")));
     ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)));
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::characterListBand)) << "Return leads to no character list";
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return !showsBox(screen); }))
+        << "Return leaves the box open";
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::loginFormBand)) << "Return leads to no character list";
     m_Client.saveScreenshot(QStringLiteral("connection-lost-answered"));
     EXPECT_EQ(m_World.loginService().requests().size(), loginRequests) << "the typed keys logged in";
 
@@ -703,9 +709,7 @@ TEST_F(TEndToEndTest, TheConnectionLostBoxTakesTheKeysAndReturnClosesIt)
     ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs));
     ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
     ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
-    EXPECT_FALSE(waitForFrame([](const TScreenAnalysis &screen) { return dialogCovers(screen, &middleBand); },
-                              nullptr, 2 * BlinkMs))
-        << "a box shows over the new game";
+    EXPECT_FALSE(waitForFrame(showsBox, nullptr, 2 * BlinkMs)) << "the box shows over the new game";
     m_Client.saveScreenshot(QStringLiteral("connection-lost-new-game"));
 }
 
