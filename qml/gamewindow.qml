@@ -13,6 +13,8 @@ Item {
     id: gameWindowScreen
 
     property var controller: null
+    /// Between a dialog taking the keyboard and giving it back.
+    property bool dialogHoldsKeyboard: false
 
     function isSet(value) {
         return value !== null && value !== undefined
@@ -28,18 +30,30 @@ Item {
             velmoMouseCursorController.setPointingHand(enabled)
         }
     }
+    /// The controller calls it when a dialog gives the keyboard back.
     function bindFocusToChatInput() {
+        dialogHoldsKeyboard = false
+        takeKeyboardForState()
+    }
+    /// The controller calls it when a dialog takes the keyboard.
+    function releaseFocusFromChatInput() {
+        dialogHoldsKeyboard = true
+        chat.keepChatInputFocus = false
+    }
+    /// The chat input in the game, the account field on the start screen; nothing while a dialog
+    /// holds the keyboard, which keeps it whatever state the view enters meanwhile.
+    function takeKeyboardForState() {
+        if (dialogHoldsKeyboard) {
+            return
+        }
         if (state === "INGAME") {
             chat.keepChatInputFocus = true
         } else {
             setFocusToAccountNameTextField()
         }
     }
-    function releaseFocusFromChatInput() {
-        chat.keepChatInputFocus = false
-    }
     function setFocusToAccountNameTextField() {
-        releaseFocusFromChatInput()
+        chat.keepChatInputFocus = false
         accountNameTextField.forceActiveFocus()
     }
     function clearLoginMaks() {
@@ -82,7 +96,7 @@ Item {
         // Declared, so that its script runs whenever the view comes back from the game.
         State {
             name: ""
-            StateChangeScript { script: gameWindowScreen.setFocusToAccountNameTextField() }
+            StateChangeScript { script: gameWindowScreen.takeKeyboardForState() }
         },
         State {
             name: "INGAME"
@@ -91,7 +105,7 @@ Item {
             PropertyChanges { target: loginMask; visible: false }
             PropertyChanges { target: motdFrame; visible: false }
             PropertyChanges { target: gameWindow; visible: true }
-            StateChangeScript { script: gameWindowScreen.bindFocusToChatInput() }
+            StateChangeScript { script: gameWindowScreen.takeKeyboardForState() }
         }
     ]
 

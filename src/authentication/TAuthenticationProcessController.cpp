@@ -230,6 +230,8 @@ void TAuthenticationProcessController::onTutorialCompleted(const QString &charac
     guarded("clearing the tutorial flag", [&] {
         m_pCharacterSelection->clearTutorialFlagOfCharacter(characterName);
         m_pUploader->clearTutorialFlag(characterName);
+        // The client connects again from this copy when the live login after the tutorial fails.
+        clearTutorialFlag(m_SelectedCharacters, characterName);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <tuple>
+#include <vector>
 #include <QMetaType>
 #include <QString>
 namespace velmo::authentication {
@@ -21,6 +22,16 @@ struct TCharacterLoginData
     bool operator==(const TCharacterLoginData &other) const { return tie() == other.tie(); }
     bool operator!=(const TCharacterLoginData &other) const { return !(*this == other); }
 };
+
+/// The character's tutorial is over: no entry of it leads into the tutorial again.
+inline void clearTutorialFlag(std::vector<TCharacterLoginData> &characters, const QString &characterName)
+{
+    for (TCharacterLoginData &character : characters) {
+        if (character.m_CharacterName == characterName) {
+            character.m_Tutorial = false;
+        }
+    }
+}
 
 } // namespace velmo::authentication
 

@@ -75,6 +75,11 @@ void TGameSessionDisconnectReactionController::connectToGameSession(std::shared_
     }
     m_Connected = false;
     m_DisconnectExpected = false;
+    // What an ended session's box offers (the character list, a restart) must not act on the
+    // new one, nor may the box show over its game: it goes unanswered.
+    for (const auto &dialog : {m_pLoginErrorDialog, m_pConnectionErrorDialog, m_pClientTooOldDialog}) {
+        dialog->closeDialog();
+    }
     using game::IGameSession;
     using Self = TGameSessionDisconnectReactionController;
     IGameSession *session = m_pGameSession.get();

@@ -312,6 +312,9 @@ TEST_F(TAuthenticationProcessControllerTest, finishedTutorialShouldClearTheFlagE
 
     EXPECT_EQ(m_pSelection->m_ClearedTutorial, QStringLiteral("Newbie"));
     EXPECT_FALSE(m_pUploader->getCharacterList().at(0).m_Tutorial);
+    // The client connects again from the chosen characters when a login fails.
+    ASSERT_EQ(m_Controller.getSelectedCharacters().size(), 1U);
+    EXPECT_FALSE(m_Controller.getSelectedCharacters()[0].m_Tutorial);
 }
 
 TEST_F(TAuthenticationProcessControllerTest, finishLoginShouldStopAndCloseTheDialogs)

@@ -64,6 +64,8 @@
 #include "support/TWire.h"
 #include "support/TWindowActivation.h"
 #include "velmoshared/TCrashHandler.h"
+#include "tutorial/TSessiondumpHintCondition.h"
+#include "tutorial/TSessiondumpHintsProcessor.h"
 #include "tutorial/TTutorialSessiondumpGameSession.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 
@@ -569,10 +571,17 @@ class TGameClientTutorialEndingTest : public TGameClientLoginTest,
                                       public ::testing::WithParamInterface<ETutorialEnding>
 {
 protected:
-    /// The login answer with a second character, flagged for the tutorial, first in the list.
-    QByteArray answerWithNewcomer() const
+    explicit TGameClientTutorialEndingTest(const QByteArray &ExtraIni = {})
+        : TGameClientLoginTest(true, testsupport::TTestGameserverKey::modulus().toHex(), ExtraIni)
     {
-        QByteArray answer = loginAnswer();
+    }
+
+    /// The login answer with a second character, flagged for the tutorial, first in the list.
+    QByteArray answerWithNewcomer() const { return answerWithNewcomer(m_Server.port()); }
+    /// The same with the world's game server on the port.
+    static QByteArray answerWithNewcomer(quint16 port)
+    {
+        QByteArray answer = loginAnswer(port);
         answer.replace(R"([{"name": "Tester", "worldid": 1}])",
                        R"([{"name": "Newcomer", "worldid": 1, "tutorial": true}, {"name": "Tester", "worldid": 1}])");
         return answer;
@@ -662,6 +671,68 @@ TEST_F(TGameClientTutorialEndingTest, ClosingDuringTheTutorialLeavesThePlayersOp
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_pOptions->saveToJsonFile();
     EXPECT_EQ(m_Layout.readFile("conf/clientoptions.json"), before);
+}
+
+// The recording at a hundred times its pace, as config.ini may ask for it.
+class TGameClientFastTutorialTest : public TGameClientTutorialEndingTest
+{
+protected:
+    TGameClientFastTutorialTest() : TGameClientTutorialEndingTest("[SESSIONDUMP]\ntimeLapseFactor=100\n") {}
+
+    /// Does what the tutorial's hint waits for, as the player would, if it waits for anything.
+    void followTheWaitingHint()
+    {
+        const auto pTutorial =
+            std::dynamic_pointer_cast<tutorial::TTutorialSessiondumpGameSession>(m_pClient->getCurrentGameSession());
+        const auto pCondition = pTutorial ? std::dynamic_pointer_cast<tutorial::TSessiondumpHintCondition>(
+                                                pTutorial->getHintsProcessor()->getCurrentHint())
+                                          : nullptr;
+        if (pCondition && pCondition->getState() == tutorial::TSessiondumpHintCondition::StateWaiting) {
+            pTutorial->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+                pCondition->getExpectedGameAction());
+        }
+    }
+};
+
+// A newcomer plays the tutorial to its end while the game server cannot be reached. The live
+// session that follows it fails to connect and is tried again: each new try is the live session
+// alone, for the tutorial, once ended, never starts again in the same login.
+TEST_F(TGameClientFastTutorialTest, ALiveConnectionTriedAgainAfterTheTutorialsEndDoesNotReplayIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openCharacterList(answerWithNewcomer(9))); // nothing listens on port 9
+    testsupport::TLogCapture log;
+    const auto tutorialsStarted = [&log] { return log.messages().filter("Start playing sessiondump").size(); };
+    const auto liveAttempts = [&log] {
+        return log.messages().filter("Connection to gameserver tcp://127.0.0.1:9 requested").size();
+    };
+    ASSERT_NO_FATAL_FAILURE(chooseNewcomer());
+    ASSERT_TRUE(waitUntil([&] { return tutorialRuns(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            followTheWaitingHint();
+            return liveAttempts() >= 1;
+        },
+        10000))
+        << "the tutorial does not end";
+    ASSERT_EQ(tutorialsStarted(), 1);
+
+    // The first try fails; after a second's wait the client builds its next queue.
+    ASSERT_TRUE(waitUntil([&] { return liveAttempts() >= 2 || tutorialsStarted() >= 2; }, 4000))
+        << "no second try";
+    EXPECT_EQ(tutorialsStarted(), 1) << "the tutorial plays again";
+    EXPECT_GE(liveAttempts(), 2);
+    EXPECT_TRUE(m_pClient->getSessionQueue().empty());
+    EXPECT_FALSE(std::dynamic_pointer_cast<tutorial::TTutorialSessiondumpGameSession>(
+        m_pClient->getCurrentGameSession()));
+
+    // Giving up returns to the login form.
+    gamewindow::TWaitDialogController *wait = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        wait = open.empty() ? nullptr : dynamic_cast<gamewindow::TWaitDialogController *>(open.back());
+        return wait != nullptr;
+    }));
+    wait->abortWait();
 }
 
 // A player who presses Return again while the client connects: a second Return in the list, one

@@ -24,14 +24,16 @@ namespace velmo::clienttest {
 class TGameClientLoginTest : public clienttest::TClientInWindowTest
 {
 protected:
-    /// The game server's key in config.ini is the test server's unless RsaModulusHex says otherwise.
+    /// The game server's key in config.ini is the test server's unless RsaModulusHex says otherwise;
+    /// ExtraIni is added to config.ini.
     explicit TGameClientLoginTest(bool startAssets = true,
-                                  const QByteArray &RsaModulusHex = testsupport::TTestGameserverKey::modulus().toHex())
+                                  const QByteArray &RsaModulusHex = testsupport::TTestGameserverKey::modulus().toHex(),
+                                  const QByteArray &ExtraIni = {})
     {
         QByteArray ini = testsupport::loopbackConfigIni();
         ini.replace("loginWebService=http://127.0.0.1:9/loginWebService",
                     "loginWebService=" + m_LoginService.url("/login").toEncoded());
-        ini += "[NETWORK]\ngameserverRsaModulus=" + RsaModulusHex + "\n";
+        ini += "[NETWORK]\ngameserverRsaModulus=" + RsaModulusHex + "\n" + ExtraIni;
         m_InClientWindow = true;
         startClient(ini, startAssets);
     }

@@ -714,6 +714,46 @@ TEST_F(TEndToEndTest, ASecondClickDuringAWalkLeadsThereAndKeysAndClicksWalkAfter
     m_Client.saveScreenshot(QStringLiteral("after-second-click-walks"));
 }
 
+// The world drops Wanderer in the middle of play: the box that tells so holds the keyboard over
+// the start screen. What the player types there reaches no field of the hidden login form behind
+// it (an account, Tab, a password and Return would log in), and Return answers the box: the
+// character list opens. The character enters again, and the box of the ended game never shows
+// over the new one.
+TEST_F(TEndToEndTest, TheConnectionLostBoxTakesTheKeysAndReturnClosesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
+    const int loginRequests = m_World.loginService().requests().size();
+
+    m_World.dropPlayer();
+    QImage lost;
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, &lost)) << "no box about the lost connection";
+    m_Client.saveScreenshot(QStringLiteral("connection-lost"));
+    // A strip of the box, which lies inside it; the game's ground may have the dialogs' grey too.
+    const QImage box = lost.copy(middleBand(lost));
+    const auto showsBox = [&box](const TScreenAnalysis &screen) {
+        return screen.find(box, screen.image().rect()).isValid();
+    };
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Tab")));
+    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return !showsBox(screen); }))
+        << "Return leaves the box open";
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::loginFormBand)) << "Return leads to no character list";
+    m_Client.saveScreenshot(QStringLiteral("connection-lost-answered"));
+    EXPECT_EQ(m_World.loginService().requests().size(), loginRequests) << "the typed keys logged in";
+
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("w")));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().connectionCount() == 2; }, StepMs))
+        << "the character does not enter again";
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs));
+    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+    EXPECT_FALSE(waitForFrame(showsBox, nullptr, 2 * BlinkMs)) << "the box shows over the new game";
+    m_Client.saveScreenshot(QStringLiteral("connection-lost-new-game"));
+}
+
 // At the window's first size only one sidebar fits, so the buttons that open and close one more
 // are disabled. With the map pane dragged as tall as it goes, the map reaches under them: a click
 // on either must not walk the character to the field beneath.

@@ -426,4 +426,45 @@ TEST_F(TGameSessionDisconnectReactionControllerTest, OldSessionNoLongerReaches)
     EXPECT_EQ(topDialog(), nullptr);
 }
 
+struct TEndedSessionBoxCase
+{
+    const char *m_Name;
+    /// The server's login error that ends the session; none: the connection is lost in the game.
+    const char *m_LoginError;
+};
+
+class TEndedSessionBoxTest : public TGameSessionDisconnectReactionControllerTest,
+                             public ::testing::WithParamInterface<TEndedSessionBoxCase>
+{
+};
+
+// A box that tells how a session ended belongs to that session. Still open when the next session
+// starts, it goes unanswered: it never shows over the new game, where its answer would open the
+// character list or restart the client.
+TEST_P(TEndedSessionBoxTest, TheNextSessionTakesTheBoxAwayUnanswered)
+{
+    QSignalSpy patch(m_pController.get(), &TGameSessionDisconnectReactionController::quitAndPatchClient);
+    Q_EMIT m_pSession->gameLoginChallengeMessage();
+    if (GetParam().m_LoginError) {
+        Q_EMIT m_pSession->gameLoginErrorMessage(GetParam().m_LoginError);
+    } else {
+        Q_EMIT m_pSession->gameLoginSuccessful();
+        Q_EMIT m_pSession->connectionError("reset by peer");
+    }
+    Q_EMIT m_pSession->disconnected();
+    ASSERT_NE(topMessageDialog(), nullptr);
+
+    newSession();
+    EXPECT_EQ(topDialog(), nullptr);
+    EXPECT_EQ(m_pController->m_CharacterSelections, 0);
+    EXPECT_EQ(patch.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TEndedSessionBoxTest,
+    ::testing::Values(TEndedSessionBoxCase{"ConnectionLost", nullptr},
+                      TEndedSessionBoxCase{"LoginError", "Your session has expired."},
+                      TEndedSessionBoxCase{"ClientTooOld", "Your client version is too old."}),
+    [](const auto &info) { return std::string(info.param.m_Name); });
+
 } // namespace

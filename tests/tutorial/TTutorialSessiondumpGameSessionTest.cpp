@@ -29,6 +29,7 @@
 #include "input/actions/TGameActionCreature.h"
 #include "shared/TFileSystemHelper.h"
 #include "game/TGameActionRouter.h"
+#include "game/TPlayerData.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "sessiondump/TSessiondumpPlayer.h"
@@ -279,6 +280,26 @@ TEST_F(TTutorialSessiondumpGameSessionTest, theEndOfTheReplayOrLettingItGoLeaves
         ASSERT_EQ(switches.size(), 1u);
         EXPECT_EQ(switches.at(0)->getTargetMode(), config::ClientOptionsModeNormal);
     }
+}
+
+// The recorded tutorial sends the player's values as a server does at login, in keeping with the
+// recorded creature: the newcomer starts at full health, with a level, mana, capacity and soul.
+TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialsPlayerStartsAtFullHealthWithALevel)
+{
+    auto pSession = makeSession();
+    pSession->connectSession();
+    ASSERT_TRUE(tickUntil(*pSession, [&] { return waitingCondition(*pSession) != nullptr; }));
+
+    const auto pPlayer = pSession->getCreatureStorage()->getPlayerCreature();
+    ASSERT_TRUE(pPlayer);
+    const auto pData = pSession->getPlayerData();
+    EXPECT_GT(pData->getMaxHealth(), 0);
+    EXPECT_EQ(pData->getHealth(), pData->getMaxHealth());
+    EXPECT_EQ(pData->getHealthPercent(), pPlayer->getHealthPercent());
+    EXPECT_GT(pData->getLevel(), 0);
+    EXPECT_GT(pData->getMaxMana(), 0);
+    EXPECT_GT(pData->getFreeCapacity(), 0U);
+    EXPECT_GT(pData->getSoulPoints(), 0);
 }
 
 TEST_F(TTutorialSessiondumpGameSessionTest, theBuiltInTutorialPlaysToItsEndForAPlayerWhoFollowsEveryHint)

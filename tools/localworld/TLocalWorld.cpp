@@ -349,6 +349,23 @@ QByteArray TLocalWorld::playerData()
     return data.data();
 }
 
+void TLocalWorld::dropPlayer()
+{
+    if (m_InGame) {
+        leaveGame(QStringLiteral("the world dropped %1"));
+    }
+}
+
+void TLocalWorld::leaveGame(const QString &what)
+{
+    m_InGame = false;
+    for (QTimer *timer : {&m_StepTimer, &m_MonsterTimer, &m_NeighbourTimer, &m_PingTimer}) {
+        timer->stop();
+    }
+    Q_EMIT event(what.arg(QString::fromStdString(player().m_Name)));
+    m_pGame->closeClient();
+}
+
 void TLocalWorld::onClientMessage(const QByteArray &message)
 {
     if (m_AnswerDelayMs > 0) {
@@ -367,12 +384,7 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
     const auto type = static_cast<quint8>(message.at(0));
     TLocalWorldMessageReader reader(message);
     if (type == QuitGame) {
-        m_InGame = false;
-        for (QTimer *timer : {&m_StepTimer, &m_MonsterTimer, &m_NeighbourTimer, &m_PingTimer}) {
-            timer->stop();
-        }
-        Q_EMIT event(QStringLiteral("%1 logged out").arg(QString::fromStdString(player().m_Name)));
-        m_pGame->closeClient();
+        leaveGame(QStringLiteral("%1 logged out"));
     } else if (type == GoPath) {
         QList<int> steps;
         for (int count = reader.u8(); count > 0 && reader.isGood(); --count) {

@@ -97,6 +97,9 @@ public:
     /// world before a restart left there, so that a client holding it gets back in as a
     /// server's sessions outlive the server's restart. Without it only this run's key counts.
     void keepSessionKeyIn(const QString &path);
+    /// The game server ends the player's game and closes the connection without a word, as a
+    /// world that goes down does. The login service stays; the character may come in again.
+    void dropPlayer();
 
 Q_SIGNALS:
     /// A line about what happened, for the tool's output.
@@ -108,6 +111,8 @@ private:
     void onGameLogin();
     void onClientMessage(const QByteArray &message);
     void handleClientMessage(const QByteArray &message);
+    /// Ends the game and closes the connection; `what` tells it for the output, %1 the player.
+    void leaveGame(const QString &what);
     void onStepTimer();
     void onMonsterTimer();
     void onNeighbourTimer();

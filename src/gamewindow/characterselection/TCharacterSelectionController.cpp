@@ -227,6 +227,9 @@ void TCharacterSelectionController::clearTutorialFlagOfCharacter(const QString &
             character.m_Tutorial = false;
         }
     }
+    // The chosen characters too: a login that fails after the tutorial is tried again with them,
+    // and the ended tutorial must not come first once more.
+    authentication::clearTutorialFlag(m_SelectedCharacters, characterName);
 }
 
 void TCharacterSelectionController::loginCharacterByName(const QString &characterName)

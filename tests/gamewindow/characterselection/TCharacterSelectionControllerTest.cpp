@@ -169,6 +169,9 @@ TEST_F(TCharacterSelectionControllerTest, LoginByNameMatchesExactlyAndCarriesThe
 
     m_pSelection->clearTutorialFlagOfCharacter("amy");
     m_pSelection->clearTutorialFlagOfCharacter("nobody");
+    // The character chosen before loses it too: a login that is tried again starts from there.
+    ASSERT_EQ(m_pSelection->getSelectedCharacters().size(), 1U);
+    EXPECT_FALSE(m_pSelection->getSelectedCharacters().front().m_Tutorial);
     m_pSelection->loginCharacterByName("amy");
     ASSERT_EQ(login.count(), 2);
     EXPECT_FALSE(login.at(1).at(0).value<TCharacterLoginData>().m_Tutorial);
