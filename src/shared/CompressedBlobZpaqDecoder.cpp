@@ -6,6 +6,7 @@
 #include <vector>
 #include <libzpaq.h>
 #include "CompressedBlobDecoders.h"
+#include "shared/TMemoryBudget.h"
 
 namespace velmo::shared::blobdecoders {
 namespace {
@@ -22,9 +23,10 @@ class TPayloadReader : public libzpaq::Reader
 {
 public:
     TPayloadReader(const char *in, std::size_t size)
-        : m_pNext(reinterpret_cast<const unsigned char *>(in)), m_pEnd(m_pNext + size)
+        : m_pStart(reinterpret_cast<const unsigned char *>(in)), m_pNext(m_pStart), m_pEnd(m_pStart + size)
     {
     }
+    std::size_t consumed() const { return static_cast<std::size_t>(m_pNext - m_pStart); }
     int get() override { return m_pNext < m_pEnd ? *m_pNext++ : -1; }
     int read(char *buffer, int count) override
     {
@@ -36,6 +38,7 @@ public:
     }
 
 private:
+    const unsigned char *m_pStart;
     const unsigned char *m_pNext;
     const unsigned char *m_pEnd;
 };
@@ -119,6 +122,10 @@ libzpaq::U64 tableBitWork(double tableBytes)
 /// a second on a loaded machine).
 constexpr double SetUpWorkPerMemoryByte = 1;
 
+/// A step of a program costs by the memory it may walk (the library weighs it, see
+/// scripts/install-libzpaq): one unit for each started this many bytes of its machine's H and M.
+constexpr libzpaq::U64 StepWeightBytes = 512 * 1024;
+
 /// The bytes a writer is given: a block's model header, or its post-processing program.
 class TCollectingWriter : public libzpaq::Writer
 {
@@ -191,11 +198,16 @@ libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
 class TWorkBudget
 {
 public:
-    explicit TWorkBudget(libzpaq::U64 work) { libzpaq::zpaqlStepsLeft = work; }
+    explicit TWorkBudget(libzpaq::U64 work)
+    {
+        libzpaq::zpaqlStepsLeft = work;
+        libzpaq::zpaqlStepWeightBytes = StepWeightBytes;
+    }
     ~TWorkBudget()
     {
         libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0);
         libzpaq::zpaqlStepsPerByte = 0;
+        libzpaq::zpaqlStepWeightBytes = 0;
     }
     TWorkBudget(const TWorkBudget &) = delete;
     TWorkBudget &operator=(const TWorkBudget &) = delete;
@@ -229,6 +241,41 @@ libzpaq::U64 postProcessorBytes(libzpaq::Decompresser &decompresser)
     return 1 + program.bytes().size();
 }
 
+/// What the ZPAQ decodes of the process hold of their models' memory at once.
+TMemoryBudget &modelMemoryBudget()
+{
+    static TMemoryBudget budget(TCompressedBlobCodec::ZpaqModelMemoryBudget);
+    return budget;
+}
+
+/// A block's share of the process's model memory, held until it is released or dropped.
+class TModelReservation
+{
+public:
+    TModelReservation() = default;
+    ~TModelReservation() { release(); }
+    TModelReservation(const TModelReservation &) = delete;
+    TModelReservation &operator=(const TModelReservation &) = delete;
+    /// Waits for room; false when the model could never fit.
+    bool reserve(double memory)
+    {
+        release();
+        const auto bytes = static_cast<std::uint64_t>(std::ceil(memory));
+        if (!modelMemoryBudget().reserve(bytes)) {
+            return false;
+        }
+        m_Bytes = bytes;
+        return true;
+    }
+    void release()
+    {
+        modelMemoryBudget().release(std::exchange(m_Bytes, 0));
+    }
+
+private:
+    std::uint64_t m_Bytes = 0;
+};
+
 } // namespace
 
 // The work allowed is fixed from the start by the length the header announces, never by what
@@ -236,11 +283,15 @@ libzpaq::U64 postProcessorBytes(libzpaq::Decompresser &decompresser)
 // the output, and an allowance that grew with the decoded bytes would let its few input bytes
 // decode for as long as the model predicts them. Every stream the library's own levels make
 // needs well under the allowance (see TLimits).
+//
+// Each block is decoded by a decompresser of its own: the library frees a block's model only
+// when the next one is set up, and a decompresser that is dropped at the block's end gives its
+// model's memory back before the next block waits for room in the process's budget. No decode
+// waits while it holds memory, so decodes that wait for each other cannot block for ever.
 TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
                              const TCompressedBlobCodec::TLimits &limits)
 {
     TZpaqDecodeResult result;
-    TPayloadReader reader(in, inSize);
     TBoundedWriter writer(out, outCapacity);
     TWorkBudget budget(limits.m_ZpaqBaseWork + limits.m_ZpaqWorkPerUnpackedByte * outCapacity);
     const auto end = [&](TZpaqDecodeResult::EEnd how) {
@@ -251,14 +302,21 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
     const auto outOfWork = [&] { return end(TZpaqDecodeResult::EEnd::OutOfWork); };
     bool foundBlock = false;
     try {
-        libzpaq::Decompresser decompresser;
-        decompresser.setInput(&reader);
-        double modelMemory = 0;
         double freeSetUp = limits.m_ZpaqFreeModelSetUp;
-        while (decompresser.findBlock(&modelMemory)) {
+        std::size_t blockAt = 0; // where the search for the next block starts
+        while (true) {
+            // Declared before the decompresser, so released after it has freed the model.
+            TModelReservation reservation;
+            TPayloadReader reader(in + blockAt, inSize - blockAt);
+            libzpaq::Decompresser decompresser;
+            decompresser.setInput(&reader);
+            double modelMemory = 0;
+            if (!decompresser.findBlock(&modelMemory)) {
+                break;
+            }
             // The model sizes come from the stream itself; they are allocated at the first
             // decoded byte, so they are checked before that.
-            if (modelMemory > limits.m_MaxZpaqModelMemory) {
+            if (modelMemory > limits.m_MaxZpaqModelMemory || !reservation.reserve(modelMemory)) {
                 return end(TZpaqDecodeResult::EEnd::Failed);
             }
             foundBlock = true;
@@ -289,6 +347,8 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
                     return end(TZpaqDecodeResult::EEnd::Failed);
                 }
             }
+            // The decompresser has read ahead of the block's end.
+            blockAt += reader.consumed() - static_cast<std::size_t>(decompresser.buffered());
         }
     } catch (const TZpaqError &error) {
         if (std::strcmp(error.what(), StepLimitMessage) == 0) {

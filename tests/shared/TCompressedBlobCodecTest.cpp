@@ -149,20 +149,8 @@ constexpr char OneSmallComponent[] = "1 0 cm 9 255";
 QByteArray postProcessedStream(const QByteArray &input, const char *postProcessor,
                                const std::string &components = OneSmallComponent)
 {
-    libzpaq::StringBuffer in;
-    libzpaq::StringBuffer out;
-    in.write(input.constData(), input.size());
-    libzpaq::Compressor compressor;
-    compressor.setOutput(&out);
-    compressor.writeTag();
-    const std::string model = "comp 0 0 0 0 " + components + " hcomp halt " + postProcessor + " end";
-    compressor.startBlock(model.c_str(), nullptr);
-    compressor.startSegment();
-    compressor.setInput(&in);
-    compressor.compress();
-    compressor.endSegment();
-    compressor.endBlock();
-    return QByteArray(out.c_str(), static_cast<int>(out.size()));
+    return TCompressedBlobWriter::compressZpaqModel(input, "comp 0 0 0 0 " + QByteArray::fromStdString(components),
+                                                   "halt", postProcessor);
 }
 
 QByteArray flipped(QByteArray bytes, int index)
@@ -401,12 +389,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TDroppingCase{"one small component", 2000000, OneSmallComponent},
                       TDroppingCase{"thirty-two wide mixers", 20000, wideMixers(32)}));
 
-/// A stream that announces three bytes and spends its work before any data reach the output.
+/// A stream that announces a length and spends its work before any data reach the output.
 struct TCostlyStreamCase
 {
     const char *m_Label;
     std::function<QByteArray()> m_Stream;
     double m_MaxCpuMs; ///< The whole stream takes seconds.
+    int m_Announced = 3;
 };
 void PrintTo(const TCostlyStreamCase &costlyCase, std::ostream *os) { *os << costlyCase.m_Label; }
 
@@ -415,7 +404,7 @@ class TCompressedBlobZpaqCostlyStreamTest : public ::testing::TestWithParam<TCos
 TEST_P(TCompressedBlobZpaqCostlyStreamTest, aStreamShouldEndByCountWhereverItSpendsItsWork)
 {
     const QByteArray stream = GetParam().m_Stream();
-    QByteArray out(3, '\0');
+    QByteArray out(GetParam().m_Announced, '\0');
     const double before = threadCpuMs();
     const auto result = velmo::shared::blobdecoders::decodeZpaq(stream.constData(), stream.size(), out.data(),
                                                                out.size(), TCompressedBlobCodec::TLimits());
@@ -442,8 +431,26 @@ QByteArray blocksOfLargeModels(int count)
     return block.repeated(count) + postProcessedStream("abc", "pcomp ; halt");
 }
 
+/// A program that walks 64 MiB at random, each step's address hashed from what the one before
+/// read: a cache and translation miss every few steps. The context program walks H (2^24 words),
+/// the post-processor M (2^26 bytes); the memory is within the free model set-up.
+QByteArray contextProgramWalk()
+{
+    return TCompressedBlobWriter::compressZpaqModel("abc", "comp 24 0 0 0 1 0 cm 9 255",
+                                                   "do hashd a=*d d=a forever halt", "");
+}
+
+QByteArray postProcessorWalk()
+{
+    return TCompressedBlobWriter::compressZpaqModel("abc", "comp 0 0 0 26 1 0 cm 9 255", "halt",
+                                                   "pcomp ; do hash b=a forever halt");
+}
+
 // Setting up one block's model of 64 MiB is part of what any blob may do, and takes a good part
-// of the time allowed here on a loaded machine; forty of them take seconds.
+// of the time allowed here on a loaded machine; forty of them take seconds. A walk whose steps
+// were charged one unit each would run for five to eight seconds on what four thousand bytes
+// allow; the library's level 5 decodes that many in about one (most of it the first use of its
+// memory's pages, which the walks pay for too).
 INSTANTIATE_TEST_SUITE_P(
     Costly, TCompressedBlobZpaqCostlyStreamTest,
     ::testing::Values(TCostlyStreamCase{"a long post-processor read through eighty mixers",
@@ -453,7 +460,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         },
                                         60.0},
                       TCostlyStreamCase{"forty blocks that set up large models", [] { return blocksOfLargeModels(40); },
-                                        1500.0}));
+                                        1500.0},
+                      TCostlyStreamCase{"a context program that walks its memory", contextProgramWalk, 2500.0, 4000},
+                      TCostlyStreamCase{"a post-processor that walks its memory", postProcessorWalk, 2500.0, 4000}));
 
 /// A blob that decodes within the client's limits and one smaller limit that it exceeds.
 struct TLimitCase
