@@ -29,8 +29,10 @@ public:
     /// size of a block: for its default blocks of up to 16 MiB they ask for at most 347 MiB (the
     /// slowest level, told that its data are text, on data that repeat at two short periods).
     static constexpr double MaxZpaqModelMemory = 384.0 * 1024 * 1024;
-    /// What the models of all ZPAQ decodes of the process may hold at once: two of the largest.
-    static constexpr quint64 ZpaqModelMemoryBudget = 2 * 384ull * 1024 * 1024;
+    /// What the models of all ZPAQ decodes of the process may hold at once, whichever threads
+    /// decode them: as much as the largest model one decode may have. A decode whose model does
+    /// not fit beside the others' waits until they have freed theirs.
+    static constexpr quint64 ZpaqModelMemoryBudget = static_cast<quint64>(MaxZpaqModelMemory);
 
     /// What unpacking one blob may cost at most. A blob beyond a limit comes back unchanged.
     struct TLimits

@@ -1,6 +1,9 @@
 #include <ctime>
+#include <fstream>
+#include <future>
 #include <random>
 #include <string>
+#include <thread>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -502,6 +505,50 @@ INSTANTIATE_TEST_SUITE_P(
                        limits.m_ZpaqBaseWork = 1000;
                        limits.m_ZpaqWorkPerUnpackedByte = 1;
                    }}));
+
+/// A field of this process's /proc status in bytes ("VmRSS", "VmHWM").
+double processMemory(const std::string &field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::stod(line.substr(field.size() + 1)) * 1024;
+        }
+    }
+    ADD_FAILURE() << "no " << field << " in /proc/self/status";
+    return 0;
+}
+
+// Sheets decode on the pool's threads, several at once. Each of these blobs sets up a model of
+// 192 MiB (two context models whose tables the set-up fills, so they are resident): two at once
+// would hold a little more than all decodes of the process may hold together, three 576 MiB.
+// Each waits until the one before has freed its model, and all of them decode.
+TEST(TCompressedBlobZpaqMemoryTest, decodesStartedTogetherShouldHoldNoMoreThanTheBudgetAndAllFinish)
+{
+    const QByteArray payload = Payload.left(8000);
+    const QByteArray blob = TCompressedBlobWriter::wrap(
+        TCompressedBlobCodec::Zpaq, payload.size(),
+        TCompressedBlobWriter::compressZpaqModel(payload, "comp 0 0 0 0 2 0 cm 25 255 1 cm 24 255", "halt", ""));
+    // Resets the peak of the resident memory to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double residentBefore = processMemory("VmRSS");
+
+    std::promise<void> start;
+    const std::shared_future<void> started = start.get_future().share();
+    std::vector<std::future<bool>> decodes;
+    for (int i = 0; i < 3; ++i) {
+        decodes.push_back(std::async(std::launch::async, [&blob, &payload, started] {
+            started.wait();
+            return TCompressedBlobCodec::unpack(blob) == payload;
+        }));
+    }
+    start.set_value();
+    for (std::future<bool> &decode : decodes) {
+        EXPECT_TRUE(decode.get());
+    }
+    EXPECT_LE(processMemory("VmHWM") - residentBefore, double(TCompressedBlobCodec::ZpaqModelMemoryBudget));
+}
 
 TEST(TCompressedBlobTest, compressedBlobShouldUnpackFileOnEveryCall)
 {
