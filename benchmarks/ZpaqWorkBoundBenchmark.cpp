@@ -59,6 +59,15 @@ void BM_ContextProgramWalk(benchmark::State &state)
     unpack(state, TCompressedBlobWriter::wrap(TCompressedBlobCodec::Zpaq, length, stream), false, length);
 }
 
+/// For reference, a context program that loops within the caches: the cheapest unit there is.
+void BM_ContextProgramLoop(benchmark::State &state)
+{
+    const int length = static_cast<int>(state.range(0));
+    const QByteArray stream =
+        TCompressedBlobWriter::compressZpaqModel("abc", "comp 9 16 0 0 1 0 cm 9 255", "do a++ forever halt", "");
+    unpack(state, TCompressedBlobWriter::wrap(TCompressedBlobCodec::Zpaq, length, stream), false, length);
+}
+
 /// The post-processor walks M, 2^(second argument) bytes, the same way.
 void BM_PostProcessorWalk(benchmark::State &state)
 {
@@ -92,6 +101,7 @@ void walks(benchmark::internal::Benchmark *benchmark, int wordBytes)
 }
 
 BENCHMARK(BM_LevelFive)->Apply(lengths)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ContextProgramLoop)->Apply(lengths)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ContextProgramWalk)
     ->Apply([](benchmark::internal::Benchmark *benchmark) { walks(benchmark, 4); })
     ->Unit(benchmark::kMillisecond)

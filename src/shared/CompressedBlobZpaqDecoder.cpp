@@ -97,7 +97,8 @@ constexpr int StoredHashSize = 21; // a flag byte, then the 20 bytes of SHA-1 wh
 constexpr char StepLimitMessage[] = "ZPAQL step limit reached";
 
 /// What decoding one byte through a model costs besides the steps of its programs, in the unit
-/// of an interpreter step (a few nanoseconds). The arithmetic decoder and the byte's way to the
+/// of an interpreter step within the processor's caches (two to three nanoseconds of CPU on a
+/// loaded machine). The arithmetic decoder and the byte's way to the
 /// output cost ModelByteWork. Every component costs for each of the eight bits by the size of
 /// its table: one within the processor's caches like one to five steps, one that misses them
 /// about ten times as much from tens of MiB on (measured on this library, one component at a
@@ -116,14 +117,23 @@ libzpaq::U64 tableBitWork(double tableBytes)
     return static_cast<libzpaq::U64>(std::ceil(MixerInputBitWork * sizeFactor));
 }
 
-/// Setting up a block's model allocates and fills its arrays and tables, and the first use of each
-/// page costs the system's work too: about as much for each byte of the model's memory as a step
-/// (measured on this library: a model of 84 MiB, level 5's for small blocks, takes a few tenths of
-/// a second on a loaded machine).
+/// Setting up a block's model allocates all its arrays and tables zeroed (calloc) and fills those
+/// of its CM, MIX, MIX2 and SSE components; the H and M arrays of both programs, the hash tables
+/// of ICM and ISSE components and a match model's buffers get their pages only when first used,
+/// from the steps or bytes that use them. The first use of a page costs the system's work as
+/// well, whenever it comes, so the whole of the model's memory is charged here, one unit a byte
+/// (measured on this library: a model of 84 MiB, level 5's for small blocks, takes a few tenths
+/// of a second on a loaded machine).
 constexpr double SetUpWorkPerMemoryByte = 1;
 
 /// A step of a program costs by the memory it may walk (the library weighs it, see
 /// scripts/install-libzpaq): one unit for each started this many bytes of its machine's H and M.
+/// A step that walks its arrays at random, a cache and translation miss every few steps, costs
+/// about 4 steps within the caches at 1 MiB, 5 to 25 at 16 MiB and 50 to 70 at 64 MiB (measured
+/// on this library on a loaded machine); so weighed, such a walk costs about what a step within
+/// the caches does per unit. The library's levels keep a weight of one for their context
+/// programs (their arrays are 66 KiB), and their post-processors for full blocks of 16 MiB weigh
+/// 32 (LZ77) and 160 (BWT, whose inverse walks 80 MiB at random).
 constexpr libzpaq::U64 StepWeightBytes = 512 * 1024;
 
 /// The bytes a writer is given: a block's model header, or its post-processing program.

@@ -132,9 +132,22 @@ QByteArray zpaqWithMethod(const QByteArray &input, const char *method)
 
 /// The model level 5 chooses for a full default block (16 MiB) of data that repeats at two
 /// short periods, 128 and 129 bytes: the largest of that level, 322 MiB. Packing megabytes with
-/// it takes minutes; the model is the same for a small input.
+/// it takes minutes; the model is the same for a small input. On 40,000 bytes it needs about 79%
+/// of the work they allow, where level 5's own blobs need at most about 42%: setting up 226 MiB
+/// beyond the free set-up is charged to 40,000 bytes instead of the 16 MiB it is chosen for (below
+/// about 25,000 bytes it no longer fits). The row shows that the largest model is allowed and
+/// decodes; a larger input would take seconds more to pack.
 constexpr char LevelFiveFullBlock[] = "x4,0w1i1c256ci1,1,1,1,1,1,2ac0,0,1127,255i1c0,128i1c0,0,1128,255i1c0,129i1"
                                       "c0,2,0,255i1c0,3,0,0,255i1c0,4,0,0,0,255i1mm16ts19t0";
+
+/// The models the lower levels choose for a full default block (16 MiB) of the data they suit
+/// best, where they post-process: the post-processors of LZ77 and BWT address as much memory as
+/// the block, and BWT's walks it at random (the same models for small inputs). Level 4's other
+/// models, like level 5's, have no post-processor and a context program of small arrays.
+constexpr char LevelOneFullBlock[] = "x4,1,6,0,3,24";
+constexpr char LevelTwoFullBlock[] = "x4,1,4,0,7,25,1";
+constexpr char LevelThreeFullBlock[] = "x4,2,12,0,7,25,1c0,0,511i2";
+constexpr char BwtFullBlock[] = "x4,3ci1";
 
 /// A ZPAQ block starts with a 13-byte locator tag and "zPQ", the level and the model type,
 /// then the model's header: its size in two bytes, then the sizes of its arrays as powers of
@@ -226,6 +239,18 @@ INSTANTIATE_TEST_SUITE_P(
         TUnpackCase{"ZPAQ level 5 with its model for a full block",
                     [] { return packed(6, 40000, zpaqWithMethod(Payload.left(40000), LevelFiveFullBlock)); },
                     [] { return Payload.left(40000); }},
+        TUnpackCase{"ZPAQ level 1 with its model for a full block, LZ77 into 16 MiB",
+                    [] { return packed(6, Payload.size(), zpaqWithMethod(Payload, LevelOneFullBlock)); },
+                    [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 2 with its model for a full block",
+                    [] { return packed(6, Payload.size(), zpaqWithMethod(Payload, LevelTwoFullBlock)); },
+                    [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 3 with its LZ77 model for a full block",
+                    [] { return packed(6, Payload.size(), zpaqWithMethod(Payload, LevelThreeFullBlock)); },
+                    [] { return Payload; }},
+        TUnpackCase{"ZPAQ levels 3 and 4 with their BWT model for a full block, 80 MiB walked at random",
+                    [] { return packed(6, Payload.size(), zpaqWithMethod(Payload, BwtFullBlock)); },
+                    [] { return Payload; }},
         TUnpackCase{"ZPAQ of binary data",
                     [] {
                         const QByteArray binary = rawDeflate(Payload);
