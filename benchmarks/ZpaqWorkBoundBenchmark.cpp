@@ -3,9 +3,10 @@
 // allows: here programs that walk a large H or M array at random, one dependent cache miss every
 // few steps, in the context program and in the post-processor. Each is refused when its work is
 // spent; the CPU time it took until then, per announced byte, stands beside level 5's on text of
-// that length (the "cpu_per_announced_byte" counter). The walks run over 16, 64 and 256 MiB:
-// the cost of a miss grows with the memory, and within the free model set-up the largest array
-// a stream may have is about 64 MiB.
+// that length (the "cpu_per_announced_byte" counter). The walks run over 16, 64, 128 and 256
+// MiB: the cost of a miss grows with the memory, within the free model set-up the largest array
+// a stream may have is about 64 MiB, and what 100,000 bytes allow pays for setting up about 128
+// MiB more, but not 256 MiB.
 #include <string>
 #include <benchmark/benchmark.h>
 #include "assetgenerator/TCompressedBlobWriter.h"
@@ -90,7 +91,7 @@ void lengths(benchmark::internal::Benchmark *benchmark)
 void walks(benchmark::internal::Benchmark *benchmark, int wordBytes)
 {
     for (int length : Lengths) {
-        for (int megabytes : {16, 64, 256}) {
+        for (int megabytes : {16, 64, 128, 256}) {
             int bits = 20;
             while ((wordBytes << bits) < megabytes * 1024 * 1024) {
                 ++bits;

@@ -121,10 +121,13 @@ libzpaq::U64 tableBitWork(double tableBytes)
 /// of its CM, MIX, MIX2 and SSE components; the H and M arrays of both programs, the hash tables
 /// of ICM and ISSE components and a match model's buffers get their pages only when first used,
 /// from the steps or bytes that use them. The first use of a page costs the system's work as
-/// well, whenever it comes, so the whole of the model's memory is charged here, one unit a byte
-/// (measured on this library: a model of 84 MiB, level 5's for small blocks, takes a few tenths
-/// of a second on a loaded machine).
-constexpr double SetUpWorkPerMemoryByte = 1;
+/// well, whenever it comes, so the whole of the model's memory is charged here, by what setting up
+/// and first using it costs against a unit: a model of 84 to 94 MiB, level 5's for blocks under
+/// 1 MiB, takes about one second of CPU on a loaded machine, ten nanoseconds a byte, three to
+/// eight units. Level 5 chooses larger models only for blocks of more than 1 MiB, 322 MiB from
+/// 8 MiB on, which pay at most about 230 units a byte for them; a short blob cannot buy a large
+/// model with work its length allows for steps.
+constexpr double SetUpWorkPerMemoryByte = 8;
 
 /// A step of a program costs by the memory it may walk (the library weighs it, see
 /// scripts/install-libzpaq): one unit for each started this many bytes of its machine's H and M.

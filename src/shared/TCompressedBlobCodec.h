@@ -44,19 +44,21 @@ public:
         /// steps of the stream's programs, each weighed by the memory its program may walk (one
         /// unit for each started 512 KiB of its H and M arrays), a charge for each byte its
         /// models decode (by the number of their components and the sizes of their tables) and
-        /// one for setting up each block's model beyond m_ZpaqFreeModelSetUp (one unit for each
-        /// byte of its memory). A unit costs about what an interpreter step within the
+        /// one for setting up each block's model beyond m_ZpaqFreeModelSetUp (eight units for
+        /// each byte of its memory). A unit costs about what an interpreter step within the
         /// processor's caches does, two to three nanoseconds of CPU on a loaded machine; a stream
-        /// that spends all it may costs up to about twice what level 5 costs on its largest
-        /// blocks, four times on small ones. A stream that loops, whose model decodes on while
-        /// its post-processor drops what it gets, whose programs walk large arrays, or whose
-        /// blocks set up large models and decode next to nothing, fails once it has done that
-        /// much. The library's own levels need at most about 7500 per byte, set-up included:
-        /// level 5 6800 on its largest blocks (from 8 MiB on; 4100 on blocks under 1 MiB), BWT
+        /// that spends all it may costs two to three times what level 5 costs on 100,000 bytes.
+        /// Level 5's own units cost about half a plain step's, and its set-up weighs less the
+        /// longer the blob: on 1,000,000 bytes such a stream costs up to about six times what
+        /// level 5 does (5.7 s against 33 s of CPU). A stream that loops, whose model decodes
+        /// on while its post-processor drops what it gets, whose programs walk large arrays, or
+        /// whose blocks set up large models and decode next to nothing, fails once it has done
+        /// that much. The library's own levels need at most about 7500 per byte, set-up included:
+        /// level 5 7000 on its largest blocks (from 8 MiB on; 4100 on blocks under 1 MiB), BWT
         /// (levels 3 and 4 on text) 7500 on full blocks of 16 MiB, whose post-processor walks
         /// 80 MiB; level 4's context mixing about 2000, LZ77 (levels 1 to 3) under 1000.
         quint64 m_ZpaqBaseWork = quint64(1) << 22;
-        quint64 m_ZpaqWorkPerUnpackedByte = 16384;
+        quint64 m_ZpaqWorkPerUnpackedByte = 12288;
         /// The memory of the models a ZPAQ decode sets up before setting up is charged as work:
         /// the model the library's slowest level chooses for a small block (84 to 94 MiB) takes
         /// longer to set up than the base work allows, and nothing else of a small blob does.

@@ -131,12 +131,11 @@ QByteArray zpaqWithMethod(const QByteArray &input, const char *method)
 }
 
 /// The model level 5 chooses for a full default block (16 MiB) of data that repeats at two
-/// short periods, 128 and 129 bytes: the largest of that level, 322 MiB. Packing megabytes with
-/// it takes minutes; the model is the same for a small input. On 40,000 bytes it needs about 79%
-/// of the work they allow, where level 5's own blobs need at most about 42%: setting up 226 MiB
-/// beyond the free set-up is charged to 40,000 bytes instead of the 16 MiB it is chosen for (below
-/// about 25,000 bytes it no longer fits). The row shows that the largest model is allowed and
-/// decodes; a larger input would take seconds more to pack.
+/// short periods, 128 and 129 bytes: the largest of that level, 322 MiB. Level 5 sizes its model
+/// by the length of the block: 84 to 94 MiB up to about 1 MiB, this one only from 8 MiB on, whose
+/// length pays for setting it up (about 230 units a byte of the work allowed). A 40,000-byte blob
+/// that asks for it spends far more on setting it up than its length allows, and is refused:
+/// level 5 never makes one, and the length that would pay for it takes minutes to pack.
 constexpr char LevelFiveFullBlock[] = "x4,0w1i1c256ci1,1,1,1,1,1,2ac0,0,1127,255i1c0,128i1c0,0,1128,255i1c0,129i1"
                                       "c0,2,0,255i1c0,3,0,0,255i1c0,4,0,0,0,255i1mm16ts19t0";
 
@@ -236,9 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
         TUnpackCase{"ZPAQ level 5 of three bytes, with its smallest model of 84 MiB",
                     [] { return packed(6, 3, TCompressedBlobWriter::compressZpaq("abc", '5')); },
                     [] { return QByteArray("abc"); }},
-        TUnpackCase{"ZPAQ level 5 with its model for a full block",
+        TUnpackCase{"ZPAQ of 40,000 bytes with level 5's model for a full block, whose set-up they do not pay for",
                     [] { return packed(6, 40000, zpaqWithMethod(Payload.left(40000), LevelFiveFullBlock)); },
-                    [] { return Payload.left(40000); }},
+                    {}},
         TUnpackCase{"ZPAQ level 1 with its model for a full block, LZ77 into 16 MiB",
                     [] { return packed(6, Payload.size(), zpaqWithMethod(Payload, LevelOneFullBlock)); },
                     [] { return Payload; }},
@@ -490,7 +489,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TCostlyStreamCase{"forty blocks that set up large models", [] { return blocksOfLargeModels(40); },
                                         1500.0},
                       TCostlyStreamCase{"a context program that walks its memory", contextProgramWalk, 2500.0, 4000},
-                      TCostlyStreamCase{"a post-processor that walks its memory", postProcessorWalk, 2500.0, 4000}));
+                      TCostlyStreamCase{"a post-processor that walks its memory", postProcessorWalk, 2500.0, 4000},
+                      // Refused before its set-up, which 100,000 bytes do not pay for; set up, the
+                      // first use of its pages alone would take seconds.
+                      TCostlyStreamCase{"a post-processor that walks 256 MiB on what 100,000 bytes allow",
+                                        [] {
+                                            return TCompressedBlobWriter::compressZpaqModel(
+                                                "abc", "comp 0 0 0 28 1 0 cm 9 255", "halt",
+                                                "pcomp ; do hash b=a forever halt");
+                                        },
+                                        500.0, 100000}));
 
 /// A blob that decodes within the client's limits and one smaller limit that it exceeds.
 struct TLimitCase
@@ -548,9 +556,12 @@ double processMemory(const std::string &field)
 // Sheets decode on the pool's threads, several at once. Each of these blobs sets up a model of
 // 192 MiB (two context models whose tables the set-up fills, so they are resident): two at once
 // would hold a little more than all decodes of the process may hold together, three 576 MiB.
-// Each waits until the one before has freed its model, and all of them decode.
+// Each waits until the one before has freed its model, and all of them decode. Their set-up is
+// free here: 8000 bytes do not pay for it within the client's own limits.
 TEST(TCompressedBlobZpaqMemoryTest, decodesStartedTogetherShouldHoldNoMoreThanTheBudgetAndAllFinish)
 {
+    TCompressedBlobCodec::TLimits limits;
+    limits.m_ZpaqFreeModelSetUp = limits.m_MaxZpaqModelMemory;
     const QByteArray payload = Payload.left(8000);
     const QByteArray blob = TCompressedBlobWriter::wrap(
         TCompressedBlobCodec::Zpaq, payload.size(),
@@ -563,9 +574,9 @@ TEST(TCompressedBlobZpaqMemoryTest, decodesStartedTogetherShouldHoldNoMoreThanTh
     const std::shared_future<void> started = start.get_future().share();
     std::vector<std::future<bool>> decodes;
     for (int i = 0; i < 3; ++i) {
-        decodes.push_back(std::async(std::launch::async, [&blob, &payload, started] {
+        decodes.push_back(std::async(std::launch::async, [&blob, &payload, &limits, started] {
             started.wait();
-            return TCompressedBlobCodec::unpack(blob) == payload;
+            return TCompressedBlobCodec::unpack(blob, limits) == payload;
         }));
     }
     start.set_value();
