@@ -556,13 +556,12 @@ double processMemory(const std::string &field)
 // Sheets decode on the pool's threads, several at once. Each of these blobs sets up a model of
 // 192 MiB (two context models whose tables the set-up fills, so they are resident): two at once
 // would hold a little more than all decodes of the process may hold together, three 576 MiB.
-// Each waits until the one before has freed its model, and all of them decode. Their set-up is
-// free here: 8000 bytes do not pay for it within the client's own limits.
+// Each waits until the one before has freed its model, and all of them decode. They are long
+// enough to pay for that model's set-up within the client's own limits.
 TEST(TCompressedBlobZpaqMemoryTest, decodesStartedTogetherShouldHoldNoMoreThanTheBudgetAndAllFinish)
 {
-    TCompressedBlobCodec::TLimits limits;
-    limits.m_ZpaqFreeModelSetUp = limits.m_MaxZpaqModelMemory;
-    const QByteArray payload = Payload.left(8000);
+    const TCompressedBlobCodec::TLimits limits;
+    const QByteArray &payload = Payload;
     const QByteArray blob = TCompressedBlobWriter::wrap(
         TCompressedBlobCodec::Zpaq, payload.size(),
         TCompressedBlobWriter::compressZpaqModel(payload, "comp 0 0 0 0 2 0 cm 25 255 1 cm 24 255", "halt", ""));
