@@ -4,9 +4,24 @@
 # The normal build links the installed static library. Builds that instrument everything
 # (the fuzz targets' sanitizers) compile the kept source with their own flags instead, so that
 # the decoder's memory accesses are checked too.
-find_path(LIBZPAQ_INCLUDE_DIR libzpaq.h)
-find_library(LIBZPAQ_LIBRARY NAMES libzpaq.a zpaq)
-find_file(LIBZPAQ_SOURCE libzpaq.cpp PATH_SUFFIXES src/libzpaq)
+#
+# VELMO_LIBZPAQ_PREFIX (a cache variable, by default the environment variable that
+# scripts/install-libzpaq reads) names a prefix the script installed into; the library is then
+# looked for there alone, so that a build can try a changed library without installing it for
+# every other build of the machine.
+set(VELMO_LIBZPAQ_PREFIX "$ENV{VELMO_LIBZPAQ_PREFIX}" CACHE PATH "Prefix of libzpaq (empty: the system's paths)")
+if(NOT VELMO_LIBZPAQ_PREFIX STREQUAL "${VELMO_LIBZPAQ_FOUND_IN}")
+    unset(LIBZPAQ_INCLUDE_DIR CACHE)
+    unset(LIBZPAQ_LIBRARY CACHE)
+    unset(LIBZPAQ_SOURCE CACHE)
+    set(VELMO_LIBZPAQ_FOUND_IN "${VELMO_LIBZPAQ_PREFIX}" CACHE INTERNAL "")
+endif()
+if(VELMO_LIBZPAQ_PREFIX)
+    set(_velmo_libzpaq_where PATHS "${VELMO_LIBZPAQ_PREFIX}" NO_DEFAULT_PATH)
+endif()
+find_path(LIBZPAQ_INCLUDE_DIR libzpaq.h PATH_SUFFIXES include ${_velmo_libzpaq_where})
+find_library(LIBZPAQ_LIBRARY NAMES libzpaq.a zpaq PATH_SUFFIXES lib ${_velmo_libzpaq_where})
+find_file(LIBZPAQ_SOURCE libzpaq.cpp PATH_SUFFIXES src/libzpaq ${_velmo_libzpaq_where})
 
 include(FindPackageHandleStandardArgs)
 find_package_handle_standard_args(Libzpaq

@@ -6,6 +6,7 @@
 #include <vector>
 #include <libzpaq.h>
 #include "CompressedBlobDecoders.h"
+#include "shared/TMemoryBudget.h"
 
 namespace velmo::shared::blobdecoders {
 namespace {
@@ -22,9 +23,10 @@ class TPayloadReader : public libzpaq::Reader
 {
 public:
     TPayloadReader(const char *in, std::size_t size)
-        : m_pNext(reinterpret_cast<const unsigned char *>(in)), m_pEnd(m_pNext + size)
+        : m_pStart(reinterpret_cast<const unsigned char *>(in)), m_pNext(m_pStart), m_pEnd(m_pStart + size)
     {
     }
+    std::size_t consumed() const { return static_cast<std::size_t>(m_pNext - m_pStart); }
     int get() override { return m_pNext < m_pEnd ? *m_pNext++ : -1; }
     int read(char *buffer, int count) override
     {
@@ -36,6 +38,7 @@ public:
     }
 
 private:
+    const unsigned char *m_pStart;
     const unsigned char *m_pNext;
     const unsigned char *m_pEnd;
 };
@@ -94,7 +97,8 @@ constexpr int StoredHashSize = 21; // a flag byte, then the 20 bytes of SHA-1 wh
 constexpr char StepLimitMessage[] = "ZPAQL step limit reached";
 
 /// What decoding one byte through a model costs besides the steps of its programs, in the unit
-/// of an interpreter step (a few nanoseconds). The arithmetic decoder and the byte's way to the
+/// of an interpreter step within the processor's caches (two to three nanoseconds of CPU on a
+/// loaded machine). The arithmetic decoder and the byte's way to the
 /// output cost ModelByteWork. Every component costs for each of the eight bits by the size of
 /// its table: one within the processor's caches like one to five steps, one that misses them
 /// about ten times as much from tens of MiB on (measured on this library, one component at a
@@ -113,11 +117,27 @@ libzpaq::U64 tableBitWork(double tableBytes)
     return static_cast<libzpaq::U64>(std::ceil(MixerInputBitWork * sizeFactor));
 }
 
-/// Setting up a block's model allocates and fills its arrays and tables, and the first use of each
-/// page costs the system's work too: about as much for each byte of the model's memory as a step
-/// (measured on this library: a model of 84 MiB, level 5's for small blocks, takes a few tenths of
-/// a second on a loaded machine).
-constexpr double SetUpWorkPerMemoryByte = 1;
+/// Setting up a block's model allocates all its arrays and tables zeroed (calloc) and fills those
+/// of its CM, MIX, MIX2 and SSE components; the H and M arrays of both programs, the hash tables
+/// of ICM and ISSE components and a match model's buffers get their pages only when first used,
+/// from the steps or bytes that use them. The first use of a page costs the system's work as
+/// well, whenever it comes, so the whole of the model's memory is charged here, by what setting up
+/// and first using it costs against a unit: a model of 84 to 94 MiB, level 5's for blocks under
+/// 1 MiB, takes about one second of CPU on a loaded machine, ten nanoseconds a byte, three to
+/// eight units. Level 5 chooses larger models only for blocks of more than 1 MiB, 322 MiB from
+/// 8 MiB on, which pay at most about 230 units a byte for them; a short blob cannot buy a large
+/// model with work its length allows for steps.
+constexpr double SetUpWorkPerMemoryByte = 8;
+
+/// A step of a program costs by the memory it may walk (the library weighs it, see
+/// scripts/install-libzpaq): one unit for each started this many bytes of its machine's H and M.
+/// A step that walks its arrays at random, a cache and translation miss every few steps, costs
+/// about 4 steps within the caches at 1 MiB, 5 to 25 at 16 MiB and 50 to 70 at 64 MiB (measured
+/// on this library on a loaded machine); so weighed, such a walk costs about what a step within
+/// the caches does per unit. The library's levels keep a weight of one for their context
+/// programs (their arrays are 66 KiB), and their post-processors for full blocks of 16 MiB weigh
+/// 32 (LZ77) and 160 (BWT, whose inverse walks 80 MiB at random).
+constexpr libzpaq::U64 StepWeightBytes = 512 * 1024;
 
 /// The bytes a writer is given: a block's model header, or its post-processing program.
 class TCollectingWriter : public libzpaq::Writer
@@ -191,11 +211,16 @@ libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
 class TWorkBudget
 {
 public:
-    explicit TWorkBudget(libzpaq::U64 work) { libzpaq::zpaqlStepsLeft = work; }
+    explicit TWorkBudget(libzpaq::U64 work)
+    {
+        libzpaq::zpaqlStepsLeft = work;
+        libzpaq::zpaqlStepWeightBytes = StepWeightBytes;
+    }
     ~TWorkBudget()
     {
         libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0);
         libzpaq::zpaqlStepsPerByte = 0;
+        libzpaq::zpaqlStepWeightBytes = 0;
     }
     TWorkBudget(const TWorkBudget &) = delete;
     TWorkBudget &operator=(const TWorkBudget &) = delete;
@@ -229,6 +254,41 @@ libzpaq::U64 postProcessorBytes(libzpaq::Decompresser &decompresser)
     return 1 + program.bytes().size();
 }
 
+/// What the ZPAQ decodes of the process hold of their models' memory at once.
+TMemoryBudget &modelMemoryBudget()
+{
+    static TMemoryBudget budget(TCompressedBlobCodec::ZpaqModelMemoryBudget);
+    return budget;
+}
+
+/// A block's share of the process's model memory, held until it is released or dropped.
+class TModelReservation
+{
+public:
+    TModelReservation() = default;
+    ~TModelReservation() { release(); }
+    TModelReservation(const TModelReservation &) = delete;
+    TModelReservation &operator=(const TModelReservation &) = delete;
+    /// Waits for room; false when the model could never fit.
+    bool reserve(double memory)
+    {
+        release();
+        const auto bytes = static_cast<std::uint64_t>(std::ceil(memory));
+        if (!modelMemoryBudget().reserve(bytes)) {
+            return false;
+        }
+        m_Bytes = bytes;
+        return true;
+    }
+    void release()
+    {
+        modelMemoryBudget().release(std::exchange(m_Bytes, 0));
+    }
+
+private:
+    std::uint64_t m_Bytes = 0;
+};
+
 } // namespace
 
 // The work allowed is fixed from the start by the length the header announces, never by what
@@ -236,11 +296,15 @@ libzpaq::U64 postProcessorBytes(libzpaq::Decompresser &decompresser)
 // the output, and an allowance that grew with the decoded bytes would let its few input bytes
 // decode for as long as the model predicts them. Every stream the library's own levels make
 // needs well under the allowance (see TLimits).
+//
+// Each block is decoded by a decompresser of its own: the library frees a block's model only
+// when the next one is set up, and a decompresser that is dropped at the block's end gives its
+// model's memory back before the next block waits for room in the process's budget. No decode
+// waits while it holds memory, so decodes that wait for each other cannot block for ever.
 TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
                              const TCompressedBlobCodec::TLimits &limits)
 {
     TZpaqDecodeResult result;
-    TPayloadReader reader(in, inSize);
     TBoundedWriter writer(out, outCapacity);
     TWorkBudget budget(limits.m_ZpaqBaseWork + limits.m_ZpaqWorkPerUnpackedByte * outCapacity);
     const auto end = [&](TZpaqDecodeResult::EEnd how) {
@@ -251,14 +315,21 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
     const auto outOfWork = [&] { return end(TZpaqDecodeResult::EEnd::OutOfWork); };
     bool foundBlock = false;
     try {
-        libzpaq::Decompresser decompresser;
-        decompresser.setInput(&reader);
-        double modelMemory = 0;
         double freeSetUp = limits.m_ZpaqFreeModelSetUp;
-        while (decompresser.findBlock(&modelMemory)) {
+        std::size_t blockAt = 0; // where the search for the next block starts
+        while (true) {
+            // Declared before the decompresser, so released after it has freed the model.
+            TModelReservation reservation;
+            TPayloadReader reader(in + blockAt, inSize - blockAt);
+            libzpaq::Decompresser decompresser;
+            decompresser.setInput(&reader);
+            double modelMemory = 0;
+            if (!decompresser.findBlock(&modelMemory)) {
+                break;
+            }
             // The model sizes come from the stream itself; they are allocated at the first
             // decoded byte, so they are checked before that.
-            if (modelMemory > limits.m_MaxZpaqModelMemory) {
+            if (modelMemory > limits.m_MaxZpaqModelMemory || !reservation.reserve(modelMemory)) {
                 return end(TZpaqDecodeResult::EEnd::Failed);
             }
             foundBlock = true;
@@ -289,6 +360,8 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
                     return end(TZpaqDecodeResult::EEnd::Failed);
                 }
             }
+            // The decompresser has read ahead of the block's end.
+            blockAt += reader.consumed() - static_cast<std::size_t>(decompresser.buffered());
         }
     } catch (const TZpaqError &error) {
         if (std::strcmp(error.what(), StepLimitMessage) == 0) {

@@ -1,6 +1,9 @@
 #include <ctime>
+#include <fstream>
+#include <future>
 #include <random>
 #include <string>
+#include <thread>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -128,10 +131,22 @@ QByteArray zpaqWithMethod(const QByteArray &input, const char *method)
 }
 
 /// The model level 5 chooses for a full default block (16 MiB) of data that repeats at two
-/// short periods, 128 and 129 bytes: the largest of that level, 322 MiB. Packing megabytes with
-/// it takes minutes; the model is the same for a small input.
+/// short periods, 128 and 129 bytes: the largest of that level, 322 MiB. Level 5 sizes its model
+/// by the length of the block: 84 to 94 MiB up to about 1 MiB, this one only from 8 MiB on, whose
+/// length pays for setting it up (about 230 units a byte of the work allowed). A 40,000-byte blob
+/// that asks for it spends far more on setting it up than its length allows, and is refused:
+/// level 5 never makes one, and the length that would pay for it takes minutes to pack.
 constexpr char LevelFiveFullBlock[] = "x4,0w1i1c256ci1,1,1,1,1,1,2ac0,0,1127,255i1c0,128i1c0,0,1128,255i1c0,129i1"
                                       "c0,2,0,255i1c0,3,0,0,255i1c0,4,0,0,0,255i1mm16ts19t0";
+
+/// The models the lower levels choose for a full default block (16 MiB) of the data they suit
+/// best, where they post-process: the post-processors of LZ77 and BWT address as much memory as
+/// the block, and BWT's walks it at random (the same models for small inputs). Level 4's other
+/// models, like level 5's, have no post-processor and a context program of small arrays.
+constexpr char LevelOneFullBlock[] = "x4,1,6,0,3,24";
+constexpr char LevelTwoFullBlock[] = "x4,1,4,0,7,25,1";
+constexpr char LevelThreeFullBlock[] = "x4,2,12,0,7,25,1c0,0,511i2";
+constexpr char BwtFullBlock[] = "x4,3ci1";
 
 /// A ZPAQ block starts with a 13-byte locator tag and "zPQ", the level and the model type,
 /// then the model's header: its size in two bytes, then the sizes of its arrays as powers of
@@ -149,20 +164,8 @@ constexpr char OneSmallComponent[] = "1 0 cm 9 255";
 QByteArray postProcessedStream(const QByteArray &input, const char *postProcessor,
                                const std::string &components = OneSmallComponent)
 {
-    libzpaq::StringBuffer in;
-    libzpaq::StringBuffer out;
-    in.write(input.constData(), input.size());
-    libzpaq::Compressor compressor;
-    compressor.setOutput(&out);
-    compressor.writeTag();
-    const std::string model = "comp 0 0 0 0 " + components + " hcomp halt " + postProcessor + " end";
-    compressor.startBlock(model.c_str(), nullptr);
-    compressor.startSegment();
-    compressor.setInput(&in);
-    compressor.compress();
-    compressor.endSegment();
-    compressor.endBlock();
-    return QByteArray(out.c_str(), static_cast<int>(out.size()));
+    return TCompressedBlobWriter::compressZpaqModel(input, "comp 0 0 0 0 " + QByteArray::fromStdString(components),
+                                                   "halt", postProcessor);
 }
 
 QByteArray flipped(QByteArray bytes, int index)
@@ -232,9 +235,21 @@ INSTANTIATE_TEST_SUITE_P(
         TUnpackCase{"ZPAQ level 5 of three bytes, with its smallest model of 84 MiB",
                     [] { return packed(6, 3, TCompressedBlobWriter::compressZpaq("abc", '5')); },
                     [] { return QByteArray("abc"); }},
-        TUnpackCase{"ZPAQ level 5 with its model for a full block",
+        TUnpackCase{"ZPAQ of 40,000 bytes with level 5's model for a full block, whose set-up they do not pay for",
                     [] { return packed(6, 40000, zpaqWithMethod(Payload.left(40000), LevelFiveFullBlock)); },
-                    [] { return Payload.left(40000); }},
+                    {}},
+        TUnpackCase{"ZPAQ level 1 with its model for a full block, LZ77 into 16 MiB",
+                    [] { return packed(6, Payload.size(), zpaqWithMethod(Payload, LevelOneFullBlock)); },
+                    [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 2 with its model for a full block",
+                    [] { return packed(6, Payload.size(), zpaqWithMethod(Payload, LevelTwoFullBlock)); },
+                    [] { return Payload; }},
+        TUnpackCase{"ZPAQ level 3 with its LZ77 model for a full block",
+                    [] { return packed(6, Payload.size(), zpaqWithMethod(Payload, LevelThreeFullBlock)); },
+                    [] { return Payload; }},
+        TUnpackCase{"ZPAQ levels 3 and 4 with their BWT model for a full block, 80 MiB walked at random",
+                    [] { return packed(6, Payload.size(), zpaqWithMethod(Payload, BwtFullBlock)); },
+                    [] { return Payload; }},
         TUnpackCase{"ZPAQ of binary data",
                     [] {
                         const QByteArray binary = rawDeflate(Payload);
@@ -401,12 +416,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TDroppingCase{"one small component", 2000000, OneSmallComponent},
                       TDroppingCase{"thirty-two wide mixers", 20000, wideMixers(32)}));
 
-/// A stream that announces three bytes and spends its work before any data reach the output.
+/// A stream that announces a length and spends its work before any data reach the output.
 struct TCostlyStreamCase
 {
     const char *m_Label;
     std::function<QByteArray()> m_Stream;
     double m_MaxCpuMs; ///< The whole stream takes seconds.
+    int m_Announced = 3;
 };
 void PrintTo(const TCostlyStreamCase &costlyCase, std::ostream *os) { *os << costlyCase.m_Label; }
 
@@ -415,7 +431,7 @@ class TCompressedBlobZpaqCostlyStreamTest : public ::testing::TestWithParam<TCos
 TEST_P(TCompressedBlobZpaqCostlyStreamTest, aStreamShouldEndByCountWhereverItSpendsItsWork)
 {
     const QByteArray stream = GetParam().m_Stream();
-    QByteArray out(3, '\0');
+    QByteArray out(GetParam().m_Announced, '\0');
     const double before = threadCpuMs();
     const auto result = velmo::shared::blobdecoders::decodeZpaq(stream.constData(), stream.size(), out.data(),
                                                                out.size(), TCompressedBlobCodec::TLimits());
@@ -442,8 +458,26 @@ QByteArray blocksOfLargeModels(int count)
     return block.repeated(count) + postProcessedStream("abc", "pcomp ; halt");
 }
 
+/// A program that walks 64 MiB at random, each step's address hashed from what the one before
+/// read: a cache and translation miss every few steps. The context program walks H (2^24 words),
+/// the post-processor M (2^26 bytes); the memory is within the free model set-up.
+QByteArray contextProgramWalk()
+{
+    return TCompressedBlobWriter::compressZpaqModel("abc", "comp 24 0 0 0 1 0 cm 9 255",
+                                                   "do hashd a=*d d=a forever halt", "");
+}
+
+QByteArray postProcessorWalk()
+{
+    return TCompressedBlobWriter::compressZpaqModel("abc", "comp 0 0 0 26 1 0 cm 9 255", "halt",
+                                                   "pcomp ; do hash b=a forever halt");
+}
+
 // Setting up one block's model of 64 MiB is part of what any blob may do, and takes a good part
-// of the time allowed here on a loaded machine; forty of them take seconds.
+// of the time allowed here on a loaded machine; forty of them take seconds. A walk whose steps
+// were charged one unit each would run for five to eight seconds on what four thousand bytes
+// allow; the library's level 5 decodes that many in about one (most of it the first use of its
+// memory's pages, which the walks pay for too).
 INSTANTIATE_TEST_SUITE_P(
     Costly, TCompressedBlobZpaqCostlyStreamTest,
     ::testing::Values(TCostlyStreamCase{"a long post-processor read through eighty mixers",
@@ -453,7 +487,18 @@ INSTANTIATE_TEST_SUITE_P(
                                         },
                                         60.0},
                       TCostlyStreamCase{"forty blocks that set up large models", [] { return blocksOfLargeModels(40); },
-                                        1500.0}));
+                                        1500.0},
+                      TCostlyStreamCase{"a context program that walks its memory", contextProgramWalk, 2500.0, 4000},
+                      TCostlyStreamCase{"a post-processor that walks its memory", postProcessorWalk, 2500.0, 4000},
+                      // Refused before its set-up, which 100,000 bytes do not pay for; set up, the
+                      // first use of its pages alone would take seconds.
+                      TCostlyStreamCase{"a post-processor that walks 256 MiB on what 100,000 bytes allow",
+                                        [] {
+                                            return TCompressedBlobWriter::compressZpaqModel(
+                                                "abc", "comp 0 0 0 28 1 0 cm 9 255", "halt",
+                                                "pcomp ; do hash b=a forever halt");
+                                        },
+                                        500.0, 100000}));
 
 /// A blob that decodes within the client's limits and one smaller limit that it exceeds.
 struct TLimitCase
@@ -493,6 +538,52 @@ INSTANTIATE_TEST_SUITE_P(
                        limits.m_ZpaqBaseWork = 1000;
                        limits.m_ZpaqWorkPerUnpackedByte = 1;
                    }}));
+
+/// A field of this process's /proc status in bytes ("VmRSS", "VmHWM").
+double processMemory(const std::string &field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::stod(line.substr(field.size() + 1)) * 1024;
+        }
+    }
+    ADD_FAILURE() << "no " << field << " in /proc/self/status";
+    return 0;
+}
+
+// Sheets decode on the pool's threads, several at once. Each of these blobs sets up a model of
+// 192 MiB (two context models whose tables the set-up fills, so they are resident): two at once
+// would hold a little more than all decodes of the process may hold together, three 576 MiB.
+// Each waits until the one before has freed its model, and all of them decode. They are long
+// enough to pay for that model's set-up within the client's own limits.
+TEST(TCompressedBlobZpaqMemoryTest, decodesStartedTogetherShouldHoldNoMoreThanTheBudgetAndAllFinish)
+{
+    const TCompressedBlobCodec::TLimits limits;
+    const QByteArray &payload = Payload;
+    const QByteArray blob = TCompressedBlobWriter::wrap(
+        TCompressedBlobCodec::Zpaq, payload.size(),
+        TCompressedBlobWriter::compressZpaqModel(payload, "comp 0 0 0 0 2 0 cm 25 255 1 cm 24 255", "halt", ""));
+    // Resets the peak of the resident memory to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double residentBefore = processMemory("VmRSS");
+
+    std::promise<void> start;
+    const std::shared_future<void> started = start.get_future().share();
+    std::vector<std::future<bool>> decodes;
+    for (int i = 0; i < 3; ++i) {
+        decodes.push_back(std::async(std::launch::async, [&blob, &payload, &limits, started] {
+            started.wait();
+            return TCompressedBlobCodec::unpack(blob, limits) == payload;
+        }));
+    }
+    start.set_value();
+    for (std::future<bool> &decode : decodes) {
+        EXPECT_TRUE(decode.get());
+    }
+    EXPECT_LE(processMemory("VmHWM") - residentBefore, double(TCompressedBlobCodec::ZpaqModelMemoryBudget));
+}
 
 TEST(TCompressedBlobTest, compressedBlobShouldUnpackFileOnEveryCall)
 {

@@ -21,6 +21,16 @@ QByteArray varint(quint32 value)
     return bytes;
 }
 
+/// What the compressor writes for a block's start: the model's header, context program included.
+QByteArray zpaqBlockStart(const QByteArray &model)
+{
+    libzpaq::StringBuffer out;
+    libzpaq::Compressor compressor;
+    compressor.setOutput(&out);
+    compressor.startBlock(model.constData(), nullptr);
+    return QByteArray(out.c_str(), static_cast<int>(out.size()));
+}
+
 } // namespace
 
 QByteArray TCompressedBlobWriter::compressLzmaAlone(const QByteArray &payload)
@@ -62,6 +72,40 @@ QByteArray TCompressedBlobWriter::compressZpaq(const QByteArray &payload, char l
     // The library reports through its error hook, which throws.
     libzpaq::compress(&in, &out, method);
     return QByteArray(out.c_str(), static_cast<int>(out.size()));
+}
+
+QByteArray TCompressedBlobWriter::compressZpaqModel(const QByteArray &payload, const QByteArray &components,
+                                                    const QByteArray &contextProgram, const QByteArray &postProcessor)
+{
+    const auto model = [&](const QByteArray &program) {
+        return components + " hcomp " + program + " " + postProcessor + " end";
+    };
+    const QByteArray start = zpaqBlockStart(model(contextProgram));
+    // A halt, then as many one-byte steps as make the program as long as the given one.
+    QByteArray harmless = "halt";
+    while (zpaqBlockStart(model(harmless)).size() < start.size()) {
+        harmless += " a++";
+    }
+    const QByteArray harmlessModel = model(harmless);
+    libzpaq::StringBuffer in;
+    libzpaq::StringBuffer out;
+    in.write(payload.constData(), payload.size());
+    libzpaq::Compressor compressor;
+    compressor.setOutput(&out);
+    compressor.writeTag();
+    compressor.startBlock(harmlessModel.constData(), nullptr);
+    compressor.startSegment();
+    compressor.setInput(&in);
+    compressor.compress();
+    compressor.endSegment();
+    compressor.endBlock();
+    QByteArray stream(out.c_str(), static_cast<int>(out.size()));
+    const QByteArray harmlessStart = zpaqBlockStart(harmlessModel);
+    const int at = stream.indexOf(harmlessStart);
+    if (harmlessStart.size() != start.size() || at < 0) {
+        throw std::runtime_error("the context program cannot take the place of a harmless one");
+    }
+    return stream.replace(at, start.size(), start);
 }
 
 QByteArray TCompressedBlobWriter::packZpaq(const QByteArray &payload, char level)

@@ -15,6 +15,13 @@ public:
     static QByteArray packZpaq(const QByteArray &payload, char level = '1');
     /// The ZPAQ stream alone, made by libzpaq's built-in method of the level '0' to '5'.
     static QByteArray compressZpaq(const QByteArray &payload, char level);
+    /// The ZPAQ stream of the payload in one block under a model spelled out in the library's
+    /// configuration language: its components ("comp ..."), its context program and its
+    /// post-processor ("pcomp ...", or nothing). The packer runs the context program itself, so
+    /// it packs under a program that halts at once, as long as the given one, and the given one
+    /// takes its place in the stream: a program that never halts, for the decoder to stop.
+    static QByteArray compressZpaqModel(const QByteArray &payload, const QByteArray &components,
+                                        const QByteArray &contextProgram, const QByteArray &postProcessor);
     /// A blob of the codec around a stream compressed already; the lengths are written as given.
     static QByteArray wrap(quint8 codec, quint32 unpackedLength, const QByteArray &stream);
 };
