@@ -269,10 +269,9 @@ public:
     ~TModelReservation() { release(); }
     TModelReservation(const TModelReservation &) = delete;
     TModelReservation &operator=(const TModelReservation &) = delete;
-    /// Waits for room; false when the model could never fit.
+    /// Waits for room; false when the model could never fit. Once for each reservation.
     bool reserve(double memory)
     {
-        release();
         const auto bytes = static_cast<std::uint64_t>(std::ceil(memory));
         if (!modelMemoryBudget().reserve(bytes)) {
             return false;

@@ -15,7 +15,6 @@ public:
     TMemoryBudget(const TMemoryBudget &) = delete;
     TMemoryBudget &operator=(const TMemoryBudget &) = delete;
 
-    std::uint64_t capacity() const { return m_Capacity; }
     /// Waits until the bytes fit beside what others hold. False at once, reserving nothing, when
     /// they exceed the whole capacity and so never could.
     bool reserve(std::uint64_t bytes);

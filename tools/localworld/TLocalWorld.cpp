@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include "TLocalWorldLook.h"
 #include "TLocalWorldMessageReader.h"
+#include "TLocalWorldTextMessage.h"
 #include "TLocalWorldStore.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "support/LoopbackConfig.h"
@@ -41,7 +42,6 @@ constexpr int PlayerDataCurrent = 160;
 constexpr int Talk = 170;
 constexpr int Channels = 171;
 constexpr int OpenChannel = 172;
-constexpr int TextMessage = 180;
 constexpr int SnapBack = 181;
 
 // Client message types.
@@ -71,8 +71,6 @@ constexpr quint8 NpcStatement = 10;
 constexpr quint8 NpcTo = 12;
 constexpr quint8 ChannelFlagged = 14;
 constexpr quint8 PrivateToSecondForm = 16;
-constexpr quint8 StatusLineEvent = 17;
-constexpr quint8 InfoDescription = 22;
 
 /// The object id that starts a creature's turn: its id, its direction and whether it blocks.
 constexpr quint16 TurningCreature = 99;
@@ -328,7 +326,8 @@ void TLocalWorld::onGameLogin()
     messages.bytes(playerData());
     m_Containers.enter();
     messages.bytes(m_Social.enter(login.m_CharacterName));
-    messages.u8(TextMessage).u8(StatusLineEvent).str("Welcome to the local world.");
+    messages.bytes(
+        TLocalWorldTextMessage::message(TLocalWorldTextMessage::StatusLineEvent, "Welcome to the local world."));
     send(messages);
     setAmbientActivity(m_AmbientActivity);
     m_PingTimer.start();
@@ -602,7 +601,7 @@ void TLocalWorld::look(const QByteArray &message)
         text = TLocalWorldLook::ofObject(reader.u16());
     }
     if (reader.isGood() && !text.isEmpty()) {
-        send(TWire{TextMessage}.u8(InfoDescription).str(text.toStdString()));
+        send(TLocalWorldTextMessage::message(TLocalWorldTextMessage::InfoDescription, text.toStdString()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "TLocalWorldContainers.h"
 #include "TLocalWorldMap.h"
 #include "TLocalWorldMessageReader.h"
+#include "TLocalWorldTextMessage.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "support/TWire.h"
 
@@ -16,7 +17,6 @@ constexpr int Container = 110;
 constexpr int CloseContainer = 111;
 constexpr int CreateInContainer = 112;
 constexpr int DeleteInContainer = 114;
-constexpr int TextMessage = 180;
 
 // Client message types.
 constexpr quint8 MoveObject = 120;
@@ -30,7 +30,6 @@ constexpr quint8 BrowseField = 203;
 constexpr int NotOnMap = 0xFFFF;
 constexpr int ContainerBit = 0x40;
 constexpr int HighestContainerId = 31;
-constexpr quint8 StatusSmall = 21;
 
 /// Objects a player picks up and puts down.
 bool isLoose(quint16 typeId)
@@ -301,7 +300,7 @@ void TLocalWorldContainers::refresh()
 
 void TLocalWorldContainers::refuse(const char *text)
 {
-    m_Send(TWire{TextMessage}.u8(StatusSmall).str(text));
+    m_Send(TLocalWorldTextMessage::message(TLocalWorldTextMessage::StatusSmall, text));
 }
 
 } // namespace velmo::tools

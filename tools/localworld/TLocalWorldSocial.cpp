@@ -1,6 +1,7 @@
 #include "TLocalWorldSocial.h"
 #include "TLocalWorld.h"
 #include "TLocalWorldMessageReader.h"
+#include "TLocalWorldTextMessage.h"
 #include "support/TWire.h"
 
 namespace velmo::tools {
@@ -10,7 +11,6 @@ using testsupport::TWire;
 
 // Server message types.
 constexpr int PrivateChannel = 173;
-constexpr int TextMessage = 180;
 constexpr int BuddyData = 210;
 
 // Client message types.
@@ -19,8 +19,6 @@ constexpr quint8 AddBuddy = 220;
 constexpr quint8 RemoveBuddy = 221;
 constexpr quint8 EditBuddy = 222;
 
-/// The text message mode of a short notice in the status line, as a server refuses a request.
-constexpr quint8 StatusSmall = 21;
 constexpr quint8 Offline = 0;
 constexpr quint8 Online = 1;
 
@@ -144,7 +142,7 @@ QByteArray TLocalWorldSocial::buddyData(const TCharacter &character, const TVip 
 
 void TLocalWorldSocial::refuse(const char *text)
 {
-    m_Send(TWire{TextMessage}.u8(StatusSmall).str(text));
+    m_Send(TLocalWorldTextMessage::message(TLocalWorldTextMessage::StatusSmall, text));
 }
 
 } // namespace velmo::tools
