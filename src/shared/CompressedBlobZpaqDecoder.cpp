@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -96,48 +97,85 @@ constexpr int StoredHashSize = 21; // a flag byte, then the 20 bytes of SHA-1 wh
 /// counter is the client's own addition to the library, see scripts/install-libzpaq).
 constexpr char StepLimitMessage[] = "ZPAQL step limit reached";
 
-/// What decoding one byte through a model costs besides the steps of its programs, in the unit
-/// of an interpreter step within the processor's caches (two to three nanoseconds of CPU on a
-/// loaded machine). The arithmetic decoder and the byte's way to the
-/// output cost ModelByteWork. Every component costs for each of the eight bits by the size of
-/// its table: one within the processor's caches like one to five steps, one that misses them
-/// about ten times as much from tens of MiB on (measured on this library, one component at a
-/// time). tableBitWork grows with the square root of the size beyond SmallTableBytes: 8 at 1 MiB,
-/// 32 at 16 MiB, 128 at 256 MiB; whole models overlap some of their misses, so the library's
-/// levels are charged somewhat more on their largest blocks than they take. Each further input
-/// of a mixer costs MixerInputBitWork. A model of a few small components costs about a hundred
-/// per byte, one of many wide mixers up to two million.
-constexpr libzpaq::U64 ModelByteWork = 32;
-constexpr libzpaq::U64 MixerInputBitWork = 4;
-constexpr double SmallTableBytes = 256 * 1024;
+/// The unit of work is an interpreter step within the processor's caches, about two nanoseconds
+/// of CPU. What decoding one byte through a model costs besides the steps of its programs is
+/// charged in that unit, as measured on this library with contexts hashed at random, so that
+/// each component costs what it costs at worst: a table that the caches no longer hold is paid
+/// for by the misses of its accesses. The arithmetic decoder, the byte's way to the output and
+/// the wait for the first component's prediction cost ModelByteWork; each component costs by its
+/// kind (ComponentWork, a mixer also MixerInputWork for each input) and by the size of its table.
+/// The library's own levels use their tables in ways the caches keep far better: level 5 on text
+/// is charged about twice what it takes, about 2,800 units a byte on blocks up to 4 MiB and 3,800
+/// to 4,000 on its largest (from 8 MiB on, whose tables are larger), while on bytes that do not
+/// compress its tables miss as a hostile model's do. A model of a few small components costs
+/// about a hundred a byte.
+constexpr double ModelByteWork = 60;
+constexpr double MixerInputWork = 14;
 
-libzpaq::U64 tableBitWork(double tableBytes)
+/// By component type (libzpaq::CONS to libzpaq::SSE): what one with a table of up to 256 KiB costs
+/// a byte, measured as the component added to models of many.
+constexpr double ComponentWork[] = {0, 18, 22, 26, 32, 32, 32, 10, 34, 32};
+
+/// What a table costs beyond that by its size, a byte: points of log2(bytes) and units, joined
+/// in straight lines, and further on in the line of the last two. A miss costs an access to the
+/// processor's last cache from 1 MiB on and one to memory from about 16 MiB; the larger the
+/// table, the more of its address translations miss too. An ICM's or ISSE's hash table is
+/// searched twice a byte, an SSE's table read twice for each bit; a mixer's weights are chosen
+/// anew for each bit.
+struct TSizePoint
 {
-    const double sizeFactor = std::sqrt(std::max(tableBytes / SmallTableBytes, 1.0));
-    return static_cast<libzpaq::U64>(std::ceil(MixerInputBitWork * sizeFactor));
+    double m_Log2Bytes;
+    double m_Work;
+};
+constexpr TSizePoint CmSizeWork[] = {{18, 0}, {20, 18}, {22, 29}, {24, 114}, {26, 148}, {28, 160}};
+constexpr TSizePoint HashedSizeWork[] = {{18, 0}, {20, 24}, {22, 30}, {24, 154}, {26, 401}, {28, 1035}};
+constexpr TSizePoint SseSizeWork[] = {{18, 0}, {20, 84}, {22, 84}, {24, 275}, {26, 423}, {28, 600}};
+constexpr TSizePoint MatchSizeWork[] = {{18, 0}, {21, 64}, {23, 64}, {25, 152}, {27, 200}};
+constexpr TSizePoint MixerSizeWork[] = {{20, 0}, {21, 30}, {23, 260}, {25, 410}, {27, 800}};
+
+template <std::size_t Count>
+double sizeWork(const TSizePoint (&points)[Count], double tableBytes)
+{
+    const double x = std::log2(std::max(tableBytes, 1.0));
+    if (x <= points[0].m_Log2Bytes) {
+        return 0;
+    }
+    std::size_t segment = 1;
+    while (segment + 1 < Count && x > points[segment].m_Log2Bytes) {
+        ++segment;
+    }
+    const TSizePoint &from = points[segment - 1];
+    const TSizePoint &to = points[segment];
+    return from.m_Work + (to.m_Work - from.m_Work) * (x - from.m_Log2Bytes) / (to.m_Log2Bytes - from.m_Log2Bytes);
 }
+
+/// The processor waits for the misses of different tables at once: two tables of 16 MiB at random
+/// cost about 1.2 times one, four about 1.8 times. The table that costs most is charged in full,
+/// each other one this share of its cost.
+constexpr double FurtherTableShare = 0.6;
 
 /// Setting up a block's model allocates all its arrays and tables zeroed (calloc) and fills those
 /// of its CM, MIX, MIX2 and SSE components; the H and M arrays of both programs, the hash tables
 /// of ICM and ISSE components and a match model's buffers get their pages only when first used,
 /// from the steps or bytes that use them. The first use of a page costs the system's work as
 /// well, whenever it comes, so the whole of the model's memory is charged here, by what setting up
-/// and first using it costs against a unit: a model of 84 to 94 MiB, level 5's for blocks under
-/// 1 MiB, takes about one second of CPU on a loaded machine, ten nanoseconds a byte, three to
-/// eight units. Level 5 chooses larger models only for blocks of more than 1 MiB, 322 MiB from
-/// 8 MiB on, which pay at most about 230 units a byte for them; a short blob cannot buy a large
-/// model with work its length allows for steps.
-constexpr double SetUpWorkPerMemoryByte = 8;
+/// and first using it costs against a unit: about three nanoseconds a byte, charged as three
+/// units. Level 5 chooses models above the free set-up only for blocks of more than 1 MiB, 322 MiB
+/// from 8 MiB on, which pay at most about 90 units a byte for them; a short blob cannot buy a
+/// large model with work its length allows for steps.
+constexpr double SetUpWorkPerMemoryByte = 3;
 
 /// A step of a program costs by the memory it may walk (the library weighs it, see
-/// scripts/install-libzpaq): one unit for each started this many bytes of its machine's H and M.
-/// A step that walks its arrays at random, a cache and translation miss every few steps, costs
-/// about 4 steps within the caches at 1 MiB, 5 to 25 at 16 MiB and 50 to 70 at 64 MiB (measured
-/// on this library on a loaded machine); so weighed, such a walk costs about what a step within
-/// the caches does per unit. The library's levels keep a weight of one for their context
-/// programs (their arrays are 66 KiB), and their post-processors for full blocks of 16 MiB weigh
-/// 32 (LZ77) and 160 (BWT, whose inverse walks 80 MiB at random).
-constexpr libzpaq::U64 StepWeightBytes = 512 * 1024;
+/// scripts/install-libzpaq): one unit while its machine's H and M hold up to StepWeightBytes, the
+/// square root of their bytes over StepWeightRootBytes beyond. A step that walks its arrays at
+/// random, a cache and translation miss every few steps, costs about one step within the caches
+/// at 1 MiB, two to three at 4 MiB, 6 to 23 at 16 MiB and 45 to 80 at 64 MiB (measured on this
+/// library); weighed 1, 16, 32 and 64, such a walk costs about what a step within the caches does
+/// per unit. The library's levels keep a weight of one for their context programs (their arrays
+/// are 66 KiB); their post-processors for full blocks of 16 MiB weigh about 45 (LZ77) and 72 (BWT,
+/// whose inverse walks 80 MiB at random, but in one of its about 45 steps a byte).
+constexpr libzpaq::U64 StepWeightBytes = 1024 * 1024;
+constexpr libzpaq::U64 StepWeightRootBytes = 16 * 1024;
 
 /// The bytes a writer is given: a block's model header, or its post-processing program.
 class TCollectingWriter : public libzpaq::Writer
@@ -160,46 +198,49 @@ libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
     decompresser.hcomp(&header);
     const std::vector<unsigned char> &bytes = header.bytes();
     constexpr std::size_t ComponentCountAt = 6;
-    libzpaq::U64 bitWork = 0;
+    double work = ModelByteWork;
+    std::vector<double> tableWork;
     if (bytes.size() > ComponentCountAt) {
         std::size_t at = ComponentCountAt + 1;
         for (int i = 0; i < bytes[ComponentCountAt] && at + 3 < bytes.size(); ++i) {
             const int type = bytes[at];
             const double entries = std::ldexp(1.0, bytes[at + 1]);
-            double tableBytes = 0;
-            libzpaq::U64 inputs = 1;
+            if (type >= libzpaq::CONS && type <= libzpaq::SSE) {
+                work += ComponentWork[type];
+            }
             switch (type) {
             case libzpaq::CM:
-                tableBytes = 4 * entries;
+                tableWork.push_back(sizeWork(CmSizeWork, 4 * entries));
                 break;
             case libzpaq::ICM:
-                tableBytes = 64 * entries;
+            case libzpaq::ISSE:
+                tableWork.push_back(sizeWork(HashedSizeWork, 64 * entries));
                 break;
             case libzpaq::MATCH:
-                tableBytes = 4 * entries + std::ldexp(1.0, bytes[at + 2]);
+                tableWork.push_back(sizeWork(MatchSizeWork, 4 * entries + std::ldexp(1.0, bytes[at + 2])));
                 break;
             case libzpaq::MIX2:
-                tableBytes = 2 * entries;
-                inputs = 2;
+                tableWork.push_back(sizeWork(MixerSizeWork, 2 * entries));
+                work += 2 * MixerInputWork;
                 break;
             case libzpaq::MIX:
-                tableBytes = 4 * entries * bytes[at + 3];
-                inputs = bytes[at + 3];
-                break;
-            case libzpaq::ISSE:
-                tableBytes = 64 * entries;
+                tableWork.push_back(sizeWork(MixerSizeWork, 4 * entries * bytes[at + 3]));
+                work += MixerInputWork * bytes[at + 3];
                 break;
             case libzpaq::SSE:
-                tableBytes = 128 * entries;
+                tableWork.push_back(sizeWork(SseSizeWork, 128 * entries));
                 break;
             default:
                 break; // a constant or an average: no table
             }
-            bitWork += tableBitWork(tableBytes) + MixerInputBitWork * (inputs - 1);
             at += static_cast<std::size_t>(std::max(libzpaq::compsize[type], 1));
         }
     }
-    return ModelByteWork + 8 * bitWork;
+    std::sort(tableWork.begin(), tableWork.end(), std::greater<>());
+    for (std::size_t i = 0; i < tableWork.size(); ++i) {
+        work += i == 0 ? tableWork[i] : FurtherTableShare * tableWork[i];
+    }
+    return static_cast<libzpaq::U64>(std::ceil(work));
 }
 
 /// The work a decode may still do. The library counts interpreter steps down in its per-thread
@@ -215,12 +256,14 @@ public:
     {
         libzpaq::zpaqlStepsLeft = work;
         libzpaq::zpaqlStepWeightBytes = StepWeightBytes;
+        libzpaq::zpaqlStepWeightRootBytes = StepWeightRootBytes;
     }
     ~TWorkBudget()
     {
         libzpaq::zpaqlStepsLeft = ~libzpaq::U64(0);
         libzpaq::zpaqlStepsPerByte = 0;
         libzpaq::zpaqlStepWeightBytes = 0;
+        libzpaq::zpaqlStepWeightRootBytes = 0;
     }
     TWorkBudget(const TWorkBudget &) = delete;
     TWorkBudget &operator=(const TWorkBudget &) = delete;

@@ -40,25 +40,25 @@ public:
         quint32 m_MaxUnpackedLength = MaxUnpackedLength;
         double m_MaxZpaqModelMemory = MaxZpaqModelMemory;
         /// The work a ZPAQ decode may do: m_ZpaqBaseWork plus m_ZpaqWorkPerUnpackedByte for
-        /// each byte the header announces, fixed before the first byte is decoded. Work is the
-        /// steps of the stream's programs, each weighed by the memory its program may walk (one
-        /// unit for each started 512 KiB of its H and M arrays), a charge for each byte its
-        /// models decode (by the number of their components and the sizes of their tables) and
-        /// one for setting up each block's model beyond m_ZpaqFreeModelSetUp (eight units for
-        /// each byte of its memory). A unit costs about what an interpreter step within the
-        /// processor's caches does, two to three nanoseconds of CPU on a loaded machine; a stream
-        /// that spends all it may costs two to three times what level 5 costs on 100,000 bytes.
-        /// Level 5's own units cost about half a plain step's, and its set-up weighs less the
-        /// longer the blob: on 1,000,000 bytes such a stream costs up to about six times what
-        /// level 5 does (5.7 s against 33 s of CPU). A stream that loops, whose model decodes
-        /// on while its post-processor drops what it gets, whose programs walk large arrays, or
-        /// whose blocks set up large models and decode next to nothing, fails once it has done
-        /// that much. The library's own levels need at most about 7500 per byte, set-up included:
-        /// level 5 7000 on its largest blocks (from 8 MiB on; 4100 on blocks under 1 MiB), BWT
-        /// (levels 3 and 4 on text) 7500 on full blocks of 16 MiB, whose post-processor walks
-        /// 80 MiB; level 4's context mixing about 2000, LZ77 (levels 1 to 3) under 1000.
+        /// each byte the header announces, fixed before the first byte is decoded. A unit is what
+        /// an interpreter step within the processor's caches costs, about two nanoseconds of CPU.
+        /// Work is the steps of the stream's programs, each weighed by the memory its program may
+        /// walk (one unit up to 1 MiB of its H and M arrays, the square root of their bytes over
+        /// 16 KiB beyond), a charge for each byte its models decode (by the kinds of their
+        /// components and the sizes of their tables, what each costs with contexts that miss the
+        /// caches) and one for setting up each block's model beyond m_ZpaqFreeModelSetUp (three
+        /// units for each byte of its memory). A stream that loops, whose model decodes on while
+        /// its post-processor drops what it gets, whose programs walk large arrays, or whose
+        /// blocks set up large models and decode next to nothing, fails once it has done that
+        /// much: on 1,000,000 bytes that is about the CPU level 5 takes on bytes that do not
+        /// compress, and about three times what it takes on text, whose contexts the caches
+        /// keep. The library's own levels need at most about 4000 per byte, set-up included:
+        /// level 5 about 2800 on blocks under 4 MiB and 3800 to 4000 on its largest (from
+        /// 8 MiB on), BWT (levels 3 and 4 on text) 3450 on full blocks of 16 MiB, whose
+        /// post-processor walks 80 MiB; level 4's context mixing about 550, LZ77 (levels 1 to
+        /// 3) under 1000.
         quint64 m_ZpaqBaseWork = quint64(1) << 22;
-        quint64 m_ZpaqWorkPerUnpackedByte = 12288;
+        quint64 m_ZpaqWorkPerUnpackedByte = 4608;
         /// The memory of the models a ZPAQ decode sets up before setting up is charged as work:
         /// the model the library's slowest level chooses for a small block (84 to 94 MiB) takes
         /// longer to set up than the base work allows, and nothing else of a small blob does.

@@ -133,7 +133,7 @@ QByteArray zpaqWithMethod(const QByteArray &input, const char *method)
 /// The model level 5 chooses for a full default block (16 MiB) of data that repeats at two
 /// short periods, 128 and 129 bytes: the largest of that level, 322 MiB. Level 5 sizes its model
 /// by the length of the block: 84 to 94 MiB up to about 1 MiB, this one only from 8 MiB on, whose
-/// length pays for setting it up (about 230 units a byte of the work allowed). A 40,000-byte blob
+/// length pays for setting it up (about 45 units a byte of the work allowed). A 40,000-byte blob
 /// that asks for it spends far more on setting it up than its length allows, and is refused:
 /// level 5 never makes one, and the length that would pay for it takes minutes to pack.
 constexpr char LevelFiveFullBlock[] = "x4,0w1i1c256ci1,1,1,1,1,1,2ac0,0,1127,255i1c0,128i1c0,0,1128,255i1c0,129i1"
@@ -475,7 +475,7 @@ QByteArray postProcessorWalk()
 
 // Setting up one block's model of 64 MiB is part of what any blob may do, and takes a good part
 // of the time allowed here on a loaded machine; forty of them take seconds. A walk whose steps
-// were charged one unit each would run for five to eight seconds on what four thousand bytes
+// were charged one unit each would run for three seconds and more on what four thousand bytes
 // allow; the library's level 5 decodes that many in about one (most of it the first use of its
 // memory's pages, which the walks pay for too).
 INSTANTIATE_TEST_SUITE_P(
@@ -499,6 +499,62 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "pcomp ; do hash b=a forever halt");
                                         },
                                         500.0, 100000}));
+
+/// Sixteen tables of 1 MiB, each with a context hashed from all bytes before, so that nearly
+/// every access misses the caches: the model whose units cost most of those measured. The
+/// post-processor drops what the model decodes, and there is more of it than the announced length
+/// pays for.
+QByteArray modelAtRandom(int announced)
+{
+    QByteArray model = "comp 5 0 0 0 16 0 const 128";
+    QByteArray contexts;
+    for (int i = 1; i < 16; ++i) {
+        model += " " + QByteArray::number(i) + " sse 13 0 32 255";
+        contexts += " d++ hashd";
+    }
+    model += " hcomp d= 0" + contexts + " halt pcomp ; halt end";
+    return TCompressedBlobWriter::compressZpaqConfig(QByteArray(4 * announced, '\0'), model);
+}
+
+struct TSpendingCase
+{
+    const char *m_Label;
+    std::function<QByteArray(int announced)> m_Stream;
+};
+void PrintTo(const TSpendingCase &spendingCase, std::ostream *os) { *os << spendingCase.m_Label; }
+
+class TCompressedBlobZpaqSpendingTest : public ::testing::TestWithParam<TSpendingCase> {};
+
+// A stream may spend all the work its announced length allows, and that must cost about what the
+// library's slowest level costs on data of that length. Level 5 decodes text fastest; on these
+// 100,000 bytes a stream that spends everything takes about twice its CPU (the loop and the
+// tables at random), about three times on 1,000,000. The CPU of the two is measured side by side
+// on this thread, so that a loaded machine slows both.
+TEST_P(TCompressedBlobZpaqSpendingTest, aStreamThatSpendsAllItsWorkShouldCostAtMostThreeTimesLevelFiveOnText)
+{
+    const int announced = Payload.size(); // word-like text, whose contexts level 5's tables keep in the caches best
+    const QByteArray levelFive = TCompressedBlobWriter::packZpaq(Payload, '5');
+    const QByteArray hostile = TCompressedBlobWriter::wrap(TCompressedBlobCodec::Zpaq, announced,
+                                                           GetParam().m_Stream(announced));
+    double before = threadCpuMs();
+    ASSERT_EQ(TCompressedBlobCodec::unpack(levelFive).size(), announced);
+    const double levelFiveMs = threadCpuMs() - before;
+    before = threadCpuMs();
+    EXPECT_TRUE(TCompressedBlobCodec::unpack(hostile) == hostile);
+    const double hostileMs = threadCpuMs() - before;
+    EXPECT_LT(hostileMs, 3 * levelFiveMs) << "level 5: " << levelFiveMs << " ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spending, TCompressedBlobZpaqSpendingTest,
+    ::testing::Values(TSpendingCase{"a context program that loops within the caches",
+                                    [](int) {
+                                        return TCompressedBlobWriter::compressZpaqModel(
+                                            "abc", "comp 9 16 0 0 1 0 cm 9 255", "do a++ forever halt", "");
+                                    }},
+                      TSpendingCase{"a context program that walks 64 MiB", [](int) { return contextProgramWalk(); }},
+                      TSpendingCase{"a post-processor that walks 64 MiB", [](int) { return postProcessorWalk(); }},
+                      TSpendingCase{"sixteen tables of 1 MiB at random", modelAtRandom}));
 
 /// A blob that decodes within the client's limits and one smaller limit that it exceeds.
 struct TLimitCase

@@ -87,25 +87,30 @@ QByteArray TCompressedBlobWriter::compressZpaqModel(const QByteArray &payload, c
         harmless += " a++";
     }
     const QByteArray harmlessModel = model(harmless);
-    libzpaq::StringBuffer in;
-    libzpaq::StringBuffer out;
-    in.write(payload.constData(), payload.size());
-    libzpaq::Compressor compressor;
-    compressor.setOutput(&out);
-    compressor.writeTag();
-    compressor.startBlock(harmlessModel.constData(), nullptr);
-    compressor.startSegment();
-    compressor.setInput(&in);
-    compressor.compress();
-    compressor.endSegment();
-    compressor.endBlock();
-    QByteArray stream(out.c_str(), static_cast<int>(out.size()));
+    QByteArray stream = compressZpaqConfig(payload, harmlessModel);
     const QByteArray harmlessStart = zpaqBlockStart(harmlessModel);
     const int at = stream.indexOf(harmlessStart);
     if (harmlessStart.size() != start.size() || at < 0) {
         throw std::runtime_error("the context program cannot take the place of a harmless one");
     }
     return stream.replace(at, start.size(), start);
+}
+
+QByteArray TCompressedBlobWriter::compressZpaqConfig(const QByteArray &payload, const QByteArray &model)
+{
+    libzpaq::StringBuffer in;
+    libzpaq::StringBuffer out;
+    in.write(payload.constData(), payload.size());
+    libzpaq::Compressor compressor;
+    compressor.setOutput(&out);
+    compressor.writeTag();
+    compressor.startBlock(model.constData(), nullptr);
+    compressor.startSegment();
+    compressor.setInput(&in);
+    compressor.compress();
+    compressor.endSegment();
+    compressor.endBlock();
+    return QByteArray(out.c_str(), static_cast<int>(out.size()));
 }
 
 QByteArray TCompressedBlobWriter::packZpaq(const QByteArray &payload, char level)

@@ -22,6 +22,10 @@ public:
     /// takes its place in the stream: a program that never halts, for the decoder to stop.
     static QByteArray compressZpaqModel(const QByteArray &payload, const QByteArray &components,
                                         const QByteArray &contextProgram, const QByteArray &postProcessor);
+    /// The ZPAQ stream of the payload in one block, packed under the whole model as given
+    /// ("comp ... hcomp ... end", a post-processor before the end or not); its context program
+    /// must halt.
+    static QByteArray compressZpaqConfig(const QByteArray &payload, const QByteArray &model);
     /// A blob of the codec around a stream compressed already; the lengths are written as given.
     static QByteArray wrap(quint8 codec, quint32 unpackedLength, const QByteArray &stream);
 };
