@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -199,7 +198,12 @@ libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
     const std::vector<unsigned char> &bytes = header.bytes();
     constexpr std::size_t ComponentCountAt = 6;
     double work = ModelByteWork;
-    std::vector<double> tableWork;
+    double tablesWork = 0;
+    double costliestTableWork = 0;
+    const auto addTable = [&](double tableWork) {
+        tablesWork += tableWork;
+        costliestTableWork = std::max(costliestTableWork, tableWork);
+    };
     if (bytes.size() > ComponentCountAt) {
         std::size_t at = ComponentCountAt + 1;
         for (int i = 0; i < bytes[ComponentCountAt] && at + 3 < bytes.size(); ++i) {
@@ -210,25 +214,25 @@ libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
             }
             switch (type) {
             case libzpaq::CM:
-                tableWork.push_back(sizeWork(CmSizeWork, 4 * entries));
+                addTable(sizeWork(CmSizeWork, 4 * entries));
                 break;
             case libzpaq::ICM:
             case libzpaq::ISSE:
-                tableWork.push_back(sizeWork(HashedSizeWork, 64 * entries));
+                addTable(sizeWork(HashedSizeWork, 64 * entries));
                 break;
             case libzpaq::MATCH:
-                tableWork.push_back(sizeWork(MatchSizeWork, 4 * entries + std::ldexp(1.0, bytes[at + 2])));
+                addTable(sizeWork(MatchSizeWork, 4 * entries + std::ldexp(1.0, bytes[at + 2])));
                 break;
             case libzpaq::MIX2:
-                tableWork.push_back(sizeWork(MixerSizeWork, 2 * entries));
+                addTable(sizeWork(MixerSizeWork, 2 * entries));
                 work += 2 * MixerInputWork;
                 break;
             case libzpaq::MIX:
-                tableWork.push_back(sizeWork(MixerSizeWork, 4 * entries * bytes[at + 3]));
+                addTable(sizeWork(MixerSizeWork, 4 * entries * bytes[at + 3]));
                 work += MixerInputWork * bytes[at + 3];
                 break;
             case libzpaq::SSE:
-                tableWork.push_back(sizeWork(SseSizeWork, 128 * entries));
+                addTable(sizeWork(SseSizeWork, 128 * entries));
                 break;
             default:
                 break; // a constant or an average: no table
@@ -236,10 +240,7 @@ libzpaq::U64 modelByteWork(libzpaq::Decompresser &decompresser)
             at += static_cast<std::size_t>(std::max(libzpaq::compsize[type], 1));
         }
     }
-    std::sort(tableWork.begin(), tableWork.end(), std::greater<>());
-    for (std::size_t i = 0; i < tableWork.size(); ++i) {
-        work += i == 0 ? tableWork[i] : FurtherTableShare * tableWork[i];
-    }
+    work += FurtherTableShare * tablesWork + (1 - FurtherTableShare) * costliestTableWork;
     return static_cast<libzpaq::U64>(std::ceil(work));
 }
 

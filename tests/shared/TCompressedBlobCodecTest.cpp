@@ -3,7 +3,6 @@
 #include <future>
 #include <random>
 #include <string>
-#include <thread>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -164,8 +163,8 @@ constexpr char OneSmallComponent[] = "1 0 cm 9 255";
 QByteArray postProcessedStream(const QByteArray &input, const char *postProcessor,
                                const std::string &components = OneSmallComponent)
 {
-    return TCompressedBlobWriter::compressZpaqModel(input, "comp 0 0 0 0 " + QByteArray::fromStdString(components),
-                                                   "halt", postProcessor);
+    return TCompressedBlobWriter::compressZpaqConfig(
+        input, "comp 0 0 0 0 " + QByteArray::fromStdString(components) + " hcomp halt " + postProcessor + " end");
 }
 
 QByteArray flipped(QByteArray bytes, int index)
