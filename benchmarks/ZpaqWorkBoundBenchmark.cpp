@@ -6,7 +6,9 @@
 // every access misses the caches. Each is refused when its work is spent; the CPU time it took
 // until then, per announced byte, stands beside level 5's on data of that length (the
 // "cpu_per_announced_byte" counter): word-like text, which level 5 decodes fastest, and bytes
-// that do not compress, on which its tables miss the caches as a hostile model's do. The walks
+// that do not compress, on which its tables miss the caches as a hostile model's do. On text a
+// stream that spends all its work should cost at most three times what level 5 costs (about
+// twice on 100,000 bytes, three times on 1,000,000): the tests only check that it ends. The walks
 // run over 16, 64, 128 and 256 MiB: the cost of a miss grows with the memory, within the free
 // model set-up the largest array a stream may have is about 64 MiB, and what 100,000 bytes allow
 // pays for setting up about 128 MiB more, but not 256 MiB.

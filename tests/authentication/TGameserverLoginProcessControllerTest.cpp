@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include "network/TGameserverEncryptedConnection.h"
 #include "authentication/TAuthenticationAndEncryptionInfo.h"
 #include "authentication/TGameserverLoginProcessController.h"
 #include "authentication/TGameserverLoginRequestData.h"
+#include "support/TClosedPort.h"
 #include "support/TEventLoop.h"
 #include "support/TTestGameServer.h"
 #include "support/liveconnection/TTestClientConnection.h"
@@ -131,10 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TGameserverLoginProcessControllerTest, aRefusedConnectionShouldBeReportedWithTheSocketsText)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    m_Request.m_Character.m_Port = closed.serverPort();
-    closed.close();
+    const velmo::testsupport::TClosedPort closed;
+    ASSERT_TRUE(closed.isHeld());
+    m_Request.m_Character.m_Port = closed.port();
 
     m_Controller.requestGameserverLogin(m_Request);
     ASSERT_TRUE(waitUntil([&] { return !m_Errors.isEmpty(); }));

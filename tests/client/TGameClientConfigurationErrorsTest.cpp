@@ -145,28 +145,37 @@ TEST_F(TGameClientMistypedServerKeyTest, UnusableKeyIsShownAtOnceNamingTheSettin
     characterList->loginCharacterByName("Tester");
 
     const auto connecting = m_pClient->getConnectingDialog();
+    // A retry starts with the reconnection countdown on the dialog stack, in the same call that
+    // takes the failed connection; the stack is looked at on every turn of the event loop until
+    // the session has ended, after which nothing is left that could try again.
     bool retried = false;
+    const auto noteRetries = [&] {
+        for (const auto *dialog : gamewindow::instances::DialogStack->getDialogs()) {
+            retried = retried || dynamic_cast<const gamewindow::TWaitDialogController *>(dialog) != nullptr;
+        }
+    };
     TMessageDialogController *shown = nullptr;
-    // Well within the first reconnection wait.
     ASSERT_TRUE(waitUntil(
         [&] {
+            noteRetries();
             const auto &open = gamewindow::instances::DialogStack->getDialogs();
-            for (const auto *dialog : open) {
-                retried = retried || dynamic_cast<const gamewindow::TWaitDialogController *>(dialog) != nullptr;
-            }
             shown = open.empty() ? nullptr : dynamic_cast<TMessageDialogController *>(open.back());
             return shown && shown != connecting.get() && shown->getDialogItem();
         },
-        900));
-    EXPECT_FALSE(retried);
+        10000))
+        << "no box about the key";
+    EXPECT_FALSE(retried) << "a reconnection countdown came before the box";
     const QString message = shown->getDialogItem()->property("message").toString();
     EXPECT_TRUE(message.contains("The setting [NETWORK] gameserverRsaModulus in config.ini must hold its modulus as "
                                  "256 hexadecimal digits"))
         << message.toStdString();
-    ASSERT_TRUE(waitUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        noteRetries();
+        return m_pClient->getCurrentGameSession() == nullptr;
+    })) << "the session does not end";
+    EXPECT_FALSE(retried) << "a reconnection countdown started";
+    EXPECT_TRUE(m_pClient->getSessionQueue().empty()) << "another login waits in the queue";
     EXPECT_FALSE(isShown(connecting));
-
-    testsupport::processEventsFor(1500); // longer than the first reconnection wait
     EXPECT_EQ(gamewindow::instances::DialogStack->getDialogs().back(), shown) << "nothing follows it";
     EXPECT_EQ(m_Server.connectionCount(), 0);
     shown->onDialogReturnKeyPressed();

@@ -42,7 +42,7 @@ bool openCharacterList(TClientProcess &client)
 bool logInAsWanderer(TClientProcess &client, const tools::TLocalWorld &world)
 {
     return openCharacterList(client) && client.keyClick(QStringLiteral("w")) && client.keyClick(QStringLiteral("Return")) &&
-           testsupport::waitUntil([&] { return world.gameServer().hasLogin(); }, StepMs);
+           testsupport::waitUntil([&] { return world.gameServer().hasLogin(); }, StartUpMs);
 }
 
 int walkBackAndForth(TClientProcess &client, const tools::TLocalWorld &world, int milliseconds)

@@ -1,7 +1,6 @@
 #include <iostream>
 #include <optional>
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QImage>
 #include "LocalWorldPlayer.h"
 #include "TClientProcess.h"
@@ -65,8 +64,9 @@ protected:
     /// Return on Newcomer in the character list, then Escape in the "connecting" box once the
     /// client says the replay has started. The box stays up until the replay's first step brings
     /// the player, and the world's game server answers ServerLagMs late, the replay's messages
-    /// too: the Escape lands while the replay runs and the box is still up. True once the Escape
-    /// has ended the replay, in time.
+    /// too: an Escape sent as the replay starts lands while the box is still up. Whether it did
+    /// is told by the client, not by a clock: only an Escape in the box ends the replay, one
+    /// after its first step lets it play on. True once the Escape has ended the replay.
     bool cancelTheTutorialAsItStarts()
     {
         const QString started = QStringLiteral("Start playing sessiondump");
@@ -75,24 +75,24 @@ protected:
             !m_Client.keyClick(QStringLiteral("Return"))) {
             return false;
         }
-        if (!waitUntil([&] { return m_Client.readLog().contains(started); }, StepMs)) {
+        if (!waitUntil([&] { return m_Client.readLog().contains(started); }, StartUpMs)) {
             ADD_FAILURE() << "the tutorial replay did not start";
             return false;
         }
-        QElapsedTimer sinceStart;
-        sinceStart.start();
         if (!m_Client.keyClick(QStringLiteral("Escape"))) {
             return false;
         }
-        if (sinceStart.elapsed() >= ServerLagMs) {
-            ADD_FAILURE() << "the Escape took " << sinceStart.elapsed() << " ms, past the replay's first step";
+        if (!waitUntil([&] { return m_Client.readLog().contains(ended); }, StartUpMs)) {
+            ADD_FAILURE() << "the replay played on after the Escape";
             return false;
         }
-        return waitUntil([&] { return m_Client.readLog().contains(ended); }, StepMs);
+        return true;
     }
 
-    /// How late the world's game server answers; also what holds the replay's first step.
-    static constexpr int ServerLagMs = 3000;
+    /// How late the world's game server answers; also what holds the replay's first step. Room
+    /// for an Escape on a loaded machine, and short of the client's ping time-out (15 s), which
+    /// the live game after the cancel answers with this lag as well.
+    static constexpr int ServerLagMs = 6000;
     static QByteArray laggingConfigIni(const TLocalWorld &world)
     {
         return world.configIni() + "[DEBUG]\nsimulatedGameserverLag=" + QByteArray::number(ServerLagMs) + "\n";

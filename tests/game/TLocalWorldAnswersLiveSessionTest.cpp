@@ -1,11 +1,13 @@
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include "TLocalWorldLiveSessionTest.h"
+#include "support/THttpResponder.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "localworld/TLocalWorldContainers.h"
 #include "localworld/TLocalWorldStore.h"
@@ -317,18 +319,20 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, everyStorePictureShouldLoadFromTheWorl
     }
 }
 
-/// Two free neighbouring ports on 127.0.0.1, the first for a world's login service.
-quint16 freePortPair()
+/// A world whose login service and game server listen on neighbouring ports that it bound
+/// itself, on the first pair that was free. The pairs lie below the range the system hands out
+/// for port 0: while the world is down for a restart, no other program's port 0 takes them.
+std::unique_ptr<TLocalWorld> worldOnPortPair()
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        QTcpServer first;
-        QTcpServer second;
-        if (first.listen(QHostAddress::LocalHost, 0) && first.serverPort() < 65535 &&
-            second.listen(QHostAddress::LocalHost, first.serverPort() + 1)) {
-            return first.serverPort();
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const auto loginPort = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 32000));
+        try {
+            return std::make_unique<TLocalWorld>(loginPort);
+        } catch (const std::exception &taken) {
+            std::cout << "[ port pair ] " << taken.what() << ", trying another" << std::endl;
         }
     }
-    return 0;
+    return nullptr;
 }
 
 // A world restarted on its login port takes the client back: the game server listens where
@@ -336,12 +340,12 @@ quint16 freePortPair()
 TEST_F(TLocalWorldAnswersLiveSessionTest, aRestartedWorldShouldLetTheClientBackIn)
 {
     m_pSession->disconnectSession();
-    const quint16 port = freePortPair();
-    ASSERT_NE(port, 0);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString keyFile = folder.filePath(QStringLiteral("localworld.session"));
-    auto pWorld = std::make_unique<TLocalWorld>(port);
+    auto pWorld = worldOnPortPair();
+    ASSERT_NE(pWorld, nullptr) << "no pair of neighbouring ports was free";
+    const quint16 port = pWorld->loginService().port();
     pWorld->keepSessionKeyIn(keyFile);
     EXPECT_EQ(pWorld->gameServer().port(), port + 1);
     const QString sessionKey = sessionKeyOf(*pWorld);

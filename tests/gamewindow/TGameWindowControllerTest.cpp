@@ -2,11 +2,11 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 #include <QTranslator>
 #include "TDialogTestFixture.h"
 #include "TPlaceholderTranslator.h"
+#include "support/TClosedPort.h"
 #include "support/TEventLoop.h"
 #include "support/TIdTextsTranslation.h"
 #include "support/THttpResponder.h"
@@ -118,10 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TGameWindowControllerTest, AClosedPortGivesTheDefaultMessage)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    const QUrl closed(QStringLiteral("http://127.0.0.1:%1/motd").arg(server.serverPort()));
-    server.close();
+    const testsupport::TClosedPort port;
+    ASSERT_TRUE(port.isHeld());
+    const QUrl closed(QStringLiteral("http://127.0.0.1:%1/motd").arg(port.port()));
     TGameWindowController controller(std::make_shared<game::TGameActionRouter>(), &m_Engine, m_pOptions,
                                      m_pPlaceholder, m_pEventFilterManager, closed);
     ASSERT_TRUE(testsupport::waitUntil([&controller] { return !controller.messageOfTheDay().isEmpty(); }));

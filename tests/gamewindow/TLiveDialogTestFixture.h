@@ -7,6 +7,7 @@
 #include "support/TClientMessageCursor.h"
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAppearances.h"
+#include "support/TLayoutWait.h"
 #include "support/TTempBaseLayout.h"
 #include "support/TTestGameServer.h"
 #include "support/TTestServerMetaInfo.h"
@@ -87,11 +88,14 @@ protected:
     {
         return controller.getDialogItem() && controller.getDialogItem()->isVisible();
     }
-    /// Clicks the middle of the item once it is laid out.
+    /// Clicks the middle of the item once it is laid out. A layout may still move an item that
+    /// has its size (a table's new rows, a page the state has just shown), so the click also
+    /// waits for the frames that place it.
     void click(QQuickItem *pItem)
     {
         ASSERT_NE(pItem, nullptr);
         ASSERT_TRUE(waitUntil([&] { return pItem->isVisible() && pItem->width() > 0; })) << "not laid out";
+        ASSERT_TRUE(waitForLayout(m_Window)) << "the window drew no frame";
         QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
                           pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
     }

@@ -298,7 +298,10 @@ TestCase {
         var buttons = findChild(view, "buttonRow")
         var rightmost = findChild(view, row.rightmost)
         compare(findChild(view, "askLaterButton").visible, row.askLater)
-        compare(rightmost.x + rightmost.width, buttons.width)
+        // The row places a button the controller has just shown in a later polish than the one
+        // that showed it.
+        tryVerify(function() { return rightmost.x + rightmost.width === buttons.width }, 5000,
+                  "the rightmost button never reaches the row's right edge")
         var invitation = findChild(view, "invitationText")
         compare(invitation.textFormat, Text.PlainText)
         verify(findChild(view, "dateText").text.indexOf("March 5, 2027") >= 0)

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include "shared/QNetworkAccessManagerWrapper.h"
 #include "shared/TDownloadPool.h"
+#include "support/TClosedPort.h"
 #include "support/TEventLoop.h"
 #include "support/THttpResponder.h"
 
@@ -82,10 +82,9 @@ TEST_F(TDownloadPoolTest, raisingTheLimitShouldStartWaitingDownloads)
 
 TEST_F(TDownloadPoolTest, failuresShouldBeReportedOnceAndFreeTheSlot)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    const QUrl refused(QStringLiteral("http://127.0.0.1:%1/refused").arg(closed.serverPort()));
-    closed.close();
+    const velmo::testsupport::TClosedPort closed;
+    ASSERT_TRUE(closed.isHeld());
+    const QUrl refused(QStringLiteral("http://127.0.0.1:%1/refused").arg(closed.port()));
 
     m_Server.enqueueResponse(TCannedResponse{404, "missing", "text/plain", 0});
     auto pool = makePool(1);
@@ -102,13 +101,14 @@ TEST_F(TDownloadPoolTest, failuresShouldBeReportedOnceAndFreeTheSlot)
 
 TEST_F(TDownloadPoolTest, stalledTransferShouldTimeOutAndLetTheNextOneRun)
 {
-    m_Server.enqueueResponse(TCannedResponse{200, "late", "text/plain", 3000});
+    // The answer comes long after any wait of the test: only the transfer time-out ends it.
+    m_Server.enqueueResponse(TCannedResponse{200, "late", "text/plain", 60000});
     auto pool = makePool(1);
     pool->setTransferTimeout(200);
     pool->download(m_Server.url("/hung"));
     pool->download(m_Server.url("/next"));
 
-    ASSERT_TRUE(waitUntil([&] { return m_Outcomes.size() == 2; }, 2500));
+    ASSERT_TRUE(waitUntil([&] { return m_Outcomes.size() == 2; }, 20000));
     EXPECT_EQ(m_Outcomes, QStringList({"/hung!" + QString::number(QNetworkReply::OperationCanceledError), "/next="}));
 }
 

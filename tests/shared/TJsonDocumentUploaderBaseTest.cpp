@@ -3,8 +3,8 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <gtest/gtest.h>
+#include "support/TClosedPort.h"
 #include "support/TEventLoop.h"
 #include "support/THttpResponder.h"
 #include "shared/QNetworkAccessManagerWrapper.h"
@@ -106,12 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TJsonDocumentUploaderBaseTest, refusedConnectionShouldFailWithTheNetworkText)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
+    const velmo::testsupport::TClosedPort closed;
+    ASSERT_TRUE(closed.isHeld());
 
-    uploadTo(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+    uploadTo(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closed.port())));
 
     EXPECT_FALSE(successful());
     EXPECT_TRUE(answer().isEmpty());

@@ -1,5 +1,7 @@
 #include "THttpResponder.h"
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -10,8 +12,8 @@ namespace velmo::testsupport {
 THttpResponder::THttpResponder(QObject *parent, quint16 port) : QObject(parent), m_pServer(new QTcpServer(this))
 {
     if (!m_pServer->listen(QHostAddress::LocalHost, port)) {
-        qFatal("THttpResponder: cannot listen on 127.0.0.1 port %u: %s", port,
-               qPrintable(m_pServer->errorString()));
+        throw std::runtime_error("the HTTP responder cannot listen on 127.0.0.1 port " + std::to_string(port) + ": " +
+                                 m_pServer->errorString().toStdString());
     }
     connect(m_pServer, &QTcpServer::newConnection, this, &THttpResponder::onNewConnection);
 }

@@ -27,7 +27,8 @@ struct TCannedResponse
     int m_DelayMs = 0;
 };
 
-/// A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port (or the given one). It records
+/// A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port (or the given one; throws
+/// std::runtime_error when that one cannot be bound). It records
 /// every request and answers each with the next queued response, or the default one when the
 /// queue is empty; a slot on requestReceived may still queue the answer to that request.
 class THttpResponder : public QObject

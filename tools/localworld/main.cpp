@@ -1,10 +1,11 @@
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTcpServer>
 #include "TLocalWorld.h"
 #include "support/TTestGameServer.h"
 
@@ -38,14 +39,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "not a login port (1 to 65534): %s\n", qPrintable(parser.value(portOption)));
         return 2;
     }
-    for (const uint taken : {port, port + 1}) {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, static_cast<quint16>(taken))) {
-            std::fprintf(stderr, "port %u on 127.0.0.1 is taken: %s\n", taken, qPrintable(probe.errorString()));
-            return 1;
-        }
+    // The world binds both ports itself: a probe that let them go again could lose them to
+    // another program before the world took them.
+    std::unique_ptr<velmo::tools::TLocalWorld> pWorld;
+    try {
+        pWorld = std::make_unique<velmo::tools::TLocalWorld>(static_cast<quint16>(port));
+    } catch (const std::exception &taken) {
+        std::fprintf(stderr, "the local world cannot start: %s\n", taken.what());
+        return 1;
     }
-    velmo::tools::TLocalWorld world(static_cast<quint16>(port));
+    velmo::tools::TLocalWorld &world = *pWorld;
     QObject::connect(&world, &velmo::tools::TLocalWorld::event, [](const QString &line) {
         std::printf("%s\n", qPrintable(line));
         std::fflush(stdout);

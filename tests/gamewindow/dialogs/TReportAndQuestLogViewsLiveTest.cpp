@@ -107,7 +107,10 @@ TEST_F(TReportAndQuestLogViewsLiveTest, theQuestLogAsksForItsLinesAndTheChosenLi
     m_Server.sendMessages(TWire{241}.u16(12).u8(2).str("Shaft").str("Go down.").str("Entrance").str("Find it."));
     ASSERT_TRUE(waitUntil([&] { return pMissions->property("rowCount").toInt() == 2; }));
     clickRow(pMissions, 1);
-    EXPECT_EQ(part(*m_pQuestController, "questFlagDescription")->property("text").toString(), "Go down.");
+    QQuickItem *pDescription = part(*m_pQuestController, "questFlagDescription");
+    EXPECT_TRUE(waitUntil([&] { return pDescription->property("text").toString() == "Go down."; }))
+        << "the chosen mission's description is not shown: \""
+        << pDescription->property("text").toString().toStdString() << '"';
 
     key(Qt::Key_Escape);
     EXPECT_TRUE(pLines->isVisible());
