@@ -406,12 +406,21 @@ Item {
             }
 
             RowLayout {
+                id: gameWindowRow
                 anchors.fill: gameWindow
                 spacing: 0
 
                 VelmoSplitView {
                     id: gamewindowSplitView
                     objectName: "mainFrame"
+
+                    /// The lower pane's height as last recorded: what it keeps while the window's
+                    /// height changes. The stored map height sets it when the screen is shown, a
+                    /// drag of the handle and the pane's minimum change it; nothing else does, so a
+                    /// map held back by its own limits gets its height back once they allow it.
+                    property int lastGamewindowLowerPaneHeight: gamewindowLowerPane.Layout.minimumHeight
+                    /// The stored map height waits for the next layout of the shown screen.
+                    property bool storedMapWindowHeightPending: true
 
                     /// Gives the map pane this height and moves the handle there; the view lays
                     /// the panes out from the handle even when it stands where it stood, and
@@ -423,13 +432,32 @@ Item {
                             __handles[0].yChanged()
                         }
                     }
-                    /// The map takes the height the player wants as far as the room allows, the
-                    /// lower pane the rest. Only the shown screen has its real size: what a
-                    /// hidden one computed would replace the player's height with a stray one.
-                    function applyDesiredMapWindowHeight() {
-                        if (visible && height > 0) {
-                            triggerUpdateLayout(mapWindowPane.desiredMapWindowHeight + 2 * mapWindowPane.mapWindowMargin)
+                    /// The map takes what the recorded lower pane leaves; a stored map height that
+                    /// waits first sets the lower pane to what it leaves, at least the pane's
+                    /// minimum. Only the shown screen is laid out: a hidden one has no lower pane
+                    /// to measure, and the map height it would report could replace the stored one.
+                    /// A stored height waits until the row has given the view the window's height:
+                    /// one it had before belongs to no window the player sees.
+                    function updateSplit() {
+                        if (!visible || height <= 0 || __handles.length === 0 ||
+                                (storedMapWindowHeightPending && height !== gameWindowRow.height)) {
+                            return
                         }
+                        if (storedMapWindowHeightPending) {
+                            storedMapWindowHeightPending = false
+                            var map = mapWindowPane.desiredMapWindowHeight + 2 * mapWindowPane.mapWindowMargin
+                            lastGamewindowLowerPaneHeight = Math.max(gamewindowLowerPane.Layout.minimumHeight,
+                                                                     height - (map + __handles[0].height))
+                        }
+                        // Within the map's limits: a map that already stands at a height its new
+                        // limit forbids would otherwise see no change that makes the view lay out.
+                        var upper = height - (lastGamewindowLowerPaneHeight + __handles[0].height)
+                        triggerUpdateLayout(Math.min(Math.max(upper, mapWindowPane.Layout.minimumHeight),
+                                                     mapWindowPane.Layout.maximumHeight))
+                    }
+                    function applyStoredMapWindowHeight() {
+                        storedMapWindowHeightPending = true
+                        updateSplit()
                     }
 
                     orientation: Qt.Vertical
@@ -444,14 +472,18 @@ Item {
                         horizontalTileMode: BorderImage.Repeat
                     }
 
-                    // Whenever the room changes the map goes back to the wanted height, as far as
-                    // it fits: a smaller window squeezes it only until the room comes back.
-                    onHeightChanged: applyDesiredMapWindowHeight()
-                    onVisibleChanged: applyDesiredMapWindowHeight()
-                    // A height the player drags the divider to is the one to keep.
+                    // The map pane takes the whole change of the window's height.
+                    onHeightChanged: updateSplit()
+                    // Every time the game screen shows, it shows the map at the stored height.
+                    onVisibleChanged: {
+                        if (visible) {
+                            applyStoredMapWindowHeight()
+                        }
+                    }
+                    // A height the player drags the lower pane to is the one it keeps.
                     onResizingChanged: {
                         if (!resizing) {
-                            mapWindowPane.desiredMapWindowHeight = mapWindowPane.height - 2 * mapWindowPane.mapWindowMargin
+                            lastGamewindowLowerPaneHeight = gamewindowLowerPane.height
                         }
                     }
 
@@ -459,9 +491,17 @@ Item {
                         id: mapWindowPane
                         objectName: "mapWindowPane"
                         width: gamewindowSplitView.width
-                        // The stored height, when the controller sets it, and a wider map's room.
-                        onDesiredMapWindowHeightChanged: gamewindowSplitView.applyDesiredMapWindowHeight()
-                        Layout.onMaximumHeightChanged: gamewindowSplitView.applyDesiredMapWindowHeight()
+                        // A stored height the controller sets: the one the pane reported itself
+                        // is the one it shows and needs no new split.
+                        onDesiredMapWindowHeightChanged: {
+                            if (desiredMapWindowHeight + 2 * mapWindowMargin !== height) {
+                                gamewindowSplitView.applyStoredMapWindowHeight()
+                            }
+                        }
+                        // New limits hold the map back or give it back what the lower pane leaves.
+                        // A narrower pane lowers the limit while the view lays its panes out, and
+                        // the view takes no new layout then: it comes once that one is done.
+                        Layout.onMaximumHeightChanged: Qt.callLater(gamewindowSplitView.updateSplit)
                     }
 
                     Item {

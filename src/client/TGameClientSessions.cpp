@@ -369,7 +369,9 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession) {
         return;
     }
-    for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog}) {
+    // The exit warning asks about the game that just ended: left on the dialog stack under the
+    // box that tells of the end, it would show again over the next game and take its Return.
+    for (const auto &dialog : {m_pConnectingDialog, m_pLoginAdviceDialog, m_pExitDialog}) {
         if (dialog) {
             dialog->hideDialog();
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "TClientInWindowTest.h"
 #include "TCountingSession.h"
+#include <algorithm>
 #include <cmath>
 #include <QFile>
 #include <QKeyEvent>
@@ -150,6 +151,34 @@ TEST_F(TGameClientDialogsTest, TutorialExitOffersOnlyExitAndCancel)
     EXPECT_EQ(ready.count(), 0);
     exitDialog->onDialogButtonClicked(0);
     EXPECT_EQ(ready.count(), 1);
+    m_pClient->setCurrentGameSession(nullptr);
+}
+
+TEST_F(TGameClientDialogsTest, TheExitWarningGoesWithTheSessionItAskedAbout)
+{
+    const auto exitDialog = m_pClient->getExitDialog();
+    const auto stacked = [&exitDialog] {
+        const auto &dialogs = gamewindow::instances::DialogStack->getDialogs();
+        return std::find(dialogs.begin(), dialogs.end(), exitDialog.get()) != dialogs.end();
+    };
+    auto session = std::make_shared<TCountingSession>();
+    m_pClient->setCurrentGameSession(session);
+    m_pClient->onExitClientRequested();
+    ASSERT_TRUE(isShown(exitDialog));
+
+    Q_EMIT session->disconnected();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_pClient->getCurrentGameSession() == nullptr; }))
+        << "the session's end is not heard";
+    EXPECT_FALSE(stacked()) << "the warning waits under the box that tells of the end";
+
+    // The next game starts without it, and its keys go to no leftover button.
+    auto next = std::make_shared<TCountingSession>();
+    m_pClient->setCurrentGameSession(next);
+    auto player = std::make_shared<creatures::TCreature>();
+    player->setName("Hero");
+    Q_EMIT next->playerCreatureAddedToCreatureStorage(player);
+    EXPECT_FALSE(isShown(exitDialog));
+    EXPECT_FALSE(stacked());
     m_pClient->setCurrentGameSession(nullptr);
 }
 

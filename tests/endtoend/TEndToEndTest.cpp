@@ -764,6 +764,46 @@ TEST_F(TEndToEndTest, TheConnectionLostBoxTakesTheKeysAndReturnClosesIt)
     m_Client.saveScreenshot(QStringLiteral("connection-lost-new-game"));
 }
 
+// The player closes the window and the exit warning asks whether to leave or log out; the game
+// ends under it. The warning belonged to that game: once the box about the lost connection is
+// answered and the character has entered again, it never shows, and the Return of the next chat
+// line sends the line instead of logging the character out.
+TEST_F(TEndToEndTest, TheExitWarningOfAnEndedGameNeverReturnsOverTheNextOne)
+{
+    ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
+    ASSERT_TRUE(m_Client.requestClose());
+    QImage warned;
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, &warned)) << "no exit warning";
+    m_Client.saveScreenshot(QStringLiteral("exit-warning"));
+    const QImage warning = warned.copy(middleBand(warned));
+    const auto showsWarning = [&warning](const TScreenAnalysis &screen) {
+        return screen.find(warning, screen.image().rect()).isValid();
+    };
+
+    m_World.dropPlayer();
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) { return !showsWarning(screen); }, nullptr,
+                             StartUpMs))
+        << "no box about the lost connection over the warning";
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand)) << "no box about the lost connection";
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::characterListBand)) << "Return leads to no character list";
+    EXPECT_FALSE(showsWarning(TScreenAnalysis(m_Client.grab()))) << "the warning shows with the character list";
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().connectionCount() == 2; }, StepMs))
+        << "the character does not enter again";
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs));
+    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+    EXPECT_FALSE(waitForFrame(showsWarning, nullptr, 2 * BlinkMs)) << "the warning shows over the new game";
+    m_Client.saveScreenshot(QStringLiteral("exit-warning-new-game"));
+
+    const int beforeChat = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.typeText(QStringLiteral("still here")));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    EXPECT_TRUE(waitUntil([&] { return serverHeard(Talk, "still here"); }, StepMs)) << "the chat line was not sent";
+    EXPECT_FALSE(typesSince(beforeChat).contains(QuitGame)) << "Return logged the character out";
+}
+
 // At the window's first size only one sidebar fits, so the buttons that open and close one more
 // are disabled. With the map pane dragged as tall as it goes, the map reaches under them: a click
 // on either must not walk the character to the field beneath.

@@ -103,37 +103,35 @@ protected:
     std::unique_ptr<TSidebarManager> m_pSidebars;
 };
 
-TEST_F(TGameScreenLayoutTest, TheMapKeepsItsHeightWhileTheWindowHasRoomForIt)
+TEST_F(TGameScreenLayoutTest, AWindowHeightChangeGoesToTheMapAlone)
 {
     // The map stands at the height the options keep for it.
     EXPECT_EQ(m_pMap->height(), 352 + MapMargins);
     const qreal map = m_pMap->height();
     const qreal lower = m_pLower->height();
     resizeWindowBy(100);
-    EXPECT_EQ(m_pMap->height(), map);
-    EXPECT_EQ(m_pLower->height(), lower + 100);
-    // Lower than map and lower pane together, the window squeezes the map until the room is back.
-    resizeWindowBy(-100 - static_cast<int>(lower) + LowerPaneMinimum - 40);
-    EXPECT_EQ(m_pMap->height(), map - 40);
-    EXPECT_EQ(m_pLower->height(), LowerPaneMinimum);
-    resizeWindowBy(40);
-    EXPECT_EQ(m_pMap->height(), map);
+    EXPECT_EQ(m_pMap->height(), map + 100);
+    EXPECT_EQ(m_pLower->height(), lower);
+    resizeWindowBy(-160);
+    EXPECT_EQ(m_pMap->height(), map - 60);
+    EXPECT_EQ(m_pLower->height(), lower);
 }
 
-TEST_F(TGameScreenLayoutTest, TheMapKeepsADraggedHeightAndTheLowerPaneNeverGoesBelowItsMinimum)
+TEST_F(TGameScreenLayoutTest, TheLowerPaneKeepsADraggedHeightAndNeverGoesBelowItsMinimum)
 {
     const qreal lower = m_pLower->height();
-    const qreal map = m_pMap->height();
     dragHandleBy(60);
     EXPECT_EQ(m_pLower->height(), lower - 60);
-    EXPECT_EQ(m_pMap->height(), map + 60);
+    const qreal map = m_pMap->height();
     resizeWindowBy(80);
-    EXPECT_EQ(m_pMap->height(), map + 60);
-    EXPECT_EQ(m_pLower->height(), lower + 20);
+    EXPECT_EQ(m_pLower->height(), lower - 60);
+    EXPECT_EQ(m_pMap->height(), map + 80);
 
     dragHandleBy(1000);
     EXPECT_EQ(m_pLower->height(), LowerPaneMinimum);
     resizeWindowBy(-50);
+    EXPECT_EQ(m_pLower->height(), LowerPaneMinimum);
+    resizeWindowBy(120);
     EXPECT_EQ(m_pLower->height(), LowerPaneMinimum);
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <gtest/gtest.h>
 #include <QGuiApplication>
@@ -11,7 +12,11 @@
 #include "support/THttpResponder.h"
 #include "support/TIdTextsTranslation.h"
 #include "support/TLayoutWait.h"
+#include "support/TTempBaseLayout.h"
 #include "config/TClientOptions.h"
+#include "config/TClientOptionsModeSwitcher.h"
+#include "shared/TFileSystemHelper.h"
+#include "velmoshared/TVelmoFileSystemHelper.h"
 #include "game/TGameActionRouter.h"
 #include "input/TEventFilterManager.h"
 #include "input/TMouseInputToGameActionMapper.h"
@@ -74,16 +79,59 @@ public:
         m_pGameWindow->setIngameState();
         return settled();
     }
+    /// The player logs out to the start screen.
+    bool logOut()
+    {
+        m_pGameWindow->setLoginState();
+        return testsupport::waitForLayout(m_Window);
+    }
+    /// A character whose game starts with the tutorial logs in: the tutorial's own options come
+    /// in as the game screen is shown.
+    bool logInToTheTutorial()
+    {
+        if (!testsupport::waitForLayout(m_Window)) {
+            return false;
+        }
+        config::TClientOptionsModeSwitcher(m_pOptions).switchMode(config::ClientOptionsModeTutorial);
+        m_pGameWindow->setIngameState();
+        return settled();
+    }
+    /// Where the lower pane ends, in the window.
+    qreal lowerPaneBottom() const { return m_pLower->mapToScene(QPointF(0, m_pLower->height())).y(); }
+    int windowHeight() const { return m_Window.height(); }
     /// What the options file would keep at the exit.
     QByteArray exit() const { return m_pOptions->writeToJsonDocument().toJson(); }
     int storedHeight() const { return m_pOptions->getGameWindowOptions().m_MapWindowHeight; }
     int innerMapHeight() const { return static_cast<int>(m_pMap->height()) - PaneMargins; }
     int lowerPaneHeight() const { return static_cast<int>(m_pLower->height()); }
 
+    /// Sizes the window; on the start screen, before the login, as a client that brings the
+    /// window back to its last size does, or as a player who sizes it there.
     bool resize(int Width, int Height)
     {
         m_Window.resize(Width, Height);
+        return m_pGameWindow->gameWindowState() == QLatin1String("INGAME") ? settled()
+                                                                           : testsupport::waitForLayout(m_Window);
+    }
+    /// The player switches "Do not stretch the game window" in the game.
+    bool setUnstretched(bool Unstretched)
+    {
+        config::TGraphicsOptions graphics = m_pOptions->getGraphicsOptions();
+        graphics.m_GameWindowFixedSize = Unstretched;
+        m_pOptions->setGraphicsOptions(graphics);
         return settled();
+    }
+    bool openSecondSidebar()
+    {
+        const qreal width = m_pSplit->width();
+        m_pSidebars->openAdditionalSidebar();
+        return m_pSidebars->numberOfSidebars() == 2 && waitUntil([&] { return m_pSplit->width() < width; }) &&
+               (!m_pSplit->isVisible() || settled());
+    }
+    /// The map's own limits hold it back: the lower pane is taller than the height it keeps.
+    bool mapHeldBack() const
+    {
+        return lowerPaneHeight() > m_pSplit->property("lastGamewindowLowerPaneHeight").toInt();
     }
     /// The player drags the divider by Distance pixels.
     bool dragDividerBy(int Distance)
@@ -125,7 +173,11 @@ private:
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     testsupport::THttpResponder m_Responder;
-    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    // The options file's folder; the tutorial's options come from the program's resources.
+    testsupport::TTempBaseLayout m_Layout;
+    std::shared_ptr<config::TClientOptions> m_pOptions =
+        std::make_shared<config::TClientOptions>(std::make_shared<shared::TVelmoFileSystemHelper>(
+            m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>()));
     std::shared_ptr<input::TEventFilterManager> m_pFilters = std::make_shared<input::TEventFilterManager>();
     std::unique_ptr<TGameWindowController> m_pGameWindow;
     std::unique_ptr<TMapWindowController> m_pMapWindow;
@@ -162,31 +214,84 @@ TEST(TStoredMapHeightTest, EveryStartShowsTheStoredMapHeightAndKeepsIt)
     }
 }
 
-TEST(TStoredMapHeightTest, TheMapReturnsToTheStoredHeightWhenTheWindowGivesTheRoomAgain)
+TEST(TStoredMapHeightTest, TheLowerPaneReachesTheWindowsBottomInTheTutorialAfterAResizeOnTheStartScreen)
 {
     TClientRun run(Stored448);
+    ASSERT_TRUE(run.resize(1600, 1200));
     ASSERT_TRUE(run.logIn());
-    ASSERT_EQ(run.innerMapHeight(), 448);
-    // A taller window gives the room the map does not want to the chat.
-    const int lower = run.lowerPaneHeight();
-    ASSERT_TRUE(run.resize(1600, 1200));
-    EXPECT_EQ(run.innerMapHeight(), 448);
-    EXPECT_EQ(run.lowerPaneHeight(), lower + 600);
+    ASSERT_TRUE(run.logOut());
     ASSERT_TRUE(run.resize(800, 600));
-    EXPECT_EQ(run.innerMapHeight(), 448);
-    EXPECT_EQ(run.storedHeight(), 448);
-
-    // In the large window the player drags the map taller than the small one has room for.
-    ASSERT_TRUE(run.resize(1600, 1200));
-    ASSERT_TRUE(run.dragDividerBy(252));
-    ASSERT_EQ(run.innerMapHeight(), 700);
-    ASSERT_TRUE(run.resize(800, 600));
-    EXPECT_EQ(run.innerMapHeight(), 448) << "the most the map has beside one sidebar";
-    EXPECT_EQ(run.storedHeight(), 448);
-    ASSERT_TRUE(run.resize(1600, 1200));
-    EXPECT_EQ(run.innerMapHeight(), 700);
-    EXPECT_EQ(run.storedHeight(), 700);
+    ASSERT_TRUE(run.logInToTheTutorial());
+    EXPECT_EQ(run.lowerPaneBottom(), run.windowHeight());
+    EXPECT_EQ(run.innerMapHeight(), 352) << "the tutorial's map height";
 }
+
+/// What a player does in one run before the exit, and the window he starts the next runs with.
+struct TPlayedRun
+{
+    const char *m_Name;
+    QByteArray m_Options;
+    std::function<bool(TClientRun &)> m_Play;
+    QSize m_Window;
+    /// Whether the map is held back by its own limits at the exit.
+    bool m_MapHeldBack;
+    bool m_SecondSidebar;
+};
+
+class TStoredMapHeightAtTheNextStartTest : public testing::TestWithParam<TPlayedRun>
+{
+};
+
+TEST_P(TStoredMapHeightAtTheNextStartTest, TheNextStartsInAWindowOfTheSameSizeShowWhatTheExitShowed)
+{
+    const TPlayedRun &played = GetParam();
+    QByteArray options;
+    int map = 0;
+    int lower = 0;
+    {
+        TClientRun run(played.m_Options);
+        ASSERT_TRUE(run.logIn());
+        ASSERT_TRUE(played.m_Play(run));
+        EXPECT_EQ(run.mapHeldBack(), played.m_MapHeldBack);
+        map = run.innerMapHeight();
+        lower = run.lowerPaneHeight();
+        options = run.exit();
+    }
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        TClientRun run(options);
+        ASSERT_TRUE(run.resize(played.m_Window.width(), played.m_Window.height()));
+        if (played.m_SecondSidebar) {
+            ASSERT_TRUE(run.openSecondSidebar());
+        }
+        ASSERT_TRUE(run.logIn());
+        EXPECT_EQ(run.innerMapHeight(), map);
+        EXPECT_EQ(run.lowerPaneHeight(), lower);
+        options = run.exit();
+    }
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Played, TStoredMapHeightAtTheNextStartTest,
+    testing::Values(
+        // The map takes what a taller window adds, and the lower pane keeps its height.
+        TPlayedRun{"ATallerWindow", "{}", [](TClientRun &run) { return run.resize(1600, 1200); }, {1600, 1200},
+                   false, false},
+        TPlayedRun{"ADragThenATallerWindow", Stored300,
+                   [](TClientRun &run) { return run.dragDividerBy(120) && run.resize(1600, 1200); }, {1600, 1200},
+                   false, false},
+        // Squeezed by a smaller window, by "Do not stretch" and by a second sidebar: the next start
+        // shows the map as small as the exit did, and the lower pane as tall.
+        TPlayedRun{"ASmallerWindow", Stored448, [](TClientRun &run) { return run.resize(640, 480); }, {640, 480},
+                   false, false},
+        TPlayedRun{"DoNotStretch",
+                   "{}", [](TClientRun &run) { return run.resize(1600, 1200) && run.setUnstretched(true); },
+                   {1600, 1200}, true, false},
+        TPlayedRun{"ASecondSidebar", "{}",
+                   [](TClientRun &run) { return run.resize(1600, 1200) && run.openSecondSidebar(); }, {1600, 1200},
+                   true, true}),
+    [](const testing::TestParamInfo<TPlayedRun> &info) { return std::string(info.param.m_Name); });
 
 } // namespace
 } // namespace velmo::gamewindow

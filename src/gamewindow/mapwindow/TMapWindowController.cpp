@@ -401,18 +401,15 @@ void TMapWindowController::updateDesiredMapWindowHeight()
     if (!m_pMapWindowPane || !m_pClientOptions) {
         return;
     }
-    const int stored = m_pClientOptions->getGameWindowOptions().m_MapWindowHeight;
-    if (stored != m_ReportedMapWindowHeight) {
-        m_pMapWindowPane->setProperty("desiredMapWindowHeight", stored);
-    }
+    m_pMapWindowPane->setProperty("desiredMapWindowHeight",
+                                  static_cast<int>(m_pClientOptions->getGameWindowOptions().m_MapWindowHeight));
 }
 
 void TMapWindowController::mapWindowHeightChanged(int NewHeight)
 {
     runDialogSlot("Keeping the map window height", [&] {
         if (m_pClientOptions && NewHeight >= 0) {
-            m_ReportedMapWindowHeight = qMin(NewHeight, 0xFFFF);
-            m_pClientOptions->setMapWindowHeight(static_cast<quint16>(m_ReportedMapWindowHeight));
+            m_pClientOptions->setMapWindowHeight(static_cast<quint16>(qMin(NewHeight, 0xFFFF)));
         }
     });
     // The overlays follow once the pane's items have their new size.

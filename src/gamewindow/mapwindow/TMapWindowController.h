@@ -60,9 +60,8 @@ public:
     /// the map's items are asked to draw again where their picture changed. True when the world
     /// map, its light or its numbers were asked to.
     bool updateBeforeRenderFrame();
-    /// Hands the pane the map height the options keep, unless it is the one the pane reported
-    /// itself: that is the height it shows, which a small window may have squeezed, not the one
-    /// the player wants back once there is room.
+    /// Hands the pane the map height the options keep; the pane applies it when the game screen
+    /// shows and whenever it differs from the height the map shows.
     void updateDesiredMapWindowHeight();
     /// The pane reports its inner map height after a resize; kept in the options.
     Q_INVOKABLE void mapWindowHeightChanged(int NewHeight);
@@ -151,8 +150,6 @@ private:
     bool m_AntialiasingActive = false;
     bool m_ShowNumericalEffects = true;
     bool m_LenshelpShown = false;
-    /// The inner map height the pane reported last; -1 before its first report.
-    int m_ReportedMapWindowHeight = -1;
     QMetaObject::Connection m_ContextMenuClosedConnection;
     /// The general option "highlightMouseTarget" as last seen.
     bool m_HighlightMouseTarget = true;

@@ -85,9 +85,12 @@ void TVipWidgetController::connectToGameSession(std::shared_ptr<game::IGameSessi
 {
     m_pGameSession = std::move(pSession);
     m_VipModel.setVipStorage(m_pGameSession ? m_pGameSession->getVipStorage() : nullptr);
+    // Every dialog asks about the VIP list of the session that opened it.
     m_AddVipDialog.closeDialog();
     m_AddGroupDialog.closeDialog();
+    m_EditGroupDialog.closeDialog();
     m_EditVipDialog.closeDialog();
+    m_MessageDialog.closeDialog();
 }
 
 void TVipWidgetController::saveWidgetOptions()

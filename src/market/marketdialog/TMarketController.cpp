@@ -127,6 +127,8 @@ template <typename TObject> void TMarketController::retire(std::vector<TObject *
 
 void TMarketController::connectToGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
+    // The server's message belongs to the market of the session that sent it.
+    m_pMessageDialog->closeDialog();
     destroyDialogItem();
     m_SessionConnections.disconnectAll();
     m_pPlayerData.reset();

@@ -272,12 +272,17 @@ TEST_F(TVipWidgetControllerTest, ANewSessionRefillsTheListAndClosesTheSessionsDi
 {
     act(input::GameActionTypeOpenAddVipDialog);
     widget().handleGameAction(std::make_shared<input::TGameActionOpenEditVipGroupDialog>("Friends"));
+    m_pStorage->setVipGroups({{3, "Friends", true}}, 0);
+    act(input::GameActionTypeOpenAddVipGroupDialog);
+    ASSERT_NE(widget().editGroupDialog().getDialogItem(), nullptr);
+    ASSERT_NE(widget().messageDialog().getDialogItem(), nullptr);
 
     widget().connectToGameSession(nullptr);
 
     EXPECT_EQ(widget().proxy().rowCount(), 0);
     EXPECT_EQ(widget().addVipDialog().getDialogItem(), nullptr);
-    EXPECT_NE(widget().editGroupDialog().getDialogItem(), nullptr) << "the rename dialog stays";
+    EXPECT_EQ(widget().editGroupDialog().getDialogItem(), nullptr) << "the ended session's group stays to rename";
+    EXPECT_EQ(widget().messageDialog().getDialogItem(), nullptr);
 }
 
 /// The widget in a sidebar of a real window, in the English texts the player reads.

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QSignalSpy>
 #include "TMarketDialogFixture.h"
+#include "gamewindow/base/TMessageDialogController.h"
+#include "market/TMarketProtocolMessageHandler.h"
 #include "support/TLogCapture.h"
 #include "market/TMarketStorage.h"
 #include "market/marketdisplay/TDisplayMarketOffer.h"
@@ -212,6 +214,17 @@ TEST_F(TMarketControllerTest, closingTellsTheServerResetsTheStorageAndDropsTheSh
     EXPECT_TRUE(waitUntil([&] { return pOffer.isNull(); }));
     // The depot stays known for the next visit.
     EXPECT_EQ(m_pSession->getMarketStorage()->getDepotCount(CoinType), 7);
+}
+
+TEST_F(TMarketControllerTest, theServersMessageGoesWithTheSessionThatSentIt)
+{
+    enterMarket(0);
+    Q_EMIT m_pSession->getMarketProtocolMessageHandler()->requestMarketMessageDialog(QStringLiteral("Offer sold."));
+    ASSERT_NE(m_pController->getMessageDialog()->getDialogItem(), nullptr);
+
+    m_pController->connectToGameSession(nullptr);
+    EXPECT_EQ(m_pController->getMessageDialog()->getDialogItem(), nullptr);
+    EXPECT_FALSE(gamewindow::TDialogControllerBase::isAnyDialogOpen()) << "a market box waits on the dialog stack";
 }
 
 } // namespace
