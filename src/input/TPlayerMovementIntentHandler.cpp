@@ -29,10 +29,8 @@ namespace {
 constexpr quint8 Blocked = 1;
 constexpr quint16 NoGroundSpeed = 0;
 constexpr qint32 SnapBacksBeforeCancel = 4;
-/// How long after a step drawn ahead should have ended a stop still waits for the server to
-/// carry it out or refuse it. A server may drop that step with the rest of the path and say
-/// nothing; the player must not stand locked in place for that.
-constexpr shared::TMilliseconds StepAnswerTimeout{1000};
+/// How long a line may stall before a step drawn ahead whose answer has not come counts as lost.
+constexpr shared::TMilliseconds LineStallAllowance{2000};
 /// Without the player's own tactics, those the world is entered with: secure mode on, the most
 /// peaceful PvP mode.
 constexpr bool EnteringSecureMode = true;
@@ -198,7 +196,15 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
 {
     const auto stepBy = [this](qint32 Dx, qint32 Dy, bool Diagonal) {
         const worldmap::TWorldMapCoordinate expected = expectedPosition();
-        walkTo(expected.getX() + Dx, expected.getY() + Dy, expected.getZ(), true, Diagonal);
+        const worldmap::TWorldMapCoordinate target(expected.getX() + Dx, expected.getY() + Dy, expected.getZ());
+        walkTo(target.getX(), target.getY(), target.getZ(), true, Diagonal);
+        if (m_StopSentWaiting && hasTarget() && target == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ)) {
+            // The server may still move the player before it reads the stop: the key steps from
+            // wherever the player then stands.
+            m_KeyStepPending = true;
+            m_KeyStepDx = Dx;
+            m_KeyStepDy = Dy;
+        }
     };
     switch (Command) {
     case TurnNorth:
@@ -338,12 +344,38 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        Q_EMIT sendStop();
-        awaitStopAnswer();
+        stopOnceStepSettled();
         break;
     default:
         break;
     }
+}
+
+void TPlayerMovementIntentHandler::stopOnceStepSettled()
+{
+    if (m_PredictedDx == 0 && m_PredictedDy == 0) {
+        sendStopAndWait();
+        return;
+    }
+    m_StopSentWaiting = true;
+    m_StopDeferred = true;
+    awaitStopAnswer();
+}
+
+void TPlayerMovementIntentHandler::sendStopAndWait()
+{
+    m_StopDeferred = false;
+    m_StopSentWaiting = true;
+    Q_EMIT sendStop();
+    ++m_UnansweredStops;
+    m_StopAnswerDue = now() + answerTime();
+    m_TakeBackAt = shared::TMilliseconds(0);
+    awaitStopAnswer();
+}
+
+shared::TMilliseconds TPlayerMovementIntentHandler::answerTime() const
+{
+    return std::max(m_RoundTrip, shared::TMilliseconds(0)) + m_StepTime;
 }
 
 void TPlayerMovementIntentHandler::awaitStopAnswer()
@@ -354,20 +386,46 @@ void TPlayerMovementIntentHandler::awaitStopAnswer()
 
 bool TPlayerMovementIntentHandler::endStopWait()
 {
-    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
-        const shared::TMilliseconds due = m_NextStepAllowedAt + StepAnswerTimeout;
-        if (now() <= due) {
-            // The server carries out or refuses the step drawn ahead, unless the stop cut it.
+    if (m_StopDeferred) {
+        // Nothing else was sent that could make the server drop the step drawn ahead, so its
+        // move or refusal will come: on the server's own beat, which may be a step later, and
+        // later still when the line stalls for a moment. Only a server that never answers it
+        // meets the stop sooner or later.
+        const shared::TMilliseconds due = m_PredictedAt + answerTime() + m_StepTime + LineStallAllowance;
+        if ((m_PredictedDx != 0 || m_PredictedDy != 0) && now() <= due) {
             m_StepStateChanged = true;
             Q_EMIT requestTimedCallback(due + shared::TMilliseconds(1));
-            return false;
+        } else {
+            sendStopAndWait();
         }
-        // Cut without a word: the player stands where the server last put it.
+        return false;
+    }
+    if (m_UnansweredStops > 0 && now() <= m_StopAnswerDue) {
+        // Until the server has read the stop it may still move the player along the old path;
+        // a path planned before would start on the wrong field.
+        m_StepStateChanged = true;
+        Q_EMIT requestTimedCallback(m_StopAnswerDue + shared::TMilliseconds(1));
+        return false;
+    }
+    // No answer within a round trip and a step: the stop cut the step drawn ahead without a
+    // word, and the player stands where the server last put it.
+    takeBackPrediction();
+    if (m_KeyStepPending) {
+        m_KeyStepPending = false;
+        const worldmap::TWorldMapCoordinate expected = expectedPosition();
+        setAutoWalkTarget(expected.getX() + m_KeyStepDx, expected.getY() + m_KeyStepDy, expected.getZ(),
+                          m_MayEndOnBlockedGoal, m_DiagonalNeighbourDirect);
+    }
+    return replan() == 1;
+}
+
+void TPlayerMovementIntentHandler::takeBackPrediction()
+{
+    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
         predictMove(0, 0);
         m_PredictedDx = 0;
         m_PredictedDy = 0;
     }
-    return replan() == 1;
 }
 
 worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::expectedPosition() const
@@ -392,6 +450,8 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     m_TargetX = X;
     m_TargetY = Y;
     m_TargetZ = Z;
+    m_KeyStepPending = false;
+    m_PathReachesTarget = false;
     m_MayEndOnBlockedGoal = MayEndOnBlockedGoal;
     m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
     quint8 state = m_pWorldMapStorage->getWalkability(target);
@@ -416,7 +476,6 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     if (m_NextPathIndex >= m_Path.size()) {
         return 0;
     }
-    m_StopSentWaiting = true;
     return 2;
 }
 
@@ -424,11 +483,14 @@ int TPlayerMovementIntentHandler::replan()
 {
     m_Path.clear();
     m_StopSentWaiting = false;
+    m_StopDeferred = false;
     if (!hasTarget() || !m_pTileStorage) {
         return 0;
     }
-    if (std::abs(m_PredictedDx) + std::abs(m_PredictedDy) == 2) {
-        // A diagonal step still on its way: its end is not sure enough to plan from.
+    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+        // A step still on its way: until the server has carried it out, a path from its end
+        // would be walked by the server from wherever it really has the player, and more than
+        // one step would be sent ahead of what is drawn.
         if (player()) {
             m_StepStateChanged = true;
         }
@@ -438,7 +500,16 @@ int TPlayerMovementIntentHandler::replan()
     const int result =
         findPathToCoordinate(start.getX(), start.getY(), start.getZ(), m_TargetX, m_TargetY, m_TargetZ,
                              m_MayEndOnBlockedGoal, m_Path, m_DiagonalNeighbourDirect, *m_pTileStorage);
-    if (result != PathSearchFirstPartOfPath) {
+    qint32 endX = start.getX();
+    qint32 endY = start.getY();
+    for (const int step : m_Path) {
+        endX += stepOfPathCode(step).m_Dx;
+        endY += stepOfPathCode(step).m_Dy;
+    }
+    // A path onto the target keeps it until the player stands there: should the server move the
+    // player elsewhere, the next stretch still leads there.
+    m_PathReachesTarget = result == PathSearchWholePath && endX == m_TargetX && endY == m_TargetY;
+    if (result != PathSearchFirstPartOfPath && !m_PathReachesTarget) {
         clearTarget();
     }
     if (result > 0) {
@@ -490,10 +561,12 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     }
     m_PredictedDx = step.m_Dx;
     m_PredictedDy = step.m_Dy;
+    m_PredictedAt = now();
     if (state == 0) {
         predictMove(step.m_Dx, step.m_Dy);
     }
-    m_NextStepAllowedAt = now() + stepDuration(position, target);
+    m_StepTime = stepDuration(position, target);
+    m_NextStepAllowedAt = now() + m_StepTime;
     Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
 }
 
@@ -538,6 +611,14 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     m_StepStateChanged = false;
+    if (m_TakeBackAt.count() != 0 && !m_StopSentWaiting && now() > m_TakeBackAt) {
+        // Nothing came for the step drawn ahead: the snap back refused it.
+        m_TakeBackAt = shared::TMilliseconds(0);
+        if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+            takeBackPrediction();
+            m_Path.clear();
+        }
+    }
     if (m_StopSentWaiting) {
         // No answer to the stop may ever come: once the steps drawn ahead are settled, walk on
         // towards the newest target.
@@ -561,6 +642,18 @@ void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
     }
 }
 
+bool TPlayerMovementIntentHandler::isExpectedMove(qint32 Dx, qint32 Dy) const
+{
+    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+        return Dx == m_PredictedDx && Dy == m_PredictedDy;
+    }
+    if (m_NextPathIndex < m_Path.size()) {
+        const TStep step = stepOfPathCode(m_Path[m_NextPathIndex]);
+        return Dx == step.m_Dx && Dy == step.m_Dy;
+    }
+    return false;
+}
+
 void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 {
     const auto pPlayer = player();
@@ -575,13 +668,34 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
             // Teleported, or moved to another floor: the path no longer leads anywhere.
             stopAutoWalkAndPrediction();
         } else if (m_pWorldMapStorage->getGroundWaypoints(position) != NoGroundSpeed) {
+            const bool expected = isExpectedMove(dx, dy);
+            const bool walking = m_PredictedDx != 0 || m_PredictedDy != 0 || m_NextPathIndex < m_Path.size();
+            if (expected && !m_StopSentWaiting) {
+                // A step of a path sent after the stop: the server has read the stop.
+                m_UnansweredStops = 0;
+                m_TakeBackAt = shared::TMilliseconds(0);
+            }
             confirmStep(dx, dy);
+            if (!expected && walking && !m_StopSentWaiting && hasTarget()) {
+                // The server walks the path from another field than it was planned from (a late
+                // move, or one it made before it read a stop): stop it, and plan anew from the
+                // field it reports.
+                m_Path.clear();
+                m_NextPathIndex = 0;
+                setLastKnownPosition(position);
+                sendStopAndWait();
+            }
         } else {
             m_StepStateChanged = true;
         }
     }
     setLastKnownPosition(position);
-    if (m_StopSentWaiting) {
+    if (hasTarget() && position == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ)) {
+        clearTarget();
+    }
+    if (m_StopDeferred && m_PredictedDx == 0 && m_PredictedDy == 0) {
+        sendStopAndWait();
+    } else if (m_StopSentWaiting) {
         // A step the server carried out may be the answer the stop waits for.
         awaitStopAnswer();
     }
@@ -595,6 +709,30 @@ void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMa
 void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
+    if (m_UnansweredStops > 0) {
+        // The answer to one of the handler's own stops: the server dropped the rest of the path
+        // and stands where it last put the player. No refusal, so it does not count towards
+        // ending the walk, attack and follow.
+        --m_UnansweredStops;
+        if (m_StopDeferred || (m_StopSentWaiting && m_UnansweredStops > 0)) {
+            // The answer to an earlier stop: the step drawn ahead belongs to a path sent since,
+            // and the newest stop is still to be sent or answered.
+        } else if (m_StopSentWaiting) {
+            takeBackPrediction();
+            awaitStopAnswer();
+        } else if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+            // Already planned anew when the answer came late: the step drawn ahead since stays
+            // unless nothing comes for it either.
+            m_TakeBackAt = now() + answerTime();
+            m_StepStateChanged = true;
+            Q_EMIT requestTimedCallback(m_TakeBackAt + shared::TMilliseconds(1));
+        }
+        return;
+    }
+    if (m_PathReachesTarget) {
+        // A refused walk onto a field is not tried again by itself.
+        clearTarget();
+    }
     const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
     if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
         ++m_SnapBackCount;
@@ -636,6 +774,8 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_Path.clear();
     m_NextPathIndex = 0;
     m_StopSentWaiting = false;
+    m_StopDeferred = false;
+    m_KeyStepPending = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+#include <QElapsedTimer>
 #include "CreateOnMapMessage.h"
 #include "TLocalWorldLiveSessionTest.h"
 #include "creatures/ICreaturePlaceholderAppearanceInstance.h"
@@ -13,7 +16,9 @@
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
+#include "creatures/TCreatureStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "support/TTestGameServer.h"
 #include "velmoprotobuf/server-messages.pb.h"
 #include "worldmap/TWorldMapField.h"
 
@@ -276,6 +281,175 @@ TEST_F(TWalkingLiveSessionTest, aSecondClickDuringAWalkShouldWalkThereAndLeaveKe
     walkByKeys({{east, 1}});
     clickAndWalkStraightTo({100, 102, 7});
 }
+
+/// A line between client and world: each message is this late in each direction, or the world's
+/// answers stall once for a while from the moment the player changes their mind.
+struct TLine
+{
+    const char *m_Name;
+    int m_DelayEachWay;
+    int m_Stall;
+};
+
+void PrintTo(const TLine &Line, std::ostream *pStream)
+{
+    *pStream << Line.m_Name;
+}
+
+/// Walking in the local world over a line. Every walk here leads east and north, so the
+/// character drawn must never move west or south; it must end where the player asked, whenever
+/// the world's answers arrive.
+class TWalkingOverALineLiveSessionTest : public TWalkingLiveSessionTest, public ::testing::WithParamInterface<TLine>
+{
+protected:
+    /// Sub-fields that the truncation of the drawn offsets may wobble by.
+    static constexpr qint32 Wobble = 2;
+
+    void SetUp() override
+    {
+        m_World.gameServer().setDelays(GetParam().m_DelayEachWay, GetParam().m_DelayEachWay);
+        TWalkingLiveSessionTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        // The walk counts on the round trip that the first ping measures.
+        ASSERT_TRUE(framesUntil([this] { return m_pSession->getLatency().count() >= 2 * GetParam().m_DelayEachWay; }))
+            << "no ping measured the round trip";
+    }
+    void click(qint32 X, qint32 Y) { publish(input::createTargetCoordinateMovementGameAction({X, Y, 7}, 1)); }
+    /// The player changes their mind now: from here on the world's answers may stall.
+    void changeMind()
+    {
+        if (GetParam().m_Stall > 0) {
+            m_World.gameServer().stallAnswers(GetParam().m_Stall);
+        }
+    }
+    /// Frames until the condition holds, watching where the character is drawn.
+    bool walkUntil(const std::function<bool()> &Condition, int TimeoutMs = 15000)
+    {
+        return framesUntil(
+            [&] {
+                watchDrawnPosition();
+                return Condition();
+            },
+            TimeoutMs);
+    }
+    /// A click far north, and the walk under way.
+    void walkNorth()
+    {
+        click(100, 91);
+        ASSERT_TRUE(walkUntil([this] { return serverPosition().getY() <= 98; })) << "no walk north";
+    }
+    bool isSettled() const
+    {
+        return player()->getPosition() == serverPosition() && player()->isMovementFinished()
+            && !map()->getMovementFlagAt(serverPosition());
+    }
+    /// Frames until the player stands on the field, as drawn and as the world has it, having
+    /// walked there without going back.
+    void expectToEndOn(const TWorldMapCoordinate &Field)
+    {
+        const bool arrived = walkUntil([&] { return serverPosition() == Field && isSettled(); });
+        EXPECT_TRUE(arrived) << "the world has the player at " << serverPosition().getX() << ","
+                             << serverPosition().getY() << ", drawn on " << player()->getPosition().getX() << ","
+                             << player()->getPosition().getY();
+        EXPECT_EQ(shownAt(), Field);
+        EXPECT_EQ(m_BackMoves, std::vector<std::string>{}) << "the character drawn went back";
+    }
+    void watchDrawnPosition()
+    {
+        const worldmap::TWorldMapSubfieldCoordinate drawn = player()->getSubfieldPosition();
+        if (!m_FurthestDrawn) {
+            m_FurthestDrawn = drawn;
+            return;
+        }
+        if (drawn.getX() < m_FurthestDrawn->getX() - Wobble || drawn.getY() > m_FurthestDrawn->getY() + Wobble) {
+            if (m_BackMoves.size() < 5) {
+                m_BackMoves.push_back("from " + std::to_string(m_FurthestDrawn->getX()) + ","
+                                      + std::to_string(m_FurthestDrawn->getY()) + " to " + std::to_string(drawn.getX())
+                                      + "," + std::to_string(drawn.getY()));
+            }
+        }
+        m_FurthestDrawn = worldmap::TWorldMapSubfieldCoordinate(std::max(drawn.getX(), m_FurthestDrawn->getX()),
+                                                                std::min(drawn.getY(), m_FurthestDrawn->getY()),
+                                                                drawn.getZ());
+    }
+
+    std::optional<worldmap::TWorldMapSubfieldCoordinate> m_FurthestDrawn;
+    std::vector<std::string> m_BackMoves;
+};
+
+TEST_P(TWalkingOverALineLiveSessionTest, aSecondClickShouldWalkOnceToTheSecondField)
+{
+    walkNorth();
+    changeMind();
+    click(107, 97);
+    expectToEndOn({107, 97, 7});
+}
+
+TEST_P(TWalkingOverALineLiveSessionTest, aSecondClickBeyondTenStepsShouldWalkOnceToTheSecondField)
+{
+    walkNorth();
+    changeMind();
+    click(111, 97);
+    expectToEndOn({111, 97, 7});
+}
+
+TEST_P(TWalkingOverALineLiveSessionTest, fiveQuickClicksShouldWalkOnceToTheLastAndKeepTheAttackTarget)
+{
+    publish(std::make_shared<input::TGameActionCreature>(input::GameActionTypeAttack, TLocalWorld::NeighbourId));
+    ASSERT_TRUE(walkUntil([this] { return m_pSession->getCreatureStorage()->getAttackTargetId() != 0; }));
+    const TWorldMapCoordinate clicks[] = {{101, 99, 7}, {102, 98, 7}, {103, 98, 7}, {104, 97, 7}, {105, 97, 7}};
+    for (const TWorldMapCoordinate &field : clicks) {
+        if (field == clicks[4]) {
+            changeMind();
+        }
+        click(field.getX(), field.getY());
+        // A fifth of a second between the clicks, whatever the frames take.
+        QElapsedTimer clock;
+        clock.start();
+        walkUntil([&] { return clock.elapsed() >= 200; });
+    }
+    expectToEndOn(clicks[4]);
+    EXPECT_EQ(m_pSession->getCreatureStorage()->getAttackTargetId(), TLocalWorld::NeighbourId);
+}
+
+TEST_P(TWalkingOverALineLiveSessionTest, aKeyAfterAClickShouldStepFromWhereTheWalkStopped)
+{
+    walkNorth();
+    changeMind();
+    const qint32 east = 2;
+    pressAndRelease(east);
+    ASSERT_TRUE(walkUntil([this] { return serverPosition().getX() == 101; })) << "no step east";
+    expectToEndOn({101, serverPosition().getY(), 7});
+}
+
+TEST_P(TWalkingOverALineLiveSessionTest, aHeldKeyShouldEndWhereItTookThePlayer)
+{
+    const qint32 north = 0;
+    intend(std::make_shared<input::TMovementIntentDirection>(north));
+    ASSERT_TRUE(walkUntil([this] { return serverPosition().getY() <= 98; })) << "no walk north";
+    changeMind();
+    QElapsedTimer clock;
+    clock.start();
+    walkUntil([&] { return clock.elapsed() >= 1000; });
+    const TWorldMapCoordinate releasedOn = player()->getPosition();
+    intend(std::make_shared<input::TMovementIntentStop>());
+    ASSERT_TRUE(walkUntil([this] { return isSettled(); }));
+    // At most the one step a repeat asked for may still follow; no more, within a few steps' time.
+    EXPECT_FALSE(walkUntil([&] { return releasedOn.getY() - serverPosition().getY() > 1; },
+                           4 * TLocalWorld::StepMs + 2 * GetParam().m_DelayEachWay));
+    // A repeat may have asked for the next field before the key was let go.
+    const qint32 beyond = releasedOn.getY() - serverPosition().getY();
+    EXPECT_TRUE(beyond == 0 || beyond == 1) << "released on " << releasedOn.getY() << ", ended on "
+                                            << serverPosition().getY();
+    expectToEndOn({100, serverPosition().getY(), 7});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TWalkingOverALineLiveSessionTest,
+                         ::testing::Values(TLine{"local", 0, 0}, TLine{"delayed50", 50, 0}, TLine{"delayed150", 150, 0},
+                                           TLine{"stalled1500", 0, 1500}),
+                         [](const ::testing::TestParamInfo<TLine> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace
 } // namespace velmo::game

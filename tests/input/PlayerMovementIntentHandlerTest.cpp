@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "appearances/AppearanceTestSupport.h"
@@ -69,6 +72,8 @@ constexpr int CancelSent = -3;
 constexpr int PathSent = 100;
 /// A stop on its way to the server, among the steps.
 constexpr int StopToServer = -1;
+/// The start of a path among the steps: it replaces what the server still had to walk.
+constexpr int PathToServer = -2;
 
 /// The player stands on (100, 100, 7) of a 50 x 20 field area of floor 7; the minimap knows
 /// the fields some way beyond it. The server is played by the test: it carries out every step
@@ -118,6 +123,7 @@ protected:
         QObject::connect(&m_Handler, &H::sendGoSouthEast, &m_Handler, single(PathStepSouthEast));
         QObject::connect(&m_Handler, &H::sendGoPath, &m_Handler, [this](const std::vector<ECreatureMoveDirection> &Steps) {
             m_Sent.push_back({now(), PathSent + static_cast<int>(Steps.size())});
+            m_ServerSteps.push_back({now() + m_AnswerDelay, PathToServer});
             for (const ECreatureMoveDirection direction : Steps) {
                 m_ServerSteps.push_back({now() + m_AnswerDelay, direction});
             }
@@ -151,14 +157,18 @@ protected:
     {
         while (now() < Until) {
             m_pClock->setMilliseconds(now() + 1);
-            const auto stop = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
-                return Message.second == StopToServer && now() >= Message.first;
-            });
-            if (stop != m_ServerSteps.end()) {
-                const bool cut = stop != m_ServerSteps.begin();
-                m_ServerSteps.erase(m_ServerSteps.begin(), stop + 1);
-                if (cut && m_SnapBackOnStop) {
-                    m_Handler.snapBack(0);
+            for (;;) {
+                const auto order = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
+                    return (Message.second == StopToServer || Message.second == PathToServer) && now() >= Message.first;
+                });
+                if (order == m_ServerSteps.end()) {
+                    break;
+                }
+                const bool cut = order != m_ServerSteps.begin();
+                const bool stop = order->second == StopToServer;
+                m_ServerSteps.erase(m_ServerSteps.begin(), order + 1);
+                if (stop && cut && m_SnapBackOnStop) {
+                    answer(std::nullopt);
                 }
             }
             if (!m_ServerSteps.empty() && now() >= m_NextServerMove && now() >= m_ServerSteps.front().first) {
@@ -169,17 +179,42 @@ protected:
                 if (m_RefuseSteps) {
                     // A refusal ends the whole walk the server was given, as a server does.
                     m_ServerSteps.clear();
-                    m_Handler.snapBack(0);
+                    answer(std::nullopt);
                 } else {
                     m_ServerPosition = {m_ServerPosition.getX() + dx[direction], m_ServerPosition.getY() + dy[direction],
                                         m_ServerPosition.getZ()};
-                    m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
+                    answer(m_ServerPosition);
                 }
                 m_NextServerMove = now() + m_ServerStepMs;
             }
+            deliverAnswers();
             // As the session's frame does: the steps on the map advance, then walking goes on.
             m_pWorldMap->updateForNextFrame(shared::TMilliseconds(now()));
             m_Handler.processFrame();
+            if (m_OnFrame) {
+                m_OnFrame();
+            }
+        }
+    }
+    /// The server moved the player there, or (none) snapped it back; the client hears of it
+    /// after the delay back, and not before a stall has ended.
+    void answer(const std::optional<TWorldMapCoordinate> &Move)
+    {
+        const qint64 arrival = std::max({now() + m_ReturnDelay, m_StalledUntil,
+                                         m_ToClient.empty() ? qint64(0) : m_ToClient.back().first});
+        m_ToClient.emplace_back(arrival, Move);
+        deliverAnswers();
+    }
+    void deliverAnswers()
+    {
+        while (!m_ToClient.empty() && m_ToClient.front().first <= now()) {
+            const std::optional<TWorldMapCoordinate> move = m_ToClient.front().second;
+            m_ToClient.pop_front();
+            if (move) {
+                m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), *move);
+            } else {
+                m_Handler.snapBack(0);
+            }
         }
     }
     /// The field on which the map shows the player creature, checked to be its only one.
@@ -225,6 +260,12 @@ protected:
     std::deque<std::pair<qint64, int>> m_ServerSteps;
     qint64 m_NextServerMove = 0;
     qint64 m_AnswerDelay = 0;
+    /// What the server tells the client, with the time it arrives: a move, or a snap back.
+    std::deque<std::pair<qint64, std::optional<TWorldMapCoordinate>>> m_ToClient;
+    qint64 m_ReturnDelay = 0;
+    qint64 m_StalledUntil = 0;
+    /// Runs after each frame.
+    std::function<void()> m_OnFrame;
     bool m_RefuseSteps = false;
     bool m_SnapBackOnStop = false;
     qint64 m_ServerStepMs = 50;
@@ -484,7 +525,7 @@ protected:
         ASSERT_LT(m_ServerPosition.getX(), 104);
         ASSERT_EQ(m_pPlayer->getPosition() != m_ServerPosition, GetParam().m_DrawnAhead) << "a step drawn ahead";
         intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(104, 106, 7), 1));
-        ASSERT_EQ(timesOf(StopSent).size(), 1u);
+        ASSERT_EQ(timesOf(StopSent).size(), GetParam().m_DrawnAhead ? 0u : 1u) << "the stop waits for the step drawn ahead";
     }
 };
 
@@ -528,6 +569,184 @@ INSTANTIATE_TEST_SUITE_P(
                       TStopAnswer{"snapBackCuttingTheStepDrawnAhead", true, 80, 0, true},
                       TStopAnswer{"silentLate", false, 50, 30, true}, TStopAnswer{"snapBackLate", true, 50, 30, true}),
     [](const ::testing::TestParamInfo<TStopAnswer> &Info) { return std::string(Info.param.m_Name); });
+
+/// A line between client and server: each message is this late in each direction, or the
+/// server's answers stall once for a while from the moment the player changes their mind.
+struct TLine
+{
+    const char *m_Name;
+    qint64 m_DelayEachWay;
+    qint64 m_Stall;
+};
+
+void PrintTo(const TLine &Line, std::ostream *pStream)
+{
+    *pStream << Line.m_Name;
+}
+
+/// Walks in a world whose steps take 300 ms, as the client reckons them and as the server walks
+/// them; the server answers a stop that cuts a path with a snap back. Every walk here leads
+/// east and south, so the character drawn must never move west or north, and it must end where
+/// the player asked, whenever the server's answers arrive.
+class TWalkOverALineTest : public TPlayerMovementIntentHandlerTest, public ::testing::WithParamInterface<TLine>
+{
+protected:
+    static constexpr qint64 StepMs = 300;
+    /// Sub-fields that the truncation of the drawn offsets may wobble by.
+    static constexpr qint32 Wobble = 2;
+
+    TWalkOverALineTest()
+    {
+        // One beat per step on this ground.
+        m_pSpeed->setBeatDuration(StepMs);
+        m_ServerStepMs = StepMs;
+        m_SnapBackOnStop = true;
+        m_AnswerDelay = GetParam().m_DelayEachWay;
+        m_ReturnDelay = GetParam().m_DelayEachWay;
+        // What the connection's pings measure on such a line.
+        m_Handler.setRoundTripTime(shared::TMilliseconds(2 * GetParam().m_DelayEachWay));
+        m_pCreatures->createCreature(7);
+        m_pCreatures->setAttackTargetId(7);
+        m_OnFrame = [this] { watchDrawnPosition(); };
+    }
+
+    void click(qint32 X, qint32 Y)
+    {
+        intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(X, Y, 7), 1));
+    }
+    /// The player changes their mind now: from here on the server's answers may stall.
+    void changeMind()
+    {
+        if (GetParam().m_Stall > 0) {
+            m_StalledUntil = now() + GetParam().m_Stall;
+        }
+    }
+    /// Runs until the condition holds, at most the given (simulated) time.
+    bool runUntilThat(const std::function<bool()> &Condition, qint64 Within = 10000)
+    {
+        const qint64 until = now() + Within;
+        while (!Condition() && now() < until) {
+            runUntil(now() + 1);
+        }
+        return Condition();
+    }
+    /// A click far east, and the walk under way.
+    void walkEast()
+    {
+        click(110, 100);
+        ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() >= 102; })) << "no walk east";
+    }
+    bool isSettled() const
+    {
+        return m_ServerSteps.empty() && m_ToClient.empty() && m_pPlayer->getPosition() == m_ServerPosition
+            && m_pPlayer->isMovementFinished();
+    }
+    /// Runs until the player stands still for a few steps' time, and answers where.
+    TWorldMapCoordinate standingField()
+    {
+        for (int tries = 0; tries < 10; ++tries) {
+            const TWorldMapCoordinate field = m_ServerPosition;
+            runUntilThat([this] { return isSettled(); });
+            runUntil(now() + 4 * StepMs);
+            if (isSettled() && m_ServerPosition == field) {
+                break;
+            }
+        }
+        return m_ServerPosition;
+    }
+    /// Runs until the player stands on the field, then checks that it stays there, as drawn and
+    /// as the server has it, having walked there without going back.
+    void expectToEndOn(const TWorldMapCoordinate &Field)
+    {
+        const bool arrived = runUntilThat([&] { return m_ServerPosition == Field && isSettled(); }, 20000);
+        EXPECT_TRUE(arrived) << "the server has the player on " << m_ServerPosition.getX() << ","
+                             << m_ServerPosition.getY();
+        EXPECT_EQ(standingField(), Field);
+        EXPECT_EQ(shownAt(), Field);
+        EXPECT_EQ(m_BackMoves, std::vector<std::string>{}) << "the character drawn went back";
+        EXPECT_TRUE(timesOf(CancelSent).empty());
+        EXPECT_EQ(std::count(m_Published.begin(), m_Published.end(), GameActionTypeStopAttacking), 0);
+        EXPECT_EQ(m_pCreatures->getAttackTargetId(), 7u);
+    }
+    void watchDrawnPosition()
+    {
+        const worldmap::TWorldMapSubfieldCoordinate drawn = m_pPlayer->getSubfieldPosition();
+        if (!m_FurthestDrawn) {
+            m_FurthestDrawn = drawn;
+            return;
+        }
+        if (drawn.getX() < m_FurthestDrawn->getX() - Wobble || drawn.getY() < m_FurthestDrawn->getY() - Wobble) {
+            if (m_BackMoves.size() < 5) {
+                m_BackMoves.push_back("at " + std::to_string(now()) + " ms from " + std::to_string(m_FurthestDrawn->getX())
+                                      + "," + std::to_string(m_FurthestDrawn->getY()) + " to "
+                                      + std::to_string(drawn.getX()) + "," + std::to_string(drawn.getY()));
+            }
+        }
+        m_FurthestDrawn = worldmap::TWorldMapSubfieldCoordinate(std::max(drawn.getX(), m_FurthestDrawn->getX()),
+                                                                std::max(drawn.getY(), m_FurthestDrawn->getY()),
+                                                                drawn.getZ());
+    }
+
+    std::optional<worldmap::TWorldMapSubfieldCoordinate> m_FurthestDrawn;
+    std::vector<std::string> m_BackMoves;
+};
+
+TEST_P(TWalkOverALineTest, aSecondClickShouldWalkOnceToTheSecondField)
+{
+    walkEast();
+    changeMind();
+    click(106, 106);
+    expectToEndOn({106, 106, 7});
+}
+
+TEST_P(TWalkOverALineTest, aSecondClickBeyondTenStepsShouldWalkOnceToTheSecondField)
+{
+    walkEast();
+    changeMind();
+    click(118, 108);
+    expectToEndOn({118, 108, 7});
+}
+
+TEST_P(TWalkOverALineTest, fiveQuickClicksShouldWalkOnceToTheLastAndKeepTheAttackTarget)
+{
+    for (qint32 click = 0; click < 5; ++click) {
+        if (click == 1) {
+            changeMind();
+        }
+        this->click(104 + click, 101 + click);
+        runUntil(now() + 200);
+    }
+    expectToEndOn({108, 105, 7});
+}
+
+TEST_P(TWalkOverALineTest, aKeyAfterAClickShouldStepFromWhereTheWalkStopped)
+{
+    walkEast();
+    changeMind();
+    pressAndRelease(4);
+    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getY() == 101; })) << "no step south";
+    expectToEndOn({standingField().getX(), 101, 7});
+}
+
+TEST_P(TWalkOverALineTest, aHeldKeyShouldEndWhereItTookThePlayer)
+{
+    intend(std::make_shared<TMovementIntentDirection>(4));
+    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getY() >= 102; })) << "no walk south";
+    changeMind();
+    runUntil(now() + 1000);
+    const TWorldMapCoordinate releasedOn = m_pPlayer->getPosition();
+    intend(std::make_shared<TMovementIntentStop>());
+    const TWorldMapCoordinate end = standingField();
+    // A repeat may have asked for the next field before the key was let go.
+    const qint32 beyond = end.getY() - releasedOn.getY();
+    EXPECT_TRUE(beyond == 0 || beyond == 1) << "released on " << releasedOn.getY() << ", ended on " << end.getY();
+    expectToEndOn({100, end.getY(), 7});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TWalkOverALineTest,
+                         ::testing::Values(TLine{"local", 0, 0}, TLine{"delayed50", 50, 0}, TLine{"delayed150", 150, 0},
+                                           TLine{"stalled1500", 0, 1500}),
+                         [](const ::testing::TestParamInfo<TLine> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace
 } // namespace velmo::input

@@ -1,9 +1,11 @@
 #include "TTestGameServer.h"
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <QBuffer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtEndian>
 #include "shared/ByteOrderHelpers.h"
 #include "shared/THashHelper.h"
@@ -43,8 +45,14 @@ std::unique_ptr<shared::TIODeviceReader> readerOver(const QByteArray &bytes)
 
 } // namespace
 
-TTestGameServer::TTestGameServer(QObject *parent, quint16 port) : QObject(parent), m_pServer(new QTcpServer(this))
+TTestGameServer::TTestGameServer(QObject *parent, quint16 port)
+    : QObject(parent), m_pServer(new QTcpServer(this)), m_pTransitTimer(new QTimer(this))
 {
+    m_Clock.start();
+    m_pTransitTimer->setSingleShot(true);
+    // A late delivery would add to the delay the test asked for.
+    m_pTransitTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_pTransitTimer, &QTimer::timeout, this, &TTestGameServer::deliverDue);
     if (!m_pServer->listen(QHostAddress::LocalHost, port)) {
         throw std::runtime_error("the test game server cannot listen on 127.0.0.1 port " + std::to_string(port) + ": " +
                                  m_pServer->errorString().toStdString());
@@ -96,6 +104,17 @@ void TTestGameServer::setAnswerPings(bool answer)
     m_AnswerPings = answer;
 }
 
+void TTestGameServer::setDelays(int towardsServerMs, int towardsClientMs)
+{
+    m_TowardsServerMs = std::max(0, towardsServerMs);
+    m_TowardsClientMs = std::max(0, towardsClientMs);
+}
+
+void TTestGameServer::stallAnswers(int milliseconds)
+{
+    m_StalledUntil = m_Clock.elapsed() + std::max(0, milliseconds);
+}
+
 bool TTestGameServer::isClientConnected() const
 {
     return m_pClient != nullptr && m_pClient->state() == QAbstractSocket::ConnectedState;
@@ -133,9 +152,51 @@ void TTestGameServer::sendMessages(const QByteArray &messages)
 
 void TTestGameServer::sendRaw(const QByteArray &bytes)
 {
+    const qint64 now = m_Clock.elapsed();
+    const qint64 arrival = std::max(now + m_TowardsClientMs, m_StalledUntil);
+    if (arrival <= now && m_TowardsClient.empty()) {
+        writeToClient(bytes);
+        return;
+    }
+    // Never before the bytes sent earlier: the line keeps their order.
+    m_TowardsClient.emplace_back(m_TowardsClient.empty() ? arrival : std::max(arrival, m_TowardsClient.back().first),
+                                 bytes);
+    deliverDue();
+}
+
+void TTestGameServer::writeToClient(const QByteArray &bytes)
+{
     if (m_pClient != nullptr) {
         m_pClient->write(bytes);
         m_pClient->flush();
+    }
+}
+
+void TTestGameServer::deliverDue()
+{
+    const qint64 now = m_Clock.elapsed();
+    while (!m_TowardsServer.empty() && m_TowardsServer.front().first <= now) {
+        const QByteArray bytes = m_TowardsServer.front().second;
+        m_TowardsServer.pop_front();
+        readIncoming(bytes);
+    }
+    while (!m_TowardsClient.empty() && m_TowardsClient.front().first <= now) {
+        const QByteArray bytes = m_TowardsClient.front().second;
+        m_TowardsClient.pop_front();
+        writeToClient(bytes);
+    }
+    if (m_CloseWhenDelivered && m_TowardsClient.empty()) {
+        m_CloseWhenDelivered = false;
+        closeClient();
+    }
+    qint64 next = -1;
+    for (const TInTransit *pTransit : {&m_TowardsServer, &m_TowardsClient}) {
+        if (!pTransit->empty() && (next < 0 || pTransit->front().first < next)) {
+            next = pTransit->front().first;
+        }
+    }
+    if (next >= 0) {
+        m_pTransitTimer->start(static_cast<int>(std::max<qint64>(0, next - now)));
     }
 }
 
@@ -162,6 +223,11 @@ void TTestGameServer::sendFault(EFault fault, const QByteArray &messages)
 
 void TTestGameServer::closeClient()
 {
+    if (!m_TowardsClient.empty()) {
+        // What the server said before it hung up still arrives.
+        m_CloseWhenDelivered = true;
+        return;
+    }
     if (m_pClient != nullptr) {
         m_pClient->disconnectFromHost();
     }
@@ -191,13 +257,32 @@ void TTestGameServer::onNewConnection()
         m_Stage = EStage::WorldLine;
         m_Incoming.clear();
         m_pXtea.reset();
+        m_TowardsServer.clear();
+        m_TowardsClient.clear();
+        m_CloseWhenDelivered = false;
         connect(socket, &QTcpSocket::readyRead, this, &TTestGameServer::onReadyRead);
     }
 }
 
 void TTestGameServer::onReadyRead()
 {
-    m_Incoming += m_pClient->readAll();
+    const QByteArray bytes = m_pClient->readAll();
+    if (m_TowardsServerMs == 0 && m_TowardsServer.empty()) {
+        readIncoming(bytes);
+        return;
+    }
+    const qint64 arrival = m_Clock.elapsed() + m_TowardsServerMs;
+    m_TowardsServer.emplace_back(m_TowardsServer.empty() ? arrival : std::max(arrival, m_TowardsServer.back().first),
+                                 bytes);
+    deliverDue();
+}
+
+void TTestGameServer::readIncoming(const QByteArray &bytes)
+{
+    if (m_pClient == nullptr) {
+        return;
+    }
+    m_Incoming += bytes;
     if (m_Stage == EStage::WorldLine && !readWorldLine()) {
         return;
     }

@@ -1,12 +1,16 @@
 #pragma once
+#include <deque>
 #include <memory>
+#include <utility>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
 namespace velmo::shared {
 class TXteaHelper;
 }
@@ -71,6 +75,13 @@ public:
     void setLoginAnswer(const QByteArray &messages);
     /// Off: client pings go unanswered, as from a server that fell silent. On by default.
     void setAnswerPings(bool answer);
+    /// As over a real network: what the client sends is read this many milliseconds later, and
+    /// what the server sends reaches the client this many milliseconds after it was sent. Bytes
+    /// keep their order. 0 (the default) in both directions: at once.
+    void setDelays(int towardsServerMs, int towardsClientMs);
+    /// A one-off stall: whatever the server sends from now on reaches the client no earlier
+    /// than this many milliseconds from now, as when a line hangs for a moment.
+    void stallAnswers(int milliseconds);
 
     int connectionCount() const { return m_ConnectionCount; }
     bool isClientConnected() const;
@@ -111,6 +122,10 @@ private:
 
     void onNewConnection();
     void onReadyRead();
+    void readIncoming(const QByteArray &bytes);
+    /// Hands on the bytes whose time has come, in each direction, and waits for the next.
+    void deliverDue();
+    void writeToClient(const QByteArray &bytes);
     bool readWorldLine();
     /// False while the frame is incomplete or after a violation.
     bool readFrame();
@@ -130,6 +145,18 @@ private:
     quint8 m_ChallengeByte = 0x42;
     QByteArray m_LoginAnswer;
     bool m_AnswerPings = true;
+
+    /// Bytes on their way, with the time (of m_Clock) at which they arrive.
+    using TInTransit = std::deque<std::pair<qint64, QByteArray>>;
+    QElapsedTimer m_Clock;
+    QTimer *m_pTransitTimer = nullptr;
+    int m_TowardsServerMs = 0;
+    int m_TowardsClientMs = 0;
+    qint64 m_StalledUntil = 0;
+    TInTransit m_TowardsServer;
+    TInTransit m_TowardsClient;
+    /// The server hung up while its last words were still on their way.
+    bool m_CloseWhenDelivered = false;
 
     QByteArray m_WorldLine;
     bool m_HasLogin = false;

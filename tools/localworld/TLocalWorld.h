@@ -73,6 +73,8 @@ public:
 
     const testsupport::THttpResponder &loginService() const { return *m_pLogin; }
     const testsupport::TTestGameServer &gameServer() const { return *m_pGame; }
+    /// For a line that is slow or stalls (the game server's delays).
+    testsupport::TTestGameServer &gameServer() { return *m_pGame; }
     const TLocalCreature &player() const { return m_Creatures.first(); }
     const TLocalWorldMap &map() const { return m_Map; }
     const QVector<TLocalCreature> &creatures() const { return m_Creatures; }

@@ -27,10 +27,24 @@ int main(int argc, char **argv)
         QStringLiteral("keep-session-in"),
         QStringLiteral("Keeps the login's session key in this file, so a client gets back in after a restart."),
         QStringLiteral("file"));
+    const QCommandLineOption delayOption(
+        QStringLiteral("delay"),
+        QStringLiteral("Delays the game server's traffic in each direction by this many milliseconds, as over a "
+                       "real network (default 0)."),
+        QStringLiteral("milliseconds"), QStringLiteral("0"));
     parser.addOption(portOption);
     parser.addOption(configOption);
     parser.addOption(sessionOption);
+    parser.addOption(delayOption);
     parser.process(application);
+
+    bool isDelay = false;
+    const int delay = parser.value(delayOption).toInt(&isDelay);
+    // Beyond a minute the client would take the server for gone.
+    if (!isDelay || delay < 0 || delay > 60000) {
+        std::fprintf(stderr, "not a delay (0 to 60000 milliseconds): %s\n", qPrintable(parser.value(delayOption)));
+        return 2;
+    }
 
     bool isNumber = false;
     const uint port = parser.value(portOption).toUInt(&isNumber);
@@ -53,6 +67,7 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(line));
         std::fflush(stdout);
     });
+    world.gameServer().setDelays(delay, delay);
     if (parser.isSet(sessionOption)) {
         world.keepSessionKeyIn(parser.value(sessionOption));
     }
@@ -74,6 +89,9 @@ int main(int argc, char **argv)
     std::printf("local world ready: login service %s, game server port %u, account \"%s\", password \"%s\"\n",
                 qPrintable(world.loginUrl().toString()), world.gameServer().port(),
                 velmo::tools::TLocalWorld::AccountName, velmo::tools::TLocalWorld::Password);
+    if (delay > 0) {
+        std::printf("the game server's traffic is delayed by %d ms in each direction\n", delay);
+    }
     std::fflush(stdout);
     return application.exec();
 }
