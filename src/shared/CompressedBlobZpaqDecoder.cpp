@@ -169,10 +169,13 @@ constexpr double SetUpWorkPerMemoryByte = 3;
 /// square root of their bytes over StepWeightRootBytes beyond. A step that walks its arrays at
 /// random, a cache and translation miss every few steps, costs about one step within the caches
 /// at 1 MiB, two to three at 4 MiB, 6 to 23 at 16 MiB and 45 to 80 at 64 MiB (measured on this
-/// library); weighed 1 up to 1 MiB, 8 just beyond, then 16, 32 and 64, such a walk costs at most
-/// about what a step within the caches does per unit. The library's levels keep a weight of one for their context programs (their arrays
-/// are 66 KiB); their post-processors for full blocks of 16 MiB weigh about 45 (LZ77) and 72 (BWT,
-/// whose inverse walks 80 MiB at random, but in one of its about 45 steps a byte).
+/// library). H holds 4 * 2^hh bytes and M 2^mh, a sum that is a power of two only when both hold
+/// as many: so a step weighs 1 up to 1 MiB and 9 just beyond (the root of a little more than 64,
+/// rounded up), 17, 33 and 65 at 4, 16 and 64 MiB (16, 32 and 64 when H and M share them evenly),
+/// and such a walk costs at most about what a step within the caches does per unit. The
+/// library's levels keep a weight of one for their context programs (their arrays are 66 KiB);
+/// their post-processors for full blocks of 16 MiB weigh about 45 (LZ77) and 72 (BWT, whose
+/// inverse walks 80 MiB at random, but in one of its about 45 steps a byte).
 constexpr libzpaq::U64 StepWeightBytes = 1024 * 1024;
 constexpr libzpaq::U64 StepWeightRootBytes = 16 * 1024;
 
