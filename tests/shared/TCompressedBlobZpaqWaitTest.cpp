@@ -45,8 +45,9 @@ TEST(TCompressedBlobZpaqWaitTest, aBlobRefusedByItsSetUpChargeShouldNotWaitForMe
 {
     const QByteArray blob = TCompressedBlobWriter::wrap(
         TCompressedBlobCodec::Zpaq, 3, TCompressedBlobWriter::compressZpaqModel("abc", LargeModel, "halt", ""));
+    std::future<QByteArray> unpacked; // waited for on the way out only once the budget is free again
     const THeldBudget held;
-    auto unpacked = std::async(std::launch::async, [&] { return TCompressedBlobCodec::unpack(blob); });
+    unpacked = std::async(std::launch::async, [&] { return TCompressedBlobCodec::unpack(blob); });
     const bool ended = unpacked.wait_for(GenerousWait) == std::future_status::ready;
     EXPECT_TRUE(ended) << "the decode waits for memory";
     EXPECT_EQ(budget().waiting(), 0u);
