@@ -86,6 +86,11 @@ TGameClient::TGameClient(QQmlEngine *engine, QQuickItem *placeholder,
 
 TGameClient::~TGameClient()
 {
+    // The application's exit waits for the global thread pool, where sheets decode: none of
+    // them may hold it up, and no sheet is shown any more.
+    if (m_pSpritesheetDecompressor) {
+        m_pSpritesheetDecompressor->cancelDecoding();
+    }
     // The sidebars' managers store the layout and tell the button bar and this client about the
     // widgets they close as they go: while everything they tell still exists.
     m_pSidebarWidgetsManager.reset();
@@ -168,8 +173,10 @@ void TGameClient::createServices()
         std::make_shared<shared::TFileSystemHelper>()));
     // The machine's memory sizes the cache; the survey's retriever is wanted for that figure only.
     const quint64 totalPhysicalMemory = systemsurvey::TSystemSurveyValueRetriever().totalPhysicalMemory();
+    m_pSpritesheetDecompressor =
+        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(sprites::TSpritesheetDecompressor::MaxSheetFileBytes);
     m_pSpritesheetManager = std::make_shared<sprites::TSpritesheetManager>(
-        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(),
+        m_pSpritesheetDecompressor,
         std::make_shared<sprites::TSpritesheetCache>(m_pConfig->getSpritesheetCacheSize(totalPhysicalMemory)));
     connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
             &TGameClient::onSpritesheetUncompressFailed);

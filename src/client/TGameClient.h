@@ -94,7 +94,7 @@ namespace velmo::renderer {
 class TAppearanceInstanceSpriteInfoTextureProvider;
 class TAppearanceInstanceSpriteResolver;
 } // namespace velmo::renderer
-namespace velmo::sprites { class TSpritesheetManager; }
+namespace velmo::sprites { class TSpritesheetDecompressorThreadpool; class TSpritesheetManager; }
 namespace velmo::store { class TDynamicallyLoadedImageManager; }
 namespace velmo::systemsurvey {
 class TFPSCounter;
@@ -372,6 +372,7 @@ private:
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
     std::shared_ptr<assets::TAssetManager> m_pAssetManager;
+    std::shared_ptr<sprites::TSpritesheetDecompressorThreadpool> m_pSpritesheetDecompressor;
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<renderer::TAppearanceInstanceSpriteResolver> m_pSpriteResolver;
     /// Set as the root-context property through which the scene-graph items find it.

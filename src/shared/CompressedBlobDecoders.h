@@ -3,6 +3,7 @@
 #include "shared/TCompressedBlobCodec.h"
 // Payload decoders of the compressed-blob format. Each writes at most outCapacity bytes to out,
 // never reads past in + inSize, and returns the number of bytes decoded, or 0 on failure.
+namespace velmo::shared { class TCancellation; class TMemoryBudget; }
 namespace velmo::shared::blobdecoders {
 
 std::size_t inflateRaw(const char *in, std::size_t inSize, char *out, std::size_t outCapacity);
@@ -18,6 +19,7 @@ struct TZpaqDecodeResult
         Decoded,
         Failed,    ///< Malformed, damaged, too large a model, or more output than announced.
         OutOfWork, ///< The work the announced length allows was spent first.
+        Cancelled, ///< Stopped, or not begun, because its work was cancelled.
     };
     EEnd m_End = EEnd::Failed;
     std::size_t m_Size = 0;   ///< Bytes written; counts only when decoded.
@@ -26,8 +28,13 @@ struct TZpaqDecodeResult
 
 /// A ZPAQ stream of one or more blocks. Decodes only when every segment's stored checksum
 /// matches, no block's model needs more memory than the limits allow, the output fits, and the
-/// whole decode does no more work than the limits allow for outCapacity bytes.
+/// whole decode does no more work than the limits allow for outCapacity bytes. With a
+/// cancellation it decodes on a thread of its own and returns as soon as the work is cancelled,
+/// whether the decode is waiting for memory or running (see TDetachedDecode).
 TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
-                             const TCompressedBlobCodec::TLimits &limits);
+                             const TCompressedBlobCodec::TLimits &limits, const TCancellation *pCancellation = nullptr);
+
+/// What the models of all ZPAQ decodes of the process hold and wait for.
+TMemoryBudget &zpaqModelMemoryBudget();
 
 } // namespace velmo::shared::blobdecoders

@@ -1,11 +1,17 @@
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 #include <libzpaq.h>
 #include "CompressedBlobDecoders.h"
+#include "shared/TCancellation.h"
 #include "shared/TMemoryBudget.h"
 
 namespace velmo::shared::blobdecoders {
@@ -169,10 +175,13 @@ constexpr double SetUpWorkPerMemoryByte = 3;
 /// square root of their bytes over StepWeightRootBytes beyond. A step that walks its arrays at
 /// random, a cache and translation miss every few steps, costs about one step within the caches
 /// at 1 MiB, two to three at 4 MiB, 6 to 23 at 16 MiB and 45 to 80 at 64 MiB (measured on this
-/// library); weighed 1 up to 1 MiB, 8 just beyond, then 16, 32 and 64, such a walk costs at most
-/// about what a step within the caches does per unit. The library's levels keep a weight of one for their context programs (their arrays
-/// are 66 KiB); their post-processors for full blocks of 16 MiB weigh about 45 (LZ77) and 72 (BWT,
-/// whose inverse walks 80 MiB at random, but in one of its about 45 steps a byte).
+/// library). H holds 4 * 2^hh bytes and M 2^mh, a sum that is a power of two only when both hold
+/// as many: so a step weighs 1 up to 1 MiB and 9 just beyond (the root of a little more than 64,
+/// rounded up), 17, 33 and 65 at 4, 16 and 64 MiB (16, 32 and 64 when H and M share them evenly),
+/// and such a walk costs at most about what a step within the caches does per unit. The
+/// library's levels keep a weight of one for their context programs (their arrays are 66 KiB);
+/// their post-processors for full blocks of 16 MiB weigh about 45 (LZ77) and 72 (BWT, whose
+/// inverse walks 80 MiB at random, but in one of its about 45 steps a byte).
 constexpr libzpaq::U64 StepWeightBytes = 1024 * 1024;
 constexpr libzpaq::U64 StepWeightRootBytes = 16 * 1024;
 
@@ -272,12 +281,13 @@ public:
     /// interpreter would take zero for unlimited.
     bool charge(libzpaq::U64 work)
     {
-        if (work >= libzpaq::zpaqlStepsLeft) {
+        if (!affords(work)) {
             return false;
         }
         libzpaq::zpaqlStepsLeft -= work;
         return true;
     }
+    bool affords(libzpaq::U64 work) const { return work < libzpaq::zpaqlStepsLeft; }
     /// What each byte the library decodes from now on costs.
     void chargePerByte(libzpaq::U64 work) { libzpaq::zpaqlStepsPerByte = work; }
     /// Charges setting up a model of the given memory beyond what is left of the free set-up.
@@ -298,11 +308,12 @@ libzpaq::U64 postProcessorBytes(libzpaq::Decompresser &decompresser)
     return 1 + program.bytes().size();
 }
 
-/// What the ZPAQ decodes of the process hold of their models' memory at once.
+/// What the ZPAQ decodes of the process hold of their models' memory at once. Never destroyed: a
+/// decode that its caller no longer waits for may still be ending while the process exits.
 TMemoryBudget &modelMemoryBudget()
 {
-    static TMemoryBudget budget(TCompressedBlobCodec::ZpaqModelMemoryBudget);
-    return budget;
+    static TMemoryBudget *const budget = new TMemoryBudget(TCompressedBlobCodec::ZpaqModelMemoryBudget);
+    return *budget;
 }
 
 /// A block's share of the process's model memory, held until it is released or dropped.
@@ -313,11 +324,12 @@ public:
     ~TModelReservation() { release(); }
     TModelReservation(const TModelReservation &) = delete;
     TModelReservation &operator=(const TModelReservation &) = delete;
-    /// Waits for room; false when the model could never fit. Once for each reservation.
-    bool reserve(double memory)
+    /// Waits for room; false when the model could never fit or the decode is cancelled. Once for
+    /// each reservation.
+    bool reserve(double memory, const TCancellation *pCancellation)
     {
         const auto bytes = static_cast<std::uint64_t>(std::ceil(memory));
-        if (!modelMemoryBudget().reserve(bytes)) {
+        if (!modelMemoryBudget().reserve(bytes, pCancellation)) {
             return false;
         }
         m_Bytes = bytes;
@@ -325,14 +337,19 @@ public:
     }
     void release()
     {
-        modelMemoryBudget().release(std::exchange(m_Bytes, 0));
+        if (m_Bytes > 0) {
+            modelMemoryBudget().release(std::exchange(m_Bytes, 0));
+        }
     }
 
 private:
     std::uint64_t m_Bytes = 0;
 };
 
-} // namespace
+bool isCancelled(const TCancellation *pCancellation)
+{
+    return pCancellation && pCancellation->isCancelled();
+}
 
 // The work allowed is fixed from the start by the length the header announces, never by what
 // the stream decodes: a stream whose post-processor drops what its model decodes never fills
@@ -343,9 +360,10 @@ private:
 // Each block is decoded by a decompresser of its own: the library frees a block's model only
 // when the next one is set up, and a decompresser that is dropped at the block's end gives its
 // model's memory back before the next block waits for room in the process's budget. No decode
-// waits while it holds memory, so decodes that wait for each other cannot block for ever.
-TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
-                             const TCompressedBlobCodec::TLimits &limits)
+// waits while it holds memory, so decodes that wait for each other cannot block for ever. A
+// block that its work cannot pay for is refused before it waits, so that it holds up nobody.
+TZpaqDecodeResult decodeBlocks(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
+                               const TCompressedBlobCodec::TLimits &limits, const TCancellation *pCancellation)
 {
     TZpaqDecodeResult result;
     TBoundedWriter writer(out, outCapacity);
@@ -356,6 +374,7 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
         return result;
     };
     const auto outOfWork = [&] { return end(TZpaqDecodeResult::EEnd::OutOfWork); };
+    const auto cancelled = [&] { return end(TZpaqDecodeResult::EEnd::Cancelled); };
     bool foundBlock = false;
     try {
         double freeSetUp = limits.m_ZpaqFreeModelSetUp;
@@ -371,26 +390,34 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
                 break;
             }
             // The model sizes come from the stream itself; they are allocated at the first
-            // decoded byte, so they are checked before that.
-            if (modelMemory > limits.m_MaxZpaqModelMemory || !reservation.reserve(modelMemory)) {
+            // decoded byte, so they are checked before that. The block's first call for data
+            // sets up its model and decodes at least one byte through it (the flag that says
+            // whether a post-processor follows).
+            if (modelMemory > limits.m_MaxZpaqModelMemory) {
                 return end(TZpaqDecodeResult::EEnd::Failed);
             }
+            const libzpaq::U64 byteWork = modelByteWork(decompresser);
+            if (!budget.chargeSetUp(modelMemory, freeSetUp) || !budget.affords(byteWork)) {
+                return outOfWork();
+            }
+            if (!reservation.reserve(modelMemory, pCancellation)) {
+                return isCancelled(pCancellation) ? cancelled() : end(TZpaqDecodeResult::EEnd::Failed);
+            }
             foundBlock = true;
-            budget.chargePerByte(modelByteWork(decompresser));
-            // The block's first call for data sets up its model and reads its post-processor.
+            budget.chargePerByte(byteWork);
             bool firstCall = true;
             while (decompresser.findFilename()) {
                 decompresser.readComment();
-                if (firstCall && !budget.chargeSetUp(modelMemory, freeSetUp)) {
-                    return outOfWork();
-                }
                 libzpaq::SHA1 hash;
                 THashingWriter hashingWriter(writer, hash);
                 decompresser.setOutput(&hashingWriter);
-                // One byte at a time, so that the bytes decoded can be counted; the call costs
-                // little beside the byte's decoding.
+                // One byte at a time, so that the bytes decoded can be counted and a cancel is
+                // seen after each; the call costs little beside the byte's decoding.
                 bool more = true;
                 while (more) {
+                    if (isCancelled(pCancellation)) {
+                        return cancelled();
+                    }
                     ++result.m_ModelBytes;
                     more = decompresser.decompress(1);
                     if (std::exchange(firstCall, false)) {
@@ -413,6 +440,95 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
         return end(TZpaqDecodeResult::EEnd::Failed);
     }
     return end(foundBlock ? TZpaqDecodeResult::EEnd::Decoded : TZpaqDecodeResult::EEnd::Failed);
+}
+
+/// A decode on a thread of its own, with its own copies of the stream and the output. A
+/// program's run cannot be stopped from outside the library between its steps (the count of its
+/// steps is the running thread's own), and one run may last as long as the blob's whole work
+/// allowance. So a caller whose work is cancelled stops waiting at once and tells the decode,
+/// which leaves the line for memory at once and ends after the run it is in, by itself; until
+/// then it holds what it needs, and nothing of the caller's.
+struct TDetachedDecode
+{
+    TDetachedDecode(const char *in, std::size_t inSize, std::size_t outCapacity,
+                    const TCompressedBlobCodec::TLimits &limits)
+        : m_Input(in, in + inSize), m_Output(outCapacity), m_Limits(limits)
+    {
+    }
+    const std::vector<char> m_Input;
+    std::vector<char> m_Output;
+    const TCompressedBlobCodec::TLimits m_Limits;
+    TCancellation m_Abandoned;
+    std::mutex m_Mutex;
+    std::condition_variable m_Finished;
+    bool m_Done = false;
+    TZpaqDecodeResult m_Result;
+};
+
+TZpaqDecodeResult decodeCancellably(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
+                                    const TCompressedBlobCodec::TLimits &limits, const TCancellation &cancellation)
+{
+    TZpaqDecodeResult result;
+    result.m_End = TZpaqDecodeResult::EEnd::Cancelled;
+    if (cancellation.isCancelled()) {
+        return result;
+    }
+    const auto decode = std::make_shared<TDetachedDecode>(in, inSize, outCapacity, limits);
+    const auto run = [decode] {
+        TZpaqDecodeResult decoded;
+        // Nothing may leave a thread's function; a failed allocation fails the decode.
+        try {
+            decoded = decodeBlocks(decode->m_Input.data(), decode->m_Input.size(), decode->m_Output.data(),
+                                   decode->m_Output.size(), decode->m_Limits, &decode->m_Abandoned);
+        } catch (const std::exception &) {
+            decoded = TZpaqDecodeResult();
+        }
+        {
+            const std::lock_guard<std::mutex> lock(decode->m_Mutex);
+            decode->m_Result = decoded;
+            decode->m_Done = true;
+        }
+        decode->m_Finished.notify_all();
+    };
+    try {
+        std::thread(run).detach();
+    } catch (const std::system_error &) {
+        return TZpaqDecodeResult(); // no thread to be had: failed, as when memory is short
+    }
+    {
+        // Declared before the lock, so that it is dropped after the lock is released.
+        const TCancellation::TWakeUp wakeUp(&cancellation, [&decode] {
+            { const std::lock_guard<std::mutex> lock(decode->m_Mutex); }
+            decode->m_Finished.notify_all();
+        });
+        std::unique_lock<std::mutex> lock(decode->m_Mutex);
+        decode->m_Finished.wait(lock, [&] { return decode->m_Done || cancellation.isCancelled(); });
+        if (decode->m_Done) {
+            result = decode->m_Result;
+        }
+    }
+    if (result.m_End == TZpaqDecodeResult::EEnd::Cancelled) {
+        decode->m_Abandoned.cancel();
+        return result;
+    }
+    std::copy_n(decode->m_Output.data(), result.m_Size, out);
+    return result;
+}
+
+} // namespace
+
+TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
+                             const TCompressedBlobCodec::TLimits &limits, const TCancellation *pCancellation)
+{
+    if (pCancellation) {
+        return decodeCancellably(in, inSize, out, outCapacity, limits, *pCancellation);
+    }
+    return decodeBlocks(in, inSize, out, outCapacity, limits, nullptr);
+}
+
+TMemoryBudget &zpaqModelMemoryBudget()
+{
+    return modelMemoryBudget();
 }
 
 } // namespace velmo::shared::blobdecoders

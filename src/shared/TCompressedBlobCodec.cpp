@@ -30,7 +30,7 @@ std::optional<quint32> readVarint(const QByteArray &input, int &index)
 }
 
 std::size_t decodePayload(const TCompressedBlobCodec::THeader &header, const char *payload, char *out,
-                          const TCompressedBlobCodec::TLimits &limits)
+                          const TCompressedBlobCodec::TLimits &limits, const TCancellation *pCancellation)
 {
     switch (header.m_Codec) {
     case TCompressedBlobCodec::Stored:
@@ -45,7 +45,7 @@ std::size_t decodePayload(const TCompressedBlobCodec::THeader &header, const cha
         return blobdecoders::decodeLzmaAlone(payload, header.m_PackedLength, out, header.m_UnpackedLength);
     case TCompressedBlobCodec::Zpaq: {
         const blobdecoders::TZpaqDecodeResult result =
-            blobdecoders::decodeZpaq(payload, header.m_PackedLength, out, header.m_UnpackedLength, limits);
+            blobdecoders::decodeZpaq(payload, header.m_PackedLength, out, header.m_UnpackedLength, limits, pCancellation);
         // A ZPAQ stream carries no length of its own; only the header's says it is complete.
         return result.m_Size == header.m_UnpackedLength ? result.m_Size : 0;
     }
@@ -96,7 +96,8 @@ QByteArray TCompressedBlobCodec::unpack(const QByteArray &input)
     return unpack(input, TLimits());
 }
 
-QByteArray TCompressedBlobCodec::unpack(const QByteArray &input, const TLimits &limits)
+QByteArray TCompressedBlobCodec::unpack(const QByteArray &input, const TLimits &limits,
+                                       const TCancellation *pCancellation)
 {
     // The copy detaches from a file mapping, which must not outlive the blob that owns it.
     const auto unchanged = [&input] { return QByteArray(input.constData(), input.size()); };
@@ -107,7 +108,7 @@ QByteArray TCompressedBlobCodec::unpack(const QByteArray &input, const TLimits &
     try {
         QByteArray output(static_cast<int>(header->m_UnpackedLength), Qt::Uninitialized);
         const std::size_t decoded =
-            decodePayload(*header, input.constData() + header->m_PayloadOffset, output.data(), limits);
+            decodePayload(*header, input.constData() + header->m_PayloadOffset, output.data(), limits, pCancellation);
         if (decoded == 0) {
             return unchanged();
         }

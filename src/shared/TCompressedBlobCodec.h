@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 namespace velmo::shared {
+class TCancellation;
 
 /// The compressed-blob format: an optional run of zero bytes, the marker 0x70, a codec id,
 /// the unpacked and packed lengths as varints, then the payload.
@@ -75,8 +76,11 @@ public:
 
     /// The unpacked bytes, or a copy of the input when it is not packed or does not decode.
     static QByteArray unpack(const QByteArray &input);
-    /// The same within other limits than the client's (a fuzz target's smaller ones).
-    static QByteArray unpack(const QByteArray &input, const TLimits &limits);
+    /// The same within other limits than the client's (a fuzz target's smaller ones, a reader's
+    /// bound on the length of what it reads). A decode that can take long (ZPAQ) stops, and the
+    /// input comes back unchanged, once the cancellation is cancelled.
+    static QByteArray unpack(const QByteArray &input, const TLimits &limits,
+                             const TCancellation *pCancellation = nullptr);
 
     /// The header when the input starts like a packed blob and its lengths can be read; nothing
     /// otherwise. The lengths are not checked against the payload here.

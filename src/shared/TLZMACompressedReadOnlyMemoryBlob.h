@@ -9,6 +9,7 @@ class TLZMACompressedReadOnlyMemoryBlob : public TReadOnlyMemoryBlob
 public:
     using TReadOnlyMemoryBlob::TReadOnlyMemoryBlob;
     QByteArray getData() const override;
+    QByteArray getDataWithin(quint32 maxLength, const TCancellation *pCancellation) const override;
 };
 
 } // namespace velmo::shared

@@ -1,21 +1,33 @@
 #include "TMemoryBudget.h"
+#include <stdexcept>
+#include <string>
+#include "shared/TCancellation.h"
 
 namespace velmo::shared {
 
 TMemoryBudget::TMemoryBudget(std::uint64_t capacity) : m_Capacity(capacity) {}
 
-bool TMemoryBudget::reserve(std::uint64_t bytes)
+bool TMemoryBudget::reserve(std::uint64_t bytes, const TCancellation *pCancellation)
 {
     if (bytes > m_Capacity) {
         return false;
     }
+    // Declared before the lock, so that it is dropped after the lock is released (see TWakeUp).
+    const TCancellation::TWakeUp wakeUp(pCancellation, [this] {
+        { const std::lock_guard<std::mutex> lock(m_Mutex); }
+        m_Changed.notify_all();
+    });
     std::unique_lock<std::mutex> lock(m_Mutex);
-    const std::uint64_t ticket = m_NextTicket++;
-    m_Changed.wait(lock, [&] { return ticket == m_ServedTicket && bytes <= m_Capacity - m_Reserved; });
-    m_Reserved += bytes;
-    ++m_ServedTicket;
-    // The next in line may fit beside this one.
+    const auto place = m_Line.insert(m_Line.end(), bytes);
+    const auto cancelled = [pCancellation] { return pCancellation && pCancellation->isCancelled(); };
+    m_Changed.wait(lock, [&] { return cancelled() || (place == m_Line.begin() && bytes <= m_Capacity - m_Reserved); });
+    m_Line.erase(place);
+    // The next in line may fit beside this one, or now be first.
     m_Changed.notify_all();
+    if (cancelled()) {
+        return false;
+    }
+    m_Reserved += bytes;
     return true;
 }
 
@@ -23,9 +35,25 @@ void TMemoryBudget::release(std::uint64_t bytes)
 {
     {
         const std::lock_guard<std::mutex> lock(m_Mutex);
+        if (bytes > m_Reserved) {
+            throw std::logic_error("memory budget: releasing " + std::to_string(bytes) + " bytes of "
+                                   + std::to_string(m_Reserved) + " reserved");
+        }
         m_Reserved -= bytes;
     }
     m_Changed.notify_all();
+}
+
+std::uint64_t TMemoryBudget::reserved() const
+{
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Reserved;
+}
+
+std::size_t TMemoryBudget::waiting() const
+{
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Line.size();
 }
 
 } // namespace velmo::shared

@@ -1,8 +1,10 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
+#include <list>
 #include <mutex>
 namespace velmo::shared {
+class TCancellation;
 
 /// Memory that threads share out: each reserves what it is about to allocate and releases it
 /// once it has freed it, and what is reserved at once never exceeds the capacity. A reservation
@@ -15,18 +17,24 @@ public:
     TMemoryBudget(const TMemoryBudget &) = delete;
     TMemoryBudget &operator=(const TMemoryBudget &) = delete;
 
-    /// Waits until the bytes fit beside what others hold. False at once, reserving nothing, when
-    /// they exceed the whole capacity and so never could.
-    bool reserve(std::uint64_t bytes);
+    /// Waits until the bytes fit beside what others hold. False, reserving nothing, at once when
+    /// they exceed the whole capacity and so never could, and as soon as the work is cancelled:
+    /// it leaves the line then, and those behind it move up.
+    bool reserve(std::uint64_t bytes, const TCancellation *pCancellation = nullptr);
+    /// Throws std::logic_error, releasing nothing, for more than is reserved: whoever asks has
+    /// released twice or what another holds, and the capacity would no longer hold.
     void release(std::uint64_t bytes);
+
+    std::uint64_t reserved() const;
+    /// The reservations waiting for room.
+    std::size_t waiting() const;
 
 private:
     const std::uint64_t m_Capacity;
-    std::mutex m_Mutex;
+    mutable std::mutex m_Mutex;
     std::condition_variable m_Changed;
     std::uint64_t m_Reserved = 0;
-    std::uint64_t m_NextTicket = 0;    ///< Handed to the next reservation that arrives.
-    std::uint64_t m_ServedTicket = 0;  ///< The reservation whose turn it is.
+    std::list<std::uint64_t> m_Line; ///< What each waiting reservation asks for, first come first.
 };
 
 } // namespace velmo::shared

@@ -41,4 +41,9 @@ QByteArray TReadOnlyMemoryBlob::getData() const
     return m_Bytes;
 }
 
+QByteArray TReadOnlyMemoryBlob::getDataWithin(quint32 /*maxLength*/, const TCancellation * /*pCancellation*/) const
+{
+    return getData();
+}
+
 } // namespace velmo::shared

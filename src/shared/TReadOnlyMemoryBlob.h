@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 namespace velmo::shared {
+class TCancellation;
 
 /// A file mapped read-only into memory (or bytes already in memory), shared between threads
 /// without copying. The mapping lives as long as the blob.
@@ -17,6 +18,11 @@ public:
     TReadOnlyMemoryBlob &operator=(const TReadOnlyMemoryBlob &) = delete;
 
     virtual QByteArray getData() const;
+    /// The data for a reader that takes at most maxLength bytes and may stop waiting: the
+    /// compressed variant refuses, returning its bytes unchanged, a blob that announces more or
+    /// whose unpacking is cancelled. Plain bytes are the mapping itself and are handed out as
+    /// they are.
+    virtual QByteArray getDataWithin(quint32 maxLength, const TCancellation *pCancellation) const;
 
 private:
     QFile m_File;

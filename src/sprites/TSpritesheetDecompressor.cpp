@@ -24,7 +24,14 @@ QImage readImage(const QByteArray &bytes)
 
 } // namespace
 
-TSpritesheetPointer TSpritesheetDecompressor::decodeSpritesheet(const TCompressedSpritesheetPointer &pCompressedSpritesheet)
+TSpritesheetDecompressor::TSpritesheetDecompressor(quint32 maxFileBytes, QObject *parent)
+    : QObject(parent), m_MaxFileBytes(maxFileBytes)
+{
+}
+
+TSpritesheetPointer TSpritesheetDecompressor::decodeSpritesheet(const TCompressedSpritesheetPointer &pCompressedSpritesheet,
+                                                                quint32 maxFileBytes,
+                                                                const shared::TCancellation *pCancellation)
 {
     // Runs on worker threads too, where an exception would end the process.
     try {
@@ -32,7 +39,8 @@ TSpritesheetPointer TSpritesheetDecompressor::decodeSpritesheet(const TCompresse
             return std::make_shared<QImage>();
         }
         return std::make_shared<QImage>(
-            readImage(pCompressedSpritesheet->getData()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            readImage(pCompressedSpritesheet->getDataWithin(maxFileBytes, pCancellation))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     } catch (const std::exception &error) {
         qWarning() << "Sprite sheet could not be unpacked:" << error.what();
         return std::make_shared<QImage>();

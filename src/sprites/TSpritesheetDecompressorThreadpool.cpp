@@ -6,11 +6,27 @@
 
 namespace velmo::sprites {
 
+TSpritesheetDecompressorThreadpool::~TSpritesheetDecompressorThreadpool()
+{
+    cancelDecoding();
+}
+
+void TSpritesheetDecompressorThreadpool::cancelDecoding()
+{
+    m_pCancellation->cancel();
+}
+
 void TSpritesheetDecompressorThreadpool::decompressSpritesheet(TSpritesheetID SpritesheetID,
                                                                TCompressedSpritesheetPointer pCompressedSpritesheet)
 {
+    if (m_pCancellation->isCancelled()) {
+        return;
+    }
     const QFuture<TSpritesheetPointer> decoding = QtConcurrent::run(
-        QThreadPool::globalInstance(), &TSpritesheetDecompressor::decodeSpritesheet, pCompressedSpritesheet);
+        QThreadPool::globalInstance(),
+        [pCompressedSpritesheet, maxFileBytes = maxFileBytes(), pCancellation = m_pCancellation] {
+            return decodeSpritesheet(pCompressedSpritesheet, maxFileBytes, pCancellation.get());
+        });
     if (QThread::currentThread() == thread()) {
         watchDecoding(SpritesheetID, decoding);
         return;
@@ -34,7 +50,10 @@ void TSpritesheetDecompressorThreadpool::watchDecoding(TSpritesheetID Spriteshee
             const TSpritesheetPointer image = watcher->result();
             // Deleted later: we are inside the watcher's own signal.
             watcher->deleteLater();
-            Q_EMIT decompressingSpritesheetFinished(SpritesheetID, image);
+            // A cancelled decode's null image is no fault of the sheet's.
+            if (!m_pCancellation->isCancelled()) {
+                Q_EMIT decompressingSpritesheetFinished(SpritesheetID, image);
+            }
         },
         Qt::DirectConnection);
     watcher->setFuture(decoding);

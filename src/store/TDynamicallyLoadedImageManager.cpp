@@ -128,7 +128,8 @@ void TDynamicallyLoadedImageManager::onImageDecompressionFinished(sprites::TSpri
 
 std::shared_ptr<TDynamicallyLoadedImageManager> createDynamicallyLoadedImageManager()
 {
-    auto decompressor = std::make_shared<sprites::TSpritesheetDecompressorSynchronous>();
+    auto decompressor =
+        std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(TDynamicallyLoadedImageManager::MaximumImageFileBytes);
     auto pool = std::make_shared<shared::TDownloadPool>(
         TDynamicallyLoadedImageManager::MaximumParallelDownloads,
         std::make_shared<shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()));

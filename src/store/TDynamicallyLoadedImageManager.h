@@ -29,6 +29,11 @@ public:
     static constexpr int MaximumParallelDownloads = 6;
     /// Most bytes in the disk cache of the store pictures.
     static constexpr qint64 MaximumCacheSize = 10 * 1024 * 1024;
+    /// The bound the store's decompressor holds its pictures to: 32 x 32 or 64 x 64 pixels, 16 KiB
+    /// as 32-bit pixels without compression, in the web formats the manager takes; a wide margin
+    /// over that. The pictures reach it as the downloaded bytes themselves, never as a packed
+    /// blob that would be unpacked, so no decode of a picture can take long.
+    static constexpr quint32 MaximumImageFileBytes = 256 * 1024;
 
     TDynamicallyLoadedImageManager(std::shared_ptr<shared::TDownloadPool> pDownloadPool,
                                    std::shared_ptr<sprites::TSpritesheetDecompressor> pDecompressor,
