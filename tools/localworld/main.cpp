@@ -50,8 +50,10 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(line));
         std::fflush(stdout);
     });
-    if (parser.isSet(sessionOption)) {
-        world.keepSessionKeyIn(parser.value(sessionOption));
+    QString error;
+    if (parser.isSet(sessionOption) && !world.keepSessionKeyIn(parser.value(sessionOption), error)) {
+        std::fprintf(stderr, "cannot keep the session key: %s\n", qPrintable(error));
+        return 1;
     }
 
     if (parser.isSet(configOption)) {
