@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include "TLocalWorldLiveSessionTest.h"
 #include "support/THttpResponder.h"
@@ -12,8 +14,10 @@
 #include "localworld/TLocalWorldContainers.h"
 #include "localworld/TLocalWorldStore.h"
 #include "appearances/TAppearanceInstance.h"
+#include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatChannel.h"
 #include "chat/TChatChannelStorage.h"
+#include "chat/TChatProtocolMessageHandler.h"
 #include "chat/TGameActionOpenMessageToChatChannel.h"
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "chat/TMessageToChatChannelIdentifier.h"
@@ -25,8 +29,11 @@
 #include "creatures/TVipStorage.h"
 #include "game/TPlayerData.h"
 #include "input/actions/TGameActionAddNewVip.h"
+#include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionBrowseField.h"
+#include "input/actions/TGameActionChatChannel.h"
 #include "input/actions/TGameActionCreature.h"
+#include "input/actions/TGameActionGetChatChannelList.h"
 #include "input/actions/TGameActionLook.h"
 #include "input/actions/TGameActionMoveObject.h"
 #include "input/actions/TGameActionOpenStoreWithServiceType.h"
@@ -34,14 +41,20 @@
 #include "input/actions/TGameActionOpenInNewWindow.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TGameActionRemoveVip.h"
+#include "input/actions/TGameActionSimple.h"
 #include "input/actions/TGameActionSendChatMessageWithRecipient.h"
 #include "input/actions/TGameActionSendChatMessageWithSpeechVolume.h"
 #include "input/actions/TLocationContainerWithSlotGameActionContext.h"
+#include "input/actions/TLocationInventoryGameActionContext.h"
 #include "input/actions/TLocationWorldMapCoordinateContext.h"
 #include "input/actions/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
+#include "input/actions/TMovementIntentTargetCoordinate.h"
 #include "input/actions/TObjectApperanceTypeGameActionContext.h"
+#include "container/TInventoryContainer.h"
+#include "renderer/TWorldMapGameActionProvider.h"
 #include "store/TDynamicallyLoadedImageManager.h"
 #include "store/TImageRequest.h"
 #include "store/TStoreStorage.h"
@@ -83,6 +96,19 @@ protected:
     {
         const auto *pObject = dynamic_cast<const appearances::TAppearanceInstance *>(&instance);
         return pObject != nullptr && pObject->getAppearanceType() != nullptr ? pObject->getAppearanceType()->getId() : 0;
+    }
+    /// The Look that the map window offers for the middle of the field, as a click there builds it.
+    std::shared_ptr<input::IGameAction> lookOnMap(const TWorldMapCoordinate &field) const
+    {
+        const int floor = field.getZ();
+        for (const auto &pAction : m_pSession->getWorldMapGameActionProvider()->collectGameActions(
+                 (field.getX() + floor) * 32 + 16, (field.getY() + floor) * 32 + 16)) {
+            if (pAction->getType() == input::GameActionTypeLook) {
+                return pAction;
+            }
+        }
+        ADD_FAILURE() << "no Look on " << field.getX() << "," << field.getY();
+        return nullptr;
     }
     static std::shared_ptr<input::IGameActionContext> ofType(quint16 typeId)
     {
@@ -139,7 +165,7 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, aTurnShouldFaceThePlayerTheWayTheKeySa
 }
 
 // A look at a thing of the map or at a creature is answered with the text the server log and
-// the map's info line show.
+// the map's info line show. The map names a creature by its field, the battle list by its id.
 TEST_F(TLocalWorldAnswersLiveSessionTest, aLookShouldBeAnsweredWithWhatThePlayerSees)
 {
     using input::TGameActionCreature;
@@ -148,11 +174,10 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, aLookShouldBeAnsweredWithWhatThePlayer
         std::shared_ptr<input::IGameAction> m_pLook;
         QString m_Text;
     } cases[] = {
-        {std::make_shared<input::TGameActionLook>(onMap(PotField, Catalogue::ContainerObject),
-                                                  ofType(Catalogue::ContainerObject)),
-         "You see a clay pot. Something rattles inside."},
-        {std::make_shared<input::TGameActionLook>(onMap({97, 96, 7}, Catalogue::WallObject), ofType(Catalogue::WallObject)),
-         "You see a stone wall. It is all that is left of an old house."},
+        {lookOnMap(PotField), "You see a clay pot. Something rattles inside."},
+        {lookOnMap({97, 96, 7}), "You see a stone wall. It is all that is left of an old house."},
+        {lookOnMap({102, 96, 7}), "You see Mirela (Level 12)."},
+        {lookOnMap(TWorldMapCoordinate(100, 100, 7)), "You see yourself."},
         {std::make_shared<TGameActionCreature>(input::GameActionTypeLookAtCreature, TLocalWorld::NeighbourId),
          "You see Mirela (Level 12)."},
         {std::make_shared<TGameActionCreature>(input::GameActionTypeLookAtCreature, TLocalWorld::NpcId),
@@ -319,6 +344,159 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, everyStorePictureShouldLoadFromTheWorl
     }
 }
 
+// Escape and the sidebar's Stop button cancel a click-walk: the world drops the rest of the path,
+// so that the next arrow key steps from where the player stopped.
+TEST_F(TLocalWorldAnswersLiveSessionTest, aCancelShouldStopAClickWalk)
+{
+    const auto serverPosition = [&] {
+        const shared::TCoordinate &position = m_World.player().m_Position;
+        return TWorldMapCoordinate(position.getX(), position.getY(), position.getZ());
+    };
+    publish(input::createTargetCoordinateMovementGameAction({92, 100, 7}, 1));
+    ASSERT_TRUE(framesUntil([&] { return serverPosition().getX() <= 98; })) << "the walk west did not start";
+    publish(std::make_shared<input::TGameActionSimple>(input::GameActionTypeStopPlayer));
+    constexpr int Cancel = 190;
+    ASSERT_TRUE(framesUntil([&] { return m_World.gameServer().clientMessageTypes().contains(Cancel); }))
+        << "no Cancel sent";
+    const TWorldMapCoordinate stopped = serverPosition();
+    ASSERT_GT(stopped.getX(), 92) << "the walk ended before the Cancel";
+    ASSERT_TRUE(framesUntil([&] { return player()->getPosition() == stopped && player()->allowsNextMovement(); }))
+        << "the client does not show the player where the world stopped";
+
+    constexpr qint32 South = 4;
+    publish(std::make_shared<input::TGameActionPlayerMovementIntent>(
+        std::make_shared<input::TMovementIntentDirection>(South)));
+    publish(std::make_shared<input::TGameActionPlayerMovementIntent>(std::make_shared<input::TMovementIntentStop>()));
+    ASSERT_TRUE(framesUntil([&] { return serverPosition() != stopped; })) << "the key took no step";
+    EXPECT_EQ(serverPosition(), TWorldMapCoordinate(stopped.getX(), stopped.getY() + 1, stopped.getZ()));
+}
+
+// A client that goes without logging out ends the player's game: the world stops its timers and
+// sends nothing to the next connection before that one has logged in.
+TEST_F(TLocalWorldAnswersLiveSessionTest, aClientThatLeavesWithoutLoggingOutShouldEndTheGame)
+{
+    m_pSession->disconnectSession();
+    ASSERT_TRUE(framesUntil([&] { return !m_World.isPlayerInGame(); })) << "the world still plays the game";
+
+    // A second client in the same way, and a connection that has not logged in yet after it.
+    m_pSession = startSession(m_World, sessionKeyOf(m_World));
+    ASSERT_TRUE(framesUntil([&] { return player() != nullptr && m_World.isPlayerInGame(); }, 10000));
+    const int connections = m_World.gameServer().connectionCount();
+    QTcpSocket next;
+    next.connectToHost(QHostAddress::LocalHost, m_World.gameServer().port());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_World.gameServer().connectionCount() > connections; }))
+        << "the next connection did not arrive";
+    m_World.say(TLocalWorld::NeighbourId, QStringLiteral("Anyone there?"));
+    next.write("world\n");
+    // The first frame is the login challenge that the world line asks for: its length, checksum
+    // and inner length, then the message type.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return next.bytesAvailable() >= 9; })) << "no answer to the world line";
+    const QByteArray received = next.readAll();
+    constexpr char Challenge = 31;
+    EXPECT_EQ(received.at(8), Challenge) << received.toHex().toStdString();
+    EXPECT_FALSE(m_World.isPlayerInGame());
+}
+
+// The world's public channels are ones the client keeps open for the next login (not the players'
+// own ones), and at the next login the client's reopening by id gets each of them back.
+TEST_F(TLocalWorldAnswersLiveSessionTest, theWorldsChannelsShouldBeReopenedAtTheNextLogin)
+{
+    chat::TChatChannelIdentifierList listed;
+    QObject::connect(m_pSession->getChatProtocolMessageHandler().get(),
+                     &chat::TChatProtocolMessageHandler::currentlyAvailableChannels, m_pSession.get(),
+                     [&](const chat::TChatChannelIdentifierList &channels) { listed = channels; });
+    publish(std::make_shared<input::TGameActionGetChatChannelList>());
+    ASSERT_TRUE(framesUntil([&] { return !listed.empty(); })) << "no channel list";
+    QStringList names;
+    std::vector<quint16> ids;
+    for (const auto &pChannel : listed) {
+        // The client adds its own NPC and loot channels to the list.
+        const auto *pById = dynamic_cast<const chat::TChannelIDChatChannelIdentifier *>(pChannel.get());
+        if (pById == nullptr) {
+            continue;
+        }
+        EXPECT_FALSE(pById->isPrivateChannel()) << pById->getName().toStdString() << " has a player's channel id";
+        names.append(pById->getName());
+        ids.push_back(pById->getChannelId());
+    }
+    EXPECT_EQ(names, (QStringList{"World Chat", "Trade"}));
+
+    m_pSession->disconnectSession();
+    m_pSession = startSession(m_World, sessionKeyOf(m_World));
+    ASSERT_TRUE(framesUntil([&] { return player() != nullptr; }, 10000));
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        const auto pIdentifier =
+            std::make_shared<chat::TChannelIDChatChannelIdentifier>(ids[index], QStringLiteral("Channel to open"));
+        publish(std::make_shared<input::TGameActionChatChannel>(input::GameActionTypeOpenChatChannel, pIdentifier));
+        const auto reopened = std::make_shared<chat::TChannelIDChatChannelIdentifier>(ids[index], names[index]);
+        EXPECT_TRUE(framesUntil([&] { return channel(reopened) != nullptr; })) << names[index].toStdString();
+    }
+}
+
+// The knife, the book and the flask go between the pot, the hands, the back and the ground as
+// drags between the inventory, a container window and the map send them; the head takes none,
+// a full hand no second one, and the world keeps what the player carries for the next login.
+TEST_F(TLocalWorldAnswersLiveSessionTest, looseObjectsShouldMoveBetweenThePotTheEquipmentAndTheGround)
+{
+    using input::TLocationContainerWithSlotGameActionContext;
+    using input::TLocationInventoryGameActionContext;
+    using tools::TLocalWorldContainers;
+    const quint16 knife = Catalogue::TutorialKnifeObject;
+    const quint16 book = Catalogue::WritableObject;
+    const quint16 flask = Catalogue::LiquidContainerObject;
+    const auto carried = [&](int slot) -> quint16 {
+        const auto pObject = m_pSession->getContainerStorage()->getInventoryContainer()->getObject(slot);
+        return pObject ? static_cast<quint16>(pObject->getAppearanceType()->getId()) : 0;
+    };
+    const auto move = [&](std::shared_ptr<input::IGameActionContext> pFrom, quint16 typeId,
+                          std::shared_ptr<input::IGameActionContext> pTo) {
+        auto pMove = std::make_shared<input::TGameActionMoveObject>(std::move(pFrom), ofType(typeId), 1);
+        pMove->setDestinationContext(std::move(pTo));
+        publish(pMove);
+    };
+    const auto inSlot = [](int slot) { return std::make_shared<TLocationInventoryGameActionContext>(slot); };
+    const auto inPot = [](int slot) { return std::make_shared<TLocationContainerWithSlotGameActionContext>(0, slot); };
+    publish(std::make_shared<input::TGameActionOpen>(onMap(PotField, Catalogue::ContainerObject),
+                                                     ofType(Catalogue::ContainerObject)));
+    ASSERT_TRUE(framesUntil([&] { return window(0) == std::vector<quint16>{knife, book, flask}; }));
+
+    move(inPot(0), knife, inSlot(TLocalWorldContainers::RightHandSlot));
+    ASSERT_TRUE(framesUntil([&] { return carried(TLocalWorldContainers::RightHandSlot) == knife; }));
+    EXPECT_TRUE(framesUntil([&] { return window(0) == std::vector<quint16>{book, flask}; }));
+    move(inPot(0), book, inSlot(TLocalWorldContainers::BackSlot));
+    ASSERT_TRUE(framesUntil([&] { return carried(TLocalWorldContainers::BackSlot) == book; }));
+    move(inSlot(TLocalWorldContainers::RightHandSlot), knife, inSlot(TLocalWorldContainers::LeftHandSlot));
+    ASSERT_TRUE(framesUntil([&] {
+        return carried(TLocalWorldContainers::LeftHandSlot) == knife && carried(TLocalWorldContainers::RightHandSlot) == 0;
+    }));
+    move(inSlot(TLocalWorldContainers::LeftHandSlot), knife,
+         std::make_shared<input::TLocationWorldMapCoordinateContext>(EastOfStart));
+    ASSERT_TRUE(framesUntil([&] { return typesOnMap(EastOfStart).back() == knife; }));
+    EXPECT_EQ(carried(TLocalWorldContainers::LeftHandSlot), 0);
+    move(onMap(EastOfStart, knife), knife, inSlot(TLocalWorldContainers::RightHandSlot));
+    ASSERT_TRUE(framesUntil([&] { return carried(TLocalWorldContainers::RightHandSlot) == knife; }));
+    EXPECT_NE(typesOnMap(EastOfStart).back(), knife);
+
+    const auto pStatusLine = [&] { return m_pSession->getTextStorage()->statusLineText(); };
+    constexpr int Head = 1;
+    move(inPot(0), flask, inSlot(Head));
+    EXPECT_TRUE(framesUntil([&] { return pStatusLine() == "You cannot put the object there."; }));
+    move(inPot(0), flask, inSlot(TLocalWorldContainers::RightHandSlot));
+    EXPECT_TRUE(framesUntil([&] { return pStatusLine() == "There is not enough room."; }));
+    EXPECT_EQ(carried(Head), 0);
+    EXPECT_EQ(carried(TLocalWorldContainers::RightHandSlot), knife);
+
+    move(inSlot(TLocalWorldContainers::BackSlot), book, inPot(0));
+    ASSERT_TRUE(framesUntil([&] { return window(0) == std::vector<quint16>{book, flask}; }));
+    EXPECT_EQ(carried(TLocalWorldContainers::BackSlot), 0);
+    EXPECT_EQ(types(m_World.containers().potContents()), (std::vector<quint16>{book, flask}));
+
+    m_pSession->disconnectSession();
+    m_pSession = startSession(m_World, sessionKeyOf(m_World));
+    EXPECT_TRUE(framesUntil([&] { return carried(TLocalWorldContainers::RightHandSlot) == knife; }, 10000))
+        << "the knife is not in the hand after the next login";
+}
+
 /// A world whose login service and game server listen on neighbouring ports that it bound
 /// itself, on the first pair that was free. The pairs lie below the range the system hands out
 /// for port 0: while the world is down for a restart, no other program's port 0 takes them.
@@ -346,7 +524,8 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, aRestartedWorldShouldLetTheClientBackI
     auto pWorld = worldOnPortPair();
     ASSERT_NE(pWorld, nullptr) << "no pair of neighbouring ports was free";
     const quint16 port = pWorld->loginService().port();
-    pWorld->keepSessionKeyIn(keyFile);
+    QString error;
+    ASSERT_TRUE(pWorld->keepSessionKeyIn(keyFile, error)) << error.toStdString();
     EXPECT_EQ(pWorld->gameServer().port(), port + 1);
     const QString sessionKey = sessionKeyOf(*pWorld);
     EXPECT_EQ(QFile(keyFile).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0)
@@ -357,7 +536,7 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, aRestartedWorldShouldLetTheClientBackI
 
     pWorld.reset();
     pWorld = std::make_unique<TLocalWorld>(port);
-    pWorld->keepSessionKeyIn(keyFile);
+    ASSERT_TRUE(pWorld->keepSessionKeyIn(keyFile, error)) << error.toStdString();
     // A key the world never handed out stays outside after the restart too.
     bool refused = false;
     QObject::connect(pWorld.get(), &TLocalWorld::event,

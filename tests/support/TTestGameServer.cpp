@@ -248,9 +248,13 @@ void TTestGameServer::onNewConnection()
     while (QTcpSocket *socket = m_pServer->nextPendingConnection()) {
         // One client at a time: a new connection replaces the old one with a fresh handshake.
         if (m_pClient != nullptr) {
+            const bool open = m_pClient->state() != QAbstractSocket::UnconnectedState;
             m_pClient->disconnect(this);
             m_pClient->abort();
             m_pClient->deleteLater();
+            if (open) {
+                Q_EMIT clientLeft();
+            }
         }
         m_pClient = socket;
         ++m_ConnectionCount;
@@ -261,6 +265,7 @@ void TTestGameServer::onNewConnection()
         m_TowardsClient.clear();
         m_CloseWhenDelivered = false;
         connect(socket, &QTcpSocket::readyRead, this, &TTestGameServer::onReadyRead);
+        connect(socket, &QTcpSocket::disconnected, this, &TTestGameServer::clientLeft);
     }
 }
 

@@ -111,6 +111,8 @@ public:
 Q_SIGNALS:
     void loginReceived();
     void clientMessageReceived(const QByteArray &message);
+    /// The client's connection closed, from either end, or a new connection replaced it.
+    void clientLeft();
 
 private:
     enum class EStage

@@ -1,13 +1,12 @@
 #include "TLocalWorld.h"
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QtEndian>
 #include "TLocalWorldLook.h"
 #include "TLocalWorldMessageReader.h"
+#include "TLocalWorldSessionKeyFile.h"
 #include "TLocalWorldTextMessage.h"
 #include "TLocalWorldStore.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
@@ -57,6 +56,7 @@ constexpr quint8 LookAtCreature = 141;
 constexpr quint8 ClientTalk = 150;
 constexpr quint8 GetChannels = 151;
 constexpr quint8 JoinChannel = 152;
+constexpr quint8 Cancel = 190;
 constexpr quint8 OpenStore = 250;
 constexpr quint8 RequestStoreOffers = 251;
 
@@ -72,7 +72,8 @@ constexpr quint8 NpcTo = 12;
 constexpr quint8 ChannelFlagged = 14;
 constexpr quint8 PrivateToSecondForm = 16;
 
-/// The object id that starts a creature's turn: its id, its direction and whether it blocks.
+/// The object id that starts a creature's turn: its id, its direction and whether it blocks. On
+/// a field the client names a creature by it too.
 constexpr quint16 TurningCreature = 99;
 /// The x of a position that is no map field.
 constexpr quint16 NotOnMap = 0xFFFF;
@@ -88,7 +89,9 @@ struct TChannel
     quint16 m_Id;
     const char *m_Name;
 };
-constexpr TChannel WorldChannels[] = {{10, "World Chat"}, {11, "Trade"}};
+// Ids of 10 and more are players' own channels, which the client does not reopen at the next
+// login; 5 is one where the client shows its advice for advertising.
+constexpr TChannel WorldChannels[] = {{3, "World Chat"}, {5, "Trade"}};
 
 const char *const NeighbourLines[] = {"Lovely day for a walk.", "Mind the slimes near the torches.",
                                       "The terrace to the north-east has the best view."};
@@ -192,6 +195,11 @@ TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
     connect(m_pLogin.get(), &testsupport::THttpResponder::requestReceived, this, &TLocalWorld::onLoginRequest);
     connect(m_pGame.get(), &testsupport::TTestGameServer::loginReceived, this, &TLocalWorld::onGameLogin);
     connect(m_pGame.get(), &testsupport::TTestGameServer::clientMessageReceived, this, &TLocalWorld::onClientMessage);
+    connect(m_pGame.get(), &testsupport::TTestGameServer::clientLeft, this, [this] {
+        if (m_InGame) {
+            endGame(QStringLiteral("%1 left without logging out"));
+        }
+    });
     m_StepTimer.setInterval(StepMs);
     connect(&m_StepTimer, &QTimer::timeout, this, &TLocalWorld::onStepTimer);
     m_MonsterTimer.setInterval(MonsterIntervalMs);
@@ -204,29 +212,24 @@ TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
 
 TLocalWorld::~TLocalWorld() = default;
 
-void TLocalWorld::keepSessionKeyIn(const QString &path)
+bool TLocalWorld::keepSessionKeyIn(const QString &path, QString &error)
 {
-    m_SessionKeyFile = path;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray key = file.readAll().trimmed();
-        if (!key.isEmpty()) {
-            m_SessionKey = key;
-        }
+    const std::optional<QByteArray> key = TLocalWorldSessionKeyFile::read(path, error);
+    if (!key) {
+        return false;
     }
+    m_SessionKeyFile = path;
+    if (!key->isEmpty()) {
+        m_SessionKey = *key;
+    }
+    return true;
 }
 
 void TLocalWorld::storeSessionKey()
 {
-    if (m_SessionKeyFile.isEmpty()) {
-        return;
-    }
-    QSaveFile file(m_SessionKeyFile);
-    // Only the player's own account may read the key that lets a client in.
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_SessionKey) < 0 || !file.commit() ||
-        !QFile::setPermissions(m_SessionKeyFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        Q_EMIT event(
-            QStringLiteral("cannot keep the session key in %1: %2").arg(m_SessionKeyFile, file.errorString()));
+    QString error;
+    if (!m_SessionKeyFile.isEmpty() && !TLocalWorldSessionKeyFile::write(m_SessionKeyFile, m_SessionKey, error)) {
+        Q_EMIT event(QStringLiteral("cannot keep the session key: %1").arg(error));
     }
 }
 
@@ -324,7 +327,7 @@ void TLocalWorld::onGameLogin()
     messages.u8(PlayerDataBasic).u8(PremiumAccount ? 1 : 0).u32(0); // no end of premium
     messages.u8(0).u8(0).u16(0); // no vocation, no player state flag, no ids
     messages.bytes(playerData());
-    m_Containers.enter();
+    messages.bytes(m_Containers.enter());
     messages.bytes(m_Social.enter(login.m_CharacterName));
     messages.bytes(
         TLocalWorldTextMessage::message(TLocalWorldTextMessage::StatusLineEvent, "Welcome to the local world."));
@@ -357,12 +360,17 @@ void TLocalWorld::dropPlayer()
 
 void TLocalWorld::leaveGame(const QString &what)
 {
+    endGame(what);
+    m_pGame->closeClient();
+}
+
+void TLocalWorld::endGame(const QString &what)
+{
     m_InGame = false;
     for (QTimer *timer : {&m_StepTimer, &m_MonsterTimer, &m_NeighbourTimer, &m_PingTimer}) {
         timer->stop();
     }
     Q_EMIT event(what.arg(QString::fromStdString(player().m_Name)));
-    m_pGame->closeClient();
 }
 
 void TLocalWorld::onClientMessage(const QByteArray &message)
@@ -392,9 +400,10 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
         queueSteps(steps, true);
     } else if (type >= GoNorth && type <= GoNorthWest && type != Stop) {
         queueSteps({pathDirectionOfStepMessage(type)}, false);
-    } else if (type == Stop) {
-        // The rest of the path is dropped. The client may have drawn the player on the next of
-        // those steps already: a snap back tells it that the player stands where it last stood.
+    } else if (type == Stop || type == Cancel) {
+        // The rest of the path is dropped (Escape and the Stop button cancel, which stops a walk
+        // as well). The client may have drawn the player on the next of those steps already: a
+        // snap back tells it that the player stands where it last stood.
         if (!m_PendingSteps.isEmpty()) {
             m_PendingSteps.clear();
             send(TWire{SnapBack}.u8(player().m_Direction));
@@ -597,8 +606,12 @@ void TLocalWorld::look(const QByteArray &message)
             text = TLocalWorldLook::ofCreature(*seen, seen->m_Id == PlayerId);
         }
     } else {
-        reader.coordinate();
-        text = TLocalWorldLook::ofObject(reader.u16());
+        // The map names a creature by the field it stands on.
+        const TCoordinate field = reader.coordinate();
+        const quint16 typeId = reader.u16();
+        const TLocalCreature *seen = typeId == TurningCreature ? creatureOn(field) : nullptr;
+        text = seen != nullptr ? TLocalWorldLook::ofCreature(*seen, seen->m_Id == PlayerId)
+                               : TLocalWorldLook::ofObject(typeId);
     }
     if (reader.isGood() && !text.isEmpty()) {
         send(TLocalWorldTextMessage::message(TLocalWorldTextMessage::InfoDescription, text.toStdString()));
@@ -624,12 +637,17 @@ bool TLocalWorld::isInView(const TCoordinate &field) const
 
 bool TLocalWorld::isFree(const TCoordinate &field) const
 {
-    for (const TLocalCreature &other : m_Creatures) {
-        if (other.m_Position == field) {
-            return false;
+    return creatureOn(field) == nullptr;
+}
+
+const TLocalCreature *TLocalWorld::creatureOn(const TCoordinate &field) const
+{
+    for (const TLocalCreature &candidate : m_Creatures) {
+        if (candidate.m_Position == field) {
+            return &candidate;
         }
     }
-    return true;
+    return nullptr;
 }
 
 TLocalCreature *TLocalWorld::creature(quint32 id)

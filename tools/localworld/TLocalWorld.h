@@ -76,6 +76,8 @@ public:
     /// For a line that is slow or stalls (the game server's delays).
     testsupport::TTestGameServer &gameServer() { return *m_pGame; }
     const TLocalCreature &player() const { return m_Creatures.first(); }
+    /// From the game login until the player logs out or the connection closes.
+    bool isPlayerInGame() const { return m_InGame; }
     const TLocalWorldMap &map() const { return m_Map; }
     const QVector<TLocalCreature> &creatures() const { return m_Creatures; }
     const TLocalWorldContainers &containers() const { return m_Containers; }
@@ -98,7 +100,9 @@ public:
     /// Keeps the session key the login service hands out in this file, and takes the one a
     /// world before a restart left there, so that a client holding it gets back in as a
     /// server's sessions outlive the server's restart. Without it only this run's key counts.
-    void keepSessionKeyIn(const QString &path);
+    /// False, with the reason, for a path the key may not be kept at (see
+    /// TLocalWorldSessionKeyFile); the world then keeps no key.
+    bool keepSessionKeyIn(const QString &path, QString &error);
     /// The game server ends the player's game and closes the connection without a word, as a
     /// world that goes down does. The login service stays; the character may come in again.
     void dropPlayer();
@@ -115,6 +119,8 @@ private:
     void handleClientMessage(const QByteArray &message);
     /// Ends the game and closes the connection; `what` tells it for the output, %1 the player.
     void leaveGame(const QString &what);
+    /// Ends the game, whose connection is gone: nothing more is sent until the next login.
+    void endGame(const QString &what);
     void onStepTimer();
     void onMonsterTimer();
     void onNeighbourTimer();
@@ -132,6 +138,7 @@ private:
     bool isInView(const shared::TCoordinate &field) const;
     bool isFree(const shared::TCoordinate &field) const;
     TLocalCreature *creature(quint32 id);
+    const TLocalCreature *creatureOn(const shared::TCoordinate &field) const;
     void sendTalk(const TLocalCreature &speaker, quint8 mode, const QByteArray &text, quint16 channelId = 0);
     void send(const QByteArray &messages);
 

@@ -17,6 +17,8 @@ constexpr int Container = 110;
 constexpr int CloseContainer = 111;
 constexpr int CreateInContainer = 112;
 constexpr int DeleteInContainer = 114;
+constexpr int SetInventory = 120;
+constexpr int DeleteInventory = 121;
 
 // Client message types.
 constexpr quint8 MoveObject = 120;
@@ -38,6 +40,12 @@ bool isLoose(quint16 typeId)
            typeId == Catalogue::LiquidContainerObject;
 }
 
+bool takesLooseObjects(int slot)
+{
+    return slot == TLocalWorldContainers::BackSlot || slot == TLocalWorldContainers::RightHandSlot ||
+           slot == TLocalWorldContainers::LeftHandSlot;
+}
+
 /// Objects a browsing window shows: the loose ones and the pot.
 bool isListed(quint16 typeId)
 {
@@ -54,6 +62,17 @@ QVector<quint16> TLocalWorldContainers::startingPotContents()
 TLocalWorldContainers::TLocalWorldContainers(TLocalWorldMap &map, TSend send, TFieldChanged fieldChanged)
     : m_Map(map), m_Send(std::move(send)), m_FieldChanged(std::move(fieldChanged))
 {
+}
+
+QByteArray TLocalWorldContainers::enter()
+{
+    m_Windows.clear();
+    TWire equipment;
+    for (auto slot = m_Equipment.cbegin(); slot != m_Equipment.cend(); ++slot) {
+        equipment.u8(SetInventory).u8(slot.key());
+        TLocalWorldMap::writeObject(equipment, slot.value());
+    }
+    return equipment.data();
 }
 
 bool TLocalWorldContainers::handle(const QByteArray &message)
@@ -122,47 +141,84 @@ void TLocalWorldContainers::move(TLocalWorldMessageReader &reader)
         refuse("You cannot move this object.");
         return;
     }
-    // Where it goes: into the pot (its window, or the field it stands on), or onto a field.
-    bool intoPot = false;
-    TCoordinate field = target;
-    if (target.getX() == NotOnMap) {
-        if ((target.getY() & ContainerBit) == 0 || !m_Windows.contains(target.getY() & ~ContainerBit)) {
-            refuse("You cannot put the object there.");
-            return;
-        }
-        const TWindow &window = m_Windows[target.getY() & ~ContainerBit];
-        intoPot = window.m_ShowsPot;
-        field = window.m_Field;
-    } else {
-        const QVector<quint16> objects = m_Map.objectsOn(target);
-        intoPot = objects.contains(static_cast<quint16>(Catalogue::ContainerObject));
-        if (!intoPot && (objects.isEmpty() || objects.contains(static_cast<quint16>(Catalogue::WallObject)))) {
-            refuse("There is not enough room.");
-            return;
-        }
+    const std::optional<TPlace> to = destination(target);
+    if (!to || *to == *from) {
+        return; // refused, or it lies there already
     }
-    if (intoPot ? from->m_InPot : (!from->m_InPot && from->m_Field == field)) {
-        return; // it lies there already
+    if (to->m_Slot != 0 && m_Equipment.contains(to->m_Slot)) {
+        refuse("There is not enough room.");
+        return;
     }
-    if (intoPot && m_Pot.size() >= PotSlots) {
+    if (to->m_InPot && m_Pot.size() >= PotSlots) {
         refuse("You cannot put more objects in this container.");
         return;
     }
-    if (from->m_InPot) {
-        m_Pot.remove(from->m_Index);
+    take(*from);
+    put(*to, typeId);
+    refresh();
+}
+
+std::optional<TLocalWorldContainers::TPlace> TLocalWorldContainers::destination(const TCoordinate &target)
+{
+    // Into an equipment slot, into the pot (its window, or the field it stands on), or onto a
+    // field (a browsing window's, or one of the map).
+    TPlace to;
+    if (target.getX() == NotOnMap && (target.getY() & ContainerBit) == 0) {
+        if (!takesLooseObjects(target.getY())) {
+            refuse("You cannot put the object there.");
+            return std::nullopt;
+        }
+        to.m_Slot = static_cast<quint8>(target.getY());
+    } else if (target.getX() == NotOnMap) {
+        const int windowId = target.getY() & ~ContainerBit;
+        if (windowId > HighestContainerId || !m_Windows.contains(windowId)) {
+            refuse("You cannot put the object there.");
+            return std::nullopt;
+        }
+        const TWindow &window = m_Windows[windowId];
+        to.m_InPot = window.m_ShowsPot;
+        to.m_Field = window.m_Field;
     } else {
-        QVector<quint16> objects = m_Map.objectsOn(from->m_Field);
-        objects.remove(from->m_Index);
-        m_Map.setObjects(from->m_Field, objects);
-        m_FieldChanged(from->m_Field);
+        const QVector<quint16> objects = m_Map.objectsOn(target);
+        to.m_InPot = objects.contains(static_cast<quint16>(Catalogue::ContainerObject));
+        to.m_Field = target;
+        if (!to.m_InPot && (objects.isEmpty() || objects.contains(static_cast<quint16>(Catalogue::WallObject)))) {
+            refuse("There is not enough room.");
+            return std::nullopt;
+        }
     }
-    if (intoPot) {
+    return to;
+}
+
+void TLocalWorldContainers::take(const TPlace &from)
+{
+    if (from.m_Slot != 0) {
+        m_Equipment.remove(from.m_Slot);
+        m_Send(TWire{DeleteInventory}.u8(from.m_Slot));
+    } else if (from.m_InPot) {
+        m_Pot.remove(from.m_Index);
+    } else {
+        QVector<quint16> objects = m_Map.objectsOn(from.m_Field);
+        objects.remove(from.m_Index);
+        m_Map.setObjects(from.m_Field, objects);
+        m_FieldChanged(from.m_Field);
+    }
+}
+
+void TLocalWorldContainers::put(const TPlace &to, quint16 typeId)
+{
+    if (to.m_Slot != 0) {
+        m_Equipment.insert(to.m_Slot, typeId);
+        TWire set{SetInventory};
+        set.u8(to.m_Slot);
+        TLocalWorldMap::writeObject(set, typeId);
+        m_Send(set);
+    } else if (to.m_InPot) {
         m_Pot.prepend(typeId); // a container takes new objects in front
     } else {
-        m_Map.addObject(field, typeId);
-        m_FieldChanged(field);
+        m_Map.addObject(to.m_Field, typeId);
+        m_FieldChanged(to.m_Field);
     }
-    refresh();
 }
 
 void TLocalWorldContainers::browse(const TCoordinate &field)
@@ -203,6 +259,12 @@ std::optional<TLocalWorldContainers::TPlace> TLocalWorldContainers::find(const T
                                                                          quint8 index) const
 {
     TPlace place;
+    if (position.getX() == NotOnMap && (position.getY() & ContainerBit) == 0) {
+        place.m_Slot = static_cast<quint8>(position.getY());
+        const bool lies = takesLooseObjects(position.getY()) && m_Equipment.contains(place.m_Slot) &&
+                          m_Equipment.value(place.m_Slot) == typeId;
+        return lies ? std::optional<TPlace>(place) : std::nullopt;
+    }
     if (position.getX() != NotOnMap) {
         // The client counts the stack its own way; the topmost object of the type is the one meant.
         place.m_Field = position;
@@ -210,13 +272,14 @@ std::optional<TLocalWorldContainers::TPlace> TLocalWorldContainers::find(const T
         return place.m_Index > 0 && isListed(typeId) ? std::optional<TPlace>(place) : std::nullopt;
     }
     const int windowId = position.getY() & ~ContainerBit;
-    if ((position.getY() & ContainerBit) == 0 || !m_Windows.contains(windowId)) {
+    if (windowId > HighestContainerId || !m_Windows.contains(windowId)) {
         return std::nullopt;
     }
     const TWindow &window = m_Windows[windowId];
     const int slot = position.getZ();
     Q_UNUSED(index) // without pages the slot says it all
-    if (contents(window).value(slot) != typeId) {
+    const QVector<quint16> shown = contents(window);
+    if (slot >= shown.size() || shown.at(slot) != typeId) {
         return std::nullopt;
     }
     place.m_InPot = window.m_ShowsPot;

@@ -9,10 +9,11 @@ namespace velmo::tools {
 class TLocalWorldMap;
 class TLocalWorldMessageReader;
 
-/// The clay pot of the local world and the container windows the client has open: the pot
-/// opens (in the window it is asked for, or in a new one), a field is browsed, and loose
-/// objects move between the pot and the fields of the map. Every change goes to each open
-/// window as the object that came or went, and to the map as the field described anew.
+/// The clay pot of the local world, the player's hands and back, and the container windows the
+/// client has open: the pot opens (in the window it is asked for, or in a new one), a field is
+/// browsed, and loose objects move between the pot, the fields of the map and those equipment
+/// slots. Every change goes to each open window as the object that came or went, to the map as
+/// the field described anew, and to the equipment slot as its new content.
 class TLocalWorldContainers
 {
 public:
@@ -26,12 +27,19 @@ public:
 
     TLocalWorldContainers(TLocalWorldMap &map, TSend send, TFieldChanged fieldChanged);
 
-    /// A new game login: the client has no window open.
-    void enter() { m_Windows.clear(); }
+    /// The equipment slots that take loose objects: the back (a backpack's place) and the hands.
+    static constexpr quint8 BackSlot = 3;
+    static constexpr quint8 RightHandSlot = 5;
+    static constexpr quint8 LeftHandSlot = 6;
+
+    /// A new game login: the client has no window open. Returns what the player carries.
+    QByteArray enter();
     /// Uses or moves an object, closes a window, goes up from one or browses a field; false for
     /// any other message.
     bool handle(const QByteArray &message);
     const QVector<quint16> &potContents() const { return m_Pot; }
+    /// The filled equipment slots and their objects.
+    const QMap<quint8, quint16> &equipment() const { return m_Equipment; }
 
 private:
     /// What a window shows: the pot, or the objects on a field.
@@ -42,18 +50,27 @@ private:
         bool m_HasParent = false;
         QVector<quint16> m_Shown; ///< as the client was last told
     };
-    /// Where an object of a client message lies: in the pot, or on a field at this index of
-    /// the field's objects.
+    /// Where an object of a client message lies or goes: in an equipment slot, in the pot, or
+    /// on a field at this index of the field's objects.
     struct TPlace
     {
+        quint8 m_Slot = 0; ///< 0: no equipment slot
         bool m_InPot = false;
         shared::TCoordinate m_Field;
         int m_Index = 0;
         bool m_FromWindow = false;
+        bool operator==(const TPlace &other) const
+        {
+            return m_Slot == other.m_Slot && m_InPot == other.m_InPot && m_Field == other.m_Field;
+        }
     };
 
     void use(TLocalWorldMessageReader &reader);
     void move(TLocalWorldMessageReader &reader);
+    /// Where a moved object goes; refused with the reason told to the player.
+    std::optional<TPlace> destination(const shared::TCoordinate &target);
+    void take(const TPlace &from);
+    void put(const TPlace &to, quint16 typeId);
     void browse(const shared::TCoordinate &field);
     void close(quint8 id);
     void up(quint8 id);
@@ -74,6 +91,7 @@ private:
     TFieldChanged m_FieldChanged;
     QVector<quint16> m_Pot = startingPotContents();
     QMap<quint8, TWindow> m_Windows;
+    QMap<quint8, quint16> m_Equipment;
 };
 
 } // namespace velmo::tools

@@ -68,8 +68,10 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     });
     world.gameServer().setDelays(delay, delay);
-    if (parser.isSet(sessionOption)) {
-        world.keepSessionKeyIn(parser.value(sessionOption));
+    QString error;
+    if (parser.isSet(sessionOption) && !world.keepSessionKeyIn(parser.value(sessionOption), error)) {
+        std::fprintf(stderr, "cannot keep the session key: %s\n", qPrintable(error));
+        return 1;
     }
 
     if (parser.isSet(configOption)) {
