@@ -24,7 +24,8 @@ function(velmo_add_module target)
     endif()
 endfunction()
 
-# velmo_add_test(<target> [DEPENDS <targets...>] [GUI] [NO_UNITY] [RECURSE] [UNITY_EXCLUDE <files...>])
+# velmo_add_test(<target> [DEPENDS <targets...>] [GUI] [NO_UNITY] [RECURSE] [UNITY_EXCLUDE <files...>]
+#                [TIMEOUT <seconds>])
 # Builds every *.cpp of the current folder (and of its subfolders with RECURSE, whose tests then
 # include the folder's shared fixtures by their bare names) into one GoogleTest program. GUI tests need a
 # display: each test process gets a virtual X server of its own (velmo_run_on_own_display); they
@@ -33,8 +34,12 @@ endfunction()
 # unit: test files spend most of their compile time on the same GoogleTest, Qt and standard
 # templates, which a batch instantiates once. Files whose file-local names clash with another
 # file's are listed after UNITY_EXCLUDE and compiled alone; NO_UNITY compiles every file alone.
+# TIMEOUT (120 s) is what CTest gives each test of the program before it counts it as hung.
 function(velmo_add_test target)
-    cmake_parse_arguments(ARG "GUI;NO_UNITY;RECURSE" "" "DEPENDS;UNITY_EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;NO_UNITY;RECURSE" "TIMEOUT" "DEPENDS;UNITY_EXCLUDE" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
     if(ARG_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     else()
@@ -60,7 +65,7 @@ function(velmo_add_test target)
     gtest_discover_tests(${target}
         DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES
-        PROPERTIES LABELS "${labels}" TIMEOUT 120 ENVIRONMENT "${environment}"
+        PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}"
         DISCOVERY_MODE PRE_TEST)
 endfunction()
 

@@ -68,6 +68,12 @@ protected:
         m_Log << "--";
     }
     QStringList takeLog() { return std::exchange(m_Log, {}); }
+    /// Runs the event loop until the log holds the line: the queue hands its files over one a
+    /// turn, and a loaded machine takes its time over the turns.
+    bool waitForLine(const QString &line)
+    {
+        return velmo::testsupport::waitUntil([&] { return m_Log.contains(line); });
+    }
 
     velmo::testsupport::TTempBaseLayout m_Layout;
     TAssetManager m_Manager{std::make_shared<velmo::assets::TAssetFileSystemHelper>(
@@ -125,7 +131,8 @@ TEST_F(TAssetManagerTest, missingFileShouldBeReportedAndSkippedWithoutCompletion
     writeFiles({"appearances.dat", "client.bin"});
     velmo::testsupport::TLogCapture log;
     m_Manager.start();
-    velmo::testsupport::processEventsFor(50);
+    // The last file: completion would have come before it.
+    ASSERT_TRUE(waitForLine("data client.bin cli")) << "the file after the missing one is not handed over";
     const QStringList events = takeLog();
     const QStringList errors = events.filter("error");
     ASSERT_EQ(errors.size(), 1);
@@ -143,7 +150,9 @@ TEST_F(TAssetManagerTest, fileListedTwiceShouldStillComplete)
     writeFiles({"a.bin", "b.bin"});
     m_Manager.start();
     EXPECT_EQ(takeLog().last(), "progress 0/2");
-    velmo::testsupport::processEventsFor(50);
+    // Completion comes before the last hand-over.
+    ASSERT_TRUE(velmo::testsupport::waitUntil([&] { return m_Log.filter("data").size() >= 3; }))
+        << "the queue does not reach its last file";
     const QStringList events = takeLog();
     EXPECT_EQ(events.filter("data").size(), 3);
     EXPECT_EQ(events.filter("complete").size(), 1);
@@ -157,8 +166,8 @@ TEST_F(TAssetManagerTest, catalogStoredOnlyCompressedShouldBeRead)
     writeAsset("catalog-content.json.lzma", QByteArray("\x70\x00", 2) + char(catalog.size()) + char(catalog.size()) + catalog);
     writeFiles({"a.bin"});
     m_Manager.start();
-    velmo::testsupport::processEventsFor(50);
-    EXPECT_EQ(m_Manager.getState(), TAssetManager::COMPLETE);
+    EXPECT_TRUE(velmo::testsupport::waitUntil([&] { return m_Manager.getState() == TAssetManager::COMPLETE; }))
+        << "no completion";
 }
 
 struct TSheetCodecCase
@@ -235,7 +244,8 @@ TEST_P(TAssetManagerCatalogFailureTest, unusableCatalogShouldBeReportedOnceAndLe
     }
     writeFiles({"a.bin"});
     EXPECT_NO_THROW(m_Manager.start());
-    velmo::testsupport::processEventsFor(20);
+    ASSERT_TRUE(velmo::testsupport::waitUntil([&] { return m_Log.size() >= 2; })) << "no error";
+    velmo::testsupport::processEventsFor(20); // nothing may follow
     const QStringList events = takeLog();
     ASSERT_EQ(events.size(), 2) << events.join('\n').toStdString();
     EXPECT_EQ(events[0], "progress 0/1");
@@ -273,7 +283,7 @@ TEST_F(TAssetManagerTest, receiverThatThrowsShouldBeReportedForItsFileAndTheQueu
         }
     });
     m_Manager.start();
-    velmo::testsupport::processEventsFor(50);
+    ASSERT_TRUE(waitForLine("data client.bin cli")) << "the queue does not reach its last file";
     const QStringList events = takeLog();
     EXPECT_TRUE(events.contains("error Failed to access 'appearances.dat': appearance invariant broken"));
     EXPECT_TRUE(events.contains("complete")) << "the file was counted before it was handed over";
@@ -286,7 +296,7 @@ TEST_F(TAssetManagerTest, fileNameReachingOutOfTheAssetFolderShouldNotBeRead)
     writeAsset("catalog-content.json", R"([{"type": "client", "file": "../secret.txt"}, {"type": "client", "file": "a.bin"}])");
     writeFiles({"a.bin"});
     m_Manager.start();
-    velmo::testsupport::processEventsFor(50);
+    ASSERT_TRUE(waitForLine("data a.bin a.b")) << "the queue does not reach its last file";
     const QStringList events = takeLog();
     EXPECT_EQ(events.filter("error Failed to access '../secret.txt'").size(), 1);
     EXPECT_EQ(events.filter("secret").filter("data").size(), 0);

@@ -44,13 +44,16 @@ TEST_F(TGameClientBenchmarkTest, aReplayShouldShowItsFrameRateAndWhatTheMapDrew)
     m_pClient->setCurrentGameSession(pSession);
     pSession->connectSession();
 
-    // The entry after the one that was under way when the replay began covers it whole.
+    // An entry after the one that was under way when the replay began covers it whole. On a
+    // starved machine such a period may pass without a frame drawn, which the entry reports as
+    // none: the test takes the first entry of a period in which the window drew.
     const auto report = m_pClient->getPerformanceReport();
     QSignalSpy entries(report.get(), &shared::TPerformanceReport::performanceReportEntryAdded);
     QSignalSpy swaps(&window(), &QQuickWindow::frameSwapped);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return entries.count() >= 2; }, 10000));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return entries.count() >= 2 && report->getLastEntry().m_FrameRateAverage > 0.0; }, 60000))
+        << "no report period with frames drawn came";
     const shared::TPerformanceReportEntry entry = report->getLastEntry();
-    EXPECT_GT(entry.m_FrameRateAverage, 0.0);
     EXPECT_GE(entry.m_FrameRateMaximum, entry.m_FrameRateAverage);
     EXPECT_GT(entry.m_CounterMinimum, 0u) << "every paint of the map drew sprites";
     EXPECT_GE(entry.m_CounterMaximum, entry.m_CounterAverage);

@@ -37,27 +37,32 @@ TEST(TProtocolMessageQueueTimingTest, nullConfigurationShouldMeanNoLag)
     EXPECT_EQ(recorder.m_Names, QStringList({Received, "receivedPingMessage", "clientMessageReadyToProcess"}));
 }
 
+// The later messages come well inside the lag, and a timer they restarted would fire a lag after
+// the last of them: both moments are measured, so a slow machine stretches the test, not its
+// verdict.
 TEST(TProtocolMessageQueueTimingTest, lagShouldCountFromTheFirstMessageOfABatch)
 {
-    auto queue = makeQueue(300, 0);
+    constexpr qint64 LagMs = 4000;
+    auto queue = makeQueue(LagMs, 0);
     TQueueSignalRecorder recorder(*queue);
     QElapsedTimer clock;
     clock.start();
     queue->enqueueGameserverMessage(serverMessageWith({"GameserverMessagePing"}));
-    processEventsFor(100);
+    processEventsFor(LagMs / 5);
     queue->enqueueGameserverMessage(serverMessageWith({"GameserverMessageLoginError"}));
-    processEventsFor(100);
+    processEventsFor(LagMs / 5);
     queue->enqueueGameserverMessage(serverMessageWith({"GameserverMessagePingBack"}));
+    const qint64 lastEnqueuedAfter = clock.elapsed();
+    ASSERT_LT(lastEnqueuedAfter, LagMs) << "the test itself came too late";
     EXPECT_TRUE(recorder.m_Names.isEmpty());
 
-    ASSERT_TRUE(waitUntil([&] { return !recorder.m_Names.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !recorder.m_Names.isEmpty(); }, 3 * LagMs));
     const qint64 deliveredAfter = clock.elapsed();
     // All three in the one run, in enqueue order.
     EXPECT_EQ(recorder.m_Names, QStringList({Received, "receivedPingMessage", Received, "receivedLoginErrorMessage",
                                              Received, "receivedPingBackMessage"}));
-    EXPECT_GE(deliveredAfter, 298);
-    // A timer restarted by the later messages would not fire before 500 ms.
-    EXPECT_LT(deliveredAfter, 450);
+    EXPECT_GE(deliveredAfter, LagMs - 2);
+    EXPECT_LT(deliveredAfter, lastEnqueuedAfter + LagMs) << "the later messages restarted the lag";
 }
 
 TEST(TProtocolMessageQueueTimingTest, clientMessageEnqueuedDuringTheLagShouldGoWithTheRunningTimer)

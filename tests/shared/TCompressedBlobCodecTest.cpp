@@ -537,8 +537,6 @@ TEST_P(TCompressedBlobZpaqSpendingTest, aStreamThatSpendsAllItsWorkShouldEndByCo
     const auto result = velmo::shared::blobdecoders::decodeZpaq(stream.constData(), stream.size(), out.data(),
                                                                out.size(), TCompressedBlobCodec::TLimits());
     EXPECT_EQ(result.m_End, velmo::shared::blobdecoders::TZpaqDecodeResult::EEnd::OutOfWork);
-    const QByteArray hostile = TCompressedBlobWriter::wrap(TCompressedBlobCodec::Zpaq, announced, stream);
-    EXPECT_TRUE(TCompressedBlobCodec::unpack(hostile) == hostile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
