@@ -19,9 +19,10 @@ namespace velmo::tools {
 /// login web service with one account of two characters (one flagged for the tutorial) and a
 /// game server that lets either walk about a map (the flagged one once its recorded tutorial has
 /// ended) with creatures, torches, a speaking neighbour who answers private messages, an NPC
-/// that answers, channels, a clay pot to open, a VIP list, a store to look around in and pings.
-/// It answers turns and looks. It speaks the real framing with XTEA and the test RSA key, one
-/// client at a time.
+/// that answers, channels, a clay pot to open whose objects the player can carry, a VIP list, a
+/// store to look around in and pings. It answers turns and looks. It speaks the real framing with
+/// XTEA and the test RSA key, one client at a time; a client that goes without logging out ends
+/// the game.
 class TLocalWorld : public QObject
 {
     Q_OBJECT
