@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "input/actions/TMovementIntentTargetCoordinate.h"
 #include "creatures/TCreatureStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "support/TDrawnWay.h"
 #include "support/TTestGameServer.h"
 #include "velmoprotobuf/server-messages.pb.h"
 #include "worldmap/TWorldMapField.h"
@@ -282,19 +282,7 @@ TEST_F(TWalkingLiveSessionTest, aSecondClickDuringAWalkShouldWalkThereAndLeaveKe
     clickAndWalkStraightTo({100, 102, 7});
 }
 
-/// A line between client and world: each message is this late in each direction, or the world's
-/// answers stall once for a while from the moment the player changes their mind.
-struct TLine
-{
-    const char *m_Name;
-    int m_DelayEachWay;
-    int m_Stall;
-};
-
-void PrintTo(const TLine &Line, std::ostream *pStream)
-{
-    *pStream << Line.m_Name;
-}
+using testsupport::TLine;
 
 /// Walking in the local world over a line. Every walk here leads east and north, so the
 /// character drawn must never move west or south; it must end where the player asked, whenever
@@ -302,9 +290,6 @@ void PrintTo(const TLine &Line, std::ostream *pStream)
 class TWalkingOverALineLiveSessionTest : public TWalkingLiveSessionTest, public ::testing::WithParamInterface<TLine>
 {
 protected:
-    /// Sub-fields that the truncation of the drawn offsets may wobble by.
-    static constexpr qint32 Wobble = 2;
-
     void SetUp() override
     {
         m_World.gameServer().setDelays(GetParam().m_DelayEachWay, GetParam().m_DelayEachWay);
@@ -354,29 +339,12 @@ protected:
                              << serverPosition().getY() << ", drawn on " << player()->getPosition().getX() << ","
                              << player()->getPosition().getY();
         EXPECT_EQ(shownAt(), Field);
-        EXPECT_EQ(m_BackMoves, std::vector<std::string>{}) << "the character drawn went back";
+        EXPECT_EQ(m_DrawnWay.backMoves(), std::vector<std::string>{}) << "the character drawn went back";
     }
-    void watchDrawnPosition()
-    {
-        const worldmap::TWorldMapSubfieldCoordinate drawn = player()->getSubfieldPosition();
-        if (!m_FurthestDrawn) {
-            m_FurthestDrawn = drawn;
-            return;
-        }
-        if (drawn.getX() < m_FurthestDrawn->getX() - Wobble || drawn.getY() > m_FurthestDrawn->getY() + Wobble) {
-            if (m_BackMoves.size() < 5) {
-                m_BackMoves.push_back("from " + std::to_string(m_FurthestDrawn->getX()) + ","
-                                      + std::to_string(m_FurthestDrawn->getY()) + " to " + std::to_string(drawn.getX())
-                                      + "," + std::to_string(drawn.getY()));
-            }
-        }
-        m_FurthestDrawn = worldmap::TWorldMapSubfieldCoordinate(std::max(drawn.getX(), m_FurthestDrawn->getX()),
-                                                                std::min(drawn.getY(), m_FurthestDrawn->getY()),
-                                                                drawn.getZ());
-    }
+    void watchDrawnPosition() { m_DrawnWay.sample(player()->getSubfieldPosition()); }
 
-    std::optional<worldmap::TWorldMapSubfieldCoordinate> m_FurthestDrawn;
-    std::vector<std::string> m_BackMoves;
+    /// East and north.
+    testsupport::TDrawnWay m_DrawnWay{1, -1};
 };
 
 TEST_P(TWalkingOverALineLiveSessionTest, aSecondClickShouldWalkOnceToTheSecondField)

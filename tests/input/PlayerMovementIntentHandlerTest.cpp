@@ -31,6 +31,7 @@
 #include "input/TPlayerMovementGameActionHandler.h"
 #include "input/TPlayerMovementIntentHandler.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "support/TDrawnWay.h"
 #include "support/TManualClock.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -570,19 +571,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TStopAnswer{"silentLate", false, 50, 30, true}, TStopAnswer{"snapBackLate", true, 50, 30, true}),
     [](const ::testing::TestParamInfo<TStopAnswer> &Info) { return std::string(Info.param.m_Name); });
 
-/// A line between client and server: each message is this late in each direction, or the
-/// server's answers stall once for a while from the moment the player changes their mind.
-struct TLine
-{
-    const char *m_Name;
-    qint64 m_DelayEachWay;
-    qint64 m_Stall;
-};
-
-void PrintTo(const TLine &Line, std::ostream *pStream)
-{
-    *pStream << Line.m_Name;
-}
+using testsupport::TLine;
 
 /// Walks in a world whose steps take 300 ms, as the client reckons them and as the server walks
 /// them; the server answers a stop that cuts a path with a snap back. Every walk here leads
@@ -592,8 +581,6 @@ class TWalkOverALineTest : public TPlayerMovementIntentHandlerTest, public ::tes
 {
 protected:
     static constexpr qint64 StepMs = 300;
-    /// Sub-fields that the truncation of the drawn offsets may wobble by.
-    static constexpr qint32 Wobble = 2;
 
     TWalkOverALineTest()
     {
@@ -663,32 +650,14 @@ protected:
                              << m_ServerPosition.getY();
         EXPECT_EQ(standingField(), Field);
         EXPECT_EQ(shownAt(), Field);
-        EXPECT_EQ(m_BackMoves, std::vector<std::string>{}) << "the character drawn went back";
+        EXPECT_EQ(m_DrawnWay.backMoves(), std::vector<std::string>{}) << "the character drawn went back";
         EXPECT_TRUE(timesOf(CancelSent).empty());
         EXPECT_EQ(std::count(m_Published.begin(), m_Published.end(), GameActionTypeStopAttacking), 0);
         EXPECT_EQ(m_pCreatures->getAttackTargetId(), 7u);
     }
-    void watchDrawnPosition()
-    {
-        const worldmap::TWorldMapSubfieldCoordinate drawn = m_pPlayer->getSubfieldPosition();
-        if (!m_FurthestDrawn) {
-            m_FurthestDrawn = drawn;
-            return;
-        }
-        if (drawn.getX() < m_FurthestDrawn->getX() - Wobble || drawn.getY() < m_FurthestDrawn->getY() - Wobble) {
-            if (m_BackMoves.size() < 5) {
-                m_BackMoves.push_back("at " + std::to_string(now()) + " ms from " + std::to_string(m_FurthestDrawn->getX())
-                                      + "," + std::to_string(m_FurthestDrawn->getY()) + " to "
-                                      + std::to_string(drawn.getX()) + "," + std::to_string(drawn.getY()));
-            }
-        }
-        m_FurthestDrawn = worldmap::TWorldMapSubfieldCoordinate(std::max(drawn.getX(), m_FurthestDrawn->getX()),
-                                                                std::max(drawn.getY(), m_FurthestDrawn->getY()),
-                                                                drawn.getZ());
-    }
+    void watchDrawnPosition() { m_DrawnWay.sample(m_pPlayer->getSubfieldPosition(), "at " + std::to_string(now()) + " ms"); }
 
-    std::optional<worldmap::TWorldMapSubfieldCoordinate> m_FurthestDrawn;
-    std::vector<std::string> m_BackMoves;
+    testsupport::TDrawnWay m_DrawnWay{1, 1};
 };
 
 TEST_P(TWalkOverALineTest, aSecondClickShouldWalkOnceToTheSecondField)
