@@ -2,9 +2,7 @@
 // codec, the next three the unpacked length the header claims (up to 16 MiB, so that lengths
 // near the real ones are tried often), the rest is the payload. The same bytes are also given
 // to the decoder as they are, header and all. A blob that does not decode must come back as
-// the input; nothing may crash, read out of bounds or run into undefined behaviour. The bytes as
-// they are decode on the calling thread; the built blob as the client's sprite sheets do, with a
-// cancellation (never cancelled here), on a thread of its own.
+// the input; nothing may crash, read out of bounds or run into undefined behaviour.
 //
 // The decoder runs within smaller limits than the client's: under the sanitizers a ZPAQ
 // stream that spends the client's whole work allowance, or sets up a model of the client's
@@ -16,12 +14,10 @@
 // point where a stream is cut off comes sooner.
 #include <cstdint>
 #include <QByteArray>
-#include "shared/TCancellation.h"
 #include "shared/TCompressedBlobCodec.h"
 
 namespace {
 
-using velmo::shared::TCancellation;
 using velmo::shared::TCompressedBlobCodec;
 
 TCompressedBlobCodec::TLimits fuzzLimits()
@@ -62,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray blob = QByteArray(1, static_cast<char>(TCompressedBlobCodec::Marker)) +
                             QByteArray(1, static_cast<char>(codec)) + varint(unpackedLength) +
                             varint(static_cast<quint32>(payload.size())) + payload;
-    static const TCancellation cancellation;
-    const QByteArray result = TCompressedBlobCodec::unpack(blob, limits, &cancellation);
+    const QByteArray result = TCompressedBlobCodec::unpack(blob, limits);
     if (result != blob && static_cast<quint32>(result.size()) > unpackedLength) {
         __builtin_trap(); // the decoder wrote past the length the header announced
     }
