@@ -88,7 +88,7 @@ VelmoDialog {
                     VelmoButton {
                         objectName: "websiteButton"
                         Layout.preferredWidth: VelmoStyle.buttonWidthWide
-                        text: "velmo-online.example"
+                        text: "velmo.example"
                         onClicked: {
                             if (aboutDialog.isSet(aboutDialog.controller)) {
                                 aboutDialog.controller.requestOpenWebsite()

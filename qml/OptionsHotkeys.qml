@@ -239,14 +239,32 @@ ColumnLayout {
                     currentRow = Math.max(0, currentRow - 1)
                 }
             }
+            // The column header lies over the top of the list, and the list brings its current
+            // row into sight without counting the header: a row chosen with the keys is moved out
+            // from under it.
+            function revealCurrentRow() {
+                var list = __listView
+                var row = list.currentItem
+                if (row === null || list.headerItem === null) {
+                    return
+                }
+                var headerHeight = list.headerItem.height
+                if (row.y < list.contentY + headerHeight) {
+                    list.contentY = row.y - headerHeight
+                } else if (row.y + row.height > list.contentY + list.height) {
+                    list.contentY = row.y + row.height - list.height
+                }
+            }
 
             Keys.onUpPressed: {
                 decrementCurrentRow()
+                revealCurrentRow()
                 event.accepted = true
                 focus = true
             }
             Keys.onDownPressed: {
                 incrementCurrentRow()
+                revealCurrentRow()
                 event.accepted = true
                 focus = true
             }
@@ -264,6 +282,7 @@ ColumnLayout {
                     event.accepted = false
                     return
                 }
+                revealCurrentRow()
                 event.accepted = true
                 focus = true
             }

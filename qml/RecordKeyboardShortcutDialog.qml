@@ -69,7 +69,7 @@ VelmoDialog {
             objectName: "instructionText"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             // The description may hold a chat text a player wrote.
             textFormat: Text.PlainText
             text: qsTrId("edit_hotkey_text").arg(recordKeyboardShortcutDialog.actionDescription)

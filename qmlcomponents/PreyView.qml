@@ -37,9 +37,10 @@ Item {
 
     // The mouse is on a hover area that is enabled: its panel is shown. A MouseArea's "enabled"
     // is its own flag, not the item's effective one, and a hidden area keeps reporting the mouse
-    // it had inside, so the shown state is what tells.
+    // it had inside, so the shown state is what tells. An area that appeared under a still
+    // pointer is not pointed at until the pointer moves (VelmoHoverArea).
     function pointedAt(hoverArea) {
-        return hoverArea.visible && hoverArea.containsMouse
+        return hoverArea.visible && hoverArea.pointerInside
     }
     function onRerollPreyBonusClicked() {
         if (hasModel) {
@@ -219,7 +220,7 @@ Item {
                         }
                     }
                 }
-                MouseArea {
+                VelmoHoverArea {
                     id: currentPreyViewHoverArea
                     anchors.fill: parent
                     z: -1
@@ -265,8 +266,12 @@ Item {
 
                             Repeater {
                                 model: preyView.hasModel ? preyView.preyViewModel.listRerollData : null
-                                // Every new list, and the emptied one before it, starts without a choice.
-                                onModelChanged: preyMonsterGridSelection.currentIndex = -1
+                                // Every new list, and the emptied one before it, starts without a choice;
+                                // an entry deleted under the pointer hears no leave.
+                                onModelChanged: {
+                                    preyMonsterGridSelection.currentIndex = -1
+                                    preyMonsterGridSelection.delegateHovered = false
+                                }
 
                                 Rectangle {
                                     objectName: "preyMonsterGridEntry"
@@ -304,7 +309,7 @@ Item {
                                 }
                             }
                         }
-                        MouseArea {
+                        VelmoHoverArea {
                             id: preyMonsterGridSelectionHoverArea
                             objectName: "preyMonsterGridSelectionHoverArea"
                             anchors.fill: parent
@@ -338,7 +343,7 @@ Item {
                                     enabled: preyView.listRerollButtonEnabled
                                     onClicked: preyView.onListRerollClicked()
                                 }
-                                MouseArea {
+                                VelmoHoverArea {
                                     id: listRerollButtonSelectionHoverArea
                                     objectName: "listRerollButtonSelectionHoverArea"
                                     anchors.fill: listRerollButtonSelection
@@ -369,7 +374,7 @@ Item {
                                         text: preyView.timeToFreeListReroll
                                     }
                                     // Presses go through to the button beneath the bar.
-                                    MouseArea {
+                                    VelmoHoverArea {
                                         id: freeListRerollProgressSelectionHoverArea
                                         objectName: "freeListRerollProgressSelectionHoverArea"
                                         anchors.fill: parent
@@ -403,7 +408,7 @@ Item {
                                 enabled: preyMonsterGridSelection.currentIndex !== -1
                                 onClicked: preyView.onListSelectionConfirmClicked()
                             }
-                            MouseArea {
+                            VelmoHoverArea {
                                 id: confirmSelectionHoverArea
                                 objectName: "confirmSelectionHoverArea"
                                 anchors.fill: confirmSelection
@@ -451,7 +456,7 @@ Item {
                                 enabled: preyView.listRerollButtonEnabled
                                 onClicked: preyView.onListRerollClicked()
                             }
-                            MouseArea {
+                            VelmoHoverArea {
                                 id: listRerollButtonHoverArea
                                 objectName: "listRerollButtonHoverArea"
                                 anchors.fill: listRerollButton
@@ -482,7 +487,7 @@ Item {
                                     text: preyView.hasModel ? preyView.preyViewModel.timeToFreeListReroll : ""
                                 }
                                 // Presses go through to the button beneath the bar.
-                                MouseArea {
+                                VelmoHoverArea {
                                     id: freeListRerollProgressHoverArea
                                     objectName: "freeListRerollProgressHoverArea"
                                     anchors.fill: parent
@@ -519,7 +524,7 @@ Item {
                                 enabled: preyView.isActive && !preyView.bonusRerollTooExpensive
                                 onClicked: preyView.onRerollPreyBonusClicked()
                             }
-                            MouseArea {
+                            VelmoHoverArea {
                                 id: bonusRerollButtonHoverArea
                                 objectName: "bonusRerollButtonHoverArea"
                                 anchors.fill: parent

@@ -4913,7 +4913,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="store_offer_sale_short">
         <source>store_offer_sale_short</source>
-        <translation>%1% off (%2)</translation>
+        <translation>, %1% off, %2</translation>
     </message>
     <message id="store_offer_sale_timed_day">
         <source>store_offer_sale_timed_day</source>

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QtGlobal>
 #include "client/TGameApplication.h"
+#include "shared/Logging.h"
 
 int main(int argc, char **argv)
 {
@@ -16,9 +17,12 @@ int main(int argc, char **argv)
         }
         return application.exec();
     } catch (const std::exception &error) {
-        // Also on standard error: before the log is set up, or for someone starting the client
-        // from a terminal, this is the only trace.
-        qCritical() << "Start-up failed:" << error.what();
+        // Once on standard error, for someone starting the client from a terminal: before the
+        // log is set up Qt's own handler writes there, so the message goes to the log only once
+        // the log takes Qt's messages.
+        if (velmo::shared::isLoggingConfigured()) {
+            qCritical() << "Start-up failed:" << error.what();
+        }
         std::fprintf(stderr, "Start-up failed: %s\n", error.what());
         return 1;
     }

@@ -406,8 +406,12 @@ void TClientOptions::saveToJsonFile()
         }
         m_pFileSystemHelper->writeClientOptions(document);
     } catch (const std::exception &error) {
-        const QString reason = QString::fromLocal8Bit(error.what());
+        QString reason = QString::fromLocal8Bit(error.what());
         qWarning().noquote() << "Could not save the client options:" << reason;
+        // The player reads it as the end of a sentence.
+        if (!reason.endsWith(QLatin1Char('.'))) {
+            reason += QLatin1Char('.');
+        }
         // The save at start-up runs before the translations are loaded.
         Q_EMIT failedToSaveClientOptions(shared::fillOrAppend(qtTrId("options_write_error"), reason));
     }

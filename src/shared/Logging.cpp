@@ -72,4 +72,9 @@ void configureLogging(const QString &logFilePath)
     qInstallMessageHandler(qtMessageHandler);
 }
 
+bool isLoggingConfigured()
+{
+    return s_CurrentQtMessageHandler != nullptr;
+}
+
 } // namespace velmo::shared

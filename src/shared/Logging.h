@@ -7,5 +7,7 @@ namespace velmo::shared {
 /// standard output are coloured by level only when it is a terminal. Raises
 /// std::runtime_error when called a second time.
 void configureLogging(const QString &logFilePath);
+/// True once configureLogging has run: Qt's messages go to the log, no longer to standard error.
+bool isLoggingConfigured();
 
 } // namespace velmo::shared

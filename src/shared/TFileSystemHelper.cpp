@@ -19,6 +19,10 @@ const QString s_CompressedSuffix = QStringLiteral(".lzma");
 
 [[noreturn]] void raiseIoError(const QString &fileName, const QString &reason)
 {
+    // Some of Qt's reasons name the file themselves ("Existing file ... is not writable").
+    if (reason.contains(fileName)) {
+        throw std::runtime_error(reason.toStdString());
+    }
     throw std::runtime_error(("I/O error on file " + fileName + ": " + reason).toStdString());
 }
 

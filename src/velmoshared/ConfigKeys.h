@@ -66,6 +66,6 @@ inline const QString MaxChatInputHistoryLength = QStringLiteral("maxChatInputHis
 
 inline const QString DefaultRenderLoopType = QStringLiteral("basic");
 /// Root of the game's public web site: the default of the web-page keys.
-inline const QUrl DefaultWebsiteRoot = QUrl(QStringLiteral("http://www.velmo-online.example/"));
+inline const QUrl DefaultWebsiteRoot = QUrl(QStringLiteral("http://www.velmo.example/"));
 
 } // namespace velmo::shared::configkeys

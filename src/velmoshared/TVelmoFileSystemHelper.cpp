@@ -13,6 +13,7 @@
 #include "shared/TCoordinate.h"
 #include "shared/TFileSystemHelper.h"
 #include "velmoshared/ClientFileNames.h"
+#include "velmoshared/LicenceText.h"
 
 namespace velmo::shared {
 namespace {
@@ -277,7 +278,7 @@ QString TVelmoFileSystemHelper::readThirdPartyLicences()
 {
     QStringList texts;
     m_pFileSystemHelper->forEachFile(getThirdPartyLicencesDirectory().path(), [&](const TLocalFileInfo &info) {
-        texts.append(QString::fromUtf8(m_pFileSystemHelper->readFileIfReadable(info.getPath())));
+        texts.append(unwrapLicenceText(QString::fromUtf8(m_pFileSystemHelper->readFileIfReadable(info.getPath()))));
     });
     return texts.join(QStringLiteral("\n\n"));
 }

@@ -223,27 +223,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TClientOptionsLoadTest, failedSaveShouldBeSignalledAndNotEscape)
 {
-    // A file where the conf folder belongs: the options cannot be written.
-    m_Layout.writeFile(QStringLiteral("conf"), "not a folder");
-    TClientOptions options(helper());
-    QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
-    const QString reason = "Failed to create folder " + QDir::toNativeSeparators(m_Layout.path(QStringLiteral("conf")));
+    // Two faults of the disk: a file where the conf folder belongs, a folder where the options
+    // file belongs. The message names the place once and ends as a sentence does.
+    const struct
+    {
+        const char *m_Label;
+        std::function<void(TTempBaseLayout &)> m_Break;
+        QString m_Place; ///< Within the base folder.
+    } cases[] = {
+        {"conf is a file", [](TTempBaseLayout &layout) { layout.writeFile(QStringLiteral("conf"), "not a folder"); },
+         QStringLiteral("conf")},
+        {"the options file is a folder", [](TTempBaseLayout &layout) { QDir().mkpath(layout.path(s_OptionsFile)); },
+         s_OptionsFile},
+    };
     // At start-up the options are saved before any translation is loaded, later with the texts.
     QTranslator english;
     ASSERT_TRUE(english.load(velmo::testsupport::TIdTextsTranslation::englishTranslationFile()));
-    for (const bool translated : {false, true}) {
-        SCOPED_TRACE(translated ? "translated" : "before the translation");
-        if (translated) {
-            QCoreApplication::installTranslator(&english);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.m_Label);
+        TTempBaseLayout layout;
+        c.m_Break(layout);
+        TClientOptions options(std::make_shared<TVelmoFileSystemHelper>(layout.baseDirectory(),
+                                                                         std::make_shared<TFileSystemHelper>()));
+        QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+        const QString place = QDir::toNativeSeparators(layout.path(c.m_Place));
+        for (const bool translated : {false, true}) {
+            SCOPED_TRACE(translated ? "translated" : "before the translation");
+            if (translated) {
+                QCoreApplication::installTranslator(&english);
+            }
+            const velmo::testsupport::TLogCapture log;
+            options.saveToJsonFile();
+            ASSERT_EQ(failed.count(), 1);
+            const QString message = failed.takeFirst().front().toString();
+            const std::string shown = message.toStdString();
+            EXPECT_TRUE(message.startsWith(translated ? "The options could not be saved: " : "options_write_error: "))
+                << shown;
+            EXPECT_EQ(message.count(place), 1) << shown;
+            EXPECT_TRUE(message.endsWith(QLatin1Char('.')) && !message.endsWith(QLatin1String(".."))) << shown;
+            EXPECT_EQ(log.warnings().filter("QString::arg"), QStringList());
         }
-        const velmo::testsupport::TLogCapture log;
-        options.saveToJsonFile();
-        ASSERT_EQ(failed.count(), 1);
-        EXPECT_EQ(failed.takeFirst().front().toString(),
-                  translated ? "The options could not be saved: " + reason : "options_write_error: " + reason);
-        EXPECT_EQ(log.warnings().filter("QString::arg"), QStringList());
+        QCoreApplication::removeTranslator(&english);
     }
-    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(TClientOptionsLoadTest, firstSaveShouldCreateTheConfFolder)

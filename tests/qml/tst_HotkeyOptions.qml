@@ -308,6 +308,43 @@ TestCase {
         compare(page.controller.calls, ["onOkClicked()"])
     }
 
+    // The column header lies over the top of the list: a row the keys bring into view must come
+    // out below it, not under it.
+    function test_aRowChosenWithTheKeysShowsBelowTheHeader_data() {
+        return [ { tag: "page up", key: Qt.Key_PageUp, beyondTop: 0 },
+                 { tag: "up past the top row", key: Qt.Key_Up, beyondTop: 1 } ]
+    }
+    function test_aRowChosenWithTheKeysShowsBelowTheHeader(data) {
+        var page = openPage(chatRows(60))
+        var hotkeyTable = table(page)
+        hotkeyTable.forceActiveFocus()
+        for (var i = 0; i < 6; ++i) {
+            keyClick(Qt.Key_PageDown)
+        }
+        compare(hotkeyTable.currentRow, 59)
+        var presses = 1
+        if (data.beyondTop > 0) {
+            PlayerInput.rowItem(testCase, hotkeyTable, 59)
+            presses = 59 - rowShownAt(hotkeyTable, "top") + data.beyondTop
+        }
+        for (var j = 0; j < presses; ++j) {
+            keyClick(data.key)
+        }
+        var current = hotkeyTable.currentRow
+        verify(current < 59)
+        var header = hotkeyTable.__listView.headerItem
+        var headerBottom = header.mapToItem(hotkeyTable, 0, header.height).y
+        var flickable = hotkeyTable.flickableItem
+        var listBottom = flickable.mapToItem(hotkeyTable, 0, flickable.height).y
+        var rowItem = PlayerInput.rowItem(testCase, hotkeyTable, current)
+        tryVerify(function() { return rowItem.mapToItem(hotkeyTable, 0, 0).y >= headerBottom }, 5000,
+                  "row " + current + " at " + rowItem.mapToItem(hotkeyTable, 0, 0).y + ", under the header down to "
+                  + headerBottom)
+        verify(rowItem.mapToItem(hotkeyTable, 0, rowItem.height).y <= listBottom, "row " + current + " below the list")
+        compare(rowShownAt(hotkeyTable, "top"), current)
+        screenshot(page, "hotkeys-row-below-header-" + data.tag.replace(/ /g, "-"))
+    }
+
     function test_selectionReachesTheControllerAndClearingKeepsTheEditor() {
         var page = openPage(standardRows())
         page.controller.calls = []

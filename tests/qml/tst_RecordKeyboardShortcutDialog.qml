@@ -105,6 +105,17 @@ TestCase {
         compare(part(view, "chatModeText").text, qsTrId("edit_hotkey_chatmode").arg("Chat On"))
     }
 
+    function test_aLongUnbrokenChatTextStaysInsideTheDialog() {
+        // A chat hotkey's text as a player may write it: no space to break at.
+        var view = openDialog({ actionDescription: "Say: " + new Array(61).join("hello") })
+        var instruction = part(view, "instructionText")
+        verify(instruction.lineCount > 1, "broken into lines")
+        verify(instruction.contentWidth <= instruction.width,
+               instruction.contentWidth + " wide in a line of " + instruction.width)
+        var right = instruction.mapToItem(view, instruction.width, 0).x
+        verify(right <= view.width, "the line ends at " + right + " in a dialog " + view.width + " wide")
+    }
+
     function test_withoutAControllerNothingIsOffered() {
         var view = openDialog(null)
         compare(part(view, "chatModeText").text, qsTrId("edit_hotkey_chatmode").arg("<error>"))

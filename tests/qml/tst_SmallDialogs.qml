@@ -278,6 +278,10 @@ TestCase {
         verify(findChild(view, "versionText").text.indexOf("11.10.4445") >= 0)
         verify(findChild(view, "copyrightText").text.indexOf("2024-2026") >= 0)
         screenshot(view, "small-dialog-about")
+        // The web site's address is read off the button: all of it.
+        var address = findChild(findChild(view, "websiteButton"), "buttonLabel")
+        verify(address.text.length > 0)
+        verify(!address.truncated, "\"" + address.text + "\" cut to fit " + address.width + " pixels")
         var label = findChild(view, "licensesLabel")
         label.text = "The licences of the libraries that this client is built with"
         waitForRendering(view)

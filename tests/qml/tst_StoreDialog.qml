@@ -291,6 +291,20 @@ TestCase {
         compare(controller.calls[controller.calls.length - 1], "buyOffer(6)")
     }
 
+    function test_aSaleReadsAsWordsAfterThePrice() {
+        var view = openStore()
+        var saleText = qsTrId("store_offer_sale_short").arg(20).arg(qsTrId("store_offer_sale_timed_day").arg(1))
+        view.controller.offersOfCategory = {
+            "Mounts": [ offer(3, "Horse", 600, { saleStringShort: saleText, highlightState: TOffer.STATE_SALE }) ] }
+        view.controller.categoryList = [ { name: "Mounts", highlightState: TOffer.STATE_SALE, description: "",
+                                           imageIdentifiers: [] } ]
+        var text = cell(part(view, "offersTable"), "offerRowText", 0).text
+        verify(text.indexOf("Horse | 600 Coins") === 0, text)
+        // The price ends where a word ends: a blank or a mark comes before the sale.
+        verify(/^Horse \| 600 Coins[,;:(\s–-]+\S/.test(text), text)
+        verify(text.indexOf("20%") > 0, text)
+    }
+
     function test_detailsShowLineBreaksBundlesAndWhyAnOfferCannotBeBought() {
         var view = openFilledStore()
         var offers = part(view, "offersTable")

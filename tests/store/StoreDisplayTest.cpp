@@ -58,6 +58,8 @@ protected:
 
 TEST_F(StoreDisplayTest, anOfferShouldBeOnSaleOnlyWhenMarkedEndingAndCheaperThanItsRegularPrice)
 {
+    constexpr auto None = TQmlStoreOffer::STATE_NONE;
+    constexpr auto Sale = TQmlStoreOffer::STATE_SALE;
     const struct
     {
         const char *m_Label;
@@ -68,24 +70,28 @@ TEST_F(StoreDisplayTest, anOfferShouldBeOnSaleOnlyWhenMarkedEndingAndCheaperThan
         bool m_OnSale;
         int m_Discount;
         const char *m_Remaining;
+        TQmlStoreOffer::EQmlHighlightState m_Shown; ///< The label the offer wears.
     } cases[] = {
-        {"36 hours left", 800, 1000, StoreHighlightSale, 36 * Hour, true, 20, "day [1]"},
-        {"three days left", 800, 1000, StoreHighlightSale, 3 * Day + 5, true, 20, "days [3]"},
-        {"an hour and a bit", 1, 3, StoreHighlightSale, Hour + 5, true, 67, "hour [1]"},
-        {"five hours", 800, 1000, StoreHighlightSale, 5 * Hour, true, 20, "hours [5]"},
-        {"under an hour", 800, 1000, StoreHighlightSale, Hour - 1, true, 20, "minutes"},
-        {"ended a second ago", 800, 1000, StoreHighlightSale, -1, true, 20, ""},
-        {"without a sale end", 800, 1000, StoreHighlightSale, 0, false, 20, ""},
-        {"no regular price", 800, 0, StoreHighlightSale, 36 * Hour, false, 0, "day [1]"},
-        {"regular price equal", 800, 800, StoreHighlightSale, 36 * Hour, false, 0, "day [1]"},
-        {"marked new", 800, 1000, StoreHighlightNew, 36 * Hour, false, 20, "day [1]"},
-        {"marked timed", 800, 1000, StoreHighlightTimed, 36 * Hour, false, 20, "day [1]"},
+        {"36 hours left", 800, 1000, StoreHighlightSale, 36 * Hour, true, 20, "day [1]", Sale},
+        {"three days left", 800, 1000, StoreHighlightSale, 3 * Day + 5, true, 20, "days [3]", Sale},
+        {"an hour and a bit", 1, 3, StoreHighlightSale, Hour + 5, true, 67, "hour [1]", Sale},
+        {"five hours", 800, 1000, StoreHighlightSale, 5 * Hour, true, 20, "hours [5]", Sale},
+        {"under an hour", 800, 1000, StoreHighlightSale, Hour - 1, true, 20, "minutes", Sale},
+        {"one second left", 800, 1000, StoreHighlightSale, 1, true, 20, "minutes", Sale},
+        {"ended a second ago", 800, 1000, StoreHighlightSale, -1, false, 20, "", None},
+        {"ended a day ago", 800, 1000, StoreHighlightSale, -Day, false, 20, "", None},
+        {"without a sale end", 800, 1000, StoreHighlightSale, 0, false, 20, "", Sale},
+        {"no regular price", 800, 0, StoreHighlightSale, 36 * Hour, false, 0, "day [1]", Sale},
+        {"regular price equal", 800, 800, StoreHighlightSale, 36 * Hour, false, 0, "day [1]", Sale},
+        {"marked new", 800, 1000, StoreHighlightNew, 36 * Hour, false, 20, "day [1]", TQmlStoreOffer::STATE_NEW},
+        {"marked timed", 800, 1000, StoreHighlightTimed, 36 * Hour, false, 20, "day [1]", TQmlStoreOffer::STATE_TIMED},
     };
     for (const auto &c : cases) {
         const TQmlStoreOffer offer(saleOffer(c.m_Price, c.m_RegularPrice, c.m_Highlight, c.m_SaleEndFromNow), m_pClock);
         EXPECT_EQ(offer.isOnSale(), c.m_OnSale) << c.m_Label;
         EXPECT_EQ(offer.getDiscountPercent(), c.m_Discount) << c.m_Label;
         EXPECT_EQ(offer.getRemainingSaleTime(), QString::fromUtf8(c.m_Remaining)) << c.m_Label;
+        EXPECT_EQ(offer.getHighlightState(), c.m_Shown) << c.m_Label;
         if (c.m_OnSale) {
             EXPECT_EQ(offer.getSaleStringShort(),
                       QStringLiteral("short [%1|%2]").arg(c.m_Discount).arg(QString::fromUtf8(c.m_Remaining)))
@@ -106,8 +112,10 @@ TEST_F(StoreDisplayTest, aSaleDescriptionShouldKeepTheOffersOwnTextAndCountDownW
 
     m_pClock->m_DateTime = m_pClock->m_DateTime.addSecs(30 * Hour);
     EXPECT_EQ(offer.getSaleStringShort(), QStringLiteral("short [20|hours [6]]"));
+    // Made before the sale ended and read after it: no sale any more.
     m_pClock->m_DateTime = m_pClock->m_DateTime.addSecs(6 * Hour);
-    EXPECT_EQ(offer.getSaleStringShort(), QStringLiteral("short [20|]"));
+    EXPECT_EQ(offer.getSaleStringShort(), QString());
+    EXPECT_EQ(offer.getDescription(), QStringLiteral("Rides 50%1 faster"));
 }
 
 TEST_F(StoreDisplayTest, anOfferShouldCarryItsValuesProductsAndTheHighlightAsSent)

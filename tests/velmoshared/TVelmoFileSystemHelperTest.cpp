@@ -103,6 +103,12 @@ TEST_F(TVelmoFileSystemHelperTest, minimapMarkersAndLicencesShouldRoundTripThrou
     m_Layout.writeFile("3rdpartylicences/two.txt", "second");
     const QString both = m_Helper.readThirdPartyLicences();
     EXPECT_TRUE(both == "first\n\nsecond" || both == "second\n\nfirst") << both.toStdString();
+    // The licence window wraps the lines itself: a paragraph wrapped for a terminal reads as one.
+    m_Layout.writeFile("3rdpartylicences/two.txt",
+                       "Permission is hereby granted, free of charge, to any person obtaining\n"
+                       "a copy of this software.");
+    EXPECT_TRUE(m_Helper.readThirdPartyLicences().contains(
+        "Permission is hereby granted, free of charge, to any person obtaining a copy of this software."));
 
     EXPECT_EQ(m_Helper.appendToLogTextFile("chat", "a"), m_Helper.getLogTextFilePath("chat"));
     m_Helper.appendToLogTextFile("chat", "b");

@@ -51,8 +51,23 @@ QString TQmlStoreOffer::getSaleStringShort() const
 
 bool TQmlStoreOffer::isOnSale() const
 {
-    return m_Offer.m_HighlightState == StoreHighlightSale && m_Offer.m_SaleEnd != 0 &&
+    return m_Offer.m_HighlightState == StoreHighlightSale && m_Offer.m_SaleEnd != 0 && !hasSaleEnded() &&
            m_Offer.m_Price < effectiveRegularPrice();
+}
+
+TQmlStoreOffer::EQmlHighlightState TQmlStoreOffer::getHighlightState() const
+{
+    // The server's mark outlives the sale in a store left open: an ended sale is no sale.
+    if (m_Offer.m_HighlightState == StoreHighlightSale && hasSaleEnded()) {
+        return STATE_NONE;
+    }
+    return static_cast<EQmlHighlightState>(m_Offer.m_HighlightState);
+}
+
+bool TQmlStoreOffer::hasSaleEnded() const
+{
+    return m_pClock && m_Offer.m_SaleEnd != 0 &&
+           qint64(m_Offer.m_SaleEnd) <= m_pClock->getCurrentDateTime().toSecsSinceEpoch();
 }
 
 int TQmlStoreOffer::getDiscountPercent() const

@@ -22,7 +22,7 @@ class TQmlStoreOffer : public QObject
     Q_PROPERTY(QStringList imageIdentifiers READ getImageIdentifiers CONSTANT)
     Q_PROPERTY(int price READ getPrice CONSTANT)
     Q_PROPERTY(QString priceString READ getPriceString CONSTANT) ///< The price as a coin amount.
-    Q_PROPERTY(EQmlHighlightState highlightState READ getHighlightState CONSTANT) ///< As the server sent it.
+    Q_PROPERTY(EQmlHighlightState highlightState READ getHighlightState CONSTANT) ///< None for a sale that has ended.
     Q_PROPERTY(bool canBeBought READ canBeBought CONSTANT)
     Q_PROPERTY(QString disabledReason READ getDisabledReason CONSTANT) ///< Why it cannot be bought.
     Q_PROPERTY(QList<QObject *> products READ getProducts CONSTANT) ///< TQmlStoreProduct, in order.
@@ -50,14 +50,15 @@ public:
     QStringList getImageIdentifiers() const;
     int getPrice() const { return static_cast<int>(m_Offer.m_Price); }
     QString getPriceString() const;
-    EQmlHighlightState getHighlightState() const { return static_cast<EQmlHighlightState>(m_Offer.m_HighlightState); }
+    /// As the server sent it, but none for a sale whose end has passed.
+    EQmlHighlightState getHighlightState() const;
     bool canBeBought() const { return m_Offer.m_CanBeBought; }
     QString getDisabledReason() const { return m_Offer.m_DisabledReason; }
     QList<QObject *> getProducts() const { return m_Products; }
     QString getSaleStringShort() const;
     const TStoreOffer &getOffer() const { return m_Offer; }
 
-    /// Marked as a sale, with an end, and cheaper than the regular price.
+    /// Marked as a sale, with an end that is still ahead, and cheaper than the regular price.
     bool isOnSale() const;
     /// The saving against the regular price in whole percent, halves away from zero.
     int getDiscountPercent() const;
@@ -65,6 +66,8 @@ public:
     QString getRemainingSaleTime() const;
 
 private:
+    /// A sale end was sent and the clock has reached it.
+    bool hasSaleEnded() const;
     /// The regular price, or the price itself when the server sent none.
     quint32 effectiveRegularPrice() const;
 

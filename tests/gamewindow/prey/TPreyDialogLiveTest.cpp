@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <QCursor>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -11,11 +12,15 @@
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
+#include "gamewindow/base/TContextMenuController.h"
 #include "gamewindow/base/TMessageDialogController.h"
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionSimple.h"
+#include "input/TEventFilterManager.h"
 #include "velmoshared/RootContextPropertyNames.h"
+#include "prey/PreyTypes.h"
+#include "prey/TPreyData.h"
 #include "prey/TPreyStorage.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
@@ -78,29 +83,35 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !isShown(*pQuestion); }));
     }
 
+    /// Slot 0 offers two creatures, slot 1 hunts with bonus type 1, slot 2 can be unlocked in the
+    /// store only.
+    static QByteArray threeSlots()
+    {
+        const quint16 torch = tools::TSyntheticAppearanceCatalogue::AnimatedObject;
+        return TWire{232}
+            .u8(0)
+            .u8(3)
+            .u8(2)
+            .str("living torch")
+            .u16(0)
+            .u16(torch)
+            .str("fire <b>imp</b>")
+            .u16(0)
+            .u16(torch)
+            .u16(30)
+            .bytes(TWire{232}.u8(1).u8(2).str("cave rat").u16(0).u16(torch).u8(1).u16(20).u8(3).u16(3600).u16(30))
+            .bytes(TWire{232}.u8(2).u8(0).u8(1).u16(0));
+    }
+
     std::shared_ptr<game::TGameActionRouter> m_pClientRouter = std::make_shared<game::TGameActionRouter>();
     std::unique_ptr<TPreyDialogController> m_pDialog;
 };
 
 TEST_F(TPreyDialogLiveTest, ChoosingRerollingAndUnlockingReachTheServer)
 {
-    const quint16 torch = tools::TSyntheticAppearanceCatalogue::AnimatedObject;
-    // Slot 0 offers two creatures, slot 1 hunts with bonus type 1, slot 2 can be unlocked in the
-    // store only. The player has reached the main land, owns 3 bonus rerolls and enough gold.
-    const QByteArray login = TWire{232}
-                                 .u8(0)
-                                 .u8(3)
-                                 .u8(2)
-                                 .str("living torch")
-                                 .u16(0)
-                                 .u16(torch)
-                                 .str("fire <b>imp</b>")
-                                 .u16(0)
-                                 .u16(torch)
-                                 .u16(30)
-                                 .bytes(TWire{232}.u8(1).u8(2).str("cave rat").u16(0).u16(torch).u8(1).u16(20).u8(3)
-                                            .u16(3600).u16(30))
-                                 .bytes(TWire{232}.u8(2).u8(0).u8(1).u16(0))
+    // The player has reached the main land, owns 3 bonus rerolls and enough gold.
+    const QByteArray login = TWire{}
+                                 .bytes(threeSlots())
                                  .bytes(TWire{233}.u32(1500))
                                  .bytes(TWire{159}.u8(1).u32(0).u8(1).u8(1).u16(0))
                                  .bytes(TWire{238}.u8(10).u64(3))
@@ -144,6 +155,102 @@ TEST_F(TPreyDialogLiveTest, ChoosingRerollingAndUnlockingReachTheServer)
     // Escape closes the dialog.
     key(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !isShown(*m_pDialog); }));
+}
+
+/// The explanation lines of the slot that are shown.
+QStringList shownDescriptionLines(QQuickItem *pSlotView)
+{
+    QStringList shown;
+    QQuickItem *pLines = testsupport::visualDescendant(pSlotView, QStringLiteral("descriptionView"));
+    for (QQuickItem *pLine : pLines ? pLines->childItems() : QList<QQuickItem *>()) {
+        if (pLine->isVisible()) {
+            shown << pLine->objectName();
+        }
+    }
+    return shown;
+}
+
+TEST_F(TPreyDialogLiveTest, OpenedFromAMenuUnderAStillPointerTheDialogExplainsNothingItIsNotPointedAt)
+{
+    const auto locked = [](quint8 slot) { return TWire{232}.u8(slot).u8(0).u8(1).u16(0); };
+    // The server sends the slots when the dialog opens.
+    const QByteArray slots = threeSlots();
+    logIn(TTestGameServer::loginSuccessMessage() + QByteArray(locked(0)) + QByteArray(locked(1)) +
+          QByteArray(locked(2)) + QByteArray(TWire{159}.u8(1).u32(0).u8(1).u8(1).u16(0)));
+    ASSERT_TRUE(waitUntil([&] { return m_pSession->getPreyStorage()->isPreyDataComplete(); }));
+    // The client's size at its first start; the menu of the own character.
+    m_Window.resize(800, 600);
+    ASSERT_TRUE(waitUntil([&] { return m_Window.contentItem()->width() == 800; }));
+    auto pMenu = TContextMenuController::createInstance(&m_Engine, m_Window.contentItem(),
+                                                        std::make_shared<input::TEventFilterManager>());
+    QObject::connect(pMenu.get(), &TContextMenuController::publishGameAction, m_pDialog.get(),
+                     [this](std::shared_ptr<input::IGameAction> pAction) {
+                         m_pClientRouter->getInternalRouter()->handleGameActionInternal(pAction);
+                     });
+
+    // Where the menu leaves the pointer: its entry lies about the middle of the window, where the
+    // dialog first shows, and places around it.
+    for (const QPoint rightClick : {QPoint(330, 290), QPoint(100, 80), QPoint(200, 330), QPoint(430, 380),
+                                    QPoint(560, 300), QPoint(250, 190)}) {
+        SCOPED_TRACE(testing::Message() << "menu at " << rightClick.x() << ", " << rightClick.y());
+        QCursor::setPos(m_Window.mapToGlobal(rightClick));
+        QTest::mouseMove(&m_Window, rightClick);
+        pMenu->showContextMenuWithModifierHints(
+            {std::make_shared<input::TGameActionSimple>(input::GameActionTypeShowPrey)}, {}, {}, {});
+        QQuickItem *pEntry = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            const auto rows = testsupport::visualDescendants(pMenu->menuItem(), QStringLiteral("entryRow"));
+            pEntry = rows.empty() ? nullptr : rows.front();
+            return pEntry && pEntry->isVisible() && pEntry->height() > 0;
+        })) << "no menu entry";
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        const QPoint chosen = pEntry->mapToScene(QPointF(pEntry->width() / 2, pEntry->height() / 2)).toPoint();
+        QCursor::setPos(m_Window.mapToGlobal(chosen));
+        QTest::mouseMove(&m_Window, chosen);
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, chosen);
+
+        // The pointer stays where the menu left it while the dialog is made and the server's
+        // slots come in, are laid out and centred.
+        ASSERT_TRUE(waitUntil([&] { return isShown(*m_pDialog) && slotViews().size() == 3; }));
+        m_Server.sendMessages(slots);
+        ASSERT_TRUE(waitUntil([&] {
+            return testsupport::visualDescendants(inSlot(0, "preyMonsterGridSelection"),
+                                                  QStringLiteral("preyMonsterGridEntry"))
+                       .size() == 2;
+        })) << "the server's slots did not come";
+        QQuickItem *pView = m_pDialog->getDialogItem();
+        ASSERT_TRUE(waitUntil([&] {
+            return pView->width() > 600 && pView->x() == std::floor((m_Window.width() - pView->width()) / 2);
+        })) << "not centred";
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+            m_Window.grabWindow().save(QStringLiteral("%1/prey-dialog-from-menu-%2-%3.png")
+                                           .arg(qEnvironmentVariable("VELMO_SCREENSHOT_DIR"))
+                                           .arg(rightClick.x())
+                                           .arg(rightClick.y()));
+        }
+        for (QQuickItem *pSlot : slotViews()) {
+            const bool pointedAt = pSlot->contains(pSlot->mapFromScene(QPointF(chosen)));
+            const QStringList shown = shownDescriptionLines(pSlot);
+            // Only the slot under the pointer may explain something, and one thing at most.
+            EXPECT_LE(shown.size(), pointedAt ? 1 : 0)
+                << "slot at " << pSlot->mapToScene(QPointF()).x() << ": " << shown.join(QLatin1Char(' ')).toStdString();
+        }
+        // The player moves the mouse off the dialog: no slot explains anything.
+        QTest::mouseMove(&m_Window, QPoint(4, 4));
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        for (QQuickItem *pSlot : slotViews()) {
+            EXPECT_TRUE(shownDescriptionLines(pSlot).isEmpty())
+                << "with the mouse beside the dialog: " << shownDescriptionLines(pSlot).join(QLatin1Char(' ')).toStdString();
+        }
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !isShown(*m_pDialog); }));
+        m_Server.sendMessages(QByteArray(locked(0)) + QByteArray(locked(1)));
+        ASSERT_TRUE(waitUntil([&] {
+            return m_pSession->getPreyStorage()->getPreyData().front()->getState() == prey::STATE_LOCKED;
+        })) << "the slots were not locked again";
+    }
+    pMenu.reset();
 }
 
 TEST_F(TPreyDialogLiveTest, TheDialogHoldsThreeSlotViewsSideBySideAndOnlyEscapeClosesIt)
