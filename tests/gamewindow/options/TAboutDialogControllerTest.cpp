@@ -127,19 +127,21 @@ TEST_F(TAboutDialogControllerTest, LicencesLongerThanTheWindowOpenAtTheirTop)
 
 // The build puts the licence text of every library the client links (Qt, and those that
 // cmake/ThirdParty.cmake finds) beside the program: the licence itself, not the package's list
-// of copyright holders file by file, which for Boost alone runs to 2 MB.
+// of copyright holders file by file, which for Boost alone runs to 2 MB. Qt's text is longer than
+// the others: the notices of the code of others built into its libraries must go with it.
 TEST_F(TAboutDialogControllerTest, BuildProvidesTheLicenceTextOfEveryLinkedLibrary)
 {
     struct TLicence
     {
         const char *m_File;
         QStringList m_Texts;
+        int m_MaxBytes = 64 * 1024;
     };
     const QDir folder(QStringLiteral(VELMO_BUILD_BASE_FOLDER "/3rdpartylicences"));
     // Debian's copyright files name the sources each of their paragraphs covers.
     const QRegularExpression filesField(QStringLiteral("^Files:"), QRegularExpression::MultilineOption);
     for (const TLicence &licence :
-         {TLicence{"Qt.txt", {"GNU LESSER GENERAL PUBLIC LICENSE", "GNU GENERAL PUBLIC LICENSE"}},
+         {TLicence{"Qt.txt", {"GNU LESSER GENERAL PUBLIC LICENSE", "GNU GENERAL PUBLIC LICENSE"}, 192 * 1024},
           TLicence{"protobuf.txt", {"Redistribution and use in source and binary forms"}},
           TLicence{"Crypto++.txt", {"Boost Software License - Version 1.0"}},
           TLicence{"liblzma.txt", {"liblzma is in the public domain"}},
@@ -155,7 +157,7 @@ TEST_F(TAboutDialogControllerTest, BuildProvidesTheLicenceTextOfEveryLinkedLibra
             EXPECT_TRUE(text.contains(licenceText)) << licenceText.toStdString();
         }
         EXPECT_FALSE(text.contains(filesField)) << "a list of copyright holders";
-        EXPECT_LT(text.size(), 64 * 1024) << "a list of copyright holders";
+        EXPECT_LT(text.size(), licence.m_MaxBytes) << "a list of copyright holders";
     }
 }
 
