@@ -27,7 +27,7 @@ TPreyWidgetController::~TPreyWidgetController()
 
 void TPreyWidgetController::onPreyWidgetOptionsChanged()
 {
-    setStoredContentHeight(m_pClientOptions->getPreyWidgetOptions().m_ContentHeight);
+    setInitialContentHeight(m_pClientOptions->getPreyWidgetOptions().m_ContentHeight);
 }
 
 void TPreyWidgetController::clearPreyList()

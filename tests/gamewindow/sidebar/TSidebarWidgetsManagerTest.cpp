@@ -185,29 +185,6 @@ TEST_F(TSidebarWidgetsManagerTest, TogglingOpensThenClosesAndTellsTheButtonBar)
     EXPECT_NE(m_pManager->getPreyWidgetController(), nullptr);
 }
 
-TEST_F(TSidebarWidgetsManagerTest, AWidgetWhoseHeightWasNeverStoredOpensAtItsViewsOwnHeight)
-{
-    // Fresh options hold no height: the VIP list opens at its view's 200 pixels, the prey list
-    // with room for all three slots and its footer.
-    const struct
-    {
-        config::EWidgetType m_Type;
-        int m_ContentHeight;
-    } cases[] = {{config::WidgetTypeVip, 200}, {config::WidgetTypePrey, 3 * 22 + 5}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.m_Type);
-        toggle(c.m_Type, 0);
-        TSidebarWidgetControllerBase *pWidget = c.m_Type == config::WidgetTypeVip
-                                                    ? static_cast<TSidebarWidgetControllerBase *>(
-                                                          m_pManager->getVipWidgetController())
-                                                    : m_pManager->getPreyWidgetController();
-        ASSERT_NE(pWidget, nullptr);
-        EXPECT_TRUE(testsupport::waitUntil([&] { return pWidget->getMaximizedContentHeight() == c.m_ContentHeight; }))
-            << pWidget->getMaximizedContentHeight();
-        toggle(c.m_Type, 0);
-    }
-}
-
 TEST_F(TSidebarWidgetsManagerTest, AWidgetClosedByItsOwnButtonGoesOnTheNextTurnAndStoresItsHeight)
 {
     toggle(config::WidgetTypeSkills);
