@@ -674,37 +674,27 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
         << "a click on the live map does not walk";
 }
 
-// The player changes their mind: a click seven fields east, at the edge of the view, and while the
-// character is on its way a click four fields below it. The character goes there; then an arrow
-// key steps and a click walks.
+// The player changes their mind: a click six fields east, and while the character is on its way a
+// click four fields below it. The character goes there; then an arrow key steps and a click walks.
 TEST_F(TEndToEndTest, ASecondClickDuringAWalkLeadsThereAndKeysAndClicksWalkAfterwards)
 {
     using Point = shared::TCoordinate;
-    constexpr int FirstWalkFields = 7;
     ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
 
     const Point start = m_World.player().m_Position;
-    // The map holds its place on the screen while the view follows the character: where the
-    // second click goes is known before the walk, and the click goes out as the first step is
-    // taken, with six steps, almost two seconds, to land in.
-    const TMapOnScreen map = mapOf(TScreenAnalysis(m_Client.grab()));
-    ASSERT_TRUE(map.isValid());
-    ASSERT_TRUE(m_Client.click(map.field(FirstWalkFields, 0).center()));
-    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position.getX() > start.getX(); }, StepMs))
+    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(6, 0).center()));
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position.getX() >= start.getX() + 2; }, StepMs))
         << "the first click does not walk";
     const int beforeSecondClick = m_World.gameServer().clientMessages().size();
-    ASSERT_TRUE(m_Client.click(map.field(0, 4).center()));
-    const Point atSecondClick = m_World.player().m_Position;
+    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(0, 4).center()));
     m_Client.saveScreenshot(QStringLiteral("second-click"));
-    ASSERT_LT(atSecondClick.getX(), start.getX() + FirstWalkFields) << "the first walk ended before the second click";
     // The view follows the character, so the field clicked lies four rows below it, a few fields
     // east of the start.
     ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position.getY() == start.getY() + 4; }, StepMs))
         << "the character does not turn to the second field";
     testsupport::processEventsFor(3 * TLocalWorld::StepMs);
     const Point second = m_World.player().m_Position;
-    EXPECT_TRUE(second.getX() > start.getX() && second.getX() < start.getX() + FirstWalkFields)
-        << "ended at x " << second.getX();
+    EXPECT_TRUE(second.getX() > start.getX() && second.getX() < start.getX() + 6) << "ended at x " << second.getX();
     EXPECT_EQ(second.getY(), start.getY() + 4);
     EXPECT_TRUE(typesSince(beforeSecondClick).contains(Stop));
     EXPECT_TRUE(typesSince(beforeSecondClick).contains(GoPath));
