@@ -154,21 +154,26 @@ TEST_F(TGameClientMistypedServerKeyTest, UnusableKeyIsShownAtOnceNamingTheSettin
             retried = retried || dynamic_cast<const gamewindow::TWaitDialogController *>(dialog) != nullptr;
         }
     };
+    // On a busy machine the graphics may still be loading when the character is chosen: the
+    // box that asks the player to wait for the game files comes first, and is not the answer.
+    const QString expected("The setting [NETWORK] gameserverRsaModulus in config.ini must hold its modulus as "
+                           "256 hexadecimal digits");
     TMessageDialogController *shown = nullptr;
+    QString lastMessage;
     ASSERT_TRUE(waitUntil(
         [&] {
             noteRetries();
             const auto &open = gamewindow::instances::DialogStack->getDialogs();
             shown = open.empty() ? nullptr : dynamic_cast<TMessageDialogController *>(open.back());
-            return shown && shown != connecting.get() && shown->getDialogItem();
+            if (!shown || shown == connecting.get() || !shown->getDialogItem()) {
+                return false;
+            }
+            lastMessage = shown->getDialogItem()->property("message").toString();
+            return lastMessage.contains(expected);
         },
         10000))
-        << "no box about the key";
+        << "no box about the key; the last box said: " << lastMessage.toStdString();
     EXPECT_FALSE(retried) << "a reconnection countdown came before the box";
-    const QString message = shown->getDialogItem()->property("message").toString();
-    EXPECT_TRUE(message.contains("The setting [NETWORK] gameserverRsaModulus in config.ini must hold its modulus as "
-                                 "256 hexadecimal digits"))
-        << message.toStdString();
     ASSERT_TRUE(waitUntil([&] {
         noteRetries();
         return m_pClient->getCurrentGameSession() == nullptr;

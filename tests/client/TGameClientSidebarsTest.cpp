@@ -26,6 +26,7 @@
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
 #include "support/TLogCapture.h"
+#include "support/TLayoutWait.h"
 
 using namespace velmo;
 using velmo::clienttest::TCountingSession;
@@ -75,7 +76,7 @@ protected:
         m_pClient->getSidebarManager()->openAdditionalSidebar();
         toggle(config::WidgetTypeSkills, 1);
         toggle(config::WidgetTypeBattleList, 0);
-        QTest::qWait(50); // the views lay themselves out
+        ASSERT_TRUE(testsupport::waitForLayout(window())) << "the sidebars were never drawn";
     }
 
     testsupport::TLogCapture m_Log;
@@ -154,7 +155,7 @@ TEST_F(TGameClientSidebarsTest, WidgetsAndSidebarsClosedInTheGameLeaveNoWarning)
     toggle(config::WidgetTypeBattleList, -1);
     m_pClient->getSidebarManager()->closeLeftMostSidebar(); // with the widgets in it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::waitForLayout(window())) << "the window was never drawn again";
     EXPECT_EQ(widgets().getSkillsWidgetController(), nullptr);
     EXPECT_TRUE(viewWarnings().isEmpty()) << viewWarnings().join('\n').toStdString();
     m_pClient->setCurrentGameSession(nullptr);

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include "support/TLayoutWait.h"
 
 namespace velmo::gamewindow {
 namespace {
@@ -48,10 +49,7 @@ protected:
 
     void settle()
     {
-        for (int frame = 0; frame < 3; ++frame) {
-            m_pWindow->update();
-            QTest::qWait(50);
-        }
+        EXPECT_TRUE(testsupport::waitForLayout(*m_pWindow)) << "the window was never drawn";
     }
 
     QImage picture(const QQuickItem *item)

@@ -77,8 +77,9 @@ TestCase {
         tryCompare(spell, "width", 32 + 2)
         var progress = progressOf(spell)
         fuzzyCompare(progress.width, 16, 1)
-        wait(1000)
-        verify(progress.width > 0 && progress.width < 16, progress.width)
+        // The bar moves with the clock, whatever the frames on a busy machine take.
+        tryVerify(function() { return progress.width < 16 }, 5000, "the bar does not shrink")
+        verify(progress.width > 0, progress.width)
         tryCompare(progress, "width", 0, 15000)
     }
 

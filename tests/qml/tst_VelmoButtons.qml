@@ -210,7 +210,6 @@ TestCase {
         mousePress(plus, 1, 1, Qt.LeftButton, Qt.ShiftModifier)
         compare(plus.source.toString(), "qrc:/images/skin/classic/slider-buttonright-down.png")
         verify(!tooltipOf(plus).enabled)
-        wait(200)
         mouseRelease(plus, 1, 1, Qt.LeftButton, Qt.ShiftModifier)
         compare(slider.value, 110)
         wait(200)

@@ -21,6 +21,7 @@
 #include "input/actions/TGameActionCreatureWithName.h"
 #include "input/actions/TGameActionSimple.h"
 #include "input/TMouseInputToGameActionMapper.h"
+#include "support/TLayoutWait.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
@@ -93,7 +94,7 @@ protected:
     {
         QQuickItem *menu = m_pController->menuItem();
         QTest::qWaitFor([menu] { return menu->height() > 8; });
-        QTest::qWait(50);
+        EXPECT_TRUE(menu->window() && testsupport::waitForLayout(*menu->window())) << "the menu was never drawn";
         QList<QQuickItem *> result;
         collectRows(menu, result);
         std::sort(result.begin(), result.end(), [](QQuickItem *a, QQuickItem *b) {
