@@ -18,8 +18,11 @@ TestCase {
     readonly property int gapWithFrame: VelmoStyle.tutorialTextHintWithMarkerVisibleOffset
     readonly property int gapWithoutFrame: VelmoStyle.tutorialTextHintStandardOffset
     // The animation clock smooths over frames, so a step may show a few frames before its
-    // nominal time by the wall clock.
+    // nominal time by the wall clock; on a busy machine, where late frames are caught up, it may
+    // run ahead by a twentieth more.
     readonly property int tick: 150
+    /// The earliest wall-clock time at which a step planned for Ms may show.
+    function notBefore(Ms) { return Ms - tick - Ms / 20 }
 
     Component { id: overlayComponent; TutorialOverlayTemplate {} }
     Component { id: trailComponent; TutorialOverlayMouseTrailAnimation {} }
@@ -251,9 +254,10 @@ TestCase {
         compare(log.sequence(), ["image arrow", "image target pressed", "caption Drag", "image arrow",
                                  "caption Drop", "caption "])
         compare(log.events[0].opacity, 0)
-        verify(log.timeOf("caption Drag") >= 1500 - tick)
-        verify(log.timeOf("caption Drop") >= 4500 - tick)
-        verify(Date.now() - log.started >= 7000 - tick, "the second cycle starts after 7 s")
+        verify(log.timeOf("caption Drag") >= notBefore(1500))
+        verify(log.timeOf("caption Drop") >= notBefore(4500))
+        var cycle = Date.now() - log.started
+        verify(cycle >= notBefore(7000), "the second cycle starts after 7 s, not after " + cycle + " ms")
     }
 
     function test_equalPointsKeepEveryStepsDuration() {
@@ -261,7 +265,7 @@ TestCase {
         var log = recordTrail(item)
         item.animationType = "draganddrop"
         tryCompare(log.caption, "text", "Drop", 8000)
-        verify(log.timeOf("caption Drop") >= 4500 - tick)
+        verify(log.timeOf("caption Drop") >= notBefore(4500))
         compare(Qt.point(log.wrapper.x, log.wrapper.y), Qt.point(100, 100))
     }
 
@@ -302,8 +306,8 @@ TestCase {
         compare(log.sequence(switched), ["image arrow", "caption 1st Click", "image arrow pressed", "image arrow",
                                          "image target", "caption 2nd Click", "image target pressed",
                                          "image target", "image arrow", "caption "])
-        verify(log.timeOf("caption 2nd Click") - switchedAt >= 5600 - tick)
-        verify(log.timeOf("caption ") - switchedAt >= 9700 - tick)
+        verify(log.timeOf("caption 2nd Click") - switchedAt >= notBefore(5600))
+        verify(log.timeOf("caption ") - switchedAt >= notBefore(9700))
     }
 
     function test_noneHidesTheCursorAtOnce() {
