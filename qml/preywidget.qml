@@ -23,8 +23,13 @@ VelmoSidebarWidget {
         return qsTrId("prey_widget_tooltip_inactive")
     }
 
+    readonly property int rowHeight: 22
+    readonly property int slotCount: 3
+
     caption: qsTrId("prey_caption")
     picSource: "/images/skin/classic/icon-prey-widget.png"
+    // Until the player gives it a height of his own: room for every slot and the footer.
+    initialContentHeight: slotCount * rowHeight + VelmoStyle.marginRelated
     minContentHeight: VelmoStyle.widgeWithScrollbarMinContentHeight
     maxContentHeight: Math.max(preyList.contentHeight, VelmoStyle.widgeWithScrollbarMinContentHeight)
 
@@ -49,7 +54,7 @@ VelmoSidebarWidget {
                 anchors.right: parent ? parent.right : undefined
                 anchors.rightMargin: 7
                 visible: hasEntry ? !modelData.isLocked : false
-                height: visible ? 22 : 0
+                height: visible ? preySidebarWidget.rowHeight : 0
 
                 RowLayout {
                     anchors.fill: parent

@@ -93,6 +93,9 @@ protected:
         }
     }
 
+    /// The map pane with its frame, at any window size the test runs.
+    static QRect mapPane(const QImage &screen) { return QRect(0, 0, screen.width() * 79 / 100, screen.height() * 77 / 100); }
+
     /// The screen without the map pane, where the world lives on (light, creatures' idle
     /// steps) while the views around it hold still.
     static QImage withoutMap(const QImage &screen)
@@ -100,8 +103,7 @@ protected:
         QImage rest = screen;
         if (!rest.isNull()) {
             rest.fill(Qt::black);
-            // The map pane with its frame, at any window size the test runs.
-            const QRect map(0, 0, screen.width() * 79 / 100, screen.height() * 77 / 100);
+            const QRect map = mapPane(screen);
             for (int y = 0; y < screen.height(); ++y) {
                 for (int x = 0; x < screen.width(); ++x) {
                     if (!map.contains(x, y)) {
@@ -134,6 +136,13 @@ protected:
     QImage settledAfter(const QImage &before, int timeoutMs = StartUpMs, bool mapShown = true)
     {
         const auto withoutMap = [mapShown](const QImage &screen) { return mapShown ? TScreenTextEndToEndTest::withoutMap(screen) : screen; };
+        // A widget that opens at its smallest at the bottom of the sidebar is a view that came,
+        // though at 800x600 it is less than 1% of the window: the share counts only the pixels
+        // compared, not the map's.
+        const auto compared = [mapShown](const QImage &screen) {
+            const QRect map = mapShown ? mapPane(screen) : QRect();
+            return screen.width() * screen.height() - map.width() * map.height();
+        };
         const QImage beforeRest = withoutMap(before);
         QImage screen;
         const bool held = m_Client
@@ -141,7 +150,7 @@ protected:
                                   [&](const QImage &current) -> std::optional<QImage> {
                                       screen = current;
                                       const QImage rest = withoutMap(current);
-                                      if (differing(rest, beforeRest) <= rest.width() * rest.height() / 100 ||
+                                      if (differing(rest, beforeRest) <= compared(rest) / 100 ||
                                           TScreenAnalysis(current).distinctColours(current.rect()) <= 20) {
                                           return std::nullopt;
                                       }

@@ -89,6 +89,13 @@ void TSidebarWidgetControllerBase::setInitialContentHeight(int Height)
     setItemProperty("initialContentHeight", Height);
 }
 
+void TSidebarWidgetControllerBase::setStoredContentHeight(int StoredHeight)
+{
+    if (StoredHeight > 0) {
+        setInitialContentHeight(StoredHeight);
+    }
+}
+
 int TSidebarWidgetControllerBase::getInitialHeight() const
 {
     if (!m_pWidgetQuickItem) {

@@ -37,6 +37,9 @@ public:
     virtual void setMinContentHeight(int Height);
     virtual void setMaxContentHeight(int Height);
     virtual void setInitialContentHeight(int Height);
+    /// The content height kept in the options; 0 means none was ever kept, and then the view's
+    /// own initial height stands.
+    void setStoredContentHeight(int StoredHeight);
     /// The item's "initialHeight" if above 0, else its "minHeight" if 1 or more, else 57.
     virtual int getInitialHeight() const;
     virtual void minimizeWidget();

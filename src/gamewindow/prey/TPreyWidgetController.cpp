@@ -27,7 +27,7 @@ TPreyWidgetController::~TPreyWidgetController()
 
 void TPreyWidgetController::onPreyWidgetOptionsChanged()
 {
-    setInitialContentHeight(m_pClientOptions->getPreyWidgetOptions().m_ContentHeight);
+    setStoredContentHeight(m_pClientOptions->getPreyWidgetOptions().m_ContentHeight);
 }
 
 void TPreyWidgetController::clearPreyList()

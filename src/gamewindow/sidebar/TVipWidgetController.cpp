@@ -177,7 +177,7 @@ void TVipWidgetController::onVipWidgetOptionsChanged()
     m_VipProxy.setSortCriteria(options.m_VipSortOrder);
     setHideOffline(options.m_HideOfflineVips);
     m_VipProxy.setShowGroups(options.m_ShowGrouped);
-    setInitialContentHeight(options.m_ContentHeight);
+    setStoredContentHeight(options.m_ContentHeight);
 }
 
 void TVipWidgetController::handleGameAction(std::shared_ptr<IGameAction> pGameAction)

@@ -1,4 +1,5 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 #include <QTest>
 #include "config/TClientOptions.h"
 #include "config/TSidebarWidgetsManagerOptions.h"
+#include "config/TPreyWidgetOptions.h"
+#include "config/TSkillsWidgetOptions.h"
+#include "config/TVipWidgetOptions.h"
 #include "container/TInventoryContainer.h"
 #include "game/TPlayerData.h"
 #include "input/actions/TGameActionToggleWidget.h"
@@ -183,6 +187,93 @@ TEST_F(TSidebarWidgetsManagerTest, TogglingOpensThenClosesAndTellsTheButtonBar)
     EXPECT_TRUE(m_pShown->empty());
     EXPECT_TRUE(m_pHidden->empty());
     EXPECT_NE(m_pManager->getPreyWidgetController(), nullptr);
+}
+
+TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsAndTheColumnMakesRoomOtherwise)
+{
+    using config::WidgetTypePrey;
+    using config::WidgetTypeSkills;
+    using config::WidgetTypeVip;
+    // Fresh options hold no height for any widget. The VIP view's own content height is 200, the
+    // prey view's room for its three slots and footer (71); a widget is 19 higher with its
+    // caption bar, and 57 at its smallest.
+    struct TCase
+    {
+        const char *name;
+        int sidebarHeight;
+        std::vector<EWidgetType> opened; // in this order
+        std::vector<int> contentHeights; // of each, in the same order; -1 closed
+    };
+    const std::vector<TCase> cases{
+        {"VIP with room", 600, {WidgetTypeVip}, {200}},
+        {"prey with room", 600, {WidgetTypePrey}, {71}},
+        // A new widget that does not fit gives up what it can itself first.
+        {"VIP with little room", 150, {WidgetTypeVip}, {150 - 19}},
+        {"prey with little room", 80, {WidgetTypePrey}, {80 - 19}},
+        {"prey below the VIP", 300, {WidgetTypeVip, WidgetTypePrey}, {200, 300 - 219 - 19}},
+        // A later widget that cannot give enough takes it from the widgets above it...
+        {"skills below the VIP", 250, {WidgetTypeVip, WidgetTypeSkills}, {250 - 57 - 19, 38}},
+        // ...and closes them when shrinking them is not enough: the widget asked for shows.
+        {"skills with no room left", 100, {WidgetTypeVip, WidgetTypeSkills}, {-1, 38}},
+    };
+    const auto widgetOf = [this](EWidgetType type) -> TSidebarWidgetControllerBase * {
+        switch (type) {
+        case config::WidgetTypeVip:
+            return m_pManager->getVipWidgetController();
+        case config::WidgetTypePrey:
+            return m_pManager->getPreyWidgetController();
+        default:
+            return m_pManager->getSkillsWidgetController();
+        }
+    };
+    // The sidebar view is an item child of the row, not a QObject child of the window.
+    auto *pRow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
+    ASSERT_TRUE(pRow && !pRow->childItems().isEmpty());
+    auto *pFreeHeight = pRow->childItems().first()->findChild<QQuickItem *>(QStringLiteral("fillPane"));
+    auto *pLowerPane = pRow->childItems().first()->findChild<QQuickItem *>(QStringLiteral("sidebarLowerPane"));
+    ASSERT_TRUE(pFreeHeight && pLowerPane);
+    // The widgets stand one below the other and the free height is what the column has left.
+    const auto columnLaidOut = [&](int sidebarHeight) {
+        qreal widgets = 0;
+        for (const QQuickItem *pWidget : pLowerPane->childItems()) {
+            widgets += pWidget->isVisible() ? pWidget->height() : 0;
+        }
+        return pLowerPane->height() == widgets &&
+               pFreeHeight->height() == std::max<qreal>(sidebarHeight - widgets, 0);
+    };
+    for (const TCase &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        // Fresh options: the heights the widgets of the case before stored when they closed go.
+        m_pOptions->setVipWidgetOptions(config::TVipWidgetOptions());
+        m_pOptions->setPreyWidgetOptions(config::TPreyWidgetOptions());
+        m_pOptions->setSkillsWidgetOptions(config::TSkillsWidgetOptions());
+        m_pWindow->resize(900, testCase.sidebarHeight);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pFreeHeight->height() == testCase.sidebarHeight; }))
+            << "the empty sidebar is not " << testCase.sidebarHeight << " high but " << pFreeHeight->height();
+        // One after the other, as a player opens them: each once the column has laid out the one
+        // before.
+        for (EWidgetType type : testCase.opened) {
+            toggle(type, 0);
+            ASSERT_TRUE(testsupport::waitUntil([&] { return columnLaidOut(testCase.sidebarHeight); })) << "the column was not laid out";
+        }
+        std::vector<int> heights;
+        const auto heightsReached = [&] {
+            heights.clear();
+            for (EWidgetType type : testCase.opened) {
+                const TSidebarWidgetControllerBase *pWidget = widgetOf(type);
+                heights.push_back(pWidget ? pWidget->getMaximizedContentHeight() : -1);
+            }
+            return heights == testCase.contentHeights;
+        };
+        EXPECT_TRUE(testsupport::waitUntil(heightsReached)) << "content heights " << ::testing::PrintToString(heights);
+        for (EWidgetType type : testCase.opened) {
+            if (widgetOf(type)) {
+                toggle(type, 0);
+            }
+        }
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pFreeHeight->height() == testCase.sidebarHeight; }))
+            << "the widgets of the case did not go";
+    }
 }
 
 TEST_F(TSidebarWidgetsManagerTest, AWidgetClosedByItsOwnButtonGoesOnTheNextTurnAndStoresItsHeight)
