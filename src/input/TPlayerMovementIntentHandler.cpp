@@ -29,8 +29,6 @@ namespace {
 constexpr quint8 Blocked = 1;
 constexpr quint16 NoGroundSpeed = 0;
 constexpr qint32 SnapBacksBeforeCancel = 4;
-/// How long a line may stall before a step drawn ahead whose answer has not come counts as lost.
-constexpr shared::TMilliseconds LineStallAllowance{2000};
 /// Without the player's own tactics, those the world is entered with: secure mode on, the most
 /// peaceful PvP mode.
 constexpr bool EnteringSecureMode = true;
@@ -198,7 +196,7 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
         const worldmap::TWorldMapCoordinate expected = expectedPosition();
         const worldmap::TWorldMapCoordinate target(expected.getX() + Dx, expected.getY() + Dy, expected.getZ());
         walkTo(target.getX(), target.getY(), target.getZ(), true, Diagonal);
-        if (m_StopSentWaiting && hasTarget() && target == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ)) {
+        if (m_StopWait.isWaiting() && hasTarget() && target == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ)) {
             // The server may still move the player before it reads the stop: the key steps from
             // wherever the player then stands.
             m_KeyStepPending = true;
@@ -353,29 +351,19 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
 
 void TPlayerMovementIntentHandler::stopOnceStepSettled()
 {
-    if (m_PredictedDx == 0 && m_PredictedDy == 0) {
+    if (!hasStepDrawnAhead()) {
         sendStopAndWait();
         return;
     }
-    m_StopSentWaiting = true;
-    m_StopDeferred = true;
+    m_StopWait.deferStop();
     awaitStopAnswer();
 }
 
 void TPlayerMovementIntentHandler::sendStopAndWait()
 {
-    m_StopDeferred = false;
-    m_StopSentWaiting = true;
     Q_EMIT sendStop();
-    ++m_UnansweredStops;
-    m_StopAnswerDue = now() + answerTime();
-    m_TakeBackAt = shared::TMilliseconds(0);
+    m_StopWait.stopSent(now());
     awaitStopAnswer();
-}
-
-shared::TMilliseconds TPlayerMovementIntentHandler::answerTime() const
-{
-    return std::max(m_RoundTrip, shared::TMilliseconds(0)) + m_StepTime;
 }
 
 void TPlayerMovementIntentHandler::awaitStopAnswer()
@@ -386,29 +374,16 @@ void TPlayerMovementIntentHandler::awaitStopAnswer()
 
 bool TPlayerMovementIntentHandler::endStopWait()
 {
-    if (m_StopDeferred) {
-        // Nothing else was sent that could make the server drop the step drawn ahead, so its
-        // move or refusal will come: on the server's own beat, which may be a step later, and
-        // later still when the line stalls for a moment. Only a server that never answers it
-        // meets the stop sooner or later.
-        const shared::TMilliseconds due = m_PredictedAt + answerTime() + m_StepTime + LineStallAllowance;
-        if ((m_PredictedDx != 0 || m_PredictedDy != 0) && now() <= due) {
-            m_StepStateChanged = true;
-            Q_EMIT requestTimedCallback(due + shared::TMilliseconds(1));
-        } else {
-            sendStopAndWait();
-        }
-        return false;
-    }
-    if (m_UnansweredStops > 0 && now() <= m_StopAnswerDue) {
-        // Until the server has read the stop it may still move the player along the old path;
-        // a path planned before would start on the wrong field.
+    const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
+    if (next.m_Next == TStopAnswerWait::ENext::Wait) {
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(m_StopAnswerDue + shared::TMilliseconds(1));
+        Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
         return false;
     }
-    // No answer within a round trip and a step: the stop cut the step drawn ahead without a
-    // word, and the player stands where the server last put it.
+    if (next.m_Next == TStopAnswerWait::ENext::SendStop) {
+        sendStopAndWait();
+        return false;
+    }
     takeBackPrediction();
     if (m_KeyStepPending) {
         m_KeyStepPending = false;
@@ -421,7 +396,7 @@ bool TPlayerMovementIntentHandler::endStopWait()
 
 void TPlayerMovementIntentHandler::takeBackPrediction()
 {
-    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+    if (hasStepDrawnAhead()) {
         predictMove(0, 0);
         m_PredictedDx = 0;
         m_PredictedDy = 0;
@@ -467,7 +442,7 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         clearTarget();
         return 0;
     }
-    if (m_StopSentWaiting) {
+    if (m_StopWait.isWaiting()) {
         return 0;
     }
     if (m_Path.empty()) {
@@ -482,12 +457,11 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
 int TPlayerMovementIntentHandler::replan()
 {
     m_Path.clear();
-    m_StopSentWaiting = false;
-    m_StopDeferred = false;
+    m_StopWait.endWait();
     if (!hasTarget() || !m_pTileStorage) {
         return 0;
     }
-    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+    if (hasStepDrawnAhead()) {
         // A step still on its way: until the server has carried it out, a path from its end
         // would be walked by the server from wherever it really has the player, and more than
         // one step would be sent ahead of what is drawn.
@@ -539,10 +513,10 @@ int TPlayerMovementIntentHandler::replan()
 void TPlayerMovementIntentHandler::stepAlongPath()
 {
     const auto pPlayer = player();
-    if (!pPlayer || m_StopSentWaiting || pPlayer->isDead() || m_NextPathIndex >= m_Path.size()) {
+    if (!pPlayer || m_StopWait.isWaiting() || pPlayer->isDead() || m_NextPathIndex >= m_Path.size()) {
         return;
     }
-    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+    if (hasStepDrawnAhead()) {
         m_StepStateChanged = true;
         return;
     }
@@ -561,12 +535,12 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     }
     m_PredictedDx = step.m_Dx;
     m_PredictedDy = step.m_Dy;
-    m_PredictedAt = now();
     if (state == 0) {
         predictMove(step.m_Dx, step.m_Dy);
     }
-    m_StepTime = stepDuration(position, target);
-    m_NextStepAllowedAt = now() + m_StepTime;
+    const shared::TMilliseconds stepTime = stepDuration(position, target);
+    m_StopWait.stepDrawn(now(), stepTime);
+    m_NextStepAllowedAt = now() + stepTime;
     Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
 }
 
@@ -611,15 +585,12 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     m_StepStateChanged = false;
-    if (m_TakeBackAt.count() != 0 && !m_StopSentWaiting && now() > m_TakeBackAt) {
+    if (m_StopWait.isTakeBackDue(now()) && hasStepDrawnAhead()) {
         // Nothing came for the step drawn ahead: the snap back refused it.
-        m_TakeBackAt = shared::TMilliseconds(0);
-        if (m_PredictedDx != 0 || m_PredictedDy != 0) {
-            takeBackPrediction();
-            m_Path.clear();
-        }
+        takeBackPrediction();
+        m_Path.clear();
     }
-    if (m_StopSentWaiting) {
+    if (m_StopWait.isWaiting()) {
         // No answer to the stop may ever come: once the steps drawn ahead are settled, walk on
         // towards the newest target.
         return endStopWait();
@@ -644,7 +615,7 @@ void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
 
 bool TPlayerMovementIntentHandler::isExpectedMove(qint32 Dx, qint32 Dy) const
 {
-    if (m_PredictedDx != 0 || m_PredictedDy != 0) {
+    if (hasStepDrawnAhead()) {
         return Dx == m_PredictedDx && Dy == m_PredictedDy;
     }
     if (m_NextPathIndex < m_Path.size()) {
@@ -669,14 +640,12 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
             stopAutoWalkAndPrediction();
         } else if (m_pWorldMapStorage->getGroundWaypoints(position) != NoGroundSpeed) {
             const bool expected = isExpectedMove(dx, dy);
-            const bool walking = m_PredictedDx != 0 || m_PredictedDy != 0 || m_NextPathIndex < m_Path.size();
-            if (expected && !m_StopSentWaiting) {
-                // A step of a path sent after the stop: the server has read the stop.
-                m_UnansweredStops = 0;
-                m_TakeBackAt = shared::TMilliseconds(0);
+            const bool walking = hasStepDrawnAhead() || m_NextPathIndex < m_Path.size();
+            if (expected) {
+                m_StopWait.onPathStepCarriedOut();
             }
             confirmStep(dx, dy);
-            if (!expected && walking && !m_StopSentWaiting && hasTarget()) {
+            if (!expected && walking && !m_StopWait.isWaiting() && hasTarget()) {
                 // The server walks the path from another field than it was planned from (a late
                 // move, or one it made before it read a stop): stop it, and plan anew from the
                 // field it reports.
@@ -693,9 +662,9 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
     if (hasTarget() && position == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ)) {
         clearTarget();
     }
-    if (m_StopDeferred && m_PredictedDx == 0 && m_PredictedDy == 0) {
+    if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
         sendStopAndWait();
-    } else if (m_StopSentWaiting) {
+    } else if (m_StopWait.isWaiting()) {
         // A step the server carried out may be the answer the stop waits for.
         awaitStopAnswer();
     }
@@ -709,25 +678,19 @@ void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMa
 void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
-    if (m_UnansweredStops > 0) {
-        // The answer to one of the handler's own stops: the server dropped the rest of the path
-        // and stands where it last put the player. No refusal, so it does not count towards
-        // ending the walk, attack and follow.
-        --m_UnansweredStops;
-        if (m_StopDeferred || (m_StopSentWaiting && m_UnansweredStops > 0)) {
-            // The answer to an earlier stop: the step drawn ahead belongs to a path sent since,
-            // and the newest stop is still to be sent or answered.
-        } else if (m_StopSentWaiting) {
-            takeBackPrediction();
-            awaitStopAnswer();
-        } else if (m_PredictedDx != 0 || m_PredictedDy != 0) {
-            // Already planned anew when the answer came late: the step drawn ahead since stays
-            // unless nothing comes for it either.
-            m_TakeBackAt = now() + answerTime();
-            m_StepStateChanged = true;
-            Q_EMIT requestTimedCallback(m_TakeBackAt + shared::TMilliseconds(1));
-        }
+    switch (m_StopWait.onSnapBack(now(), hasStepDrawnAhead())) {
+    case TStopAnswerWait::ESnapBack::EarlierStop:
         return;
+    case TStopAnswerWait::ESnapBack::EndsTheWait:
+        takeBackPrediction();
+        awaitStopAnswer();
+        return;
+    case TStopAnswerWait::ESnapBack::LateAnswer:
+        m_StepStateChanged = true;
+        Q_EMIT requestTimedCallback(m_StopWait.takeBackAt() + shared::TMilliseconds(1));
+        return;
+    case TStopAnswerWait::ESnapBack::Refusal:
+        break;
     }
     if (m_PathReachesTarget) {
         // A refused walk onto a field is not tried again by itself.
@@ -760,7 +723,7 @@ bool TPlayerMovementIntentHandler::replanFromCurrentPosition()
         m_PredictedDy = 0;
         return false;
     }
-    if (m_PredictedDx != 0 || m_PredictedDy != 0 || !m_StepStateChanged) {
+    if (hasStepDrawnAhead() || !m_StepStateChanged) {
         confirmStep(0, 0);
         predictMove(0, 0);
         return replan() == 1;
@@ -773,8 +736,7 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     clearTarget();
     m_Path.clear();
     m_NextPathIndex = 0;
-    m_StopSentWaiting = false;
-    m_StopDeferred = false;
+    m_StopWait.endWait();
     m_KeyStepPending = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 #include <QObject>
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/TStopAnswerWait.h"
 #include "input/actions/ECreatureMoveDirection.h"
 #include "input/actions/IGameAction.h"
 #include "input/actions/IPlayerMovementIntentHandler.h"
@@ -94,7 +95,7 @@ public:
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
     /// The round trip to the server that the connection last measured with its pings. Answers
     /// to what the handler sends are awaited at least that long plus a step.
-    virtual void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_RoundTrip = RoundTrip; }
+    virtual void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_StopWait.setRoundTripTime(RoundTrip); }
 
 public Q_SLOTS:
     /// The player creature moved or was placed.
@@ -154,8 +155,7 @@ private:
     void awaitStopAnswer();
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
     bool endStopWait();
-    /// How long after sending something the server's answer may still come: a round trip and a step.
-    shared::TMilliseconds answerTime() const;
+    bool hasStepDrawnAhead() const { return m_PredictedDx != 0 || m_PredictedDy != 0; }
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -202,25 +202,8 @@ private:
     bool m_DiagonalNeighbourDirect = false;
     std::vector<int> m_Path;
     std::size_t m_NextPathIndex = 0;
-    bool m_StopSentWaiting = false;
-    shared::TMilliseconds m_RoundTrip{0};
-    /// How long the step drawn last takes.
-    shared::TMilliseconds m_StepTime{0};
-    /// Stops sent that the server has not answered yet: the next snap backs are their answers, not
-    /// refusals of steps. Each such snap back answers one; a move along a path sent later shows
-    /// that the server has read them all.
-    qint32 m_UnansweredStops = 0;
-    /// A stop is due once the step drawn ahead is carried out: sent before, it could cut that
-    /// step, and the player drawn there would have to go back.
-    bool m_StopDeferred = false;
-    /// When the step drawn ahead was drawn.
-    shared::TMilliseconds m_PredictedAt{0};
-    /// Until when a stop's answer is awaited before the player counts as standing where the
-    /// server last put it.
-    shared::TMilliseconds m_StopAnswerDue{0};
-    /// After a snap back that may have been a late stop's answer or a refusal of the step drawn
-    /// ahead since: when that step, still unanswered, counts as refused (0: no such wait).
-    shared::TMilliseconds m_TakeBackAt{0};
+    /// The stops sent or due, and their answers.
+    TStopAnswerWait m_StopWait;
     /// The newest target came from a movement key: a step from wherever the stop leaves the player.
     bool m_KeyStepPending = false;
     qint32 m_KeyStepDx = 0;

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include "creatures/MovementDirections.h"
 #include "creatures/TCreatureMovementTween.h"
@@ -46,6 +47,53 @@ TEST(TCreatureMovementTweenTest, chainedStepShouldCarryAtMostHalfAField)
     tween.update(100);
     EXPECT_EQ(tween.getOffsetFromDestination(), worldmap::TWorldMapSubfieldExtent(-16, -32, 0));
     EXPECT_DOUBLE_EQ(tween.getRemainderBeyondOneField(), 0.5);
+}
+
+/// Where the tween shows a creature that is stored on the step's destination.
+worldmap::TWorldMapSubfieldCoordinate drawnAt(const TCreatureMovementTween &Tween)
+{
+    return (Tween.getDestination() + Tween.getFieldOffset()).toSubfieldCoordinate(Tween.getDisplacement());
+}
+
+// A walk that goes on with a new step while the last one is still drawn (a path planned anew
+// mid-step): the new step leaves from where the creature is drawn, moves it on without a jump and
+// takes its whole step time. The player's walking starts the next step no earlier than the second
+// half of the one drawn.
+TEST(TCreatureMovementTweenTest, aStepStartedMidStepShouldGoOnFromWhereTheCreatureIsDrawnForItsWholeTime)
+{
+    struct TCase
+    {
+        const char *m_Label;
+        qint64 m_NextStart;
+        qint32 m_NextDirection;
+    };
+    constexpr qint64 StepMs = 300;
+    for (const TCase &c : {TCase{"straight on at half", 150, MovementEast}, TCase{"turning at half", 150, MovementSouth},
+                           TCase{"turning at 80 %", 240, MovementNorthEast}, TCase{"after arrival", 300, MovementSouth}}) {
+        TCreatureMovementTween tween;
+        tween.startMovement(0, StepMs, s_Origin, MovementEast, 0, 0, 1);
+        tween.update(c.m_NextStart);
+        worldmap::TWorldMapSubfieldCoordinate last = drawnAt(tween);
+        tween.startMovement(c.m_NextStart, c.m_NextStart + StepMs, tween.getDestination(), c.m_NextDirection, 0, 0, 1);
+        const worldmap::TWorldMapSubfieldCoordinate goal = tween.getDestination().toSubfieldCoordinate({0, 0, 0});
+        const auto distanceToGoal = [&goal](const worldmap::TWorldMapSubfieldCoordinate &Drawn) {
+            return std::abs(goal.getX() - Drawn.getX()) + std::abs(goal.getY() - Drawn.getY());
+        };
+        for (qint64 time = c.m_NextStart; time <= c.m_NextStart + StepMs; ++time) {
+            tween.update(time);
+            const worldmap::TWorldMapSubfieldCoordinate drawn = drawnAt(tween);
+            // One sub-field of truncation either way; a jump is several.
+            EXPECT_LE(std::abs(drawn.getX() - last.getX()) + std::abs(drawn.getY() - last.getY()), 2)
+                << c.m_Label << " at " << time << " ms";
+            EXPECT_LE(distanceToGoal(drawn), distanceToGoal(last) + 1) << c.m_Label << " went back at " << time << " ms";
+            // The last sub-field is truncated away in the last thirty-second of the time at most.
+            if (time < c.m_NextStart + StepMs - StepMs / 32) {
+                EXPECT_NE(drawn, goal) << c.m_Label << " arrived early, at " << time << " ms";
+            }
+            last = drawn;
+        }
+        EXPECT_EQ(last, goal) << c.m_Label;
+    }
 }
 
 TEST(TCreatureMovementTweenTest, stopShouldFreezeOnTheFieldTheModeStoresTheCreatureOn)

@@ -358,9 +358,37 @@ protected:
         ASSERT_TRUE(m_Client.start(m_World.configIni()));
         ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
         ASSERT_TRUE(endtoend::logInAsWanderer(m_Client, m_World)) << "the character is not logged in";
+        ASSERT_NO_FATAL_FAILURE(waitForGameScreen());
+    }
+
+    /// From the character list after a game that ended: the Wanderer enters again, up to the
+    /// drawn game screen.
+    void enterAgainAsWanderer()
+    {
+        ASSERT_TRUE(m_Client.keyClick(QStringLiteral("w")));
+        ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+        ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().connectionCount() == 2; }, StepMs))
+            << "the character does not enter again";
+        ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs));
+        ASSERT_NO_FATAL_FAILURE(waitForGameScreen());
+    }
+
+    void waitForGameScreen()
+    {
         ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
         ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
     }
+
+    /// The player's field and the ones around it, where the view's moving shows while the
+    /// character walks; no torch of the world lies this near the fields the walks here end on.
+    static QRect aroundThePlayer(const QImage &window)
+    {
+        const TMapOnScreen map = mapOf(TScreenAnalysis(window));
+        return map.isValid() ? map.field(-1, -1).united(map.field(1, 1)) : QRect();
+    }
+
+    /// Waits until the character stands: the view no longer moves around it.
+    bool waitForCharacterToStand() { return waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::aroundThePlayer); }
 
     TLocalWorld m_World;
     endtoend::TClientProcess m_Client;
@@ -676,41 +704,58 @@ TEST_F(TEndToEndTest, TheNewcomerMeetsTheTutorialsPagesAndMarksInTheRealClientPr
 
 // The player changes their mind: a click six fields east, and while the character is on its way a
 // click four fields below it. The character goes there; then an arrow key steps and a click walks.
+// The world's answers stall from the first step on, as over a line that hangs for a moment, until
+// the second click is made: the character waits a field from the start however long the machine
+// takes to click, and the walk cannot end before.
 TEST_F(TEndToEndTest, ASecondClickDuringAWalkLeadsThereAndKeysAndClicksWalkAfterwards)
 {
     using Point = shared::TCoordinate;
     ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
 
     const Point start = m_World.player().m_Position;
-    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(6, 0).center()));
-    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position.getX() >= start.getX() + 2; }, StepMs))
-        << "the first click does not walk";
-    const int beforeSecondClick = m_World.gameServer().clientMessages().size();
-    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(0, 4).center()));
+    // The map keeps its place in the window; the view moves the fields through it.
+    const TMapOnScreen map = mapOf(TScreenAnalysis(m_Client.grab()));
+    ASSERT_TRUE(map.isValid());
+    testsupport::TTestGameServer &server = m_World.gameServer();
+    // Right after the world has taken the path and sent its first step.
+    const QMetaObject::Connection stallAtThePath =
+        QObject::connect(&server, &testsupport::TTestGameServer::clientMessageReceived, &server,
+                         [&server](const QByteArray &message) {
+                             if (!message.isEmpty() && static_cast<quint8>(message.at(0)) == GoPath) {
+                                 server.stallAnswers(StartUpMs);
+                             }
+                         });
+    ASSERT_TRUE(m_Client.click(map.field(6, 0).center()));
+    // The world's second step comes a step's time after the path: the client has drawn the first
+    // by then, and the view has followed it.
+    const bool walking = waitUntil([&] { return m_World.player().m_Position.getX() >= start.getX() + 2; }, StepMs);
+    QObject::disconnect(stallAtThePath);
+    ASSERT_TRUE(walking) << "the first click does not walk";
+    const int beforeSecondClick = server.clientMessages().size();
+    const bool clicked = m_Client.click(map.field(0, 4).center());
+    server.endStall();
+    ASSERT_TRUE(clicked);
     m_Client.saveScreenshot(QStringLiteral("second-click"));
-    // The view follows the character, so the field clicked lies four rows below it, a few fields
-    // east of the start.
-    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position.getY() == start.getY() + 4; }, StepMs))
+    // The field clicked lies four rows below the character, a few fields east of the start.
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position.getY() == start.getY() + 4; }, 2 * StepMs))
         << "the character does not turn to the second field";
-    testsupport::processEventsFor(3 * TLocalWorld::StepMs);
+    ASSERT_TRUE(waitForCharacterToStand()) << "the character does not stop on the second field";
     const Point second = m_World.player().m_Position;
     EXPECT_TRUE(second.getX() > start.getX() && second.getX() < start.getX() + 6) << "ended at x " << second.getX();
     EXPECT_EQ(second.getY(), start.getY() + 4);
     EXPECT_TRUE(typesSince(beforeSecondClick).contains(Stop));
     EXPECT_TRUE(typesSince(beforeSecondClick).contains(GoPath));
-    // Once the view has followed the character.
-    testsupport::processEventsFor(2 * TLocalWorld::StepMs);
     m_Client.saveScreenshot(QStringLiteral("second-field"));
 
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Up")));
     const Point north(second.getX(), second.getY() - 1, second.getZ());
     ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == north; }, StepMs)) << "the arrow key does not step";
-    testsupport::processEventsFor(2 * TLocalWorld::StepMs);
+    ASSERT_TRUE(waitForCharacterToStand()) << "the character does not stop after the arrow key's step";
 
-    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(-3, -2).center()));
+    ASSERT_TRUE(m_Client.click(map.field(-3, -2).center()));
     const Point third(north.getX() - 3, north.getY() - 2, north.getZ());
     ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == third; }, StepMs)) << "the last click does not walk";
-    testsupport::processEventsFor(2 * TLocalWorld::StepMs);
+    ASSERT_TRUE(waitForCharacterToStand()) << "the character does not stop on the last field";
     m_Client.saveScreenshot(QStringLiteral("after-second-click-walks"));
 }
 
@@ -743,13 +788,7 @@ TEST_F(TEndToEndTest, TheConnectionLostBoxTakesTheKeysAndReturnClosesIt)
     m_Client.saveScreenshot(QStringLiteral("connection-lost-answered"));
     EXPECT_EQ(m_World.loginService().requests().size(), loginRequests) << "the typed keys logged in";
 
-    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("w")));
-    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().connectionCount() == 2; }, StepMs))
-        << "the character does not enter again";
-    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs));
-    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
-    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+    ASSERT_NO_FATAL_FAILURE(enterAgainAsWanderer());
     EXPECT_FALSE(waitForFrame(showsBox, nullptr, 2 * BlinkMs)) << "the box shows over the new game";
     m_Client.saveScreenshot(QStringLiteral("connection-lost-new-game"));
 }
@@ -778,12 +817,7 @@ TEST_F(TEndToEndTest, TheExitWarningOfAnEndedGameNeverReturnsOverTheNextOne)
     ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
     ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::characterListBand)) << "Return leads to no character list";
     EXPECT_FALSE(showsWarning(TScreenAnalysis(m_Client.grab()))) << "the warning shows with the character list";
-    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
-    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().connectionCount() == 2; }, StepMs))
-        << "the character does not enter again";
-    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StepMs));
-    ASSERT_TRUE(waitForFrame(&TEndToEndTest::showsMap, nullptr, StartUpMs)) << "no map";
-    ASSERT_TRUE(waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::consoleArea));
+    ASSERT_NO_FATAL_FAILURE(enterAgainAsWanderer());
     EXPECT_FALSE(waitForFrame(showsWarning, nullptr, 2 * BlinkMs)) << "the warning shows over the new game";
     m_Client.saveScreenshot(QStringLiteral("exit-warning-new-game"));
 

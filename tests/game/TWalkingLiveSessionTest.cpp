@@ -293,6 +293,7 @@ protected:
     void SetUp() override
     {
         m_World.gameServer().setDelays(GetParam().m_DelayEachWay, GetParam().m_DelayEachWay);
+        m_SinceStart.start();
         TWalkingLiveSessionTest::SetUp();
         if (HasFatalFailure()) {
             return;
@@ -341,10 +342,16 @@ protected:
         EXPECT_EQ(shownAt(), Field);
         EXPECT_EQ(m_DrawnWay.backMoves(), std::vector<std::string>{}) << "the character drawn went back";
     }
-    void watchDrawnPosition() { m_DrawnWay.sample(player()->getSubfieldPosition()); }
+    void watchDrawnPosition()
+    {
+        m_DrawnWay.sample(player()->getSubfieldPosition(),
+                          "at " + std::to_string(m_SinceStart.elapsed()) + " ms, the world having the player on "
+                              + std::to_string(serverPosition().getX()) + "," + std::to_string(serverPosition().getY()));
+    }
 
     /// East and north.
     testsupport::TDrawnWay m_DrawnWay{1, -1};
+    QElapsedTimer m_SinceStart;
 };
 
 TEST_P(TWalkingOverALineLiveSessionTest, aSecondClickShouldWalkOnceToTheSecondField)
@@ -369,7 +376,7 @@ TEST_P(TWalkingOverALineLiveSessionTest, fiveQuickClicksShouldWalkOnceToTheLastA
     ASSERT_TRUE(walkUntil([this] { return m_pSession->getCreatureStorage()->getAttackTargetId() != 0; }));
     const TWorldMapCoordinate clicks[] = {{101, 99, 7}, {102, 98, 7}, {103, 98, 7}, {104, 97, 7}, {105, 97, 7}};
     for (const TWorldMapCoordinate &field : clicks) {
-        if (field == clicks[4]) {
+        if (field == clicks[1]) {
             changeMind();
         }
         click(field.getX(), field.getY());

@@ -115,6 +115,17 @@ void TTestGameServer::stallAnswers(int milliseconds)
     m_StalledUntil = m_Clock.elapsed() + std::max(0, milliseconds);
 }
 
+void TTestGameServer::endStall()
+{
+    const qint64 now = m_Clock.elapsed();
+    m_StalledUntil = now;
+    // The arrivals only grow along the queue, and so do their earlier bounds: the order stays.
+    for (auto &transit : m_TowardsClient) {
+        transit.first = std::min(transit.first, now + m_TowardsClientMs);
+    }
+    deliverDue();
+}
+
 bool TTestGameServer::isClientConnected() const
 {
     return m_pClient != nullptr && m_pClient->state() == QAbstractSocket::ConnectedState;

@@ -82,6 +82,9 @@ public:
     /// A one-off stall: whatever the server sends from now on reaches the client no earlier
     /// than this many milliseconds from now, as when a line hangs for a moment.
     void stallAnswers(int milliseconds);
+    /// The line comes free before the stall's time is up: what is held back goes out now, in its
+    /// order, as late as the delay towards the client still makes it.
+    void endStall();
 
     int connectionCount() const { return m_ConnectionCount; }
     bool isClientConnected() const;
