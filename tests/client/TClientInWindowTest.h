@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -33,6 +34,10 @@ protected:
         if (m_InClientWindow) {
             // A fresh window each time: a game screen stays in the placeholder that held it.
             QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+            if (m_pClientWindow) {
+                m_pClientWindow->close();
+                m_ClosedClientWindows.push_back(std::move(m_pClientWindow));
+            }
             m_pClientWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
             ASSERT_NE(m_pClientWindow, nullptr) << component.errorString().toStdString();
             m_pPlaceholder = m_pClientWindow->findChild<QQuickItem *>(QStringLiteral("placeholder"));
@@ -78,6 +83,12 @@ protected:
         m_Layout.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
     std::shared_ptr<config::TVelmoConfig> m_pConfig;
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(m_pFiles);
+    /// Declared before the engine, so that they go after it: the application never takes its
+    /// window down while the engine runs, and a window taken down under a running engine has its
+    /// bindings evaluated on parents already gone, each a warning in the log. A start made again
+    /// closes the window of the start before.
+    std::unique_ptr<QQuickWindow> m_pClientWindow;
+    std::vector<std::unique_ptr<QQuickWindow>> m_ClosedClientWindows;
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     /// Set before startClient: the client starts in the program's own client window (made anew
@@ -85,7 +96,6 @@ protected:
     bool m_InClientWindow = false;
     /// Set before startClient: 1 for the benchmark screen.
     int m_StartMode = 2;
-    std::unique_ptr<QQuickWindow> m_pClientWindow;
     QQuickItem *m_pPlaceholder = nullptr;
     std::unique_ptr<client::TGameClient> m_pClient;
 };
