@@ -1,6 +1,6 @@
 #include "TMemoryBudget.h"
-#include <stdexcept>
-#include <string>
+#include <algorithm>
+#include <QDebug>
 #include "shared/TCancellation.h"
 
 namespace velmo::shared {
@@ -31,17 +31,24 @@ bool TMemoryBudget::reserve(std::uint64_t bytes, const TCancellation *pCancellat
     return true;
 }
 
-void TMemoryBudget::release(std::uint64_t bytes)
+bool TMemoryBudget::release(std::uint64_t bytes) noexcept
 {
+    std::uint64_t reserved = 0;
     {
         const std::lock_guard<std::mutex> lock(m_Mutex);
-        if (bytes > m_Reserved) {
-            throw std::logic_error("memory budget: releasing " + std::to_string(bytes) + " bytes of "
-                                   + std::to_string(m_Reserved) + " reserved");
-        }
-        m_Reserved -= bytes;
+        reserved = m_Reserved;
+        m_Reserved -= std::min(bytes, m_Reserved);
     }
     m_Changed.notify_all();
+    if (bytes > reserved) {
+        try {
+            qCritical().noquote() << "Memory budget fault: releasing" << bytes << "bytes of" << reserved << "reserved";
+        } catch (...) {
+            // Only the line is lost when even it cannot be made.
+        }
+        return false;
+    }
+    return true;
 }
 
 std::uint64_t TMemoryBudget::reserved() const

@@ -21,9 +21,11 @@ public:
     /// they exceed the whole capacity and so never could, and as soon as the work is cancelled:
     /// it leaves the line then, and those behind it move up.
     bool reserve(std::uint64_t bytes, const TCancellation *pCancellation = nullptr);
-    /// Throws std::logic_error, releasing nothing, for more than is reserved: whoever asks has
-    /// released twice or what another holds, and the capacity would no longer hold.
-    void release(std::uint64_t bytes);
+    /// False for more than is reserved: whoever asks has released twice or what another holds, a
+    /// fault of the bookkeeping that is logged as critical. Everything still reserved is released
+    /// then, so that no reservation waits for memory that nobody will give back; the count never
+    /// wraps. Never throws: reservations are released by destructors.
+    bool release(std::uint64_t bytes) noexcept;
 
     std::uint64_t reserved() const;
     /// The reservations waiting for room.
