@@ -12,12 +12,28 @@
 // run over 16, 64, 128 and 256 MiB: the cost of a miss grows with the memory, within the free
 // model set-up the largest array a stream may have is about 64 MiB, and what 100,000 bytes allow
 // pays for setting up about 128 MiB more, but not 256 MiB.
+// Last, a real sheet of the widest kind asked for while a hostile sheet decodes, against the same
+// sheet alone: what a hostile sheet may hold of the memory all decodes share must not make it wait.
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 #include <benchmark/benchmark.h>
 #include "assetgenerator/TCompressedBlobWriter.h"
+#include "shared/CompressedBlobDecoders.h"
+#include "shared/TCancellation.h"
 #include "shared/TCompressedBlobCodec.h"
+#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/TMemoryBudget.h"
+#include "sprites/TSpritesheetDecompressor.h"
 
+using velmo::shared::TCancellation;
 using velmo::shared::TCompressedBlobCodec;
+using velmo::shared::TLZMACompressedReadOnlyMemoryBlob;
+using velmo::shared::TMemoryBudget;
+using velmo::sprites::TCompressedSpritesheetPointer;
+using velmo::sprites::TSpritesheetDecompressor;
+using velmo::sprites::TSpritesheetPointer;
 using velmo::tools::TCompressedBlobWriter;
 
 namespace {
@@ -116,6 +132,76 @@ void BM_ModelAtRandom(benchmark::State &state)
     unpack(state, TCompressedBlobWriter::wrap(TCompressedBlobCodec::Zpaq, length, stream), false, length);
 }
 
+/// A 16-bit plain PPM sheet of 3.5 MB, as wide as a sheet's file gets: 384 x 384 pixels of
+/// colours that differ, each channel written in eight characters.
+QByteArray widestSheetFile()
+{
+    QByteArray file = "P3\n384 384\n65535\n";
+    quint32 state = 12345;
+    for (int channel = 0; channel < 384 * 384 * 3; ++channel) {
+        state = state * 1103515245u + 12345u;
+        file += QByteArray::number(state >> 16).rightJustified(7, ' ') + (channel % 24 == 23 ? '\n' : ' ');
+    }
+    return file;
+}
+
+/// A hostile sheet as long as a sheet may be whose model has a hashed table of 2^(bits) x 64 bytes
+/// and whose context program loops a million times for each byte: it decodes for a minute and
+/// more, holding its model's memory, and stops after the byte it is on once cancelled.
+TCompressedSpritesheetPointer hostileSheet(int bits)
+{
+    const QByteArray stream = TCompressedBlobWriter::compressZpaqModel(
+        QByteArray(20000, '\0'), "comp 0 0 0 0 1 0 icm " + QByteArray::number(bits),
+        "a= 1 a<<= 20 do a-- a> 0 while halt", "");
+    return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(
+        TCompressedBlobWriter::wrap(TCompressedBlobCodec::Zpaq, TSpritesheetDecompressor::MaxSheetFileBytes, stream));
+}
+
+/// The widest sheet file packed by level 5, decoded as the client's pool decodes a sheet, alone
+/// (argument 0) or asked for while a hostile sheet decodes whose model has a hashed table of
+/// 2^(argument) x 64 bytes: 22 (256 MiB), which leaves no room for the sheet's model beside it,
+/// and 21 (128 MiB), the largest such table a sheet's model may have. The time is the sheet's,
+/// from its request to its image; "hostile_held" is 1 when the hostile sheet still decoded once
+/// the sheet was done, 0 when it had been refused or had spent its work by then.
+void BM_SheetBesideHostileSheet(benchmark::State &state)
+{
+    static const auto sheet =
+        std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(TCompressedBlobWriter::packZpaq(widestSheetFile(), '5'));
+    TMemoryBudget &budget = velmo::shared::blobdecoders::zpaqModelMemoryBudget();
+    const int bits = static_cast<int>(state.range(0));
+    bool held = false;
+    for (auto _ : state) {
+        TCancellation cancellation;
+        std::future<TSpritesheetPointer> hostile;
+        if (bits > 0) {
+            hostile = std::async(std::launch::async, [&] {
+                return TSpritesheetDecompressor::decodeSpritesheet(hostileSheet(bits),
+                                                                   TSpritesheetDecompressor::MaxSheetFileBytes,
+                                                                   &cancellation);
+            });
+            while (budget.reserved() == 0 && hostile.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+            }
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const TSpritesheetPointer image = TSpritesheetDecompressor::decodeSpritesheet(
+            sheet, TSpritesheetDecompressor::MaxSheetFileBytes, &cancellation);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        held = bits > 0 && hostile.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        cancellation.cancel();
+        if (hostile.valid()) {
+            hostile.wait();
+        }
+        while (budget.reserved() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!image || image->isNull()) {
+            state.SkipWithError("the sheet did not decode");
+            break;
+        }
+    }
+    state.counters["hostile_held"] = held ? 1 : 0;
+}
+
 constexpr int Lengths[] = {4000, 100000, 1000000};
 
 void lengths(benchmark::internal::Benchmark *benchmark)
@@ -155,6 +241,14 @@ BENCHMARK(BM_ContextProgramWalk)
 BENCHMARK(BM_PostProcessorWalk)
     ->Apply([](benchmark::internal::Benchmark *benchmark) { walks(benchmark, 1); })
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+BENCHMARK(BM_SheetBesideHostileSheet)
+    ->Arg(0)
+    ->Arg(22)
+    ->Arg(21)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
     ->Iterations(1);
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include "shared/TCompressedBlobCodec.h"
 // Payload decoders of the compressed-blob format. Each writes at most outCapacity bytes to out,
 // never reads past in + inSize, and returns the number of bytes decoded, or 0 on failure.
@@ -33,6 +34,13 @@ struct TZpaqDecodeResult
 /// whether the decode is waiting for memory or running (see TDetachedDecode).
 TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
                              const TCompressedBlobCodec::TLimits &limits, const TCancellation *pCancellation = nullptr);
+
+/// Starts the thread of a decode with a cancellation, as std::thread(...).detach(); throws
+/// std::system_error when the system gives no thread.
+using TZpaqThreadStarter = std::function<void(std::function<void()>)>;
+/// Puts the starter in place of the one in use (an empty one means the default) and returns that
+/// one: a test has the start fail as the system would.
+TZpaqThreadStarter replaceZpaqThreadStarter(TZpaqThreadStarter starter);
 
 /// What the models of all ZPAQ decodes of the process hold and wait for.
 TMemoryBudget &zpaqModelMemoryBudget();

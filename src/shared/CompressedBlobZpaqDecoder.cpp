@@ -2,6 +2,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -465,6 +466,23 @@ struct TDetachedDecode
     TZpaqDecodeResult m_Result;
 };
 
+std::mutex s_ThreadStarterMutex;
+TZpaqThreadStarter s_ThreadStarter;
+
+void startThread(std::function<void()> function)
+{
+    TZpaqThreadStarter starter;
+    {
+        const std::lock_guard<std::mutex> lock(s_ThreadStarterMutex);
+        starter = s_ThreadStarter;
+    }
+    if (starter) {
+        starter(std::move(function));
+    } else {
+        std::thread(std::move(function)).detach();
+    }
+}
+
 TZpaqDecodeResult decodeCancellably(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
                                     const TCompressedBlobCodec::TLimits &limits, const TCancellation &cancellation)
 {
@@ -491,9 +509,12 @@ TZpaqDecodeResult decodeCancellably(const char *in, std::size_t inSize, char *ou
         decode->m_Finished.notify_all();
     };
     try {
-        std::thread(run).detach();
+        startThread(run);
     } catch (const std::system_error &) {
-        return TZpaqDecodeResult(); // no thread to be had: failed, as when memory is short
+        // No thread to be had just now, which says nothing about the blob: it is decoded here
+        // instead, where it still stops after each byte and leaves the line for memory once
+        // cancelled; only a run of its program that is under way goes on to its end first.
+        return decodeBlocks(in, inSize, out, outCapacity, limits, &cancellation);
     }
     {
         // Declared before the lock, so that it is dropped after the lock is released.
@@ -524,6 +545,12 @@ TZpaqDecodeResult decodeZpaq(const char *in, std::size_t inSize, char *out, std:
         return decodeCancellably(in, inSize, out, outCapacity, limits, *pCancellation);
     }
     return decodeBlocks(in, inSize, out, outCapacity, limits, nullptr);
+}
+
+TZpaqThreadStarter replaceZpaqThreadStarter(TZpaqThreadStarter starter)
+{
+    const std::lock_guard<std::mutex> lock(s_ThreadStarterMutex);
+    return std::exchange(s_ThreadStarter, std::move(starter));
 }
 
 TMemoryBudget &zpaqModelMemoryBudget()

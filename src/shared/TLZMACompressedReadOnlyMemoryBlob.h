@@ -9,7 +9,8 @@ class TLZMACompressedReadOnlyMemoryBlob : public TReadOnlyMemoryBlob
 public:
     using TReadOnlyMemoryBlob::TReadOnlyMemoryBlob;
     QByteArray getData() const override;
-    QByteArray getDataWithin(quint32 maxLength, const TCancellation *pCancellation) const override;
+    QByteArray getDataWithin(const TCompressedBlobCodec::TLimits &limits,
+                             const TCancellation *pCancellation) const override;
 };
 
 } // namespace velmo::shared

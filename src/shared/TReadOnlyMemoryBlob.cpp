@@ -41,8 +41,12 @@ QByteArray TReadOnlyMemoryBlob::getData() const
     return m_Bytes;
 }
 
-QByteArray TReadOnlyMemoryBlob::getDataWithin(quint32 /*maxLength*/, const TCancellation * /*pCancellation*/) const
+QByteArray TReadOnlyMemoryBlob::getDataWithin(const TCompressedBlobCodec::TLimits &limits,
+                                              const TCancellation * /*pCancellation*/) const
 {
+    if (static_cast<quint64>(m_Bytes.size()) > limits.m_MaxUnpackedLength) {
+        return {};
+    }
     return getData();
 }
 

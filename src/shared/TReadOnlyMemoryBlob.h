@@ -2,8 +2,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include "shared/TCompressedBlobCodec.h"
 namespace velmo::shared {
-class TCancellation;
 
 /// A file mapped read-only into memory (or bytes already in memory), shared between threads
 /// without copying. The mapping lives as long as the blob.
@@ -18,11 +18,12 @@ public:
     TReadOnlyMemoryBlob &operator=(const TReadOnlyMemoryBlob &) = delete;
 
     virtual QByteArray getData() const;
-    /// The data for a reader that takes at most maxLength bytes and may stop waiting: the
-    /// compressed variant refuses, returning its bytes unchanged, a blob that announces more or
-    /// whose unpacking is cancelled. Plain bytes are the mapping itself and are handed out as
-    /// they are.
-    virtual QByteArray getDataWithin(quint32 maxLength, const TCancellation *pCancellation) const;
+    /// The data for a reader that takes at most limits.m_MaxUnpackedLength bytes, unpacked within
+    /// the limits, and may stop waiting: the compressed variant refuses, returning its bytes
+    /// unchanged, a blob beyond the limits or whose unpacking is cancelled. Plain bytes longer
+    /// than the length give an empty array.
+    virtual QByteArray getDataWithin(const TCompressedBlobCodec::TLimits &limits,
+                                     const TCancellation *pCancellation) const;
 
 private:
     QFile m_File;

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QImageReader>
 #include "shared/SpriteGeometry.h"
+#include "shared/TCancellation.h"
+#include "shared/TReadOnlyMemoryBlob.h"
 
 namespace velmo::sprites {
 namespace {
@@ -35,11 +37,16 @@ TSpritesheetPointer TSpritesheetDecompressor::decodeSpritesheet(const TCompresse
 {
     // Runs on worker threads too, where an exception would end the process.
     try {
-        if (!pCompressedSpritesheet) {
+        // Sheets queued for the pool still start after a cancel at exit; none of them is unpacked
+        // or decoded then, whatever its format.
+        if (!pCompressedSpritesheet || (pCancellation && pCancellation->isCancelled())) {
             return std::make_shared<QImage>();
         }
+        shared::TCompressedBlobCodec::TLimits limits;
+        limits.m_MaxUnpackedLength = maxFileBytes;
+        limits.m_MaxZpaqModelMemory = MaxSheetModelMemory;
         return std::make_shared<QImage>(
-            readImage(pCompressedSpritesheet->getDataWithin(maxFileBytes, pCancellation))
+            readImage(pCompressedSpritesheet->getDataWithin(limits, pCancellation))
                 .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     } catch (const std::exception &error) {
         qWarning() << "Sprite sheet could not be unpacked:" << error.what();

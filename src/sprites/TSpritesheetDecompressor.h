@@ -17,6 +17,13 @@ public:
     /// may spend, and how long it may hold the model memory that all decodes share, grows with
     /// the announced length.
     static constexpr quint32 MaxSheetFileBytes = 8u * 1024u * 1024u;
+    /// The most memory a sheet's ZPAQ model may ask for. The library's levels 1 to 4 ask for at
+    /// most 24 MiB on a sheet's widest file of 3.5 MB and level 5 for up to 137 MiB (about 90 MiB
+    /// on smaller files) up to 4.1 MB; it asks for 195 MiB only from there on. A
+    /// hostile sheet, whose decode may take a minute and more, then holds at most this much of
+    /// the memory all decodes share, and even two of them leave room for the model of a common
+    /// sheet, which is decoded beside them instead of after them.
+    static constexpr double MaxSheetModelMemory = 144.0 * 1024 * 1024;
 
     /// maxFileBytes: the longest unpacked file contents the decompressor takes.
     explicit TSpritesheetDecompressor(quint32 maxFileBytes = MaxSheetFileBytes, QObject *parent = nullptr);

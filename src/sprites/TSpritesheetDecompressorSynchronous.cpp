@@ -5,7 +5,7 @@ namespace velmo::sprites {
 void TSpritesheetDecompressorSynchronous::decompressSpritesheet(TSpritesheetID SpritesheetID,
                                                                 TCompressedSpritesheetPointer pCompressedSpritesheet)
 {
-    Q_EMIT decompressingSpritesheetFinished(SpritesheetID, decodeSpritesheet(pCompressedSpritesheet));
+    Q_EMIT decompressingSpritesheetFinished(SpritesheetID, decodeSpritesheet(pCompressedSpritesheet, maxFileBytes()));
 }
 
 } // namespace velmo::sprites

@@ -1,5 +1,8 @@
+#include <atomic>
 #include <ctime>
 #include <functional>
+#include <future>
+#include <system_error>
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -32,12 +35,22 @@ velmo::shared::TMemoryBudget &zpaqBudget()
     return velmo::shared::blobdecoders::zpaqModelMemoryBudget();
 }
 
-/// A ZPAQ stream whose model has a hashed table of 256 MiB (paged only when used) and whose context
-/// program loops for as long as its work allows, in one run: announcing a sheet's full length, it
-/// runs for a minute and more and holds most of the memory all decodes share.
+/// A ZPAQ stream whose context program loops for as long as its work allows, in one run, which
+/// the library cannot stop between its steps: announcing a sheet's full length, it runs for a
+/// minute and more, also after its decode is cancelled. Its model is small, so that what it holds
+/// meanwhile leaves room for the other tests' decodes in the same process.
 QByteArray endlessRunStream()
 {
-    return TCompressedBlobWriter::compressZpaqModel("abc", "comp 0 0 0 0 1 0 icm 22", "do a++ forever halt", "");
+    return TCompressedBlobWriter::compressZpaqModel("abc", "comp 0 0 0 0 1 0 icm 16", "do a++ forever halt", "");
+}
+
+/// A ZPAQ stream whose context program loops a million times for each byte, a few milliseconds,
+/// under the given model's components: announcing a sheet's full length, it decodes for a minute
+/// and more, holding its model's memory, and stops after the byte it is on once cancelled.
+QByteArray slowStream(const QByteArray &components)
+{
+    return TCompressedBlobWriter::compressZpaqModel(QByteArray(20000, '\0'), components,
+                                                    "a= 1 a<<= 20 do a-- a> 0 while halt", "");
 }
 
 TCompressedSpritesheetPointer packedSheet(quint8 codec, quint32 announced, const QByteArray &stream)
@@ -55,6 +68,23 @@ QByteArray paddedBmpSheet(quint32 length)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     return bytes + QByteArray(static_cast<int>(length) - bytes.size(), '\0');
+}
+
+QByteArray pngFile(QColor color)
+{
+    QImage image(384, 384, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool isSheetOf(const TSpritesheetPointer &sheet, QColor color)
+{
+    return sheet && sheet->size() == QSize(384, 384) && sheet->pixelColor(0, 0) == color &&
+           sheet->pixelColor(383, 383) == color;
 }
 
 double threadCpuMs()
@@ -108,12 +138,34 @@ INSTANTIATE_TEST_SUITE_P(
                        return packedSheet(TCompressedBlobCodec::Zpaq, TSpritesheetDecompressor::MaxSheetFileBytes + 1,
                                           endlessRunStream());
                    },
+                   false},
+        TBoundCase{"a ZPAQ stream of minutes whose model needs more memory than a sheet's may",
+                   [] {
+                       return packedSheet(TCompressedBlobCodec::Zpaq, TSpritesheetDecompressor::MaxSheetFileBytes,
+                                          slowStream("comp 0 0 0 0 1 0 icm 22"));
+                   },
                    false}));
+
+/// Holds what is left of the memory all decodes share, as other decodes would, while it lives.
+class THeldRestOfTheBudget
+{
+public:
+    THeldRestOfTheBudget() : m_Bytes(TCompressedBlobCodec::ZpaqModelMemoryBudget - zpaqBudget().reserved())
+    {
+        EXPECT_TRUE(zpaqBudget().reserve(m_Bytes));
+    }
+    ~THeldRestOfTheBudget() { zpaqBudget().release(m_Bytes); }
+    THeldRestOfTheBudget(const THeldRestOfTheBudget &) = delete;
+    THeldRestOfTheBudget &operator=(const THeldRestOfTheBudget &) = delete;
+
+private:
+    const std::uint64_t m_Bytes;
+};
 
 // At exit the client cancels its sheet decodes and the application waits for the global thread
 // pool. One decode runs a program that would loop for a minute and more in a single run, which the
-// library cannot stop between its steps; the other waits for the memory the first holds. The pool
-// must be free within a second or so, and neither sheet reported, not even as failed.
+// library cannot stop between its steps; the other waits for memory. The pool must be free within
+// a second or so, and neither sheet reported, not even as failed.
 TEST(TSpritesheetDecodeQuitTest, quittingShouldEndARunningDecodeAndOneWaitingForMemoryAtOnce)
 {
     auto decompressor = std::make_shared<TSpritesheetDecompressorThreadpool>();
@@ -126,6 +178,7 @@ TEST(TSpritesheetDecodeQuitTest, quittingShouldEndARunningDecodeAndOneWaitingFor
     EXPECT_FALSE(manager.getSpritesheet("running"));
     ASSERT_TRUE(waitUntil([] { return zpaqBudget().reserved() > 0; }, GenerousWaitMs))
         << "the first decode never began";
+    const THeldRestOfTheBudget others;
     EXPECT_FALSE(manager.getSpritesheet("waiting"));
     ASSERT_TRUE(waitUntil([] { return zpaqBudget().waiting() == 1; }, GenerousWaitMs))
         << "the second decode never waited for memory";
@@ -142,6 +195,127 @@ TEST(TSpritesheetDecodeQuitTest, quittingShouldEndARunningDecodeAndOneWaitingFor
     QCoreApplication::processEvents();
     EXPECT_EQ(reported.count(), 0);
     EXPECT_FALSE(manager.getSpritesheet("running"));
+}
+
+struct THostileCase
+{
+    const char *m_Label;
+    QByteArray m_Components;
+};
+void PrintTo(const THostileCase &hostileCase, std::ostream *os) { *os << hostileCase.m_Label; }
+
+class TSpritesheetBesideHostileTest : public ::testing::TestWithParam<THostileCase> {};
+
+// A hostile sheet may decode for a minute and more and hold its model's memory all that time. What
+// it may hold must leave room for the model of a real sheet (here one packed by the library's
+// slowest level, which asks for about 90 MiB), which is then decoded beside it, not after it.
+TEST_P(TSpritesheetBesideHostileTest, aSheetAskedForWhileAHostileOneDecodesShouldNotWaitForIt)
+{
+    auto decompressor = std::make_shared<TSpritesheetDecompressorThreadpool>();
+    TSpritesheetManager manager(decompressor, std::make_shared<TSpritesheetCache>(4));
+    QSignalSpy failed(&manager, &TSpritesheetManager::spritesheetUncompressFailed);
+    manager.addCompressedSpritesheet("hostile",
+                                     packedSheet(TCompressedBlobCodec::Zpaq, TSpritesheetDecompressor::MaxSheetFileBytes,
+                                                 slowStream(GetParam().m_Components)));
+    manager.addCompressedSpritesheet("real", std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(
+                                                 TCompressedBlobWriter::packZpaq(pngFile(Qt::green), '5')));
+    EXPECT_FALSE(manager.getSpritesheet("hostile"));
+    // What decodes of earlier tests that cannot be stopped still hold.
+    const std::uint64_t held = zpaqBudget().reserved();
+    ASSERT_TRUE(waitUntil([&] { return zpaqBudget().reserved() > held || failed.count() > 0; }, GenerousWaitMs))
+        << "the hostile decode never began";
+
+    TSpritesheetPointer real;
+    EXPECT_TRUE(waitUntil([&] { return (real = manager.getSpritesheet("real")) != nullptr; }, GenerousWaitMs))
+        << "the real sheet waits for the hostile one";
+    EXPECT_TRUE(isSheetOf(real, Qt::green));
+    decompressor->cancelDecoding();
+    EXPECT_TRUE(waitUntil([&] { return zpaqBudget().reserved() <= held && zpaqBudget().waiting() == 0; },
+                          GenerousWaitMs))
+        << "a decode goes on after the cancel";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, TSpritesheetBesideHostileTest,
+    ::testing::Values(THostileCase{"a model that would leave no room for a real one", "comp 0 0 0 0 2 0 icm 22 1 icm 20"},
+                      THostileCase{"the largest hashed table a sheet's model may have", "comp 0 0 0 0 1 0 icm 21"}));
+
+template <typename TBlob>
+class TCountingBlob : public TBlob
+{
+public:
+    using TBlob::TBlob;
+    QByteArray getDataWithin(const TCompressedBlobCodec::TLimits &limits,
+                             const velmo::shared::TCancellation *pCancellation) const override
+    {
+        ++m_Unpacked;
+        return TBlob::getDataWithin(limits, pCancellation);
+    }
+    mutable std::atomic<int> m_Unpacked{0};
+};
+
+// At exit, sheets still queued for the pool are started after the cancel: none may then be
+// unpacked or decoded, whatever it is packed with, nor reported.
+TEST(TSpritesheetDecodeQuitTest, sheetsStillQueuedAtTheCancelShouldNeitherBeUnpackedNorDecoded)
+{
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < pool.maxThreadCount(); ++i) {
+        pool.start([released] { released.wait(); });
+    }
+    auto decompressor = std::make_shared<TSpritesheetDecompressorThreadpool>();
+    QSignalSpy reported(decompressor.get(), &TSpritesheetDecompressor::decompressingSpritesheetFinished);
+    const auto plain = std::make_shared<TCountingBlob<velmo::shared::TReadOnlyMemoryBlob>>(pngFile(Qt::red));
+    const auto lzma =
+        std::make_shared<TCountingBlob<TLZMACompressedReadOnlyMemoryBlob>>(TCompressedBlobWriter::pack(pngFile(Qt::red)));
+    decompressor->decompressSpritesheet("plain", plain);
+    decompressor->decompressSpritesheet("lzma", lzma);
+
+    decompressor->cancelDecoding();
+    release.set_value();
+    ASSERT_TRUE(pool.waitForDone(GenerousWaitMs)) << "the pool is still busy";
+    EXPECT_EQ(plain->m_Unpacked, 0);
+    EXPECT_EQ(lzma->m_Unpacked, 0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reported.count(), 0);
+}
+
+/// Puts the ZPAQ decodes' thread starter back as it was.
+class TThreadStarterRestore
+{
+public:
+    explicit TThreadStarterRestore(velmo::shared::blobdecoders::TZpaqThreadStarter previous)
+        : m_Previous(std::move(previous))
+    {
+    }
+    ~TThreadStarterRestore() { velmo::shared::blobdecoders::replaceZpaqThreadStarter(std::move(m_Previous)); }
+    TThreadStarterRestore(const TThreadStarterRestore &) = delete;
+    TThreadStarterRestore &operator=(const TThreadStarterRestore &) = delete;
+
+private:
+    velmo::shared::blobdecoders::TZpaqThreadStarter m_Previous;
+};
+
+// The system may have no thread to give for a moment, as when the process reaches its limit of
+// threads. That says nothing about the sheet: it is decoded all the same, neither shown as damaged
+// nor reported as such (which would force a patch at the next start).
+TEST(TSpritesheetDecodeThreadTest, aSheetWhoseDecodeGetsNoThreadOfItsOwnShouldStillDecode)
+{
+    const TThreadStarterRestore restore(velmo::shared::blobdecoders::replaceZpaqThreadStarter([](std::function<void()>) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }));
+    auto decompressor = std::make_shared<TSpritesheetDecompressorThreadpool>();
+    TSpritesheetManager manager(decompressor, std::make_shared<TSpritesheetCache>(4));
+    QSignalSpy failed(&manager, &TSpritesheetManager::spritesheetUncompressFailed);
+    manager.addCompressedSpritesheet(
+        "sheet", std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(TCompressedBlobWriter::packZpaq(pngFile(Qt::blue))));
+    TSpritesheetPointer sheet = manager.getSpritesheet("sheet");
+    ASSERT_TRUE(waitUntil([&] { return (sheet = manager.getSpritesheet("sheet")) != nullptr; }, GenerousWaitMs))
+        << "the sheet never came";
+    EXPECT_TRUE(isSheetOf(sheet, Qt::blue));
+    EXPECT_EQ(failed.count(), 0);
 }
 
 } // namespace

@@ -147,6 +147,24 @@ TEST_F(TDynamicallyLoadedImageManagerTest, badAnswersShouldEndInTheErrorSignal)
     EXPECT_EQ(failedKeys, (std::set<QString>{"empty", "missing", "text", "cut", "pixmap"}));
 }
 
+// A picture of the store is small; one that is longer than the manager's bound is refused, whatever
+// it decodes to.
+TEST_F(TDynamicallyLoadedImageManagerTest, aPictureLongerThanTheBoundShouldBeRefused)
+{
+    const QByteArray png = TStoreImageServer::png({64, 64}, Qt::green);
+    const auto padded = [&](quint32 length) { return png + QByteArray(static_cast<int>(length) - png.size(), '\0'); };
+    m_Server.serveBody(64, "at the bound", padded(TDynamicallyLoadedImageManager::MaximumImageFileBytes));
+    m_Server.serveBody(64, "one byte over", padded(TDynamicallyLoadedImageManager::MaximumImageFileBytes + 1));
+    m_pManager->requestImage({"at the bound", 64, 64});
+    m_pManager->requestImage({"one byte over", 64, 64});
+    ASSERT_TRUE(waitForAnswers(2));
+    ASSERT_EQ(m_Ready.size(), 1u);
+    EXPECT_EQ(m_Ready.front().first.m_ImageKey, "at the bound");
+    EXPECT_EQ(m_Ready.front().second.pixelColor(5, 5), QColor(Qt::green));
+    ASSERT_EQ(m_Failed.size(), 1u);
+    EXPECT_EQ(m_Failed.front().m_ImageKey, "one byte over");
+}
+
 TEST_F(TDynamicallyLoadedImageManagerTest, equalRequestsInFlightShouldShareOneDownload)
 {
     m_Server.serve(64, "shared", {64, 64}, Qt::yellow, 100);
