@@ -104,7 +104,9 @@ function(readable_single_name Short Result)
         "apache-2.0|Apache License 2.0" "mpl-2.0|Mozilla Public License 2.0" "cc0-1.0|CC0 1.0 Universal"
         "unicode|Unicode License" "ftl|FreeType License" "libpng|libpng License"
         "libjpeg|Independent JPEG Group License" "ofl-1.1|SIL Open Font License 1.1"
-        "w3c|W3C Software Notice and License" "hpnd-sell-variant|Historical Permission Notice and Disclaimer")
+        "w3c|W3C Software Notice and License" "hpnd-sell-variant|Historical Permission Notice and Disclaimer"
+        "hybrid-bsd|BSD-style License" "harfbuzz|HarfBuzz License" "icc|ICC Profile License"
+        "brg-endian|Brian Gladman 3-Clause License" "bitstream|Bitstream Vera Fonts License")
     foreach(entry IN LISTS known)
         string(FIND "${entry}" "|" bar)
         string(SUBSTRING "${entry}" 0 ${bar} entry_key)
@@ -147,12 +149,59 @@ function(readable_name Short Result)
     set(${Result} "${name}" PARENT_SCOPE)
 endfunction()
 
-# Text without the paragraphs that point to a licence in /usr/share/common-licenses; each
-# licence pointed to is appended whole once (Appended lists the ones already there).
+# A paragraph without its sentences that point to a licence in /usr/share/common-licenses: a
+# grant written in the same paragraph stays.
+function(without_pointer_sentences Paragraph Result)
+    set(rest "${Paragraph}")
+    set(kept "")
+    while(TRUE)
+        string(FIND "${rest}" "${common_licences}/" at)
+        if(at EQUAL -1)
+            break()
+        endif()
+        string(SUBSTRING "${rest}" 0 ${at} before)
+        string(SUBSTRING "${rest}" ${at} -1 rest)
+        # The sentence starts after the last full stop that a blank follows, and ends with the
+        # first full stop after the path.
+        string(REGEX MATCH "^.*[.!?][\"'`)]*[ \n]+" head "${before}")
+        string(APPEND kept "${head}")
+        string(REGEX MATCH "^${common_licences}/[A-Za-z0-9.+_-]*[A-Za-z0-9+_-][^.!?]*[.!?]?[\"'`)]*[ \n]*" tail
+               "${rest}")
+        string(LENGTH "${tail}" tail_length)
+        string(SUBSTRING "${rest}" ${tail_length} -1 rest)
+    endwhile()
+    string(APPEND kept "${rest}")
+    string(REGEX REPLACE "[ \n]+$" "" kept "${kept}")
+    set(${Result} "${kept}" PARENT_SCOPE)
+endfunction()
+
+# Text without the sentences that point to a licence in /usr/share/common-licenses, and without
+# the paragraphs that held nothing else; each licence pointed to is appended whole once
+# (Appended lists the ones already there).
 function(replace_common_licence_pointers Text Result)
     string(REGEX MATCHALL "${common_licences}/[A-Za-z0-9.+_-]*[A-Za-z0-9+_-]" pointers "${Text}")
-    set(text "\n\n${Text}")
-    string(REGEX REPLACE "\n\n([^\n]+\n)*[^\n]*${common_licences}/[^\n]*(\n[^\n]+)*" "" text "${text}")
+    set(rest "${Text}")
+    set(text "")
+    while(TRUE)
+        string(FIND "${rest}" "\n\n" end)
+        if(end EQUAL -1)
+            set(paragraph "${rest}")
+        else()
+            string(SUBSTRING "${rest}" 0 ${end} paragraph)
+            math(EXPR end "${end} + 2")
+            string(SUBSTRING "${rest}" ${end} -1 rest)
+        endif()
+        string(FIND "${paragraph}" "${common_licences}/" pointer_at)
+        if(NOT pointer_at EQUAL -1)
+            without_pointer_sentences("${paragraph}" paragraph)
+        endif()
+        if(pointer_at EQUAL -1 OR NOT paragraph STREQUAL "")
+            string(APPEND text "\n\n${paragraph}")
+        endif()
+        if(end EQUAL -1)
+            break()
+        endif()
+    endwhile()
     string(STRIP "${text}" text)
     set(appended "${appended_texts}")
     set(extra "")

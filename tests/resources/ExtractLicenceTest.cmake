@@ -69,3 +69,33 @@ list(LENGTH copies count)
 if(NOT count EQUAL 1)
     message(SEND_ERROR "debian-pointer: the BSD text appears ${count} times")
 endif()
+
+# A grant and a pointer to the build machine's copy in one paragraph: only the pointing sentences
+# go, the grant and what follows them stay; the licence's text comes once however often it is
+# pointed to.
+extract(grant-and-pointer text warnings -DBUNDLED=${FIXTURES}/grant-and-pointer.copyright)
+expect(grant-and-pointer "${text}" "License: GNU Lesser General Public License, version 2.1 or later" TRUE)
+expect(grant-and-pointer "${text}" "This library is free software; you can redistribute it and/or modify it" TRUE)
+expect(grant-and-pointer "${text}" "either version 2.1 of the License, or (at\nyour option) any later version. This library is distributed in the\nhope that it will be useful, but WITHOUT ANY WARRANTY." TRUE)
+expect(grant-and-pointer "${text}" "On Debian systems" FALSE)
+expect(grant-and-pointer "${text}" "The complete text of the licence is in" FALSE)
+expect(grant-and-pointer "${text}" "/usr/share/common-licenses" FALSE)
+string(REGEX MATCHALL "Version 2.1, February 1999" copies "${text}")
+list(LENGTH copies count)
+if(NOT count EQUAL 1)
+    message(SEND_ERROR "grant-and-pointer: the LGPL text appears ${count} times")
+endif()
+
+# Debian's names of the licences of code of others read as the licences are known.
+foreach(named IN ITEMS "Hybrid-BSD|BSD-style License" "Harfbuzz|HarfBuzz License" "ICC|ICC Profile License"
+                       "brg-endian|Brian Gladman 3-Clause License" "Bitstream|Bitstream Vera Fonts License")
+    string(REPLACE "|" ";" named "${named}")
+    list(GET named 0 short)
+    list(GET named 1 readable)
+    expect(grant-and-pointer "${text}" "\nLicense: ${readable}\n" TRUE)
+    expect(grant-and-pointer "${text}" "License: ${short}\n" FALSE)
+endforeach()
+foreach(heading IN ITEMS "BSD-style License" "HarfBuzz License" "ICC Profile License" "Brian Gladman 3-Clause License"
+                         "Bitstream Vera Fonts License")
+    expect(grant-and-pointer "${text}" "\n\n${heading}\n\n" TRUE)
+endforeach()
