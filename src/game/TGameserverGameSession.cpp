@@ -145,7 +145,9 @@ void TGameserverGameSession::processPlayerMovementIntents()
     }
     // Runs in the frame callback: a failure loses this frame's walking step, not the frame.
     try {
-        m_pPlayerMovementIntentHandler->setRoundTripTime(getLatency());
+        m_pPlayerMovementIntentHandler->setRoundTripTime(shared::TMilliseconds(
+            m_pNetworkQualityProtocolMessageHandler ? m_pNetworkQualityProtocolMessageHandler->getSmoothedRoundTripTime()
+                                                    : 0));
         m_pPlayerMovementIntentHandler->processFrame();
     } catch (const std::exception &failure) {
         qCWarning(lcGameserverSession) << "Walking step failed:" << failure.what();

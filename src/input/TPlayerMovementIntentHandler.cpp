@@ -131,6 +131,10 @@ void TPlayerMovementIntentHandler::processFrame()
     if (isReadyForNextStep()) {
         sendPendingSteps();
     }
+    if (m_PendingTurn && !(hasTarget() && m_TargetUnsent)) {
+        // The steps asked for before the turn are sent or given up.
+        sendPendingTurn();
+    }
 }
 
 void TPlayerMovementIntentHandler::onTimedCallback()
@@ -159,7 +163,13 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         }
         requestMovement(stepCommandOfDirection(pDirection->getDirection()));
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
-        sendRotate(pRotate->getDirection());
+        if (hasTarget() && m_TargetUnsent) {
+            // A step asked for before still waits to be sent: the turn follows it, so that the
+            // server turns the player last, as the keys were pressed.
+            m_PendingTurn = pRotate->getDirection();
+        } else {
+            sendRotate(pRotate->getDirection());
+        }
         m_HeldCommand = MovementCommandNone;
     } else {
         m_HeldCommand = MovementCommandNone;
@@ -276,9 +286,25 @@ void TPlayerMovementIntentHandler::sendPath(const std::vector<int> &Steps)
     Q_EMIT sendGoPath(directions);
 }
 
+void TPlayerMovementIntentHandler::sendPendingTurn()
+{
+    if (m_PendingTurn) {
+        const quint8 direction = *m_PendingTurn;
+        m_PendingTurn.reset();
+        sendRotate(direction);
+    }
+}
+
 void TPlayerMovementIntentHandler::sendPendingSteps()
 {
     onWalkStart();
+    sendSteps();
+    m_TargetUnsent = false;
+    sendPendingTurn();
+}
+
+void TPlayerMovementIntentHandler::sendSteps()
+{
     if (m_Path.empty()) {
         return;
     }
@@ -342,28 +368,34 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        stopOnceStepSettled();
+        sendStopAndWait(stepsOnTheirWay());
         break;
     default:
         break;
     }
 }
 
-void TPlayerMovementIntentHandler::stopOnceStepSettled()
+void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStopAnswerWait::TStep> StepsOnTheirWay)
 {
-    if (!hasStepDrawnAhead()) {
-        sendStopAndWait();
-        return;
-    }
-    m_StopWait.deferStop();
+    // At once, also with a step drawn ahead: the server carries that step out before it reads
+    // the stop, or its answer shows it dropped it; held back, the server would walk on meanwhile.
+    Q_EMIT sendStop();
+    m_DrawnStepDropped = false;
+    m_StopWait.stopSent(now(), std::move(StepsOnTheirWay), hasStepDrawnAhead());
     awaitStopAnswer();
 }
 
-void TPlayerMovementIntentHandler::sendStopAndWait()
+std::vector<TStopAnswerWait::TStep> TPlayerMovementIntentHandler::stepsOnTheirWay() const
 {
-    Q_EMIT sendStop();
-    m_StopWait.stopSent(now());
-    awaitStopAnswer();
+    std::vector<TStopAnswerWait::TStep> steps;
+    if (hasStepDrawnAhead()) {
+        steps.push_back({m_PredictedDx, m_PredictedDy});
+    }
+    for (std::size_t index = m_NextPathIndex; index < m_Path.size(); ++index) {
+        const TStep step = stepOfPathCode(m_Path[index]);
+        steps.push_back({step.m_Dx, step.m_Dy});
+    }
+    return steps;
 }
 
 void TPlayerMovementIntentHandler::awaitStopAnswer()
@@ -380,17 +412,18 @@ bool TPlayerMovementIntentHandler::endStopWait()
         Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
         return false;
     }
-    if (next.m_Next == TStopAnswerWait::ENext::SendStop) {
-        sendStopAndWait();
-        return false;
-    }
+    const bool drawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
+    m_DrawnStepDropped = false;
     takeBackPrediction();
-    if (m_KeyStepPending) {
-        m_KeyStepPending = false;
+    if (m_KeyStepPending && !drawnStepDropped) {
+        // The key steps from where the server stopped; where that is short of the field the
+        // character was shown on, from that field, as the player saw it when pressing the key.
         const worldmap::TWorldMapCoordinate expected = expectedPosition();
         setAutoWalkTarget(expected.getX() + m_KeyStepDx, expected.getY() + m_KeyStepDy, expected.getZ(),
                           m_MayEndOnBlockedGoal, m_DiagonalNeighbourDirect);
     }
+    m_KeyStepPending = false;
+    m_HoldFirstStepForServer = true;
     return replan() == 1;
 }
 
@@ -427,6 +460,7 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     m_TargetZ = Z;
     m_KeyStepPending = false;
     m_PathReachesTarget = false;
+    m_TargetUnsent = true;
     m_MayEndOnBlockedGoal = MayEndOnBlockedGoal;
     m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
     quint8 state = m_pWorldMapStorage->getWalkability(target);
@@ -461,10 +495,11 @@ int TPlayerMovementIntentHandler::replan()
     if (!hasTarget() || !m_pTileStorage) {
         return 0;
     }
-    if (hasStepDrawnAhead()) {
-        // A step still on its way: until the server has carried it out, a path from its end
-        // would be walked by the server from wherever it really has the player, and more than
-        // one step would be sent ahead of what is drawn.
+    if (std::abs(m_PredictedDx) + std::abs(m_PredictedDy) == 2
+        || (hasStepDrawnAhead() && m_StopWait.hasUnansweredStops())) {
+        // A diagonal step still on its way: its end is not sure enough to plan from. Nor is the
+        // end of any step drawn ahead while the server may not have read a stop yet: it may
+        // still drop that step.
         if (player()) {
             m_StepStateChanged = true;
         }
@@ -488,6 +523,7 @@ int TPlayerMovementIntentHandler::replan()
     }
     if (result > 0) {
         m_NextPathIndex = 0;
+        m_PathSentAt = now();
         stepAlongPath();
         return 1;
     }
@@ -520,6 +556,15 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         m_StepStateChanged = true;
         return;
     }
+    if (m_HoldFirstStepForServer && now() < m_ServerStepsAgainAt) {
+        // A path sent right after the server stopped: the server takes its first step only a
+        // step after its last one. Drawn sooner, the step would run ahead of the server, and a
+        // stop could drop it under the character drawn.
+        m_StepStateChanged = true;
+        Q_EMIT requestTimedCallback(m_ServerStepsAgainAt + shared::TMilliseconds(1));
+        return;
+    }
+    m_HoldFirstStepForServer = false;
     const TStep step = stepOfPathCode(m_Path[m_NextPathIndex]);
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
@@ -539,9 +584,15 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const shared::TMilliseconds stepTime = stepDuration(position, target);
-    m_StopWait.stepDrawn(now(), stepTime);
+    // The steps sent keep the server's pace: a step sent while the one before was still drawn
+    // keeps the time it was sent for, so that the next is sent a step's time after it, however
+    // late the answer comes that lets it be drawn; but not before the server can take it, or a
+    // stretch sent after it would reach the server before the step is done, and replace it.
+    const shared::TMilliseconds sentFor = std::max({m_PathSentAt, m_NextSendAt, m_ServerStepsAgainAt});
+    m_NextSendAt = sentFor + stepTime;
+    m_StopWait.stepDrawn(sentFor, stepTime);
     m_NextStepAllowedAt = now() + stepTime;
-    Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
+    Q_EMIT requestTimedCallback(std::min(m_NextStepAllowedAt, m_NextSendAt) + shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -581,15 +632,14 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     if (!pPlayer || !m_StepStateChanged) {
         return false;
     }
-    if (!pPlayer->allowsNextMovement() || now() <= m_NextStepAllowedAt) {
+    // The next step or stretch is planned from where the step drawn ahead ends and sent while
+    // that step is drawn, so that the server has it before it is done with the one before. Only
+    // drawing waits for the drawn movement.
+    const bool sendAhead = hasStepDrawnAhead() && !m_StopWait.isWaiting() && m_NextPathIndex >= m_Path.size();
+    if (sendAhead ? now() <= m_NextSendAt : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
         return false;
     }
     m_StepStateChanged = false;
-    if (m_StopWait.isTakeBackDue(now()) && hasStepDrawnAhead()) {
-        // Nothing came for the step drawn ahead: the snap back refused it.
-        takeBackPrediction();
-        m_Path.clear();
-    }
     if (m_StopWait.isWaiting()) {
         // No answer to the stop may ever come: once the steps drawn ahead are settled, walk on
         // towards the newest target.
@@ -639,34 +689,69 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
             // Teleported, or moved to another floor: the path no longer leads anywhere.
             stopAutoWalkAndPrediction();
         } else if (m_pWorldMapStorage->getGroundWaypoints(position) != NoGroundSpeed) {
-            const bool expected = isExpectedMove(dx, dy);
-            const bool walking = hasStepDrawnAhead() || m_NextPathIndex < m_Path.size();
-            if (expected) {
-                m_StopWait.onPathStepCarriedOut();
-            }
-            confirmStep(dx, dy);
-            if (!expected && walking && !m_StopWait.isWaiting() && hasTarget()) {
-                // The server walks the path from another field than it was planned from (a late
-                // move, or one it made before it read a stop): stop it, and plan anew from the
-                // field it reports.
-                m_Path.clear();
-                m_NextPathIndex = 0;
-                setLastKnownPosition(position);
-                sendStopAndWait();
-            }
+            onServerStep(position, dx, dy);
         } else {
             m_StepStateChanged = true;
         }
     }
     setLastKnownPosition(position);
-    if (hasTarget() && position == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ)) {
+    if (hasTarget() && position == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ)
+        && !m_StopWait.hasUnansweredStops()) {
+        // Reached. While a stop is unanswered the server may only pass over the target on the old
+        // path, and the target stays for the walk back.
         clearTarget();
     }
-    if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
-        sendStopAndWait();
-    } else if (m_StopWait.isWaiting()) {
+    if (m_StopWait.isWaiting()) {
         // A step the server carried out may be the answer the stop waits for.
         awaitStopAnswer();
+    }
+}
+
+void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
+{
+    const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
+    m_ServerStepsAgainAt = now() + stepDuration(from, Position) - m_StopWait.roundTripTime();
+    const bool drawnStep = hasStepDrawnAhead() && Dx == m_PredictedDx && Dy == m_PredictedDy;
+    const bool walking = hasStepDrawnAhead() || m_NextPathIndex < m_Path.size();
+    if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
+        // A step of the walk the server had before it read a stop.
+        if (drawnStep) {
+            m_StopWait.stepDrawnCarriedOut(now());
+        }
+        if (!m_StopWait.isWaiting() && walking && hasTarget()) {
+            // The walk planned anew from where the server stood is late: the server walks it from
+            // here. Stop it again, and plan from where it stops.
+            std::vector<TStopAnswerWait::TStep> steps = stepsOnTheirWay();
+            m_PredictedDx = 0;
+            m_PredictedDy = 0;
+            m_Path.clear();
+            m_NextPathIndex = 0;
+            setLastKnownPosition(Position);
+            sendStopAndWait(std::move(steps));
+            return;
+        }
+        // The move took the player creature where the server has it.
+        m_PredictedDx = 0;
+        m_PredictedDy = 0;
+        return;
+    }
+    const bool expected = isExpectedMove(Dx, Dy);
+    if (drawnStep) {
+        m_StopWait.stepDrawnCarriedOut(now());
+    }
+    std::vector<TStopAnswerWait::TStep> steps = stepsOnTheirWay();
+    if (!steps.empty()) {
+        // The server carried out one of them, from another field than planned.
+        steps.erase(steps.begin());
+    }
+    confirmStep(Dx, Dy);
+    if (!expected && walking && !m_StopWait.isWaiting() && hasTarget()) {
+        // The server walks the path from another field than it was planned from (a move it made
+        // before it read a stop): stop it, and plan anew from the field it reports.
+        m_Path.clear();
+        m_NextPathIndex = 0;
+        setLastKnownPosition(Position);
+        sendStopAndWait(std::move(steps));
     }
 }
 
@@ -678,16 +763,16 @@ void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMa
 void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
-    switch (m_StopWait.onSnapBack(now(), hasStepDrawnAhead())) {
+    switch (m_StopWait.onSnapBack()) {
     case TStopAnswerWait::ESnapBack::EarlierStop:
+    case TStopAnswerWait::ESnapBack::LateAnswer:
+        // The server stands where it last put the player, which the walk since starts from.
         return;
     case TStopAnswerWait::ESnapBack::EndsTheWait:
+        // A step drawn ahead and not carried out was dropped with the rest.
+        m_DrawnStepDropped = hasStepDrawnAhead();
         takeBackPrediction();
         awaitStopAnswer();
-        return;
-    case TStopAnswerWait::ESnapBack::LateAnswer:
-        m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(m_StopWait.takeBackAt() + shared::TMilliseconds(1));
         return;
     case TStopAnswerWait::ESnapBack::Refusal:
         break;
@@ -738,12 +823,16 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_NextPathIndex = 0;
     m_StopWait.endWait();
     m_KeyStepPending = false;
+    m_TargetUnsent = false;
+    m_HoldFirstStepForServer = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 
 void TPlayerMovementIntentHandler::stopAutoWalkAndPrediction()
 {
     clearAutoWalk();
+    // The player was put elsewhere: what the server still answers to stops sent before is moot.
+    m_StopWait.clear();
     m_PredictedDx = 0;
     m_PredictedDy = 0;
     if (player()) {

@@ -145,12 +145,18 @@ protected:
 
 private:
     void requestMovement(qint32 Command);
+    /// Sends the path and a turn asked for after its steps.
     void sendPendingSteps();
+    void sendSteps();
+    void sendPendingTurn();
     void onWalkStart();
-    /// Tells the server to drop the rest of the path it walks, and waits for its answer.
-    void sendStopAndWait();
-    /// As sendStopAndWait, once the step drawn ahead is settled.
-    void stopOnceStepSettled();
+    /// Tells the server to drop the rest of the steps it was sent, these of which it may not
+    /// have carried out yet, and waits for its answer.
+    void sendStopAndWait(std::vector<TStopAnswerWait::TStep> StepsOnTheirWay);
+    /// The steps sent that the server has not been seen to carry out: the one drawn ahead first.
+    std::vector<TStopAnswerWait::TStep> stepsOnTheirWay() const;
+    /// The server moved the player one step, to Position.
+    void onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy);
     /// After a stop: keeps looking at the steps drawn ahead until they are settled.
     void awaitStopAnswer();
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
@@ -202,10 +208,26 @@ private:
     bool m_DiagonalNeighbourDirect = false;
     std::vector<int> m_Path;
     std::size_t m_NextPathIndex = 0;
+    /// When the path was sent: its first step's time starts then, however late it is drawn.
+    shared::TMilliseconds m_PathSentAt{0};
+    /// When the time of the last step sent is up: the next step or stretch is sent then.
+    shared::TMilliseconds m_NextSendAt{0};
+    /// The target is set, but no step towards it has been sent yet.
+    bool m_TargetUnsent = false;
+    /// A turn asked for while steps asked for before it were not sent yet.
+    std::optional<quint8> m_PendingTurn;
     /// The stops sent or due, and their answers.
     TStopAnswerWait m_StopWait;
     /// The newest target came from a movement key: a step from wherever the stop leaves the player.
     bool m_KeyStepPending = false;
+    /// The stop awaited dropped the step drawn ahead.
+    bool m_DrawnStepDropped = false;
+    /// The path was planned when the server stopped: its first step is drawn no sooner than the
+    /// server can take it.
+    bool m_HoldFirstStepForServer = false;
+    /// When the server can take its next step at the earliest, less a round trip: a step drawn
+    /// then is carried out as it is drawn.
+    shared::TMilliseconds m_ServerStepsAgainAt{0};
     qint32 m_KeyStepDx = 0;
     qint32 m_KeyStepDy = 0;
     /// The last path found leads to the target itself; the target stays until the player stands on

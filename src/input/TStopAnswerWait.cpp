@@ -4,8 +4,9 @@
 namespace velmo::input {
 namespace {
 
-/// How long a line may stall before a step drawn ahead whose answer has not come counts as lost.
-constexpr shared::TMilliseconds LineStallAllowance{2000};
+/// How long a line may stall, once the server had carried out the step drawn ahead before it
+/// read the stop, before that step counts as lost.
+constexpr shared::TMilliseconds LineStallAllowance{3000};
 
 } // namespace
 
@@ -15,25 +16,33 @@ void TStopAnswerWait::stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds
     m_StepTime = StepTime;
 }
 
-void TStopAnswerWait::deferStop()
+void TStopAnswerWait::stepDrawnCarriedOut(shared::TMilliseconds Now)
 {
-    m_Waiting = true;
-    m_Deferred = true;
+    m_Lag = std::max(Now - m_StepDrawnAt - std::max(m_RoundTrip, shared::TMilliseconds(0)), shared::TMilliseconds(0));
 }
 
-void TStopAnswerWait::stopSent(shared::TMilliseconds Now)
+void TStopAnswerWait::stopSent(shared::TMilliseconds Now, std::vector<TStep> StepsOnTheirWay, bool StepDrawnAhead)
 {
-    m_Deferred = false;
     m_Waiting = true;
-    ++m_UnansweredStops;
     m_AnswerDue = Now + answerTime();
-    m_TakeBackAt = shared::TMilliseconds(0);
+    // A server that keeps the pace drawn carries out each step a one-way trip after it was
+    // drawn, and reads the stop a one-way trip after it was sent.
+    m_StepDrawnReachedTheServer = StepDrawnAhead && m_StepDrawnAt + m_Lag <= Now;
+    if (!StepsOnTheirWay.empty()) {
+        // With none, the server has nothing to drop and answers with silence: nothing to wait for.
+        m_Stops.emplace_back(StepsOnTheirWay.begin(), StepsOnTheirWay.end());
+    }
 }
 
 void TStopAnswerWait::endWait()
 {
     m_Waiting = false;
-    m_Deferred = false;
+}
+
+void TStopAnswerWait::clear()
+{
+    m_Stops.clear();
+    m_Waiting = false;
 }
 
 shared::TMilliseconds TStopAnswerWait::answerTime() const
@@ -43,65 +52,59 @@ shared::TMilliseconds TStopAnswerWait::answerTime() const
 
 TStopAnswerWait::TNext TStopAnswerWait::next(shared::TMilliseconds Now, bool StepDrawnAhead) const
 {
-    if (m_Deferred) {
-        // Nothing else was sent that could make the server drop the step drawn ahead, so its
-        // move or refusal will come: on the server's own beat, which may be a step later, and
-        // later still when the line stalls for a moment. Only a server that never answers it
-        // meets the stop sooner or later.
-        const shared::TMilliseconds due = m_StepDrawnAt + answerTime() + m_StepTime + LineStallAllowance;
-        if (StepDrawnAhead && Now <= due) {
-            return {ENext::Wait, due};
-        }
-        return {ENext::SendStop, Now};
+    if (m_Stops.empty()) {
+        return {ENext::PlanAnew, Now};
     }
-    if (m_UnansweredStops > 0 && Now <= m_AnswerDue) {
+    if (Now <= m_AnswerDue) {
         // Until the server has read the stop it may still move the player along the old path;
         // a path planned before would start on the wrong field.
         return {ENext::Wait, m_AnswerDue};
     }
-    // No answer within a round trip and a step: the stop cut the step drawn ahead without a word,
-    // and the player stands where the server last put it.
+    const shared::TMilliseconds stalledUntil = m_AnswerDue + LineStallAllowance;
+    if (StepDrawnAhead && m_StepDrawnReachedTheServer && Now <= stalledUntil) {
+        // The server had the step drawn ahead before the stop: its move and the stop's answer
+        // are held up on the line.
+        return {ENext::Wait, stalledUntil};
+    }
+    // No answer within a round trip and a step: the stop dropped the rest without a word, and
+    // the player stands where the server last put it.
     return {ENext::PlanAnew, Now};
 }
 
-TStopAnswerWait::ESnapBack TStopAnswerWait::onSnapBack(shared::TMilliseconds Now, bool StepDrawnAhead)
+TStopAnswerWait::ESnapBack TStopAnswerWait::onSnapBack()
 {
-    if (m_UnansweredStops == 0) {
+    if (m_Stops.empty()) {
         return ESnapBack::Refusal;
     }
-    // The answer to one of the walk's own stops: the server dropped the rest of the path and stands
-    // where it last put the player. No refusal, so it does not count towards ending the walk,
-    // attack and follow.
-    --m_UnansweredStops;
-    if (m_Deferred || (m_Waiting && m_UnansweredStops > 0)) {
-        // The step drawn ahead belongs to a path sent since.
+    // The answer to the oldest stop still unanswered: the server dropped the steps it still had
+    // and stands where it last put the player. No refusal, so it does not count towards ending
+    // the walk, attack and follow.
+    m_Stops.pop_front();
+    if (!m_Stops.empty()) {
         return ESnapBack::EarlierStop;
     }
-    if (m_Waiting) {
-        return ESnapBack::EndsTheWait;
-    }
-    if (!StepDrawnAhead) {
-        return ESnapBack::EarlierStop;
-    }
-    m_TakeBackAt = Now + answerTime();
-    return ESnapBack::LateAnswer;
+    return m_Waiting ? ESnapBack::EndsTheWait : ESnapBack::LateAnswer;
 }
 
-void TStopAnswerWait::onPathStepCarriedOut()
+TStopAnswerWait::EMove TStopAnswerWait::onMove(shared::TMilliseconds Now, qint32 Dx, qint32 Dy)
 {
-    if (!m_Waiting) {
-        m_UnansweredStops = 0;
-        m_TakeBackAt = shared::TMilliseconds(0);
+    while (!m_Stops.empty()) {
+        std::deque<TStep> &steps = m_Stops.front();
+        if (steps.front().m_Dx == Dx && steps.front().m_Dy == Dy) {
+            steps.pop_front();
+            if (steps.empty()) {
+                // Nothing left for the stop to drop: the server answers it with silence.
+                m_Stops.pop_front();
+            }
+            // The server walks on, so it has not read the stop yet: the answer comes after the
+            // next step at the earliest.
+            m_AnswerDue = std::max(m_AnswerDue, Now + answerTime() + m_StepTime);
+            return EMove::BeforeAStop;
+        }
+        // Not the step the server had next: that stop dropped the rest without a word.
+        m_Stops.pop_front();
     }
-}
-
-bool TStopAnswerWait::isTakeBackDue(shared::TMilliseconds Now)
-{
-    if (m_TakeBackAt.count() == 0 || m_Waiting || Now <= m_TakeBackAt) {
-        return false;
-    }
-    m_TakeBackAt = shared::TMilliseconds(0);
-    return true;
+    return EMove::Current;
 }
 
 } // namespace velmo::input

@@ -1,20 +1,32 @@
 #pragma once
+#include <algorithm>
+#include <deque>
+#include <vector>
+#include <QtGlobal>
 #include "shared/TimeUnits.h"
 namespace velmo::input {
 
-/// The walk's bookkeeping around the stops it sends to the server. A stop that would cut the step
-/// drawn ahead waits until the server has carried that step out; once sent, the walk waits for the
-/// stop's answer (a snap back, or the player standing) at most a measured round trip and a step
-/// before it plans anew. Snap backs that answer these stops are told apart from refusals of steps.
-/// No clock of its own: every question comes with the session clock's time.
+/// The walk's bookkeeping around the stops it sends to the server. A stop goes out at once; the
+/// server may still carry out the steps it had before it reads it, and then answers with a snap
+/// back if it dropped any, or with nothing. The walk waits for that answer before it plans anew
+/// from where the server stands: a snap back, the last of those steps carried out, or, from a
+/// server that drops steps without a word, a measured round trip and a step without news.
+/// Moves and snap backs are told apart by what they answer: a step the server had before a
+/// stop, a stop, or the walk sent since. No clock of its own: every question comes with the
+/// session clock's time.
 class TStopAnswerWait
 {
 public:
-    /// What the walk does next while a stop is due or on its way.
+    /// One step of a walk the server was sent.
+    struct TStep
+    {
+        qint32 m_Dx;
+        qint32 m_Dy;
+    };
+    /// What the walk does next while a stop is on its way.
     enum class ENext
     {
         Wait,
-        SendStop,
         PlanAnew,
     };
     struct TNext
@@ -28,59 +40,69 @@ public:
     {
         /// The server refused a step.
         Refusal,
-        /// The answer to an earlier stop: the newest one is still to be sent or answered.
+        /// The answer to an earlier stop: a newer one is still to be answered.
         EarlierStop,
         /// The answer the walk waits for: the server stands where it last put the player.
         EndsTheWait,
-        /// A stop's answer that came after the walk had planned anew: the step drawn ahead since
-        /// stays, unless nothing comes for it either until takeBackAt.
+        /// A stop's answer that came after the walk had planned anew from where the server last
+        /// put the player: the server stands there.
         LateAnswer,
     };
+    /// What a move of the player means for the walk.
+    enum class EMove
+    {
+        /// A step of the walk sent last, or of no walk at all.
+        Current,
+        /// A step the server had before it read a stop.
+        BeforeAStop,
+    };
 
-    /// The round trip to the server that the connection last measured with its pings.
+    /// The round trip to the server that the connection measures with its pings.
     void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_RoundTrip = RoundTrip; }
+    shared::TMilliseconds roundTripTime() const { return std::max(m_RoundTrip, shared::TMilliseconds(0)); }
     /// A step was drawn ahead now and takes this long.
     void stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds StepTime);
-    /// A stop is due or on its way; no new path is planned meanwhile.
+    /// The server carried out the step drawn ahead: how late it was tells how far the server's
+    /// pace lags behind the one drawn.
+    void stepDrawnCarriedOut(shared::TMilliseconds Now);
+    /// A stop is on its way; no new path is planned meanwhile.
     bool isWaiting() const { return m_Waiting; }
-    /// A stop is due once the step drawn ahead is carried out.
-    bool isStopDeferred() const { return m_Deferred; }
-    /// A stop is due, but sent now it could cut the step drawn ahead, and the player drawn there
-    /// would have to go back.
-    void deferStop();
-    void stopSent(shared::TMilliseconds Now);
+    /// Stops the server has not answered yet, whether or not the walk still waits for them.
+    bool hasUnansweredStops() const { return !m_Stops.empty(); }
+    /// A stop was sent now. The server may still carry out these steps before it reads it, the
+    /// first of them drawn ahead when StepDrawnAhead.
+    void stopSent(shared::TMilliseconds Now, std::vector<TStep> StepsOnTheirWay, bool StepDrawnAhead);
     /// The walk plans anew or ends: nothing is awaited any longer.
     void endWait();
-    /// While waiting: whether the walk waits on, sends the deferred stop, or plans anew.
+    /// While waiting: whether the walk waits on or plans anew.
     TNext next(shared::TMilliseconds Now, bool StepDrawnAhead) const;
-    ESnapBack onSnapBack(shared::TMilliseconds Now, bool StepDrawnAhead);
-    /// The server moved the player along a path sent after the stops: it has read them all.
-    void onPathStepCarriedOut();
-    shared::TMilliseconds takeBackAt() const { return m_TakeBackAt; }
-    /// True once, when the step drawn ahead after a late answer counts as refused.
-    bool isTakeBackDue(shared::TMilliseconds Now);
+    ESnapBack onSnapBack();
+    EMove onMove(shared::TMilliseconds Now, qint32 Dx, qint32 Dy);
+    /// Forgets every stop: the player was put elsewhere.
+    void clear();
 
 private:
     /// How long after sending something the server's answer may still come: a round trip and a step.
     shared::TMilliseconds answerTime() const;
 
     bool m_Waiting = false;
-    bool m_Deferred = false;
     shared::TMilliseconds m_RoundTrip{0};
     /// How long the step drawn last takes.
     shared::TMilliseconds m_StepTime{0};
     /// When the step drawn ahead was drawn.
     shared::TMilliseconds m_StepDrawnAt{0};
-    /// Stops sent that the server has not answered yet: the next snap backs are their answers, not
-    /// refusals of steps. Each such snap back answers one; a move along a path sent later shows
-    /// that the server has read them all.
-    int m_UnansweredStops = 0;
-    /// Until when a stop's answer is awaited before the player counts as standing where the
-    /// server last put it.
+    /// How much later than a round trip after it was drawn the server's move of the last step
+    /// drawn came.
+    shared::TMilliseconds m_Lag{0};
+    /// Stops sent that the server has not answered yet, oldest first, each with the steps the
+    /// server may still carry out before it reads it.
+    std::deque<std::deque<TStep>> m_Stops;
+    /// Until when the answer is awaited before the player counts as standing where the server
+    /// last put it.
     shared::TMilliseconds m_AnswerDue{0};
-    /// After a snap back that may have been a late stop's answer or a refusal of the step drawn
-    /// ahead since: when that step, still unanswered, counts as refused (0: no such wait).
-    shared::TMilliseconds m_TakeBackAt{0};
+    /// Going by the server's pace so far, it had carried out the step drawn ahead before it read
+    /// the newest stop: silence means a stalled line, not a step dropped without a word.
+    bool m_StepDrawnReachedTheServer = false;
 };
 
 } // namespace velmo::input

@@ -11,6 +11,11 @@ constexpr qint64 PingInterval = 5000;
 constexpr qint64 QuietTimeAfterPingBack = 15000;
 constexpr qint64 TimeoutSpan = 3 * PingInterval;
 constexpr unsigned MaximumPendingPings = 3;
+/// A sample moves the smoothed round trip by this fraction of its difference from it.
+constexpr qint64 SmoothingDivisor = 8;
+/// A longer round trip is a line that hangs rather than a long one; waiting on it would hold
+/// the walk back for as long.
+constexpr qint64 LongestSmoothedRoundTrip = 1000;
 
 /// The ping base is "never" until the login success; adding to it must not wrap round to a
 /// time long past.
@@ -76,6 +81,8 @@ void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage(const prot
     m_PendingPings = 0;
     m_LastPingTime = 0;
     m_RoundTripTime = 0;
+    m_SmoothedRoundTripTime = 0;
+    m_HasRoundTripSample = false;
     m_PingBase = time;
     m_Deadline = later(time, TimeoutSpan);
     m_TimedOut = false;
@@ -95,6 +102,11 @@ void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(const proto::G
     if (m_PendingPings <= 1) {
         m_PendingPings = 0;
         m_RoundTripTime = time - m_LastPingTime;
+        const qint64 smoothed = m_HasRoundTripSample
+                                    ? m_SmoothedRoundTripTime + (m_RoundTripTime - m_SmoothedRoundTripTime) / SmoothingDivisor
+                                    : m_RoundTripTime;
+        m_SmoothedRoundTripTime = std::clamp<qint64>(smoothed, 0, LongestSmoothedRoundTrip);
+        m_HasRoundTripSample = true;
     } else {
         --m_PendingPings;
     }

@@ -22,6 +22,12 @@ public:
     /// Milliseconds between the last ping and its answer, when it was the only one outstanding;
     /// 0 from the login success until such an answer.
     qint64 getRoundTripTime() const { return m_RoundTripTime; }
+    /// The round trip to count on when waiting for the server's answers: each new sample weighs
+    /// an eighth against the figure so far (the first one after the login success sets it), and
+    /// the figure stays at or below a second. A single ping held up by a line that stalls for a
+    /// moment then moves it a little, where the last sample would stretch every wait to the
+    /// stall's length until the next ping. 0 until the first sample.
+    qint64 getSmoothedRoundTripTime() const { return m_SmoothedRoundTripTime; }
     /// Once per frame while logged in: sends a ping when one is due, reports a time-out.
     void checkPingTimeout();
 
@@ -48,6 +54,8 @@ private:
     std::shared_ptr<shared::IClockService> m_pClock;
     qint64 m_LastPingTime = 0;
     qint64 m_RoundTripTime = 0;
+    qint64 m_SmoothedRoundTripTime = 0;
+    bool m_HasRoundTripSample = false;
     unsigned m_PendingPings = 0;
     qint64 m_PingBase = Never;
     qint64 m_Deadline = Never;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -284,32 +286,26 @@ TEST_F(TWalkingLiveSessionTest, aSecondClickDuringAWalkShouldWalkThereAndLeaveKe
 
 using testsupport::TLine;
 
-/// Walking in the local world over a line. Every walk here leads east and north, so the
-/// character drawn must never move west or south; it must end where the player asked, whenever
-/// the world's answers arrive.
-class TWalkingOverALineLiveSessionTest : public TWalkingLiveSessionTest, public ::testing::WithParamInterface<TLine>
+/// Walking in the local world over a line that is slow or stalls. Every walk here leads east and
+/// north, so the character drawn must never move west or south; it must end where the player
+/// asked, whenever the world's answers arrive.
+class TWalkingOnALineLiveSessionTest : public TWalkingLiveSessionTest
 {
 protected:
-    void SetUp() override
+    /// Every message this late in each direction; the walk counts on the round trip that the
+    /// first ping measures.
+    void setUpLine(int DelayEachWay)
     {
-        m_World.gameServer().setDelays(GetParam().m_DelayEachWay, GetParam().m_DelayEachWay);
+        m_World.gameServer().setDelays(DelayEachWay, DelayEachWay);
         m_SinceStart.start();
         TWalkingLiveSessionTest::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        // The walk counts on the round trip that the first ping measures.
-        ASSERT_TRUE(framesUntil([this] { return m_pSession->getLatency().count() >= 2 * GetParam().m_DelayEachWay; }))
+        ASSERT_TRUE(framesUntil([&] { return m_pSession->getLatency().count() >= 2 * DelayEachWay; }))
             << "no ping measured the round trip";
     }
     void click(qint32 X, qint32 Y) { publish(input::createTargetCoordinateMovementGameAction({X, Y, 7}, 1)); }
-    /// The player changes their mind now: from here on the world's answers may stall.
-    void changeMind()
-    {
-        if (GetParam().m_Stall > 0) {
-            m_World.gameServer().stallAnswers(GetParam().m_Stall);
-        }
-    }
     /// Frames until the condition holds, watching where the character is drawn.
     bool walkUntil(const std::function<bool()> &Condition, int TimeoutMs = 15000)
     {
@@ -331,15 +327,19 @@ protected:
         return player()->getPosition() == serverPosition() && player()->isMovementFinished()
             && !map()->getMovementFlagAt(serverPosition());
     }
-    /// Frames until the player stands on the field, as drawn and as the world has it, having
-    /// walked there without going back.
-    void expectToEndOn(const TWorldMapCoordinate &Field)
+    /// Frames until the player stands on the field, as drawn and as the world has it.
+    void expectToStandOn(const TWorldMapCoordinate &Field)
     {
         const bool arrived = walkUntil([&] { return serverPosition() == Field && isSettled(); });
         EXPECT_TRUE(arrived) << "the world has the player at " << serverPosition().getX() << ","
                              << serverPosition().getY() << ", drawn on " << player()->getPosition().getX() << ","
                              << player()->getPosition().getY();
         EXPECT_EQ(shownAt(), Field);
+    }
+    /// The same, having walked there without going back.
+    void expectToEndOn(const TWorldMapCoordinate &Field)
+    {
+        expectToStandOn(Field);
         EXPECT_EQ(m_DrawnWay.backMoves(), std::vector<std::string>{}) << "the character drawn went back";
     }
     void watchDrawnPosition()
@@ -348,10 +348,34 @@ protected:
                           "at " + std::to_string(m_SinceStart.elapsed()) + " ms, the world having the player on "
                               + std::to_string(serverPosition().getX()) + "," + std::to_string(serverPosition().getY()));
     }
+    /// The world's steps from the one at that index on, each with its time on the world's clock.
+    std::string worldStepsFrom(int First) const
+    {
+        std::string steps;
+        for (const tools::TLocalStep &step : m_World.playerSteps().mid(First)) {
+            steps += " " + std::to_string(step.m_To.getX()) + "," + std::to_string(step.m_To.getY()) + "@"
+                   + std::to_string(step.m_AtMs);
+        }
+        return steps;
+    }
 
     /// East and north.
     testsupport::TDrawnWay m_DrawnWay{1, -1};
     QElapsedTimer m_SinceStart;
+};
+
+class TWalkingOverALineLiveSessionTest : public TWalkingOnALineLiveSessionTest,
+                                         public ::testing::WithParamInterface<TLine>
+{
+protected:
+    void SetUp() override { setUpLine(GetParam().m_DelayEachWay); }
+    /// The player changes their mind now: from here on the world's answers may stall.
+    void changeMind()
+    {
+        if (GetParam().m_Stall > 0) {
+            m_World.gameServer().stallAnswers(GetParam().m_Stall);
+        }
+    }
 };
 
 TEST_P(TWalkingOverALineLiveSessionTest, aSecondClickShouldWalkOnceToTheSecondField)
@@ -424,6 +448,134 @@ TEST_P(TWalkingOverALineLiveSessionTest, aHeldKeyShouldEndWhereItTookThePlayer)
 INSTANTIATE_TEST_SUITE_P(Lines, TWalkingOverALineLiveSessionTest,
                          ::testing::Values(TLine{"local", 0, 0}, TLine{"delayed50", 50, 0}, TLine{"delayed150", 150, 0},
                                            TLine{"stalled1500", 0, 1500}),
+                         [](const ::testing::TestParamInfo<TLine> &Info) { return std::string(Info.param.m_Name); });
+
+/// A line that stalls in one direction from the moment the player changes their mind, over a
+/// delay in each direction.
+struct TStalledLine
+{
+    const char *m_Name;
+    int m_DelayEachWay;
+    int m_AnswersStallMs;
+    int m_RequestsStallMs;
+    /// Steps of the old path that the world may still take after the change of mind.
+    int m_OldStepsAtMost;
+};
+
+void PrintTo(const TStalledLine &Line, std::ostream *pStream)
+{
+    *pStream << Line.m_Name;
+}
+
+class TChangeOfMindInAStallLiveSessionTest : public TWalkingOnALineLiveSessionTest,
+                                             public ::testing::WithParamInterface<TStalledLine>
+{
+protected:
+    void SetUp() override { setUpLine(GetParam().m_DelayEachWay); }
+};
+
+// The player changes their mind just as the client starts drawing the next step of a walk, and
+// the line stalls right then. Waiting for the answer to the step drawn ahead would leave the
+// world walking the old path on for the whole stall: the Stop goes out at once, so the world
+// takes at most that one step of it, and the character ends on the field clicked beside the
+// way. When the Stop overtakes that step, the world stops short and the step drawn ahead is
+// taken back; so the way drawn is not checked here.
+TEST_P(TChangeOfMindInAStallLiveSessionTest, aSecondClickJustAsAStepIsDrawnShouldEndTheOldPathThere)
+{
+    walkNorth();
+    const TWorldMapCoordinate drawnBefore = player()->getPosition();
+    ASSERT_TRUE(walkUntil([&] { return player()->getPosition() != drawnBefore; })) << "no next step drawn";
+    const TWorldMapCoordinate drawn = player()->getPosition();
+    const TWorldMapCoordinate second(drawn.getX() + 3, drawn.getY(), 7);
+    const int messagesBefore = m_World.gameServer().clientMessages().size();
+    const int stepsBefore = m_World.playerSteps().size();
+    const TWorldMapCoordinate worldBefore = serverPosition();
+    m_World.gameServer().stallAnswers(GetParam().m_AnswersStallMs);
+    m_World.gameServer().stallRequests(GetParam().m_RequestsStallMs);
+    click(second.getX(), second.getY());
+
+    expectToStandOn(second);
+    EXPECT_TRUE(m_World.gameServer().clientMessageTypes().mid(messagesBefore).contains(Stop));
+    // The old path leads north; the new one, from the field drawn, east.
+    int oldSteps = 0;
+    qint32 y = worldBefore.getY();
+    for (const tools::TLocalStep &step : m_World.playerSteps().mid(stepsBefore)) {
+        if (step.m_To.getY() >= y) {
+            break;
+        }
+        y = step.m_To.getY();
+        ++oldSteps;
+    }
+    EXPECT_LE(oldSteps, GetParam().m_OldStepsAtMost)
+        << "clicked with the client drawing " << drawn.getX() << "," << drawn.getY() << ", the world on "
+        << worldBefore.getX() << "," << worldBefore.getY() << "; the world's steps after it:"
+        << worldStepsFrom(stepsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TChangeOfMindInAStallLiveSessionTest,
+    ::testing::Values(TStalledLine{"answersStalled1500", 0, 1500, 0, 1},
+                      TStalledLine{"delayed50AnswersStalled2000", 50, 2000, 0, 1},
+                      // The world hears nothing of the change of mind before the line comes free.
+                      TStalledLine{"delayed50RequestsStalled1500", 50, 0, 1500, std::numeric_limits<int>::max()}),
+    [](const ::testing::TestParamInfo<TStalledLine> &Info) { return std::string(Info.param.m_Name); });
+
+/// Walking in the local world over a slow line, timed on the world's own clock: the world walks
+/// at its own pace, a step's time after the last step at the earliest, and a client that asks
+/// for each step in time keeps it at that pace.
+class TWalkingPaceLiveSessionTest : public TWalkingOnALineLiveSessionTest, public ::testing::WithParamInterface<TLine>
+{
+protected:
+    void SetUp() override { setUpLine(GetParam().m_DelayEachWay); }
+    /// The times between the world's steps from the one at the first index to the one before the
+    /// last, in milliseconds.
+    std::vector<qint64> gapsBetween(int First, int Last) const
+    {
+        std::vector<qint64> gaps;
+        for (int index = First + 1; index < Last; ++index) {
+            gaps.push_back(m_World.playerSteps()[index].m_AtMs - m_World.playerSteps()[index - 1].m_AtMs);
+        }
+        return gaps;
+    }
+    static bool isStepTime(qint64 Gap) { return std::abs(Gap - TLocalWorld::StepMs) <= TLocalWorld::StepMs / 10; }
+};
+
+TEST_P(TWalkingPaceLiveSessionTest, aHeldKeyShouldWalkAtTheCharactersPace)
+{
+    const int first = m_World.playerSteps().size();
+    const qint32 north = 0;
+    intend(std::make_shared<input::TMovementIntentDirection>(north));
+    ASSERT_TRUE(walkUntil([this] { return serverPosition().getY() <= 92; })) << "no walk north";
+    const int whileHeld = m_World.playerSteps().size();
+    intend(std::make_shared<input::TMovementIntentStop>());
+    ASSERT_TRUE(walkUntil([this] { return isSettled(); }));
+
+    // The first steps of a held key may come at the keyboard's pace; the walk is the middle.
+    std::vector<qint64> gaps = gapsBetween(first, whileHeld);
+    ASSERT_GE(gaps.size(), 6U) << worldStepsFrom(first);
+    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+    EXPECT_TRUE(isStepTime(gaps[gaps.size() / 2])) << "the middle time between steps is " << gaps[gaps.size() / 2]
+                                                   << " ms; the world's steps:" << worldStepsFrom(first);
+}
+
+// Twenty fields east and north go in several stretches: the next one must be on its way before
+// the world ends the last, so that the world walks on without waiting.
+TEST_P(TWalkingPaceLiveSessionTest, aClickWalkOfTwentyFieldsShouldKeepThePaceFromStretchToStretch)
+{
+    const int first = m_World.playerSteps().size();
+    const int before = m_World.gameServer().clientMessages().size();
+    click(110, 90);
+    expectToEndOn({110, 90, 7});
+    EXPECT_GE(m_World.gameServer().clientMessageTypes().mid(before).count(GoPath), 2);
+    ASSERT_EQ(m_World.playerSteps().size() - first, 20) << "a detour:" << worldStepsFrom(first);
+    const std::vector<qint64> gaps = gapsBetween(first, m_World.playerSteps().size());
+    EXPECT_TRUE(std::all_of(gaps.begin(), gaps.end(), &TWalkingPaceLiveSessionTest::isStepTime))
+        << "the world's steps:" << worldStepsFrom(first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TWalkingPaceLiveSessionTest,
+                         ::testing::Values(TLine{"local", 0, 0}, TLine{"delayed150", 150, 0},
+                                           TLine{"delayed250", 250, 0}),
                          [](const ::testing::TestParamInfo<TLine> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace

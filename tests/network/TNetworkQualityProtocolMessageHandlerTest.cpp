@@ -48,10 +48,11 @@ void PrintTo(const TScenario &scenario, std::ostream *os)
     *os << scenario.m_Label;
 }
 
-class TNetworkQualityScenarioTest : public ::testing::TestWithParam<TScenario>
+/// The handler on a clock the test sets, with every signal it emits noted with its time.
+class TNetworkQualityTest : public ::testing::Test
 {
 protected:
-    TNetworkQualityScenarioTest()
+    TNetworkQualityTest()
     {
         auto record = [this](const char *what) {
             m_Log.push_back(std::string(what) + "@" + std::to_string(m_pClock->getMilliseconds().count()));
@@ -103,6 +104,10 @@ protected:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     TNetworkQualityProtocolMessageHandler m_Handler{m_pClock};
     std::vector<std::string> m_Log;
+};
+
+class TNetworkQualityScenarioTest : public TNetworkQualityTest, public ::testing::WithParamInterface<TScenario>
+{
 };
 
 TEST_P(TNetworkQualityScenarioTest, shouldPingAndReportAsScheduled)
@@ -159,5 +164,67 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{{0, EEvent::LoginSuccess}, {20500, EEvent::LoginSuccess}}, framesFrom(0, 21000)},
                                 {"ping@0", "ping@5000", "ping@10000", "timeout@15000", "recovered@20500", "ping@21000"},
                                 0}));
+
+/// Round trips of pings that went out one at a time, each answered before the next: the smoothed
+/// figure that the walk waits on must lie in the range.
+struct TRoundTrips
+{
+    const char *m_Label;
+    std::vector<qint64> m_Samples;
+    qint64 m_Lowest;
+    qint64 m_Highest;
+};
+void PrintTo(const TRoundTrips &roundTrips, std::ostream *os)
+{
+    *os << roundTrips.m_Label;
+}
+
+class TNetworkQualityRoundTripTest : public TNetworkQualityTest, public ::testing::WithParamInterface<TRoundTrips>
+{
+};
+
+TEST_P(TNetworkQualityRoundTripTest, theSmoothedRoundTripShouldFollowTheLineButNotOneStalledPing)
+{
+    run({0, EEvent::LoginSuccess});
+    EXPECT_EQ(m_Handler.getSmoothedRoundTripTime(), 0) << "before any sample";
+    qint64 time = 0;
+    for (const qint64 sample : GetParam().m_Samples) {
+        const std::size_t sent = m_Log.size();
+        run({time, EEvent::Frame});
+        ASSERT_EQ(m_Log.size(), sent + 1) << "no ping due at " << time;
+        run({time + sample, EEvent::PingBack});
+        EXPECT_EQ(m_Handler.getRoundTripTime(), sample) << "the last sample stays as it is";
+        // The next ping is due once the server has been quiet for a while after the answer.
+        time += sample + 15000;
+    }
+    EXPECT_GE(m_Handler.getSmoothedRoundTripTime(), GetParam().m_Lowest);
+    EXPECT_LE(m_Handler.getSmoothedRoundTripTime(), GetParam().m_Highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TNetworkQualityRoundTripTest,
+    ::testing::Values(TRoundTrips{"the first sample", {80}, 80, 80},
+                      TRoundTrips{"a steady line", {100, 100, 100, 100}, 100, 100},
+                      TRoundTrips{"one ping spanning a 2 s stall of a 100 ms line", {100, 100, 100, 2100}, 101, 400},
+                      TRoundTrips{"the line again after the stall", {100, 100, 2100, 100, 100, 100, 100}, 101, 300},
+                      TRoundTrips{"the first ping spanning a 2 s stall", {2100}, 1, 1000},
+                      TRoundTrips{"a line that became slower for good",
+                                  {100, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500},
+                                  400, 500},
+                      TRoundTrips{"a line that became faster for good",
+                                  {500, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+                                  100, 200}));
+
+TEST_F(TNetworkQualityTest, aNewLoginSuccessShouldStartTheSmoothedRoundTripAfresh)
+{
+    run({0, EEvent::LoginSuccess});
+    run({0, EEvent::Frame});
+    run({600, EEvent::PingBack});
+    run({20000, EEvent::LoginSuccess});
+    EXPECT_EQ(m_Handler.getSmoothedRoundTripTime(), 0);
+    run({20000, EEvent::Frame});
+    run({20040, EEvent::PingBack});
+    EXPECT_EQ(m_Handler.getSmoothedRoundTripTime(), 40) << "the new connection's first sample sets it";
+}
 
 } // namespace

@@ -7,13 +7,16 @@
 namespace velmo::testsupport {
 
 /// A line between client and server for walking tests: each message is this late in each
-/// direction, or the server's answers stall once for this long from the moment the player
-/// changes their mind.
+/// direction, and from the moment the player changes their mind the server's answers, or the
+/// client's messages, stall once for this long.
 struct TLine
 {
     const char *m_Name;
     int m_DelayEachWay;
+    /// Of the server's answers.
     int m_Stall;
+    /// Of the client's messages.
+    int m_UplinkStall = 0;
 };
 
 inline void PrintTo(const TLine &Line, std::ostream *pStream)

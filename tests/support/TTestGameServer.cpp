@@ -43,6 +43,14 @@ std::unique_ptr<shared::TIODeviceReader> readerOver(const QByteArray &bytes)
     return reader;
 }
 
+/// A stall holds what is already on the line, too: nothing moves on before it is up.
+void holdUntil(std::deque<std::pair<qint64, QByteArray>> &transit, qint64 until)
+{
+    for (auto &bytes : transit) {
+        bytes.first = std::max(bytes.first, until);
+    }
+}
+
 } // namespace
 
 TTestGameServer::TTestGameServer(QObject *parent, quint16 port)
@@ -112,16 +120,29 @@ void TTestGameServer::setDelays(int towardsServerMs, int towardsClientMs)
 
 void TTestGameServer::stallAnswers(int milliseconds)
 {
-    m_StalledUntil = m_Clock.elapsed() + std::max(0, milliseconds);
+    m_AnswersStalledUntil = m_Clock.elapsed() + std::max(0, milliseconds);
+    holdUntil(m_TowardsClient, m_AnswersStalledUntil);
+    deliverDue();
+}
+
+void TTestGameServer::stallRequests(int milliseconds)
+{
+    m_RequestsStalledUntil = m_Clock.elapsed() + std::max(0, milliseconds);
+    holdUntil(m_TowardsServer, m_RequestsStalledUntil);
+    deliverDue();
 }
 
 void TTestGameServer::endStall()
 {
     const qint64 now = m_Clock.elapsed();
-    m_StalledUntil = now;
-    // The arrivals only grow along the queue, and so do their earlier bounds: the order stays.
+    m_AnswersStalledUntil = now;
+    m_RequestsStalledUntil = now;
+    // The arrivals only grow along each queue, and so do their earlier bounds: the order stays.
     for (auto &transit : m_TowardsClient) {
         transit.first = std::min(transit.first, now + m_TowardsClientMs);
+    }
+    for (auto &transit : m_TowardsServer) {
+        transit.first = std::min(transit.first, now + m_TowardsServerMs);
     }
     deliverDue();
 }
@@ -163,15 +184,19 @@ void TTestGameServer::sendMessages(const QByteArray &messages)
 
 void TTestGameServer::sendRaw(const QByteArray &bytes)
 {
-    const qint64 now = m_Clock.elapsed();
-    const qint64 arrival = std::max(now + m_TowardsClientMs, m_StalledUntil);
-    if (arrival <= now && m_TowardsClient.empty()) {
+    if (m_TowardsClientMs == 0 && m_TowardsClient.empty() && m_AnswersStalledUntil <= m_Clock.elapsed()) {
         writeToClient(bytes);
         return;
     }
+    putInTransit(m_TowardsClient, bytes, m_AnswersStalledUntil, m_TowardsClientMs);
+}
+
+void TTestGameServer::putInTransit(TInTransit &transit, const QByteArray &bytes, qint64 stalledUntil, int delayMs)
+{
+    // Sent into a stalled line, the bytes set off when it comes free.
+    const qint64 arrival = std::max(m_Clock.elapsed(), stalledUntil) + delayMs;
     // Never before the bytes sent earlier: the line keeps their order.
-    m_TowardsClient.emplace_back(m_TowardsClient.empty() ? arrival : std::max(arrival, m_TowardsClient.back().first),
-                                 bytes);
+    transit.emplace_back(transit.empty() ? arrival : std::max(arrival, transit.back().first), bytes);
     deliverDue();
 }
 
@@ -283,14 +308,11 @@ void TTestGameServer::onNewConnection()
 void TTestGameServer::onReadyRead()
 {
     const QByteArray bytes = m_pClient->readAll();
-    if (m_TowardsServerMs == 0 && m_TowardsServer.empty()) {
+    if (m_TowardsServerMs == 0 && m_TowardsServer.empty() && m_RequestsStalledUntil <= m_Clock.elapsed()) {
         readIncoming(bytes);
         return;
     }
-    const qint64 arrival = m_Clock.elapsed() + m_TowardsServerMs;
-    m_TowardsServer.emplace_back(m_TowardsServer.empty() ? arrival : std::max(arrival, m_TowardsServer.back().first),
-                                 bytes);
-    deliverDue();
+    putInTransit(m_TowardsServer, bytes, m_RequestsStalledUntil, m_TowardsServerMs);
 }
 
 void TTestGameServer::readIncoming(const QByteArray &bytes)

@@ -79,11 +79,15 @@ public:
     /// what the server sends reaches the client this many milliseconds after it was sent. Bytes
     /// keep their order. 0 (the default) in both directions: at once.
     void setDelays(int towardsServerMs, int towardsClientMs);
-    /// A one-off stall: whatever the server sends from now on reaches the client no earlier
-    /// than this many milliseconds from now, as when a line hangs for a moment.
+    /// A one-off stall of the line towards the client, as when it hangs for a moment: what is on
+    /// its way to the client, and whatever the server sends from now on, moves on only when
+    /// this many milliseconds are up, and then still takes the delay towards the client.
     void stallAnswers(int milliseconds);
-    /// The line comes free before the stall's time is up: what is held back goes out now, in its
-    /// order, as late as the delay towards the client still makes it.
+    /// The same towards the server: what the client sends is held, and read once the stall is
+    /// up and the delay towards the server has passed.
+    void stallRequests(int milliseconds);
+    /// The line comes free before the stall's time is up, in both directions: what is held back
+    /// goes on now, in its order, as late as the delays still make it.
     void endStall();
 
     int connectionCount() const { return m_ConnectionCount; }
@@ -124,12 +128,16 @@ private:
         Login,
         Game,
     };
+    /// Bytes on their way, with the time (of m_Clock) at which they arrive.
+    using TInTransit = std::deque<std::pair<qint64, QByteArray>>;
 
     void onNewConnection();
     void onReadyRead();
     void readIncoming(const QByteArray &bytes);
     /// Hands on the bytes whose time has come, in each direction, and waits for the next.
     void deliverDue();
+    /// Puts bytes on their way along one direction of the line.
+    void putInTransit(TInTransit &transit, const QByteArray &bytes, qint64 stalledUntil, int delayMs);
     void writeToClient(const QByteArray &bytes);
     bool readWorldLine();
     /// False while the frame is incomplete or after a violation.
@@ -151,13 +159,12 @@ private:
     QByteArray m_LoginAnswer;
     bool m_AnswerPings = true;
 
-    /// Bytes on their way, with the time (of m_Clock) at which they arrive.
-    using TInTransit = std::deque<std::pair<qint64, QByteArray>>;
     QElapsedTimer m_Clock;
     QTimer *m_pTransitTimer = nullptr;
     int m_TowardsServerMs = 0;
     int m_TowardsClientMs = 0;
-    qint64 m_StalledUntil = 0;
+    qint64 m_AnswersStalledUntil = 0;
+    qint64 m_RequestsStalledUntil = 0;
     TInTransit m_TowardsServer;
     TInTransit m_TowardsClient;
     /// The server hung up while its last words were still on their way.

@@ -1,4 +1,5 @@
 #include "TLocalWorld.h"
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -200,7 +201,10 @@ TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
             endGame(QStringLiteral("%1 left without logging out"));
         }
     });
-    m_StepTimer.setInterval(StepMs);
+    m_Clock.start();
+    m_StepTimer.setSingleShot(true);
+    // A step that comes late or early would change the pace the world walks at.
+    m_StepTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_StepTimer, &QTimer::timeout, this, &TLocalWorld::onStepTimer);
     m_MonsterTimer.setInterval(MonsterIntervalMs);
     connect(&m_MonsterTimer, &QTimer::timeout, this, &TLocalWorld::onMonsterTimer);
@@ -493,23 +497,56 @@ void TLocalWorld::queueSteps(const QList<int> &directions, bool replace)
         m_PendingSteps.clear();
     }
     m_PendingSteps.append(directions);
-    if (!m_StepTimer.isActive()) {
-        onStepTimer();
-        m_StepTimer.start();
+    scheduleNextStep();
+}
+
+void TLocalWorld::scheduleNextStep()
+{
+    if (m_PendingSteps.isEmpty()) {
+        m_StepTimer.stop();
+        return;
     }
+    const qint64 now = m_Clock.elapsed();
+    const qint64 due = std::max({now, m_LastStepAtMs + StepMs, m_StepsHeldUntilMs});
+    if (due > now) {
+        m_StepTimer.start(static_cast<int>(due - now));
+        return;
+    }
+    // A step the world can take now goes out with the message that asked for it.
+    m_StepTimer.stop();
+    onStepTimer();
 }
 
 void TLocalWorld::onStepTimer()
 {
-    if (m_PendingSteps.isEmpty()) {
-        m_StepTimer.stop();
+    const qint64 now = m_Clock.elapsed();
+    if (m_PendingSteps.isEmpty() || now < std::max(m_LastStepAtMs + StepMs, m_StepsHeldUntilMs)) {
+        scheduleNextStep();
         return;
     }
     const TStep step = stepOf(m_PendingSteps.takeFirst());
     if (m_RefuseSteps || !moveCreature(m_Creatures.first(), step.m_Dx, step.m_Dy)) {
         m_PendingSteps.clear();
         send(TWire{SnapBack}.u8(player().m_Direction));
+        return;
     }
+    m_LastStepAtMs = now;
+    m_PlayerSteps.append({player().m_Position, now});
+    scheduleNextStep();
+}
+
+void TLocalWorld::stall(int milliseconds)
+{
+    m_StepsHeldUntilMs = m_Clock.elapsed() + std::max(0, milliseconds);
+    m_pGame->stallAnswers(milliseconds);
+    scheduleNextStep();
+}
+
+void TLocalWorld::endStall()
+{
+    m_StepsHeldUntilMs = m_Clock.elapsed();
+    m_pGame->endStall();
+    scheduleNextStep();
 }
 
 void TLocalWorld::onMonsterTimer()

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -14,6 +15,14 @@ class THttpResponder;
 class TTestGameServer;
 } // namespace velmo::testsupport
 namespace velmo::tools {
+
+/// A step of the player's character in the world: the field it stepped onto, at that time of
+/// the world's clock.
+struct TLocalStep
+{
+    shared::TCoordinate m_To;
+    qint64 m_AtMs = 0;
+};
 
 /// A small game world on 127.0.0.1 for trying the client and for the end-to-end test: the
 /// login web service with one account of two characters (one flagged for the tutorial) and a
@@ -98,6 +107,18 @@ public:
     void setAnswerDelay(int milliseconds) { m_AnswerDelayMs = milliseconds; }
     /// For tests of the client's walking: every step the client asks for is refused.
     void setRefuseSteps(bool refuse) { m_RefuseSteps = refuse; }
+    /// The world's clock: milliseconds since it was made.
+    qint64 clockMs() const { return m_Clock.elapsed(); }
+    /// Every step the player's character took, in order, on the world's clock. The world walks
+    /// at its own pace: a step follows the one before it after StepMs at the earliest, however
+    /// soon the client asks for it.
+    const QVector<TLocalStep> &playerSteps() const { return m_PlayerSteps; }
+    /// The world hangs for this many milliseconds, as a server does for a moment: the player's
+    /// character takes no step, and what the world says is held on the line (the game server's
+    /// stallAnswers). What the client sends is still read and handled.
+    void stall(int milliseconds);
+    /// The world goes on before the stall's time is up: the steps that are due follow at once.
+    void endStall();
     /// Keeps the session key the login service hands out in this file, and takes the one a
     /// world before a restart left there, so that a client holding it gets back in as a
     /// server's sessions outlive the server's restart. Without it only this run's key counts.
@@ -134,6 +155,9 @@ private:
     /// The field described anew, when the player sees it.
     void sendField(const shared::TCoordinate &field);
     void queueSteps(const QList<int> &directions, bool replace);
+    /// Sets the step timer for the next queued step: a step's time after the last one, or at
+    /// once when that has passed (and the world does not hang).
+    void scheduleNextStep();
     /// Moves a creature by one field and sends what the client must see of it.
     bool moveCreature(TLocalCreature &creature, int dx, int dy);
     bool isInView(const shared::TCoordinate &field) const;
@@ -156,7 +180,11 @@ private:
     QSet<quint32> m_KnownCreatures;
     QList<int> m_PendingSteps; ///< path step directions, 1 east counter-clockwise to 8 south-east
     quint32 m_NextStatementId = 1;
+    QElapsedTimer m_Clock;
     QTimer m_StepTimer;
+    qint64 m_LastStepAtMs = -StepMs;
+    qint64 m_StepsHeldUntilMs = 0;
+    QVector<TLocalStep> m_PlayerSteps;
     QTimer m_MonsterTimer;
     QTimer m_NeighbourTimer;
     QTimer m_PingTimer;

@@ -1,0 +1,356 @@
+#pragma once
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <gtest/gtest.h>
+#include "appearances/AppearanceTestSupport.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearanceInstanceTracker.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/TObjectAppearanceInstance.h"
+#include "chat/TTextStorage.h"
+#include "config/TClientOptions.h"
+#include "creatures/ICreaturePlaceholderAppearanceInstance.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureStorage.h"
+#include "input/pathsearch/PathSearch.h"
+#include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentStop.h"
+#include "input/TPlayerMovementIntentHandler.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "support/TManualClock.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapStorage.h"
+
+namespace velmo::input::test {
+
+namespace proto = appearances::test::proto;
+using worldmap::TWorldMapCoordinate;
+
+constexpr quint16 Ground = 100;
+constexpr quint16 Wall = 101;
+/// Slow enough ground for the player's speed to take one beat of 50 ms per step.
+constexpr quint16 GroundWaypoints = 10;
+
+inline proto::Appearances lineModelCatalogue()
+{
+    proto::Appearances catalogue;
+    proto::Appearance ground = appearances::test::simpleAppearance(Ground);
+    ground.mutable_flags()->mutable_bank()->set_waypoints(GroundWaypoints);
+    *catalogue.add_object() = ground;
+    proto::Appearance wall = appearances::test::simpleAppearance(Wall);
+    wall.mutable_flags()->set_unpass(true);
+    *catalogue.add_object() = wall;
+    return catalogue;
+}
+
+/// What the server is sent, with the session time of each message.
+struct TSent
+{
+    qint64 m_Time;
+    int m_Kind; ///< a path step code for single steps, 100 + n for a path of n steps, 0 otherwise
+};
+
+/// A turn sent (0 north, 1 east, 2 south, 3 west).
+constexpr int turnSent(int Direction)
+{
+    return -10 - Direction;
+}
+constexpr int RotateNorthSent = turnSent(0);
+constexpr int StopSent = -2;
+constexpr int CancelSent = -3;
+constexpr int PathSent = 100;
+/// A stop on its way to the server, among the steps.
+constexpr int StopToServer = -1;
+/// The start of a path among the steps: it replaces what the server still had to walk.
+constexpr int PathToServer = -2;
+/// A turn on its way to the server (0 north ... 3 west).
+constexpr int turnToServer(int Direction)
+{
+    return -10 - Direction;
+}
+constexpr bool isTurnToServer(int Kind)
+{
+    return Kind <= -10;
+}
+
+/// The player stands on (100, 100, 7) of a 50 x 20 field area of floor 7; the minimap knows
+/// the fields some way beyond it. The server is played by the test: it carries out every step
+/// sent, one every 50 ms, once the step has reached it after the delay on the way there, by
+/// moving the player creature on the map as the creature handler does; or it refuses every step.
+/// A turn takes effect when it reaches the server. A stop drops the steps it has not carried out
+/// yet; it answers that with nothing, or with a snap back. Each direction of the line may stall:
+/// what is sent then arrives, in its order, once the stall is over.
+class TPlayerMovementIntentHandlerTest : public ::testing::Test
+{
+protected:
+    /// What the server tells the client.
+    struct TAnswer
+    {
+        enum EKind
+        {
+            Move,
+            SnapBack,
+            Turn,
+        };
+        EKind m_Kind;
+        TWorldMapCoordinate m_To;
+        int m_Direction = 0;
+    };
+
+    TPlayerMovementIntentHandlerTest()
+    {
+        m_pSpeed->setFormula(857.36, 261.29, -4795.01);
+        m_pSpeed->setBeatDuration(50);
+        m_pWorldMap->setStoredVolume({{80, 90, 7}, {50, 20, 1}});
+        for (qint32 x = 80; x < 130; ++x) {
+            for (qint32 y = 90; y < 110; ++y) {
+                m_pWorldMap->getOrCreateField({x, y, 7})->setAppearanceInstances({m_pFactory->createObjectInstance(Ground, {x, y, 7}, 0)});
+            }
+        }
+        for (qint32 x = 70; x < 140; ++x) {
+            for (qint32 y = 80; y < 120; ++y) {
+                m_pMinimap->setFieldData({x, y, 7}, QColor(Qt::gray), GroundWaypoints, false, false);
+            }
+        }
+        m_pMinimap->setWorldMapStorage(m_pWorldMap);
+        m_pCreatures->setPlayerCreatureId(1);
+        m_pPlayer = m_pCreatures->createCreature(1);
+        m_pPlayer->setSpeed(220);
+        m_pPlayer->setHealthPercent(100);
+        m_pWorldMap->placeCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
+        m_Handler.setPlayerCreature(m_pPlayer);
+        m_Handler.setMinimapTileStorage(m_pMinimap);
+        recordSends();
+    }
+
+    void recordSends()
+    {
+        using H = TPlayerMovementIntentHandler;
+        const auto single = [this](int Code) { return [this, Code] { sent(Code, 1); }; };
+        QObject::connect(&m_Handler, &H::sendGoEast, &m_Handler, single(PathStepEast));
+        QObject::connect(&m_Handler, &H::sendGoNorthEast, &m_Handler, single(PathStepNorthEast));
+        QObject::connect(&m_Handler, &H::sendGoNorth, &m_Handler, single(PathStepNorth));
+        QObject::connect(&m_Handler, &H::sendGoNorthWest, &m_Handler, single(PathStepNorthWest));
+        QObject::connect(&m_Handler, &H::sendGoWest, &m_Handler, single(PathStepWest));
+        QObject::connect(&m_Handler, &H::sendGoSouthWest, &m_Handler, single(PathStepSouthWest));
+        QObject::connect(&m_Handler, &H::sendGoSouth, &m_Handler, single(PathStepSouth));
+        QObject::connect(&m_Handler, &H::sendGoSouthEast, &m_Handler, single(PathStepSouthEast));
+        QObject::connect(&m_Handler, &H::sendGoPath, &m_Handler, [this](const std::vector<ECreatureMoveDirection> &Steps) {
+            m_Sent.push_back({now(), PathSent + static_cast<int>(Steps.size())});
+            toServer(PathToServer);
+            for (const ECreatureMoveDirection direction : Steps) {
+                toServer(direction);
+            }
+        });
+        const auto turn = [this](int Direction) {
+            return [this, Direction] {
+                m_Sent.push_back({now(), turnSent(Direction)});
+                toServer(turnToServer(Direction));
+            };
+        };
+        QObject::connect(&m_Handler, &H::sendRotateNorth, &m_Handler, turn(0));
+        QObject::connect(&m_Handler, &H::sendRotateEast, &m_Handler, turn(1));
+        QObject::connect(&m_Handler, &H::sendRotateSouth, &m_Handler, turn(2));
+        QObject::connect(&m_Handler, &H::sendRotateWest, &m_Handler, turn(3));
+        QObject::connect(&m_Handler, &H::sendStop, &m_Handler, [this] {
+            m_Sent.push_back({now(), StopSent});
+            toServer(StopToServer);
+        });
+        QObject::connect(&m_Handler, &H::sendCancel, &m_Handler, [this] { m_Sent.push_back({now(), CancelSent}); });
+        QObject::connect(&m_Handler, &H::publishGameAction, &m_Handler,
+                         [this](const std::shared_ptr<IGameAction> &pAction) {
+                             m_Published.push_back(pAction->getType());
+                             m_PublishedActions.push_back(pAction);
+                         });
+    }
+    void pressAndRelease(qint32 Direction)
+    {
+        intend(std::make_shared<TMovementIntentDirection>(Direction));
+        intend(std::make_shared<TMovementIntentStop>());
+    }
+    void sent(int Code, int /*Steps*/)
+    {
+        m_Sent.push_back({now(), Code});
+        toServer(moveDirectionOfPathStep(Code));
+    }
+    /// A message reaches the server after the delay, not before a stall of the line has ended,
+    /// and not before what was sent earlier.
+    void toServer(int Kind)
+    {
+        const qint64 arrival = std::max({now() + m_AnswerDelay, m_UplinkStalledUntil,
+                                         m_ServerSteps.empty() ? qint64(0) : m_ServerSteps.back().first});
+        m_ServerSteps.emplace_back(arrival, Kind);
+    }
+    qint64 now() const { return m_pClock->getMilliseconds().count(); }
+
+    /// The server reads the messages that have reached it; a step waits until the server is
+    /// done with the one before.
+    void serveMessages()
+    {
+        // Each message in its order: a step the server is ready for is walked before what came
+        // after it is read.
+        stepIfReady();
+        for (;;) {
+            const auto order = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
+                return (Message.second == StopToServer || Message.second == PathToServer || isTurnToServer(Message.second))
+                    && now() >= Message.first;
+            });
+            if (order == m_ServerSteps.end()) {
+                break;
+            }
+            if (isTurnToServer(order->second)) {
+                m_ServerFacing = -10 - order->second;
+                m_ServerSteps.erase(order);
+                answer({TAnswer::Turn, m_ServerPosition, m_ServerFacing});
+                continue;
+            }
+            const bool cut = order != m_ServerSteps.begin();
+            const bool stop = order->second == StopToServer;
+            if (stop) {
+                m_StopsRead.push_back({now(), m_ServerMoves.size()});
+            }
+            m_ServerSteps.erase(m_ServerSteps.begin(), order + 1);
+            if (stop && cut && m_SnapBackOnStop) {
+                answer({TAnswer::SnapBack, m_ServerPosition});
+            }
+            stepIfReady();
+        }
+    }
+    void stepIfReady()
+    {
+        if (m_ServerSteps.empty() || m_ServerSteps.front().second < 0 || now() < m_NextServerMove
+            || now() < m_ServerSteps.front().first) {
+            return;
+        }
+        static constexpr qint32 dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
+        static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
+        const int direction = m_ServerSteps.front().second;
+        m_ServerSteps.pop_front();
+        if (m_RefuseSteps) {
+            // A refusal ends the whole walk the server was given, as a server does.
+            m_ServerSteps.clear();
+            answer({TAnswer::SnapBack, m_ServerPosition});
+        } else {
+            m_ServerPosition = {m_ServerPosition.getX() + dx[direction], m_ServerPosition.getY() + dy[direction],
+                                m_ServerPosition.getZ()};
+            if (direction % 2 == 0) {
+                m_ServerFacing = direction / 2;
+            }
+            m_ServerMoves.push_back(now());
+            answer({TAnswer::Move, m_ServerPosition});
+        }
+        m_NextServerMove = now() + m_ServerStepMs;
+    }
+    /// Frames every millisecond up to Until; the server carries out one sent step every 50 ms.
+    void runUntil(qint64 Until)
+    {
+        while (now() < Until) {
+            m_pClock->setMilliseconds(now() + 1);
+            serveMessages();
+            deliverAnswers();
+            // As the session's frame does: the steps on the map advance, then walking goes on.
+            m_pWorldMap->updateForNextFrame(shared::TMilliseconds(now()));
+            m_Handler.processFrame();
+            if (m_OnFrame) {
+                m_OnFrame();
+            }
+        }
+    }
+    /// The client hears of the answer after the delay back, not before a stall has ended, and
+    /// not before what was sent earlier.
+    void answer(const TAnswer &Answer)
+    {
+        const qint64 arrival = std::max({now() + m_ReturnDelay, m_StalledUntil,
+                                         m_ToClient.empty() ? qint64(0) : m_ToClient.back().first});
+        m_ToClient.emplace_back(arrival, Answer);
+        deliverAnswers();
+    }
+    void deliverAnswers()
+    {
+        while (!m_ToClient.empty() && m_ToClient.front().first <= now()) {
+            const TAnswer answer = m_ToClient.front().second;
+            m_ToClient.pop_front();
+            switch (answer.m_Kind) {
+            case TAnswer::Move:
+                m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), answer.m_To);
+                break;
+            case TAnswer::SnapBack:
+                ++m_SnapBacksDelivered;
+                m_Handler.snapBack(0);
+                break;
+            case TAnswer::Turn:
+                m_pPlayer->setDirection(static_cast<quint8>(answer.m_Direction));
+                break;
+            }
+        }
+    }
+    /// The field on which the map shows the player creature, checked to be its only one.
+    TWorldMapCoordinate shownAt() const
+    {
+        int fields = 0;
+        for (const auto &entry : m_pWorldMap->getFieldsInVolume(m_pWorldMap->getStoredVolume())) {
+            fields += entry.second->getStackPosition(m_pPlayer->getPlaceholderInstance()) != 255 ? 1 : 0;
+        }
+        EXPECT_EQ(fields, 1) << "fields that show the player";
+        return m_pPlayer->getPosition();
+    }
+    void intend(std::shared_ptr<TPlayerMovementIntent> pIntent) { m_Handler.setIntent(std::move(pIntent)); }
+    std::vector<qint64> timesOf(int Kind) const
+    {
+        std::vector<qint64> times;
+        for (const TSent &sent : m_Sent) {
+            if (sent.m_Kind == Kind)
+                times.push_back(sent.m_Time);
+        }
+        return times;
+    }
+
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<appearances::TAppearancesManager> m_pManager = appearances::test::loadedManager(lineModelCatalogue());
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
+        std::make_shared<appearances::TAppearanceInstanceFactory>(
+            m_pManager, std::make_shared<appearances::TAppearanceInstanceTracker>(m_pManager->getSpritesheetMapping()));
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeed =
+        std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMap = std::make_shared<worldmap::TWorldMapStorage>(m_pSpeed, m_pClock);
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimap = std::make_shared<minimap::TMinimapTileStorage>();
+    std::shared_ptr<chat::TTextStorage> m_pTexts = std::make_shared<chat::TTextStorage>(m_pClock);
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatures = std::make_shared<creatures::TCreatureStorage>(m_pFactory);
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
+    TPlayerMovementIntentHandler m_Handler{input::TPlayerMovementIntentHandlerConfiguration(), m_pOptions, m_pClock,
+                                           m_pWorldMap, m_pTexts, m_pCreatures, m_pSpeed};
+    std::shared_ptr<creatures::TCreature> m_pPlayer;
+    std::vector<TSent> m_Sent;
+    std::vector<int> m_Published;
+    std::vector<std::shared_ptr<IGameAction>> m_PublishedActions;
+    /// What is on its way to the server or waits there, with the time it reaches the server: a
+    /// step's direction, or a stop, a path's start or a turn.
+    std::deque<std::pair<qint64, int>> m_ServerSteps;
+    qint64 m_NextServerMove = 0;
+    qint64 m_AnswerDelay = 0;
+    qint64 m_UplinkStalledUntil = 0;
+    /// What the server tells the client, with the time it arrives.
+    std::deque<std::pair<qint64, TAnswer>> m_ToClient;
+    qint64 m_ReturnDelay = 0;
+    qint64 m_StalledUntil = 0;
+    /// Runs after each frame.
+    std::function<void()> m_OnFrame;
+    bool m_RefuseSteps = false;
+    bool m_SnapBackOnStop = false;
+    qint64 m_ServerStepMs = 50;
+    TWorldMapCoordinate m_ServerPosition{100, 100, 7};
+    /// Where the player faces in the world (0 north ... 3 west).
+    int m_ServerFacing = 2;
+    /// When the server moved the player.
+    std::vector<qint64> m_ServerMoves;
+    /// When the server read each stop, and how many moves it had made by then.
+    std::vector<std::pair<qint64, std::size_t>> m_StopsRead;
+    int m_SnapBacksDelivered = 0;
+};
+
+} // namespace velmo::input::test

@@ -1,0 +1,481 @@
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+#include <gtest/gtest.h>
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentRotate.h"
+#include "input/actions/TMovementIntentStop.h"
+#include "input/actions/TMovementIntentTargetCoordinate.h"
+#include "support/TDrawnWay.h"
+#include "TPlayerMovementIntentHandlerTest.h"
+
+namespace velmo::input {
+namespace {
+
+using namespace test;
+
+/// How the server answers a stop, how fast it walks and how late it reads: as fast as the client
+/// reckons, so that no step is drawn ahead when the stop is sent; slower, so that the stop cuts
+/// the step drawn ahead; or late, so that the step drawn ahead is carried out after the stop
+/// was sent.
+struct TStopAnswer
+{
+    const char *m_Name;
+    bool m_SnapBack;
+    qint64 m_ServerStepMs;
+    qint64 m_AnswerDelay;
+    bool m_DrawnAhead; ///< a step is drawn ahead of the server when the stop is sent
+};
+
+void PrintTo(const TStopAnswer &Answer, std::ostream *pStream)
+{
+    *pStream << Answer.m_Name;
+}
+
+class TStopAnswerTest : public TPlayerMovementIntentHandlerTest, public ::testing::WithParamInterface<TStopAnswer>
+{
+protected:
+    TStopAnswerTest()
+    {
+        m_SnapBackOnStop = GetParam().m_SnapBack;
+        m_ServerStepMs = GetParam().m_ServerStepMs;
+        m_AnswerDelay = GetParam().m_AnswerDelay;
+    }
+    /// A click on a field far east, and a second one south-east of the player while the
+    /// character is on its way.
+    void clickTwice()
+    {
+        intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(110, 100, 7), 1));
+        runUntil(120);
+        ASSERT_GT(m_ServerPosition.getX(), 100) << "under way";
+        ASSERT_LT(m_ServerPosition.getX(), 104);
+        ASSERT_EQ(m_pPlayer->getPosition() != m_ServerPosition, GetParam().m_DrawnAhead) << "a step drawn ahead";
+        intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(104, 106, 7), 1));
+        // At once: held back for the step drawn ahead, the server would walk on meanwhile.
+        ASSERT_EQ(timesOf(StopSent).size(), 1u) << "the stop went out at once";
+    }
+};
+
+TEST_P(TStopAnswerTest, aSecondClickDuringAWalkShouldWalkThereAndTheKeysShouldStepAfterwards)
+{
+    clickTwice();
+    runUntil(3000);
+    EXPECT_EQ(m_ServerPosition, TWorldMapCoordinate(104, 106, 7));
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(104, 106, 7));
+
+    pressAndRelease(2);
+    runUntil(3500);
+    EXPECT_EQ(m_ServerPosition, TWorldMapCoordinate(105, 106, 7));
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(105, 106, 7));
+}
+
+TEST_P(TStopAnswerTest, anArrowKeyRightAfterTheSecondClickShouldStepFromWhereThePlayerIsShown)
+{
+    clickTwice();
+    const TWorldMapCoordinate shown = shownAt();
+    pressAndRelease(2);
+    runUntil(3000);
+    const TWorldMapCoordinate east(shown.getX() + 1, shown.getY(), shown.getZ());
+    EXPECT_EQ(m_ServerPosition, east);
+    EXPECT_EQ(shownAt(), east);
+
+    // Held, the key walks on.
+    intend(std::make_shared<TMovementIntentDirection>(4));
+    runUntil(3400);
+    intend(std::make_shared<TMovementIntentStop>());
+    runUntil(4000);
+    EXPECT_EQ(m_ServerPosition.getX(), east.getX());
+    EXPECT_GE(m_ServerPosition.getY(), east.getY() + 2);
+    EXPECT_EQ(shownAt(), m_ServerPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, TStopAnswerTest,
+    ::testing::Values(TStopAnswer{"silent", false, 50, 0, false}, TStopAnswer{"snapBack", true, 50, 0, false},
+                      TStopAnswer{"silentCuttingTheStepDrawnAhead", false, 80, 0, true},
+                      TStopAnswer{"snapBackCuttingTheStepDrawnAhead", true, 80, 0, true},
+                      TStopAnswer{"silentLate", false, 50, 30, true}, TStopAnswer{"snapBackLate", true, 50, 30, true}),
+    [](const ::testing::TestParamInfo<TStopAnswer> &Info) { return std::string(Info.param.m_Name); });
+
+using testsupport::TLine;
+
+/// How often the character drawn turns back along an axis: the sub-field position moving against
+/// the way it went last, by more than the truncation of drawn offsets wobbles.
+class TTurnsBack
+{
+public:
+    void sample(const worldmap::TWorldMapSubfieldCoordinate &Drawn)
+    {
+        m_X.sample(Drawn.getX());
+        m_Y.sample(Drawn.getY());
+    }
+    int count() const { return m_X.m_Turns + m_Y.m_Turns; }
+
+private:
+    struct TAxis
+    {
+        void sample(int Value)
+        {
+            if (!m_Started) {
+                m_Started = true;
+                m_Extreme = Value;
+            } else if (m_Sign == 0) {
+                if (std::abs(Value - m_Extreme) > testsupport::TDrawnWay::Wobble) {
+                    m_Sign = Value > m_Extreme ? 1 : -1;
+                    m_Extreme = Value;
+                }
+            } else if ((Value - m_Extreme) * m_Sign > 0) {
+                m_Extreme = Value;
+            } else if ((m_Extreme - Value) * m_Sign > testsupport::TDrawnWay::Wobble) {
+                ++m_Turns;
+                m_Sign = -m_Sign;
+                m_Extreme = Value;
+            }
+        }
+        bool m_Started = false;
+        int m_Extreme = 0;
+        int m_Sign = 0;
+        int m_Turns = 0;
+    };
+    TAxis m_X;
+    TAxis m_Y;
+};
+
+/// Walks in a world whose steps take 300 ms, as the client reckons them and as the server walks
+/// them; the server answers a stop that cuts a path with a snap back. The character drawn must
+/// end where the player asked, whenever the server's answers arrive, and must not turn back on
+/// its way but where the field asked for lies behind it, or where the server, not yet told to
+/// stop, walked past it.
+class TWalkingOverALine : public TPlayerMovementIntentHandlerTest
+{
+protected:
+    static constexpr qint64 StepMs = 300;
+
+    explicit TWalkingOverALine(const TLine &Line) : m_Line(Line)
+    {
+        // One beat per step on this ground.
+        m_pSpeed->setBeatDuration(StepMs);
+        m_ServerStepMs = StepMs;
+        m_SnapBackOnStop = true;
+        m_AnswerDelay = Line.m_DelayEachWay;
+        m_ReturnDelay = Line.m_DelayEachWay;
+        // What the connection's pings measure on such a line.
+        m_Handler.setRoundTripTime(shared::TMilliseconds(2 * Line.m_DelayEachWay));
+        m_pCreatures->createCreature(7);
+        m_pCreatures->setAttackTargetId(7);
+        m_OnFrame = [this] { watchDrawnPosition(); };
+    }
+
+    void click(qint32 X, qint32 Y)
+    {
+        intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(X, Y, 7), 1));
+    }
+    /// The player changes their mind now: from here on the server's answers, or the client's
+    /// messages, may stall.
+    void changeMind()
+    {
+        if (m_Line.m_Stall > 0) {
+            m_StalledUntil = now() + m_Line.m_Stall;
+        }
+        if (m_Line.m_UplinkStall > 0) {
+            m_UplinkStalledUntil = now() + m_Line.m_UplinkStall;
+        }
+    }
+    /// Runs until the condition holds, at most the given (simulated) time.
+    bool runUntilThat(const std::function<bool()> &Condition, qint64 Within = 10000)
+    {
+        const qint64 until = now() + Within;
+        while (!Condition() && now() < until) {
+            runUntil(now() + 1);
+        }
+        return Condition();
+    }
+    /// A click far east, and the walk under way.
+    void walkEast()
+    {
+        click(110, 100);
+        ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() >= 102; })) << "no walk east";
+    }
+    bool isSettled() const
+    {
+        return m_ServerSteps.empty() && m_ToClient.empty() && m_pPlayer->getPosition() == m_ServerPosition
+            && m_pPlayer->isMovementFinished();
+    }
+    /// Runs until the player stands still for a few steps' time, and answers where.
+    TWorldMapCoordinate standingField()
+    {
+        for (int tries = 0; tries < 10; ++tries) {
+            const TWorldMapCoordinate field = m_ServerPosition;
+            runUntilThat([this] { return isSettled(); });
+            runUntil(now() + 4 * StepMs);
+            if (isSettled() && m_ServerPosition == field) {
+                break;
+            }
+        }
+        return m_ServerPosition;
+    }
+    /// Runs until the player stands on the field, then checks that it stays there, as drawn and
+    /// as the server has it, having walked there turning back at most as often as given, and
+    /// only once more where a stalled stop let the server walk past.
+    void expectToEndOn(const TWorldMapCoordinate &Field, int TurnsBack = 0)
+    {
+        const bool arrived = runUntilThat([&] { return m_ServerPosition == Field && isSettled(); }, 20000);
+        EXPECT_TRUE(arrived) << "the server has the player on " << m_ServerPosition.getX() << ","
+                             << m_ServerPosition.getY();
+        EXPECT_EQ(standingField(), Field);
+        EXPECT_EQ(shownAt(), Field);
+        if (TurnsBack == 0 && m_Line.m_UplinkStall == 0) {
+            EXPECT_EQ(m_DrawnWay.backMoves(), std::vector<std::string>{}) << "the character drawn went back";
+        } else {
+            EXPECT_LE(m_TurnsBack.count(), TurnsBack + (m_Line.m_UplinkStall > 0 ? 1 : 0))
+                << "times the character drawn turned back";
+        }
+        EXPECT_TRUE(timesOf(CancelSent).empty());
+        EXPECT_EQ(std::count(m_Published.begin(), m_Published.end(), GameActionTypeStopAttacking), 0);
+        EXPECT_EQ(m_pCreatures->getAttackTargetId(), 7u);
+    }
+    void watchDrawnPosition()
+    {
+        m_DrawnWay.sample(m_pPlayer->getSubfieldPosition(), "at " + std::to_string(now()) + " ms");
+        m_TurnsBack.sample(m_pPlayer->getSubfieldPosition());
+    }
+
+    TLine m_Line;
+    testsupport::TDrawnWay m_DrawnWay{1, 1};
+    TTurnsBack m_TurnsBack;
+};
+
+/// The lines every walk below is tried over: late each way, the answers stalled, both, and the
+/// client's messages stalled (a lost segment waiting for its retransmission).
+const TLine Lines[] = {
+    TLine{"local", 0, 0},
+    TLine{"delayed50", 50, 0},
+    TLine{"delayed150", 150, 0},
+    TLine{"stalled1500", 0, 1500},
+    TLine{"delayed75stalled1500", 75, 1500},
+    TLine{"uplinkStalled700", 0, 0, 700},
+    TLine{"uplinkStalled1500", 0, 0, 1500},
+    TLine{"uplinkStalled3000", 0, 0, 3000},
+};
+
+std::string lineName(const ::testing::TestParamInfo<TLine> &Info)
+{
+    return Info.param.m_Name;
+}
+
+class TWalkOverALineTest : public TWalkingOverALine, public ::testing::WithParamInterface<TLine>
+{
+protected:
+    TWalkOverALineTest() : TWalkingOverALine(GetParam()) {}
+};
+
+TEST_P(TWalkOverALineTest, aSecondClickShouldWalkOnceToTheSecondField)
+{
+    walkEast();
+    changeMind();
+    click(106, 106);
+    expectToEndOn({106, 106, 7});
+}
+
+TEST_P(TWalkOverALineTest, aSecondClickBeyondTenStepsShouldWalkOnceToTheSecondField)
+{
+    walkEast();
+    changeMind();
+    click(118, 108);
+    expectToEndOn({118, 108, 7});
+}
+
+TEST_P(TWalkOverALineTest, fiveQuickClicksShouldWalkOnceToTheLastAndKeepTheAttackTarget)
+{
+    for (qint32 click = 0; click < 5; ++click) {
+        if (click == 1) {
+            changeMind();
+        }
+        this->click(104 + click, 101 + click);
+        runUntil(now() + 200);
+    }
+    expectToEndOn({108, 105, 7});
+}
+
+TEST_P(TWalkOverALineTest, aKeyAfterAClickShouldStepFromWhereTheWalkStopped)
+{
+    walkEast();
+    changeMind();
+    pressAndRelease(4);
+    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getY() == 101; })) << "no step south";
+    expectToEndOn({standingField().getX(), 101, 7});
+}
+
+TEST_P(TWalkOverALineTest, aHeldKeyShouldEndWhereItTookThePlayer)
+{
+    intend(std::make_shared<TMovementIntentDirection>(4));
+    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getY() >= 102; })) << "no walk south";
+    changeMind();
+    runUntil(now() + 1000);
+    const TWorldMapCoordinate releasedOn = m_pPlayer->getPosition();
+    intend(std::make_shared<TMovementIntentStop>());
+    const TWorldMapCoordinate end = standingField();
+    // A repeat may have asked for the next field before the key was let go; a stalled line
+    // brings the steps asked for before it later, not fewer of them.
+    const qint32 beyond = end.getY() - releasedOn.getY();
+    EXPECT_TRUE(beyond == 0 || beyond == 1) << "released on " << releasedOn.getY() << ", ended on " << end.getY();
+    expectToEndOn({100, end.getY(), 7});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TWalkOverALineTest, ::testing::ValuesIn(Lines), lineName);
+
+/// Where the second click lands, seen from the field the character is drawn on: on the old
+/// path's way, right beyond the character or further; beside it; or behind the character.
+struct TSecondTarget
+{
+    const char *m_Name;
+    qint32 m_Dx;
+    qint32 m_Dy;
+    int m_TurnsBack;
+};
+
+class TSecondTargetTest : public TWalkingOverALine,
+                          public ::testing::WithParamInterface<std::tuple<TLine, TSecondTarget>>
+{
+protected:
+    TSecondTargetTest() : TWalkingOverALine(std::get<0>(GetParam())) {}
+};
+
+TEST_P(TSecondTargetTest, aSecondClickShouldEndOnItsFieldWhereverTheOldPathLed)
+{
+    const TSecondTarget &target = std::get<1>(GetParam());
+    walkEast();
+    changeMind();
+    const TWorldMapCoordinate drawn = m_pPlayer->getPosition();
+    click(drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy);
+    expectToEndOn({drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy, 7}, target.m_TurnsBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TSecondTargetTest,
+    ::testing::Combine(::testing::ValuesIn(Lines),
+                       ::testing::Values(TSecondTarget{"oneBeyond", 1, 0, 0}, TSecondTarget{"aheadOnTheWay", 3, 0, 0},
+                                         TSecondTarget{"beside", 1, 3, 0}, TSecondTarget{"behind", -2, 0, 1})),
+    [](const ::testing::TestParamInfo<std::tuple<TLine, TSecondTarget>> &Info) {
+        return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
+    });
+
+/// The server's answers stall from just after a step was drawn ahead, and the player clicks
+/// another field inside the stall.
+class TClickInsideAStallTest : public TWalkingOverALine, public ::testing::WithParamInterface<TLine>
+{
+protected:
+    TClickInsideAStallTest() : TWalkingOverALine(GetParam()) {}
+};
+
+TEST_P(TClickInsideAStallTest, theServerShouldBeToldToStopAtOnceAndWalkNoFurtherThanTheStepDrawn)
+{
+    walkEast();
+    // The next step drawn ahead of where the server has the player.
+    const qint32 drawnX = m_pPlayer->getPosition().getX();
+    ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition().getX() > drawnX; })) << "no step drawn";
+    changeMind();
+    runUntil(now() + 20);
+    const qint64 clickedAt = now();
+    const std::size_t movesBefore = m_ServerMoves.size();
+    const TWorldMapCoordinate drawn = m_pPlayer->getPosition();
+    click(drawn.getX(), drawn.getY() + 3);
+    ASSERT_TRUE(runUntilThat([this] { return !m_StopsRead.empty(); })) << "no stop reached the server";
+    EXPECT_LE(m_StopsRead.front().first, clickedAt + 2 * m_Line.m_DelayEachWay) << "the stop left " << clickedAt;
+    EXPECT_LE(m_StopsRead.front().second - movesBefore, 1u) << "steps of the old path after the click";
+    expectToEndOn({drawn.getX(), drawn.getY() + 3, 7});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TClickInsideAStallTest,
+                         ::testing::Values(TLine{"delayed50stalled1500", 50, 1500}, TLine{"delayed150stalled1500", 150, 1500}),
+                         lineName);
+
+/// A server faster than the client draws: the stop after a second click finds nothing left to
+/// cut and says nothing; then the server refuses the first step towards the second field.
+class TSilentStopTest : public TWalkingOverALine
+{
+protected:
+    TSilentStopTest() : TWalkingOverALine(TLine{"delayed150", 150, 0}) { m_ServerStepMs = StepMs / 2; }
+};
+
+TEST_F(TSilentStopTest, aRefusalAfterAStopAnsweredWithSilenceShouldBeTakenBackAtOnceAndNotTriedAgain)
+{
+    click(103, 100);
+    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() == 103; })) << "no walk east";
+    ASSERT_LT(m_pPlayer->getPosition().getX(), 103) << "the character drawn still on its way";
+    m_RefuseSteps = true;
+    click(104, 102);
+    ASSERT_EQ(timesOf(StopSent).size(), 1u);
+    const std::size_t sentBefore = m_Sent.size();
+    ASSERT_TRUE(runUntilThat([this] { return m_SnapBacksDelivered > 0; })) << "no refusal";
+    runUntil(now() + 1);
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(103, 100, 7)) << "the refused step stays drawn";
+    runUntil(now() + 3000);
+    EXPECT_EQ(m_Sent.size(), sentBefore + 1) << "the walk refused was sent again";
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(103, 100, 7));
+}
+
+/// The world's pace: on a line late each way by up to half a step less than a step, the server
+/// walks each step of a held key and of a long click-walk a step's time after the one before.
+class TWalkingPaceTest : public TWalkingOverALine, public ::testing::WithParamInterface<TLine>
+{
+protected:
+    TWalkingPaceTest() : TWalkingOverALine(GetParam()) {}
+
+    void expectTheStepTime(std::size_t AtLeast)
+    {
+        ASSERT_GE(m_ServerMoves.size(), AtLeast);
+        for (std::size_t move = 1; move < m_ServerMoves.size(); ++move) {
+            EXPECT_LE(m_ServerMoves[move] - m_ServerMoves[move - 1], StepMs + StepMs / 10)
+                << "step " << move << " at " << m_ServerMoves[move] << " ms";
+        }
+    }
+};
+
+TEST_P(TWalkingPaceTest, aHeldKeyShouldWalkAtTheStepTime)
+{
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    runUntil(4000);
+    intend(std::make_shared<TMovementIntentStop>());
+    const TWorldMapCoordinate end = standingField();
+    expectTheStepTime(12);
+    expectToEndOn(end);
+}
+
+TEST_P(TWalkingPaceTest, aLongClickWalkShouldWalkAtTheStepTime)
+{
+    click(120, 100);
+    expectToEndOn({120, 100, 7});
+    expectTheStepTime(20);
+}
+
+TEST_P(TWalkingPaceTest, twoStepsAndATurnShouldReachTheServerInTheirOrderAndEndFacingTheTurn)
+{
+    pressAndRelease(2);
+    runUntil(130);
+    pressAndRelease(4);
+    runUntil(260);
+    intend(std::make_shared<TMovementIntentRotate>(3));
+    intend(std::make_shared<TMovementIntentStop>());
+    const TWorldMapCoordinate end = standingField();
+    std::vector<int> order;
+    for (const TSent &sent : m_Sent) {
+        order.push_back(sent.m_Kind);
+    }
+    EXPECT_EQ(order, (std::vector<int>{PathStepEast, PathStepSouth, turnSent(3)}));
+    EXPECT_EQ(end, TWorldMapCoordinate(101, 101, 7));
+    EXPECT_EQ(m_ServerFacing, 3) << "the world's facing";
+    EXPECT_EQ(m_pPlayer->getDirection(), 3) << "the facing drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TWalkingPaceTest,
+                         ::testing::Values(TLine{"local", 0, 0}, TLine{"delayed150", 150, 0}, TLine{"delayed250", 250, 0}),
+                         lineName);
+
+} // namespace
+} // namespace velmo::input
