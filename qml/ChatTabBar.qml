@@ -115,7 +115,13 @@ RowLayout {
 
             onContentWidthChanged: calculateHiddenTabs()
             onContentXChanged: calculateHiddenTabs()
-            onWidthChanged: calculateHiddenTabs()
+            // A narrower strip keeps the current tab in sight: the player reads its lines below.
+            onWidthChanged: {
+                if (currentIndex >= 0) {
+                    positionViewAtIndex(currentIndex, ListView.Contain)
+                }
+                calculateHiddenTabs()
+            }
 
             delegate: MouseArea {
                 id: tabDelegate

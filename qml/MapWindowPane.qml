@@ -15,6 +15,10 @@ VelmoTiledBorderImage {
     readonly property real aspectRatio: VelmoStyle.mapWindowWidthInFields / VelmoStyle.mapWindowHeightInFields
     readonly property int mapWindowMargin: VelmoStyle.mapWindowMargins + downFrame.borderWidth
     property int desiredMapWindowHeight: VelmoStyle.mapWindowUnscaledHeight
+    /// The client window's height the desired map height was stored with; 0 when not known.
+    property int storedClientWindowHeight: 0
+    /// The inner map height reported for storage; negative while there is none to report.
+    property int heightToStore: height - 2 * mapWindowMargin
     property QtObject mapWindowController: null
     property bool validController: false
     property bool useLightMap: validController && mapWindowController.useLightMap
@@ -35,8 +39,8 @@ VelmoTiledBorderImage {
     Layout.maximumHeight: mapWindowScaleable ? Math.round(width / aspectRatio) : unscaledMaximumHeight
 
     onMapWindowControllerChanged: validController = mapWindowController !== null && mapWindowController !== undefined
-    // All height changes of one event-loop pass are reported once, with the final height.
-    onHeightChanged: triggerMapWindowHeightChangedWriteback.restart()
+    // All changes of one event-loop pass are reported once, with the final height.
+    onHeightToStoreChanged: triggerMapWindowHeightChangedWriteback.restart()
 
     states: [
         State {
@@ -227,7 +231,7 @@ VelmoTiledBorderImage {
         repeat: false
         onTriggered: {
             if (mapWindowPane.validController) {
-                mapWindowPane.mapWindowController.mapWindowHeightChanged(mapWindowPane.height - 2 * mapWindowPane.mapWindowMargin)
+                mapWindowPane.mapWindowController.mapWindowHeightChanged(mapWindowPane.heightToStore)
             }
         }
     }

@@ -53,13 +53,15 @@ VelmoDialog {
             transactionHistoryButton.enabled = true
         }
     }
-    onSelectedCategoryChanged: {
+    /// Highlights the main category whose offers the controller lists, without reporting it back.
+    function highlightListedMainCategory() {
         if (isSet(controller) && mainCategories.rowCount > 0 && controller.selectedMainCategoryIndex >= 0) {
             selectionChangedFromController = true
             selectMainCategoriesRow(controller.selectedMainCategoryIndex)
             selectionChangedFromController = false
         }
     }
+    onSelectedCategoryChanged: highlightListedMainCategory()
 
     Item {
         id: storeContent
@@ -165,6 +167,10 @@ VelmoDialog {
                     model: storeDialog.isSet(storeDialog.controller) ? storeDialog.controller.categoryList : null
                     KeyNavigation.tab: storeDialog
 
+                    // A new list clears the table's selection, also when the store is opened again
+                    // while it shows: the listed category keeps its highlight once the table has
+                    // taken the new rows.
+                    onModelChanged: Qt.callLater(storeDialog.highlightListedMainCategory)
                     onRowCountChanged: {
                         if (selection.count === 0 && rowCount > 0) {
                             __preventedInitialUpdate = true

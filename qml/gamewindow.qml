@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.1
 import QtQuick.Layouts 1.2
+import QtQuick.Window 2.2
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 import "qrc:/qml"
@@ -415,12 +416,21 @@ Item {
                     objectName: "mainFrame"
 
                     /// The lower pane's height as last recorded: what it keeps while the window's
-                    /// height changes. The stored map height sets it when the screen is shown, a
-                    /// drag of the handle and the pane's minimum change it; nothing else does, so a
-                    /// map held back by its own limits gets its height back once they allow it.
+                    /// height changes, also while the screen is hidden (start screen, character
+                    /// list, after a logout). The stored split sets it when the screen first shows,
+                    /// a drag of the handle and the pane's minimum change it; nothing else does, so
+                    /// a map held back by its own limits gets its height back once they allow it.
                     property int lastGamewindowLowerPaneHeight: gamewindowLowerPane.Layout.minimumHeight
-                    /// The stored map height waits for the next layout of the shown screen.
+                    /// The stored split waits for the next layout of the shown screen.
                     property bool storedMapWindowHeightPending: true
+                    /// The map height the recorded lower pane leaves in the window as it is now,
+                    /// at least the map's minimum: the split to store, also while the map is held
+                    /// back by its own limits, so that the next start finds the lower pane's
+                    /// height again from the stored map height and the window's height.
+                    readonly property int keptMapPaneHeight:
+                        Math.max(mapWindowPane.Layout.minimumHeight,
+                                 gameWindowRow.height - (lastGamewindowLowerPaneHeight + handleHeight))
+                    readonly property int handleHeight: 5
 
                     /// Gives the map pane this height and moves the handle there; the view lays
                     /// the panes out from the handle even when it stands where it stood, and
@@ -432,22 +442,26 @@ Item {
                             __handles[0].yChanged()
                         }
                     }
-                    /// The map takes what the recorded lower pane leaves; a stored map height that
-                    /// waits first sets the lower pane to what it leaves, at least the pane's
-                    /// minimum. Only the shown screen is laid out: a hidden one has no lower pane
-                    /// to measure, and the map height it would report could replace the stored one.
-                    /// A stored height waits until the row has given the view the window's height:
-                    /// one it had before belongs to no window the player sees.
+                    /// The map takes what the recorded lower pane leaves; a stored split that waits
+                    /// first sets the lower pane from the stored map height and the window's height
+                    /// it was stored with (the present one when that is not known), at least the
+                    /// pane's minimum. Only the shown screen is laid out: a hidden one has no lower
+                    /// pane to measure. A stored split waits until the row has given the view the
+                    /// window's height: one it had before belongs to no window the player sees.
                     function updateSplit() {
                         if (!visible || height <= 0 || __handles.length === 0 ||
                                 (storedMapWindowHeightPending && height !== gameWindowRow.height)) {
                             return
                         }
                         if (storedMapWindowHeightPending) {
-                            storedMapWindowHeightPending = false
                             var map = mapWindowPane.desiredMapWindowHeight + 2 * mapWindowPane.mapWindowMargin
+                            // The window's parts beside the game screen keep their height.
+                            var room = mapWindowPane.storedClientWindowHeight > 0
+                                    ? mapWindowPane.storedClientWindowHeight - (Window.height - height)
+                                    : height
                             lastGamewindowLowerPaneHeight = Math.max(gamewindowLowerPane.Layout.minimumHeight,
-                                                                     height - (map + __handles[0].height))
+                                                                     room - (map + __handles[0].height))
+                            storedMapWindowHeightPending = false
                         }
                         // Within the map's limits: a map that already stands at a height its new
                         // limit forbids would otherwise see no change that makes the view lay out.
@@ -465,7 +479,7 @@ Item {
                     Layout.fillHeight: true
                     clip: false
                     handleDelegate: VelmoTiledBorderImage {
-                        height: 5
+                        height: gamewindowSplitView.handleHeight
                         source: "/images/divider-horizontal.png"
                         border.top: 1
                         border.bottom: 1
@@ -474,12 +488,8 @@ Item {
 
                     // The map pane takes the whole change of the window's height.
                     onHeightChanged: updateSplit()
-                    // Every time the game screen shows, it shows the map at the stored height.
-                    onVisibleChanged: {
-                        if (visible) {
-                            applyStoredMapWindowHeight()
-                        }
-                    }
+                    // The game screen shows again with the lower pane it had when it was hidden.
+                    onVisibleChanged: updateSplit()
                     // A height the player drags the lower pane to is the one it keeps.
                     onResizingChanged: {
                         if (!resizing) {
@@ -491,13 +501,12 @@ Item {
                         id: mapWindowPane
                         objectName: "mapWindowPane"
                         width: gamewindowSplitView.width
-                        // A stored height the controller sets: the one the pane reported itself
-                        // is the one it shows and needs no new split.
-                        onDesiredMapWindowHeightChanged: {
-                            if (desiredMapWindowHeight + 2 * mapWindowMargin !== height) {
-                                gamewindowSplitView.applyStoredMapWindowHeight()
-                            }
-                        }
+                        // A stored split the controller brings (at the start, or with other
+                        // options) replaces the recorded one.
+                        onDesiredMapWindowHeightChanged: gamewindowSplitView.applyStoredMapWindowHeight()
+                        // Nothing to store until the split is known.
+                        heightToStore: gamewindowSplitView.storedMapWindowHeightPending
+                                       ? -1 : gamewindowSplitView.keptMapPaneHeight - 2 * mapWindowMargin
                         // New limits hold the map back or give it back what the lower pane leaves.
                         // A narrower pane lowers the limit while the view lays its panes out, and
                         // the view takes no new layout then: it comes once that one is done.

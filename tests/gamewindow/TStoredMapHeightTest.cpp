@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -35,9 +36,10 @@ constexpr int DividerHeight = 5;
 constexpr int PaneMargins = 2 * 5;
 
 /// One run of the client's game window, made as the client makes it: the window shows the start
-/// screen at 800 x 600 and the game screen's controllers exist from then on, long before the
-/// login switches to the game screen. The options come from what the run before left, as the
-/// options file carries them from one run to the next.
+/// screen at the size the options keep (800 x 600 without one) and the game screen's controllers
+/// exist from then on, long before the login switches to the game screen. The options come from
+/// what the run before left, as the options file carries them from one run to the next, and keep
+/// the window's size as the client does whenever it changes.
 class TClientRun
 {
 public:
@@ -47,8 +49,18 @@ public:
         shared::registerImageProviders(&m_Engine);
         m_Responder.setDefaultResponse(testsupport::TCannedResponse{200, "Welcome", "text/plain"});
         m_Window.setFlag(Qt::WindowTransparentForInput);
-        m_Window.resize(800, 600);
+        const QRect stored = m_pOptions->getGameWindowOptions().m_ClientWindowGeometry;
+        m_Window.resize(stored.height() > 0 ? stored.size() : QSize(800, 600));
+        const auto keepGeometry = [this] {
+            config::TGameWindowOptions options = m_pOptions->getGameWindowOptions();
+            options.m_ClientWindowGeometry = m_Window.geometry();
+            m_pOptions->setGameWindowOptions(options);
+        };
+        for (auto signal : {&QWindow::widthChanged, &QWindow::heightChanged}) {
+            QObject::connect(&m_Window, signal, &m_Window, keepGeometry);
+        }
         m_Window.show();
+        keepGeometry();
         m_pGameWindow = std::make_unique<TGameWindowController>(std::make_shared<game::TGameActionRouter>(),
                                                                 &m_Engine, m_pOptions, m_Window.contentItem(),
                                                                 m_pFilters, m_Responder.url(QStringLiteral("/motd")));
@@ -70,7 +82,8 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    /// The start screen is drawn, then the player logs in; true once the game screen is laid out.
+    /// The start screen is drawn, then the player logs in (again, after a logout); true once the
+    /// game screen is laid out.
     bool logIn()
     {
         if (!QTest::qWaitForWindowExposed(&m_Window) || !testsupport::waitForLayout(m_Window)) {
@@ -128,11 +141,10 @@ public:
         return m_pSidebars->numberOfSidebars() == 2 && waitUntil([&] { return m_pSplit->width() < width; }) &&
                (!m_pSplit->isVisible() || settled());
     }
+    /// The lower pane's height kept through changes of the window's height.
+    int keptLowerPaneHeight() const { return m_pSplit->property("lastGamewindowLowerPaneHeight").toInt(); }
     /// The map's own limits hold it back: the lower pane is taller than the height it keeps.
-    bool mapHeldBack() const
-    {
-        return lowerPaneHeight() > m_pSplit->property("lastGamewindowLowerPaneHeight").toInt();
-    }
+    bool mapHeldBack() const { return lowerPaneHeight() > keptLowerPaneHeight(); }
     /// The player drags the divider by Distance pixels.
     bool dragDividerBy(int Distance)
     {
@@ -157,13 +169,16 @@ private:
         QGuiApplication::sendEvent(&m_Window, &event);
     }
     /// The panes fill the window's height, two frames have been drawn since, and the map's
-    /// height has been reported for storage.
+    /// height has been reported for storage: the one shown, or the one the kept lower pane
+    /// leaves when the map's own limits hold it back.
     bool settled()
     {
         const auto laidOut = [this] {
+            const int leftByTheLowerPane =
+                static_cast<int>(m_pSplit->height()) - DividerHeight - keptLowerPaneHeight() - PaneMargins;
             return m_pSplit->height() == m_Window.height() &&
                    m_pMap->height() + DividerHeight + m_pLower->height() == m_pSplit->height() &&
-                   storedHeight() == innerMapHeight();
+                   storedHeight() == std::max(innerMapHeight(), leftByTheLowerPane);
         };
         return waitUntil(laidOut) && testsupport::waitForLayout(m_Window) && waitUntil(laidOut);
     }
@@ -225,6 +240,88 @@ TEST(TStoredMapHeightTest, TheLowerPaneReachesTheWindowsBottomInTheTutorialAfter
     EXPECT_EQ(run.lowerPaneBottom(), run.windowHeight());
     EXPECT_EQ(run.innerMapHeight(), 352) << "the tutorial's map height";
 }
+
+/// The client's runs one after another: each starts on the options the one before left.
+class TClientRuns
+{
+public:
+    explicit TClientRuns(const QByteArray &Options) : m_pRun(std::make_unique<TClientRun>(Options)) {}
+    TClientRun &run() { return *m_pRun; }
+    /// The player exits and starts the client again.
+    bool restart()
+    {
+        const QByteArray options = m_pRun->exit();
+        m_pRun.reset();
+        m_pRun = std::make_unique<TClientRun>(options);
+        return true;
+    }
+
+private:
+    std::unique_ptr<TClientRun> m_pRun;
+};
+
+/// A lower pane made in the game, what happens while the game screen is hidden, and what is done
+/// in the game after the next login.
+struct THiddenChange
+{
+    const char *m_Name;
+    std::function<bool(TClientRun &)> m_InTheGame;
+    std::function<bool(TClientRuns &)> m_WhileHidden;
+    std::function<bool(TClientRun &)> m_AfterTheLogin;
+};
+
+class TLowerPaneWhileTheGameScreenIsHiddenTest : public testing::TestWithParam<THiddenChange>
+{
+};
+
+TEST_P(TLowerPaneWhileTheGameScreenIsHiddenTest, TheLowerPaneKeepsItsHeightAndTheMapTakesTheRest)
+{
+    const THiddenChange &change = GetParam();
+    TClientRuns runs("{}");
+    ASSERT_TRUE(runs.run().logIn());
+    ASSERT_TRUE(change.m_InTheGame(runs.run()));
+    const int lower = runs.run().keptLowerPaneHeight();
+    ASSERT_TRUE(change.m_WhileHidden(runs));
+    ASSERT_TRUE(runs.run().logIn());
+    ASSERT_TRUE(change.m_AfterTheLogin(runs.run()));
+    EXPECT_FALSE(runs.run().mapHeldBack());
+    EXPECT_EQ(runs.run().lowerPaneHeight(), lower);
+    EXPECT_EQ(runs.run().innerMapHeight() + PaneMargins + DividerHeight + lower, runs.run().windowHeight());
+}
+
+const auto inGame = [](TClientRun &) { return true; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Hidden, TLowerPaneWhileTheGameScreenIsHiddenTest,
+    testing::Values(
+        // Exit at 800 x 600, a larger window on the start screen of the next run.
+        THiddenChange{"ALargerWindowAfterARestart", [](TClientRun &run) { return run.dragDividerBy(-96); },
+                      [](TClientRuns &runs) { return runs.restart() && runs.run().resize(1200, 900); }, inGame},
+        // The same, and back to the size of the exit in the game.
+        THiddenChange{"ALargerWindowAfterARestartThenTheSizeOfTheExit",
+                      [](TClientRun &run) { return run.dragDividerBy(-96); },
+                      [](TClientRuns &runs) { return runs.restart() && runs.run().resize(1200, 900); },
+                      [](TClientRun &run) { return run.resize(800, 600); }},
+        // Exit at 1600 x 1200 after a drag, a smaller window on the start screen of the next run.
+        THiddenChange{"ASmallerWindowAfterARestart",
+                      [](TClientRun &run) { return run.resize(1600, 1200) && run.dragDividerBy(-94); },
+                      [](TClientRuns &runs) { return runs.restart() && runs.run().resize(800, 600); }, inGame},
+        // A logout, a larger window on the character list, the next login.
+        THiddenChange{"ALargerWindowAfterALogout", inGame,
+                      [](TClientRuns &runs) { return runs.run().logOut() && runs.run().resize(1200, 900); },
+                      inGame},
+        // A logout, a larger window on the character list, the exit there and the next start.
+        THiddenChange{"ALargerWindowAfterALogoutThenARestart", inGame,
+                      [](TClientRuns &runs) {
+                          return runs.run().logOut() && runs.run().resize(1200, 900) && runs.restart();
+                      },
+                      inGame},
+        // The map held back by "Do not stretch" at the exit, given free in the next run.
+        THiddenChange{"DoNotStretchUntilARestart",
+                      [](TClientRun &run) { return run.resize(1600, 1200) && run.setUnstretched(true); },
+                      [](TClientRuns &runs) { return runs.restart(); },
+                      [](TClientRun &run) { return run.setUnstretched(false); }}),
+    [](const testing::TestParamInfo<THiddenChange> &info) { return std::string(info.param.m_Name); });
 
 /// What a player does in one run before the exit, and the window he starts the next runs with.
 struct TPlayedRun

@@ -209,6 +209,7 @@ void TChatController::connectToGameSession(std::shared_ptr<game::IGameSession> p
     m_MessageDialog.closeDialog();
     m_OpenChannelDialog.closeDialog();
     m_InviteDialog.closeDialog();
+    m_ExcludeDialog.closeDialog();
     m_InputHistory.clear();
     setChatItemProperty("currentChatInput", QString());
 

@@ -401,15 +401,27 @@ void TMapWindowController::updateDesiredMapWindowHeight()
     if (!m_pMapWindowPane || !m_pClientOptions) {
         return;
     }
-    m_pMapWindowPane->setProperty("desiredMapWindowHeight",
-                                  static_cast<int>(m_pClientOptions->getGameWindowOptions().m_MapWindowHeight));
+    const config::TGameWindowOptions options = m_pClientOptions->getGameWindowOptions();
+    // The options follow every height the pane reports; only a height from elsewhere is news.
+    if (options.m_MapWindowHeight == m_KeptMapWindowHeight) {
+        return;
+    }
+    m_KeptMapWindowHeight = options.m_MapWindowHeight;
+    // The window's height that goes with the map height; a maximised or borderless window keeps
+    // the geometry of its normal state, which says nothing of the split it showed.
+    const QRect geometry = options.m_ClientWindowGeometry;
+    const bool windowKnown = geometry.height() > 0 && !options.m_ClientWindowIsMaximized &&
+                             !m_pClientOptions->getGraphicsOptions().m_BorderlessWindow;
+    m_pMapWindowPane->setProperty("storedClientWindowHeight", windowKnown ? geometry.height() : 0);
+    m_pMapWindowPane->setProperty("desiredMapWindowHeight", static_cast<int>(options.m_MapWindowHeight));
 }
 
 void TMapWindowController::mapWindowHeightChanged(int NewHeight)
 {
     runDialogSlot("Keeping the map window height", [&] {
         if (m_pClientOptions && NewHeight >= 0) {
-            m_pClientOptions->setMapWindowHeight(static_cast<quint16>(qMin(NewHeight, 0xFFFF)));
+            m_KeptMapWindowHeight = qMin(NewHeight, 0xFFFF);
+            m_pClientOptions->setMapWindowHeight(static_cast<quint16>(m_KeptMapWindowHeight));
         }
     });
     // The overlays follow once the pane's items have their new size.

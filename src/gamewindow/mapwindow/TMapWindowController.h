@@ -60,10 +60,11 @@ public:
     /// the map's items are asked to draw again where their picture changed. True when the world
     /// map, its light or its numbers were asked to.
     bool updateBeforeRenderFrame();
-    /// Hands the pane the map height the options keep; the pane applies it when the game screen
-    /// shows and whenever it differs from the height the map shows.
+    /// Hands the pane a map height the options bring (at the start, or with other options) and
+    /// the client window's height stored with it; the pane restores the split from the two.
     void updateDesiredMapWindowHeight();
-    /// The pane reports its inner map height after a resize; kept in the options.
+    /// The pane reports the inner map height its split keeps; kept in the options. A negative
+    /// height means the split is not known yet.
     Q_INVOKABLE void mapWindowHeightChanged(int NewHeight);
 
     bool useLightMap() const { return m_UseLightMap; }
@@ -154,6 +155,8 @@ private:
     /// The general option "highlightMouseTarget" as last seen.
     bool m_HighlightMouseTarget = true;
     QPointer<QQuickWindow> m_pWindow;
+    /// The map height the options and the pane agree on; -1 before the first.
+    int m_KeptMapWindowHeight = -1;
 };
 
 } // namespace velmo::gamewindow

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <gtest/gtest.h>
 #include <QFile>
@@ -352,6 +353,39 @@ TEST_F(TChatControllerTest, aNewSessionShouldStoreTheOldChannelsAndStartTheConso
     ASSERT_TRUE(waitUntil([&] { return !m_pController->areNewTabsCurrentTimerRunning(); }, 5000));
     openServerChannel(3, QStringLiteral("Quests"));
     EXPECT_EQ(m_pController->getTabModel().getCurrentRowId(), 3) << "afterwards a new tab becomes current";
+}
+
+TEST_F(TChatControllerTest, aNewSessionShouldTakeAwayEveryChatDialogTheOldOneLeftOpen)
+{
+    // Each box would act on the next session's current channel if it stayed open.
+    struct TDialogCase
+    {
+        const char *m_Name;
+        std::function<void()> m_Open;
+        TDialogControllerBase &m_Dialog;
+    };
+    const auto action = [this](int Type) {
+        return [this, Type] { m_pController->handleGameAction(std::make_shared<TGameActionSimple>(Type)); };
+    };
+    const TDialogCase cases[] = {
+        {"invite", action(GameActionTypeOpenInviteToChatChannelDialog), m_pController->getInviteDialog()},
+        {"exclude", action(GameActionTypeOpenExcludeFromChatChannelDialog), m_pController->getExcludeDialog()},
+        {"open channel", [this] { m_pController->getOpenChannelDialog().showDialog({}); },
+         m_pController->getOpenChannelDialog()},
+        {"message",
+         [this] {
+             m_pController->getMessageDialog().showMessage(QStringLiteral("Caption"), QStringLiteral("Text"),
+                                                           TMessageDialogController::okButtons());
+         },
+         m_pController->getMessageDialog()},
+    };
+    makeCurrent(openServerChannel(12, QStringLiteral("Tester's Channel"), true));
+    for (const TDialogCase &c : cases) {
+        c.m_Open();
+        ASSERT_TRUE(c.m_Dialog.getDialogItem()) << c.m_Name;
+        m_pController->connectToGameSession(makeSession());
+        EXPECT_FALSE(c.m_Dialog.getDialogItem()) << c.m_Name << " outlives its session";
+    }
 }
 
 TEST_F(TChatControllerTest, aSessionThatNeverLoggedInShouldNotWipeTheSavedChannels)

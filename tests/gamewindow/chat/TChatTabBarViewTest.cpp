@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include "TChatConsoleViewFixture.h"
+#include "support/TLayoutWait.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionChatChannel.h"
 
@@ -128,6 +129,36 @@ TEST_F(TChatTabBarViewTest, draggingTheFirstTabPastTheMiddleOfTheSecondShouldSwa
         return pLoader && pLoader->parentItem() == tab(1) && pLoader->x() == 0;
     }));
     EXPECT_EQ(tabName(1), first);
+}
+
+TEST_F(TChatTabBarViewTest, theCurrentTabShouldStayInSightWhenTheConsoleGetsNarrower)
+{
+    startController(chat::TChatModeManager::ChatModeOn);
+    const auto conversations = openConversations(4);
+    const int count = tabs().rowCount();
+    makeCurrent(conversations.back());
+    const int current = tabs().getCurrentRowId();
+    ASSERT_EQ(current, count - 1);
+    const auto inSight = [&] {
+        const QQuickItem *pTab = tab(current);
+        const qreal left = pTab ? pTab->x() - tabsScrolledBy() : -1;
+        return pTab && left >= 0 && left + pTab->width() <= tabList()->width();
+    };
+    ASSERT_TRUE(waitUntil([&] { return tabList()->property("count").toInt() == count && inSight(); }));
+    ASSERT_TRUE(isHidden("scrollChannelsRightButton")) << "every tab fits at first";
+
+    // As a smaller game window narrows the console, step by step.
+    for (const qreal width : {400.0, 250.0}) {
+        SCOPED_TRACE(width);
+        const qreal before = tabList()->width();
+        m_pChat->setWidth(width);
+        ASSERT_TRUE(waitUntil([&] { return tabList()->width() < before; }));
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        EXPECT_TRUE(inSight()) << "the strip is scrolled by " << tabsScrolledBy() << " of "
+                               << tabList()->property("contentWidth").toReal() << " in "
+                               << tabList()->width();
+        EXPECT_TRUE(isShown("scrollChannelsLeftButton")) << "the tabs before it are hidden on the left";
+    }
 }
 
 TEST_F(TChatTabBarViewTest, aRightClickOnATabShouldMakeItCurrentAndThenReportTheClick)

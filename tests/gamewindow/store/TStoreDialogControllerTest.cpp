@@ -1,5 +1,8 @@
 #include <memory>
 #include <vector>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTranslator>
 #include "TDialogTestFixture.h"
@@ -403,6 +406,45 @@ TEST_F(TStoreDialogControllerTest, ClosingDropsTheShownObjectsAndSubDialogsButKe
     m_pController->openTransactionHistory();
     EXPECT_EQ(boughtOffers().size(), 0u);
     EXPECT_TRUE(note().isEmpty());
+}
+
+/// The rows the table highlights.
+QVariantList highlightedRows(QQuickItem *pTable)
+{
+    QQmlExpression rows(qmlContext(pTable), pTable,
+                        QStringLiteral("(function() { var rows = []; selection.forEach(function(row) { rows.push(row) });"
+                                       " return rows })()"));
+    return rows.evaluate().toList();
+}
+
+TEST_F(TStoreDialogControllerTest, TheStoreOpenedAgainWhileShownKeepsTheListedCategoryHighlighted)
+{
+    fillStore();
+    Q_EMIT m_pHandler->requestOpenStoreDialog();
+    ASSERT_TRUE(isShown(*m_pController));
+    QQuickItem *pMain = m_pController->getDialogItem()->findChild<QQuickItem *>(QStringLiteral("mainCategories"));
+    ASSERT_NE(pMain, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return highlightedRows(pMain) == QVariantList{0} && m_pController->getSelectedMainCategoryIndex() == 0; }))
+        << "the view chooses the first category itself";
+
+    // The first category as the view chose it, then one the player chose.
+    for (const int chosen : {-1, 1}) {
+        SCOPED_TRACE(chosen);
+        if (chosen >= 0) {
+            m_pController->selectMainCategory(chosen);
+            ASSERT_TRUE(testsupport::waitUntil([&] { return highlightedRows(pMain) == QVariantList{chosen}; }));
+        }
+        const int listed = m_pController->getSelectedMainCategoryIndex();
+        const std::size_t requests = m_pOfferRequests->size();
+        // A double click on the store button: the server answers the second click too.
+        Q_EMIT m_pHandler->requestOpenStoreDialog();
+        ASSERT_TRUE(isShown(*m_pController));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return highlightedRows(pMain) == QVariantList{listed}; }))
+            << "highlighted: " << QVariant(highlightedRows(pMain)).toStringList().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(m_pController->getSelectedMainCategoryIndex(), listed);
+        EXPECT_EQ(m_pOfferRequests->size(), requests) << "the listed offers are not asked for again";
+    }
 }
 
 TEST_F(TStoreDialogControllerTest, GetCoinsPublishesItsGameAction)
