@@ -276,6 +276,80 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
     }
 }
 
+TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorClosesTheNewWidgetForIt)
+{
+    // The VIP list (219 high when fresh), a player trade below it (100, its smallest), then an
+    // NPC trade (230 when fresh, 160 at its smallest) or a shorter window.
+    struct TCase
+    {
+        const char *name;
+        int sidebarHeight;
+        bool npcTrade;
+        int shorterSidebarHeight; // 0: unchanged
+        bool vipStaysOpen;
+        int npcTradeHeight; // 0: none
+    };
+    const std::vector<TCase> cases{
+        {"an NPC trade with room once the VIP is closed", 300, true, 0, false, 190},
+        // The column's last widget, the new one, takes what is left below its smallest height.
+        {"an NPC trade with too little room even then", 240, true, 0, false, 240 - 100},
+        {"a shorter window with room once the VIP is shrunk", 400, false, 240, true, 0},
+        {"a shorter window with room once the VIP is closed", 400, false, 150, false, 0},
+    };
+    auto *pRow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
+    ASSERT_TRUE(pRow && !pRow->childItems().isEmpty());
+    auto *pFreeHeight = pRow->childItems().first()->findChild<QQuickItem *>(QStringLiteral("fillPane"));
+    auto *pLowerPane = pRow->childItems().first()->findChild<QQuickItem *>(QStringLiteral("sidebarLowerPane"));
+    ASSERT_TRUE(pFreeHeight && pLowerPane);
+    const auto heightOf = [](const TSidebarWidgetControllerBase *pWidget) {
+        return pWidget && pWidget->getWidgetQuickItem() ? static_cast<int>(pWidget->getWidgetQuickItem()->height()) : 0;
+    };
+    for (const TCase &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_pOptions->setVipWidgetOptions(config::TVipWidgetOptions());
+        storeLayout({});
+        const auto pSession = tradingSession();
+        const auto pRejects = testsupport::recordSignal<protobuf::protocol::GameclientMessageRejectTrade>(
+            pSession->m_pPlayerTradeProtocolMessageHandler.get(), &trade::TPlayerTradeProtocolMessageHandler::sendRejectTrade);
+        const auto pNPCCloses = testsupport::recordSignal<protobuf::protocol::GameclientMessageCloseNPCTrade>(
+            pSession->m_pNPCTradeProtocolMessageHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendCloseNPCTrade);
+        m_pManager->connectToGameSession(pSession);
+        m_pWindow->resize(900, testCase.sidebarHeight);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pFreeHeight->height() == testCase.sidebarHeight; }))
+            << "free " << pFreeHeight->height() << ", column " << pLowerPane->height() << ", window " << m_pWindow->height();
+        toggle(config::WidgetTypeVip, 0);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pLowerPane->height() == heightOf(m_pManager->getVipWidgetController()); }));
+        pSession->m_pPlayerTradeProtocolMessageHandler->requestOpenPlayerTradeWidget();
+        const TPlayerTradeController *pPlayerTrade = m_pManager->getPlayerTradeController();
+        ASSERT_NE(pPlayerTrade, nullptr);
+        // As each server message comes in a frame of its own: the column has laid it out.
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return pLowerPane->height() == heightOf(pPlayerTrade) + heightOf(m_pManager->getVipWidgetController());
+        }));
+        if (testCase.npcTrade) {
+            pSession->m_pNPCTradeProtocolMessageHandler->requestOpenNPCTradeWidget();
+        }
+        if (testCase.shorterSidebarHeight > 0) {
+            m_pWindow->resize(900, testCase.shorterSidebarHeight);
+        }
+        const int sidebarHeight = testCase.shorterSidebarHeight > 0 ? testCase.shorterSidebarHeight : testCase.sidebarHeight;
+        // Settled: the column holds its widgets within the window, one below the other.
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return m_pManager->getPlayerTradeController() == pPlayerTrade &&
+                   (m_pManager->getVipWidgetController() != nullptr) == testCase.vipStaysOpen &&
+                   heightOf(m_pManager->getNPCTradeController()) == testCase.npcTradeHeight &&
+                   pLowerPane->height() <= sidebarHeight &&
+                   pLowerPane->height() + pFreeHeight->height() == sidebarHeight;
+        })) << "player trade " << heightOf(m_pManager->getPlayerTradeController()) << ", VIP "
+            << heightOf(m_pManager->getVipWidgetController()) << ", NPC trade "
+            << heightOf(m_pManager->getNPCTradeController()) << ", column " << pLowerPane->height();
+        EXPECT_TRUE(pPlayerTrade->getWidgetQuickItem()->isVisible());
+        EXPECT_TRUE(pRejects->empty());
+        EXPECT_TRUE(pNPCCloses->empty());
+        m_pManager->connectToGameSession(nullptr);
+    }
+}
+
 TEST_F(TSidebarWidgetsManagerTest, AWidgetClosedByItsOwnButtonGoesOnTheNextTurnAndStoresItsHeight)
 {
     toggle(config::WidgetTypeSkills);
