@@ -28,7 +28,8 @@ VelmoSidebarWidget {
 
     caption: qsTrId("prey_caption")
     picSource: "/images/skin/classic/icon-prey-widget.png"
-    // Until the player gives it a height of his own: room for every slot and the footer.
+    // Until the player gives it a height of his own: room for every slot and the footer, which
+    // the frame bounds by the rows there are (maxContentHeight).
     initialContentHeight: slotCount * rowHeight + VelmoStyle.marginRelated
     minContentHeight: VelmoStyle.widgeWithScrollbarMinContentHeight
     maxContentHeight: Math.max(preyList.contentHeight, VelmoStyle.widgeWithScrollbarMinContentHeight)

@@ -171,12 +171,14 @@ MouseArea {
     }
 
     function applyInitialContentHeight() {
+        // No taller than what the content can fill, as after any later change of the maximum.
+        var height = validMaxHeight ? Math.min(initialHeight, maxHeight) : initialHeight
         if (maximized) {
-            if (widgetHeight < initialHeight) {
-                widgetHeight = initialHeight
+            if (widgetHeight < height) {
+                widgetHeight = height
             }
         } else {
-            maximizedHeight = initialHeight
+            maximizedHeight = height
             widgetHeight = VelmoStyle.widgetMinimizedHeight
         }
     }
