@@ -14,6 +14,8 @@ VelmoSidebarWidget {
     picSource: "/images/skin/classic/icon-trade.png"
     minHeight: 100
     initialHeight: 100
+    // Closing it rejects the trade, which only the player may do.
+    closableToMakeRoom: false
 
     property int containerSlotOuterSize: 37
     property bool tradeActive: hasController() ? widgetController.counterOffer.length > 0 : false

@@ -28,7 +28,8 @@ VelmoSidebarWidget {
 
     caption: qsTrId("prey_caption")
     picSource: "/images/skin/classic/icon-prey-widget.png"
-    // Until the player gives it a height of his own: room for every slot and the footer.
+    // Until the player gives it a height of his own: room for every slot and the footer, which
+    // the frame bounds by the rows there are (maxContentHeight).
     initialContentHeight: slotCount * rowHeight + VelmoStyle.marginRelated
     minContentHeight: VelmoStyle.widgeWithScrollbarMinContentHeight
     maxContentHeight: Math.max(preyList.contentHeight, VelmoStyle.widgeWithScrollbarMinContentHeight)
@@ -49,12 +50,16 @@ VelmoSidebarWidget {
                 id: preyRow
                 objectName: "preyRow"
                 readonly property bool hasEntry: modelData !== null && modelData !== undefined
+                // Read from the slot, not from "visible": that one also turns false while the game
+                // screen is hidden, and the list would lose its rows' height, and the widget its
+                // own, whenever a session ends.
+                readonly property bool unlocked: hasEntry ? !modelData.isLocked : false
 
                 anchors.left: parent ? parent.left : undefined
                 anchors.right: parent ? parent.right : undefined
                 anchors.rightMargin: 7
-                visible: hasEntry ? !modelData.isLocked : false
-                height: visible ? preySidebarWidget.rowHeight : 0
+                visible: unlocked
+                height: unlocked ? preySidebarWidget.rowHeight : 0
 
                 RowLayout {
                     anchors.fill: parent

@@ -209,16 +209,23 @@ Item {
                         }
                     }
                     var remaining = amountToShrink - fitMeShare
+                    var keptOpen = false
                     for (i = 0; i < list.length && remaining > 0; ++i) {
                         if (list[i] === fitMe) {
                             continue
                         }
                         remaining = list[i].tryShrink(remaining)
                         if (remaining > 0) {
+                            keptOpen = keptOpen || !list[i].closableToMakeRoom
                             remaining = list[i].tryClose(remaining)
                         }
                     }
-                    if (fitMe) {
+                    if (fitMe && remaining > 0 && keptOpen) {
+                        // A widget that may not be closed left too little room. The bounds check
+                        // would close the new widget for it, and each close may tell the server:
+                        // the new widget takes the room there is, below its minimum if need be.
+                        fitMe.widgetHeight = Math.max(fitMe.minHeight - remaining, VelmoStyle.widgetMinimizedHeight)
+                    } else if (fitMe) {
                         fitMe.tryShrink(-remaining)
                     }
                     return remaining

@@ -29,6 +29,9 @@ MouseArea {
     property int initialHeight: Math.max(minContentHeight, initialContentHeight) + VelmoStyle.widgetMinimizedHeight
     // When true a lowered maxHeight does not cut the current height; the widget only stops growing.
     property bool maxHeightIsLazilyEnforced: false
+    // False for a widget whose close does more than take it away (the player trade's close rejects
+    // the trade): the column shrinks it like any other but never closes it to make room.
+    property bool closableToMakeRoom: true
     property bool validSidebarParent: false
     property var parentWhileDragging: widgetController ? widgetController.gameWindowQuickItem : sidebarWidget
     property int parentSidebarId: widgetController ? widgetController.parentSidebarId : 255
@@ -144,10 +147,13 @@ MouseArea {
     }
 
     function tryClose(amountToShrink) {
-        if (!widgetController) {
+        if (!widgetController || !closableToMakeRoom) {
             return amountToShrink
         }
         widgetController.onRequestClose()
+        // Out of the column at once, not only when its owner deletes it on a later turn: a bounds
+        // check in between would count its height again and close the next widget for it.
+        visible = false
         return amountToShrink - widgetHeight
     }
 
@@ -165,12 +171,14 @@ MouseArea {
     }
 
     function applyInitialContentHeight() {
+        // No taller than what the content can fill, as after any later change of the maximum.
+        var height = validMaxHeight ? Math.min(initialHeight, maxHeight) : initialHeight
         if (maximized) {
-            if (widgetHeight < initialHeight) {
-                widgetHeight = initialHeight
+            if (widgetHeight < height) {
+                widgetHeight = height
             }
         } else {
-            maximizedHeight = initialHeight
+            maximizedHeight = height
             widgetHeight = VelmoStyle.widgetMinimizedHeight
         }
     }

@@ -8,8 +8,12 @@
 #include "TCountingSession.h"
 #include "TOlderClientFiles.h"
 #include "config/TClientOptions.h"
+#include "config/TPreyWidgetOptions.h"
+#include "config/TSidebarWidgetsManagerOptions.h"
 #include "game/TPlayerData.h"
+#include "gamewindow/TGameWindowController.h"
 #include "gamewindow/base/TMessageDialogController.h"
+#include "gamewindow/prey/TPreyWidgetController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/THitpointManabarController.h"
@@ -22,6 +26,7 @@
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
 #include "minimap/TMinimapVisibleArea.h"
+#include "prey/TPreyStorage.h"
 #include "input/actions/TGameActionToggleWidget.h"
 #include "support/LoopbackConfig.h"
 #include "support/TEventLoop.h"
@@ -174,6 +179,32 @@ TEST_F(TGameClientSidebarsTest, TheClientExitsThroughItsExitQuestionWithoutAWarn
     m_pClient.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewWarnings().isEmpty()) << viewWarnings().join('\n').toStdString();
+}
+
+TEST_F(TGameClientSidebarsTest, AGameThatEndsLeavesThePreyWidgetTheHeightThePlayerGaveIt)
+{
+    // The player made the prey widget 60 high and plays with every slot unlocked.
+    config::TPreyWidgetOptions prey;
+    prey.m_ContentHeight = 60;
+    m_pOptions->setPreyWidgetOptions(prey);
+    config::TSidebarWidgetsManagerOptions layout;
+    layout.m_OpenWidgetsOrderPerSidebar = {{config::WidgetTypePrey}};
+    m_pOptions->setSidebarWidgetsManagerOptions(layout);
+    const auto pSession = session();
+    pSession->m_pPreyStorage = std::make_shared<prey::TPreyStorage>();
+    m_pClient->setCurrentGameSession(pSession);
+    m_pClient->getGameWindowController()->setIngameState();
+    const gamewindow::TPreyWidgetController *pPrey = widgets().getPreyWidgetController();
+    ASSERT_NE(pPrey, nullptr);
+    ASSERT_TRUE(testsupport::waitForLayout(window())) << "the game screen was never drawn";
+    ASSERT_EQ(pPrey->getMaximizedContentHeight(), 60);
+
+    // The connection ends: the game screen goes at once, the session on a later turn of the
+    // event loop, and the window may draw a frame in between.
+    Q_EMIT pSession->disconnected();
+    window().grabWindow();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+    EXPECT_EQ(m_pOptions->getPreyWidgetOptions().m_ContentHeight, 60);
 }
 
 /// The first start of a player who comes from the older client, in the program's start mode.

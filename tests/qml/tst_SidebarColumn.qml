@@ -285,6 +285,17 @@ TestCase {
         verify(!hidden.widgetController.closed)
     }
 
+    function test_aShorterWindowShrinksButNeverClosesAWidgetThatMayNotBeClosed() {
+        var column = createColumn(400)
+        var widgets = addWidgets(column, [100, 100])
+        widgets[1].closableToMakeRoom = false
+        var upperController = widgets[0].widgetController
+        column.height = 100
+        tryVerify(function() { return upperController.closed })
+        verify(!widgets[1].widgetController.closed)
+        compare(widgets[1].widgetHeight, 57)
+    }
+
     function test_noWidgetShrinksWhileTheChecksAreOff() {
         var column = createColumn(400)
         var widgets = addWidgets(column, [200, 150])
@@ -306,20 +317,27 @@ TestCase {
         return [
             { tag: "fits", initial: 80, min: 57, heights: [100, 100, 80], closed: [false, false] },
             { tag: "fits after shrinking itself", initial: 130, min: 57, heights: [100, 100, 100], closed: [false, false] },
-            { tag: "needs the others", initial: 200, min: 150, heights: [100, undefined, 150], closed: [false, true] }
+            { tag: "needs the others", initial: 200, min: 150, heights: [100, undefined, 150], closed: [false, true] },
+            // The lower one may not be closed (a running player trade): it is shrunk, the upper one
+            // closed, and the new one takes what is left, below its own minimum.
+            { tag: "one may not be closed", initial: 250, min: 250, keptOpen: true, heights: [undefined, 57, 243],
+              closed: [true, false] }
         ]
     }
 
     function test_aNewWidget(data) {
         var column = createColumn(300)
         var widgets = addWidgets(column, [100, 100])
+        widgets[1].closableToMakeRoom = !data.keptOpen
         var added = addWidget(column, {
             minContentHeight: data.min - VelmoStyle.widgetMinimizedHeight,
             initialContentHeight: data.initial - VelmoStyle.widgetMinimizedHeight
         })
         compare(added.widgetHeight, data.heights[2])
-        compare(widgets[0].widgetHeight, data.heights[0])
         compare(widgets[0].widgetController.closed, data.closed[0])
+        if (!data.closed[0]) {
+            compare(widgets[0].widgetHeight, data.heights[0])
+        }
         compare(widgets[1].widgetController.closed, data.closed[1])
         if (!data.closed[1]) {
             compare(widgets[1].widgetHeight, data.heights[1])

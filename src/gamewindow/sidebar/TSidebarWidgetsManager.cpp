@@ -117,8 +117,10 @@ void TSidebarWidgetsManager::openTypedWidget(std::unique_ptr<TWidget> &pSlot, st
 {
     pSlot = std::move(pWidget);
     closeOnRequest(pSlot, std::move(OnClosed));
-    m_pSidebarManager->addWidgetToSidebar(TargetSidebarId, pSlot.get());
+    // Before it is placed: the column gives the widget its first height from what its view
+    // shows then, and the prey widget's rows come with the session.
     giveSession(*pSlot);
+    m_pSidebarManager->addWidgetToSidebar(TargetSidebarId, pSlot.get());
     Q_EMIT widgetVisible(WidgetType);
 }
 

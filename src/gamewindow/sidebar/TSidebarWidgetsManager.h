@@ -86,7 +86,7 @@ private Q_SLOTS:
     void onPreyWidgetClosed(bool SaveWidgetOptions);
 
 private:
-    /// Places a new typed widget, hands it the session and tells the button bar; its close
+    /// Hands a new typed widget the session, places it and tells the button bar; its close
     /// request runs OnClosed on a later turn of the event loop while it is still the open one.
     template <typename TWidget>
     void openTypedWidget(std::unique_ptr<TWidget> &pSlot, std::unique_ptr<TWidget> pWidget,

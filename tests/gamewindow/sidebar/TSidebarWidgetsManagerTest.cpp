@@ -17,6 +17,8 @@
 #include "game/TPlayerData.h"
 #include "input/actions/TGameActionToggleWidget.h"
 #include "input/TMouseInputToGameActionMapper.h"
+#include "prey/PreyTypes.h"
+#include "prey/TPreyStorage.h"
 #include "support/SignalRecording.h"
 #include "support/TEventLoop.h"
 #include "support/TGameSessionDouble.h"
@@ -195,22 +197,26 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
     using config::WidgetTypeSkills;
     using config::WidgetTypeVip;
     // Fresh options hold no height for any widget. The VIP view's own content height is 200, the
-    // prey view's room for its three slots and footer (71); a widget is 19 higher with its
-    // caption bar, and 57 at its smallest.
+    // prey view's its unlocked slots' rows of 22 and a footer of 5, at least 38; a widget is 19
+    // higher with its caption bar, and 57 at its smallest.
     struct TCase
     {
         const char *name;
         int sidebarHeight;
         std::vector<EWidgetType> opened; // in this order
         std::vector<int> contentHeights; // of each, in the same order; -1 closed
+        int lockedPreySlots = -1;        // of a session's three; -1 without a session
     };
     const std::vector<TCase> cases{
         {"VIP with room", 600, {WidgetTypeVip}, {200}},
-        {"prey with room", 600, {WidgetTypePrey}, {71}},
+        {"prey with room", 600, {WidgetTypePrey}, {38}},
+        {"prey, three slots unlocked", 600, {WidgetTypePrey}, {71}, 0},
+        {"prey, one slot locked", 600, {WidgetTypePrey}, {49}, 1},
+        {"prey, every slot locked", 600, {WidgetTypePrey}, {38}, 3},
         // A new widget that does not fit gives up what it can itself first.
         {"VIP with little room", 150, {WidgetTypeVip}, {150 - 19}},
-        {"prey with little room", 80, {WidgetTypePrey}, {80 - 19}},
-        {"prey below the VIP", 300, {WidgetTypeVip, WidgetTypePrey}, {200, 300 - 219 - 19}},
+        {"prey with little room", 80, {WidgetTypePrey}, {80 - 19}, 0},
+        {"prey below the VIP", 300, {WidgetTypeVip, WidgetTypePrey}, {200, 300 - 219 - 19}, 0},
         // A later widget that cannot give enough takes it from the widgets above it...
         {"skills below the VIP", 250, {WidgetTypeVip, WidgetTypeSkills}, {250 - 57 - 19, 38}},
         // ...and closes them when shrinking them is not enough: the widget asked for shows.
@@ -243,6 +249,14 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
     };
     for (const TCase &testCase : cases) {
         SCOPED_TRACE(testCase.name);
+        if (testCase.lockedPreySlots >= 0) {
+            auto pSession = tradingSession();
+            pSession->m_pPreyStorage = std::make_shared<prey::TPreyStorage>();
+            for (int slot = 0; slot < testCase.lockedPreySlots; ++slot) {
+                pSession->m_pPreyStorage->setLocked(static_cast<prey::TPreyId>(slot), prey::UNLOCK_OPTION_STORE);
+            }
+            m_pManager->connectToGameSession(pSession);
+        }
         // Fresh options: the heights the widgets of the case before stored when they closed go.
         m_pOptions->setVipWidgetOptions(config::TVipWidgetOptions());
         m_pOptions->setPreyWidgetOptions(config::TPreyWidgetOptions());
@@ -273,6 +287,81 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
         }
         ASSERT_TRUE(testsupport::waitUntil([&] { return pFreeHeight->height() == testCase.sidebarHeight; }))
             << "the widgets of the case did not go";
+        m_pManager->connectToGameSession(nullptr);
+    }
+}
+
+TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorClosesTheNewWidgetForIt)
+{
+    // The VIP list (219 high when fresh), a player trade below it (100, its smallest), then an
+    // NPC trade (230 when fresh, 160 at its smallest) or a shorter window.
+    struct TCase
+    {
+        const char *name;
+        int sidebarHeight;
+        bool npcTrade;
+        int shorterSidebarHeight; // 0: unchanged
+        bool vipStaysOpen;
+        int npcTradeHeight; // 0: none
+    };
+    const std::vector<TCase> cases{
+        {"an NPC trade with room once the VIP is closed", 300, true, 0, false, 190},
+        // The column's last widget, the new one, takes what is left below its smallest height.
+        {"an NPC trade with too little room even then", 240, true, 0, false, 240 - 100},
+        {"a shorter window with room once the VIP is shrunk", 400, false, 240, true, 0},
+        {"a shorter window with room once the VIP is closed", 400, false, 150, false, 0},
+    };
+    auto *pRow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
+    ASSERT_TRUE(pRow && !pRow->childItems().isEmpty());
+    auto *pFreeHeight = pRow->childItems().first()->findChild<QQuickItem *>(QStringLiteral("fillPane"));
+    auto *pLowerPane = pRow->childItems().first()->findChild<QQuickItem *>(QStringLiteral("sidebarLowerPane"));
+    ASSERT_TRUE(pFreeHeight && pLowerPane);
+    const auto heightOf = [](const TSidebarWidgetControllerBase *pWidget) {
+        return pWidget && pWidget->getWidgetQuickItem() ? static_cast<int>(pWidget->getWidgetQuickItem()->height()) : 0;
+    };
+    for (const TCase &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_pOptions->setVipWidgetOptions(config::TVipWidgetOptions());
+        storeLayout({});
+        const auto pSession = tradingSession();
+        const auto pRejects = testsupport::recordSignal<protobuf::protocol::GameclientMessageRejectTrade>(
+            pSession->m_pPlayerTradeProtocolMessageHandler.get(), &trade::TPlayerTradeProtocolMessageHandler::sendRejectTrade);
+        const auto pNPCCloses = testsupport::recordSignal<protobuf::protocol::GameclientMessageCloseNPCTrade>(
+            pSession->m_pNPCTradeProtocolMessageHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendCloseNPCTrade);
+        m_pManager->connectToGameSession(pSession);
+        m_pWindow->resize(900, testCase.sidebarHeight);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pFreeHeight->height() == testCase.sidebarHeight; }))
+            << "free " << pFreeHeight->height() << ", column " << pLowerPane->height() << ", window " << m_pWindow->height();
+        toggle(config::WidgetTypeVip, 0);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pLowerPane->height() == heightOf(m_pManager->getVipWidgetController()); }));
+        pSession->m_pPlayerTradeProtocolMessageHandler->requestOpenPlayerTradeWidget();
+        const TPlayerTradeController *pPlayerTrade = m_pManager->getPlayerTradeController();
+        ASSERT_NE(pPlayerTrade, nullptr);
+        // As each server message comes in a frame of its own: the column has laid it out.
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return pLowerPane->height() == heightOf(pPlayerTrade) + heightOf(m_pManager->getVipWidgetController());
+        }));
+        if (testCase.npcTrade) {
+            pSession->m_pNPCTradeProtocolMessageHandler->requestOpenNPCTradeWidget();
+        }
+        if (testCase.shorterSidebarHeight > 0) {
+            m_pWindow->resize(900, testCase.shorterSidebarHeight);
+        }
+        const int sidebarHeight = testCase.shorterSidebarHeight > 0 ? testCase.shorterSidebarHeight : testCase.sidebarHeight;
+        // Settled: the column holds its widgets within the window, one below the other.
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return m_pManager->getPlayerTradeController() == pPlayerTrade &&
+                   (m_pManager->getVipWidgetController() != nullptr) == testCase.vipStaysOpen &&
+                   heightOf(m_pManager->getNPCTradeController()) == testCase.npcTradeHeight &&
+                   pLowerPane->height() <= sidebarHeight &&
+                   pLowerPane->height() + pFreeHeight->height() == sidebarHeight;
+        })) << "player trade " << heightOf(m_pManager->getPlayerTradeController()) << ", VIP "
+            << heightOf(m_pManager->getVipWidgetController()) << ", NPC trade "
+            << heightOf(m_pManager->getNPCTradeController()) << ", column " << pLowerPane->height();
+        EXPECT_TRUE(pPlayerTrade->getWidgetQuickItem()->isVisible());
+        EXPECT_TRUE(pRejects->empty());
+        EXPECT_TRUE(pNPCCloses->empty());
+        m_pManager->connectToGameSession(nullptr);
     }
 }
 
