@@ -368,7 +368,12 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        sendStopAndWait(stepsOnTheirWay());
+        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now())) {
+            m_StopWait.deferStop();
+            awaitStopAnswer();
+        } else {
+            sendStopAndWait(stepsOnTheirWay());
+        }
         break;
     default:
         break;
@@ -377,8 +382,9 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
 
 void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStopAnswerWait::TStep> StepsOnTheirWay)
 {
-    // At once, also with a step drawn ahead: the server carries that step out before it reads
-    // the stop, or its answer shows it dropped it; held back, the server would walk on meanwhile.
+    // With a step drawn ahead that the server has carried out by its pace, at once: its move
+    // confirms it, or the stop's answer shows the server stopped short; held back, the server
+    // would walk on meanwhile.
     Q_EMIT sendStop();
     m_DrawnStepDropped = false;
     m_StopWait.stopSent(now(), std::move(StepsOnTheirWay), hasStepDrawnAhead());
@@ -410,6 +416,10 @@ bool TPlayerMovementIntentHandler::endStopWait()
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
         m_StepStateChanged = true;
         Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
+        return false;
+    }
+    if (next.m_Next == TStopAnswerWait::ENext::SendStop) {
+        sendStopAndWait(stepsOnTheirWay());
         return false;
     }
     const bool drawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
@@ -701,7 +711,9 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         // path, and the target stays for the walk back.
         clearTarget();
     }
-    if (m_StopWait.isWaiting()) {
+    if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
+        sendStopAndWait(stepsOnTheirWay());
+    } else if (m_StopWait.isWaiting()) {
         // A step the server carried out may be the answer the stop waits for.
         awaitStopAnswer();
     }

@@ -7,6 +7,8 @@ namespace {
 /// How long a line may stall, once the server had carried out the step drawn ahead before it
 /// read the stop, before that step counts as lost.
 constexpr shared::TMilliseconds LineStallAllowance{3000};
+/// How much later than its pace a server's step timer and the frames that show its moves may be.
+constexpr shared::TMilliseconds ServerTimerSlack{50};
 
 } // namespace
 
@@ -21,13 +23,25 @@ void TStopAnswerWait::stepDrawnCarriedOut(shared::TMilliseconds Now)
     m_Lag = std::max(Now - m_StepDrawnAt - std::max(m_RoundTrip, shared::TMilliseconds(0)), shared::TMilliseconds(0));
 }
 
+bool TStopAnswerWait::isStepDrawnAtTheServer(shared::TMilliseconds Now) const
+{
+    // A server that keeps the pace drawn carries out each step a one-way trip after it was
+    // drawn, and reads a stop a one-way trip after it was sent.
+    return m_StepDrawnAt + m_Lag + ServerTimerSlack <= Now;
+}
+
+void TStopAnswerWait::deferStop()
+{
+    m_Waiting = true;
+    m_Deferred = true;
+}
+
 void TStopAnswerWait::stopSent(shared::TMilliseconds Now, std::vector<TStep> StepsOnTheirWay, bool StepDrawnAhead)
 {
     m_Waiting = true;
+    m_Deferred = false;
     m_AnswerDue = Now + answerTime();
-    // A server that keeps the pace drawn carries out each step a one-way trip after it was
-    // drawn, and reads the stop a one-way trip after it was sent.
-    m_StepDrawnReachedTheServer = StepDrawnAhead && m_StepDrawnAt + m_Lag <= Now;
+    m_StepDrawnReachedTheServer = StepDrawnAhead && isStepDrawnAtTheServer(Now);
     if (!StepsOnTheirWay.empty()) {
         // With none, the server has nothing to drop and answers with silence: nothing to wait for.
         m_Stops.emplace_back(StepsOnTheirWay.begin(), StepsOnTheirWay.end());
@@ -37,12 +51,13 @@ void TStopAnswerWait::stopSent(shared::TMilliseconds Now, std::vector<TStep> Ste
 void TStopAnswerWait::endWait()
 {
     m_Waiting = false;
+    m_Deferred = false;
 }
 
 void TStopAnswerWait::clear()
 {
     m_Stops.clear();
-    m_Waiting = false;
+    endWait();
 }
 
 shared::TMilliseconds TStopAnswerWait::answerTime() const
@@ -52,6 +67,15 @@ shared::TMilliseconds TStopAnswerWait::answerTime() const
 
 TStopAnswerWait::TNext TStopAnswerWait::next(shared::TMilliseconds Now, bool StepDrawnAhead) const
 {
+    if (m_Deferred) {
+        // The step's move, or its refusal, comes within a round trip and a step from a server on
+        // pace; a stalled line gets no more, so that the server does not walk on meanwhile.
+        const shared::TMilliseconds due = m_StepDrawnAt + m_Lag + answerTime();
+        if (StepDrawnAhead && Now <= due) {
+            return {ENext::Wait, due};
+        }
+        return {ENext::SendStop, Now};
+    }
     if (m_Stops.empty()) {
         return {ENext::PlanAnew, Now};
     }

@@ -27,6 +27,7 @@ public:
     enum class ENext
     {
         Wait,
+        SendStop,
         PlanAnew,
     };
     struct TNext
@@ -65,8 +66,16 @@ public:
     /// The server carried out the step drawn ahead: how late it was tells how far the server's
     /// pace lags behind the one drawn.
     void stepDrawnCarriedOut(shared::TMilliseconds Now);
-    /// A stop is on its way; no new path is planned meanwhile.
+    /// A stop is due or on its way; no new path is planned meanwhile.
     bool isWaiting() const { return m_Waiting; }
+    /// Going by the server's pace so far, the step drawn ahead has reached the server and been
+    /// carried out: a stop sent now leaves it be.
+    bool isStepDrawnAtTheServer(shared::TMilliseconds Now) const;
+    /// A stop is due, but sent now it would likely drop the step drawn ahead, and the character
+    /// drawn there would have to go back: it waits for that step's move, a round trip and a step
+    /// at most.
+    void deferStop();
+    bool isStopDeferred() const { return m_Deferred; }
     /// Stops the server has not answered yet, whether or not the walk still waits for them.
     bool hasUnansweredStops() const { return !m_Stops.empty(); }
     /// A stop was sent now. The server may still carry out these steps before it reads it, the
@@ -86,6 +95,7 @@ private:
     shared::TMilliseconds answerTime() const;
 
     bool m_Waiting = false;
+    bool m_Deferred = false;
     shared::TMilliseconds m_RoundTrip{0};
     /// How long the step drawn last takes.
     shared::TMilliseconds m_StepTime{0};
