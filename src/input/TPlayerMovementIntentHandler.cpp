@@ -34,21 +34,7 @@ constexpr qint32 SnapBacksBeforeCancel = 4;
 constexpr bool EnteringSecureMode = true;
 constexpr qint32 EnteringPvPMode = 0;
 
-struct TStep
-{
-    qint32 m_Dx;
-    qint32 m_Dy;
-};
-
-/// The move of a path step code (1 east, counter-clockwise to 8 south-east).
-TStep stepOfPathCode(int Code)
-{
-    static constexpr TStep steps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    if (Code < 1 || Code > 8) {
-        throw std::invalid_argument("path step out of range");
-    }
-    return steps[Code - 1];
-}
+using TStep = TWalkPlan::TStep;
 
 qint32 stepCommandOfDirection(qint32 Direction)
 {
@@ -131,7 +117,7 @@ void TPlayerMovementIntentHandler::processFrame()
     if (isReadyForNextStep()) {
         sendPendingSteps();
     }
-    if (m_PendingTurn && !(hasTarget() && m_TargetUnsent)) {
+    if (m_PendingTurn && !m_Plan.isTargetUnsent()) {
         // The steps asked for before the turn are sent or given up.
         sendPendingTurn();
     }
@@ -163,7 +149,7 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         }
         requestMovement(stepCommandOfDirection(pDirection->getDirection()));
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
-        if (hasTarget() && m_TargetUnsent) {
+        if (m_Plan.isTargetUnsent()) {
             // A step asked for before still waits to be sent: the turn follows it, so that the
             // server turns the player last, as the keys were pressed.
             m_PendingTurn = pRotate->getDirection();
@@ -206,7 +192,7 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
         const worldmap::TWorldMapCoordinate expected = expectedPosition();
         const worldmap::TWorldMapCoordinate target(expected.getX() + Dx, expected.getY() + Dy, expected.getZ());
         walkTo(target.getX(), target.getY(), target.getZ(), true, Diagonal);
-        if (m_StopWait.isWaiting() && hasTarget() && target == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ)) {
+        if (m_StopWait.isWaiting() && m_Plan.isTarget(target)) {
             // The server may still move the player before it reads the stop: the key steps from
             // wherever the player then stands.
             m_KeyStepPending = true;
@@ -299,20 +285,21 @@ void TPlayerMovementIntentHandler::sendPendingSteps()
 {
     onWalkStart();
     sendSteps();
-    m_TargetUnsent = false;
+    m_Plan.stepsSent();
     sendPendingTurn();
 }
 
 void TPlayerMovementIntentHandler::sendSteps()
 {
-    if (m_Path.empty()) {
+    const std::vector<int> &path = m_Plan.path();
+    if (path.empty()) {
         return;
     }
-    if (m_Path.size() > 1) {
-        sendPath(m_Path);
+    if (path.size() > 1) {
+        sendPath(path);
         return;
     }
-    switch (m_Path.front()) {
+    switch (path.front()) {
     case PathStepEast:
         Q_EMIT sendGoEast();
         break;
@@ -397,9 +384,8 @@ std::vector<TStopAnswerWait::TStep> TPlayerMovementIntentHandler::stepsOnTheirWa
     if (hasStepDrawnAhead()) {
         steps.push_back({m_PredictedDx, m_PredictedDy});
     }
-    for (std::size_t index = m_NextPathIndex; index < m_Path.size(); ++index) {
-        const TStep step = stepOfPathCode(m_Path[index]);
-        steps.push_back({step.m_Dx, step.m_Dy});
+    for (const TStep &step : m_Plan.stepsLeft()) {
+        steps.push_back(step);
     }
     return steps;
 }
@@ -430,7 +416,7 @@ bool TPlayerMovementIntentHandler::endStopWait()
         // character was shown on, from that field, as the player saw it when pressing the key.
         const worldmap::TWorldMapCoordinate expected = expectedPosition();
         setAutoWalkTarget(expected.getX() + m_KeyStepDx, expected.getY() + m_KeyStepDy, expected.getZ(),
-                          m_MayEndOnBlockedGoal, m_DiagonalNeighbourDirect);
+                          m_Plan.mayEndOnBlockedGoal(), m_Plan.diagonalNeighbourDirect());
     }
     m_KeyStepPending = false;
     m_HoldFirstStepForServer = true;
@@ -461,18 +447,11 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         return 0;
     }
     const worldmap::TWorldMapCoordinate target(X, Y, Z);
-    if ((hasTarget() && target == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ))
-        || target == expectedPosition()) {
+    if (m_Plan.isTarget(target) || target == expectedPosition()) {
         return 0;
     }
-    m_TargetX = X;
-    m_TargetY = Y;
-    m_TargetZ = Z;
+    m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect);
     m_KeyStepPending = false;
-    m_PathReachesTarget = false;
-    m_TargetUnsent = true;
-    m_MayEndOnBlockedGoal = MayEndOnBlockedGoal;
-    m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
     quint8 state = m_pWorldMapStorage->getWalkability(target);
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const qint32 dx = X - position.getX();
@@ -483,16 +462,16 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     }
     if (m_pWorldMapStorage->isInStoredVolume(target) && Z == position.getZ() && target != position && state == Blocked) {
         showStatusText("sorry_not_possible");
-        clearTarget();
+        m_Plan.clearTarget();
         return 0;
     }
     if (m_StopWait.isWaiting()) {
         return 0;
     }
-    if (m_Path.empty()) {
+    if (m_Plan.isEmpty()) {
         return replan();
     }
-    if (m_NextPathIndex >= m_Path.size()) {
+    if (!m_Plan.hasStepsLeft()) {
         return 0;
     }
     return 2;
@@ -500,9 +479,9 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
 
 int TPlayerMovementIntentHandler::replan()
 {
-    m_Path.clear();
+    m_Plan.clearPath();
     m_StopWait.endWait();
-    if (!hasTarget() || !m_pTileStorage) {
+    if (!m_Plan.hasTarget() || !m_pTileStorage) {
         return 0;
     }
     if (std::abs(m_PredictedDx) + std::abs(m_PredictedDy) == 2
@@ -515,24 +494,8 @@ int TPlayerMovementIntentHandler::replan()
         }
         return 0;
     }
-    const worldmap::TWorldMapCoordinate start = expectedPosition();
-    const int result =
-        findPathToCoordinate(start.getX(), start.getY(), start.getZ(), m_TargetX, m_TargetY, m_TargetZ,
-                             m_MayEndOnBlockedGoal, m_Path, m_DiagonalNeighbourDirect, *m_pTileStorage);
-    qint32 endX = start.getX();
-    qint32 endY = start.getY();
-    for (const int step : m_Path) {
-        endX += stepOfPathCode(step).m_Dx;
-        endY += stepOfPathCode(step).m_Dy;
-    }
-    // A path onto the target keeps it until the player stands there: should the server move the
-    // player elsewhere, the next stretch still leads there.
-    m_PathReachesTarget = result == PathSearchWholePath && endX == m_TargetX && endY == m_TargetY;
-    if (result != PathSearchFirstPartOfPath && !m_PathReachesTarget) {
-        clearTarget();
-    }
+    const int result = m_Plan.planFrom(expectedPosition(), *m_pTileStorage);
     if (result > 0) {
-        m_NextPathIndex = 0;
         m_PathSentAt = now();
         stepAlongPath();
         return 1;
@@ -559,7 +522,7 @@ int TPlayerMovementIntentHandler::replan()
 void TPlayerMovementIntentHandler::stepAlongPath()
 {
     const auto pPlayer = player();
-    if (!pPlayer || m_StopWait.isWaiting() || pPlayer->isDead() || m_NextPathIndex >= m_Path.size()) {
+    if (!pPlayer || m_StopWait.isWaiting() || pPlayer->isDead() || !m_Plan.hasStepsLeft()) {
         return;
     }
     if (hasStepDrawnAhead()) {
@@ -575,7 +538,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         return;
     }
     m_HoldFirstStepForServer = false;
-    const TStep step = stepOfPathCode(m_Path[m_NextPathIndex]);
+    const TStep step = m_Plan.nextStep();
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
                                                position.getZ());
@@ -645,7 +608,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     // The next step or stretch is planned from where the step drawn ahead ends and sent while
     // that step is drawn, so that the server has it before it is done with the one before. Only
     // drawing waits for the drawn movement.
-    const bool sendAhead = hasStepDrawnAhead() && !m_StopWait.isWaiting() && m_NextPathIndex >= m_Path.size();
+    const bool sendAhead = hasStepDrawnAhead() && !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
     if (sendAhead ? now() <= m_NextSendAt : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
         return false;
     }
@@ -655,7 +618,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         // towards the newest target.
         return endStopWait();
     }
-    if (m_NextPathIndex < m_Path.size()) {
+    if (m_Plan.hasStepsLeft()) {
         stepAlongPath();
         return false;
     }
@@ -668,7 +631,7 @@ void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
     m_PredictedDx = 0;
     m_PredictedDy = 0;
     if (!predicted) {
-        ++m_NextPathIndex;
+        m_Plan.advance();
         m_StepStateChanged = true;
     }
 }
@@ -678,8 +641,8 @@ bool TPlayerMovementIntentHandler::isExpectedMove(qint32 Dx, qint32 Dy) const
     if (hasStepDrawnAhead()) {
         return Dx == m_PredictedDx && Dy == m_PredictedDy;
     }
-    if (m_NextPathIndex < m_Path.size()) {
-        const TStep step = stepOfPathCode(m_Path[m_NextPathIndex]);
+    if (m_Plan.hasStepsLeft()) {
+        const TStep step = m_Plan.nextStep();
         return Dx == step.m_Dx && Dy == step.m_Dy;
     }
     return false;
@@ -705,11 +668,10 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         }
     }
     setLastKnownPosition(position);
-    if (hasTarget() && position == worldmap::TWorldMapCoordinate(m_TargetX, m_TargetY, m_TargetZ)
-        && !m_StopWait.hasUnansweredStops()) {
+    if (m_Plan.isTarget(position) && !m_StopWait.hasUnansweredStops()) {
         // Reached. While a stop is unanswered the server may only pass over the target on the old
         // path, and the target stays for the walk back.
-        clearTarget();
+        m_Plan.clearTarget();
     }
     if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
         sendStopAndWait(stepsOnTheirWay());
@@ -724,20 +686,19 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
     m_ServerStepsAgainAt = now() + stepDuration(from, Position) - m_StopWait.roundTripTime();
     const bool drawnStep = hasStepDrawnAhead() && Dx == m_PredictedDx && Dy == m_PredictedDy;
-    const bool walking = hasStepDrawnAhead() || m_NextPathIndex < m_Path.size();
+    const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
     if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
         // A step of the walk the server had before it read a stop.
         if (drawnStep) {
             m_StopWait.stepDrawnCarriedOut(now());
         }
-        if (!m_StopWait.isWaiting() && walking && hasTarget()) {
+        if (!m_StopWait.isWaiting() && walking && m_Plan.hasTarget()) {
             // The walk planned anew from where the server stood is late: the server walks it from
             // here. Stop it again, and plan from where it stops.
             std::vector<TStopAnswerWait::TStep> steps = stepsOnTheirWay();
             m_PredictedDx = 0;
             m_PredictedDy = 0;
-            m_Path.clear();
-            m_NextPathIndex = 0;
+            m_Plan.clearPath();
             setLastKnownPosition(Position);
             sendStopAndWait(std::move(steps));
             return;
@@ -757,11 +718,10 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         steps.erase(steps.begin());
     }
     confirmStep(Dx, Dy);
-    if (!expected && walking && !m_StopWait.isWaiting() && hasTarget()) {
+    if (!expected && walking && !m_StopWait.isWaiting() && m_Plan.hasTarget()) {
         // The server walks the path from another field than it was planned from (a move it made
         // before it read a stop): stop it, and plan anew from the field it reports.
-        m_Path.clear();
-        m_NextPathIndex = 0;
+        m_Plan.clearPath();
         setLastKnownPosition(Position);
         sendStopAndWait(std::move(steps));
     }
@@ -789,9 +749,9 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     case TStopAnswerWait::ESnapBack::Refusal:
         break;
     }
-    if (m_PathReachesTarget) {
+    if (m_Plan.reachesTarget()) {
         // A refused walk onto a field is not tried again by itself.
-        clearTarget();
+        m_Plan.clearTarget();
     }
     const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
     if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
@@ -814,7 +774,7 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 
 bool TPlayerMovementIntentHandler::replanFromCurrentPosition()
 {
-    m_Path.clear();
+    m_Plan.clearPath();
     if (!player()) {
         m_PredictedDx = 0;
         m_PredictedDy = 0;
@@ -830,12 +790,9 @@ bool TPlayerMovementIntentHandler::replanFromCurrentPosition()
 
 void TPlayerMovementIntentHandler::clearAutoWalk()
 {
-    clearTarget();
-    m_Path.clear();
-    m_NextPathIndex = 0;
+    m_Plan.clear();
     m_StopWait.endWait();
     m_KeyStepPending = false;
-    m_TargetUnsent = false;
     m_HoldFirstStepForServer = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
 #include "input/TStopAnswerWait.h"
+#include "input/TWalkPlan.h"
 #include "input/actions/ECreatureMoveDirection.h"
 #include "input/actions/IGameAction.h"
 #include "input/actions/IPlayerMovementIntentHandler.h"
@@ -89,9 +90,9 @@ public:
     virtual shared::TMilliseconds stepDuration(const worldmap::TWorldMapCoordinate &From,
                                                const worldmap::TWorldMapCoordinate &To) const;
     virtual void clearAutoWalk();
-    virtual qint32 pathLength() const { return static_cast<qint32>(m_Path.size()); }
+    virtual qint32 pathLength() const { return static_cast<qint32>(m_Plan.path().size()); }
     /// Raises std::out_of_range beyond the path.
-    virtual int pathStep(qint32 Index) const { return m_Path.at(static_cast<std::size_t>(Index)); }
+    virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
     /// The round trip to the server that the connection last measured with its pings. Answers
     /// to what the handler sends are awaited at least that long plus a step.
@@ -169,8 +170,6 @@ private:
     /// or, with none drawn, the next step of the path the server walks.
     bool isExpectedMove(qint32 Dx, qint32 Dy) const;
     void showStatusText(const char *TextId);
-    void clearTarget() { m_TargetX = 0; }
-    bool hasTarget() const { return m_TargetX != 0; }
     shared::TMilliseconds now() const;
     std::shared_ptr<creatures::TCreature> player() const { return m_pPlayerCreature.lock(); }
     /// Where the server has the player (the creature may be drawn a step ahead).
@@ -201,19 +200,12 @@ private:
     bool m_StepStateChanged = false;
     qint32 m_PredictedDx = 0;
     qint32 m_PredictedDy = 0;
-    qint32 m_TargetX = 0;
-    qint32 m_TargetY = 0;
-    qint32 m_TargetZ = 0;
-    bool m_MayEndOnBlockedGoal = false;
-    bool m_DiagonalNeighbourDirect = false;
-    std::vector<int> m_Path;
-    std::size_t m_NextPathIndex = 0;
+    /// The target and the stretch of steps towards it.
+    TWalkPlan m_Plan;
     /// When the path was sent: its first step's time starts then, however late it is drawn.
     shared::TMilliseconds m_PathSentAt{0};
     /// When the time of the last step sent is up: the next step or stretch is sent then.
     shared::TMilliseconds m_NextSendAt{0};
-    /// The target is set, but no step towards it has been sent yet.
-    bool m_TargetUnsent = false;
     /// A turn asked for while steps asked for before it were not sent yet.
     std::optional<quint8> m_PendingTurn;
     /// The stops sent or due, and their answers.
@@ -230,9 +222,6 @@ private:
     shared::TMilliseconds m_ServerStepsAgainAt{0};
     qint32 m_KeyStepDx = 0;
     qint32 m_KeyStepDy = 0;
-    /// The last path found leads to the target itself; the target stays until the player stands on
-    /// it, so that a move the server makes beside the path is corrected.
-    bool m_PathReachesTarget = false;
 };
 
 } // namespace velmo::input

@@ -507,9 +507,9 @@ void TLocalWorld::scheduleNextStep()
         return;
     }
     const qint64 now = m_Clock.elapsed();
-    const qint64 due = std::max({now, m_LastStepAtMs + StepMs, m_StepsHeldUntilMs});
-    if (due > now) {
-        m_StepTimer.start(static_cast<int>(due - now));
+    m_NextStepDueMs = std::max({now, m_LastStepAtMs + StepMs, m_StepsHeldUntilMs});
+    if (m_NextStepDueMs > now) {
+        m_StepTimer.start(static_cast<int>(m_NextStepDueMs - now));
         return;
     }
     // A step the world can take now goes out with the message that asked for it.
@@ -519,8 +519,7 @@ void TLocalWorld::scheduleNextStep()
 
 void TLocalWorld::onStepTimer()
 {
-    const qint64 now = m_Clock.elapsed();
-    if (m_PendingSteps.isEmpty() || now < std::max(m_LastStepAtMs + StepMs, m_StepsHeldUntilMs)) {
+    if (m_PendingSteps.isEmpty() || m_Clock.elapsed() < m_NextStepDueMs) {
         scheduleNextStep();
         return;
     }
@@ -530,8 +529,10 @@ void TLocalWorld::onStepTimer()
         send(TWire{SnapBack}.u8(player().m_Direction));
         return;
     }
-    m_LastStepAtMs = now;
-    m_PlayerSteps.append({player().m_Position, now});
+    // The world's pace goes by the time the step was due: a timer that fires late here slows
+    // this process, not the world's walking.
+    m_LastStepAtMs = m_NextStepDueMs;
+    m_PlayerSteps.append({player().m_Position, m_NextStepDueMs});
     scheduleNextStep();
 }
 

@@ -109,9 +109,9 @@ public:
     void setRefuseSteps(bool refuse) { m_RefuseSteps = refuse; }
     /// The world's clock: milliseconds since it was made.
     qint64 clockMs() const { return m_Clock.elapsed(); }
-    /// Every step the player's character took, in order, on the world's clock. The world walks
-    /// at its own pace: a step follows the one before it after StepMs at the earliest, however
-    /// soon the client asks for it.
+    /// Every step the player's character took, in order, with the time it was due on the
+    /// world's clock. The world walks at its own pace: a step follows the one before it after
+    /// StepMs at the earliest, however soon the client asks for it.
     const QVector<TLocalStep> &playerSteps() const { return m_PlayerSteps; }
     /// The world hangs for this many milliseconds, as a server does for a moment: the player's
     /// character takes no step, and what the world says is held on the line (the game server's
@@ -183,6 +183,7 @@ private:
     QElapsedTimer m_Clock;
     QTimer m_StepTimer;
     qint64 m_LastStepAtMs = -StepMs;
+    qint64 m_NextStepDueMs = 0;
     qint64 m_StepsHeldUntilMs = 0;
     QVector<TLocalStep> m_PlayerSteps;
     QTimer m_MonsterTimer;

@@ -1,0 +1,69 @@
+#include "TWalkPlan.h"
+#include <stdexcept>
+#include "input/pathsearch/PathSearch.h"
+#include "minimap/TMinimapTileStorage.h"
+
+namespace velmo::input {
+
+TWalkPlan::TStep TWalkPlan::stepOfPathCode(int Code)
+{
+    static constexpr TStep steps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    if (Code < 1 || Code > 8) {
+        throw std::invalid_argument("path step out of range");
+    }
+    return steps[Code - 1];
+}
+
+void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayEndOnBlockedGoal,
+                          bool DiagonalNeighbourDirect)
+{
+    m_Target = Target;
+    m_HasTarget = true;
+    m_ReachesTarget = false;
+    m_TargetUnsent = true;
+    m_MayEndOnBlockedGoal = MayEndOnBlockedGoal;
+    m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
+}
+
+int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage)
+{
+    clearPath();
+    const int result = findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
+                                            m_Target.getZ(), m_MayEndOnBlockedGoal, m_Path, m_DiagonalNeighbourDirect,
+                                            TileStorage);
+    qint32 endX = Start.getX();
+    qint32 endY = Start.getY();
+    for (const int step : m_Path) {
+        endX += stepOfPathCode(step).m_Dx;
+        endY += stepOfPathCode(step).m_Dy;
+    }
+    m_ReachesTarget = result == PathSearchWholePath && endX == m_Target.getX() && endY == m_Target.getY();
+    if (result != PathSearchFirstPartOfPath && !m_ReachesTarget) {
+        clearTarget();
+    }
+    return result;
+}
+
+std::vector<TWalkPlan::TStep> TWalkPlan::stepsLeft() const
+{
+    std::vector<TStep> steps;
+    for (std::size_t index = m_NextIndex; index < m_Path.size(); ++index) {
+        steps.push_back(stepOfPathCode(m_Path[index]));
+    }
+    return steps;
+}
+
+void TWalkPlan::clearPath()
+{
+    m_Path.clear();
+    m_NextIndex = 0;
+}
+
+void TWalkPlan::clear()
+{
+    clearTarget();
+    clearPath();
+    m_TargetUnsent = false;
+}
+
+} // namespace velmo::input

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+#include <QtGlobal>
+#include "input/TStopAnswerWait.h"
+#include "worldmap/TWorldMapCoordinate.h"
+namespace velmo::minimap { class TMinimapTileStorage; }
+namespace velmo::input {
+
+/// Where a walk leads and the stretch of steps on the way there: the target the player asked
+/// for, and the path search's stretches of at most ten steps towards it, each planned from where
+/// the player will stand. The target is kept while a stretch leads on towards it, and while the
+/// last stretch ends on it, until the player stands there: should the server move the player
+/// elsewhere, the next stretch still leads there.
+class TWalkPlan
+{
+public:
+    using TStep = TStopAnswerWait::TStep;
+
+    /// The move of a path step code (1 east, counter-clockwise to 8 south-east).
+    static TStep stepOfPathCode(int Code);
+
+    bool hasTarget() const { return m_HasTarget; }
+    /// Whether there is a target, and it is Field.
+    bool isTarget(const worldmap::TWorldMapCoordinate &Field) const { return m_HasTarget && Field == m_Target; }
+    const worldmap::TWorldMapCoordinate &target() const { return m_Target; }
+    bool mayEndOnBlockedGoal() const { return m_MayEndOnBlockedGoal; }
+    bool diagonalNeighbourDirect() const { return m_DiagonalNeighbourDirect; }
+    /// A new target, no step towards it sent yet.
+    void setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
+    void clearTarget() { m_HasTarget = false; }
+    /// No step towards the target has been sent yet.
+    bool isTargetUnsent() const { return m_HasTarget && m_TargetUnsent; }
+    void stepsSent() { m_TargetUnsent = false; }
+
+    /// Plans the next stretch from Start, and answers the path search's result. The target stays
+    /// where the stretch is a part of the way, or ends on it.
+    int planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage);
+    /// The last stretch planned ends on the target.
+    bool reachesTarget() const { return m_ReachesTarget; }
+    /// Step codes of the stretch (1 east ... 8 south-east).
+    const std::vector<int> &path() const { return m_Path; }
+    bool isEmpty() const { return m_Path.empty(); }
+    /// Some steps of the stretch are neither drawn nor carried out yet.
+    bool hasStepsLeft() const { return m_NextIndex < m_Path.size(); }
+    /// The first of those.
+    TStep nextStep() const { return stepOfPathCode(m_Path.at(m_NextIndex)); }
+    std::vector<TStep> stepsLeft() const;
+    /// The next step is drawn or carried out.
+    void advance() { ++m_NextIndex; }
+    void clearPath();
+    /// Neither target nor stretch.
+    void clear();
+
+private:
+    worldmap::TWorldMapCoordinate m_Target;
+    bool m_HasTarget = false;
+    bool m_MayEndOnBlockedGoal = false;
+    bool m_DiagonalNeighbourDirect = false;
+    bool m_TargetUnsent = false;
+    std::vector<int> m_Path;
+    std::size_t m_NextIndex = 0;
+    bool m_ReachesTarget = false;
+};
+
+} // namespace velmo::input

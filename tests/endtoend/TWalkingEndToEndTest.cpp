@@ -1,0 +1,121 @@
+#include "TEndToEndTest.h"
+
+namespace velmo::endtoend {
+namespace {
+
+// The player changes their mind: a click six fields east, and while the character is on its way a
+// click four fields below it. The walk east is cut and the character goes there; then an arrow
+// key steps and a click walks. The world hangs from its first step on (it takes no step and its
+// answers are held, as a server that stops for a moment) until the second click is made: however
+// long the machine takes to click, the world is one field into the path, and the second click
+// cuts a walk under way.
+TEST_F(TEndToEndTest, ASecondClickDuringAWalkLeadsThereAndKeysAndClicksWalkAfterwards)
+{
+    using Point = shared::TCoordinate;
+    ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
+
+    const Point start = m_World.player().m_Position;
+    const int firstStep = m_World.playerSteps().size();
+    // The map keeps its place in the window; the view moves the fields through it.
+    const TMapOnScreen map = mapOf(TScreenAnalysis(m_Client.grab()));
+    ASSERT_TRUE(map.isValid());
+    testsupport::TTestGameServer &server = m_World.gameServer();
+    TLocalWorld &world = m_World;
+    // Right after the world has taken the path and its first step.
+    const QMetaObject::Connection stallAtThePath =
+        QObject::connect(&server, &testsupport::TTestGameServer::clientMessageReceived, &server,
+                         [&world](const QByteArray &message) {
+                             if (!message.isEmpty() && static_cast<quint8>(message.at(0)) == GoPath) {
+                                 world.stall(StartUpMs);
+                             }
+                         });
+    ASSERT_TRUE(m_Client.click(map.field(6, 0).center()));
+    const bool walking = waitUntil([&] { return m_World.player().m_Position.getX() > start.getX(); }, StepMs);
+    QObject::disconnect(stallAtThePath);
+    ASSERT_TRUE(walking) << "the first click does not walk";
+    // The client draws the world's first step, and the next one ahead of the world, and waits.
+    ASSERT_TRUE(waitForCharacterToStand()) << "the character does not wait for the world";
+    ASSERT_EQ(m_World.player().m_Position.getX(), start.getX() + 1) << "the world walks while it hangs";
+    const int beforeSecondClick = server.clientMessages().size();
+    const bool clicked = m_Client.click(map.field(0, 4).center());
+    m_World.endStall();
+    ASSERT_TRUE(clicked);
+    m_Client.saveScreenshot(QStringLiteral("second-click"));
+    // The field clicked lies four rows below the character, a few fields east of the start.
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position.getY() == start.getY() + 4; }, 2 * StepMs))
+        << "the character does not turn to the second field";
+    ASSERT_TRUE(waitForCharacterToStand()) << "the character does not stop on the second field";
+    const Point second = m_World.player().m_Position;
+    EXPECT_TRUE(second.getX() > start.getX() && second.getX() < start.getX() + 6) << "ended at x " << second.getX();
+    EXPECT_EQ(second.getY(), start.getY() + 4);
+    EXPECT_TRUE(typesSince(beforeSecondClick).contains(Stop));
+    EXPECT_TRUE(typesSince(beforeSecondClick).contains(GoPath));
+    int furthestEast = start.getX();
+    for (const tools::TLocalStep &step : m_World.playerSteps().mid(firstStep)) {
+        furthestEast = std::max(furthestEast, step.m_To.getX());
+    }
+    EXPECT_LT(furthestEast, start.getX() + 6) << "the walk east was not cut";
+    m_Client.saveScreenshot(QStringLiteral("second-field"));
+
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Up")));
+    const Point north(second.getX(), second.getY() - 1, second.getZ());
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == north; }, StepMs)) << "the arrow key does not step";
+    ASSERT_TRUE(waitForCharacterToStand()) << "the character does not stop after the arrow key's step";
+
+    ASSERT_TRUE(m_Client.click(map.field(-3, -2).center()));
+    const Point third(north.getX() - 3, north.getY() - 2, north.getZ());
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == third; }, StepMs)) << "the last click does not walk";
+    ASSERT_TRUE(waitForCharacterToStand()) << "the character does not stop on the last field";
+    m_Client.saveScreenshot(QStringLiteral("after-second-click-walks"));
+}
+
+// At the window's first size only one sidebar fits, so the buttons that open and close one more
+// are disabled. With the map pane dragged as tall as it goes, the map reaches under them: a click
+// on either must not walk the character to the field beneath.
+TEST_F(TEndToEndTest, AClickOnADisabledSidebarButtonDoesNotWalkToTheFieldBeneath)
+{
+    ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
+    const TScreenAnalysis screen(m_Client.grab());
+    ASSERT_EQ(screen.image().size(), QSize(800, 600));
+
+    // The buttons stand at the top, left of the sidebars.
+    const QRect top(0, 0, screen.image().width(), screen.image().height() / 4);
+    const QImage add = packPicture(QStringLiteral("/images/button-sidebar-add-disabled.png"));
+    const QImage remove = packPicture(QStringLiteral("/images/button-sidebar-remove-disabled.png"));
+    ASSERT_FALSE(add.isNull() || remove.isNull()) << "the graphics pack has no disabled sidebar buttons";
+    const QRect addButton = screen.find(add, top);
+    ASSERT_TRUE(addButton.isValid()) << "no disabled add button";
+    const QRect removeButton = screen.find(remove, top.adjusted(0, addButton.bottom() + 1, 0, 0));
+    ASSERT_TRUE(removeButton.isValid()) << "no disabled remove button";
+
+    // The split view's handle lies just below the map's frame; dragged to the bottom, the map
+    // grows as wide as its pane.
+    const QRect before = mapOf(screen).area();
+    ASSERT_TRUE(m_Client.drag(QPoint(before.center().x(), before.bottom() + 6), QPoint(before.center().x(), 590)));
+    QRect map;
+    ASSERT_TRUE(waitForFrame(
+        [&](const TScreenAnalysis &frame) {
+            map = mapOf(frame).area();
+            return map.right() > addButton.left() + 4;
+        },
+        nullptr, StepMs))
+        << "the map does not reach under the buttons";
+    ASSERT_TRUE(waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::consoleArea));
+    m_Client.saveScreenshot(QStringLiteral("disabled-sidebar-buttons"));
+
+    const shared::TCoordinate start = m_World.player().m_Position;
+    for (const QRect &button : {addButton, removeButton}) {
+        const int beforeClick = m_World.gameServer().clientMessages().size();
+        // On the part of the button that lies over the map.
+        const QPoint where(std::min(button.center().x(), map.right() - 2), button.center().y());
+        ASSERT_TRUE(m_Client.click(where));
+        // A path would be on its way at once, its first step well within a step's time.
+        testsupport::processEventsFor(2 * TLocalWorld::StepMs);
+        EXPECT_FALSE(typesSince(beforeClick).contains(GoPath))
+            << "the click at " << where.x() << "," << where.y() << " walks";
+        EXPECT_TRUE(m_World.player().m_Position == start) << "the character stepped";
+    }
+}
+
+} // namespace
+} // namespace velmo::endtoend
