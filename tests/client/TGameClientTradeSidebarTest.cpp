@@ -33,7 +33,6 @@ class TGameClientTradeSidebarTest : public clienttest::TGameClientLoginTest
 protected:
     void startTradeInTheGame(int WindowHeight)
     {
-        window().resize(800, WindowHeight);
         ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
         constexpr quint32 PlayerId = 0x10000001;
         placePlayerOnGround(PlayerId);
@@ -41,6 +40,8 @@ protected:
             return m_pClient->getGameWindowController()->gameWindowState() ==
                    gamewindow::TGameWindowController::IngameState;
         }));
+        window().resize(800, WindowHeight);
+        ASSERT_TRUE(waitUntil([&] { return window().height() == WindowHeight && sidebarSettled(); }));
         Q_EMIT m_pClient->publishGameAction(
             std::make_shared<input::TGameActionToggleWidget>(config::WidgetTypeVip, 0));
         ASSERT_NE(widgets().getVipWidgetController(), nullptr);
@@ -114,7 +115,7 @@ TEST_F(TGameClientTradeSidebarTest, AnNPCTradeDuringAPlayerTradeOpensBesideItAnd
     ASSERT_TRUE(waitUntil([&] { return widgets().getNPCTradeController() != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return sidebarSettled(); }));
 
-    EXPECT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade);
+    ASSERT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade) << "the player trade was closed";
     EXPECT_TRUE(m_pPlayerTrade->getWidgetQuickItem()->isVisible());
     ASSERT_NE(widgets().getNPCTradeController(), nullptr);
     EXPECT_TRUE(widgets().getNPCTradeController()->getWidgetQuickItem()->isVisible());
@@ -132,7 +133,7 @@ TEST_F(TGameClientTradeSidebarTest, AWindowMadeSmallerDuringAPlayerTradeKeepsThe
     window().resize(800, 600);
     ASSERT_TRUE(waitUntil([&] { return window().height() == 600 && sidebarSettled(); }));
 
-    EXPECT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade);
+    ASSERT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade) << "the player trade was closed";
     EXPECT_TRUE(m_pPlayerTrade->getWidgetQuickItem()->isVisible());
     EXPECT_FALSE(everythingSentUntilAnAccept().contains(RejectTrade));
     saveScreenshot(QStringLiteral("trade-window-made-smaller-800x600"));
