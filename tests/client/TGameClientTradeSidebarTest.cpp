@@ -62,7 +62,8 @@ protected:
 
     gamewindow::TSidebarWidgetsManager &widgets() { return *m_pClient->getSidebarWidgetsManager(); }
 
-    /// The first sidebar's column: its widgets stand within the window, one below the other.
+    /// The first sidebar's column, as high as the window: its widgets stand within it, one below
+    /// the other.
     bool sidebarSettled()
     {
         auto *pRow = window().findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
@@ -77,7 +78,7 @@ protected:
         for (const QQuickItem *pWidget : pLower->childItems()) {
             widgets += pWidget->isVisible() ? pWidget->height() : 0;
         }
-        return pLower->height() == widgets &&
+        return pSidebar->height() == window().height() && pLower->height() == widgets &&
                pUpper->height() + pLower->height() + pFree->height() == pSidebar->height();
     }
 
@@ -131,7 +132,7 @@ TEST_F(TGameClientTradeSidebarTest, AWindowMadeSmallerDuringAPlayerTradeKeepsThe
 {
     ASSERT_NO_FATAL_FAILURE(startTradeInTheGame(768));
     window().resize(800, 600);
-    ASSERT_TRUE(waitUntil([&] { return window().height() == 600 && sidebarSettled(); }));
+    ASSERT_TRUE(waitUntil([&] { return sidebarSettled(); }));
 
     ASSERT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade) << "the player trade was closed";
     EXPECT_TRUE(m_pPlayerTrade->getWidgetQuickItem()->isVisible());
