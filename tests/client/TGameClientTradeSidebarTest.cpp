@@ -33,7 +33,6 @@ class TGameClientTradeSidebarTest : public clienttest::TGameClientLoginTest
 protected:
     void startTradeInTheGame(int WindowHeight)
     {
-        window().resize(800, WindowHeight);
         ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
         constexpr quint32 PlayerId = 0x10000001;
         placePlayerOnGround(PlayerId);
@@ -41,6 +40,8 @@ protected:
             return m_pClient->getGameWindowController()->gameWindowState() ==
                    gamewindow::TGameWindowController::IngameState;
         }));
+        window().resize(800, WindowHeight);
+        ASSERT_TRUE(waitUntil([&] { return window().height() == WindowHeight && sidebarSettled(); }));
         Q_EMIT m_pClient->publishGameAction(
             std::make_shared<input::TGameActionToggleWidget>(config::WidgetTypeVip, 0));
         ASSERT_NE(widgets().getVipWidgetController(), nullptr);
@@ -61,7 +62,8 @@ protected:
 
     gamewindow::TSidebarWidgetsManager &widgets() { return *m_pClient->getSidebarWidgetsManager(); }
 
-    /// The first sidebar's column: its widgets stand within the window, one below the other.
+    /// The first sidebar's column, as high as the window: its widgets stand within it, one below
+    /// the other.
     bool sidebarSettled()
     {
         auto *pRow = window().findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
@@ -76,7 +78,7 @@ protected:
         for (const QQuickItem *pWidget : pLower->childItems()) {
             widgets += pWidget->isVisible() ? pWidget->height() : 0;
         }
-        return pLower->height() == widgets &&
+        return pSidebar->height() == window().height() && pLower->height() == widgets &&
                pUpper->height() + pLower->height() + pFree->height() == pSidebar->height();
     }
 
@@ -114,7 +116,7 @@ TEST_F(TGameClientTradeSidebarTest, AnNPCTradeDuringAPlayerTradeOpensBesideItAnd
     ASSERT_TRUE(waitUntil([&] { return widgets().getNPCTradeController() != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return sidebarSettled(); }));
 
-    EXPECT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade);
+    ASSERT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade) << "the player trade was closed";
     EXPECT_TRUE(m_pPlayerTrade->getWidgetQuickItem()->isVisible());
     ASSERT_NE(widgets().getNPCTradeController(), nullptr);
     EXPECT_TRUE(widgets().getNPCTradeController()->getWidgetQuickItem()->isVisible());
@@ -130,9 +132,9 @@ TEST_F(TGameClientTradeSidebarTest, AWindowMadeSmallerDuringAPlayerTradeKeepsThe
 {
     ASSERT_NO_FATAL_FAILURE(startTradeInTheGame(768));
     window().resize(800, 600);
-    ASSERT_TRUE(waitUntil([&] { return window().height() == 600 && sidebarSettled(); }));
+    ASSERT_TRUE(waitUntil([&] { return sidebarSettled(); }));
 
-    EXPECT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade);
+    ASSERT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade) << "the player trade was closed";
     EXPECT_TRUE(m_pPlayerTrade->getWidgetQuickItem()->isVisible());
     EXPECT_FALSE(everythingSentUntilAnAccept().contains(RejectTrade));
     saveScreenshot(QStringLiteral("trade-window-made-smaller-800x600"));

@@ -52,7 +52,6 @@ protected:
         m_pOptions->setPreyWidgetOptions(options);
         m_pWidget = std::make_unique<TPreyWidgetController>(
             m_pOptions, m_pWindow->findChild<QQuickItem *>(QStringLiteral("gameWindow")), &m_Engine);
-        m_pSidebars->addWidgetToSidebar(0, m_pWidget.get());
         m_pSession->m_pPreyStorage = m_pStorage;
         m_pActions = testsupport::recordSignal<std::shared_ptr<input::IGameAction>>(
             m_pWidget.get(), &TPreyWidgetController::publishGameAction);
@@ -63,6 +62,13 @@ protected:
         m_pSidebars.reset();
         m_pWindow.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// As the widgets manager opens it: the session first, then into the first sidebar.
+    void openWithSession()
+    {
+        m_pWidget->connectToGameSession(m_pSession);
+        m_pSidebars->addWidgetToSidebar(0, m_pWidget.get());
     }
 
     void receive(quint32 slot, int state, const char *monster = nullptr, quint32 timeLeft = 0)
@@ -135,7 +141,7 @@ TEST_F(TPreyWidgetControllerTest, UnlockedSlotsGetRowsThatShowTheirPrey)
     receive(0, prey::STATE_LOCKED);
     receive(1, prey::STATE_INACTIVE);
     receive(2, prey::STATE_ACTIVE, "cave <i>rat</i>", 5400);
-    m_pWidget->connectToGameSession(m_pSession);
+    openWithSession();
     ASSERT_EQ(m_pWidget->preyList().size(), 3);
     ASSERT_TRUE(rowsSettle({0, 22, 22}));
     QQuickItem *pWidgetItem = m_pWidget->getWidgetQuickItem();
@@ -178,7 +184,7 @@ TEST_F(TPreyWidgetControllerTest, UnlockedSlotsGetRowsThatShowTheirPrey)
 TEST_F(TPreyWidgetControllerTest, ASlotThatGetsLockedCollapsesAndAllLockedKeepsTheMinimumHeight)
 {
     receive(1, prey::STATE_INACTIVE);
-    m_pWidget->connectToGameSession(m_pSession);
+    openWithSession();
     ASSERT_TRUE(rowsSettle({22, 22, 22}));
     for (quint32 slot = 0; slot < 3; ++slot) {
         receive(slot, prey::STATE_LOCKED);
@@ -192,7 +198,7 @@ TEST_F(TPreyWidgetControllerTest, ASlotThatGetsLockedCollapsesAndAllLockedKeepsT
 TEST_F(TPreyWidgetControllerTest, AClickOnARowOrTheFooterAsksForThePreyDialog)
 {
     receive(0, prey::STATE_ACTIVE, "bat", 100);
-    m_pWidget->connectToGameSession(m_pSession);
+    openWithSession();
     ASSERT_TRUE(rowsSettle({22, 22, 22}));
     click(row(0));
     QQuickItem *pFooter = list()->property("footerItem").value<QQuickItem *>();
