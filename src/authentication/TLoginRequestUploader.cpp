@@ -22,14 +22,14 @@ TLoginRequestUploader::TLoginRequestUploader(const QUrl &serviceUrl, QObject *pa
 void TLoginRequestUploader::uploadCredentials(const TLoginCredentials &credentials)
 {
     if (!isAllowedLoginServiceUrl(m_ServiceUrl)) {
-        qWarning().noquote() << "Refusing to send credentials to the login service"
-                             << m_ServiceUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
-                             << "- it must use https";
+        qWarning().noquote() << QStringLiteral("Refusing to send credentials to the login service address \"%1\": "
+                                               "it must use https")
+                                    .arg(m_ServiceUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+        const QString message =
+            m_AddressProblem.isEmpty() ? QStringLiteral("The login service address must use https.") : m_AddressProblem;
         // Queued, as a real answer would be, so the caller has finished starting the login
         // before it hears of the failure.
-        QMetaObject::invokeMethod(
-            this, [this] { failLogin(QStringLiteral("The login service address must use https.")); },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, message] { failLogin(message); }, Qt::QueuedConnection);
         return;
     }
     upload(m_ServiceUrl, m_pJsonHelper->createLoginRequestDocument(credentials));

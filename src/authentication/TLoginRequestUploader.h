@@ -28,6 +28,9 @@ public:
     /// refused: loginFailed follows without any request.
     virtual void uploadCredentials(const TLoginCredentials &credentials);
     virtual void clearTutorialFlag(const QString &characterName);
+    /// Why the service address is not to be trusted, for the player: said instead of the https
+    /// rule when the address is refused (the configuration it came from could not be read).
+    void setAddressProblem(const QString &problem) { m_AddressProblem = problem; }
 
     TCharacterList getCharacterList() const { return m_CharacterList; }
     TWorldList getWorldList() const { return m_WorldList; }
@@ -53,6 +56,7 @@ private:
     void failLogin(const QString &message);
 
     QUrl m_ServiceUrl;
+    QString m_AddressProblem;
     std::shared_ptr<TAuthenticationJsonDocumentHelper> m_pJsonHelper;
     TCharacterList m_CharacterList;
     TWorldList m_WorldList;

@@ -408,6 +408,11 @@ void TGameClient::createAuthentication()
     auto uploader = std::make_shared<authentication::TLoginRequestUploader>(
         m_pConfig->getLoginWebService(), nullptr, std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(),
         std::make_shared<shared::TJsonDocumentHttpPostSender>());
+    const QString unreadableConfig = m_pConfig->getUnreadableFile();
+    if (!unreadableConfig.isEmpty()) {
+        uploader->setAddressProblem(
+            qtTrId("loginerror_config_unreadable").arg(QDir::toNativeSeparators(unreadableConfig)));
+    }
     auto messageDialog = std::make_shared<gamewindow::TLoginMessageDialog>(
         std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder));
     auto tokenDialog = std::make_shared<gamewindow::TTwoFactorTokenDialog>(

@@ -14,6 +14,12 @@ using namespace shared::configkeys;
 TVelmoConfig::TVelmoConfig(const std::shared_ptr<shared::TVelmoFileSystemHelper> &fileSystemHelper)
     : m_pSettings(fileSystemHelper->getConfigSettings())
 {
+    // Taken now: a later write-back that fails sets the same status on a file that was read.
+    if (m_pSettings->status() != QSettings::NoError) {
+        m_UnreadableFile = m_pSettings->fileName();
+        qWarning().noquote() << "The configuration file" << m_UnreadableFile
+                             << "could not be read; the default settings are used";
+    }
 }
 
 QVariant TVelmoConfig::value(const QString &section, const QString &key, const QVariant &defaultValue) const

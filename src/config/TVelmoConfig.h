@@ -17,6 +17,11 @@ class TVelmoConfig
 public:
     explicit TVelmoConfig(const std::shared_ptr<shared::TVelmoFileSystemHelper> &fileSystemHelper);
 
+    /// The user's config.ini when it is there but could not be read (a folder in its place, no
+    /// right to read it, not an ini file): every getter then gives its code default. Empty when
+    /// the settings were read.
+    QString getUnreadableFile() const { return m_UnreadableFile; }
+
     QUrl getUrl(const QString &key, const QUrl &defaultValue) const;
     quint32 getUInt(const QString &section, const QString &key, quint32 defaultValue) const;
     qint64 getInt64(const QString &section, const QString &key, qint64 defaultValue) const;
@@ -80,6 +85,7 @@ private:
     void writeBack(const QString &section, const QString &key, const QVariant &value) const;
 
     std::shared_ptr<QSettings> m_pSettings;
+    QString m_UnreadableFile;
 };
 
 } // namespace velmo::config

@@ -231,16 +231,16 @@ TKeyboardShortcutHandler::createGameAction(const config::THotkeyActionSetting &s
 
 bool TKeyboardShortcutHandler::isRepeatDue(const QKeySequence &keySequence, int actionType, bool isAutoRepeat)
 {
-    const qint64 interval = repeatIntervalMs(actionType);
-    const qint64 now = m_pClock->getMilliseconds().count();
     if (!isAutoRepeat) {
-        // The press itself starts the interval, so a held key never repeats sooner.
-        m_LastTriggerMs[keySequence] = now;
+        // Only auto-repeats count towards the interval: the keyboard's own repeat delay already
+        // separates the press from the first of them.
         return true;
     }
+    const qint64 interval = repeatIntervalMs(actionType);
     if (interval == NeverRepeat) {
         return false;
     }
+    const qint64 now = m_pClock->getMilliseconds().count();
     const auto last = m_LastTriggerMs.find(keySequence);
     if (last != m_LastTriggerMs.end() && now - last->second < interval) {
         return false;

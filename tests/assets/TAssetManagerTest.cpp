@@ -74,6 +74,15 @@ protected:
     {
         return velmo::testsupport::waitUntil([&] { return m_Log.contains(line); });
     }
+    /// Whether a file after the one handed over comes within a generous time: the queue hands
+    /// the next one over in the next turn of the event loop.
+    bool anotherFileComes()
+    {
+        const int before = m_Log.filter("data").size();
+        return velmo::testsupport::waitUntil([&] { return m_Log.filter("data").size() > before; }, NothingMoreMs);
+    }
+    /// How long a check that nothing more comes waits.
+    static constexpr int NothingMoreMs = 1000;
 
     velmo::testsupport::TTempBaseLayout m_Layout;
     TAssetManager m_Manager{std::make_shared<velmo::assets::TAssetFileSystemHelper>(
@@ -109,8 +118,8 @@ TEST_F(TAssetManagerTest, stopAfterTheFirstFileShouldReadNothingMore)
     writeFiles({"appearances.dat", "sheet-1.png", "client.bin"});
     m_StopAfterFirstFile = true;
     m_Manager.start();
-    velmo::testsupport::processEventsFor(50);
-    EXPECT_EQ(takeLog().filter("data").size(), 1);
+    ASSERT_TRUE(waitForLine("data appearances.dat app")) << "the first file is not handed over";
+    EXPECT_FALSE(anotherFileComes()) << m_Log.join('\n').toStdString();
     EXPECT_EQ(m_Manager.getState(), TAssetManager::LOADING_FILES);
 }
 
@@ -120,9 +129,9 @@ TEST_F(TAssetManagerTest, stopBetweenTurnsShouldEndTheQueueAtTheNextFile)
     writeFiles({"appearances.dat", "sheet-1.png", "client.bin"});
     m_Manager.start();
     turn();
+    ASSERT_EQ(m_Log.filter("data").size(), 1);
     m_Manager.requestStop();
-    velmo::testsupport::processEventsFor(50);
-    EXPECT_EQ(takeLog().filter("data").size(), 1);
+    EXPECT_FALSE(anotherFileComes()) << m_Log.join('\n').toStdString();
 }
 
 TEST_F(TAssetManagerTest, missingFileShouldBeReportedAndSkippedWithoutCompletion)
@@ -245,7 +254,8 @@ TEST_P(TAssetManagerCatalogFailureTest, unusableCatalogShouldBeReportedOnceAndLe
     writeFiles({"a.bin"});
     EXPECT_NO_THROW(m_Manager.start());
     ASSERT_TRUE(velmo::testsupport::waitUntil([&] { return m_Log.size() >= 2; })) << "no error";
-    velmo::testsupport::processEventsFor(20); // nothing may follow
+    EXPECT_FALSE(velmo::testsupport::waitUntil([&] { return m_Log.size() > 2; }, NothingMoreMs))
+        << "something followed the error";
     const QStringList events = takeLog();
     ASSERT_EQ(events.size(), 2) << events.join('\n').toStdString();
     EXPECT_EQ(events[0], "progress 0/1");

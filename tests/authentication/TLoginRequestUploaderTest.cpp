@@ -123,17 +123,43 @@ TEST_F(TLoginRequestUploaderTest, failedLoginShouldEmptyTheListsOfTheLoginBefore
     EXPECT_TRUE(m_pUploader->getCharacterList().empty());
 }
 
+// An address that would carry the credentials unencrypted is refused without a request, and the
+// player reads why: the https rule, or what the composition knows about the address's source.
 TEST_F(TLoginRequestUploaderTest, unencryptedRemoteAddressShouldBeRefusedWithoutARequest)
 {
-    testsupport::TLogCapture log;
-    m_pUploader = makeUploader(QUrl(QStringLiteral("http://login.example.invalid/service")));
+    struct TRefusalCase
+    {
+        const char *m_Label;
+        QUrl m_Url;
+        QString m_Problem;
+        QString m_Message;
+        QString m_Logged;
+    };
+    const QString https = QStringLiteral("The login service address must use https.");
+    const QString unreadable = QStringLiteral("The configuration file /base/conf/config.ini could not be read.");
+    const TRefusalCase cases[] = {
+        {"remote http", QUrl(QStringLiteral("http://login.example.invalid/service")), QString(), https,
+         QStringLiteral("login service address \"http://login.example.invalid/service\": it must use https")},
+        {"none configured", QUrl(), QString(), https,
+         QStringLiteral("login service address \"\": it must use https")},
+        {"configuration unreadable", QUrl(), unreadable, unreadable,
+         QStringLiteral("login service address \"\": it must use https")},
+    };
+    for (const TRefusalCase &c : cases) {
+        testsupport::TLogCapture log;
+        m_pUploader = makeUploader(c.m_Url);
+        m_pUploader->setAddressProblem(c.m_Problem);
 
-    m_pUploader->uploadCredentials(Credentials);
-    EXPECT_EQ(m_pFailed->count(), 0); // reported later, as an answer would be
+        m_pUploader->uploadCredentials(Credentials);
+        EXPECT_EQ(m_pFailed->count(), 0) << c.m_Label << ": reported later, as an answer would be";
 
-    ASSERT_TRUE(testsupport::waitUntil([this] { return m_pFailed->count() == 1; }));
-    EXPECT_EQ(m_pFailed->at(0).at(0).toString(), QStringLiteral("The login service address must use https."));
-    EXPECT_TRUE(log.messages().filter(Credentials.m_Password).isEmpty());
+        ASSERT_TRUE(testsupport::waitUntil([this] { return m_pFailed->count() == 1; })) << c.m_Label;
+        EXPECT_EQ(m_pFailed->at(0).at(0).toString(), c.m_Message) << c.m_Label;
+        EXPECT_EQ(log.messages().filter(c.m_Logged).size(), 1) << c.m_Label << ":\n"
+                                                              << log.messages().join('\n').toStdString();
+        EXPECT_TRUE(log.messages().filter(Credentials.m_Password).isEmpty()) << c.m_Label;
+    }
+    EXPECT_TRUE(m_Responder.requests().isEmpty());
 }
 
 TEST_F(TLoginRequestUploaderTest, neitherPasswordNorSessionKeyShouldBeLogged)

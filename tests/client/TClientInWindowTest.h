@@ -25,11 +25,14 @@ class TClientInWindowTest : public ::testing::Test
 {
 protected:
     /// Starts as the application does, with the synthetic assets in the base folder; a test of
-    /// the login's wait for them starts the asset manager itself.
+    /// the login's wait for them starts the asset manager itself. A null config.ini leaves the
+    /// base folder's conf/config.ini as the test made it.
     void startClient(const QByteArray &configIni, bool startAssets = true)
     {
         testsupport::copyGeneratedAssets(m_Layout.path(QStringLiteral("assets")));
-        m_Layout.writeFile(QStringLiteral("conf/config.ini"), configIni);
+        if (!configIni.isNull()) {
+            m_Layout.writeFile(QStringLiteral("conf/config.ini"), configIni);
+        }
         m_pConfig = std::make_shared<config::TVelmoConfig>(m_pFiles);
         if (m_InClientWindow) {
             // A fresh window each time: a game screen stays in the placeholder that held it.

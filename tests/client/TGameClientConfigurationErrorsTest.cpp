@@ -73,6 +73,10 @@ class TGameClientUnreadableOptionsTest : public clienttest::TClientInWindowTest,
 {
 };
 
+class TGameClientUnreadableConfigTest : public clienttest::TClientInWindowTest
+{
+};
+
 // The start-up dialog says what became of the user's settings and where the file as it was is kept.
 TEST_P(TGameClientUnreadableOptionsTest, StartUpDialogSaysWhatWasLostAndWhereTheFileIsKept)
 {
@@ -113,6 +117,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 "F1: Hotkey chat text is too long.\n"
                                 "Every other setting was kept."},
                                "Default settings"}));
+
+// A folder where config.ini should be: the client starts on the code defaults, which name no
+// login service, and the login says that the file could not be read and where it is, instead of
+// a rule about an address the player never gave.
+TEST_F(TGameClientUnreadableConfigTest, LoginNamesTheConfigurationFileThatCouldNotBeRead)
+{
+    const TEnglishTexts english;
+    ASSERT_TRUE(english.isLoaded());
+    ASSERT_TRUE(QDir().mkpath(m_Layout.path(QStringLiteral("conf/config.ini"))));
+    startClient(QByteArray());
+
+    m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+    const QString expected = QStringLiteral("The configuration file %1 could not be read")
+                                 .arg(QDir::toNativeSeparators(m_Layout.path(QStringLiteral("conf/config.ini"))));
+    QString lastMessage;
+    EXPECT_TRUE(waitUntil([&] {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        const auto *shown = open.empty() ? nullptr : dynamic_cast<TMessageDialogController *>(open.back());
+        if (shown == nullptr || shown->getDialogItem() == nullptr) {
+            return false;
+        }
+        lastMessage = shown->getDialogItem()->property("message").toString();
+        return lastMessage.startsWith(expected);
+    })) << "the last box said: " << lastMessage.toStdString();
+}
 
 // A key in config.ini with a digit lost while copying it in.
 class TGameClientMistypedServerKeyTest : public clienttest::TGameClientLoginTest

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QSettings>
 #include "config/TVelmoConfig.h"
 #include "shared/TFileSystemHelper.h"
@@ -41,6 +42,25 @@ TEST_F(TVelmoConfigTest, userFileShouldReplaceTheBuiltInOneEntirely)
         EXPECT_EQ(config->getVelmoPageUrl().scheme(), "http");
     }
     EXPECT_EQ(storedValue("NETWORK/maxConcurrentDownloads").toUInt(), 1u);
+}
+
+// A user file that cannot be read leaves every value at its code default, and the
+// configuration names the file for whoever has to tell the player; one that was read, or the
+// built-in file, names nothing, also after a write-back.
+TEST_F(TVelmoConfigTest, unreadableUserFileShouldBeNamedAndGiveTheCodeDefaults)
+{
+    ASSERT_TRUE(QDir().mkpath(m_Layout.path("conf/config.ini")));
+    auto unreadable = makeConfig();
+    EXPECT_EQ(unreadable->getUnreadableFile(), m_Layout.path("conf/config.ini"));
+    EXPECT_EQ(unreadable->getFpsHistorySampleRate().count(), 1000);
+    EXPECT_EQ(unreadable->getLoginWebService(), QUrl());
+
+    ASSERT_TRUE(QDir().rmdir(m_Layout.path("conf/config.ini")));
+    EXPECT_TRUE(makeConfig()->getUnreadableFile().isEmpty()) << "the built-in file";
+    writeUserConfig("[NETWORK]\nmaxConcurrentDownloads=0\n");
+    auto read = makeConfig();
+    EXPECT_EQ(read->getMaxConcurrentDownloads(), 1u);
+    EXPECT_TRUE(read->getUnreadableFile().isEmpty());
 }
 
 TEST_F(TVelmoConfigTest, builtInFileShouldGiveItsValues)

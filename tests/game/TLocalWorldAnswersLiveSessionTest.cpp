@@ -371,8 +371,9 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, aCancelShouldStopAClickWalk)
     EXPECT_EQ(serverPosition(), TWorldMapCoordinate(stopped.getX(), stopped.getY() + 1, stopped.getZ()));
 }
 
-// A client that goes without logging out ends the player's game: the world stops its timers and
-// sends nothing to the next connection before that one has logged in.
+// A client that goes without logging out ends the player's game: the world stops its timers. A
+// connection that has not logged in yet takes nobody's place: the player plays on, and the
+// newcomer hears nothing of the game before its login.
 TEST_F(TLocalWorldAnswersLiveSessionTest, aClientThatLeavesWithoutLoggingOutShouldEndTheGame)
 {
     m_pSession->disconnectSession();
@@ -394,7 +395,30 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, aClientThatLeavesWithoutLoggingOutShou
     const QByteArray received = next.readAll();
     constexpr char Challenge = 31;
     EXPECT_EQ(received.at(8), Challenge) << received.toHex().toStdString();
-    EXPECT_FALSE(m_World.isPlayerInGame());
+    EXPECT_TRUE(m_World.isPlayerInGame());
+}
+
+// A second client with a key the world did not hand out is refused, and only it: the player in
+// the game plays on and is answered.
+TEST_F(TLocalWorldAnswersLiveSessionTest, aRefusedLoginShouldLeaveThePlayerInTheGame)
+{
+    bool refused = false;
+    QObject::connect(&m_World, &TLocalWorld::event,
+                     [&refused](const QString &line) { refused = refused || line.contains(QLatin1String("refused")); });
+    const auto pStale = startSession(m_World, QStringLiteral("stale"));
+    ASSERT_TRUE(framesUntil([&] {
+        pStale->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+        return refused;
+    }, 10000)) << "the stale key was never read";
+    EXPECT_TRUE(m_World.isPlayerInGame());
+
+    const quint8 west = 3;
+    publish(std::make_shared<input::TGameActionPlayerMovementIntent>(std::make_shared<input::TMovementIntentRotate>(west)));
+    publish(std::make_shared<input::TGameActionPlayerMovementIntent>(std::make_shared<input::TMovementIntentStop>()));
+    EXPECT_TRUE(framesUntil([&] { return player()->getDirection() == west; })) << "the player is no longer answered";
+    EXPECT_TRUE(m_World.isPlayerInGame());
+    EXPECT_EQ(pStale->getPlayerCreature().lock(), nullptr);
+    pStale->disconnectSession();
 }
 
 // The world's public channels are ones the client keeps open for the next login (not the players'

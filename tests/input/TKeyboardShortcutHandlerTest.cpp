@@ -171,8 +171,10 @@ TEST_F(TKeyboardShortcutHandlerTest, heldHotkeysShouldRepeatOnlyAtTheIntervalOfT
         {named("Logout"), 0, "56"},
         {named("MinimapZoomIn"), 0, "76"},
     };
-    const QKeySequence key(Qt::Key_F5);
+    // Each case on a key of its own: the time of a key's last repeat outlives its release.
+    int keyCode = Qt::Key_F13;
     for (const TRepeatCase &c : cases) {
+        const QKeySequence key(keyCode++);
         bind(key, c.m_Setting);
         const std::string name = c.m_Published;
         EXPECT_EQ(pressAt(10000, key, false), c.m_Published);
@@ -180,12 +182,17 @@ TEST_F(TKeyboardShortcutHandlerTest, heldHotkeysShouldRepeatOnlyAtTheIntervalOfT
             EXPECT_EQ(pressAt(10000 + 3600000, key, true), "nothing") << name;
             continue;
         }
-        EXPECT_EQ(pressAt(10000 + c.m_IntervalMs - 1, key, true), "nothing") << name << ": too soon after the press";
-        EXPECT_EQ(pressAt(10000 + c.m_IntervalMs, key, true), c.m_Published) << name;
-        EXPECT_EQ(pressAt(10000 + 2 * c.m_IntervalMs - 1, key, true), "nothing") << name;
-        EXPECT_EQ(pressAt(10000 + 2 * c.m_IntervalMs, key, true), c.m_Published) << name;
-        // A new press always counts, however soon.
-        EXPECT_EQ(pressAt(10000 + 2 * c.m_IntervalMs, key, false), c.m_Published) << name;
+        // The keyboard's repeat delay lies between the press and the first repeat; the first
+        // repeat goes out whenever it comes.
+        const qint64 first = 10001;
+        EXPECT_EQ(pressAt(first, key, true), c.m_Published) << name << ": the first repeat";
+        EXPECT_EQ(pressAt(first + c.m_IntervalMs - 1, key, true), "nothing") << name;
+        EXPECT_EQ(pressAt(first + c.m_IntervalMs, key, true), c.m_Published) << name;
+        // A new press always counts, however soon; its repeats are timed from the last repeat.
+        const qint64 last = first + c.m_IntervalMs;
+        EXPECT_EQ(pressAt(last, key, false), c.m_Published) << name;
+        EXPECT_EQ(pressAt(last + c.m_IntervalMs - 1, key, true), "nothing") << name;
+        EXPECT_EQ(pressAt(last + c.m_IntervalMs, key, true), c.m_Published) << name;
     }
 }
 

@@ -21,6 +21,12 @@ class TQmlTestSetup : public QObject
 public Q_SLOTS:
     void applicationAvailable()
     {
+        // The render loop the client runs by default: its animations follow the wall clock.
+        // The threaded loop steps them a frame's time per frame, and a virtual display swaps
+        // faster than its stated rate: a bar then runs down about half as fast again.
+        if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) {
+            qputenv("QSG_RENDER_LOOP", "basic");
+        }
         shared::registerResourcesBinaryFiles({QStringLiteral("graphics")});
         gamewindow::registerQmlTypes();
         if (m_English.load(QStringLiteral("client.en"), QCoreApplication::applicationDirPath())) {

@@ -62,25 +62,44 @@ TestCase {
         ]
     }
     function test_theBarStartsAtTheRemainingShareOfTheCooldown(data) {
+        var started = Date.now()
         var bar = shownBar(idleGroups(), [entry("image://spell-icons/5", data.remaining, data.total, "Spell")])
         var spell = icons(bar, "spellCooldownsRepeater")[0]
         tryCompare(spell, "width", 32 + 2)
         var progress = progressOf(spell)
         verify(!isNaN(progress.width))
-        fuzzyCompare(progress.width, data.width, 1)
+        // A running bar has moved on by the time it is read, at most at its own pace for the time
+        // the start took.
+        var elapsedMs = Date.now() - started
+        var movedAtMost = data.width > 0 ? data.width * elapsedMs / data.remaining : 0
+        verify(progress.width <= data.width + 1 && progress.width >= data.width - movedAtMost - 1,
+               progress.width + " after " + elapsedMs + " ms")
         compare(findChild(spell, "idleShade").visible, data.shaded)
     }
 
+    // The bar runs down with the clock: every width read stands for a time since the start that
+    // the wall clock bears out. The animation clock may run a little ahead when late frames are
+    // caught up, and a width read may be a few frames old on a busy machine; a bar on another
+    // pace leaves both bounds within a second or two.
     function test_theBarShrinksToNothingInTheRemainingTime() {
+        var aheadMs = 1000
+        var behindMs = 3000
+        var started = Date.now()
         var bar = shownBar(idleGroups(), [entry("image://spell-icons/5", 10000, 20000, "Spell")])
         var spell = icons(bar, "spellCooldownsRepeater")[0]
         tryCompare(spell, "width", 32 + 2)
         var progress = progressOf(spell)
-        fuzzyCompare(progress.width, 16, 1)
-        // The bar moves with the clock, whatever the frames on a busy machine take.
-        tryVerify(function() { return progress.width < 16 }, 5000, "the bar does not shrink")
-        verify(progress.width > 0, progress.width)
-        tryCompare(progress, "width", 0, 15000)
+        var fault = ""
+        tryVerify(function() {
+            // The 16 pixels of the start are the 10 s left: 1.6 pixels a second.
+            var shownMs = 10000 * (1 - progress.width / 16)
+            var elapsedMs = Date.now() - started
+            if (shownMs > elapsedMs + aheadMs || (progress.width > 0 && shownMs < elapsedMs - behindMs)) {
+                fault = "the bar shows " + Math.round(shownMs) + " ms gone after " + elapsedMs + " ms"
+            }
+            return fault !== "" || progress.width === 0
+        }, 20000, "the bar does not empty")
+        compare(fault, "")
     }
 
     function test_aGroupBarStaysWithinItsSmallerIcon() {

@@ -212,13 +212,18 @@ TestCase {
         verify(!tooltipOf(plus).enabled)
         mouseRelease(plus, 1, 1, Qt.LeftButton, Qt.ShiftModifier)
         compare(slider.value, 110)
-        wait(200)
+        // Well past the repeat delay and several repeats: a click leaves nothing running.
+        wait(1000)
         compare(slider.value, 110)
 
         // Held: the click's ten steps on release, one plain step every 60 ms from 350 ms on,
-        // whatever keys are held.
+        // whatever keys are held. Three repeats take the delay and two periods by any clock; the
+        // timers' animation clock may run a twentieth ahead of the wall clock, and a frame more.
+        var pressedAt = Date.now()
         mousePress(plus, 1, 1, Qt.LeftButton, Qt.ShiftModifier)
         tryVerify(function() { return slider.value >= 113 }, 3000)
+        var heldMs = Date.now() - pressedAt
+        verify(heldMs >= (350 + 2 * 60) * 0.95 - 17, "three repeats after " + heldMs + " ms")
         // Repeats that took the Shift factor would have jumped by ten at once.
         verify(slider.value - 110 < 10, "held " + (slider.value - 110))
         mouseRelease(plus, 1, 1, Qt.LeftButton, Qt.ShiftModifier)

@@ -4,17 +4,29 @@
 #include <QThread>
 
 namespace velmo::testsupport {
+namespace {
+
+/// Turns of the event loop that run even past the time-out: enough for a zero timer started
+/// by what a turn handled to fire, and for what that timer posts.
+constexpr int MinimumTurns = 5;
+
+void turn()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+}
+
+} // namespace
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
+    for (int turns = 0; !condition(); ++turns) {
+        if (deadline.hasExpired() && turns >= MinimumTurns) {
             return false;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        turn();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(1);
     }
     return true;
 }
@@ -22,9 +34,8 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 void processEventsFor(int milliseconds)
 {
     QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
+    for (int turns = 0; !deadline.hasExpired() || turns < MinimumTurns; ++turns) {
+        turn();
     }
 }
 

@@ -1,7 +1,9 @@
 #include "TTestGameServer.h"
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <QBuffer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -51,6 +53,61 @@ void holdUntil(std::deque<std::pair<qint64, QByteArray>> &transit, qint64 until)
     }
 }
 
+/// Takes one frame's payload off the front of the bytes: false while the frame is not whole, or
+/// when it is broken, which the fault then says.
+bool takeFrame(QByteArray &incoming, QByteArray &payload, QString &fault)
+{
+    if (incoming.size() < HeaderSize) {
+        return false;
+    }
+    const quint16 length = qFromLittleEndian<quint16>(incoming.constData());
+    if (length < ChecksumSize) {
+        fault = QStringLiteral("frame length %1").arg(length);
+        return false;
+    }
+    if (incoming.size() < 2 + length) {
+        return false;
+    }
+    const quint32 checksum = qFromLittleEndian<quint32>(incoming.constData() + 2);
+    payload = incoming.mid(HeaderSize, length - ChecksumSize);
+    incoming.remove(0, 2 + length);
+    if (checksum != adler32(payload)) {
+        fault = QStringLiteral("bad checksum");
+        return false;
+    }
+    return true;
+}
+
+/// The login message, the one frame the client sends in the clear; it has no inner length.
+TReceivedLogin readLogin(const QByteArray &message)
+{
+    const auto reader = readerOver(message);
+    if (reader->readUInt8() != LoginType) {
+        throw std::runtime_error("the first frame is not a login message");
+    }
+    TReceivedLogin login;
+    login.m_ClientOs = reader->readUInt16();
+    login.m_ProtocolVersion = reader->readUInt16();
+    login.m_ClientVersion = reader->readUInt32();
+    login.m_ContentVersion = reader->readUInt16();
+    login.m_Mode = reader->readUInt8();
+    const QByteArray cipherBlock = reader->readRawBytes(static_cast<quint32>(TTestGameserverKey::modulus().size()));
+    if (reader->getBytesAvailable() != 0) {
+        throw std::runtime_error("bytes after the RSA block of the login message");
+    }
+    const auto block = readerOver(TTestGameserverKey::decrypt(cipherBlock));
+    if (block->readUInt8() != 0) {
+        throw std::runtime_error("the RSA block does not start with a zero byte");
+    }
+    login.m_XteaKey = block->readRawBytes(XteaKeyLength);
+    block->readUInt8();
+    login.m_SessionKey = block->readStringWithUInt16Length();
+    login.m_CharacterName = block->readStringWithUInt16Length();
+    login.m_ChallengeWord = block->readUInt32();
+    login.m_ChallengeByte = block->readUInt8();
+    return login;
+}
+
 } // namespace
 
 TTestGameServer::TTestGameServer(QObject *parent, quint16 port)
@@ -94,6 +151,11 @@ QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeed
 quint16 TTestGameServer::port() const
 {
     return m_pServer->serverPort();
+}
+
+void TTestGameServer::setLoginCheck(std::function<QByteArray(const TReceivedLogin &)> check)
+{
+    m_LoginCheck = std::move(check);
 }
 
 void TTestGameServer::setChallenge(quint32 word, quint8 byte)
@@ -163,10 +225,15 @@ QList<int> TTestGameServer::clientMessageTypes() const
 
 QByteArray TTestGameServer::frameFor(const QByteArray &messages) const
 {
+    return sealedFrame(messages, m_pXtea.get());
+}
+
+QByteArray TTestGameServer::sealedFrame(const QByteArray &messages, shared::TXteaHelper *pKey) const
+{
     // Towards the client the payload always starts with the inner length; only its
     // encryption depends on whether the client's key is known yet.
     const QByteArray inner = TWire().u16(static_cast<quint64>(messages.size())).bytes(messages);
-    return frame(m_pXtea ? m_pXtea->encryptXtea(inner) : inner);
+    return frame(pKey ? pKey->encryptXtea(inner) : inner);
 }
 
 QByteArray TTestGameServer::frame(const QByteArray &payload, quint32 checksumOffset) const
@@ -282,27 +349,103 @@ bool TTestGameServer::waitForLogin(int timeoutMs)
 void TTestGameServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_pServer->nextPendingConnection()) {
-        // One client at a time: a new connection replaces the old one with a fresh handshake.
-        if (m_pClient != nullptr) {
-            const bool open = m_pClient->state() != QAbstractSocket::UnconnectedState;
-            m_pClient->disconnect(this);
-            m_pClient->abort();
-            m_pClient->deleteLater();
-            if (open) {
-                Q_EMIT clientLeft();
-            }
-        }
-        m_pClient = socket;
         ++m_ConnectionCount;
-        m_Stage = EStage::WorldLine;
-        m_Incoming.clear();
-        m_pXtea.reset();
-        m_TowardsServer.clear();
-        m_TowardsClient.clear();
-        m_CloseWhenDelivered = false;
-        connect(socket, &QTcpSocket::readyRead, this, &TTestGameServer::onReadyRead);
-        connect(socket, &QTcpSocket::disconnected, this, &TTestGameServer::clientLeft);
+        if (m_LoginCheck && isClientConnected() && m_Stage == EStage::Game) {
+            dropCandidate();
+            m_pCandidate = socket;
+            connect(socket, &QTcpSocket::readyRead, this, &TTestGameServer::onCandidateReadyRead);
+            continue;
+        }
+        takeConnection(socket);
     }
+}
+
+void TTestGameServer::takeConnection(QTcpSocket *socket)
+{
+    // One client at a time: a new connection replaces the old one with a fresh handshake.
+    if (m_pClient != nullptr) {
+        const bool open = m_pClient->state() != QAbstractSocket::UnconnectedState;
+        m_pClient->disconnect(this);
+        m_pClient->abort();
+        m_pClient->deleteLater();
+        if (open) {
+            Q_EMIT clientLeft();
+        }
+    }
+    m_pClient = socket;
+    m_Stage = EStage::WorldLine;
+    m_Incoming.clear();
+    m_pXtea.reset();
+    m_TowardsServer.clear();
+    m_TowardsClient.clear();
+    m_CloseWhenDelivered = false;
+    connect(socket, &QTcpSocket::readyRead, this, &TTestGameServer::onReadyRead);
+    connect(socket, &QTcpSocket::disconnected, this, &TTestGameServer::clientLeft);
+}
+
+void TTestGameServer::onCandidateReadyRead()
+{
+    m_CandidateIncoming += m_pCandidate->readAll();
+    if (!m_CandidateChallenged) {
+        const int end = m_CandidateIncoming.indexOf('\n');
+        if (end < 0) {
+            return;
+        }
+        m_CandidateWorldLine = m_CandidateIncoming.left(end);
+        m_CandidateIncoming.remove(0, end + 1);
+        m_pCandidate->write(sealedFrame(TWire{LoginChallengeType}.u32(m_ChallengeWord).u8(m_ChallengeByte), nullptr));
+        m_CandidateChallenged = true;
+    }
+    QByteArray payload;
+    QString fault;
+    TReceivedLogin login;
+    try {
+        if (!takeFrame(m_CandidateIncoming, payload, fault)) {
+            if (!fault.isEmpty()) {
+                throw std::runtime_error(fault.toStdString());
+            }
+            return;
+        }
+        login = readLogin(payload);
+    } catch (const std::exception &error) {
+        m_Violations.append(QString::fromUtf8(error.what()));
+        dropCandidate();
+        return;
+    }
+    auto pKey = std::make_unique<shared::TXteaHelper>(QDataStream::LittleEndian);
+    pKey->setKey(login.m_XteaKey);
+    const QByteArray refusal = m_LoginCheck(login);
+    QTcpSocket *socket = std::exchange(m_pCandidate, nullptr);
+    socket->disconnect(this);
+    const QByteArray rest = std::exchange(m_CandidateIncoming, QByteArray());
+    m_CandidateChallenged = false;
+    if (!refusal.isEmpty()) {
+        // Only the newcomer hears of it; its connection closes once the refusal has gone out.
+        socket->write(sealedFrame(refusal, pKey.get()));
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromHost();
+        return;
+    }
+    takeConnection(socket);
+    m_WorldLine = m_CandidateWorldLine;
+    m_pXtea = std::move(pKey);
+    m_Stage = EStage::Game;
+    acceptLogin(login);
+    if (!rest.isEmpty()) {
+        readIncoming(rest);
+    }
+}
+
+void TTestGameServer::dropCandidate()
+{
+    if (m_pCandidate != nullptr) {
+        m_pCandidate->disconnect(this);
+        m_pCandidate->abort();
+        m_pCandidate->deleteLater();
+        m_pCandidate = nullptr;
+    }
+    m_CandidateIncoming.clear();
+    m_CandidateChallenged = false;
 }
 
 void TTestGameServer::onReadyRead()
@@ -346,22 +489,12 @@ bool TTestGameServer::readWorldLine()
 
 bool TTestGameServer::readFrame()
 {
-    if (m_Incoming.size() < HeaderSize) {
-        return false;
-    }
-    const quint16 length = qFromLittleEndian<quint16>(m_Incoming.constData());
-    if (length < ChecksumSize) {
-        violate(QStringLiteral("frame length %1").arg(length));
-        return false;
-    }
-    if (m_Incoming.size() < 2 + length) {
-        return false;
-    }
-    const quint32 checksum = qFromLittleEndian<quint32>(m_Incoming.constData() + 2);
-    const QByteArray payload = m_Incoming.mid(HeaderSize, length - ChecksumSize);
-    m_Incoming.remove(0, 2 + length);
-    if (checksum != adler32(payload)) {
-        violate(QStringLiteral("bad checksum"));
+    QByteArray payload;
+    QString fault;
+    if (!takeFrame(m_Incoming, payload, fault)) {
+        if (!fault.isEmpty()) {
+            violate(fault);
+        }
         return false;
     }
     try {
@@ -379,37 +512,23 @@ bool TTestGameServer::readFrame()
 
 void TTestGameServer::handleLogin(const QByteArray &message)
 {
-    // The login is the one frame the client sends in the clear, and it has no inner length.
-    const auto reader = readerOver(message);
-    if (reader->readUInt8() != LoginType) {
-        throw std::runtime_error("the first frame is not a login message");
-    }
-    TReceivedLogin login;
-    login.m_ClientOs = reader->readUInt16();
-    login.m_ProtocolVersion = reader->readUInt16();
-    login.m_ClientVersion = reader->readUInt32();
-    login.m_ContentVersion = reader->readUInt16();
-    login.m_Mode = reader->readUInt8();
-    const QByteArray cipherBlock = reader->readRawBytes(static_cast<quint32>(TTestGameserverKey::modulus().size()));
-    if (reader->getBytesAvailable() != 0) {
-        throw std::runtime_error("bytes after the RSA block of the login message");
-    }
-    const auto block = readerOver(TTestGameserverKey::decrypt(cipherBlock));
-    if (block->readUInt8() != 0) {
-        throw std::runtime_error("the RSA block does not start with a zero byte");
-    }
-    login.m_XteaKey = block->readRawBytes(XteaKeyLength);
-    block->readUInt8();
-    login.m_SessionKey = block->readStringWithUInt16Length();
-    login.m_CharacterName = block->readStringWithUInt16Length();
-    login.m_ChallengeWord = block->readUInt32();
-    login.m_ChallengeByte = block->readUInt8();
-
+    const TReceivedLogin login = readLogin(message);
     m_pXtea = std::make_unique<shared::TXteaHelper>(QDataStream::LittleEndian);
     m_pXtea->setKey(login.m_XteaKey);
+    m_Stage = EStage::Game;
+    const QByteArray refusal = m_LoginCheck ? m_LoginCheck(login) : QByteArray();
+    if (!refusal.isEmpty()) {
+        sendMessages(refusal);
+        closeClient();
+        return;
+    }
+    acceptLogin(login);
+}
+
+void TTestGameServer::acceptLogin(const TReceivedLogin &login)
+{
     m_Login = login;
     m_HasLogin = true;
-    m_Stage = EStage::Game;
     Q_EMIT loginReceived();
     if (!m_LoginAnswer.isEmpty()) {
         sendMessages(m_LoginAnswer);

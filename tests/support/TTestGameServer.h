@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <QByteArray>
@@ -69,6 +70,11 @@ public:
                                           const QString &storeImageBaseUrl = QStringLiteral("http://127.0.0.1/store/"));
     quint16 port() const;
 
+    /// Decides each login as it is read: the messages that refuse it (sent, then its connection
+    /// closes), or none to let it in. With a check, a client in the game keeps its place while a
+    /// newcomer logs in, and loses it only to a login that gets in. Without one, every login gets
+    /// in and a new connection replaces the client at once.
+    void setLoginCheck(std::function<QByteArray(const TReceivedLogin &)> check);
     /// The challenge sent after the world line.
     void setChallenge(quint32 word, quint8 byte);
     /// Messages sent in one frame as soon as the login message has been read; none by default.
@@ -132,6 +138,9 @@ private:
     using TInTransit = std::deque<std::pair<qint64, QByteArray>>;
 
     void onNewConnection();
+    void takeConnection(QTcpSocket *socket);
+    void onCandidateReadyRead();
+    void dropCandidate();
     void onReadyRead();
     void readIncoming(const QByteArray &bytes);
     /// Hands on the bytes whose time has come, in each direction, and waits for the next.
@@ -143,6 +152,8 @@ private:
     /// False while the frame is incomplete or after a violation.
     bool readFrame();
     void handleLogin(const QByteArray &message);
+    void acceptLogin(const TReceivedLogin &login);
+    QByteArray sealedFrame(const QByteArray &messages, shared::TXteaHelper *pKey) const;
     void handleGameFrame(const QByteArray &payload);
     void violate(const QString &what);
     QByteArray frame(const QByteArray &payload, quint32 checksumOffset = 0) const;
@@ -171,6 +182,13 @@ private:
     bool m_CloseWhenDelivered = false;
 
     QByteArray m_WorldLine;
+    std::function<QByteArray(const TReceivedLogin &)> m_LoginCheck;
+    /// A connection that came while a client was in the game, its bytes not yet read as a
+    /// login, and whether it was sent its challenge.
+    QTcpSocket *m_pCandidate = nullptr;
+    QByteArray m_CandidateIncoming;
+    QByteArray m_CandidateWorldLine;
+    bool m_CandidateChallenged = false;
     bool m_HasLogin = false;
     TReceivedLogin m_Login;
     QList<QByteArray> m_ClientMessages;

@@ -194,6 +194,7 @@ TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
 {
     TLocalWorldStore::serveImages(*m_pLogin);
     connect(m_pLogin.get(), &testsupport::THttpResponder::requestReceived, this, &TLocalWorld::onLoginRequest);
+    m_pGame->setLoginCheck([this](const testsupport::TReceivedLogin &login) { return loginRefusal(login); });
     connect(m_pGame.get(), &testsupport::TTestGameServer::loginReceived, this, &TLocalWorld::onGameLogin);
     connect(m_pGame.get(), &testsupport::TTestGameServer::clientMessageReceived, this, &TLocalWorld::onClientMessage);
     connect(m_pGame.get(), &testsupport::TTestGameServer::clientLeft, this, [this] {
@@ -303,19 +304,22 @@ void TLocalWorld::onLoginRequest()
     Q_EMIT event(QStringLiteral("account \"%1\" logged in").arg(QLatin1String(AccountName)));
 }
 
-void TLocalWorld::onGameLogin()
+QByteArray TLocalWorld::loginRefusal(const testsupport::TReceivedLogin &login)
 {
-    const testsupport::TReceivedLogin &login = m_pGame->login();
     // The tutorial's character comes here once its recorded tutorial has ended.
     const bool ownCharacter =
         login.m_CharacterName == QLatin1String(Character) || login.m_CharacterName == QLatin1String(TutorialCharacter);
     const bool knownKey = !m_SessionKey.isEmpty() && login.m_SessionKey == QLatin1String(m_SessionKey);
-    if (!knownKey || !ownCharacter) {
-        Q_EMIT event(QStringLiteral("game login of \"%1\" refused").arg(login.m_CharacterName));
-        m_pGame->sendMessages(TWire{LoginError}.str("Your session has expired. Please log in again."));
-        m_pGame->closeClient();
-        return;
+    if (knownKey && ownCharacter) {
+        return {};
     }
+    Q_EMIT event(QStringLiteral("game login of \"%1\" refused").arg(login.m_CharacterName));
+    return TWire{LoginError}.str("Your session has expired. Please log in again.").data();
+}
+
+void TLocalWorld::onGameLogin()
+{
+    const testsupport::TReceivedLogin &login = m_pGame->login();
     m_InGame = true;
     m_Creatures = startingCreatures(login.m_CharacterName.toStdString());
     m_KnownCreatures.clear();

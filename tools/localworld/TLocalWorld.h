@@ -13,6 +13,7 @@
 namespace velmo::testsupport {
 class THttpResponder;
 class TTestGameServer;
+struct TReceivedLogin;
 } // namespace velmo::testsupport
 namespace velmo::tools {
 
@@ -31,7 +32,7 @@ struct TLocalStep
 /// that answers, channels, a clay pot to open whose objects the player can carry, a VIP list, a
 /// store to look around in and pings. It answers turns and looks. It speaks the real framing with
 /// XTEA and the test RSA key, one client at a time; a client that goes without logging out ends
-/// the game.
+/// the game, and a login the world refuses leaves the player in the game as it was.
 class TLocalWorld : public QObject
 {
     Q_OBJECT
@@ -136,6 +137,9 @@ Q_SIGNALS:
 private:
     void onLoginRequest();
     void storeSessionKey();
+    /// The messages that refuse a game login: a key the login service did not hand out, or a
+    /// character not of the account. None for a login that gets in.
+    QByteArray loginRefusal(const testsupport::TReceivedLogin &login);
     void onGameLogin();
     void onClientMessage(const QByteArray &message);
     void handleClientMessage(const QByteArray &message);
