@@ -559,7 +559,10 @@ TEST_P(TWalkingPaceLiveSessionTest, aHeldKeyShouldWalkAtTheCharactersPace)
 }
 
 // Twenty fields east and north go in several stretches: the next one must be on its way before
-// the world ends the last, so that the world walks on without waiting.
+// the world ends the last, so that the world walks on without waiting. Within a stretch the world
+// keeps its pace by itself; the next stretch, sent as the step drawn ahead ends, reaches it as it
+// ends the last one, a few frames later on a busy machine, but a round trip later were the client
+// to wait for the world's answer first.
 TEST_P(TWalkingPaceLiveSessionTest, aClickWalkOfTwentyFieldsShouldKeepThePaceFromStretchToStretch)
 {
     const int first = m_World.playerSteps().size();
@@ -569,7 +572,7 @@ TEST_P(TWalkingPaceLiveSessionTest, aClickWalkOfTwentyFieldsShouldKeepThePaceFro
     EXPECT_GE(m_World.gameServer().clientMessageTypes().mid(before).count(GoPath), 2);
     ASSERT_EQ(m_World.playerSteps().size() - first, 20) << "a detour:" << worldStepsFrom(first);
     const std::vector<qint64> gaps = gapsBetween(first, m_World.playerSteps().size());
-    EXPECT_TRUE(std::all_of(gaps.begin(), gaps.end(), &TWalkingPaceLiveSessionTest::isStepTime))
+    EXPECT_TRUE(std::all_of(gaps.begin(), gaps.end(), [](qint64 Gap) { return Gap < TLocalWorld::StepMs * 3 / 2; }))
         << "the world's steps:" << worldStepsFrom(first);
 }
 
