@@ -357,7 +357,7 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         onWalkStart();
         if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now())) {
             m_StopWait.deferStop();
-            awaitStopAnswer();
+            sendDeferredStopWhenDue();
         } else {
             sendStopAndWait(stepsOnTheirWay());
         }
@@ -388,6 +388,17 @@ std::vector<TStopAnswerWait::TStep> TPlayerMovementIntentHandler::stepsOnTheirWa
         steps.push_back(step);
     }
     return steps;
+}
+
+void TPlayerMovementIntentHandler::sendDeferredStopWhenDue()
+{
+    // Not held until the step drawn ahead is done: by then the server would be on the next one.
+    const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
+    if (next.m_Next == TStopAnswerWait::ENext::Wait) {
+        Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
+        return;
+    }
+    sendStopAndWait(stepsOnTheirWay());
 }
 
 void TPlayerMovementIntentHandler::awaitStopAnswer()
@@ -602,6 +613,10 @@ shared::TMilliseconds TPlayerMovementIntentHandler::stepDuration(const worldmap:
 bool TPlayerMovementIntentHandler::isReadyForNextStep()
 {
     const auto pPlayer = player();
+    if (pPlayer && m_StopWait.isStopDeferred()) {
+        sendDeferredStopWhenDue();
+        return false;
+    }
     if (!pPlayer || !m_StepStateChanged) {
         return false;
     }

@@ -159,6 +159,9 @@ private:
     /// The server moved the player one step, to Position.
     void onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy);
     /// After a stop: keeps looking at the steps drawn ahead until they are settled.
+    /// Sends a stop held back for the step drawn ahead once the server has taken that step by
+    /// its pace, or asks to be called back then.
+    void sendDeferredStopWhenDue();
     void awaitStopAnswer();
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
     bool endStopWait();

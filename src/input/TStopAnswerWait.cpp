@@ -68,9 +68,11 @@ shared::TMilliseconds TStopAnswerWait::answerTime() const
 TStopAnswerWait::TNext TStopAnswerWait::next(shared::TMilliseconds Now, bool StepDrawnAhead) const
 {
     if (m_Deferred) {
-        // The step's move, or its refusal, comes within a round trip and a step from a server on
-        // pace; a stalled line gets no more, so that the server does not walk on meanwhile.
-        const shared::TMilliseconds due = m_StepDrawnAt + m_Lag + answerTime();
+        // Sent once the server has taken the step by its pace, the stop reaches it behind that
+        // step and leaves it be. Waiting for the step's move as well would let the server walk on
+        // meanwhile, and a stalled line brings that move late or not at all. A lag measured across
+        // a stall says nothing of the pace: a server at half the pace drawn is the slowest waited for.
+        const shared::TMilliseconds due = m_StepDrawnAt + std::min(m_Lag, m_StepTime) + ServerTimerSlack;
         if (StepDrawnAhead && Now <= due) {
             return {ENext::Wait, due};
         }

@@ -72,8 +72,8 @@ public:
     /// carried out: a stop sent now leaves it be.
     bool isStepDrawnAtTheServer(shared::TMilliseconds Now) const;
     /// A stop is due, but sent now it would likely drop the step drawn ahead, and the character
-    /// drawn there would have to go back: it waits for that step's move, a round trip and a step
-    /// at most.
+    /// drawn there would have to go back: it waits until the server has taken that step by its
+    /// pace, or for that step's move if it comes first.
     void deferStop();
     bool isStopDeferred() const { return m_Deferred; }
     /// Stops the server has not answered yet, whether or not the walk still waits for them.
