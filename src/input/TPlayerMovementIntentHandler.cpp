@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
-#include <QScopedValueRollback>
 #include "chat/ChatmessageModes.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
@@ -35,22 +36,9 @@ constexpr bool EnteringSecureMode = true;
 constexpr qint32 EnteringPvPMode = 0;
 
 using TStep = TWalkPlan::TStep;
-
-qint32 stepCommandOfDirection(qint32 Direction)
-{
-    using H = TPlayerMovementIntentHandler;
-    static constexpr qint32 commands[] = {H::StepNorth, H::StepNorthEast, H::StepEast, H::StepSouthEast,
-                                          H::StepSouth, H::StepSouthWest, H::StepWest, H::StepNorthWest};
-    return Direction >= 0 && Direction < 8 ? commands[Direction] : H::MovementCommandNone;
-}
-
-/// The step that continues a turn (0 north, 1 east, 2 south, 3 west) as a walk.
-qint32 stepCommandOfRotation(qint32 Direction)
-{
-    using H = TPlayerMovementIntentHandler;
-    static constexpr qint32 commands[] = {H::StepNorth, H::StepEast, H::StepSouth, H::StepWest};
-    return Direction >= 0 && Direction < 4 ? commands[Direction] : H::MovementCommandNone;
-}
+using H = TPlayerMovementIntentHandler;
+/// One of the handler's messages without arguments.
+using TSignal = void (H::*)();
 
 } // namespace
 
@@ -63,7 +51,7 @@ TPlayerMovementIntentHandler::TPlayerMovementIntentHandler(
     : m_Configuration(Configuration), m_pClientOptions(std::move(pClientOptions)), m_pClock(std::move(pClock)),
       m_pWorldMapStorage(std::move(pWorldMapStorage)), m_pTextStorage(std::move(pTextStorage)),
       m_pCreatureStorage(std::move(pCreatureStorage)), m_pSpeedCalculator(std::move(pSpeedCalculator)),
-      m_pCurrentIntent(std::make_shared<TMovementIntentStop>())
+      m_pCurrentIntent(std::make_shared<TMovementIntentStop>()), m_DrawnStep(m_pWorldMapStorage)
 {
     qRegisterMetaType<std::vector<velmo::input::ECreatureMoveDirection>>("std::vector<velmo::input::ECreatureMoveDirection>");
     qRegisterMetaType<velmo::shared::TMilliseconds>("velmo::shared::TMilliseconds");
@@ -74,6 +62,11 @@ TPlayerMovementIntentHandler::~TPlayerMovementIntentHandler() = default;
 shared::TMilliseconds TPlayerMovementIntentHandler::now() const
 {
     return m_pClock->getMilliseconds();
+}
+
+shared::TMilliseconds TPlayerMovementIntentHandler::keyboardDelay() const
+{
+    return shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis());
 }
 
 void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage)
@@ -108,11 +101,8 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const
 
 void TPlayerMovementIntentHandler::processFrame()
 {
-    const shared::TMilliseconds interval = m_RepeatCount < 1
-        ? shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis())
-        : KeyRepeatInterval;
-    if (m_HeldCommand != MovementCommandNone && now() - m_LastCommandTime > interval) {
-        requestMovement(m_HeldCommand);
+    if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
+        requestMovement(m_HeldKey.command());
     }
     if (isReadyForNextStep()) {
         sendPendingSteps();
@@ -145,9 +135,9 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
     } else if (const auto *pDirection = dynamic_cast<const TMovementIntentDirection *>(pCurrent)) {
         if (const auto *pOldRotate = dynamic_cast<const TMovementIntentRotate *>(pOld.get())) {
             // The key was held with the turn modifier: the walk continues as a repeat.
-            m_HeldCommand = stepCommandOfRotation(pOldRotate->getDirection());
+            m_HeldKey.hold(THeldMovementKey::stepCommandOfRotation(pOldRotate->getDirection()));
         }
-        requestMovement(stepCommandOfDirection(pDirection->getDirection()));
+        requestMovement(THeldMovementKey::stepCommandOfDirection(pDirection->getDirection()));
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
         if (m_Plan.isTargetUnsent()) {
             // A step asked for before still waits to be sent: the turn follows it, so that the
@@ -156,9 +146,9 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         } else {
             sendRotate(pRotate->getDirection());
         }
-        m_HeldCommand = MovementCommandNone;
+        m_HeldKey.release();
     } else {
-        m_HeldCommand = MovementCommandNone;
+        m_HeldKey.release();
     }
     updatePlayerKeepsMoving();
 }
@@ -175,90 +165,41 @@ void TPlayerMovementIntentHandler::requestMovement(qint32 Command)
     if (Command == MovementCommandNone) {
         return;
     }
-    m_LastCommandTime = now();
-    m_RepeatCount = Command == m_HeldCommand ? m_RepeatCount + 1 : 0;
-    m_HeldCommand = Command;
+    m_HeldKey.requested(Command, now());
     executeMovementCommand(Command);
     // Repeats do not wait for the next frame.
-    const shared::TMilliseconds interval = m_RepeatCount < 1
-        ? shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis())
-        : KeyRepeatInterval;
-    Q_EMIT requestTimedCallback(m_LastCommandTime + interval + shared::TMilliseconds(1));
+    Q_EMIT requestTimedCallback(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
 {
-    const auto stepBy = [this](qint32 Dx, qint32 Dy, bool Diagonal) {
-        const worldmap::TWorldMapCoordinate expected = expectedPosition();
-        const worldmap::TWorldMapCoordinate target(expected.getX() + Dx, expected.getY() + Dy, expected.getZ());
-        walkTo(target.getX(), target.getY(), target.getZ(), true, Diagonal);
-        if (m_StopWait.isWaiting() && m_Plan.isTarget(target)) {
-            // The server may still move the player before it reads the stop: the key steps from
-            // wherever the player then stands.
-            m_KeyStepPending = true;
-            m_KeyStepDx = Dx;
-            m_KeyStepDy = Dy;
-        }
-    };
-    switch (Command) {
-    case TurnNorth:
-        Q_EMIT sendRotateNorth();
-        break;
-    case TurnWest:
-        Q_EMIT sendRotateWest();
-        break;
-    case TurnEast:
-        Q_EMIT sendRotateEast();
-        break;
-    case TurnSouth:
-        Q_EMIT sendRotateSouth();
-        break;
-    case StepNorth:
-        stepBy(0, -1, false);
-        break;
-    case StepWest:
-        stepBy(-1, 0, false);
-        break;
-    case StepEast:
-        stepBy(1, 0, false);
-        break;
-    case StepSouth:
-        stepBy(0, 1, false);
-        break;
-    case StepSouthWest:
-        stepBy(-1, 1, true);
-        break;
-    case StepSouthEast:
-        stepBy(1, 1, true);
-        break;
-    case StepNorthWest:
-        stepBy(-1, -1, true);
-        break;
-    case StepNorthEast:
-        stepBy(1, -1, true);
-        break;
-    default:
-        break;
+    if (const std::optional<quint8> turn = THeldMovementKey::turnOfCommand(Command)) {
+        sendRotate(*turn);
+        return;
+    }
+    const std::optional<TStep> step = THeldMovementKey::stepOfCommand(Command);
+    if (!step) {
+        return;
+    }
+    const worldmap::TWorldMapCoordinate expected = expectedPosition();
+    const worldmap::TWorldMapCoordinate target(expected.getX() + step->m_Dx, expected.getY() + step->m_Dy,
+                                               expected.getZ());
+    walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
+    if (m_StopWait.isWaiting() && m_Plan.isTarget(target)) {
+        // The server may still move the player before it reads the stop: the key steps from
+        // wherever the player then stands.
+        m_KeyStepPending = true;
+        m_KeyStepDx = step->m_Dx;
+        m_KeyStepDy = step->m_Dy;
     }
 }
 
 void TPlayerMovementIntentHandler::sendRotate(quint8 Direction)
 {
-    switch (Direction) {
-    case 0:
-        Q_EMIT sendRotateNorth();
-        break;
-    case 1:
-        Q_EMIT sendRotateEast();
-        break;
-    case 2:
-        Q_EMIT sendRotateSouth();
-        break;
-    case 3:
-        Q_EMIT sendRotateWest();
-        break;
-    default:
-        break;
+    static constexpr TSignal turns[] = {&H::sendRotateNorth, &H::sendRotateEast, &H::sendRotateSouth,
+                                        &H::sendRotateWest};
+    if (Direction < std::size(turns)) {
+        Q_EMIT (this->*turns[Direction])();
     }
 }
 
@@ -299,33 +240,11 @@ void TPlayerMovementIntentHandler::sendSteps()
         sendPath(path);
         return;
     }
-    switch (path.front()) {
-    case PathStepEast:
-        Q_EMIT sendGoEast();
-        break;
-    case PathStepNorthEast:
-        Q_EMIT sendGoNorthEast();
-        break;
-    case PathStepNorth:
-        Q_EMIT sendGoNorth();
-        break;
-    case PathStepNorthWest:
-        Q_EMIT sendGoNorthWest();
-        break;
-    case PathStepWest:
-        Q_EMIT sendGoWest();
-        break;
-    case PathStepSouthWest:
-        Q_EMIT sendGoSouthWest();
-        break;
-    case PathStepSouth:
-        Q_EMIT sendGoSouth();
-        break;
-    case PathStepSouthEast:
-        Q_EMIT sendGoSouthEast();
-        break;
-    default:
-        break;
+    // Path step codes run from 1 east counter-clockwise to 8 south-east.
+    static constexpr TSignal steps[] = {&H::sendGoEast, &H::sendGoNorthEast, &H::sendGoNorth, &H::sendGoNorthWest,
+                                        &H::sendGoWest, &H::sendGoSouthWest, &H::sendGoSouth, &H::sendGoSouthEast};
+    if (path.front() >= PathStepEast && path.front() <= PathStepSouthEast) {
+        Q_EMIT (this->*steps[path.front() - PathStepEast])();
     }
 }
 
@@ -378,18 +297,6 @@ void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStopAnswerWait::
     awaitStopAnswer();
 }
 
-std::vector<TStopAnswerWait::TStep> TPlayerMovementIntentHandler::stepsOnTheirWay() const
-{
-    std::vector<TStopAnswerWait::TStep> steps;
-    if (hasStepDrawnAhead()) {
-        steps.push_back({m_PredictedDx, m_PredictedDy});
-    }
-    for (const TStep &step : m_Plan.stepsLeft()) {
-        steps.push_back(step);
-    }
-    return steps;
-}
-
 void TPlayerMovementIntentHandler::sendDeferredStopWhenDue()
 {
     // Not held until the step drawn ahead is done: by then the server would be on the next one.
@@ -438,16 +345,14 @@ void TPlayerMovementIntentHandler::takeBackPrediction()
 {
     if (hasStepDrawnAhead()) {
         predictMove(0, 0);
-        m_PredictedDx = 0;
-        m_PredictedDy = 0;
+        m_DrawnStep.forget();
     }
 }
 
 worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::expectedPosition() const
 {
     const auto pPlayer = player();
-    const worldmap::TWorldMapCoordinate position = pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate();
-    return {position.getX() + m_PredictedDx, position.getY() + m_PredictedDy, position.getZ()};
+    return m_DrawnStep.endFrom(pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate());
 }
 
 int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal,
@@ -495,8 +400,7 @@ int TPlayerMovementIntentHandler::replan()
     if (!m_Plan.hasTarget() || !m_pTileStorage) {
         return 0;
     }
-    if (std::abs(m_PredictedDx) + std::abs(m_PredictedDy) == 2
-        || (hasStepDrawnAhead() && m_StopWait.hasUnansweredStops())) {
+    if (m_DrawnStep.isDiagonal() || (hasStepDrawnAhead() && m_StopWait.hasUnansweredStops())) {
         // A diagonal step still on its way: its end is not sure enough to plan from. Nor is the
         // end of any step drawn ahead while the server may not have read a stop yet: it may
         // still drop that step.
@@ -562,8 +466,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     } else {
         m_StepStateChanged = true;
     }
-    m_PredictedDx = step.m_Dx;
-    m_PredictedDy = step.m_Dy;
+    m_DrawnStep.draw(step.m_Dx, step.m_Dy);
     if (state == 0) {
         predictMove(step.m_Dx, step.m_Dy);
     }
@@ -581,15 +484,9 @@ void TPlayerMovementIntentHandler::stepAlongPath()
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
 {
-    const auto pPlayer = player();
-    if (!pPlayer) {
-        return;
+    if (const auto pPlayer = player()) {
+        m_DrawnStep.moveCreature(pPlayer, playerPosition(*pPlayer), Dx, Dy);
     }
-    const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
-    const worldmap::TWorldMapCoordinate target(position.getX() + Dx, position.getY() + Dy, position.getZ());
-    // The creature reports its local move like any other; that is no news from the server.
-    const QScopedValueRollback<bool> movingLocally(m_MovingLocally, true);
-    m_pWorldMapStorage->moveCreatureLocally(pPlayer, pPlayer->getPosition(), target);
 }
 
 shared::TMilliseconds TPlayerMovementIntentHandler::stepDuration(const worldmap::TWorldMapCoordinate &From,
@@ -642,31 +539,16 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
 
 void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
 {
-    const bool predicted = Dx == m_PredictedDx && Dy == m_PredictedDy;
-    m_PredictedDx = 0;
-    m_PredictedDy = 0;
-    if (!predicted) {
+    if (!m_DrawnStep.confirm(Dx, Dy)) {
         m_Plan.advance();
         m_StepStateChanged = true;
     }
 }
 
-bool TPlayerMovementIntentHandler::isExpectedMove(qint32 Dx, qint32 Dy) const
-{
-    if (hasStepDrawnAhead()) {
-        return Dx == m_PredictedDx && Dy == m_PredictedDy;
-    }
-    if (m_Plan.hasStepsLeft()) {
-        const TStep step = m_Plan.nextStep();
-        return Dx == step.m_Dx && Dy == step.m_Dy;
-    }
-    return false;
-}
-
 void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 {
     const auto pPlayer = player();
-    if (!pPlayer || m_MovingLocally) {
+    if (!pPlayer || m_DrawnStep.isMovingCreature()) {
         return;
     }
     const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
@@ -700,7 +582,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
 {
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
     m_ServerStepsAgainAt = now() + stepDuration(from, Position) - m_StopWait.roundTripTime();
-    const bool drawnStep = hasStepDrawnAhead() && Dx == m_PredictedDx && Dy == m_PredictedDy;
+    const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
     if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
         // A step of the walk the server had before it read a stop.
@@ -711,19 +593,17 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
             // The walk planned anew from where the server stood is late: the server walks it from
             // here. Stop it again, and plan from where it stops.
             std::vector<TStopAnswerWait::TStep> steps = stepsOnTheirWay();
-            m_PredictedDx = 0;
-            m_PredictedDy = 0;
+            m_DrawnStep.forget();
             m_Plan.clearPath();
             setLastKnownPosition(Position);
             sendStopAndWait(std::move(steps));
             return;
         }
         // The move took the player creature where the server has it.
-        m_PredictedDx = 0;
-        m_PredictedDy = 0;
+        m_DrawnStep.forget();
         return;
     }
-    const bool expected = isExpectedMove(Dx, Dy);
+    const bool expected = m_DrawnStep.isExpectedMove(m_Plan, Dx, Dy);
     if (drawnStep) {
         m_StopWait.stepDrawnCarriedOut(now());
     }
@@ -791,8 +671,7 @@ bool TPlayerMovementIntentHandler::replanFromCurrentPosition()
 {
     m_Plan.clearPath();
     if (!player()) {
-        m_PredictedDx = 0;
-        m_PredictedDy = 0;
+        m_DrawnStep.forget();
         return false;
     }
     if (hasStepDrawnAhead() || !m_StepStateChanged) {
@@ -817,8 +696,7 @@ void TPlayerMovementIntentHandler::stopAutoWalkAndPrediction()
     clearAutoWalk();
     // The player was put elsewhere: what the server still answers to stops sent before is moot.
     m_StopWait.clear();
-    m_PredictedDx = 0;
-    m_PredictedDy = 0;
+    m_DrawnStep.forget();
     if (player()) {
         m_StepStateChanged = false;
     }
@@ -859,7 +737,7 @@ bool TPlayerMovementIntentHandler::isDirectStepAllowed(ECreatureMoveDirection Di
 void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<IGameAction> pGameAction)
 {
     if (pGameAction && pGameAction->getType() == GameActionTypeStopMovementKeyRepeat) {
-        m_HeldCommand = MovementCommandNone;
+        m_HeldKey.release();
     }
 }
 

@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 #include <QObject>
+#include "input/THeldMovementKey.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/TStepDrawnAhead.h"
 #include "input/TStopAnswerWait.h"
 #include "input/TWalkPlan.h"
 #include "input/actions/ECreatureMoveDirection.h"
@@ -58,7 +60,7 @@ public:
         TurnSouth = 1295,
     };
     /// The cadence of a held movement key after its first repeat.
-    static constexpr shared::TMilliseconds KeyRepeatInterval{50};
+    static constexpr shared::TMilliseconds KeyRepeatInterval = THeldMovementKey::RepeatInterval;
 
     TPlayerMovementIntentHandler(const TPlayerMovementIntentHandlerConfiguration &Configuration,
                                  std::shared_ptr<config::TClientOptions> pClientOptions,
@@ -154,8 +156,7 @@ private:
     /// Tells the server to drop the rest of the steps it was sent, these of which it may not
     /// have carried out yet, and waits for its answer.
     void sendStopAndWait(std::vector<TStopAnswerWait::TStep> StepsOnTheirWay);
-    /// The steps sent that the server has not been seen to carry out: the one drawn ahead first.
-    std::vector<TStopAnswerWait::TStep> stepsOnTheirWay() const;
+    std::vector<TStopAnswerWait::TStep> stepsOnTheirWay() const { return m_DrawnStep.stepsOnTheirWay(m_Plan); }
     /// The server moved the player one step, to Position.
     void onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy);
     /// After a stop: keeps looking at the steps drawn ahead until they are settled.
@@ -165,15 +166,13 @@ private:
     void awaitStopAnswer();
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
     bool endStopWait();
-    bool hasStepDrawnAhead() const { return m_PredictedDx != 0 || m_PredictedDy != 0; }
+    bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);
-    /// Whether a move of the player by (Dx, Dy) is one the handler expects: the step drawn ahead,
-    /// or, with none drawn, the next step of the path the server walks.
-    bool isExpectedMove(qint32 Dx, qint32 Dy) const;
     void showStatusText(const char *TextId);
     shared::TMilliseconds now() const;
+    shared::TMilliseconds keyboardDelay() const;
     std::shared_ptr<creatures::TCreature> player() const { return m_pPlayerCreature.lock(); }
     /// Where the server has the player (the creature may be drawn a step ahead).
     worldmap::TWorldMapCoordinate playerPosition(const creatures::TCreature &Player) const;
@@ -192,17 +191,12 @@ private:
     std::shared_ptr<TPlayerMovementIntent> m_pCurrentIntent;
     /// Where the server last put the player; the local moves of the prediction do not count.
     std::optional<worldmap::TWorldMapCoordinate> m_LastKnownPosition;
-    /// Set while this handler moves the player creature itself.
-    bool m_MovingLocally = false;
     qint32 m_SnapBackCount = 0;
     worldmap::TWorldMapCoordinate m_SnapBackPosition;
-    qint32 m_HeldCommand = MovementCommandNone;
-    qint32 m_RepeatCount = 0;
-    /// When the held command was last requested.
-    shared::TMilliseconds m_LastCommandTime{0};
+    THeldMovementKey m_HeldKey;
     bool m_StepStateChanged = false;
-    qint32 m_PredictedDx = 0;
-    qint32 m_PredictedDy = 0;
+    /// The step the player creature is drawn ahead of the server.
+    TStepDrawnAhead m_DrawnStep;
     /// The target and the stretch of steps towards it.
     TWalkPlan m_Plan;
     /// When the path was sent: its first step's time starts then, however late it is drawn.

@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <QtGlobal>
+#include "input/TStopAnswerWait.h"
+#include "shared/TimeUnits.h"
+namespace velmo::input {
+
+/// The movement key the player holds, by its movement command (those of
+/// TPlayerMovementIntentHandler): the command repeats, the first time after the keyboard delay,
+/// then every RepeatInterval. Also tells which command a movement intent asks for, and whether
+/// a command is a step or a turn.
+class THeldMovementKey
+{
+public:
+    using TStep = TStopAnswerWait::TStep;
+    /// The cadence of a held key after its first repeat.
+    static constexpr shared::TMilliseconds RepeatInterval{50};
+    /// No key held.
+    static constexpr qint32 NoCommand = 0;
+
+    /// The step command of a direction (0 north, clockwise to 7 north-west).
+    static qint32 stepCommandOfDirection(qint32 Direction);
+    /// The step that continues a turn (0 north, 1 east, 2 south, 3 west) as a walk.
+    static qint32 stepCommandOfRotation(qint32 Direction);
+    /// The turn (0 north, 1 east, 2 south, 3 west) a turn command asks for.
+    static std::optional<quint8> turnOfCommand(qint32 Command);
+    /// The step a step command asks for.
+    static std::optional<TStep> stepOfCommand(qint32 Command);
+
+    qint32 command() const { return m_Command; }
+    /// The key is held with Command from now on, not requested yet.
+    void hold(qint32 Command) { m_Command = Command; }
+    void release() { m_Command = NoCommand; }
+    /// Command was requested now: a repeat when it is the one held.
+    void requested(qint32 Command, shared::TMilliseconds Now);
+    /// When the held command was last requested plus the wait before it repeats.
+    shared::TMilliseconds repeatAt(shared::TMilliseconds KeyboardDelay) const;
+    bool isRepeatDue(shared::TMilliseconds Now, shared::TMilliseconds KeyboardDelay) const;
+
+private:
+    qint32 m_Command = NoCommand;
+    qint32 m_RepeatCount = 0;
+    /// When the held command was last requested.
+    shared::TMilliseconds m_LastRequestTime{0};
+};
+
+} // namespace velmo::input
