@@ -349,10 +349,11 @@ TEST_F(TGameClientTest, aSwapThatDoesNotWaitForTheScreenShouldBePacedAtItsRefres
     }
     EXPECT_EQ(session->m_Frames, 20);
 
-    // Four swaps a few milliseconds apart: the driver ignores vertical sync.
-    for (int i = 0; i < 4; ++i) {
+    // Swaps back to back: the driver ignores vertical sync. Nothing runs between them, so a
+    // busy machine cannot stretch one interval past the refresh period; eight leave room for
+    // the rare one the scheduler still holds up.
+    for (int i = 0; i < 8; ++i) {
         ASSERT_TRUE(QMetaObject::invokeMethod(client.get(), "onRenderThreadFrameSwapped"));
-        testsupport::processEventsFor(2);
     }
     session->m_Frames = 0;
     // Without a screen the refresh rate is taken for 60 Hz.
