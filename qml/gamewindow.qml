@@ -460,12 +460,12 @@ Item {
                                     ? mapWindowPane.storedClientWindowHeight - (Window.height - height)
                                     : height
                             lastGamewindowLowerPaneHeight = Math.max(gamewindowLowerPane.Layout.minimumHeight,
-                                                                     room - (map + __handles[0].height))
+                                                                     room - (map + handleHeight))
                             storedMapWindowHeightPending = false
                         }
                         // Within the map's limits: a map that already stands at a height its new
                         // limit forbids would otherwise see no change that makes the view lay out.
-                        var upper = height - (lastGamewindowLowerPaneHeight + __handles[0].height)
+                        var upper = height - (lastGamewindowLowerPaneHeight + handleHeight)
                         triggerUpdateLayout(Math.min(Math.max(upper, mapWindowPane.Layout.minimumHeight),
                                                      mapWindowPane.Layout.maximumHeight))
                     }

@@ -188,9 +188,7 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
     if (m_StopWait.isWaiting() && m_Plan.isTarget(target)) {
         // The server may still move the player before it reads the stop: the key steps from
         // wherever the player then stands.
-        m_KeyStepPending = true;
-        m_KeyStepDx = step->m_Dx;
-        m_KeyStepDy = step->m_Dy;
+        m_PendingKeyStep = step;
     }
 }
 
@@ -329,14 +327,14 @@ bool TPlayerMovementIntentHandler::endStopWait()
     const bool drawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
     m_DrawnStepDropped = false;
     takeBackPrediction();
-    if (m_KeyStepPending && !drawnStepDropped) {
+    if (m_PendingKeyStep && !drawnStepDropped) {
         // The key steps from where the server stopped; where that is short of the field the
         // character was shown on, from that field, as the player saw it when pressing the key.
         const worldmap::TWorldMapCoordinate expected = expectedPosition();
-        setAutoWalkTarget(expected.getX() + m_KeyStepDx, expected.getY() + m_KeyStepDy, expected.getZ(),
-                          m_Plan.mayEndOnBlockedGoal(), m_Plan.diagonalNeighbourDirect());
+        setAutoWalkTarget(expected.getX() + m_PendingKeyStep->m_Dx, expected.getY() + m_PendingKeyStep->m_Dy,
+                          expected.getZ(), m_Plan.mayEndOnBlockedGoal(), m_Plan.diagonalNeighbourDirect());
     }
-    m_KeyStepPending = false;
+    m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = true;
     return replan() == 1;
 }
@@ -367,7 +365,7 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         return 0;
     }
     m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect);
-    m_KeyStepPending = false;
+    m_PendingKeyStep.reset();
     quint8 state = m_pWorldMapStorage->getWalkability(target);
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const qint32 dx = X - position.getX();
@@ -686,7 +684,7 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
 {
     m_Plan.clear();
     m_StopWait.endWait();
-    m_KeyStepPending = false;
+    m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }

@@ -159,10 +159,10 @@ private:
     std::vector<TStopAnswerWait::TStep> stepsOnTheirWay() const { return m_DrawnStep.stepsOnTheirWay(m_Plan); }
     /// The server moved the player one step, to Position.
     void onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy);
-    /// After a stop: keeps looking at the steps drawn ahead until they are settled.
     /// Sends a stop held back for the step drawn ahead once the server has taken that step by
     /// its pace, or asks to be called back then.
     void sendDeferredStopWhenDue();
+    /// After a stop: keeps looking at the steps drawn ahead until they are settled.
     void awaitStopAnswer();
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
     bool endStopWait();
@@ -207,8 +207,9 @@ private:
     std::optional<quint8> m_PendingTurn;
     /// The stops sent or due, and their answers.
     TStopAnswerWait m_StopWait;
-    /// The newest target came from a movement key: a step from wherever the stop leaves the player.
-    bool m_KeyStepPending = false;
+    /// The newest target came from a movement key: this step from wherever the stop leaves the
+    /// player.
+    std::optional<TStopAnswerWait::TStep> m_PendingKeyStep;
     /// The stop awaited dropped the step drawn ahead.
     bool m_DrawnStepDropped = false;
     /// The path was planned when the server stopped: its first step is drawn no sooner than the
@@ -217,8 +218,6 @@ private:
     /// When the server can take its next step at the earliest, less a round trip: a step drawn
     /// then is carried out as it is drawn.
     shared::TMilliseconds m_ServerStepsAgainAt{0};
-    qint32 m_KeyStepDx = 0;
-    qint32 m_KeyStepDy = 0;
 };
 
 } // namespace velmo::input

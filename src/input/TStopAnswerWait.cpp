@@ -20,7 +20,7 @@ void TStopAnswerWait::stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds
 
 void TStopAnswerWait::stepDrawnCarriedOut(shared::TMilliseconds Now)
 {
-    m_Lag = std::max(Now - m_StepDrawnAt - std::max(m_RoundTrip, shared::TMilliseconds(0)), shared::TMilliseconds(0));
+    m_Lag = std::max(Now - m_StepDrawnAt - roundTripTime(), shared::TMilliseconds(0));
 }
 
 bool TStopAnswerWait::isStepDrawnAtTheServer(shared::TMilliseconds Now) const
@@ -62,7 +62,7 @@ void TStopAnswerWait::clear()
 
 shared::TMilliseconds TStopAnswerWait::answerTime() const
 {
-    return std::max(m_RoundTrip, shared::TMilliseconds(0)) + m_StepTime;
+    return roundTripTime() + m_StepTime;
 }
 
 TStopAnswerWait::TNext TStopAnswerWait::next(shared::TMilliseconds Now, bool StepDrawnAhead) const
