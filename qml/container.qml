@@ -8,6 +8,8 @@ import "qrc:/qmlcomponents"
 // container's controller; everything the player does leaves as a signal.
 VelmoSidebarWidget {
     id: containerSidebarWidget
+    // Closing it tells the server.
+    closesSilently: false
 
     property int currentPage: 0
     property int numberOfPages: 0

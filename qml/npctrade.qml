@@ -15,12 +15,16 @@ VelmoSidebarWidget {
     picSource: "/images/skin/classic/icon-trade.png"
     minHeight: 160
     initialHeight: 230
+    // Its close ends the trade, which the player can only have again from the trader.
+    closableToMakeRoom: false
+    closesSilently: false
 
     property var traderListModel: hasController() ? widgetController.traderInventory : null
     property int traderListIndex: hasController() ? widgetController.selectedGoodIndex : -1
     property int preselectedAmount: hasController() ? widgetController.amountPreselected : 1
     property bool selectionUpdateTriggeredFromController: false
     property string selectedGoodName: ""
+    property int goodRowHeight: 35
 
     function hasController() {
         return widgetController !== null && widgetController !== undefined
@@ -87,219 +91,246 @@ VelmoSidebarWidget {
         function onTradeModeChanged() { npcTradeWidget.showTradeMode() }
     }
 
-    ColumnLayout {
-        id: tradeColumn
+    // A widget given less than the whole trade needs keeps one whole row of goods in sight: the
+    // parts below the list scroll into view (wheel or drag) instead of squeezing the list to a
+    // strip. No scroll bar: it would take the width the amount and OK row needs; the row cut at
+    // the bottom shows that there is more.
+    Flickable {
+        id: tradeScroller
+        objectName: "tradeScroller"
         anchors.fill: parent
-        anchors.topMargin: VelmoStyle.marginRelated
-        anchors.bottomMargin: VelmoStyle.marginRelated
+        contentWidth: width
+        contentHeight: tradeContent.height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            Layout.rightMargin: VelmoStyle.marginRelated
+        Item {
+            id: tradeContent
+            width: tradeScroller.width
+            height: Math.max(tradeScroller.height,
+                             tradeColumn.anchors.topMargin + buySellRow.implicitHeight + itemsTableView.Layout.minimumHeight
+                             + amountRow.implicitHeight + 2 * tradeColumn.spacing + tradeColumn.anchors.bottomMargin)
 
-            ExclusiveGroup { id: buySellGroup }
-            VelmoButton {
-                id: buyButton
-                objectName: "buyButton"
-                text: qsTrId("npc_trade_buy")
-                tooltipText: qsTrId("npc_trade_buy_tooltip")
-                tooltipTextChecked: qsTrId("npc_trade_buy_checked_tooltip")
-                checkable: true
-                checked: true
-                exclusiveGroup: buySellGroup
-                onClicked: {
-                    if (npcTradeWidget.hasController()) {
-                        itemsTableView.__listView.positionViewAtBeginning()
-                        npcTradeWidget.widgetController.switchToBuyItems()
-                    }
-                }
-            }
-            VelmoButton {
-                id: sellButton
-                objectName: "sellButton"
-                text: qsTrId("npc_trade_sell")
-                tooltipText: qsTrId("npc_trade_sell_tooltip")
-                tooltipTextChecked: qsTrId("npc_trade_sell_checked_tooltip")
-                checkable: true
-                checked: false
-                exclusiveGroup: buySellGroup
-                onClicked: {
-                    if (npcTradeWidget.hasController()) {
-                        itemsTableView.__listView.positionViewAtBeginning()
-                        npcTradeWidget.widgetController.switchToSellItems()
-                    }
-                }
-            }
-        }
-
-        VelmoTableView {
-            id: itemsTableView
-            objectName: "itemsTableView"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            rowDelegate: Rectangle {
-                height: 35
-                color: styleData.selected ? VelmoStyle.tableViewSelectionColor : VelmoStyle.tableViewBackgroundColor
-            }
-
-            TableViewColumn {
-                role: "displayText"
-                delegate: RowLayout {
-                    property var good: (typeof modelData !== "undefined") ? modelData : null
-                    spacing: VelmoStyle.marginNarrow
-                    ContainerSlot {
-                        Layout.leftMargin: VelmoStyle.marginNarrow
-                        mouseAreaEnabled: false
-                        slotAppearanceInstanceSpriteInfo: parent.good ? parent.good.displaySprite : null
-                    }
-                    ColumnLayout {
-                        spacing: 0
-                        Layout.preferredWidth: 113
-                        Layout.maximumWidth: 113
-                        VelmoText {
-                            id: goodName
-                            objectName: "goodName"
-                            Layout.fillWidth: true
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            text: parent.parent.good ? parent.parent.good.name : ""
-                            color: VelmoStyle.textColors[parent.parent.good && parent.parent.good.canBeTraded ? styleType : "Disabled"]
-                        }
-                        VelmoText {
-                            Layout.fillWidth: true
-                            elide: Text.ElideRight
-                            text: parent.parent.good ? parent.parent.good.priceAndWeight : ""
-                            color: VelmoStyle.textColors[parent.parent.good && parent.parent.good.canBeTraded ? styleType : "Disabled"]
-                        }
-                    }
-                }
-            }
-
-            selection.onSelectionChanged: {
-                if (!npcTradeWidget.selectionUpdateTriggeredFromController) {
-                    itemsTableView.selection.forEach(function(row) {
-                        if (npcTradeWidget.hasController()) {
-                            npcTradeWidget.widgetController.traderGoodsSelected(row)
-                        }
-                        npcTradeWidget.newTradeItemSelected(itemsTableView.model ? itemsTableView.model[row] : null, row)
-                    })
-                    if (itemsTableView.selection.count === 0) {
-                        npcTradeWidget.newTradeItemSelected(null, -1)
-                        if (npcTradeWidget.hasController()) {
-                            npcTradeWidget.widgetController.traderGoodsSelected(-1)
-                        }
-                    }
-                }
-                npcTradeWidget.updatePriceText()
-            }
-
-            MouseArea {
+            ColumnLayout {
+                id: tradeColumn
                 anchors.fill: parent
-                acceptedButtons: Qt.RightButton
-                onClicked: {
-                    if (npcTradeWidget.hasController()) {
-                        npcTradeWidget.widgetController.contextMenuRequested(itemsTableView.rowAt(mouse.x, mouse.y))
-                    }
-                }
-            }
-        }
+                anchors.topMargin: VelmoStyle.marginRelated
+                anchors.bottomMargin: VelmoStyle.marginRelated
 
-        RowLayout {
-            Layout.alignment: Qt.AlignLeft
-            Layout.leftMargin: VelmoStyle.marginRelated
-            Layout.maximumWidth: tradeColumn.width - 2 * VelmoStyle.marginRelated
-
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop
-                spacing: 3
-                VelmoSlider {
-                    id: amountSlider
-                    objectName: "amountSlider"
-                    Layout.fillWidth: true
-                    minimumValue: 0
-                    maximumValue: 0
-                    stepSize: 1
-                    value: 0
-                    onValueChanged: {
-                        if (npcTradeWidget.hasController() && value > 0) {
-                            priceText.text = npcTradeWidget.widgetController.buyOrSellPrice(value)
-                            npcTradeWidget.widgetController.setAmountPreselected(value)
-                        }
-                    }
-                }
                 RowLayout {
-                    VelmoText { text: qsTrId("npc_trade_amount") }
-                    VelmoText {
-                        objectName: "amountText"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignRight
-                        text: amountSlider.value
-                    }
-                }
-                RowLayout {
-                    spacing: VelmoStyle.marginNarrow
-                    VelmoText { text: qsTrId("npc_trade_price") }
-                    VelmoText {
-                        id: priceText
-                        objectName: "priceText"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignRight
-                        text: "0"
-                    }
-                }
-                RowLayout {
-                    spacing: VelmoStyle.marginNarrow
-                    VelmoText { text: qsTrId("npc_trade_money") }
-                    VelmoText {
-                        objectName: "goldText"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignRight
-                        elide: Text.ElideRight
-                        text: npcTradeWidget.hasController() ? npcTradeWidget.widgetController.totalBalance : qsTrId("dummy_unknown")
-                        Tooltip {
-                            anchors.fill: parent
-                            text: qsTrId("gold_balance_tooltip")
-                                .arg(npcTradeWidget.hasController() ? npcTradeWidget.widgetController.inventoryBalance : qsTrId("dummy_unknown"))
-                                .arg(npcTradeWidget.hasController() ? npcTradeWidget.widgetController.bankBalance : qsTrId("dummy_unknown"))
-                        }
-                    }
-                }
-            }
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop
-                ContainerSlot {
-                    id: selectedItem
-                    objectName: "selectedItem"
+                    id: buySellRow
                     Layout.alignment: Qt.AlignRight
+                    Layout.rightMargin: VelmoStyle.marginRelated
+
+                    ExclusiveGroup { id: buySellGroup }
+                    VelmoButton {
+                        id: buyButton
+                        objectName: "buyButton"
+                        text: qsTrId("npc_trade_buy")
+                        tooltipText: qsTrId("npc_trade_buy_tooltip")
+                        tooltipTextChecked: qsTrId("npc_trade_buy_checked_tooltip")
+                        checkable: true
+                        checked: true
+                        exclusiveGroup: buySellGroup
+                        onClicked: {
+                            if (npcTradeWidget.hasController()) {
+                                itemsTableView.__listView.positionViewAtBeginning()
+                                npcTradeWidget.widgetController.switchToBuyItems()
+                            }
+                        }
+                    }
+                    VelmoButton {
+                        id: sellButton
+                        objectName: "sellButton"
+                        text: qsTrId("npc_trade_sell")
+                        tooltipText: qsTrId("npc_trade_sell_tooltip")
+                        tooltipTextChecked: qsTrId("npc_trade_sell_checked_tooltip")
+                        checkable: true
+                        checked: false
+                        exclusiveGroup: buySellGroup
+                        onClicked: {
+                            if (npcTradeWidget.hasController()) {
+                                itemsTableView.__listView.positionViewAtBeginning()
+                                npcTradeWidget.widgetController.switchToSellItems()
+                            }
+                        }
+                    }
+                }
+
+                VelmoTableView {
+                    id: itemsTableView
+                    objectName: "itemsTableView"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    // One whole row inside the frame.
+                    Layout.minimumHeight: goodRowHeight + 2
+
+                    rowDelegate: Rectangle {
+                        height: goodRowHeight
+                        color: styleData.selected ? VelmoStyle.tableViewSelectionColor : VelmoStyle.tableViewBackgroundColor
+                    }
+
+                    TableViewColumn {
+                        role: "displayText"
+                        delegate: RowLayout {
+                            property var good: (typeof modelData !== "undefined") ? modelData : null
+                            spacing: VelmoStyle.marginNarrow
+                            ContainerSlot {
+                                Layout.leftMargin: VelmoStyle.marginNarrow
+                                mouseAreaEnabled: false
+                                slotAppearanceInstanceSpriteInfo: parent.good ? parent.good.displaySprite : null
+                            }
+                            ColumnLayout {
+                                spacing: 0
+                                Layout.preferredWidth: 113
+                                Layout.maximumWidth: 113
+                                VelmoText {
+                                    id: goodName
+                                    objectName: "goodName"
+                                    Layout.fillWidth: true
+                                    elide: Text.ElideRight
+                                    textFormat: Text.PlainText
+                                    text: parent.parent.good ? parent.parent.good.name : ""
+                                    color: VelmoStyle.textColors[parent.parent.good && parent.parent.good.canBeTraded ? styleType : "Disabled"]
+                                }
+                                VelmoText {
+                                    Layout.fillWidth: true
+                                    elide: Text.ElideRight
+                                    text: parent.parent.good ? parent.parent.good.priceAndWeight : ""
+                                    color: VelmoStyle.textColors[parent.parent.good && parent.parent.good.canBeTraded ? styleType : "Disabled"]
+                                }
+                            }
+                        }
+                    }
+
+                    selection.onSelectionChanged: {
+                        if (!npcTradeWidget.selectionUpdateTriggeredFromController) {
+                            itemsTableView.selection.forEach(function(row) {
+                                if (npcTradeWidget.hasController()) {
+                                    npcTradeWidget.widgetController.traderGoodsSelected(row)
+                                }
+                                npcTradeWidget.newTradeItemSelected(itemsTableView.model ? itemsTableView.model[row] : null, row)
+                            })
+                            if (itemsTableView.selection.count === 0) {
+                                npcTradeWidget.newTradeItemSelected(null, -1)
+                                if (npcTradeWidget.hasController()) {
+                                    npcTradeWidget.widgetController.traderGoodsSelected(-1)
+                                }
+                            }
+                        }
+                        npcTradeWidget.updatePriceText()
+                    }
+
                     MouseArea {
                         anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        acceptedButtons: Qt.RightButton
                         onClicked: {
-                            if (!npcTradeWidget.hasController()) {
-                                return
-                            }
-                            if (mouse.button & Qt.LeftButton) {
-                                npcTradeWidget.widgetController.lookSelectedGoods()
-                            } else {
-                                npcTradeWidget.widgetController.contextMenuRequested(
-                                    itemsTableView.selection.contains(itemsTableView.currentRow) ? itemsTableView.currentRow : -1)
+                            if (npcTradeWidget.hasController()) {
+                                npcTradeWidget.widgetController.contextMenuRequested(itemsTableView.rowAt(mouse.x, mouse.y))
                             }
                         }
                     }
                 }
-                VelmoButton {
-                    id: okButton
-                    objectName: "okButton"
-                    text: qsTrId("ok")
-                    tooltipText: amountSlider.value === 0
-                                 ? (buyButton.checked ? qsTrId("npc_trade_select_goods_to_buy_tooltip") : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
-                                 // The bubble reads markup: the good's name from the server goes in escaped.
-                                 : HtmlText.markedRich((buyButton.checked ? qsTrId("npc_trade_ok_buy_tooltip") : qsTrId("npc_trade_ok_sell_tooltip"))
-                                   .arg(amountSlider.value).arg(HtmlText.escape(npcTradeWidget.selectedGoodName)).arg(priceText.text))
-                    onClicked: {
-                        if (npcTradeWidget.hasController() && amountSlider.value > 0) {
-                            npcTradeWidget.widgetController.buyOrSellSelectedGoods(amountSlider.value)
+
+                RowLayout {
+                    id: amountRow
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.leftMargin: VelmoStyle.marginRelated
+                    Layout.maximumWidth: tradeColumn.width - 2 * VelmoStyle.marginRelated
+
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignTop
+                        spacing: 3
+                        VelmoSlider {
+                            id: amountSlider
+                            objectName: "amountSlider"
+                            Layout.fillWidth: true
+                            minimumValue: 0
+                            maximumValue: 0
+                            stepSize: 1
+                            value: 0
+                            onValueChanged: {
+                                if (npcTradeWidget.hasController() && value > 0) {
+                                    priceText.text = npcTradeWidget.widgetController.buyOrSellPrice(value)
+                                    npcTradeWidget.widgetController.setAmountPreselected(value)
+                                }
+                            }
+                        }
+                        RowLayout {
+                            VelmoText { text: qsTrId("npc_trade_amount") }
+                            VelmoText {
+                                objectName: "amountText"
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignRight
+                                text: amountSlider.value
+                            }
+                        }
+                        RowLayout {
+                            spacing: VelmoStyle.marginNarrow
+                            VelmoText { text: qsTrId("npc_trade_price") }
+                            VelmoText {
+                                id: priceText
+                                objectName: "priceText"
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignRight
+                                text: "0"
+                            }
+                        }
+                        RowLayout {
+                            spacing: VelmoStyle.marginNarrow
+                            VelmoText { text: qsTrId("npc_trade_money") }
+                            VelmoText {
+                                objectName: "goldText"
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignRight
+                                elide: Text.ElideRight
+                                text: npcTradeWidget.hasController() ? npcTradeWidget.widgetController.totalBalance : qsTrId("dummy_unknown")
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: qsTrId("gold_balance_tooltip")
+                                        .arg(npcTradeWidget.hasController() ? npcTradeWidget.widgetController.inventoryBalance : qsTrId("dummy_unknown"))
+                                        .arg(npcTradeWidget.hasController() ? npcTradeWidget.widgetController.bankBalance : qsTrId("dummy_unknown"))
+                                }
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignTop
+                        ContainerSlot {
+                            id: selectedItem
+                            objectName: "selectedItem"
+                            Layout.alignment: Qt.AlignRight
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                onClicked: {
+                                    if (!npcTradeWidget.hasController()) {
+                                        return
+                                    }
+                                    if (mouse.button & Qt.LeftButton) {
+                                        npcTradeWidget.widgetController.lookSelectedGoods()
+                                    } else {
+                                        npcTradeWidget.widgetController.contextMenuRequested(
+                                            itemsTableView.selection.contains(itemsTableView.currentRow) ? itemsTableView.currentRow : -1)
+                                    }
+                                }
+                            }
+                        }
+                        VelmoButton {
+                            id: okButton
+                            objectName: "okButton"
+                            text: qsTrId("ok")
+                            tooltipText: amountSlider.value === 0
+                                         ? (buyButton.checked ? qsTrId("npc_trade_select_goods_to_buy_tooltip") : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
+                                         // The bubble reads markup: the good's name from the server goes in escaped.
+                                         : HtmlText.markedRich((buyButton.checked ? qsTrId("npc_trade_ok_buy_tooltip") : qsTrId("npc_trade_ok_sell_tooltip"))
+                                           .arg(amountSlider.value).arg(HtmlText.escape(npcTradeWidget.selectedGoodName)).arg(priceText.text))
+                            onClicked: {
+                                if (npcTradeWidget.hasController() && amountSlider.value > 0) {
+                                    npcTradeWidget.widgetController.buyOrSellSelectedGoods(amountSlider.value)
+                                }
+                            }
                         }
                     }
                 }

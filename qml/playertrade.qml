@@ -16,6 +16,7 @@ VelmoSidebarWidget {
     initialHeight: 100
     // Closing it rejects the trade, which only the player may do.
     closableToMakeRoom: false
+    closesSilently: false
 
     property int containerSlotOuterSize: 37
     property bool tradeActive: hasController() ? widgetController.counterOffer.length > 0 : false

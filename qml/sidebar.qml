@@ -156,18 +156,42 @@ Item {
                     return amountToShrink
                 }
 
+                // Takes room from the listed widgets, the bottom-most first and the gentlest way
+                // first: widgets whose close the server never hears of are shrunk and, one by one,
+                // closed; then the others are shrunk; only then are containers closed. A widget
+                // that may not be closed to make room (a trade) is only ever shrunk.
+                function makeRoom(list, amountToShrink, spared) {
+                    var i
+                    var widget
+                    for (i = 0; i < list.length && amountToShrink > 0; ++i) {
+                        widget = list[i]
+                        if (widget !== spared && widget.visible && widget.closesSilently) {
+                            amountToShrink = widget.tryShrink(amountToShrink)
+                            if (amountToShrink > 0) {
+                                amountToShrink = widget.tryClose(amountToShrink)
+                            }
+                        }
+                    }
+                    for (i = 0; i < list.length && amountToShrink > 0; ++i) {
+                        widget = list[i]
+                        if (widget !== spared && widget.visible && !widget.closesSilently) {
+                            amountToShrink = widget.tryShrink(amountToShrink)
+                        }
+                    }
+                    for (i = 0; i < list.length && amountToShrink > 0; ++i) {
+                        widget = list[i]
+                        if (widget !== spared && widget.visible && !widget.closesSilently) {
+                            amountToShrink = widget.tryClose(amountToShrink)
+                        }
+                    }
+                    return amountToShrink
+                }
+
                 function tryShrinkTaktikShrinkEachBeforeClose(amountToShrink) {
                     if (!sidebar.checkBoundsEnabled) {
                         return amountToShrink
                     }
-                    var list = getBottomToTopVisibleWidgetList()
-                    for (var i = 0; i < list.length && amountToShrink > 0; ++i) {
-                        amountToShrink = list[i].tryShrink(amountToShrink)
-                        if (amountToShrink > 0) {
-                            amountToShrink = list[i].tryClose(amountToShrink)
-                        }
-                    }
-                    return amountToShrink
+                    return makeRoom(getBottomToTopVisibleWidgetList(), amountToShrink, null)
                 }
 
                 function tryShrinkTaktikShrinkAllBeforeClose(amountToShrink, fitMeIndentifier) {
@@ -175,21 +199,21 @@ Item {
                         return amountToShrink
                     }
                     var list = getBottomToTopVisibleWidgetList()
-                    var i
-                    for (i = 0; i < list.length && amountToShrink > 0; ++i) {
+                    var fitMe = null
+                    for (var i = 0; i < list.length && amountToShrink > 0; ++i) {
                         amountToShrink = list[i].tryShrink(amountToShrink)
-                    }
-                    for (i = 0; i < list.length && amountToShrink > 0; ++i) {
-                        if (list[i].identifier !== fitMeIndentifier) {
-                            amountToShrink = list[i].tryClose(amountToShrink)
+                        if (list[i].identifier === fitMeIndentifier) {
+                            fitMe = list[i]
                         }
                     }
-                    return amountToShrink
+                    return makeRoom(list, amountToShrink, fitMe)
                 }
 
                 // Makes room for a newly added widget (fitMe): it gives what it can itself first,
-                // the others are shrunk and closed from the bottom, and fitMe finally takes the
-                // negated remainder (a surplus shrinks it, a shortfall lets it grow back).
+                // then the others give (makeRoom). fitMe then gives only what the others could
+                // not, and when even closing all that may be closed leaves too little, fitMe takes
+                // the room there is, below its minimum if need be: the bounds check would
+                // otherwise close it, or a widget above it, for that height.
                 function tryShrinkTaktikShrinkThanCloseBottomToTop(amountToShrink, fitMeIndentifier) {
                     if (!sidebar.checkBoundsEnabled) {
                         return amountToShrink
@@ -200,7 +224,7 @@ Item {
                     var i
                     for (i = 0; i < list.length; ++i) {
                         if (list[i].identifier === fitMeIndentifier) {
-                            fitMeShare = list[i].maxHightFromShrinking()
+                            fitMeShare = Math.max(list[i].maxHightFromShrinking(), 0)
                             if (amountToShrink - fitMeShare <= 0) {
                                 return list[i].tryShrink(amountToShrink)
                             }
@@ -208,27 +232,32 @@ Item {
                             break
                         }
                     }
-                    var remaining = amountToShrink - fitMeShare
-                    var keptOpen = false
-                    for (i = 0; i < list.length && remaining > 0; ++i) {
-                        if (list[i] === fitMe) {
-                            continue
-                        }
-                        remaining = list[i].tryShrink(remaining)
-                        if (remaining > 0) {
-                            keptOpen = keptOpen || !list[i].closableToMakeRoom
-                            remaining = list[i].tryClose(remaining)
-                        }
+                    var remaining = makeRoom(list, amountToShrink - fitMeShare, fitMe)
+                    if (!fitMe) {
+                        return remaining
                     }
-                    if (fitMe && remaining > 0 && keptOpen) {
-                        // A widget that may not be closed left too little room. The bounds check
-                        // would close the new widget for it, and each close may tell the server:
-                        // the new widget takes the room there is, below its minimum if need be.
+                    var keptOpen = list.some(function(widget) { return widget !== fitMe && widget.visible })
+                    if (remaining > 0 && (keptOpen || !fitMe.closableToMakeRoom)) {
                         fitMe.widgetHeight = Math.max(fitMe.minHeight - remaining, VelmoStyle.widgetMinimizedHeight)
-                    } else if (fitMe) {
+                    } else if (remaining > 0) {
                         fitMe.tryShrink(-remaining)
+                    } else {
+                        fitMe.tryShrink(Math.max(fitMeShare + remaining, 0))
                     }
                     return remaining
+                }
+
+                // The free height from the widgets' own heights: the pane's laid-out height
+                // lags behind widgets placed or resized earlier in the same turn.
+                function freeHeightNow(except) {
+                    var taken = 0
+                    for (var i = 0; i < children.length; ++i) {
+                        if (children[i] !== except && children[i].visible && children[i].widgetHeight !== undefined) {
+                            taken += children[i].widgetHeight
+                        }
+                    }
+                    return sidebarOuter.height - taken
+                           - (upperPaneVisualItem.visible ? upperPaneVisualItem.Layout.preferredHeight : 0)
                 }
 
                 onHeightChanged: sidebarOuter.applyWindowBounds()
@@ -236,7 +265,7 @@ Item {
                     var newest = children.length > 0 ? children[children.length - 1] : null
                     if (lastChildrenLength < children.length && newest && newest.applyInitialContentHeight) {
                         newest.applyInitialContentHeight()
-                        var missing = newest.widgetHeight - remainingHeight
+                        var missing = newest.widgetHeight - freeHeightNow(newest)
                         // Before the column has its height there is no room to make yet.
                         if (missing > 0 && sidebarOuter.height > 0) {
                             tryShrinkTaktikShrinkThanCloseBottomToTop(missing, newest.identifier)

@@ -29,9 +29,17 @@ MouseArea {
     property int initialHeight: Math.max(minContentHeight, initialContentHeight) + VelmoStyle.widgetMinimizedHeight
     // When true a lowered maxHeight does not cut the current height; the widget only stops growing.
     property bool maxHeightIsLazilyEnforced: false
-    // False for a widget whose close does more than take it away (the player trade's close rejects
-    // the trade): the column shrinks it like any other but never closes it to make room.
+    // False for a widget whose close ends what the player is doing (a trade): the column shrinks
+    // it like any other but never closes it to make room.
     property bool closableToMakeRoom: true
+    // True for a widget whose close the server never hears of (lists, skills ...): the column
+    // takes these first when it needs room; the others (containers) only once nothing else gives.
+    property bool closesSilently: true
+    // The full height the player last gave the widget (its first height in the column, or a
+    // resize); the heights the column forces on it leave this alone. 0 until it is placed.
+    property int playerHeight: 0
+    // What is kept in the options as the widget's content height.
+    property int playerContentHeight: (playerHeight > 0 ? playerHeight - VelmoStyle.widgetMinimizedHeight : maximizedContentHeight)
     property bool validSidebarParent: false
     property var parentWhileDragging: widgetController ? widgetController.gameWindowQuickItem : sidebarWidget
     property int parentSidebarId: widgetController ? widgetController.parentSidebarId : 255
@@ -122,6 +130,7 @@ MouseArea {
         var target = widgetHeight + change
         if (target !== widgetHeight) {
             widgetHeight = target
+            playerHeight = target
             if (change < 0 && validSidebarParent) {
                 remainingHeightLocalCalculation += parent.tryExpantLowerWidgets(identifier, -change)
             }
@@ -135,8 +144,16 @@ MouseArea {
     // Each returns the part of the amount that this widget could not give or take.
     function tryShrink(amountToShrink) {
         var possible = maxHightFromShrinking()
-        if (possible === 0 || !maximized) {
+        // Below its minimum (the column had no more room for it) the widget has nothing to give;
+        // raising it to the minimum would take more room than was asked.
+        if (possible <= 0 || !maximized) {
             return amountToShrink
+        }
+        if (amountToShrink < 0 && validMaxHeight) {
+            // A negative amount gives room back, but never beyond the widget's maximum.
+            var growth = Math.min(-amountToShrink, Math.max(maxHeight - widgetHeight, 0))
+            widgetHeight += growth
+            return amountToShrink + growth
         }
         if (possible >= amountToShrink) {
             widgetHeight -= amountToShrink
@@ -177,9 +194,11 @@ MouseArea {
             if (widgetHeight < height) {
                 widgetHeight = height
             }
+            playerHeight = widgetHeight
         } else {
             maximizedHeight = height
             widgetHeight = VelmoStyle.widgetMinimizedHeight
+            playerHeight = height
         }
     }
 

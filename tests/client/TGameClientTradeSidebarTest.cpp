@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QQuickItem>
@@ -21,9 +23,20 @@ using Catalogue = tools::TSyntheticAppearanceCatalogue;
 namespace {
 
 // Client message types as the server records them.
+constexpr int BuyObject = 122;
 constexpr int CloseNPCTrade = 124;
 constexpr int AcceptTrade = 127;
 constexpr int RejectTrade = 128;
+
+QRectF sceneRectOf(const QQuickItem *pItem)
+{
+    return pItem ? pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())) : QRectF();
+}
+
+QString describe(const QRectF &Rect)
+{
+    return QStringLiteral("x %1 to %2, y %3 to %4").arg(Rect.left()).arg(Rect.right()).arg(Rect.top()).arg(Rect.bottom());
+}
 
 /// The whole client at its smallest size, logged in to the test game server, the VIP list open
 /// below the panels and a trade between two players running: what the sidebar does with that
@@ -32,6 +45,15 @@ class TGameClientTradeSidebarTest : public clienttest::TGameClientLoginTest
 {
 protected:
     void startTradeInTheGame(int WindowHeight)
+    {
+        ASSERT_NO_FATAL_FAILURE(enterTheGame(WindowHeight));
+        m_Server.sendMessages(ownOffer());
+        m_Server.sendMessages(counterOffer());
+        ASSERT_NO_FATAL_FAILURE(waitForThePlayerTrade());
+    }
+
+    /// In the world, the window WindowHeight high, the VIP list open below the panels.
+    void enterTheGame(int WindowHeight)
     {
         ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
         constexpr quint32 PlayerId = 0x10000001;
@@ -42,22 +64,132 @@ protected:
         }));
         window().resize(800, WindowHeight);
         ASSERT_TRUE(waitUntil([&] { return window().height() == WindowHeight && sidebarSettled(); }));
-        Q_EMIT m_pClient->publishGameAction(
-            std::make_shared<input::TGameActionToggleWidget>(config::WidgetTypeVip, 0));
+        toggle(config::WidgetTypeVip);
         ASSERT_NE(widgets().getVipWidgetController(), nullptr);
         ASSERT_TRUE(testsupport::waitForLayout(window()));
+    }
 
-        TWire own{125};
-        own.str("Tester").u8(1).u16(Catalogue::StackableObject).u8(0xFF).u8(25);
-        TWire counter{126};
-        counter.str("Partner").u8(1).u16(Catalogue::ContainerObject).u8(0xFF);
-        m_Server.sendMessages(own);
-        m_Server.sendMessages(counter);
+    void toggle(config::EWidgetType WidgetType)
+    {
+        Q_EMIT m_pClient->publishGameAction(std::make_shared<input::TGameActionToggleWidget>(WidgetType, 0));
+    }
+
+    static QByteArray ownOffer()
+    {
+        return TWire{125}.str("Tester").u8(1).u16(Catalogue::StackableObject).u8(0xFF).u8(25);
+    }
+    static QByteArray counterOffer()
+    {
+        return TWire{126}.str("Partner").u8(1).u16(Catalogue::ContainerObject).u8(0xFF);
+    }
+    /// A trader with three goods at 2 gold, 10 oz each.
+    static QByteArray traderOffer()
+    {
+        TWire offer{122};
+        offer.str("Trader").u16(3);
+        for (const char *name : {"coin", "stone", "feather"}) {
+            offer.u16(Catalogue::StackableObject).u8(1).str(name).u32(10).u32(2).u32(1);
+        }
+        return offer;
+    }
+    /// The player's gold in the bank and free capacity: what lets the player buy.
+    static QByteArray goldAndCapacity()
+    {
+        TWire bank{238};
+        bank.u8(0).u64(1000);
+        TWire data{160};
+        data.u16(100).u16(200).u32(40000).u32(45000).u64(0).u16(8).u8(37);
+        data.u16(100).u16(100).u16(100).u16(100).u16(100);
+        data.u16(50).u16(60).u8(3).u8(3).u8(10).u8(100);
+        data.u16(2520).u16(220).u16(0).u16(0).u16(0).u8(0);
+        return QByteArray(bank) + QByteArray(data);
+    }
+    static QByteArray bagOpened()
+    {
+        TWire bag{110};
+        bag.u8(2).u16(Catalogue::ContainerObject).u8(0xFF).str("bag").u8(8).u8(0).u8(1).u8(0).u16(0).u16(0).u8(0);
+        return bag;
+    }
+
+    void waitForThePlayerTrade()
+    {
         ASSERT_TRUE(waitUntil([&] {
             const gamewindow::TPlayerTradeController *pTrade = widgets().getPlayerTradeController();
             return pTrade && pTrade->getCounterOffer().size() == 1;
         }));
         m_pPlayerTrade = widgets().getPlayerTradeController();
+    }
+
+    QQuickItem *lowerPane()
+    {
+        auto *pRow = window().findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
+        return pRow && !pRow->childItems().isEmpty()
+                   ? pRow->childItems().first()->findChild<QQuickItem *>(QStringLiteral("sidebarLowerPane"))
+                   : nullptr;
+    }
+
+    /// Where the player sees the widget's content: inside its content area, the sidebar's lower
+    /// pane and the window.
+    QRectF sightOf(const QQuickItem *pWidget)
+    {
+        const auto *pContent = pWidget->findChild<QQuickItem *>(QStringLiteral("sidebarWidgetContent"));
+        return sceneRectOf(pContent) & sceneRectOf(lowerPane()) & QRectF(0, 0, window().width(), window().height());
+    }
+
+    /// The NPC trade's first good, as a whole row in sight: empty when it is, else what is seen.
+    QString firstGoodNotInSight()
+    {
+        QQuickItem *pWidget = widgets().getNPCTradeController()->getWidgetQuickItem();
+        const auto *pTable = pWidget->findChild<QQuickItem *>(QStringLiteral("itemsTableView"));
+        auto *pList = pTable ? pTable->property("__listView").value<QQuickItem *>() : nullptr;
+        QQuickItem *pRow = nullptr;
+        if (pList) {
+            QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, 0));
+        }
+        if (!pRow) {
+            return QStringLiteral("no first row");
+        }
+        const QRectF sight = sightOf(pWidget) & sceneRectOf(pList);
+        const QRectF row = sceneRectOf(pRow);
+        if (sight.contains(row)) {
+            return {};
+        }
+        return QStringLiteral("the first good at %1, the goods list seen at %2 (NPC trade %3 px high)")
+            .arg(describe(row), describe(sight))
+            .arg(pWidget->height());
+    }
+
+    /// The player clicks on Item's centre.
+    void clickOn(const QQuickItem *pItem)
+    {
+        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, sceneRectOf(pItem).center().toPoint());
+    }
+
+    /// The player picks the first good, scrolls the trade down to its OK button if need be (as the
+    /// wheel does) and buys; true once the purchase has reached the server.
+    bool buyTheFirstGood()
+    {
+        QQuickItem *pWidget = widgets().getNPCTradeController()->getWidgetQuickItem();
+        const auto *pTable = pWidget->findChild<QQuickItem *>(QStringLiteral("itemsTableView"));
+        auto *pList = pTable->property("__listView").value<QQuickItem *>();
+        QQuickItem *pRow = nullptr;
+        QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, 0));
+        clickOn(pRow);
+        if (auto *pScroller = pWidget->findChild<QQuickItem *>(QStringLiteral("tradeScroller"))) {
+            pScroller->setProperty("contentY", std::max(0.0, pScroller->property("contentHeight").toReal() - pScroller->height()));
+        }
+        const auto *pOk = pWidget->findChild<QQuickItem *>(QStringLiteral("okButton"));
+        // Where the player clicks it: its centre.
+        if (!waitUntil([&] {
+                return testsupport::waitForLayout(window()) && sightOf(pWidget).contains(sceneRectOf(pOk).center());
+            })) {
+            ADD_FAILURE() << "the OK button at " << describe(sceneRectOf(pOk)).toStdString() << ", seen "
+                          << describe(sightOf(pWidget)).toStdString();
+            return false;
+        }
+        const int before = m_Server.clientMessages().size();
+        clickOn(pOk);
+        return waitUntil([&] { return m_Server.clientMessageTypes().mid(before).contains(BuyObject); });
     }
 
     gamewindow::TSidebarWidgetsManager &widgets() { return *m_pClient->getSidebarWidgetsManager(); }
@@ -141,5 +273,89 @@ TEST_F(TGameClientTradeSidebarTest, AWindowMadeSmallerDuringAPlayerTradeKeepsThe
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
     m_Server.closeClient();
 }
+
+enum class ETurns
+{
+    NPCTradeThenPlayerTrade,
+    PlayerTradeThenNPCTradeAndBagTogether,
+    NPCTradeAndPlayerTradeTogether,
+};
+
+struct TTradeSequence
+{
+    const char *name;
+    ETurns turns;
+    const char *testName;
+};
+
+void PrintTo(const TTradeSequence &Sequence, std::ostream *pOut)
+{
+    *pOut << Sequence.name;
+}
+
+/// The client at its starting size, the VIP list and the battle list open, gets two trades in
+/// different turns or in one: it keeps both, shows the trader's goods readably and the player buys.
+class TGameClientTwoTradesTest : public TGameClientTradeSidebarTest,
+                                 public ::testing::WithParamInterface<TTradeSequence>
+{
+};
+
+TEST_P(TGameClientTwoTradesTest, BothTradesStayOpenWithAWholeRowOfGoodsInSightAndNothingIsClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(600));
+    m_Server.sendMessages(goldAndCapacity());
+    toggle(config::WidgetTypeBattleList);
+    ASSERT_NE(widgets().getBattleListController(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sidebarSettled(); }));
+
+    switch (GetParam().turns) {
+    case ETurns::NPCTradeThenPlayerTrade:
+        m_Server.sendMessages(traderOffer());
+        ASSERT_TRUE(waitUntil([&] { return widgets().getNPCTradeController() != nullptr && sidebarSettled(); }));
+        m_Server.sendMessages(ownOffer() + counterOffer());
+        break;
+    case ETurns::PlayerTradeThenNPCTradeAndBagTogether:
+        m_Server.sendMessages(ownOffer() + counterOffer());
+        ASSERT_NO_FATAL_FAILURE(waitForThePlayerTrade());
+        ASSERT_TRUE(waitUntil([&] { return sidebarSettled(); }));
+        m_Server.sendMessages(traderOffer() + bagOpened());
+        break;
+    case ETurns::NPCTradeAndPlayerTradeTogether:
+        m_Server.sendMessages(traderOffer() + ownOffer() + counterOffer());
+        break;
+    }
+    ASSERT_NO_FATAL_FAILURE(waitForThePlayerTrade());
+    ASSERT_TRUE(waitUntil([&] { return widgets().getNPCTradeController() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return sidebarSettled() && testsupport::waitForLayout(window()); }));
+
+    const auto sentSoFar = [this] { return ::testing::PrintToString(m_Server.clientMessageTypes()); };
+    ASSERT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade) << "the player trade was closed; sent " << sentSoFar();
+    ASSERT_NE(widgets().getNPCTradeController(), nullptr) << "the NPC trade was closed; sent " << sentSoFar();
+    for (const QQuickItem *pTrade : {m_pPlayerTrade->getWidgetQuickItem(),
+                                     widgets().getNPCTradeController()->getWidgetQuickItem()}) {
+        EXPECT_TRUE(pTrade->isVisible()) << pTrade->objectName().toStdString();
+        EXPECT_FALSE(sightOf(pTrade).isEmpty()) << pTrade->objectName().toStdString() << " shows no content";
+    }
+    EXPECT_EQ(firstGoodNotInSight().toStdString(), "");
+    saveScreenshot(QStringLiteral("%1-800x600").arg(QLatin1String(GetParam().testName)));
+    EXPECT_TRUE(buyTheFirstGood()) << "no purchase reached the server";
+    saveScreenshot(QStringLiteral("%1-bought-800x600").arg(QLatin1String(GetParam().testName)));
+    const QList<int> sent = everythingSentUntilAnAccept();
+    EXPECT_FALSE(sent.contains(RejectTrade));
+    EXPECT_FALSE(sent.contains(CloseNPCTrade));
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+    m_Server.closeClient();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheStartingSize, TGameClientTwoTradesTest,
+    ::testing::Values(TTradeSequence{"an NPC trade, then a player trade", ETurns::NPCTradeThenPlayerTrade,
+                                     "NPCTradeThenPlayerTrade"},
+                      TTradeSequence{"a player trade, then an NPC trade and a bag in one turn",
+                                     ETurns::PlayerTradeThenNPCTradeAndBagTogether,
+                                     "PlayerTradeThenNPCTradeAndBagTogether"},
+                      TTradeSequence{"an NPC trade and a player trade in one turn",
+                                     ETurns::NPCTradeAndPlayerTradeTogether, "NPCTradeAndPlayerTradeTogether"}),
+    [](const ::testing::TestParamInfo<TTradeSequence> &Info) { return std::string(Info.param.testName); });
 
 } // namespace

@@ -313,35 +313,71 @@ TestCase {
         compare(widgets[0].widgetHeight, 200)
     }
 
+    // What the column may do to a widget to make room: a silent one (a list) it shrinks and
+    // closes, a container it closes only once nothing else gives, a trade it only shrinks.
+    function kindOf(kind) {
+        return { closableToMakeRoom: kind !== "trade", closesSilently: kind === undefined || kind === "silent" }
+    }
+
     function test_aNewWidget_data() {
         return [
             { tag: "fits", initial: 80, min: 57, heights: [100, 100, 80], closed: [false, false] },
             { tag: "fits after shrinking itself", initial: 130, min: 57, heights: [100, 100, 100], closed: [false, false] },
-            { tag: "needs the others", initial: 200, min: 150, heights: [100, undefined, 150], closed: [false, true] },
+            // Closing the lower one frees more than was missing: the new one keeps that height.
+            { tag: "needs the others", initial: 200, min: 150, heights: [100, undefined, 200], closed: [false, true] },
             // The lower one may not be closed (a running player trade): it is shrunk, the upper one
             // closed, and the new one takes what is left, below its own minimum.
-            { tag: "one may not be closed", initial: 250, min: 250, keptOpen: true, heights: [undefined, 57, 243],
-              closed: [true, false] }
+            { tag: "one may not be closed", initial: 250, min: 250, kinds: ["silent", "trade"], heights: [undefined, 57, 243],
+              closed: [true, false] },
+            // A trade keeps its height while a silent widget can give room, and the new trade
+            // keeps what the closing freed beyond what it needed.
+            { tag: "a silent one goes before a trade is shrunk", initial: 150, min: 150, kinds: ["silent", "trade"],
+              newKind: "trade", heights: [undefined, 100, 150], closed: [true, false] },
+            { tag: "a container goes only after the silent one above it", initial: 200, min: 160,
+              kinds: ["silent", "container"], newKind: "trade", heights: [undefined, 100, 200], closed: [true, false] }
         ]
     }
 
     function test_aNewWidget(data) {
         var column = createColumn(300)
         var widgets = addWidgets(column, [100, 100])
-        widgets[1].closableToMakeRoom = !data.keptOpen
+        for (var i = 0; i < 2; ++i) {
+            var kind = kindOf(data.kinds ? data.kinds[i] : undefined)
+            widgets[i].closableToMakeRoom = kind.closableToMakeRoom
+            widgets[i].closesSilently = kind.closesSilently
+        }
+        var newKind = kindOf(data.newKind)
         var added = addWidget(column, {
             minContentHeight: data.min - VelmoStyle.widgetMinimizedHeight,
-            initialContentHeight: data.initial - VelmoStyle.widgetMinimizedHeight
+            initialContentHeight: data.initial - VelmoStyle.widgetMinimizedHeight,
+            closableToMakeRoom: newKind.closableToMakeRoom,
+            closesSilently: newKind.closesSilently
         })
-        compare(added.widgetHeight, data.heights[2])
-        compare(widgets[0].widgetController.closed, data.closed[0])
-        if (!data.closed[0]) {
-            compare(widgets[0].widgetHeight, data.heights[0])
-        }
-        compare(widgets[1].widgetController.closed, data.closed[1])
-        if (!data.closed[1]) {
-            compare(widgets[1].widgetHeight, data.heights[1])
-        }
+        compare([widgets[0].widgetController.closed, widgets[1].widgetController.closed], data.closed, "closed")
+        compare(heightsOf(widgets.concat([added])).map(function(height, i) {
+            return i < 2 && data.closed[i] ? undefined : height
+        }), data.heights, "heights")
+        verify(!added.widgetController.closed)
+    }
+
+    // A widget the column left below its minimum has nothing to give: a shrink leaves it as it
+    // is, neither raised to its minimum nor grown, and a bounds check then closes no trade for it.
+    function test_aWidgetBelowItsMinimumGivesNothing() {
+        var column = createColumn(300)
+        var widgets = addWidgets(column, [100, 100])
+        var trade = widgets[1]
+        trade.closableToMakeRoom = false
+        trade.closesSilently = false
+        trade.minContentHeight = 150 - VelmoStyle.widgetMinimizedHeight
+        trade.widgetHeight = 120
+        compare(trade.tryShrink(10), 10)
+        compare(trade.widgetHeight, 120)
+        compare(trade.tryShrink(-10), -10)
+        compare(trade.widgetHeight, 120)
+        // One pixel too many: the widget above gives it, the trade stays as it is.
+        widgets[0].widgetHeight = 181
+        tryCompare(widgets[0], "widgetHeight", 180)
+        compare(trade.widgetHeight, 120)
     }
 
     function test_aWidgetAddedBeforeTheColumnIsLaidOutKeepsItsHeight() {

@@ -165,6 +165,44 @@ TestCase {
         compare(trade.controller.calls, ["menu -1"])
     }
 
+    // A column without room gives the NPC trade less than it needs (152 beside a player trade at
+    // 800x600, 160 its smallest): a whole row of goods stays in sight, and the parts below the
+    // list scroll into view, so a good is bought seen, not blind.
+    function test_aShortWidgetKeepsOneWholeRowOfGoodsInSight_data() {
+        return [
+            { tag: "its first height", height: 230 },
+            { tag: "its smallest height", height: 160 },
+            { tag: "beside a player trade at 800x600", height: 152 },
+            { tag: "far below its smallest", height: 100 }
+        ]
+    }
+
+    function test_aShortWidgetKeepsOneWholeRowOfGoodsInSight(data) {
+        var trade = npcTrade([30, 40, 50])
+        trade.widget.widgetHeight = data.height
+        var content = Support.find(trade.widget, "sidebarWidgetContent")
+        var list = trade.table.__listView
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, trade.table) && list.itemAtIndex(0) !== null })
+        var row = list.itemAtIndex(0)
+        var rowBox = row.mapToItem(content, 0, 0, row.width, row.height)
+        var listBox = list.mapToItem(content, 0, 0, list.width, list.height)
+        var inSight = rowBox.y >= Math.max(listBox.y, 0)
+                && rowBox.y + rowBox.height <= Math.min(listBox.y + listBox.height, content.height)
+        verify(inSight, "the first row at " + rowBox.y + " to " + (rowBox.y + rowBox.height) + ", the list's view "
+               + listBox.y + " to " + (listBox.y + listBox.height) + ", the widget's content 0 to " + content.height)
+
+        PlayerInput.clickRow(testCase, trade.table, 0)
+        var scroller = Support.find(trade.widget, "tradeScroller")
+        scroller.contentY = Math.max(scroller.contentHeight - scroller.height, 0)
+        var ok = Support.find(trade.widget, "okButton")
+        tryVerify(function() {
+            var box = ok.mapToItem(content, 0, 0, ok.width, ok.height)
+            return PlayerInput.isLaidOut(testCase, ok) && box.y >= 0 && box.y + box.height <= content.height
+        }, 5000, "the OK button scrolled into sight")
+        PlayerInput.click(testCase, ok)
+        compare(trade.controller.calls, ["selected 0", "trade 1"])
+    }
+
     function playerTrade(own, counter) {
         var controller = createTemporaryObject(fakePlayerTradeController, testCase)
         var offers = [[], []]

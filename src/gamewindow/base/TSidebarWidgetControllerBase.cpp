@@ -124,6 +124,11 @@ int TSidebarWidgetControllerBase::getMaximizedContentHeight() const
     return m_pWidgetQuickItem ? itemProperty("maximizedContentHeight").toInt() : 0;
 }
 
+int TSidebarWidgetControllerBase::getContentHeightToKeep() const
+{
+    return m_pWidgetQuickItem ? itemProperty("playerContentHeight").toInt() : 0;
+}
+
 int TSidebarWidgetControllerBase::getIdentifier() const
 {
     return m_pWidgetQuickItem ? itemProperty("identifier").toInt() : -1;

@@ -46,6 +46,9 @@ public:
     virtual void maximizeWidget();
     /// 0 without item.
     virtual int getMaximizedContentHeight() const;
+    /// The content height to keep in the options: the one the player last gave the widget, not
+    /// one the sidebar forced on it to make room for others; 0 without item.
+    int getContentHeightToKeep() const;
     /// The widget's row in its sidebar; -1 without item.
     virtual int getIdentifier() const;
 

@@ -105,7 +105,7 @@ void TBattleListController::setGameSession(std::shared_ptr<game::IGameSession> p
 config::TBattleListWidgetOptions TBattleListController::getBattleListWidgetOptionsToSave() const
 {
     config::TBattleListWidgetOptions options = m_Options;
-    options.m_ContentHeight = getMaximizedContentHeight();
+    options.m_ContentHeight = getContentHeightToKeep();
     return options;
 }
 

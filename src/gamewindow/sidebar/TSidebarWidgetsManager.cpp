@@ -222,7 +222,7 @@ void TSidebarWidgetsManager::onSkillsWidgetClosed(bool SaveWidgetOptions)
 {
     if (m_pSkillsWidget && SaveWidgetOptions) {
         config::TSkillsWidgetOptions options = m_pSkillsWidget->getSkillsWidgetOptions();
-        options.m_ContentHeight = m_pSkillsWidget->getMaximizedContentHeight();
+        options.m_ContentHeight = m_pSkillsWidget->getContentHeightToKeep();
         m_pClientOptions->setSkillsWidgetOptions(options);
     }
     m_pSkillsWidget.reset();
@@ -239,7 +239,7 @@ void TSidebarWidgetsManager::onPreyWidgetClosed(bool SaveWidgetOptions)
 {
     if (m_pPreyWidget && SaveWidgetOptions) {
         config::TPreyWidgetOptions options = m_pClientOptions->getPreyWidgetOptions();
-        options.m_ContentHeight = m_pPreyWidget->getMaximizedContentHeight();
+        options.m_ContentHeight = m_pPreyWidget->getContentHeightToKeep();
         m_pClientOptions->setPreyWidgetOptions(options);
     }
     m_pPreyWidget.reset();

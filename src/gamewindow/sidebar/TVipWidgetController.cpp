@@ -99,7 +99,7 @@ void TVipWidgetController::saveWidgetOptions()
         return;
     }
     config::TVipWidgetOptions options;
-    options.m_ContentHeight = getMaximizedContentHeight();
+    options.m_ContentHeight = getContentHeightToKeep();
     options.m_VipSortOrder = m_VipProxy.sortCriteria();
     options.m_HideOfflineVips = m_VipProxy.hideOffline();
     options.m_ShowGrouped = m_VipProxy.showGroups();

@@ -305,7 +305,8 @@ TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorC
         int npcTradeHeight; // 0: none
     };
     const std::vector<TCase> cases{
-        {"an NPC trade with room once the VIP is closed", 300, true, 0, false, 190},
+        // Closing the VIP freed more than the NPC trade needed beyond its own spare height.
+        {"an NPC trade with room once the VIP is closed", 300, true, 0, false, 200},
         // The column's last widget, the new one, takes what is left below its smallest height.
         {"an NPC trade with too little room even then", 240, true, 0, false, 240 - 100},
         {"a shorter window with room once the VIP is shrunk", 400, false, 240, true, 0},
@@ -362,6 +363,58 @@ TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorC
         EXPECT_TRUE(pRejects->empty());
         EXPECT_TRUE(pNPCCloses->empty());
         m_pManager->connectToGameSession(nullptr);
+    }
+}
+
+TEST_F(TSidebarWidgetsManagerTest, AWidgetOpensAgainAtThePlayersHeightNotAtOneTheColumnForcedOnIt)
+{
+    // The VIP list is 219 high when fresh (content 200); a shorter window squeezes it, and
+    // closes it when not even its smallest height (57) fits.
+    struct TCase
+    {
+        const char *name;
+        int shorterSidebarHeight;
+        bool closedByTheColumn;
+    };
+    const std::vector<TCase> cases{
+        {"squeezed, then closed by the player", 150, false},
+        {"squeezed and closed by the column", 40, true},
+    };
+    auto *pRow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
+    ASSERT_TRUE(pRow && !pRow->childItems().isEmpty());
+    auto *pFreeHeight = pRow->childItems().first()->findChild<QQuickItem *>(QStringLiteral("fillPane"));
+    ASSERT_NE(pFreeHeight, nullptr);
+    const auto vipHeight = [this] {
+        const TVipWidgetController *pVip = m_pManager->getVipWidgetController();
+        return pVip && pVip->getWidgetQuickItem() ? static_cast<int>(pVip->getWidgetQuickItem()->height()) : 0;
+    };
+    // The window's first size has reached the sidebar: a resize asked for before that can be lost.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pFreeHeight->height() == m_pWindow->height(); }));
+    for (const TCase &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_pOptions->setVipWidgetOptions(config::TVipWidgetOptions());
+        m_pWindow->resize(900, 400);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pFreeHeight->height() == 400; }))
+            << "free " << pFreeHeight->height() << ", window " << m_pWindow->height();
+        toggle(config::WidgetTypeVip, 0);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return vipHeight() == 219; })) << "VIP " << vipHeight();
+
+        m_pWindow->resize(900, testCase.shorterSidebarHeight);
+        if (testCase.closedByTheColumn) {
+            ASSERT_TRUE(testsupport::waitUntil([&] { return m_pManager->getVipWidgetController() == nullptr; }));
+        } else {
+            ASSERT_TRUE(testsupport::waitUntil([&] { return vipHeight() == testCase.shorterSidebarHeight; }))
+                << "VIP " << vipHeight();
+            toggle(config::WidgetTypeVip, 0);
+            ASSERT_EQ(m_pManager->getVipWidgetController(), nullptr);
+        }
+        EXPECT_EQ(m_pOptions->getVipWidgetOptions().m_ContentHeight, 200);
+
+        m_pWindow->resize(900, 400);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pFreeHeight->height() == 400; }));
+        toggle(config::WidgetTypeVip, 0);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return vipHeight() == 219; })) << "VIP opened again at " << vipHeight();
+        toggle(config::WidgetTypeVip, 0);
     }
 }
 
