@@ -44,160 +44,190 @@ VelmoSidebarWidget {
         }
     }
 
-    ColumnLayout {
-        id: mainLayout
+    // A widget given less than the trade needs keeps one whole row of offers in sight: the
+    // buttons below scroll into view (wheel or drag) instead of squeezing the offers to a strip.
+    Flickable {
+        id: tradeScroller
+        objectName: "tradeScroller"
         anchors.fill: parent
-        spacing: 0
+        contentWidth: width
+        contentHeight: tradeContent.height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        RowLayout {
-            id: namesRow
-            Layout.fillWidth: true
-            Layout.leftMargin: VelmoStyle.playerTradeBorderMargin
-            spacing: verticalSeparator.width + 2 * verticalSeparator.anchors.leftMargin
-            VelmoText {
-                id: ownName
-                objectName: "ownName"
-                styleType: "Dialog"
-                font: VelmoStyle.playerTradeSmallFont
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                text: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.ownName : ""
-                Layout.preferredWidth: ownTradeItemsGrid.width - namesRow.Layout.leftMargin
-            }
-            VelmoText {
-                id: tradePartnerName
-                objectName: "tradePartnerName"
-                styleType: "Dialog"
-                font: VelmoStyle.playerTradeSmallFont
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                text: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.tradePartnerName : ""
-                Layout.preferredWidth: tradePartnerItemsGrid.width
-            }
-            Item { Layout.fillWidth: true }
-        }
+        Item {
+            id: tradeContent
+            width: tradeScroller.width
+            height: Math.max(tradeScroller.height, namesRow.implicitHeight + upperSeparator.implicitHeight
+                             + playerTradeWidget.containerSlotOuterSize + lowerSeparator.implicitHeight
+                             + buttonsRow.implicitHeight + 2 * VelmoStyle.playerTradeBorderMargin)
 
-        VelmoHorizontalSeparator { Layout.fillWidth: true }
-
-        VelmoScrollView {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Flickable {
-                id: tradableGoodsOuterParent
-                objectName: "tradableGoodsOuterParent"
+            ColumnLayout {
+                id: mainLayout
                 anchors.fill: parent
-                interactive: false
-                contentHeight: Math.max(ownTradeItemsGrid.height, tradePartnerItemsGrid.height)
-                onContentHeightChanged: {
-                    playerTradeWidget.maxContentHeight = (mainLayout.height - tradableGoodsOuterParent.height)
-                        + Math.max(playerTradeWidget.containerSlotOuterSize, contentHeight)
+                spacing: 0
+
+                RowLayout {
+                    id: namesRow
+                    Layout.fillWidth: true
+                    Layout.leftMargin: VelmoStyle.playerTradeBorderMargin
+                    spacing: verticalSeparator.width + 2 * verticalSeparator.anchors.leftMargin
+                    VelmoText {
+                        id: ownName
+                        objectName: "ownName"
+                        styleType: "Dialog"
+                        font: VelmoStyle.playerTradeSmallFont
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.ownName : ""
+                        Layout.preferredWidth: ownTradeItemsGrid.width - namesRow.Layout.leftMargin
+                    }
+                    VelmoText {
+                        id: tradePartnerName
+                        objectName: "tradePartnerName"
+                        styleType: "Dialog"
+                        font: VelmoStyle.playerTradeSmallFont
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.tradePartnerName : ""
+                        Layout.preferredWidth: tradePartnerItemsGrid.width
+                    }
+                    Item { Layout.fillWidth: true }
                 }
 
-                GridView {
-                    id: ownTradeItemsGrid
-                    objectName: "ownTradeItemsGrid"
-                    anchors.left: parent.left
-                    anchors.top: parent.top
-                    width: 2 * playerTradeWidget.containerSlotOuterSize
-                    height: Math.ceil(count / 2) * playerTradeWidget.containerSlotOuterSize
-                    cellWidth: playerTradeWidget.containerSlotOuterSize
-                    cellHeight: playerTradeWidget.containerSlotOuterSize
-                    interactive: false
-                    clip: true
-                    model: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.ownOffer : null
-                    delegate: tradeSlotDelegate
-                    property bool ownSide: true
+                VelmoHorizontalSeparator {
+                    id: upperSeparator
+                    Layout.fillWidth: true
                 }
 
-                VelmoVerticalSeparator {
-                    id: verticalSeparator
-                    width: 2
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.left: ownTradeItemsGrid.right
-                    anchors.leftMargin: 2
-                }
+                VelmoScrollView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    // One whole row of offers.
+                    Layout.minimumHeight: playerTradeWidget.containerSlotOuterSize
+                    Flickable {
+                        id: tradableGoodsOuterParent
+                        objectName: "tradableGoodsOuterParent"
+                        anchors.fill: parent
+                        interactive: false
+                        contentHeight: Math.max(ownTradeItemsGrid.height, tradePartnerItemsGrid.height)
+                        onContentHeightChanged: {
+                            playerTradeWidget.maxContentHeight = (mainLayout.height - tradableGoodsOuterParent.height)
+                                + Math.max(playerTradeWidget.containerSlotOuterSize, contentHeight)
+                        }
 
-                GridView {
-                    id: tradePartnerItemsGrid
-                    objectName: "tradePartnerItemsGrid"
-                    anchors.top: parent.top
-                    anchors.left: verticalSeparator.right
-                    anchors.leftMargin: 2
-                    width: 2 * playerTradeWidget.containerSlotOuterSize
-                    height: Math.ceil(count / 2) * playerTradeWidget.containerSlotOuterSize
-                    cellWidth: playerTradeWidget.containerSlotOuterSize
-                    cellHeight: playerTradeWidget.containerSlotOuterSize
-                    interactive: false
-                    clip: true
-                    model: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.counterOffer : null
-                    delegate: tradeSlotDelegate
-                    property bool ownSide: false
-                }
+                        GridView {
+                            id: ownTradeItemsGrid
+                            objectName: "ownTradeItemsGrid"
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            width: 2 * playerTradeWidget.containerSlotOuterSize
+                            height: Math.ceil(count / 2) * playerTradeWidget.containerSlotOuterSize
+                            cellWidth: playerTradeWidget.containerSlotOuterSize
+                            cellHeight: playerTradeWidget.containerSlotOuterSize
+                            interactive: false
+                            clip: true
+                            model: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.ownOffer : null
+                            delegate: tradeSlotDelegate
+                            property bool ownSide: true
+                        }
 
-                Component {
-                    id: tradeSlotDelegate
-                    Item {
-                        width: playerTradeWidget.containerSlotOuterSize
-                        height: playerTradeWidget.containerSlotOuterSize
-                        ContainerSlot {
-                            objectName: "tradeSlot"
-                            x: 2
-                            y: 2
-                            slotID: modelData.slotID
-                            slotAppearanceInstanceSpriteInfo: modelData.displaySprite
-                            slotText: modelData.objectCount > 1 ? modelData.objectCount : ""
-                            onClicked: playerTradeWidget.slotClicked(parent.GridView.view.ownSide, SlotID, MouseButton)
+                        VelmoVerticalSeparator {
+                            id: verticalSeparator
+                            width: 2
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            anchors.left: ownTradeItemsGrid.right
+                            anchors.leftMargin: 2
+                        }
+
+                        GridView {
+                            id: tradePartnerItemsGrid
+                            objectName: "tradePartnerItemsGrid"
+                            anchors.top: parent.top
+                            anchors.left: verticalSeparator.right
+                            anchors.leftMargin: 2
+                            width: 2 * playerTradeWidget.containerSlotOuterSize
+                            height: Math.ceil(count / 2) * playerTradeWidget.containerSlotOuterSize
+                            cellWidth: playerTradeWidget.containerSlotOuterSize
+                            cellHeight: playerTradeWidget.containerSlotOuterSize
+                            interactive: false
+                            clip: true
+                            model: playerTradeWidget.hasController() ? playerTradeWidget.widgetController.counterOffer : null
+                            delegate: tradeSlotDelegate
+                            property bool ownSide: false
+                        }
+
+                        Component {
+                            id: tradeSlotDelegate
+                            Item {
+                                width: playerTradeWidget.containerSlotOuterSize
+                                height: playerTradeWidget.containerSlotOuterSize
+                                ContainerSlot {
+                                    objectName: "tradeSlot"
+                                    x: 2
+                                    y: 2
+                                    slotID: modelData.slotID
+                                    slotAppearanceInstanceSpriteInfo: modelData.displaySprite
+                                    slotText: modelData.objectCount > 1 ? modelData.objectCount : ""
+                                    onClicked: playerTradeWidget.slotClicked(parent.GridView.view.ownSide, SlotID, MouseButton)
+                                }
+                            }
                         }
                     }
                 }
-            }
-        }
 
-        VelmoHorizontalSeparator { Layout.fillWidth: true }
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: VelmoStyle.playerTradeBorderMargin
-            spacing: VelmoStyle.marginRelated
-            Item {
-                Layout.fillWidth: true
-                visible: acceptButton.visible
-            }
-            VelmoButton {
-                id: acceptButton
-                objectName: "acceptButton"
-                text: qsTrId("player_trade_accept")
-                tooltipText: qsTrId("player_trade_accept_tooltip")
-                visible: playerTradeWidget.tradeActive
-                onClicked: {
-                    if (playerTradeWidget.hasController()) {
-                        playerTradeWidget.widgetController.acceptTrade()
-                    }
-                    // Accepted once: the button stays away for the rest of this trade.
-                    visible = false
-                    statusText.text = qsTrId("player_trade_wait_for_partner")
+                VelmoHorizontalSeparator {
+                    id: lowerSeparator
+                    Layout.fillWidth: true
                 }
-            }
-            VelmoText {
-                id: statusText
-                objectName: "statusText"
-                styleType: "Dialog"
-                font: VelmoStyle.playerTradeSmallFont
-                text: qsTrId("player_trade_wait_for_offer")
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                visible: !acceptButton.visible
-            }
-            VelmoButton {
-                id: rejectButton
-                objectName: "rejectButton"
-                text: playerTradeWidget.tradeActive ? qsTrId("player_trade_reject") : qsTrId("cancel")
-                tooltipText: playerTradeWidget.tradeActive ? qsTrId("player_trade_reject_tooltip") : qsTrId("player_trade_cancel_tooltip")
-                onClicked: {
-                    if (playerTradeWidget.hasController()) {
-                        playerTradeWidget.widgetController.rejectTrade()
+
+                RowLayout {
+                    id: buttonsRow
+                    Layout.fillWidth: true
+                    Layout.margins: VelmoStyle.playerTradeBorderMargin
+                    spacing: VelmoStyle.marginRelated
+                    Item {
+                        Layout.fillWidth: true
+                        visible: acceptButton.visible
+                    }
+                    VelmoButton {
+                        id: acceptButton
+                        objectName: "acceptButton"
+                        text: qsTrId("player_trade_accept")
+                        tooltipText: qsTrId("player_trade_accept_tooltip")
+                        visible: playerTradeWidget.tradeActive
+                        onClicked: {
+                            if (playerTradeWidget.hasController()) {
+                                playerTradeWidget.widgetController.acceptTrade()
+                            }
+                            // Accepted once: the button stays away for the rest of this trade.
+                            visible = false
+                            statusText.text = qsTrId("player_trade_wait_for_partner")
+                        }
+                    }
+                    VelmoText {
+                        id: statusText
+                        objectName: "statusText"
+                        styleType: "Dialog"
+                        font: VelmoStyle.playerTradeSmallFont
+                        text: qsTrId("player_trade_wait_for_offer")
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        visible: !acceptButton.visible
+                    }
+                    VelmoButton {
+                        id: rejectButton
+                        objectName: "rejectButton"
+                        text: playerTradeWidget.tradeActive ? qsTrId("player_trade_reject") : qsTrId("cancel")
+                        tooltipText: playerTradeWidget.tradeActive ? qsTrId("player_trade_reject_tooltip") : qsTrId("player_trade_cancel_tooltip")
+                        onClicked: {
+                            if (playerTradeWidget.hasController()) {
+                                playerTradeWidget.widgetController.rejectTrade()
+                            }
+                        }
                     }
                 }
             }

@@ -136,27 +136,50 @@ protected:
         return sceneRectOf(pContent) & sceneRectOf(lowerPane()) & QRectF(0, 0, window().width(), window().height());
     }
 
-    /// The NPC trade's first good, as a whole row in sight: empty when it is, else what is seen.
-    QString firstGoodNotInSight()
+    /// Item (a row of a trade's list) as the player sees it within Widget and the list's view:
+    /// empty when it is whole in sight, else what is seen.
+    QString notWhollyInSight(const QQuickItem *pWidget, const QQuickItem *pItem, const QQuickItem *pListView)
     {
-        QQuickItem *pWidget = widgets().getNPCTradeController()->getWidgetQuickItem();
-        const auto *pTable = pWidget->findChild<QQuickItem *>(QStringLiteral("itemsTableView"));
-        auto *pList = pTable ? pTable->property("__listView").value<QQuickItem *>() : nullptr;
-        QQuickItem *pRow = nullptr;
-        if (pList) {
-            QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, 0));
+        if (!pItem) {
+            return QStringLiteral("no first row in %1").arg(pWidget->objectName());
         }
-        if (!pRow) {
-            return QStringLiteral("no first row");
-        }
-        const QRectF sight = sightOf(pWidget) & sceneRectOf(pList);
-        const QRectF row = sceneRectOf(pRow);
+        const QRectF sight = sightOf(pWidget) & sceneRectOf(pListView);
+        const QRectF row = sceneRectOf(pItem);
         if (sight.contains(row)) {
             return {};
         }
-        return QStringLiteral("the first good at %1, the goods list seen at %2 (NPC trade %3 px high)")
-            .arg(describe(row), describe(sight))
+        return QStringLiteral("%1: the first row at %2, its list seen at %3 (the widget %4 px high)")
+            .arg(pWidget->objectName(), describe(row), describe(sight))
             .arg(pWidget->height());
+    }
+
+    /// The row of the NPC trade's first good.
+    QQuickItem *firstGood()
+    {
+        QQuickItem *pWidget = widgets().getNPCTradeController()->getWidgetQuickItem();
+        const auto *pTable = pWidget->findChild<QQuickItem *>(QStringLiteral("itemsTableView"));
+        QQuickItem *pRow = nullptr;
+        if (auto *pList = pTable ? pTable->property("__listView").value<QQuickItem *>() : nullptr) {
+            QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, 0));
+        }
+        return pRow;
+    }
+
+    /// What the player cannot see whole of the first good and of the first offered object.
+    QString firstRowsNotInSight()
+    {
+        QQuickItem *pNPCTrade = widgets().getNPCTradeController()->getWidgetQuickItem();
+        const auto *pTable = pNPCTrade->findChild<QQuickItem *>(QStringLiteral("itemsTableView"));
+        QString unseen = notWhollyInSight(pNPCTrade, firstGood(), pTable->property("__listView").value<QQuickItem *>());
+        const QQuickItem *pPlayerTrade = m_pPlayerTrade->getWidgetQuickItem();
+        const auto *pOffers = pPlayerTrade->findChild<QQuickItem *>(QStringLiteral("tradableGoodsOuterParent"));
+        auto *pOwnOffer = pPlayerTrade->findChild<QQuickItem *>(QStringLiteral("ownTradeItemsGrid"));
+        QQuickItem *pFirstOffered = nullptr;
+        if (pOwnOffer) {
+            QMetaObject::invokeMethod(pOwnOffer, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pFirstOffered), Q_ARG(int, 0));
+        }
+        const QString offerUnseen = notWhollyInSight(pPlayerTrade, pFirstOffered, pOffers);
+        return unseen.isEmpty() || offerUnseen.isEmpty() ? unseen + offerUnseen : unseen + QStringLiteral("; ") + offerUnseen;
     }
 
     /// The player clicks on Item's centre.
@@ -170,11 +193,7 @@ protected:
     bool buyTheFirstGood()
     {
         QQuickItem *pWidget = widgets().getNPCTradeController()->getWidgetQuickItem();
-        const auto *pTable = pWidget->findChild<QQuickItem *>(QStringLiteral("itemsTableView"));
-        auto *pList = pTable->property("__listView").value<QQuickItem *>();
-        QQuickItem *pRow = nullptr;
-        QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, 0));
-        clickOn(pRow);
+        clickOn(firstGood());
         if (auto *pScroller = pWidget->findChild<QQuickItem *>(QStringLiteral("tradeScroller"))) {
             pScroller->setProperty("contentY", std::max(0.0, pScroller->property("contentHeight").toReal() - pScroller->height()));
         }
@@ -336,7 +355,7 @@ TEST_P(TGameClientTwoTradesTest, BothTradesStayOpenWithAWholeRowOfGoodsInSightAn
         EXPECT_TRUE(pTrade->isVisible()) << pTrade->objectName().toStdString();
         EXPECT_FALSE(sightOf(pTrade).isEmpty()) << pTrade->objectName().toStdString() << " shows no content";
     }
-    EXPECT_EQ(firstGoodNotInSight().toStdString(), "");
+    EXPECT_EQ(firstRowsNotInSight().toStdString(), "");
     saveScreenshot(QStringLiteral("%1-800x600").arg(QLatin1String(GetParam().testName)));
     EXPECT_TRUE(buyTheFirstGood()) << "no purchase reached the server";
     saveScreenshot(QStringLiteral("%1-bought-800x600").arg(QLatin1String(GetParam().testName)));
