@@ -1,18 +1,16 @@
 #pragma once
 #include <optional>
 #include <QtGlobal>
-#include "input/TStopAnswerWait.h"
+#include "input/TStep.h"
 #include "shared/TimeUnits.h"
 namespace velmo::input {
 
-/// The movement key the player holds, by its movement command (those of
-/// TPlayerMovementIntentHandler): the command repeats, the first time after the keyboard delay,
-/// then every RepeatInterval. Also tells which command a movement intent asks for, and whether
-/// a command is a step or a turn.
+/// The movement key the player holds, by its movement command (EMovementCommand): the command
+/// repeats, the first time after the keyboard delay, then every RepeatInterval. Also tells which
+/// command a movement intent asks for, and whether a command is a step or a turn.
 class THeldMovementKey
 {
 public:
-    using TStep = TStopAnswerWait::TStep;
     /// The cadence of a held key after its first repeat.
     static constexpr shared::TMilliseconds RepeatInterval{50};
     /// No key held.

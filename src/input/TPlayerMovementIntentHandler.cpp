@@ -35,7 +35,6 @@ constexpr qint32 SnapBacksBeforeCancel = 4;
 constexpr bool EnteringSecureMode = true;
 constexpr qint32 EnteringPvPMode = 0;
 
-using TStep = TWalkPlan::TStep;
 using H = TPlayerMovementIntentHandler;
 /// One of the handler's messages without arguments.
 using TSignal = void (H::*)();
@@ -284,7 +283,7 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
     }
 }
 
-void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStopAnswerWait::TStep> StepsOnTheirWay)
+void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStep> StepsOnTheirWay)
 {
     // With a step drawn ahead that the server has carried out by its pace, at once: its move
     // confirms it, or the stop's answer shows the server stopped short; held back, the server
@@ -590,7 +589,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         if (!m_StopWait.isWaiting() && walking && m_Plan.hasTarget()) {
             // The walk planned anew from where the server stood is late: the server walks it from
             // here. Stop it again, and plan from where it stops.
-            std::vector<TStopAnswerWait::TStep> steps = stepsOnTheirWay();
+            std::vector<TStep> steps = stepsOnTheirWay();
             m_DrawnStep.forget();
             m_Plan.clearPath();
             setLastKnownPosition(Position);
@@ -605,7 +604,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
     if (drawnStep) {
         m_StopWait.stepDrawnCarriedOut(now());
     }
-    std::vector<TStopAnswerWait::TStep> steps = stepsOnTheirWay();
+    std::vector<TStep> steps = stepsOnTheirWay();
     if (!steps.empty()) {
         // The server carried out one of them, from another field than planned.
         steps.erase(steps.begin());

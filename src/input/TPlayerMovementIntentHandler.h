@@ -3,9 +3,11 @@
 #include <optional>
 #include <vector>
 #include <QObject>
+#include "input/EMovementCommand.h"
 #include "input/THeldMovementKey.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
 #include "input/TStepDrawnAhead.h"
+#include "input/TStep.h"
 #include "input/TStopAnswerWait.h"
 #include "input/TWalkPlan.h"
 #include "input/actions/ECreatureMoveDirection.h"
@@ -42,23 +44,6 @@ class TPlayerMovementIntentHandler : public QObject, public IPlayerMovementInten
 {
     Q_OBJECT
 public:
-    /// Movement commands: steps north, west, east, south, then the diagonals, then turns.
-    enum EMovementCommand : qint32
-    {
-        MovementCommandNone = 0,
-        StepNorth = 268,
-        StepWest = 269,
-        StepEast = 270,
-        StepSouth = 271,
-        StepSouthWest = 278,
-        StepSouthEast = 279,
-        StepNorthWest = 280,
-        StepNorthEast = 281,
-        TurnNorth = 1292,
-        TurnWest = 1293,
-        TurnEast = 1294,
-        TurnSouth = 1295,
-    };
     /// The cadence of a held movement key after its first repeat.
     static constexpr shared::TMilliseconds KeyRepeatInterval = THeldMovementKey::RepeatInterval;
 
@@ -96,8 +81,8 @@ public:
     /// Raises std::out_of_range beyond the path.
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
-    /// The round trip to the server that the connection last measured with its pings. Answers
-    /// to what the handler sends are awaited at least that long plus a step.
+    /// The round trip to the server, smoothed over the connection's pings. Answers to what the
+    /// handler sends are awaited at least that long plus a step.
     virtual void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_StopWait.setRoundTripTime(RoundTrip); }
 
 public Q_SLOTS:
@@ -155,8 +140,8 @@ private:
     void onWalkStart();
     /// Tells the server to drop the rest of the steps it was sent, these of which it may not
     /// have carried out yet, and waits for its answer.
-    void sendStopAndWait(std::vector<TStopAnswerWait::TStep> StepsOnTheirWay);
-    std::vector<TStopAnswerWait::TStep> stepsOnTheirWay() const { return m_DrawnStep.stepsOnTheirWay(m_Plan); }
+    void sendStopAndWait(std::vector<TStep> StepsOnTheirWay);
+    std::vector<TStep> stepsOnTheirWay() const { return m_DrawnStep.stepsOnTheirWay(m_Plan); }
     /// The server moved the player one step, to Position.
     void onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy);
     /// Sends a stop held back for the step drawn ahead once the server has taken that step by
@@ -209,7 +194,7 @@ private:
     TStopAnswerWait m_StopWait;
     /// The newest target came from a movement key: this step from wherever the stop leaves the
     /// player.
-    std::optional<TStopAnswerWait::TStep> m_PendingKeyStep;
+    std::optional<TStep> m_PendingKeyStep;
     /// The stop awaited dropped the step drawn ahead.
     bool m_DrawnStepDropped = false;
     /// The path was planned when the server stopped: its first step is drawn no sooner than the

@@ -3,12 +3,14 @@
 #include <deque>
 #include <vector>
 #include <QtGlobal>
+#include "input/TStep.h"
 #include "shared/TimeUnits.h"
 namespace velmo::input {
 
-/// The walk's bookkeeping around the stops it sends to the server. A stop goes out at once; the
-/// server may still carry out the steps it had before it reads it, and then answers with a snap
-/// back if it dropped any, or with nothing. The walk waits for that answer before it plans anew
+/// The walk's bookkeeping around the stops it sends to the server. A stop goes out at once,
+/// unless by the server's pace the step drawn ahead has not reached it yet: then the stop is held
+/// until the server has taken that step. The server may still carry out the steps it had before
+/// it reads the stop, and then answers with a snap back if it dropped any, or with nothing. The walk waits for that answer before it plans anew
 /// from where the server stands: a snap back, the last of those steps carried out, or, from a
 /// server that drops steps without a word, a measured round trip and a step without news.
 /// Moves and snap backs are told apart by what they answer: a step the server had before a
@@ -17,12 +19,6 @@ namespace velmo::input {
 class TStopAnswerWait
 {
 public:
-    /// One step of a walk the server was sent.
-    struct TStep
-    {
-        qint32 m_Dx;
-        qint32 m_Dy;
-    };
     /// What the walk does next while a stop is on its way.
     enum class ENext
     {
@@ -58,7 +54,7 @@ public:
         BeforeAStop,
     };
 
-    /// The round trip to the server that the connection measures with its pings.
+    /// The round trip to the server, smoothed over the connection's pings.
     void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_RoundTrip = RoundTrip; }
     shared::TMilliseconds roundTripTime() const { return std::max(m_RoundTrip, shared::TMilliseconds(0)); }
     /// A step was drawn ahead now and takes this long.

@@ -5,7 +5,7 @@
 
 namespace velmo::input {
 
-TWalkPlan::TStep TWalkPlan::stepOfPathCode(int Code)
+TStep TWalkPlan::stepOfPathCode(int Code)
 {
     static constexpr TStep steps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     if (Code < 1 || Code > 8) {
@@ -44,7 +44,7 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
     return result;
 }
 
-std::vector<TWalkPlan::TStep> TWalkPlan::stepsLeft() const
+std::vector<TStep> TWalkPlan::stepsLeft() const
 {
     std::vector<TStep> steps;
     for (std::size_t index = m_NextIndex; index < m_Path.size(); ++index) {

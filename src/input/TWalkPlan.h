@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 #include <QtGlobal>
-#include "input/TStopAnswerWait.h"
+#include "input/TStep.h"
 #include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::minimap { class TMinimapTileStorage; }
 namespace velmo::input {
@@ -15,8 +15,6 @@ namespace velmo::input {
 class TWalkPlan
 {
 public:
-    using TStep = TStopAnswerWait::TStep;
-
     /// The move of a path step code (1 east, counter-clockwise to 8 south-east).
     static TStep stepOfPathCode(int Code);
 
