@@ -61,6 +61,13 @@ void THeldMovementKey::requested(qint32 Command, shared::TMilliseconds Now)
     m_Command = Command;
 }
 
+void THeldMovementKey::holdRepeating(qint32 Command, shared::TMilliseconds Now)
+{
+    m_Command = Command;
+    m_RepeatCount = 1;
+    m_LastRequestTime = Now;
+}
+
 shared::TMilliseconds THeldMovementKey::repeatAt(shared::TMilliseconds KeyboardDelay) const
 {
     return m_LastRequestTime + (m_RepeatCount < 1 ? KeyboardDelay : RepeatInterval);

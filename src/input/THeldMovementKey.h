@@ -29,6 +29,9 @@ public:
     /// The key is held with Command from now on, not requested yet.
     void hold(qint32 Command) { m_Command = Command; }
     void release() { m_Command = NoCommand; }
+    /// The key is held with Command from now on, as if it had just repeated: it is requested at
+    /// the cadence of repeats, without the keyboard delay.
+    void holdRepeating(qint32 Command, shared::TMilliseconds Now);
     /// Command was requested now: a repeat when it is the one held.
     void requested(qint32 Command, shared::TMilliseconds Now);
     /// When the held command was last requested plus the wait before it repeats.

@@ -132,11 +132,21 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         walkTo(pTarget->getTarget().getX(), pTarget->getTarget().getY(), pTarget->getTarget().getZ(),
                pTarget->getFlag() != 0, false);
     } else if (const auto *pDirection = dynamic_cast<const TMovementIntentDirection *>(pCurrent)) {
-        if (const auto *pOldRotate = dynamic_cast<const TMovementIntentRotate *>(pOld.get())) {
-            // The key was held with the turn modifier: the walk continues as a repeat.
-            m_HeldKey.hold(THeldMovementKey::stepCommandOfRotation(pOldRotate->getDirection()));
+        const qint32 command = THeldMovementKey::stepCommandOfDirection(pDirection->getDirection());
+        const auto *pOldRotate = dynamic_cast<const TMovementIntentRotate *>(pOld.get());
+        const qint32 turnedWith =
+            pOldRotate ? THeldMovementKey::stepCommandOfRotation(pOldRotate->getDirection()) : MovementCommandNone;
+        if (turnedWith != MovementCommandNone && turnedWith == command) {
+            // The turn modifier was let go while the arrow stays held. That press was the turn;
+            // the walk goes on with the key's next repeat, so that an arrow let go in the same
+            // instant as the modifier (a macro, a tool typing the chord) has only turned.
+            m_HeldKey.holdRepeating(command, now());
+            Q_EMIT requestTimedCallback(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+        } else {
+            // Another arrow after a turn is a press of its own.
+            m_HeldKey.hold(turnedWith);
+            requestMovement(command);
         }
-        requestMovement(THeldMovementKey::stepCommandOfDirection(pDirection->getDirection()));
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
         if (m_Plan.isTargetUnsent()) {
             // A step asked for before still waits to be sent: the turn follows it, so that the
