@@ -416,7 +416,7 @@ int TPlayerMovementIntentHandler::replan()
         }
         return 0;
     }
-    const int result = m_Plan.planFrom(expectedPosition(), *m_pTileStorage);
+    const int result = m_Plan.planFrom(expectedPosition(), *m_pTileStorage, m_StopWait.hasUnansweredStops());
     if (result > 0) {
         m_PathSentAt = now();
         stepAlongPath();
@@ -572,11 +572,7 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         }
     }
     setLastKnownPosition(position);
-    if (m_Plan.isTarget(position) && !m_StopWait.hasUnansweredStops()) {
-        // Reached. While a stop is unanswered the server may only pass over the target on the old
-        // path, and the target stays for the walk back.
-        m_Plan.clearTarget();
-    }
+    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops());
     if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
         sendStopAndWait(stepsOnTheirWay());
     } else if (m_StopWait.isWaiting()) {

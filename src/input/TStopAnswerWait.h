@@ -57,8 +57,9 @@ public:
     /// The round trip to the server, smoothed over the connection's pings.
     void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_RoundTrip = RoundTrip; }
     shared::TMilliseconds roundTripTime() const { return std::max(m_RoundTrip, shared::TMilliseconds(0)); }
-    /// A step was drawn ahead now and takes this long.
-    void stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds StepTime);
+    /// A step was drawn ahead, sent for SentFor (the time its turn at the server began, however
+    /// late it is drawn), and takes this long.
+    void stepDrawn(shared::TMilliseconds SentFor, shared::TMilliseconds StepTime);
     /// The server carried out the step drawn ahead: how late it was tells how far the server's
     /// pace lags behind the one drawn.
     void stepDrawnCarriedOut(shared::TMilliseconds Now);
@@ -66,7 +67,7 @@ public:
     bool isWaiting() const { return m_Waiting; }
     /// Going by the server's pace so far, the step drawn ahead has reached the server and been
     /// carried out: a stop sent now leaves it be.
-    bool isStepDrawnAtTheServer(shared::TMilliseconds Now) const;
+    bool isStepDrawnAtTheServer(shared::TMilliseconds Now) const { return stepTakenAt() <= Now; }
     /// A stop is due, but sent now it would likely drop the step drawn ahead, and the character
     /// drawn there would have to go back: it waits until the server has taken that step by its
     /// pace, or for that step's move if it comes first.
@@ -87,17 +88,21 @@ public:
     void clear();
 
 private:
-    /// How long after sending something the server's answer may still come: a round trip and a step.
+    /// How long after sending something the server's answer may still come: a round trip and a
+    /// step, and the lateness of the server's step timer.
     shared::TMilliseconds answerTime() const;
+    /// When, going by the server's pace so far, the server has taken the step drawn ahead, so
+    /// that a stop sent from then on reaches it behind that step.
+    shared::TMilliseconds stepTakenAt() const;
 
     bool m_Waiting = false;
     bool m_Deferred = false;
     shared::TMilliseconds m_RoundTrip{0};
     /// How long the step drawn last takes.
     shared::TMilliseconds m_StepTime{0};
-    /// When the step drawn ahead was drawn.
-    shared::TMilliseconds m_StepDrawnAt{0};
-    /// How much later than a round trip after it was drawn the server's move of the last step
+    /// When the step drawn ahead was sent for: its turn at the server began then.
+    shared::TMilliseconds m_StepSentFor{0};
+    /// How much later than a round trip after it was sent for the server's move of the last step
     /// drawn came.
     shared::TMilliseconds m_Lag{0};
     /// Stops sent that the server has not answered yet, oldest first, each with the steps the

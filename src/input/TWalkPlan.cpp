@@ -25,7 +25,8 @@ void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayE
     m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
 }
 
-int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage)
+int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+                        bool ServerMayWalkOn)
 {
     clearPath();
     const int result = findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
@@ -38,10 +39,27 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         endY += stepOfPathCode(step).m_Dy;
     }
     m_ReachesTarget = result == PathSearchWholePath && endX == m_Target.getX() && endY == m_Target.getY();
-    if (result != PathSearchFirstPartOfPath && !m_ReachesTarget) {
+    if (result == PathSearchNoStep && Start == m_Target) {
+        reached(ServerMayWalkOn);
+    } else if (result != PathSearchFirstPartOfPath && !m_ReachesTarget) {
+        // No way leads there.
         clearTarget();
     }
     return result;
+}
+
+void TWalkPlan::serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn)
+{
+    if (isTarget(Position)) {
+        reached(ServerMayWalkOn);
+    }
+}
+
+void TWalkPlan::reached(bool ServerMayWalkOn)
+{
+    if (!ServerMayWalkOn) {
+        clearTarget();
+    }
 }
 
 std::vector<TStep> TWalkPlan::stepsLeft() const

@@ -159,7 +159,7 @@ protected:
     {
         // One beat per step on this ground.
         m_pSpeed->setBeatDuration(StepMs);
-        m_ServerStepMs = StepMs;
+        m_ServerStepMs = StepMs + Line.m_LateStep;
         m_SnapBackOnStop = true;
         m_AnswerDelay = Line.m_DelayEachWay;
         m_ReturnDelay = Line.m_DelayEachWay;
@@ -174,8 +174,8 @@ protected:
     {
         intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(X, Y, 7), 1));
     }
-    /// The player changes their mind now: from here on the server's answers, or the client's
-    /// messages, may stall.
+    /// The player is about to change their mind: from here on, or from the line's lead before
+    /// it, the server's answers, or the client's messages, may stall.
     void changeMind()
     {
         if (m_Line.m_Stall > 0) {
@@ -184,6 +184,7 @@ protected:
         if (m_Line.m_UplinkStall > 0) {
             m_UplinkStalledUntil = now() + m_Line.m_UplinkStall;
         }
+        runUntil(now() + m_Line.m_StallLead);
     }
     /// Runs until the condition holds, at most the given (simulated) time.
     bool runUntilThat(const std::function<bool()> &Condition, qint64 Within = 10000)
@@ -262,6 +263,16 @@ const TLine Lines[] = {
     TLine{"uplinkStalled3000", 0, 0, 3000},
 };
 
+/// The client's messages stalled from the change of mind, and stalls of either direction from
+/// before it, against a world whose steps each come 5 ms later than the client reckons.
+const TLine LateStepLines[] = {
+    TLine{"lateStepUplinkStalled700", 0, 0, 700, 0, 5},
+    TLine{"lateStepUplinkStalled1500", 0, 0, 1500, 0, 5},
+    TLine{"lateStepUplinkStalled3000", 0, 0, 3000, 0, 5},
+    TLine{"lateStepStalled1500From400Before", 0, 1500, 0, 400, 5},
+    TLine{"lateStepUplinkStalled1500From400Before", 0, 0, 1500, 400, 5},
+};
+
 std::string lineName(const ::testing::TestParamInfo<TLine> &Info)
 {
     return Info.param.m_Name;
@@ -327,6 +338,7 @@ TEST_P(TWalkOverALineTest, aHeldKeyShouldEndWhereItTookThePlayer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TWalkOverALineTest, ::testing::ValuesIn(Lines), lineName);
+INSTANTIATE_TEST_SUITE_P(LateSteps, TWalkOverALineTest, ::testing::ValuesIn(LateStepLines), lineName);
 
 /// Where the second click lands, seen from the field the character is drawn on: on the old
 /// path's way, right beyond the character or further; beside it; or behind the character.
@@ -355,14 +367,20 @@ TEST_P(TSecondTargetTest, aSecondClickShouldEndOnItsFieldWhereverTheOldPathLed)
     expectToEndOn({drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy, 7}, target.m_TurnsBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, TSecondTargetTest,
-    ::testing::Combine(::testing::ValuesIn(Lines),
-                       ::testing::Values(TSecondTarget{"oneBeyond", 1, 0, 0}, TSecondTarget{"aheadOnTheWay", 3, 0, 0},
-                                         TSecondTarget{"beside", 1, 3, 0}, TSecondTarget{"behind", -2, 0, 1})),
-    [](const ::testing::TestParamInfo<std::tuple<TLine, TSecondTarget>> &Info) {
-        return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
-    });
+const TSecondTarget SecondTargets[] = {TSecondTarget{"oneBeyond", 1, 0, 0}, TSecondTarget{"aheadOnTheWay", 3, 0, 0},
+                                       TSecondTarget{"beside", 1, 3, 0}, TSecondTarget{"behind", -2, 0, 1}};
+
+std::string secondTargetName(const ::testing::TestParamInfo<std::tuple<TLine, TSecondTarget>> &Info)
+{
+    return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TSecondTargetTest,
+                         ::testing::Combine(::testing::ValuesIn(Lines), ::testing::ValuesIn(SecondTargets)),
+                         secondTargetName);
+INSTANTIATE_TEST_SUITE_P(LateSteps, TSecondTargetTest,
+                         ::testing::Combine(::testing::ValuesIn(LateStepLines), ::testing::ValuesIn(SecondTargets)),
+                         secondTargetName);
 
 /// The server's answers stall from just after a step was drawn ahead, and the player clicks
 /// another field inside the stall.
