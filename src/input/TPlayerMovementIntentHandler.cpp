@@ -106,8 +106,8 @@ void TPlayerMovementIntentHandler::processFrame()
     if (isReadyForNextStep()) {
         sendPendingSteps();
     }
-    if (m_PendingTurn && !m_Plan.isTargetUnsent()) {
-        // The steps asked for before the turn are sent or given up.
+    if (m_PendingTurn && !isWalking()) {
+        // The steps asked for before the turn are carried out or given up.
         sendPendingTurn();
     }
 }
@@ -148,9 +148,10 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
             requestMovement(command);
         }
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
-        if (m_Plan.isTargetUnsent()) {
-            // A step asked for before still waits to be sent: the turn follows it, so that the
-            // server turns the player last, as the keys were pressed.
+        if (isWalking()) {
+            // Steps asked for before may not be carried out yet: the turn follows them, once
+            // their moves are back. Sent right behind them, it would overtake them at a server
+            // whose steps come a little late, which turns the player at once and walks after.
             m_PendingTurn = pRotate->getDirection();
         } else {
             sendRotate(pRotate->getDirection());
@@ -234,7 +235,11 @@ void TPlayerMovementIntentHandler::sendPendingSteps()
     onWalkStart();
     sendSteps();
     m_Plan.stepsSent();
-    sendPendingTurn();
+}
+
+bool TPlayerMovementIntentHandler::isWalking() const
+{
+    return m_Plan.hasTarget() || m_Plan.hasStepsLeft() || hasStepDrawnAhead() || m_StopWait.isWaiting();
 }
 
 void TPlayerMovementIntentHandler::sendSteps()
@@ -370,8 +375,14 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         return 0;
     }
     const worldmap::TWorldMapCoordinate target(X, Y, Z);
-    if (m_Plan.isTarget(target) || target == expectedPosition()) {
+    // A held key's repeat asks for the field the target already is. A click on the field the
+    // player creature is drawn stepping onto is a target like any other: the walk ends there.
+    if (m_Plan.isTarget(target)) {
         return 0;
+    }
+    if (m_PendingTurn) {
+        // The player walks on after the turn: it goes out first, and the walk decides the facing.
+        sendPendingTurn();
     }
     m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect);
     m_PendingKeyStep.reset();
@@ -416,9 +427,12 @@ int TPlayerMovementIntentHandler::replan()
         }
         return 0;
     }
+    const bool serverStands =
+        !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_ServerPace.hasStoodForAStep(now());
     const int result = m_Plan.planFrom(expectedPosition(), *m_pTileStorage, m_StopWait.hasUnansweredStops());
     if (result > 0) {
         m_PathSentAt = now();
+        m_ServerPace.stepsSent(now(), serverStands);
         stepAlongPath();
         return 1;
     }
@@ -451,6 +465,13 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         m_StepStateChanged = true;
         return;
     }
+    if (m_SentAheadOfDrawing && (now() < m_NextStepAllowedAt || !pPlayer->allowsNextMovement())) {
+        // The stretch went to the server ahead of the drawing: its first step is drawn once the
+        // step before is.
+        m_StepStateChanged = true;
+        Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
+        return;
+    }
     if (m_HoldFirstStepForServer && now() < m_ServerStepsAgainAt) {
         // A path sent right after the server stopped: the server takes its first step only a
         // step after its last one. Drawn sooner, the step would run ahead of the server, and a
@@ -460,6 +481,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         return;
     }
     m_HoldFirstStepForServer = false;
+    m_SentAheadOfDrawing = false;
     const TStep step = m_Plan.nextStep();
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
@@ -479,14 +501,15 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     }
     const shared::TMilliseconds stepTime = stepDuration(position, target);
     // The steps sent keep the server's pace: a step sent while the one before was still drawn
-    // keeps the time it was sent for, so that the next is sent a step's time after it, however
-    // late the answer comes that lets it be drawn; but not before the server can take it, or a
-    // stretch sent after it would reach the server before the step is done, and replace it.
+    // keeps the time it was sent for, so that the next is sent a step's time after it (as long
+    // as the server takes for one), however late the answer comes that lets it be drawn; but not
+    // before the server can take it.
     const shared::TMilliseconds sentFor = std::max({m_PathSentAt, m_NextSendAt, m_ServerStepsAgainAt});
-    m_NextSendAt = sentFor + stepTime;
+    m_NextSendAt = sentFor + stepTime + m_ServerPace.lateness(stepTime);
+    m_StepTime = stepTime;
     m_StopWait.stepDrawn(sentFor, stepTime);
     m_NextStepAllowedAt = now() + stepTime;
-    Q_EMIT requestTimedCallback(std::min(m_NextStepAllowedAt, m_NextSendAt) + shared::TMilliseconds(1));
+    Q_EMIT requestTimedCallback(std::min(m_NextStepAllowedAt, serverDueAt() - stepTime / 2) + shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -524,11 +547,14 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     if (!pPlayer || !m_StepStateChanged) {
         return false;
     }
-    // The next step or stretch is planned from where the step drawn ahead ends and sent while
-    // that step is drawn, so that the server has it before it is done with the one before. Only
-    // drawing waits for the drawn movement.
-    const bool sendAhead = hasStepDrawnAhead() && !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
-    if (sendAhead ? now() <= m_NextSendAt : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
+    // The next step or stretch is planned from where the last step sent ends, and sent to reach
+    // the server half a step before the server is due for it: after the step before has begun
+    // there, so that a stretch does not replace it, and before it is over, so that the server
+    // walks on at its pace, though the round trip be misjudged by up to half a step or the
+    // frame come late. Only drawing waits for the drawn movement.
+    const bool sendAhead = !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
+    if (sendAhead ? now() <= serverDueAt() - m_StepTime / 2
+                  : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
         return false;
     }
     m_StepStateChanged = false;
@@ -541,7 +567,12 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         stepAlongPath();
         return false;
     }
-    return replan() == 1;
+    m_SentAheadOfDrawing = sendAhead;
+    if (replan() != 1) {
+        m_SentAheadOfDrawing = false;
+        return false;
+    }
+    return true;
 }
 
 void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
@@ -584,7 +615,10 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
 {
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
-    m_ServerStepsAgainAt = now() + stepDuration(from, Position) - m_StopWait.roundTripTime();
+    const shared::TMilliseconds stepTime = stepDuration(from, Position);
+    m_ServerPace.moveSeen(now(), stepTime);
+    m_ServerStepsAgainAt = now() + stepTime + m_ServerPace.lateness(stepTime)
+                         - m_ServerPace.roundTrip(m_StopWait.roundTripTime());
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
     if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
@@ -691,6 +725,7 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_StopWait.endWait();
     m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = false;
+    m_SentAheadOfDrawing = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "input/EMovementCommand.h"
 #include "input/THeldMovementKey.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/TServerPace.h"
 #include "input/TStepDrawnAhead.h"
 #include "input/TStep.h"
 #include "input/TStopAnswerWait.h"
@@ -133,7 +135,6 @@ protected:
 
 private:
     void requestMovement(qint32 Command);
-    /// Sends the path and a turn asked for after its steps.
     void sendPendingSteps();
     void sendSteps();
     void sendPendingTurn();
@@ -152,6 +153,10 @@ private:
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
     bool endStopWait();
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
+    /// Steps sent may not be carried out yet, or more are to be sent.
+    bool isWalking() const;
+    /// When the server is due for the step after those it was sent, less a round trip.
+    shared::TMilliseconds serverDueAt() const { return std::max(m_NextSendAt, m_ServerStepsAgainAt); }
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -188,7 +193,7 @@ private:
     shared::TMilliseconds m_PathSentAt{0};
     /// When the time of the last step sent is up: the next step or stretch is sent then.
     shared::TMilliseconds m_NextSendAt{0};
-    /// A turn asked for while steps asked for before it were not sent yet.
+    /// A turn asked for while steps asked for before it were not carried out yet.
     std::optional<quint8> m_PendingTurn;
     /// The stops sent or due, and their answers.
     TStopAnswerWait m_StopWait;
@@ -203,6 +208,12 @@ private:
     /// When the server can take its next step at the earliest, less a round trip: a step drawn
     /// then is carried out as it is drawn.
     shared::TMilliseconds m_ServerStepsAgainAt{0};
+    /// The round trip and the server's lateness, as the walk's own steps show them.
+    TServerPace m_ServerPace;
+    /// How long the step drawn last takes.
+    shared::TMilliseconds m_StepTime{0};
+    /// The stretch or step planned last went out before the step before it was drawn to its end.
+    bool m_SentAheadOfDrawing = false;
 };
 
 } // namespace velmo::input
