@@ -68,6 +68,12 @@ shared::TMilliseconds TPlayerMovementIntentHandler::keyboardDelay() const
     return shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis());
 }
 
+void TPlayerMovementIntentHandler::setRoundTripTime(shared::TMilliseconds RoundTrip)
+{
+    m_ConnectionRoundTrip = RoundTrip;
+    m_StopWait.setRoundTripTime(m_ServerPace.roundTrip(RoundTrip));
+}
+
 void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage)
 {
     m_pTileStorage = std::move(pTileStorage);
@@ -617,10 +623,19 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
     const shared::TMilliseconds stepTime = stepDuration(from, Position);
     m_ServerPace.moveSeen(now(), stepTime);
-    m_ServerStepsAgainAt = now() + stepTime + m_ServerPace.lateness(stepTime)
-                         - m_ServerPace.roundTrip(m_StopWait.roundTripTime());
+    // A ping that spanned a stall keeps the smoothed figure high for a minute: the stops wait on
+    // the round trip the walk's steps show, lest a stop's silence be waited for seconds.
+    m_StopWait.setRoundTripTime(m_ServerPace.roundTrip(m_ConnectionRoundTrip));
+    m_ServerStepsAgainAt = now() + stepTime + m_ServerPace.lateness(stepTime) - m_StopWait.roundTripTime();
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
+    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting()
+        && now() >= m_PathSentAt + m_StopWait.roundTripTime()) {
+        // The step drawn of the walk planned anew, back a round trip after it went out: the
+        // server read the stops before it. That the old path would have taken the same step
+        // does not make it a late one of the old path.
+        m_StopWait.clear();
+    }
     if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
         // A step of the walk the server had before it read a stop.
         if (drawnStep) {

@@ -83,9 +83,9 @@ public:
     /// Raises std::out_of_range beyond the path.
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
-    /// The round trip to the server, smoothed over the connection's pings. Answers to what the
-    /// handler sends are awaited at least that long plus a step.
-    virtual void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_StopWait.setRoundTripTime(RoundTrip); }
+    /// The round trip to the server, smoothed over the connection's pings. Until the walk's own
+    /// steps have measured it, answers to what the handler sends are awaited that long plus a step.
+    virtual void setRoundTripTime(shared::TMilliseconds RoundTrip);
 
 public Q_SLOTS:
     /// The player creature moved or was placed.
@@ -210,6 +210,8 @@ private:
     shared::TMilliseconds m_ServerStepsAgainAt{0};
     /// The round trip and the server's lateness, as the walk's own steps show them.
     TServerPace m_ServerPace;
+    /// The round trip the connection's pings measured, smoothed.
+    shared::TMilliseconds m_ConnectionRoundTrip{0};
     /// How long the step drawn last takes.
     shared::TMilliseconds m_StepTime{0};
     /// The stretch or step planned last went out before the step before it was drawn to its end.

@@ -262,6 +262,50 @@ INSTANTIATE_TEST_SUITE_P(Lines, TClickInsideAStallTest,
                          ::testing::Values(TLine{"delayed50stalled1500", 50, 1500}, TLine{"delayed150stalled1500", 150, 1500}),
                          lineName);
 
+/// A round trip estimated too high on a local line, as one ping that spanned a stall leaves the
+/// smoothed figure for a minute, against a world that answers a stop with a snap back or with
+/// silence.
+struct TRoundTripEstimate
+{
+    const char *m_Name;
+    qint64 m_Estimate;
+    bool m_SnapBack;
+};
+
+class TRoundTripTooHighTest : public TWalkingOverALine,
+                              public ::testing::WithParamInterface<std::tuple<TRoundTripEstimate, TSecondTarget>>
+{
+protected:
+    TRoundTripTooHighTest() : TWalkingOverALine(TLine{"localLateStep", 0, 0, 0, 0, 5})
+    {
+        m_Handler.setRoundTripTime(shared::TMilliseconds(std::get<0>(GetParam()).m_Estimate));
+        m_SnapBackOnStop = std::get<0>(GetParam()).m_SnapBack;
+    }
+};
+
+TEST_P(TRoundTripTooHighTest, aSecondClickShouldEndOnItsFieldWithOneStopAndNoLongStand)
+{
+    const TSecondTarget &target = std::get<1>(GetParam());
+    walkEast();
+    const TWorldMapCoordinate drawn = m_pPlayer->getPosition();
+    const std::size_t movesBefore = m_ServerMoves.size();
+    click(drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy);
+    expectToEndOn({drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy, 7}, target.m_TurnsBack);
+    EXPECT_EQ(timesOf(StopSent).size(), 1u);
+    for (std::size_t move = std::max<std::size_t>(movesBefore, 1); move < m_ServerMoves.size(); ++move) {
+        EXPECT_LE(m_ServerMoves[move] - m_ServerMoves[move - 1], 2 * StepMs) << "the player stood before move " << move;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estimates, TRoundTripTooHighTest,
+    ::testing::Combine(::testing::Values(TRoundTripEstimate{"snapBack250", 250, true}, TRoundTripEstimate{"silent250", 250, false},
+                                         TRoundTripEstimate{"snapBack600", 600, true}, TRoundTripEstimate{"silent600", 600, false}),
+                       ::testing::ValuesIn(SecondTargets)),
+    [](const ::testing::TestParamInfo<std::tuple<TRoundTripEstimate, TSecondTarget>> &Info) {
+        return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
+    });
+
 /// A server faster than the client draws: the stop after a second click finds nothing left to
 /// cut and says nothing; then the server refuses the first step towards the second field.
 class TSilentStopTest : public TWalkingOverALine
