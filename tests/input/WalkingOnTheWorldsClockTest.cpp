@@ -157,6 +157,22 @@ TEST_F(TChangingDelayTest, theWorldsPaceShouldHoldAtEveryJoinRightAfterTheDelayR
     expectToWalkAtThePaceTo({100, 100, 7}, 16);
 }
 
+TEST_F(TChangingDelayTest, theWorldsPaceShouldHoldAtEveryJoinWhileTheDelayRisesAndFalls)
+{
+    runUntil(20000);
+    // 100 to 250 ms each way over ten seconds, and back over the next ten.
+    const qint64 rampStart = now();
+    const auto ramp = m_OnFrame;
+    m_OnFrame = [this, ramp, rampStart] {
+        const qint64 since = std::min<qint64>(now() - rampStart, 20000);
+        setDelayEachWay(since <= 10000 ? 100 + since * 150 / 10000 : 250 - (since - 10000) * 150 / 10000);
+        ramp();
+    };
+    expectToWalkAtThePaceTo({116, 100, 7}, 16);
+    expectToWalkAtThePaceTo({100, 100, 7}, 16);
+    expectToWalkAtThePaceTo({116, 100, 7}, 16);
+}
+
 /// Two steps and a turn pressed right after them, against a world behind the client's reckoning.
 class TTurnAfterStepsTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TWorldsClock>
 {
