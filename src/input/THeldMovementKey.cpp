@@ -42,9 +42,8 @@ std::optional<TStep> THeldMovementKey::stepOfCommand(qint32 Command)
         TStep m_Step;
     };
     static constexpr TStepCommand steps[] = {
-        {StepNorth, {0, -1}},      {StepWest, {-1, 0}},      {StepEast, {1, 0}},
-        {StepSouth, {0, 1}},       {StepSouthWest, {-1, 1}}, {StepSouthEast, {1, 1}},
-        {StepNorthWest, {-1, -1}}, {StepNorthEast, {1, -1}},
+        {StepNorth, {0, -1}},     {StepWest, {-1, 0}},     {StepEast, {1, 0}},        {StepSouth, {0, 1}},
+        {StepSouthWest, {-1, 1}}, {StepSouthEast, {1, 1}}, {StepNorthWest, {-1, -1}}, {StepNorthEast, {1, -1}},
     };
     for (const TStepCommand &step : steps) {
         if (step.m_Command == Command) {
