@@ -25,9 +25,12 @@ VelmoDialog {
         }
     }
     // Jumps to the first character whose initial is at or after the typed letter. A letter after
-    // every initial changes nothing; the key is taken either way.
+    // every initial changes nothing; the key is taken either way. A letter held with Ctrl or Alt
+    // is a hotkey, not typing: the game's Ctrl+G pressed once more as the list opens keeps the
+    // character played last.
     function selectByLetter(event) {
-        if (event.key < Qt.Key_A || event.key > Qt.Key_Z) {
+        if (event.key < Qt.Key_A || event.key > Qt.Key_Z
+                || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) !== 0) {
             return
         }
         event.accepted = true

@@ -244,6 +244,8 @@ VelmoDialog {
                 Layout.alignment: Qt.AlignTop
                 spacing: VelmoStyle.marginUnrelated
                 state: "PRODUCTS"
+                // Details and Back are one button: a double click would turn the page back.
+                onStateChanged: storeDialog.pageTurned()
 
                 states: [
                     State {

@@ -27,6 +27,10 @@ Item {
     /// Gets the active focus each time the dialog is shown.
     property var initialFocusItem: null
 
+    /// The dialog put another page in place of the one the player clicked on; the second
+    /// press of a double click must not act on the new page (the controller passes it on).
+    signal pageTurned()
+
     function isSet(value) {
         return value !== null && value !== undefined
     }

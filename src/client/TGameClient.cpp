@@ -32,6 +32,7 @@
 #include "game/TGameActionRouter.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TClosingClickGuard.h"
 #include "gamewindow/base/TDialogStackController.h"
 #include "gamewindow/base/TMouseCursorController.h"
 #include "input/MouseBindingTables.h"
@@ -102,6 +103,7 @@ TGameClient::~TGameClient()
     if (gamewindow::instances::DialogStack == m_pDialogStack) {
         gamewindow::instances::DialogStack.reset();
     }
+    releaseInstance(gamewindow::instances::ClosingClickGuard, m_pClosingClickGuard);
     releaseInstance(gamewindow::instances::ContextMenu, m_pContextMenuController);
     if (qmlcomponents::instances::MouseCursor == m_pMouseCursorController) {
         qmlcomponents::instances::MouseCursor.reset();
@@ -212,6 +214,8 @@ void TGameClient::createServices()
     m_pAppearanceInstanceFactory->setMissileFlyDelay(m_pConfig->getMissileFlyDelayMsec());
     m_pDialogStack = std::make_shared<gamewindow::TDialogStackController>(m_pEventFilterManager);
     gamewindow::instances::DialogStack = m_pDialogStack;
+    m_pClosingClickGuard = std::make_shared<gamewindow::TClosingClickGuard>();
+    gamewindow::instances::ClosingClickGuard = m_pClosingClickGuard;
 }
 
 void TGameClient::connectAssetManager()

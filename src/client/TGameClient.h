@@ -84,6 +84,7 @@ class TContainerStorageController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TClosingClickGuard;
 class TDialogStackController;
 class TMessageDialogController;
 enum EMessageDialogButtonIdentifier : int;
@@ -405,6 +406,7 @@ private:
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStack;
+    std::shared_ptr<gamewindow::TClosingClickGuard> m_pClosingClickGuard;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<gamewindow::TContextMenuController> m_pContextMenuController;
     std::shared_ptr<gamewindow::TMouseCursorController> m_pMouseCursorController;

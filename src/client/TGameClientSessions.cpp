@@ -215,6 +215,14 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
 
 void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IGameSession> &session)
 {
+    // A crosshair left from the old session would take the first click of whatever comes next
+    // (the box telling that the connection was lost).
+    if (m_pGameWindowController) {
+        if (gamewindow::TTargetSelectionController *targetSelection =
+                m_pGameWindowController->getTargetSelectionController()) {
+            targetSelection->endTargetSelection();
+        }
+    }
     // In the order the controllers depend on each other. Controllers of a start mode without
     // game window are absent.
     // The map window and container storage come first.

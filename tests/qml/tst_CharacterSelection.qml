@@ -71,13 +71,16 @@ TestCase {
                  { tag: "no such initial: the next name", keys: [Qt.Key_D], row: 2 },
                  { tag: "after every initial: unchanged", keys: [Qt.Key_B, Qt.Key_F], row: 1 },
                  { tag: "lower case", keys: ["e"], row: 2 },
-                 { tag: "digits and arrows are not letters", keys: [Qt.Key_E, Qt.Key_5, Qt.Key_Left], row: 2 } ]
+                 { tag: "digits and arrows are not letters", keys: [Qt.Key_E, Qt.Key_5, Qt.Key_Left], row: 2 },
+                 { tag: "Ctrl with a letter is a hotkey", keys: [Qt.Key_B], modifiers: Qt.ControlModifier, row: 0 },
+                 { tag: "Alt with a letter is a hotkey", keys: [Qt.Key_E], modifiers: Qt.AltModifier, row: 0 },
+                 { tag: "Shift with a letter is typing", keys: [Qt.Key_E], modifiers: Qt.ShiftModifier, row: 2 } ]
     }
     function test_typeAheadJumpsToTheFirstInitialAtOrAfterTheLetter(row) {
         var view = create()
         compare(selectedRows(view), [0])
         for (var i = 0; i < row.keys.length; ++i) {
-            keyClick(row.keys[i])
+            keyClick(row.keys[i], row.modifiers || Qt.NoModifier)
         }
         compare(selectedRows(view), [row.row])
         compare(view.selectedCharacterRowIndex, row.row)

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 namespace velmo::gamewindow {
+class TClosingClickGuard;
 class TContextMenuController;
 class TDialogStackController;
 class TMouseCursorController;
@@ -17,5 +18,7 @@ inline std::shared_ptr<TContextMenuController> ContextMenu;
 /// The one mouse cursor controller; everything that changes the cursor goes through it.
 inline std::shared_ptr<TMouseCursorController> MouseCursor;
 inline std::shared_ptr<TTextCopyController> TextCopy;
+/// Watches every mouse shield and dialog: a double click that closed one ends there.
+inline std::shared_ptr<TClosingClickGuard> ClosingClickGuard;
 
 } // namespace velmo::gamewindow::instances

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include "gamewindow/base/ContextMenuTexts.h"
 #include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TClosingClickGuard.h"
 #include "gamewindow/base/TContextMenuEntryItem.h"
 #include "gamewindow/base/TTextCopyController.h"
 #include "input/actions/EGameActionType.h"
@@ -53,6 +54,9 @@ TContextMenuController::TContextMenuController(QQmlEngine *engine, QQuickItem *P
     m_pMouseShield = qmlcomponents::createMouseShieldItem(engine, ParentItem, this);
     m_pMouseShield->setVisible(false);
     m_pMouseShield->setZ(m_pMouseShield->z() + 1);
+    if (const auto guard = instances::ClosingClickGuard) {
+        guard->watchMouseShield(m_pMouseShield);
+    }
     m_pMenuItem = qmlcomponents::createQmlComponentFromUrl(MenuUrl, engine,
                                                            qmlcomponents::findPlaceholderItem(m_pMouseShield), this);
     m_pMenuItem->setProperty("controller", QVariant::fromValue<QObject *>(this));

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <QQuickItem>
 #include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TClosingClickGuard.h"
 #include "gamewindow/base/TContextMenuController.h"
 #include "gamewindow/base/TDialogStackController.h"
 #include "qmlcomponents/QmlComponentCreation.h"
@@ -86,6 +87,9 @@ void TDialogControllerBase::createMouseShield()
     m_pMouseShield = qmlcomponents::createMouseShieldItem(m_pQmlEngine, m_pParentItem, this);
     // Hidden until shown: the stack decides which dialog is visible.
     m_pMouseShield->setVisible(false);
+    if (const auto guard = instances::ClosingClickGuard) {
+        guard->watchMouseShield(m_pMouseShield);
+    }
     m_pMouseShield->setProperty("mouseShieldVisible", m_MouseShieldVisible);
 }
 
@@ -102,6 +106,9 @@ void TDialogControllerBase::createDialogItemFromUrl(const QUrl &url)
     createMouseShield();
     m_pDialogItem = qmlcomponents::createQmlComponentFromUrl(url, m_pQmlEngine, placeholderItem(), this);
     m_pDialogItem->setProperty("controller", QVariant::fromValue<QObject *>(this));
+    if (const auto guard = instances::ClosingClickGuard) {
+        guard->watchDialog(m_pDialogItem);
+    }
 }
 
 void TDialogControllerBase::setDialogItemsVisible(bool visible)

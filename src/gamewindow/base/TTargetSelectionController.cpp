@@ -58,6 +58,15 @@ void TTargetSelectionController::startTargetSelection()
     QCoreApplication::instance()->installEventFilter(m_pEventFilter);
 }
 
+void TTargetSelectionController::endTargetSelection()
+{
+    if (!m_Active || !m_pEventFilter->isArmed()) {
+        return;
+    }
+    m_pEventFilter->disarm();
+    onTargetSelectionFinished();
+}
+
 void TTargetSelectionController::onTargetSelectionFinished()
 {
     try {

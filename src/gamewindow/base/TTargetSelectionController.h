@@ -22,6 +22,10 @@ public:
     /// Shows the crosshair and catches the next click; does nothing while a selection runs.
     void startTargetSelection();
     bool isTargetSelectionActive() const { return m_Active; }
+    /// Ends a running selection without a target, as a click beside every target area does;
+    /// nothing while none runs or its end is already on the way. The target belonged to the
+    /// session that asked for it, so a session change calls this.
+    void endTargetSelection();
 
     /// The controller published as "velmoTargetSelectionController", or null.
     static TTargetSelectionController *targetSelectionControllerFromContext(QQmlContext *context);

@@ -16,6 +16,9 @@ public:
 
     /// A new selection starts: the next ending event reports targetSelectionFinished() again.
     void arm() { m_Armed = true; }
+    /// The selection is ended from outside: no later event ends it a second time.
+    void disarm() { m_Armed = false; }
+    bool isArmed() const { return m_Armed; }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:

@@ -1,0 +1,273 @@
+#include <functional>
+#include <gtest/gtest.h>
+#include "TGameClientLoginTest.h"
+#include <QCursor>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include "client/TGameClient.h"
+#include "config/OptionValueNames.h"
+#include "game/IGameSession.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/EMouseCursorType.h"
+#include "gamewindow/base/TContextMenuController.h"
+#include "gamewindow/base/TDialogStackController.h"
+#include "gamewindow/base/TMessageDialogController.h"
+#include "gamewindow/base/TMouseCursorController.h"
+#include "gamewindow/base/TTargetSelectionController.h"
+#include "gamewindow/options/TOptionMenuController.h"
+#include "gamewindow/sidebar/TBattleListController.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "input/actions/TGameActionStartTargetSelection.h"
+#include "input/actions/TGameActionToggleWidget.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "support/DoubleClick.h"
+#include "support/TEventLoop.h"
+#include "support/TLayoutWait.h"
+#include "support/VisualDescendant.h"
+#include "support/TWindowActivation.h"
+#include "support/TWire.h"
+
+using namespace velmo;
+using testsupport::TTestGameServer;
+using testsupport::waitUntil;
+
+namespace {
+
+// Client message types as the server records them.
+constexpr int GoPath = 100;
+constexpr int FirstStep = 101;
+constexpr int LastStep = 109;
+constexpr int Stop = 105;
+constexpr int Attack = 161;
+
+// The player's hands on the game screen: a hotkey pressed once more as its dialog opens, a
+// double click whose first click closed what it was on, and a crosshair left waiting as the
+// connection goes. The account has a second character before the one played, whose initial
+// comes after G.
+class TGameClientClicksAndKeysTest : public clienttest::TGameClientLoginTest
+{
+protected:
+    static constexpr quint32 PlayerId = 0x10000001;
+    static constexpr quint32 SlimeId = 0x40000001;
+    /// Ground from the player's column eastwards to here, on the four rows around the player.
+    static constexpr quint16 LastGroundX = 108;
+
+    QByteArray twoCharactersAnswer() const
+    {
+        QByteArray answer = loginAnswer();
+        answer.replace(R"("characters": [{"name": "Tester", "worldid": 1}])",
+                       R"("characters": [{"name": "Mira", "worldid": 1}, {"name": "Tester", "worldid": 1}])");
+        return answer;
+    }
+
+    /// In the world as Tester on ground reaching eight fields east, a Slime two fields east of the
+    /// player, the window active.
+    void enterWorldWithSlime()
+    {
+        m_LoginService.setDefaultResponse({200, twoCharactersAnswer()});
+        enterWorldWithMap(LastGroundX, TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}));
+        ASSERT_TRUE(waitUntil([&] {
+            m_pSession = m_pClient->getCurrentGameSession();
+            return m_pSession && m_pSession->getWorldMapStorage()->hasField({LastGroundX, 101, 7});
+        }));
+        testsupport::TWire fields;
+        for (quint16 x = 100; x <= LastGroundX; ++x) {
+            for (const quint16 y : {98, 99, 100, 101}) {
+                fields.u8(105).coord(x, y, 7).u16(0).u16(tools::TSyntheticAppearanceCatalogue::GroundObject).u8(0xFF);
+                if (x == 100 && y == 100) {
+                    newCreature(fields, PlayerId, "Tester", 0);
+                } else if (x == 102 && y == 100) {
+                    newCreature(fields, SlimeId, "Slime", 3);
+                }
+                fields.u16(0xFF00);
+            }
+        }
+        m_Server.sendMessages(fields);
+        ASSERT_TRUE(waitUntil([&] { return !m_pSession->getPlayerCreature().expired(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return m_pClient->getGameWindowController()->gameWindowState() ==
+                   gamewindow::TGameWindowController::IngameState;
+        }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        ASSERT_TRUE(testsupport::activateWindow(window()));
+    }
+
+    QQuickItem *gameItem(const char *name) const
+    {
+        return testsupport::visualDescendant(m_pClient->getGameWindowController()->getGameWindowItem(),
+                                             QString::fromLatin1(name));
+    }
+    static QPoint centreOf(const QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    /// The middle of the map field that lies Dx, Dy fields from the player's, who stands in the
+    /// middle of the map window.
+    QPoint fieldOnScreen(int dx, int dy) const
+    {
+        QQuickItem *map = gameItem("mapWindow");
+        const qreal field = map->width() / 15;
+        return map->mapToScene(QPointF(map->width() / 2 + dx * field, map->height() / 2 + dy * field)).toPoint();
+    }
+
+    QList<int> typesSince(int first) const { return m_Server.clientMessageTypes().mid(first); }
+    /// Whether the client asked the server to move the player since that message.
+    bool walkedSince(int first) const
+    {
+        for (const int type : typesSince(first)) {
+            if (type == GoPath || (type >= FirstStep && type <= LastStep && type != Stop)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    /// Long enough for a click on the map to have sent its walk: the frames that plan it run.
+    void runFramesForAWhile()
+    {
+        for (int frame = 0; frame < 10; ++frame) {
+            m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+            testsupport::processEventsFor(20);
+        }
+    }
+
+    std::shared_ptr<game::IGameSession> m_pSession;
+};
+
+TEST_F(TGameClientClicksAndKeysTest, CtrlGPressedAgainAsTheCharacterListOpensKeepsTheCharacterPlayedLast)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    QTest::keyClick(&window(), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+    QQuickItem *dialog = characterList->getDialogItem();
+    const auto highlighted = [dialog] { return dialog->property("selectedCharacterRowIndex").toInt(); };
+    ASSERT_TRUE(waitUntil([&] { return highlighted() == 1; })) << "the list opens on the character played";
+
+    // The second press, as a player makes it who is not sure the first one took, and a letter
+    // with Alt: hotkeys, not typing.
+    ASSERT_TRUE(testsupport::activateWindow(window()));
+    QTest::keyClick(&window(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(highlighted(), 1) << "Ctrl+G moved the list";
+    QTest::keyClick(&window(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(highlighted(), 1) << "Alt+M moved the list";
+    // A letter alone still finds the character.
+    QTest::keyClick(&window(), Qt::Key_M);
+    EXPECT_EQ(highlighted(), 0);
+    m_Server.closeClient();
+}
+
+TEST_F(TGameClientClicksAndKeysTest, AContextMenuEntryDoubleClickedOverTheMapDoesNotWalkThere)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
+    gamewindow::TContextMenuController &menu = *gamewindow::instances::ContextMenu;
+    // The menu opens at the mouse, over the map, on the field north of the player; its rows
+    // reach over the ground further east.
+    const QPoint field = fieldOnScreen(0, -1);
+    QCursor::setPos(window().mapToGlobal(field));
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier, field);
+    ASSERT_TRUE(waitUntil([&] { return menu.isMouseShieldVisible(); }));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    QQuickItem *entry = testsupport::visualDescendant(menu.menuItem(), QStringLiteral("entryRow"));
+    ASSERT_NE(entry, nullptr);
+    const QPoint onEntry = centreOf(entry);
+    QQuickItem *map = gameItem("mapWindow");
+    const QPointF onMap = map->mapFromScene(onEntry);
+    const qreal fieldSize = map->width() / 15;
+    const int groundColumnsEast = LastGroundX - 100;
+    ASSERT_TRUE(map->contains(onMap) && onMap.x() < map->width() / 2 + (groundColumnsEast + 0.5) * fieldSize)
+        << "the entry is not over the ground on the map";
+
+    const int before = m_Server.clientMessages().size();
+    testsupport::doubleClick(window(), onEntry);
+    EXPECT_FALSE(menu.isMouseShieldVisible());
+    runFramesForAWhile();
+    EXPECT_FALSE(walkedSince(before)) << "the second click walked to the field under the entry";
+
+    // A single click later walks as ever.
+    const int beforeClick = m_Server.clientMessages().size();
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, onEntry);
+    EXPECT_TRUE(waitUntil([&] {
+        m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+        return walkedSince(beforeClick);
+    }));
+    m_Server.closeClient();
+}
+
+TEST_F(TGameClientClicksAndKeysTest, TheOptionsCancelDoubleClickedOverTheBattleListDoesNotAttack)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
+    gamewindow::TSidebarWidgetsManager &widgets = *m_pClient->getSidebarWidgetsManager();
+    if (!widgets.getBattleListController()) {
+        Q_EMIT m_pClient->publishGameAction(
+            std::make_shared<input::TGameActionToggleWidget>(config::WidgetTypeBattleList, 0));
+    }
+    // The Slime's row in the battle list.
+    QQuickItem *slimeRow = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *list = gameItem("creaturesList");
+        if (!list) {
+            return false;
+        }
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (row->property("creatureID").toUInt() == SlimeId && row->height() > 0) {
+                slimeRow = row;
+            }
+        }
+        return slimeRow != nullptr;
+    }));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    const QPoint onSlime = centreOf(slimeRow);
+
+    // The options, dragged by their caption until Cancel lies over the Slime's row.
+    gamewindow::TOptionMenuController &options = *m_pClient->getOptionMenuController();
+    m_pClient->getGameWindowController()->optionsPressed();
+    ASSERT_TRUE(waitUntil([&] { return isShown(&options); }));
+    QQuickItem *dialog = options.getDialogItem();
+    QQuickItem *cancel = dialog->findChild<QQuickItem *>(QStringLiteral("cancelButton"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    dialog->setPosition(dialog->position() + QPointF(onSlime - centreOf(cancel)));
+    ASSERT_EQ(centreOf(cancel), onSlime);
+
+    const int before = m_Server.clientMessages().size();
+    testsupport::doubleClick(window(), onSlime, 200);
+    EXPECT_FALSE(isShown(&options));
+    runFramesForAWhile();
+    EXPECT_FALSE(typesSince(before).contains(Attack)) << "the second click attacked the Slime";
+
+    // A single click later attacks as ever.
+    const int beforeClick = m_Server.clientMessages().size();
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, onSlime);
+    EXPECT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(Attack); }));
+    m_Server.closeClient();
+}
+
+TEST_F(TGameClientClicksAndKeysTest, ACrosshairWaitingAsTheConnectionIsLostEndsAndTheBoxTakesTheFirstClick)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
+    gamewindow::TTargetSelectionController &targetSelection =
+        *m_pClient->getGameWindowController()->getTargetSelectionController();
+    // What "Use with" publishes for an object that waits for its target.
+    Q_EMIT m_pClient->publishGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
+    ASSERT_TRUE(targetSelection.isTargetSelectionActive());
+
+    m_Server.closeClient();
+    gamewindow::TMessageDialogController *box = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        box = open.empty() ? nullptr : dynamic_cast<gamewindow::TMessageDialogController *>(open.back());
+        return isShown(box) && m_pClient->getCurrentGameSession() == nullptr;
+    }));
+    EXPECT_FALSE(targetSelection.isTargetSelectionActive());
+    EXPECT_NE(gamewindow::instances::MouseCursor->currentCursorType(), gamewindow::MouseCursorCrosshair);
+
+    QQuickItem *ok = testsupport::visualDescendant(box->getDialogItem(), QStringLiteral("messageDialogButton"));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centreOf(ok));
+    EXPECT_FALSE(isShown(box)) << "the first click on the box was swallowed";
+}
+
+} // namespace
