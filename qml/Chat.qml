@@ -171,8 +171,10 @@ FocusScope {
                                 // The smallest rectangle over every cursor position of the marked
                                 // characters, the one after the last included.
                                 function updateTutorialMakerRect() {
+                                    // A marker made for the line's former text (its new one
+                                    // follows) may point beyond the text it now has.
                                     if (tutorialMarkerRenderInfo === undefined || tutorialMarkerRenderInfo === null
-                                            || length === 0) {
+                                            || tutorialMarkerRenderInfo.startIndex + tutorialMarkerRenderInfo.length > length) {
                                         tutorialMakerRect = Qt.rect(0, 0, 0, 0)
                                         return
                                     }

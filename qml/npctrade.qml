@@ -25,6 +25,9 @@ VelmoSidebarWidget {
     property bool selectionUpdateTriggeredFromController: false
     property string selectedGoodName: ""
     property int goodRowHeight: 35
+    /// The list's scroll position while the controller's refresh has published only the empty
+    /// list; NaN otherwise.
+    property real scrollPositionOverRefresh: NaN
 
     function hasController() {
         return widgetController !== null && widgetController !== undefined
@@ -73,7 +76,10 @@ VelmoSidebarWidget {
 
     onTraderListModelChanged: {
         selectionUpdateTriggeredFromController = true
-        var contentY = itemsTableView.__listView.contentY
+        // A refresh publishes an empty list before the new one, and the empty list takes the
+        // view to its top: the position from before the empty list is the one to keep.
+        var contentY = isNaN(scrollPositionOverRefresh) ? itemsTableView.__listView.contentY : scrollPositionOverRefresh
+        scrollPositionOverRefresh = (traderListModel && traderListModel.length > 0) ? NaN : contentY
         itemsTableView.model = traderListModel
         itemsTableView.__listView.contentY = contentY
         if (traderListIndex > -1 && traderListModel) {

@@ -2617,6 +2617,10 @@ so you reach it in about %3.</translation>
         <source>loginerror_caption</source>
         <translation>Login Error</translation>
     </message>
+    <message id="loginerror_config_no_login_address">
+        <source>loginerror_config_no_login_address</source>
+        <translation>The configuration file %1 names no login service address, so the client does not know where to log in. Add the address of the login service to the file, or remove the file, and start the client again.</translation>
+    </message>
     <message id="loginerror_config_unreadable">
         <source>loginerror_config_unreadable</source>
         <translation>The configuration file %1 could not be read, so the client does not know where to log in. Remove or repair the file and start the client again.</translation>

@@ -408,10 +408,13 @@ void TGameClient::createAuthentication()
     auto uploader = std::make_shared<authentication::TLoginRequestUploader>(
         m_pConfig->getLoginWebService(), nullptr, std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(),
         std::make_shared<shared::TJsonDocumentHttpPostSender>());
-    const QString unreadableConfig = m_pConfig->getUnreadableFile();
-    if (!unreadableConfig.isEmpty()) {
+    // Where the address is missing, the player learns which file to mend, not a rule about https.
+    if (!m_pConfig->getUnreadableFile().isEmpty()) {
+        uploader->setAddressProblem(qtTrId("loginerror_config_unreadable")
+                                        .arg(QDir::toNativeSeparators(m_pConfig->getUnreadableFile())));
+    } else if (m_pConfig->getLoginWebService().isEmpty()) {
         uploader->setAddressProblem(
-            qtTrId("loginerror_config_unreadable").arg(QDir::toNativeSeparators(unreadableConfig)));
+            qtTrId("loginerror_config_no_login_address").arg(QDir::toNativeSeparators(m_pConfig->getFileName())));
     }
     auto messageDialog = std::make_shared<gamewindow::TLoginMessageDialog>(
         std::make_shared<gamewindow::TMessageDialogController>(m_pEngine, m_pPlaceholder));

@@ -22,6 +22,11 @@ TVelmoConfig::TVelmoConfig(const std::shared_ptr<shared::TVelmoFileSystemHelper>
     }
 }
 
+QString TVelmoConfig::getFileName() const
+{
+    return m_pSettings->fileName();
+}
+
 QVariant TVelmoConfig::value(const QString &section, const QString &key, const QVariant &defaultValue) const
 {
     m_pSettings->beginGroup(section);

@@ -21,6 +21,8 @@ public:
     /// right to read it, not an ini file): every getter then gives its code default. Empty when
     /// the settings were read.
     QString getUnreadableFile() const { return m_UnreadableFile; }
+    /// The file the settings come from: the user's config.ini, or the built-in one without it.
+    QString getFileName() const;
 
     QUrl getUrl(const QString &key, const QUrl &defaultValue) const;
     quint32 getUInt(const QString &section, const QString &key, quint32 defaultValue) const;

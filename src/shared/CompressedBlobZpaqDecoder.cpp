@@ -483,6 +483,33 @@ void startThread(std::function<void()> function)
     }
 }
 
+/// Starts the decode on a thread of its own, which keeps it alive. False, keeping nothing of it,
+/// when the system gives no thread.
+bool startDetached(const std::shared_ptr<TDetachedDecode> &decode)
+{
+    try {
+        startThread([decode] {
+            TZpaqDecodeResult decoded;
+            // Nothing may leave a thread's function; a failed allocation fails the decode.
+            try {
+                decoded = decodeBlocks(decode->m_Input.data(), decode->m_Input.size(), decode->m_Output.data(),
+                                       decode->m_Output.size(), decode->m_Limits, &decode->m_Abandoned);
+            } catch (const std::exception &) {
+                decoded = TZpaqDecodeResult();
+            }
+            {
+                const std::lock_guard<std::mutex> lock(decode->m_Mutex);
+                decode->m_Result = decoded;
+                decode->m_Done = true;
+            }
+            decode->m_Finished.notify_all();
+        });
+    } catch (const std::system_error &) {
+        return false;
+    }
+    return true;
+}
+
 TZpaqDecodeResult decodeCancellably(const char *in, std::size_t inSize, char *out, std::size_t outCapacity,
                                     const TCompressedBlobCodec::TLimits &limits, const TCancellation &cancellation)
 {
@@ -491,29 +518,13 @@ TZpaqDecodeResult decodeCancellably(const char *in, std::size_t inSize, char *ou
     if (cancellation.isCancelled()) {
         return result;
     }
-    const auto decode = std::make_shared<TDetachedDecode>(in, inSize, outCapacity, limits);
-    const auto run = [decode] {
-        TZpaqDecodeResult decoded;
-        // Nothing may leave a thread's function; a failed allocation fails the decode.
-        try {
-            decoded = decodeBlocks(decode->m_Input.data(), decode->m_Input.size(), decode->m_Output.data(),
-                                   decode->m_Output.size(), decode->m_Limits, &decode->m_Abandoned);
-        } catch (const std::exception &) {
-            decoded = TZpaqDecodeResult();
-        }
-        {
-            const std::lock_guard<std::mutex> lock(decode->m_Mutex);
-            decode->m_Result = decoded;
-            decode->m_Done = true;
-        }
-        decode->m_Finished.notify_all();
-    };
-    try {
-        startThread(run);
-    } catch (const std::system_error &) {
+    auto decode = std::make_shared<TDetachedDecode>(in, inSize, outCapacity, limits);
+    if (!startDetached(decode)) {
         // No thread to be had just now, which says nothing about the blob: it is decoded here
         // instead, where it still stops after each byte and leaves the line for memory once
-        // cancelled; only a run of its program that is under way goes on to its end first.
+        // cancelled; only a run of its program that is under way goes on to its end first. The
+        // copies the thread would have had are dropped first: the output alone may be megabytes.
+        decode.reset();
         return decodeBlocks(in, inSize, out, outCapacity, limits, &cancellation);
     }
     {

@@ -1,5 +1,4 @@
 #include "TMemoryBudget.h"
-#include <algorithm>
 #include <QDebug>
 #include "shared/TCancellation.h"
 
@@ -37,9 +36,12 @@ bool TMemoryBudget::release(std::uint64_t bytes) noexcept
     {
         const std::lock_guard<std::mutex> lock(m_Mutex);
         reserved = m_Reserved;
-        m_Reserved -= std::min(bytes, m_Reserved);
+        // Whose share the surplus would take cannot be told: every holder keeps its own, so
+        // their releases still balance and what is held together stays within the capacity.
+        if (bytes <= m_Reserved) {
+            m_Reserved -= bytes;
+        }
     }
-    m_Changed.notify_all();
     if (bytes > reserved) {
         try {
             qCritical().noquote() << "Memory budget fault: releasing" << bytes << "bytes of" << reserved << "reserved";
@@ -48,6 +50,7 @@ bool TMemoryBudget::release(std::uint64_t bytes) noexcept
         }
         return false;
     }
+    m_Changed.notify_all();
     return true;
 }
 

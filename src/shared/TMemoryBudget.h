@@ -22,9 +22,9 @@ public:
     /// it leaves the line then, and those behind it move up.
     bool reserve(std::uint64_t bytes, const TCancellation *pCancellation = nullptr);
     /// False for more than is reserved: whoever asks has released twice or what another holds, a
-    /// fault of the bookkeeping that is logged as critical. Everything still reserved is released
-    /// then, so that no reservation waits for memory that nobody will give back; the count never
-    /// wraps. Never throws: reservations are released by destructors.
+    /// fault of the bookkeeping that is logged as critical. Nothing is released then: the holders
+    /// keep their shares and give them back as they would, and the count never wraps. Never
+    /// throws: reservations are released by destructors.
     bool release(std::uint64_t bytes) noexcept;
 
     std::uint64_t reserved() const;

@@ -73,7 +73,22 @@ class TGameClientUnreadableOptionsTest : public clienttest::TClientInWindowTest,
 {
 };
 
-class TGameClientUnreadableConfigTest : public clienttest::TClientInWindowTest
+struct TConfigWithoutAddressCase
+{
+    const char *m_Label;
+    /// Null: a folder stands where the file should be.
+    QByteArray m_File;
+    /// The start of the login's message, with %1 for the file's path.
+    QString m_Says;
+};
+
+void PrintTo(const TConfigWithoutAddressCase &c, std::ostream *os)
+{
+    *os << c.m_Label;
+}
+
+class TGameClientConfigWithoutAddressTest : public clienttest::TClientInWindowTest,
+                                            public ::testing::WithParamInterface<TConfigWithoutAddressCase>
 {
 };
 
@@ -118,19 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Every other setting was kept."},
                                "Default settings"}));
 
-// A folder where config.ini should be: the client starts on the code defaults, which name no
-// login service, and the login says that the file could not be read and where it is, instead of
-// a rule about an address the player never gave.
-TEST_F(TGameClientUnreadableConfigTest, LoginNamesTheConfigurationFileThatCouldNotBeRead)
+// A config.ini that gives no login service address: the login says so and names the file the
+// player has to mend, instead of a rule about an address the player never gave. A folder in its
+// place starts the client on the code defaults, which name no login service either.
+TEST_P(TGameClientConfigWithoutAddressTest, LoginNamesTheConfigurationFileThatGivesNoAddress)
 {
     const TEnglishTexts english;
     ASSERT_TRUE(english.isLoaded());
-    ASSERT_TRUE(QDir().mkpath(m_Layout.path(QStringLiteral("conf/config.ini"))));
-    startClient(QByteArray());
+    if (GetParam().m_File.isNull()) {
+        ASSERT_TRUE(QDir().mkpath(m_Layout.path(QStringLiteral("conf/config.ini"))));
+    }
+    startClient(GetParam().m_File);
 
     m_pClient->getGameWindowController()->loginPressed("tester", "secret");
-    const QString expected = QStringLiteral("The configuration file %1 could not be read")
-                                 .arg(QDir::toNativeSeparators(m_Layout.path(QStringLiteral("conf/config.ini"))));
+    const QString expected =
+        GetParam().m_Says.arg(QDir::toNativeSeparators(m_Layout.path(QStringLiteral("conf/config.ini"))));
     QString lastMessage;
     EXPECT_TRUE(waitUntil([&] {
         const auto &open = gamewindow::instances::DialogStack->getDialogs();
@@ -142,6 +159,14 @@ TEST_F(TGameClientUnreadableConfigTest, LoginNamesTheConfigurationFileThatCouldN
         return lastMessage.startsWith(expected);
     })) << "the last box said: " << lastMessage.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ConfigWithoutAddress, TGameClientConfigWithoutAddressTest,
+    ::testing::Values(TConfigWithoutAddressCase{"a folder in place of the file", QByteArray(),
+                                                "The configuration file %1 could not be read"},
+                      TConfigWithoutAddressCase{"a readable file without the address",
+                                                QByteArray("[NETWORK]\nmaxConcurrentDownloads=2\n"),
+                                                "The configuration file %1 names no login service address"}));
 
 // A key in config.ini with a digit lost while copying it in.
 class TGameClientMistypedServerKeyTest : public clienttest::TGameClientLoginTest

@@ -192,19 +192,29 @@ TestCase {
         compare(view.controller.calls, [])
     }
 
+    // The price includes the charm while it is checked, and a click on Imbue asks for what the
+    // player sees: the charm goes with the request.
     function test_thePriceDecidesTheImbueButton_data() {
-        return [ { tag: "equal to the gold", gold: 15000, enabled: true },
-                 { tag: "one piece more", gold: 14999, enabled: false } ]
+        return [ { tag: "equal to the gold", gold: 15000, charm: false, enabled: true },
+                 { tag: "one piece more", gold: 14999, charm: false, enabled: false },
+                 { tag: "with the charm, equal to the gold", gold: 25000, charm: true, enabled: true } ]
     }
     function test_thePriceDecidesTheImbueButton(data) {
         var view = openDialog()
         view.controller.totalGoldBalance = data.gold
+        if (data.charm) {
+            PlayerInput.click(testCase, part(view, "useProtectionButton"))
+            verify(part(view, "useProtectionButton").checked)
+        }
         compare(part(view, "imbueButton").enabled, data.enabled)
         compare(part(view, "imbuementPriceView").tooLowBalance, !data.enabled)
         if (!data.enabled) {
             mouseMove(part(view, "imbueButton"), 10, 10)
             compare(hoverText(view), qsTrId("imbuing_imbue_button_tooltip"))
+            return
         }
+        PlayerInput.click(testCase, part(view, "imbueButton"))
+        compare(view.controller.calls, ["requestImbue(" + data.charm + ")"])
     }
 
     function test_premiumDecidesPremiumOnlyImbuements() {

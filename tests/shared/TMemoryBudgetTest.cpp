@@ -16,28 +16,33 @@ namespace {
 constexpr std::uint64_t Capacity = 100;
 constexpr auto GenerousWait = std::chrono::seconds(10);
 
-// Releasing what one does not hold is a bookkeeping fault: it is reported, and the count must not
-// wrap, which would let later reservations exceed the capacity together. Reservations are given
-// back by destructors, where a throw ends the process: so nothing is thrown, and what is held is
-// released, so that whoever waits for it is not stuck for good.
-TEST(TMemoryBudgetTest, anOverReleaseShouldBeReportedAndFreeWhatIsHeldWithoutThrowing)
+// Releasing more than is held is a bookkeeping fault: it is reported once, without a throw
+// (reservations are given back by destructors, where a throw ends the process), and it takes
+// nobody's share: the holders' own releases still balance, without a report, and what is held
+// together never exceeds the capacity, as a count that wrapped or was wiped would let it.
+TEST(TMemoryBudgetTest, anOverReleaseShouldBeReportedOnceAndLeaveEveryHoldersShare)
 {
     TMemoryBudget budget(Capacity);
     ASSERT_TRUE(budget.reserve(60));
-    TCancellation giveUp; // lets the next reservation go should what is held stay held
-    auto next = std::async(std::launch::async, [&] { return budget.reserve(Capacity, &giveUp); });
-    ASSERT_TRUE(waitUntil([&] { return budget.waiting() == 1; })) << "the next reservation never waited";
+    ASSERT_TRUE(budget.reserve(30));
     const TLogCapture log;
     bool released = true;
-    EXPECT_NO_THROW(released = budget.release(61));
+    EXPECT_NO_THROW(released = budget.release(91));
     EXPECT_FALSE(released);
-    EXPECT_EQ(log.criticals(), QStringList{"Memory budget fault: releasing 61 bytes of 60 reserved"});
-    const bool served = next.wait_for(GenerousWait) == std::future_status::ready;
+    EXPECT_EQ(budget.reserved(), 90u);
+
+    TCancellation giveUp;
+    auto beyond = std::async(std::launch::async, [&] { return budget.reserve(20, &giveUp); });
+    ASSERT_TRUE(waitUntil([&] { return budget.waiting() == 1 || beyond.wait_for(std::chrono::seconds(0)) ==
+                                                                    std::future_status::ready; }));
     giveUp.cancel();
-    EXPECT_TRUE(served && next.get()) << "what was held stayed held";
-    EXPECT_TRUE(budget.release(Capacity));
-    EXPECT_FALSE(budget.release(1));
+    EXPECT_FALSE(beyond.get()) << "20 more fitted beside the 90 still held";
+
+    EXPECT_TRUE(budget.release(60));
+    EXPECT_TRUE(budget.release(30));
     EXPECT_EQ(budget.reserved(), 0u);
+    EXPECT_EQ(log.criticals(), QStringList{"Memory budget fault: releasing 91 bytes of 90 reserved"});
+    EXPECT_TRUE(budget.reserve(Capacity)) << "the whole capacity is free again";
 }
 
 // A reservation whose work is cancelled leaves the line without reserving, whether it was still

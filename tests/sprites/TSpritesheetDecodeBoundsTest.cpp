@@ -1,7 +1,10 @@
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <future>
+#include <new>
 #include <system_error>
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -12,6 +15,7 @@
 #include <QThreadPool>
 #include "assetgenerator/TCompressedBlobWriter.h"
 #include "shared/CompressedBlobDecoders.h"
+#include "shared/TCancellation.h"
 #include "shared/TCompressedBlobCodec.h"
 #include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/TMemoryBudget.h"
@@ -19,6 +23,50 @@
 #include "sprites/TSpritesheetDecompressorThreadpool.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/TEventLoop.h"
+
+// The blocks of one size that operator new has handed out and that are not deleted yet, for a
+// test that must see whether a copy it cannot reach is still held. Every allocation of the
+// program passes through here; only those of the watched size are noted.
+namespace {
+
+constexpr int WatchedBlockSlots = 16;
+std::atomic<std::size_t> s_WatchedSize{0};
+std::atomic<int> s_WatchedLive{0};
+std::atomic<void *> s_WatchedBlocks[WatchedBlockSlots];
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    void *const pBlock = std::malloc(size == 0 ? 1 : size);
+    if (pBlock == nullptr) {
+        throw std::bad_alloc();
+    }
+    if (size != 0 && size == s_WatchedSize.load()) {
+        for (std::atomic<void *> &slot : s_WatchedBlocks) {
+            void *pFree = nullptr;
+            if (slot.compare_exchange_strong(pFree, pBlock)) {
+                ++s_WatchedLive;
+                break;
+            }
+        }
+    }
+    return pBlock;
+}
+
+void operator delete(void *pBlock) noexcept
+{
+    if (pBlock != nullptr && s_WatchedLive.load() > 0) {
+        for (std::atomic<void *> &slot : s_WatchedBlocks) {
+            void *pWatched = pBlock;
+            if (slot.compare_exchange_strong(pWatched, nullptr)) {
+                --s_WatchedLive;
+                break;
+            }
+        }
+    }
+    std::free(pBlock);
+}
 
 using namespace velmo::sprites;
 using velmo::shared::TCompressedBlobCodec;
@@ -29,6 +77,18 @@ using velmo::tools::TCompressedBlobWriter;
 namespace {
 
 constexpr int GenerousWaitMs = 10000;
+
+/// Counts, while it lives, the blocks of its size that are held.
+class TLiveBlocksOfSize
+{
+public:
+    explicit TLiveBlocksOfSize(std::size_t size) { s_WatchedSize = size; }
+    ~TLiveBlocksOfSize() { s_WatchedSize = 0; }
+    TLiveBlocksOfSize(const TLiveBlocksOfSize &) = delete;
+    TLiveBlocksOfSize &operator=(const TLiveBlocksOfSize &) = delete;
+
+    int count() const { return s_WatchedLive.load(); }
+};
 
 velmo::shared::TMemoryBudget &zpaqBudget()
 {
@@ -147,19 +207,40 @@ INSTANTIATE_TEST_SUITE_P(
                    false}));
 
 /// Holds what is left of the memory all decodes share, as other decodes would, while it lives.
+/// It takes its place in the line only once nobody waits there, and gives up after a generous
+/// wait: a decode of an earlier test that still waits would be served first, and may wait for
+/// one of minutes, which would hold the whole program up for good.
 class THeldRestOfTheBudget
 {
 public:
-    THeldRestOfTheBudget() : m_Bytes(TCompressedBlobCodec::ZpaqModelMemoryBudget - zpaqBudget().reserved())
+    THeldRestOfTheBudget()
     {
-        EXPECT_TRUE(zpaqBudget().reserve(m_Bytes));
+        EXPECT_TRUE(waitUntil([] { return zpaqBudget().waiting() == 0; }, GenerousWaitMs))
+            << "a decode of an earlier test still waits for memory";
+        velmo::shared::TCancellation late;
+        std::promise<void> reserved;
+        const auto watchdog = std::async(std::launch::async, [&late, answered = reserved.get_future()] {
+            if (answered.wait_for(std::chrono::milliseconds(GenerousWaitMs)) == std::future_status::timeout) {
+                late.cancel();
+            }
+        });
+        const std::uint64_t rest = TCompressedBlobCodec::ZpaqModelMemoryBudget - zpaqBudget().reserved();
+        const bool held = zpaqBudget().reserve(rest, &late);
+        reserved.set_value();
+        EXPECT_TRUE(held) << "the rest of the memory was never free";
+        m_Bytes = held ? rest : 0;
     }
-    ~THeldRestOfTheBudget() { zpaqBudget().release(m_Bytes); }
+    ~THeldRestOfTheBudget()
+    {
+        if (m_Bytes > 0) {
+            zpaqBudget().release(m_Bytes);
+        }
+    }
     THeldRestOfTheBudget(const THeldRestOfTheBudget &) = delete;
     THeldRestOfTheBudget &operator=(const THeldRestOfTheBudget &) = delete;
 
 private:
-    const std::uint64_t m_Bytes;
+    std::uint64_t m_Bytes = 0;
 };
 
 // At exit the client cancels its sheet decodes and the application waits for the global thread
@@ -316,6 +397,34 @@ TEST(TSpritesheetDecodeThreadTest, aSheetWhoseDecodeGetsNoThreadOfItsOwnShouldSt
         << "the sheet never came";
     EXPECT_TRUE(isSheetOf(sheet, Qt::blue));
     EXPECT_EQ(failed.count(), 0);
+}
+
+
+// The system may have no thread to give for a moment. The sheet is then decoded in place, where
+// it may wait for memory for as long as other decodes hold it: meanwhile it must not keep the
+// copies made for the thread it did not get, the input and an output as long as the sheet.
+TEST(TSpritesheetDecodeThreadTest, aDecodeWithoutAThreadOfItsOwnShouldHoldNoCopiesWhileItWaits)
+{
+    const TThreadStarterRestore restore(velmo::shared::blobdecoders::replaceZpaqThreadStarter([](std::function<void()>) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }));
+    // A length no other block of the program has, so that the thread's output can be told.
+    const quint32 announced = TSpritesheetDecompressor::MaxSheetFileBytes - 7;
+    const TLiveBlocksOfSize threadOutputs(announced);
+    auto decompressor = std::make_shared<TSpritesheetDecompressorThreadpool>();
+    TSpritesheetManager manager(decompressor, std::make_shared<TSpritesheetCache>(4));
+    const THeldRestOfTheBudget others;
+    manager.addCompressedSpritesheet(
+        "sheet", packedSheet(TCompressedBlobCodec::Zpaq, announced, slowStream("comp 0 0 0 0 1 0 icm 16")));
+    EXPECT_FALSE(manager.getSpritesheet("sheet"));
+    ASSERT_TRUE(waitUntil([] { return zpaqBudget().waiting() == 1; }, GenerousWaitMs))
+        << "the decode never waited for memory";
+
+    EXPECT_EQ(threadOutputs.count(), 0) << "the output made for the thread is still held";
+    decompressor->cancelDecoding();
+    EXPECT_TRUE(waitUntil([] { return zpaqBudget().waiting() == 0; }, GenerousWaitMs))
+        << "the decode still waits for memory";
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(GenerousWaitMs));
 }
 
 } // namespace

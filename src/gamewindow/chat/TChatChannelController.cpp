@@ -363,9 +363,9 @@ void TChatChannelController::onEntryFormatChanged(bool ShowTimestamp, bool ShowL
     for (TChatEntryRenderInfo &row : m_Rows) {
         row.updateFormat(m_pChannel->entryAt(row.getEntryId()), m_ShowTimestamp, m_ShowLevel);
     }
-    // Formatting also empties each row's selection.
+    // Formatting also empties each row's selection, and moves a tutorial marker's keyword.
     Q_EMIT dataChanged(index(0), index(m_Rows.size() - 1),
-                       {ChatTextRole, SizeHintRole, SelectionStartIndexRole, SelectionEndIndexRole});
+                       {ChatTextRole, SizeHintRole, SelectionStartIndexRole, SelectionEndIndexRole, TutorialMarkerRole});
 }
 
 void TChatChannelController::onIdRangeChanged(chat::TChatEntryID FirstId, chat::TChatEntryID AfterLastId)

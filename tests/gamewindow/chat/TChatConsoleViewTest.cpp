@@ -237,6 +237,38 @@ TEST_F(TChatConsoleViewTest, aTutorialMarkerShouldLieOverItsKeywordUntilItIsRemo
     EXPECT_TRUE(waitUntil([&] { return marker()->property("item").value<QQuickItem *>() == nullptr; }));
 }
 
+// The time before each line goes when the player turns it off: the marker moves with its
+// keyword, and is never measured at the places the longer line had, beyond the shorter one's end.
+TEST_F(TChatConsoleViewTest, aTutorialMarkerShouldFollowItsKeywordWhenTheLinesLoseTheirTime)
+{
+    const auto showTimestamps = [this](bool Shown) {
+        config::TMessagesOptions messages;
+        messages.assign(*m_pOptions->getMessagesOptions());
+        messages.setShowTimestampsInConsole(Shown);
+        m_pOptions->setMessagesOptions(messages);
+    };
+    showTimestamps(true);
+    localChat().addEntry(chat::TChatEntry(QDateTime::currentDateTime(), Qt::white, QStringLiteral("Trader"),
+                                          QStringLiteral("Ask me for a {trade}")));
+    startController(chat::TChatModeManager::ChatModeOn);
+    ASSERT_TRUE(waitUntil([&] { return entry(0) != nullptr; }));
+    ASSERT_TRUE(localChat().setTutorialMarker(12, QStringLiteral("trade")));
+    const auto marker = [&] { return entry(0)->findChild<QQuickItem *>(QStringLiteral("tutorialMarkerLoader")); };
+    ASSERT_TRUE(waitUntil([&] { return marker()->property("item").value<QQuickItem *>() != nullptr; }));
+
+    const QString withTime = entryPlainText(0);
+    const testsupport::TLogCapture log;
+    showTimestamps(false);
+    ASSERT_TRUE(waitUntil([&] { return entryPlainText(0).length() < withTime.length(); })) << "the time stays";
+    const int keyword = entryPlainText(0).indexOf(QStringLiteral("trade"));
+    QRectF first;
+    QMetaObject::invokeMethod(entry(0), "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, keyword));
+    EXPECT_TRUE(waitUntil([&] { return marker()->x() == first.left(); }))
+        << "the marker stays at " << marker()->x() << ", the keyword begins at " << first.left();
+    EXPECT_TRUE(log.warnings().filter(QStringLiteral("QTextCursor")).isEmpty())
+        << log.warnings().join('\n').toStdString();
+}
+
 TEST_F(TChatConsoleViewTest, draggingTheWheelAndDoubleClicksShouldSelectInTheModel)
 {
     startController(chat::TChatModeManager::ChatModeOn);

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include "container/TInventoryContainer.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/base/TContextMenuController.h"
@@ -426,6 +427,87 @@ TEST_F(TTradeWidgetsInWindowTest, namesWithMarkupFromTheServerShowTheirCharacter
 
     testsupport::processEventsFor(500);
     EXPECT_TRUE(listener.requests().isEmpty()) << "a picture was fetched";
+}
+
+// A buy refreshes the list (the gold, the capacity and the player's goods change): the player
+// who scrolled down to a good finds the list where it was and the good still in sight, not the
+// list back at its first row.
+TEST_F(TTradeWidgetsInWindowTest, aBuyKeepsTheGoodsListWhereThePlayerScrolledIt)
+{
+    proto::GameserverMessageNPCOffer offer;
+    offer.set_npc_name("Trader");
+    constexpr int Goods = 20;
+    for (int good = 0; good < Goods; ++good) {
+        proto::NPCOffer &entry = *offer.add_offers();
+        *entry.mutable_object() = objectOf(BagType);
+        entry.set_name(QStringLiteral("bag %1").arg(good, 2, 10, QLatin1Char('0')).toStdString());
+        entry.set_weight(100);
+        entry.set_buy_price(static_cast<quint32>(10 + good));
+    }
+    m_pSession->m_pNPCTradeProtocolMessageHandler->handleNPCOfferMessage(offer);
+    const auto pNpcTrade = npcTrade();
+    QQuickItem *pView = place(*pNpcTrade, 0);
+    // The height a sidebar gives a new trade widget.
+    pView->setProperty("widgetHeight", pView->property("initialHeight"));
+    const auto pBought = testsupport::recordSignal<proto::GameclientMessageBuyObject>(
+        m_pSession->m_pNPCTradeProtocolMessageHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendBuyObject);
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QQuickItem *pTable = testsupport::visualDescendant(pView, QStringLiteral("itemsTableView"));
+    ASSERT_NE(pTable, nullptr);
+    auto *pList = pTable->property("__listView").value<QQuickItem *>();
+    ASSERT_NE(pList, nullptr);
+    const auto rowItem = [pList](int Row) {
+        QQuickItem *pRow = nullptr;
+        QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, Row));
+        return pRow;
+    };
+    // Wholly between the list's top and bottom edges.
+    const auto inSight = [pList, &rowItem](int Row) {
+        QQuickItem *pRow = rowItem(Row);
+        if (pRow == nullptr) {
+            return false;
+        }
+        const QRectF shown = pRow->mapRectToItem(pList, QRectF(0, 0, pRow->width(), pRow->height()));
+        return shown.top() >= 0 && shown.bottom() <= pList->height();
+    };
+
+    // The wheel over the list, as the player scrolls, until a good near the end is in sight.
+    constexpr int Later = 16;
+    const QPoint overList = pList->mapToScene(QPointF(pList->width() / 2, pList->height() / 2)).toPoint();
+    for (int step = 0; step < 3 * Goods && !inSight(Later); ++step) {
+        QWheelEvent wheel(overList, m_Window.mapToGlobal(overList), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&m_Window, &wheel);
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    }
+    ASSERT_TRUE(inSight(Later)) << "the wheel never brought the good into sight";
+    const qreal scrolled = pList->property("contentY").toReal();
+    ASSERT_GT(scrolled, 0.0);
+    QQuickItem *pRow = rowItem(Later);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                      pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
+    ASSERT_EQ(pNpcTrade->getSelectedGoodIndex(), Later);
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QQuickItem *pOk = testsupport::visualDescendant(pView, QStringLiteral("okButton"));
+    ASSERT_NE(pOk, nullptr);
+    // Outside a sidebar the button lies beyond the widget's right edge, where no click reaches
+    // it: it is pressed through its signal.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pOk, "clicked"));
+    ASSERT_EQ(pBought->size(), 1u);
+    EXPECT_EQ(pBought->front().amount(), 1u);
+
+    // The server's answer: the bag is the player's, its price is gone from the gold.
+    proto::GameserverMessagePlayerGoods goods;
+    proto::InventoryTypeInfo &owned = *goods.add_goods();
+    owned.set_type_id(BagType);
+    owned.set_count(1);
+    m_pSession->m_pNPCTradeProtocolMessageHandler->handlePlayerGoodsMessage(goods);
+    m_pSession->m_pPlayerData->setInventoryBalance(2345 - (10 + Later));
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+
+    EXPECT_EQ(pNpcTrade->getSelectedGoodIndex(), Later);
+    EXPECT_EQ(pList->property("contentY").toReal(), scrolled);
+    EXPECT_TRUE(inSight(Later)) << "the bought good is out of sight";
 }
 
 } // namespace
