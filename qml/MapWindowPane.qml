@@ -17,6 +17,9 @@ VelmoTiledBorderImage {
     property int desiredMapWindowHeight: VelmoStyle.mapWindowUnscaledHeight
     /// The client window's height the desired map height was stored with; 0 when not known.
     property int storedClientWindowHeight: 0
+    /// The controller brings a stored map height that the pane holds already (it may show
+    /// another split meanwhile): the view that lays out the split takes it as news.
+    signal desiredMapWindowHeightRepeated()
     /// The inner map height reported for storage; negative while there is none to report.
     property int heightToStore: height - 2 * mapWindowMargin
     property QtObject mapWindowController: null

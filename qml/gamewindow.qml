@@ -423,13 +423,29 @@ Item {
                     property int lastGamewindowLowerPaneHeight: gamewindowLowerPane.Layout.minimumHeight
                     /// The stored split waits for the next layout of the shown screen.
                     property bool storedMapWindowHeightPending: true
-                    /// The map height the recorded lower pane leaves in the window as it is now,
-                    /// at least the map's minimum: the split to store, also while the map is held
-                    /// back by its own limits, so that the next start finds the lower pane's
-                    /// height again from the stored map height and the window's height.
+                    /// The lower pane's height that the stored split gives: from the stored map
+                    /// height and the window's height it was stored with (the present one when
+                    /// that is not known), at least the pane's minimum. The window's parts beside
+                    /// the game screen keep their height. A function, so that a handler of the
+                    /// stored height's change reads the new split, not a binding's last value.
+                    function storedLowerPaneHeight() {
+                        var map = mapWindowPane.desiredMapWindowHeight + 2 * mapWindowPane.mapWindowMargin
+                        var room = mapWindowPane.storedClientWindowHeight > 0
+                                ? mapWindowPane.storedClientWindowHeight - (Window.height - gameWindowRow.height)
+                                : gameWindowRow.height
+                        return Math.max(gamewindowLowerPane.Layout.minimumHeight, room - (map + handleHeight))
+                    }
+                    /// The map height the lower pane leaves in the window as it is now, at least
+                    /// the map's minimum: the split to store, also while the map is held back by
+                    /// its own limits, so that the next start finds the lower pane's height again
+                    /// from the stored map height and the window's height. Until the stored split
+                    /// is shown, its lower pane is the one kept: a window changed before the first
+                    /// entry or while the screen is hidden moves the stored map height with it.
                     readonly property int keptMapPaneHeight:
                         Math.max(mapWindowPane.Layout.minimumHeight,
-                                 gameWindowRow.height - (lastGamewindowLowerPaneHeight + handleHeight))
+                                 gameWindowRow.height - ((storedMapWindowHeightPending ? storedLowerPaneHeight()
+                                                                                       : lastGamewindowLowerPaneHeight)
+                                                         + handleHeight))
                     readonly property int handleHeight: 5
 
                     /// Gives the map pane this height and moves the handle there; the view lays
@@ -454,13 +470,7 @@ Item {
                             return
                         }
                         if (storedMapWindowHeightPending) {
-                            var map = mapWindowPane.desiredMapWindowHeight + 2 * mapWindowPane.mapWindowMargin
-                            // The window's parts beside the game screen keep their height.
-                            var room = mapWindowPane.storedClientWindowHeight > 0
-                                    ? mapWindowPane.storedClientWindowHeight - (Window.height - height)
-                                    : height
-                            lastGamewindowLowerPaneHeight = Math.max(gamewindowLowerPane.Layout.minimumHeight,
-                                                                     room - (map + handleHeight))
+                            lastGamewindowLowerPaneHeight = storedLowerPaneHeight()
                             storedMapWindowHeightPending = false
                         }
                         // Within the map's limits: a map that already stands at a height its new
@@ -504,9 +514,8 @@ Item {
                         // A stored split the controller brings (at the start, or with other
                         // options) replaces the recorded one.
                         onDesiredMapWindowHeightChanged: gamewindowSplitView.applyStoredMapWindowHeight()
-                        // Nothing to store until the split is known.
-                        heightToStore: gamewindowSplitView.storedMapWindowHeightPending
-                                       ? -1 : gamewindowSplitView.keptMapPaneHeight - 2 * mapWindowMargin
+                        onDesiredMapWindowHeightRepeated: gamewindowSplitView.applyStoredMapWindowHeight()
+                        heightToStore: gamewindowSplitView.keptMapPaneHeight - 2 * mapWindowMargin
                         // New limits hold the map back or give it back what the lower pane leaves.
                         // A narrower pane lowers the limit while the view lays its panes out, and
                         // the view takes no new layout then: it comes once that one is done.

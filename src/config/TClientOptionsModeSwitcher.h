@@ -24,7 +24,9 @@ Q_SIGNALS:
     void configureSidebarFromClientOptions();
 
 private:
-    void restoreWindowPlacement(const TGameWindowOptions &before);
+    /// ShownWindowHeight: the window's height that went with the map height before the switch
+    /// (0 when not known).
+    void restoreWindowPlacement(const TGameWindowOptions &before, int ShownWindowHeight);
 
     std::shared_ptr<TClientOptions> m_pClientOptions;
 };

@@ -21,6 +21,14 @@ struct TGameWindowOptions
     }
     bool operator==(const TGameWindowOptions &other) const { return tie() == other.tie(); }
     bool operator!=(const TGameWindowOptions &other) const { return !(*this == other); }
+
+    /// The client window's height that the map window height goes with; 0 when that is not
+    /// known. A maximised or borderless window keeps the geometry of its normal state, which
+    /// says nothing of the split it showed.
+    int splitWindowHeight(bool BorderlessWindow) const
+    {
+        return m_ClientWindowIsMaximized || BorderlessWindow ? 0 : qMax(0, m_ClientWindowGeometry.height());
+    }
 };
 
 } // namespace velmo::config

@@ -124,6 +124,9 @@ public:
     virtual bool canChangePvPFrameSetting() const = 0;
     /// 0 for every session but the live one.
     virtual shared::TMilliseconds getLatency() const = 0;
+    /// A replay of a recording (the tutorial's too): what is opened, sized or chosen in it is not
+    /// the player's, and nothing of it is stored into the player's options.
+    virtual bool isRecorded() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;
     /// Empty until the session is initialised.
     virtual std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;

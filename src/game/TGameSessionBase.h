@@ -106,6 +106,7 @@ public:
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool canChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     shared::TMilliseconds getLatency() const override { return shared::TMilliseconds(0); }
+    bool isRecorded() const override { return false; }
     std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override { return m_pWorldMapViewport; }
     std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override
     {

@@ -42,6 +42,7 @@ public:
     void disconnectSession() override;
     void advanceSessiondumpPlayback() override;
     std::shared_ptr<shared::IClockService> getClockService() const override;
+    bool isRecorded() const override { return true; }
 
     /// The clock that paces the replay; in this class the session clock itself.
     virtual std::shared_ptr<shared::TTimeLapseClockService> getSessiondumpPlayerClock() const;

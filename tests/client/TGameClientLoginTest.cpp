@@ -1,6 +1,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include "TGameClientLoginTest.h"
+#include "TGameClientTutorialTest.h"
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -567,43 +568,9 @@ TEST_F(TGameClientLoginTest, CancelAsTheTutorialStartsConnectsNothing)
 // mode: the context menu is on again and the player's options are in force and saved again.
 enum class ETutorialEnding { Cancel, LiveSessionTakesOver };
 
-class TGameClientTutorialEndingTest : public TGameClientLoginTest,
+class TGameClientTutorialEndingTest : public clienttest::TGameClientTutorialTest,
                                       public ::testing::WithParamInterface<ETutorialEnding>
 {
-protected:
-    explicit TGameClientTutorialEndingTest(const QByteArray &ExtraIni = {})
-        : TGameClientLoginTest(true, testsupport::TTestGameserverKey::modulus().toHex(), ExtraIni)
-    {
-    }
-
-    /// The login answer with a second character, flagged for the tutorial, first in the list.
-    QByteArray answerWithNewcomer() const { return answerWithNewcomer(m_Server.port()); }
-    /// The same with the world's game server on the port.
-    static QByteArray answerWithNewcomer(quint16 port)
-    {
-        QByteArray answer = loginAnswer(port);
-        answer.replace(R"([{"name": "Tester", "worldid": 1}])",
-                       R"([{"name": "Newcomer", "worldid": 1, "tutorial": true}, {"name": "Tester", "worldid": 1}])");
-        return answer;
-    }
-
-    bool tutorialRuns() const
-    {
-        return std::dynamic_pointer_cast<tutorial::TTutorialSessiondumpGameSession>(
-                   m_pClient->getCurrentGameSession()) &&
-               m_pOptions->isTutorialMode();
-    }
-
-    /// Chooses Newcomer in the character list with the keyboard.
-    void chooseNewcomer()
-    {
-        const QQuickItem *table =
-            m_pClient->getCharacterSelection()->getDialogItem()->findChild<QQuickItem *>("characterList");
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return table->hasActiveFocus(); }));
-        QTest::keyClick(&window(), Qt::Key_N);
-        QTest::keyClick(&window(), Qt::Key_Return);
-    }
 };
 
 TEST_P(TGameClientTutorialEndingTest, AnEarlyEndLeavesTutorialModeAndOptionsAreSavedAgain)
@@ -673,25 +640,10 @@ TEST_F(TGameClientTutorialEndingTest, ClosingDuringTheTutorialLeavesThePlayersOp
     EXPECT_EQ(m_Layout.readFile("conf/clientoptions.json"), before);
 }
 
-// The recording at a hundred times its pace, as config.ini may ask for it.
-class TGameClientFastTutorialTest : public TGameClientTutorialEndingTest
+class TGameClientFastTutorialTest : public clienttest::TGameClientTutorialTest
 {
 protected:
-    TGameClientFastTutorialTest() : TGameClientTutorialEndingTest("[SESSIONDUMP]\ntimeLapseFactor=100\n") {}
-
-    /// Does what the tutorial's hint waits for, as the player would, if it waits for anything.
-    void followTheWaitingHint()
-    {
-        const auto pTutorial =
-            std::dynamic_pointer_cast<tutorial::TTutorialSessiondumpGameSession>(m_pClient->getCurrentGameSession());
-        const auto pCondition = pTutorial ? std::dynamic_pointer_cast<tutorial::TSessiondumpHintCondition>(
-                                                pTutorial->getHintsProcessor()->getCurrentHint())
-                                          : nullptr;
-        if (pCondition && pCondition->getState() == tutorial::TSessiondumpHintCondition::StateWaiting) {
-            pTutorial->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-                pCondition->getExpectedGameAction());
-        }
-    }
+    TGameClientFastTutorialTest() : TGameClientTutorialTest(clienttest::FastTutorialIni) {}
 };
 
 // A newcomer plays the tutorial to its end while the game server cannot be reached. The live
@@ -702,18 +654,10 @@ TEST_F(TGameClientFastTutorialTest, ALiveConnectionTriedAgainAfterTheTutorialsEn
     ASSERT_NO_FATAL_FAILURE(openCharacterList(answerWithNewcomer(9))); // nothing listens on port 9
     testsupport::TLogCapture log;
     const auto tutorialsStarted = [&log] { return log.messages().filter("Start playing sessiondump").size(); };
-    const auto liveAttempts = [&log] {
-        return log.messages().filter("Connection to gameserver tcp://127.0.0.1:9 requested").size();
-    };
+    const auto liveAttempts = [&log] { return liveAttemptsOnPort9(log); };
     ASSERT_NO_FATAL_FAILURE(chooseNewcomer());
     ASSERT_TRUE(waitUntil([&] { return tutorialRuns(); }));
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            followTheWaitingHint();
-            return liveAttempts() >= 1;
-        },
-        10000))
-        << "the tutorial does not end";
+    ASSERT_TRUE(playTheTutorialToTheLiveTry(log)) << "the tutorial does not end";
     ASSERT_EQ(tutorialsStarted(), 1);
 
     // The first try fails; after a second's wait the client builds its next queue.
@@ -725,14 +669,7 @@ TEST_F(TGameClientFastTutorialTest, ALiveConnectionTriedAgainAfterTheTutorialsEn
     EXPECT_FALSE(std::dynamic_pointer_cast<tutorial::TTutorialSessiondumpGameSession>(
         m_pClient->getCurrentGameSession()));
 
-    // Giving up returns to the login form.
-    gamewindow::TWaitDialogController *wait = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        const auto &open = gamewindow::instances::DialogStack->getDialogs();
-        wait = open.empty() ? nullptr : dynamic_cast<gamewindow::TWaitDialogController *>(open.back());
-        return wait != nullptr;
-    }));
-    wait->abortWait();
+    ASSERT_NO_FATAL_FAILURE(giveUpTheLiveSession());
 }
 
 // A player who presses Return again while the client connects: a second Return in the list, one

@@ -90,7 +90,9 @@ TEST_F(TClientOptionsModeSwitcherTest, tutorialShouldSaveOnceAndKeepTheWindowWhe
     EXPECT_EQ(m_pHelper->m_Writes, 1);
     EXPECT_FALSE(m_pOptions->isTutorialMode());
     EXPECT_FALSE(m_pOptions->getGraphicsOptions().m_LightEffects);
-    EXPECT_EQ(m_pOptions->getGameWindowOptions().m_MapWindowHeight, 500);
+    // The user's map height was stored with a window 100 pixels lower: the map takes them, and
+    // the lower pane keeps its height.
+    EXPECT_EQ(m_pOptions->getGameWindowOptions().m_MapWindowHeight, 600);
     EXPECT_EQ(m_pOptions->getGameWindowOptions().m_ClientWindowGeometry, QRect(7, 8, 900, 700));
     EXPECT_EQ(m_pOptions->getGeneralOptions()->getControlScheme(), ControlSchemeLeftSmartClick);
     EXPECT_EQ(sidebar.count(), 2);
@@ -105,3 +107,45 @@ TEST_F(TClientOptionsModeSwitcherTest, switchingToTheCurrentModeShouldDoNothing)
     EXPECT_EQ(sidebar.count(), 0);
     EXPECT_EQ(m_pOptions->getGeneralOptions()->getControlScheme(), ControlSchemeLegacy);
 }
+
+namespace {
+
+/// The window as the tutorial leaves it, and the user's map height that goes with it.
+struct TWindowAtTheTutorialsEnd
+{
+    const char *m_Name;
+    QRect m_Geometry;
+    bool m_Maximized;
+    int m_MapWindowHeight;
+};
+
+class TClientOptionsModeSwitcherWindowTest : public TClientOptionsModeSwitcherTest,
+                                             public ::testing::WithParamInterface<TWindowAtTheTutorialsEnd>
+{
+};
+
+} // namespace
+
+// The user's map height was stored with the window of 800 x 600: the map takes every change of
+// the window's height, so that the lower pane keeps its height. A maximised window keeps the
+// geometry of its normal state, which says nothing of the split it shows.
+TEST_P(TClientOptionsModeSwitcherWindowTest, theUsersMapHeightShouldMoveWithTheWindowsHeight)
+{
+    const TWindowAtTheTutorialsEnd &window = GetParam();
+    m_pSwitcher->switchMode(ClientOptionsModeTutorial);
+    TGameWindowOptions options = m_pOptions->getGameWindowOptions();
+    options.m_ClientWindowGeometry = window.m_Geometry;
+    options.m_ClientWindowIsMaximized = window.m_Maximized;
+    m_pOptions->setGameWindowOptions(options);
+
+    m_pSwitcher->switchMode(ClientOptionsModeNormal);
+    EXPECT_EQ(m_pOptions->getGameWindowOptions().m_MapWindowHeight, window.m_MapWindowHeight);
+    EXPECT_EQ(m_pOptions->getGameWindowOptions().m_ClientWindowGeometry, window.m_Geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TClientOptionsModeSwitcherWindowTest,
+    ::testing::Values(TWindowAtTheTutorialsEnd{"Taller", QRect(40, 50, 1200, 900), false, 800},
+                      TWindowAtTheTutorialsEnd{"Lower", QRect(40, 50, 800, 480), false, 380},
+                      TWindowAtTheTutorialsEnd{"Maximised", QRect(40, 50, 1200, 900), true, 500}),
+    [](const ::testing::TestParamInfo<TWindowAtTheTutorialsEnd> &info) { return std::string(info.param.m_Name); });

@@ -109,6 +109,12 @@ public:
         m_pGameWindow->setIngameState();
         return settled();
     }
+    /// The tutorial is played to its end: the player's own options come back in the game screen.
+    bool leaveTheTutorial()
+    {
+        config::TClientOptionsModeSwitcher(m_pOptions).switchMode(config::ClientOptionsModeNormal);
+        return settled();
+    }
     /// Where the lower pane ends, in the window.
     qreal lowerPaneBottom() const { return m_pLower->mapToScene(QPointF(0, m_pLower->height())).y(); }
     int windowHeight() const { return m_Window.height(); }
@@ -260,8 +266,8 @@ private:
     std::unique_ptr<TClientRun> m_pRun;
 };
 
-/// A lower pane made in the game, what happens while the game screen is hidden, and what is done
-/// in the game after the next login.
+/// A lower pane made in the game, what happens while the game screen is hidden (or shows the
+/// tutorial's own split), and what is done in the game after the next login.
 struct THiddenChange
 {
     const char *m_Name;
@@ -314,6 +320,21 @@ INSTANTIATE_TEST_SUITE_P(
         THiddenChange{"ALargerWindowAfterALogoutThenARestart", inGame,
                       [](TClientRuns &runs) {
                           return runs.run().logOut() && runs.run().resize(1200, 900) && runs.restart();
+                      },
+                      inGame},
+        // A larger window on the start screen before the first entry of a run, the exit there.
+        THiddenChange{"ALargerWindowBeforeTheFirstEntryThenARestart",
+                      [](TClientRun &run) { return run.dragDividerBy(-96); },
+                      [](TClientRuns &runs) {
+                          return runs.restart() && runs.run().resize(1200, 900) && runs.restart();
+                      },
+                      inGame},
+        // A larger window in the tutorial, which is played to its end.
+        THiddenChange{"ALargerWindowInTheTutorial", [](TClientRun &run) { return run.dragDividerBy(-96); },
+                      [](TClientRuns &runs) {
+                          TClientRun &run = runs.run();
+                          return run.logOut() && run.logInToTheTutorial() && run.resize(1200, 900) &&
+                                 run.leaveTheTutorial();
                       },
                       inGame},
         // The map held back by "Do not stretch" at the exit, given free in the next run.

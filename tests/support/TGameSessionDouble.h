@@ -24,6 +24,7 @@ public:
     void disconnectSession() override {}
     bool canChangePvPFrameSetting() const override { return true; }
     shared::TMilliseconds getLatency() const override { return m_Latency; }
+    bool isRecorded() const override { return false; }
     std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override { return nullptr; }
     std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override { return nullptr; }
     std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return nullptr; }

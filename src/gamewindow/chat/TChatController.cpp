@@ -267,8 +267,9 @@ void TChatController::openChannelsFromConfig()
 void TChatController::storeOpenChannels()
 {
     // A session that never reached the game has not reopened the saved channels; storing its
-    // tabs would wipe them.
-    if (!m_pGameSession || !m_ChannelsRestored || !m_pClientOptions) {
+    // tabs would wipe them. A recorded one (the tutorial) reopened those of its own options, and
+    // the player's are in force again before it ends.
+    if (!m_pGameSession || m_pGameSession->isRecorded() || !m_ChannelsRestored || !m_pClientOptions) {
         return;
     }
     config::TChatOptions options = m_pClientOptions->getChatOptions();

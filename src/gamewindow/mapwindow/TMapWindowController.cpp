@@ -407,13 +407,17 @@ void TMapWindowController::updateDesiredMapWindowHeight()
         return;
     }
     m_KeptMapWindowHeight = options.m_MapWindowHeight;
-    // The window's height that goes with the map height; a maximised or borderless window keeps
-    // the geometry of its normal state, which says nothing of the split it showed.
-    const QRect geometry = options.m_ClientWindowGeometry;
-    const bool windowKnown = geometry.height() > 0 && !options.m_ClientWindowIsMaximized &&
-                             !m_pClientOptions->getGraphicsOptions().m_BorderlessWindow;
-    m_pMapWindowPane->setProperty("storedClientWindowHeight", windowKnown ? geometry.height() : 0);
-    m_pMapWindowPane->setProperty("desiredMapWindowHeight", static_cast<int>(options.m_MapWindowHeight));
+    m_pMapWindowPane->setProperty(
+        "storedClientWindowHeight",
+        options.splitWindowHeight(m_pClientOptions->getGraphicsOptions().m_BorderlessWindow));
+    const int desired = options.m_MapWindowHeight;
+    if (m_pMapWindowPane->property("desiredMapWindowHeight").toInt() == desired) {
+        // The pane may hold this height from an earlier split (the tutorial's, or the start's
+        // before the player changed it) while it shows another: the split is news all the same.
+        QMetaObject::invokeMethod(m_pMapWindowPane, "desiredMapWindowHeightRepeated");
+    } else {
+        m_pMapWindowPane->setProperty("desiredMapWindowHeight", desired);
+    }
 }
 
 void TMapWindowController::mapWindowHeightChanged(int NewHeight)
