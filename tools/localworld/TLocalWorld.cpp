@@ -405,10 +405,15 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
         for (int count = reader.u8(); count > 0 && reader.isGood(); --count) {
             steps.append(reader.u8());
         }
+        // Where the client's stretches join can be read off the log by these.
+        Q_EMIT event(QStringLiteral("%1 is sent a path of %2 steps")
+                         .arg(QString::fromStdString(player().m_Name))
+                         .arg(steps.size()));
         queueSteps(steps, true);
     } else if (type >= GoNorth && type <= GoNorthWest && type != Stop) {
         queueSteps({pathDirectionOfStepMessage(type)}, false);
     } else if (type == Stop || type == Cancel) {
+        Q_EMIT event(QStringLiteral("%1 is told to stop").arg(QString::fromStdString(player().m_Name)));
         // The rest of the path is dropped (Escape and the Stop button cancel, which stops a walk
         // as well). The client may have drawn the player on the next of those steps already: a
         // snap back tells it that the player stands where it last stood.
