@@ -1,44 +1,40 @@
 #include "THeldMovementKey.h"
-#include "input/TPlayerMovementIntentHandler.h"
+#include "input/EMovementCommand.h"
 
 namespace velmo::input {
-namespace {
 
-using H = TPlayerMovementIntentHandler;
-static_assert(H::MovementCommandNone == THeldMovementKey::NoCommand);
-
-} // namespace
+static_assert(MovementCommandNone == THeldMovementKey::NoCommand);
 
 qint32 THeldMovementKey::stepCommandOfDirection(qint32 Direction)
 {
-    static constexpr qint32 commands[] = {H::StepNorth, H::StepNorthEast, H::StepEast, H::StepSouthEast,
-                                          H::StepSouth, H::StepSouthWest, H::StepWest, H::StepNorthWest};
-    return Direction >= 0 && Direction < 8 ? commands[Direction] : H::MovementCommandNone;
+    static constexpr qint32 commands[] = {StepNorth, StepNorthEast, StepEast, StepSouthEast,
+                                          StepSouth, StepSouthWest, StepWest, StepNorthWest};
+    return Direction >= 0 && Direction < 8 ? commands[Direction] : MovementCommandNone;
 }
 
 qint32 THeldMovementKey::stepCommandOfRotation(qint32 Direction)
 {
-    static constexpr qint32 commands[] = {H::StepNorth, H::StepEast, H::StepSouth, H::StepWest};
-    return Direction >= 0 && Direction < 4 ? commands[Direction] : H::MovementCommandNone;
+    static constexpr qint32 commands[] = {StepNorth, StepEast, StepSouth, StepWest};
+    return Direction >= 0 && Direction < 4 ? commands[Direction] : MovementCommandNone;
 }
 
 std::optional<quint8> THeldMovementKey::turnOfCommand(qint32 Command)
 {
     switch (Command) {
-    case H::TurnNorth:
+    case TurnNorth:
         return 0;
-    case H::TurnEast:
+    case TurnEast:
         return 1;
-    case H::TurnSouth:
+    case TurnSouth:
         return 2;
-    case H::TurnWest:
+    case TurnWest:
         return 3;
     default:
         return std::nullopt;
     }
 }
 
-std::optional<THeldMovementKey::TStep> THeldMovementKey::stepOfCommand(qint32 Command)
+std::optional<TStep> THeldMovementKey::stepOfCommand(qint32 Command)
 {
     struct TStepCommand
     {
@@ -46,9 +42,8 @@ std::optional<THeldMovementKey::TStep> THeldMovementKey::stepOfCommand(qint32 Co
         TStep m_Step;
     };
     static constexpr TStepCommand steps[] = {
-        {H::StepNorth, {0, -1}},      {H::StepWest, {-1, 0}},      {H::StepEast, {1, 0}},
-        {H::StepSouth, {0, 1}},       {H::StepSouthWest, {-1, 1}}, {H::StepSouthEast, {1, 1}},
-        {H::StepNorthWest, {-1, -1}}, {H::StepNorthEast, {1, -1}},
+        {StepNorth, {0, -1}},     {StepWest, {-1, 0}},     {StepEast, {1, 0}},        {StepSouth, {0, 1}},
+        {StepSouthWest, {-1, 1}}, {StepSouthEast, {1, 1}}, {StepNorthWest, {-1, -1}}, {StepNorthEast, {1, -1}},
     };
     for (const TStepCommand &step : steps) {
         if (step.m_Command == Command) {
@@ -63,6 +58,13 @@ void THeldMovementKey::requested(qint32 Command, shared::TMilliseconds Now)
     m_LastRequestTime = Now;
     m_RepeatCount = Command == m_Command ? m_RepeatCount + 1 : 0;
     m_Command = Command;
+}
+
+void THeldMovementKey::holdRepeating(qint32 Command, shared::TMilliseconds Now)
+{
+    m_Command = Command;
+    m_RepeatCount = 1;
+    m_LastRequestTime = Now;
 }
 
 shared::TMilliseconds THeldMovementKey::repeatAt(shared::TMilliseconds KeyboardDelay) const

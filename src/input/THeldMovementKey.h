@@ -1,18 +1,16 @@
 #pragma once
 #include <optional>
 #include <QtGlobal>
-#include "input/TStopAnswerWait.h"
+#include "input/TStep.h"
 #include "shared/TimeUnits.h"
 namespace velmo::input {
 
-/// The movement key the player holds, by its movement command (those of
-/// TPlayerMovementIntentHandler): the command repeats, the first time after the keyboard delay,
-/// then every RepeatInterval. Also tells which command a movement intent asks for, and whether
-/// a command is a step or a turn.
+/// The movement key the player holds, by its movement command (EMovementCommand): the command
+/// repeats, the first time after the keyboard delay, then every RepeatInterval. Also tells which
+/// command a movement intent asks for, and whether a command is a step or a turn.
 class THeldMovementKey
 {
 public:
-    using TStep = TStopAnswerWait::TStep;
     /// The cadence of a held key after its first repeat.
     static constexpr shared::TMilliseconds RepeatInterval{50};
     /// No key held.
@@ -31,6 +29,9 @@ public:
     /// The key is held with Command from now on, not requested yet.
     void hold(qint32 Command) { m_Command = Command; }
     void release() { m_Command = NoCommand; }
+    /// The key is held with Command from now on, as if it had just repeated: it is requested at
+    /// the cadence of repeats, without the keyboard delay.
+    void holdRepeating(qint32 Command, shared::TMilliseconds Now);
     /// Command was requested now: a repeat when it is the one held.
     void requested(qint32 Command, shared::TMilliseconds Now);
     /// When the held command was last requested plus the wait before it repeats.

@@ -35,7 +35,6 @@ constexpr qint32 SnapBacksBeforeCancel = 4;
 constexpr bool EnteringSecureMode = true;
 constexpr qint32 EnteringPvPMode = 0;
 
-using TStep = TWalkPlan::TStep;
 using H = TPlayerMovementIntentHandler;
 /// One of the handler's messages without arguments.
 using TSignal = void (H::*)();
@@ -67,6 +66,12 @@ shared::TMilliseconds TPlayerMovementIntentHandler::now() const
 shared::TMilliseconds TPlayerMovementIntentHandler::keyboardDelay() const
 {
     return shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis());
+}
+
+void TPlayerMovementIntentHandler::setRoundTripTime(shared::TMilliseconds RoundTrip)
+{
+    m_ConnectionRoundTrip = RoundTrip;
+    m_StopWait.setRoundTripTime(m_ServerPace.roundTrip(RoundTrip));
 }
 
 void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage)
@@ -107,8 +112,8 @@ void TPlayerMovementIntentHandler::processFrame()
     if (isReadyForNextStep()) {
         sendPendingSteps();
     }
-    if (m_PendingTurn && !m_Plan.isTargetUnsent()) {
-        // The steps asked for before the turn are sent or given up.
+    if (m_PendingTurn && !isWalking()) {
+        // The steps asked for before the turn are carried out or given up.
         sendPendingTurn();
     }
 }
@@ -133,15 +138,26 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         walkTo(pTarget->getTarget().getX(), pTarget->getTarget().getY(), pTarget->getTarget().getZ(),
                pTarget->getFlag() != 0, false);
     } else if (const auto *pDirection = dynamic_cast<const TMovementIntentDirection *>(pCurrent)) {
-        if (const auto *pOldRotate = dynamic_cast<const TMovementIntentRotate *>(pOld.get())) {
-            // The key was held with the turn modifier: the walk continues as a repeat.
-            m_HeldKey.hold(THeldMovementKey::stepCommandOfRotation(pOldRotate->getDirection()));
+        const qint32 command = THeldMovementKey::stepCommandOfDirection(pDirection->getDirection());
+        const auto *pOldRotate = dynamic_cast<const TMovementIntentRotate *>(pOld.get());
+        const qint32 turnedWith =
+            pOldRotate ? THeldMovementKey::stepCommandOfRotation(pOldRotate->getDirection()) : MovementCommandNone;
+        if (turnedWith != MovementCommandNone && turnedWith == command) {
+            // The turn modifier was let go while the arrow stays held. That press was the turn;
+            // the walk goes on with the key's next repeat, so that an arrow let go in the same
+            // instant as the modifier (a macro, a tool typing the chord) has only turned.
+            m_HeldKey.holdRepeating(command, now());
+            Q_EMIT requestTimedCallback(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+        } else {
+            // Another arrow after a turn is a press of its own.
+            m_HeldKey.hold(turnedWith);
+            requestMovement(command);
         }
-        requestMovement(THeldMovementKey::stepCommandOfDirection(pDirection->getDirection()));
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
-        if (m_Plan.isTargetUnsent()) {
-            // A step asked for before still waits to be sent: the turn follows it, so that the
-            // server turns the player last, as the keys were pressed.
+        if (isWalking()) {
+            // Steps asked for before may not be carried out yet: the turn follows them, once
+            // their moves are back. Sent right behind them, it would overtake them at a server
+            // whose steps come a little late, which turns the player at once and walks after.
             m_PendingTurn = pRotate->getDirection();
         } else {
             sendRotate(pRotate->getDirection());
@@ -225,7 +241,11 @@ void TPlayerMovementIntentHandler::sendPendingSteps()
     onWalkStart();
     sendSteps();
     m_Plan.stepsSent();
-    sendPendingTurn();
+}
+
+bool TPlayerMovementIntentHandler::isWalking() const
+{
+    return m_Plan.hasTarget() || m_Plan.hasStepsLeft() || hasStepDrawnAhead() || m_StopWait.isWaiting();
 }
 
 void TPlayerMovementIntentHandler::sendSteps()
@@ -284,7 +304,7 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
     }
 }
 
-void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStopAnswerWait::TStep> StepsOnTheirWay)
+void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStep> StepsOnTheirWay)
 {
     // With a step drawn ahead that the server has carried out by its pace, at once: its move
     // confirms it, or the stop's answer shows the server stopped short; held back, the server
@@ -361,8 +381,14 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         return 0;
     }
     const worldmap::TWorldMapCoordinate target(X, Y, Z);
-    if (m_Plan.isTarget(target) || target == expectedPosition()) {
+    // A held key's repeat asks for the field the target already is. A click on the field the
+    // player creature is drawn stepping onto is a target like any other: the walk ends there.
+    if (m_Plan.isTarget(target)) {
         return 0;
+    }
+    if (m_PendingTurn) {
+        // The player walks on after the turn: it goes out first, and the walk decides the facing.
+        sendPendingTurn();
     }
     m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect);
     m_PendingKeyStep.reset();
@@ -407,9 +433,12 @@ int TPlayerMovementIntentHandler::replan()
         }
         return 0;
     }
-    const int result = m_Plan.planFrom(expectedPosition(), *m_pTileStorage);
+    const bool serverStands =
+        !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_ServerPace.hasStoodForAStep(now());
+    const int result = m_Plan.planFrom(expectedPosition(), *m_pTileStorage, m_StopWait.hasUnansweredStops());
     if (result > 0) {
         m_PathSentAt = now();
+        m_ServerPace.stepsSent(now(), serverStands);
         stepAlongPath();
         return 1;
     }
@@ -442,6 +471,13 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         m_StepStateChanged = true;
         return;
     }
+    if (m_SentAheadOfDrawing && (now() < m_NextStepAllowedAt || !pPlayer->allowsNextMovement())) {
+        // The stretch went to the server ahead of the drawing: its first step is drawn once the
+        // step before is.
+        m_StepStateChanged = true;
+        Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
+        return;
+    }
     if (m_HoldFirstStepForServer && now() < m_ServerStepsAgainAt) {
         // A path sent right after the server stopped: the server takes its first step only a
         // step after its last one. Drawn sooner, the step would run ahead of the server, and a
@@ -451,6 +487,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         return;
     }
     m_HoldFirstStepForServer = false;
+    m_SentAheadOfDrawing = false;
     const TStep step = m_Plan.nextStep();
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
@@ -470,14 +507,15 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     }
     const shared::TMilliseconds stepTime = stepDuration(position, target);
     // The steps sent keep the server's pace: a step sent while the one before was still drawn
-    // keeps the time it was sent for, so that the next is sent a step's time after it, however
-    // late the answer comes that lets it be drawn; but not before the server can take it, or a
-    // stretch sent after it would reach the server before the step is done, and replace it.
+    // keeps the time it was sent for, so that the next is sent a step's time after it (as long
+    // as the server takes for one), however late the answer comes that lets it be drawn; but not
+    // before the server can take it.
     const shared::TMilliseconds sentFor = std::max({m_PathSentAt, m_NextSendAt, m_ServerStepsAgainAt});
-    m_NextSendAt = sentFor + stepTime;
+    m_NextSendAt = sentFor + stepTime + m_ServerPace.lateness(stepTime);
+    m_StepTime = stepTime;
     m_StopWait.stepDrawn(sentFor, stepTime);
     m_NextStepAllowedAt = now() + stepTime;
-    Q_EMIT requestTimedCallback(std::min(m_NextStepAllowedAt, m_NextSendAt) + shared::TMilliseconds(1));
+    Q_EMIT requestTimedCallback(std::min(m_NextStepAllowedAt, serverDueAt() - stepTime / 2) + shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -515,11 +553,14 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     if (!pPlayer || !m_StepStateChanged) {
         return false;
     }
-    // The next step or stretch is planned from where the step drawn ahead ends and sent while
-    // that step is drawn, so that the server has it before it is done with the one before. Only
-    // drawing waits for the drawn movement.
-    const bool sendAhead = hasStepDrawnAhead() && !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
-    if (sendAhead ? now() <= m_NextSendAt : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
+    // The next step or stretch is planned from where the last step sent ends, and sent to reach
+    // the server half a step before the server is due for it: after the step before has begun
+    // there, so that a stretch does not replace it, and before it is over, so that the server
+    // walks on at its pace, though the round trip be misjudged by up to half a step or the
+    // frame come late. Only drawing waits for the drawn movement.
+    const bool sendAhead = !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
+    if (sendAhead ? now() <= serverDueAt() - m_StepTime / 2
+                  : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
         return false;
     }
     m_StepStateChanged = false;
@@ -532,7 +573,12 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         stepAlongPath();
         return false;
     }
-    return replan() == 1;
+    m_SentAheadOfDrawing = sendAhead;
+    if (replan() != 1) {
+        m_SentAheadOfDrawing = false;
+        return false;
+    }
+    return true;
 }
 
 void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
@@ -563,11 +609,7 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         }
     }
     setLastKnownPosition(position);
-    if (m_Plan.isTarget(position) && !m_StopWait.hasUnansweredStops()) {
-        // Reached. While a stop is unanswered the server may only pass over the target on the old
-        // path, and the target stays for the walk back.
-        m_Plan.clearTarget();
-    }
+    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops());
     if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
         sendStopAndWait(stepsOnTheirWay());
     } else if (m_StopWait.isWaiting()) {
@@ -579,9 +621,21 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
 {
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
-    m_ServerStepsAgainAt = now() + stepDuration(from, Position) - m_StopWait.roundTripTime();
+    const shared::TMilliseconds stepTime = stepDuration(from, Position);
+    m_ServerPace.moveSeen(now(), stepTime);
+    // A ping that spanned a stall keeps the smoothed figure high for a minute: the stops wait on
+    // the round trip the walk's steps show, lest a stop's silence be waited for seconds.
+    m_StopWait.setRoundTripTime(m_ServerPace.roundTrip(m_ConnectionRoundTrip));
+    m_ServerStepsAgainAt = now() + stepTime + m_ServerPace.lateness(stepTime) - m_StopWait.roundTripTime();
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
+    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting()
+        && now() >= m_PathSentAt + m_StopWait.roundTripTime()) {
+        // The step drawn of the walk planned anew, back a round trip after it went out: the
+        // server read the stops before it. That the old path would have taken the same step
+        // does not make it a late one of the old path.
+        m_StopWait.clear();
+    }
     if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
         // A step of the walk the server had before it read a stop.
         if (drawnStep) {
@@ -590,7 +644,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         if (!m_StopWait.isWaiting() && walking && m_Plan.hasTarget()) {
             // The walk planned anew from where the server stood is late: the server walks it from
             // here. Stop it again, and plan from where it stops.
-            std::vector<TStopAnswerWait::TStep> steps = stepsOnTheirWay();
+            std::vector<TStep> steps = stepsOnTheirWay();
             m_DrawnStep.forget();
             m_Plan.clearPath();
             setLastKnownPosition(Position);
@@ -605,7 +659,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
     if (drawnStep) {
         m_StopWait.stepDrawnCarriedOut(now());
     }
-    std::vector<TStopAnswerWait::TStep> steps = stepsOnTheirWay();
+    std::vector<TStep> steps = stepsOnTheirWay();
     if (!steps.empty()) {
         // The server carried out one of them, from another field than planned.
         steps.erase(steps.begin());
@@ -686,6 +740,7 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_StopWait.endWait();
     m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = false;
+    m_SentAheadOfDrawing = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 #include <QObject>
+#include "input/EMovementCommand.h"
 #include "input/THeldMovementKey.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/TServerPace.h"
 #include "input/TStepDrawnAhead.h"
+#include "input/TStep.h"
 #include "input/TStopAnswerWait.h"
 #include "input/TWalkPlan.h"
 #include "input/actions/ECreatureMoveDirection.h"
@@ -42,23 +46,6 @@ class TPlayerMovementIntentHandler : public QObject, public IPlayerMovementInten
 {
     Q_OBJECT
 public:
-    /// Movement commands: steps north, west, east, south, then the diagonals, then turns.
-    enum EMovementCommand : qint32
-    {
-        MovementCommandNone = 0,
-        StepNorth = 268,
-        StepWest = 269,
-        StepEast = 270,
-        StepSouth = 271,
-        StepSouthWest = 278,
-        StepSouthEast = 279,
-        StepNorthWest = 280,
-        StepNorthEast = 281,
-        TurnNorth = 1292,
-        TurnWest = 1293,
-        TurnEast = 1294,
-        TurnSouth = 1295,
-    };
     /// The cadence of a held movement key after its first repeat.
     static constexpr shared::TMilliseconds KeyRepeatInterval = THeldMovementKey::RepeatInterval;
 
@@ -96,9 +83,9 @@ public:
     /// Raises std::out_of_range beyond the path.
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
-    /// The round trip to the server that the connection last measured with its pings. Answers
-    /// to what the handler sends are awaited at least that long plus a step.
-    virtual void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_StopWait.setRoundTripTime(RoundTrip); }
+    /// The round trip to the server, smoothed over the connection's pings. Until the walk's own
+    /// steps have measured it, answers to what the handler sends are awaited that long plus a step.
+    virtual void setRoundTripTime(shared::TMilliseconds RoundTrip);
 
 public Q_SLOTS:
     /// The player creature moved or was placed.
@@ -148,15 +135,14 @@ protected:
 
 private:
     void requestMovement(qint32 Command);
-    /// Sends the path and a turn asked for after its steps.
     void sendPendingSteps();
     void sendSteps();
     void sendPendingTurn();
     void onWalkStart();
     /// Tells the server to drop the rest of the steps it was sent, these of which it may not
     /// have carried out yet, and waits for its answer.
-    void sendStopAndWait(std::vector<TStopAnswerWait::TStep> StepsOnTheirWay);
-    std::vector<TStopAnswerWait::TStep> stepsOnTheirWay() const { return m_DrawnStep.stepsOnTheirWay(m_Plan); }
+    void sendStopAndWait(std::vector<TStep> StepsOnTheirWay);
+    std::vector<TStep> stepsOnTheirWay() const { return m_DrawnStep.stepsOnTheirWay(m_Plan); }
     /// The server moved the player one step, to Position.
     void onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy);
     /// Sends a stop held back for the step drawn ahead once the server has taken that step by
@@ -167,6 +153,10 @@ private:
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
     bool endStopWait();
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
+    /// Steps sent may not be carried out yet, or more are to be sent.
+    bool isWalking() const;
+    /// When the server is due for the step after those it was sent, less a round trip.
+    shared::TMilliseconds serverDueAt() const { return std::max(m_NextSendAt, m_ServerStepsAgainAt); }
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -203,13 +193,13 @@ private:
     shared::TMilliseconds m_PathSentAt{0};
     /// When the time of the last step sent is up: the next step or stretch is sent then.
     shared::TMilliseconds m_NextSendAt{0};
-    /// A turn asked for while steps asked for before it were not sent yet.
+    /// A turn asked for while steps asked for before it were not carried out yet.
     std::optional<quint8> m_PendingTurn;
     /// The stops sent or due, and their answers.
     TStopAnswerWait m_StopWait;
     /// The newest target came from a movement key: this step from wherever the stop leaves the
     /// player.
-    std::optional<TStopAnswerWait::TStep> m_PendingKeyStep;
+    std::optional<TStep> m_PendingKeyStep;
     /// The stop awaited dropped the step drawn ahead.
     bool m_DrawnStepDropped = false;
     /// The path was planned when the server stopped: its first step is drawn no sooner than the
@@ -218,6 +208,14 @@ private:
     /// When the server can take its next step at the earliest, less a round trip: a step drawn
     /// then is carried out as it is drawn.
     shared::TMilliseconds m_ServerStepsAgainAt{0};
+    /// The round trip and the server's lateness, as the walk's own steps show them.
+    TServerPace m_ServerPace;
+    /// The round trip the connection's pings measured, smoothed.
+    shared::TMilliseconds m_ConnectionRoundTrip{0};
+    /// How long the step drawn last takes.
+    shared::TMilliseconds m_StepTime{0};
+    /// The stretch or step planned last went out before the step before it was drawn to its end.
+    bool m_SentAheadOfDrawing = false;
 };
 
 } // namespace velmo::input

@@ -53,7 +53,7 @@ bool TStepDrawnAhead::isExpectedMove(const TWalkPlan &Plan, qint32 Dx, qint32 Dy
     return false;
 }
 
-std::vector<TStepDrawnAhead::TStep> TStepDrawnAhead::stepsOnTheirWay(const TWalkPlan &Plan) const
+std::vector<TStep> TStepDrawnAhead::stepsOnTheirWay(const TWalkPlan &Plan) const
 {
     std::vector<TStep> steps;
     if (isDrawn()) {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 #include <QtGlobal>
-#include "input/TStopAnswerWait.h"
+#include "input/TStep.h"
 #include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::creatures { class TCreature; }
 namespace velmo::worldmap { class TWorldMapStorage; }
@@ -16,8 +16,6 @@ class TWalkPlan;
 class TStepDrawnAhead
 {
 public:
-    using TStep = TStopAnswerWait::TStep;
-
     explicit TStepDrawnAhead(std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage);
 
     bool isDrawn() const { return m_Dx != 0 || m_Dy != 0; }

@@ -12,22 +12,24 @@ constexpr shared::TMilliseconds ServerTimerSlack{50};
 
 } // namespace
 
-void TStopAnswerWait::stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds StepTime)
+void TStopAnswerWait::stepDrawn(shared::TMilliseconds SentFor, shared::TMilliseconds StepTime)
 {
-    m_StepDrawnAt = Now;
+    m_StepSentFor = SentFor;
     m_StepTime = StepTime;
 }
 
 void TStopAnswerWait::stepDrawnCarriedOut(shared::TMilliseconds Now)
 {
-    m_Lag = std::max(Now - m_StepDrawnAt - roundTripTime(), shared::TMilliseconds(0));
+    m_Lag = std::max(Now - m_StepSentFor - roundTripTime(), shared::TMilliseconds(0));
 }
 
-bool TStopAnswerWait::isStepDrawnAtTheServer(shared::TMilliseconds Now) const
+shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
 {
-    // A server that keeps the pace drawn carries out each step a one-way trip after it was
-    // drawn, and reads a stop a one-way trip after it was sent.
-    return m_StepDrawnAt + m_Lag + ServerTimerSlack <= Now;
+    // A server that keeps the pace drawn carries out each step a one-way trip after it was sent
+    // for, and reads a stop a one-way trip after it was sent; one that lags, that much later. A
+    // lag measured across a stall says nothing of the pace: a server at half the pace drawn is
+    // the slowest reckoned with.
+    return m_StepSentFor + std::min(m_Lag, m_StepTime) + ServerTimerSlack;
 }
 
 void TStopAnswerWait::deferStop()
@@ -40,7 +42,9 @@ void TStopAnswerWait::stopSent(shared::TMilliseconds Now, std::vector<TStep> Ste
 {
     m_Waiting = true;
     m_Deferred = false;
-    m_AnswerDue = Now + answerTime();
+    // A stop sent while older ones are unanswered is read after them: their answer may be due
+    // later still, the server having walked on since they left.
+    m_AnswerDue = m_Stops.empty() ? Now + answerTime() : std::max(m_AnswerDue, Now + answerTime());
     m_StepDrawnReachedTheServer = StepDrawnAhead && isStepDrawnAtTheServer(Now);
     if (!StepsOnTheirWay.empty()) {
         // With none, the server has nothing to drop and answers with silence: nothing to wait for.
@@ -62,7 +66,9 @@ void TStopAnswerWait::clear()
 
 shared::TMilliseconds TStopAnswerWait::answerTime() const
 {
-    return roundTripTime() + m_StepTime;
+    // The server's step timer may fire a little late: a move that much later is still news
+    // from before the stop, not a sign that it dropped the rest without a word.
+    return roundTripTime() + m_StepTime + ServerTimerSlack;
 }
 
 TStopAnswerWait::TNext TStopAnswerWait::next(shared::TMilliseconds Now, bool StepDrawnAhead) const
@@ -70,11 +76,9 @@ TStopAnswerWait::TNext TStopAnswerWait::next(shared::TMilliseconds Now, bool Ste
     if (m_Deferred) {
         // Sent once the server has taken the step by its pace, the stop reaches it behind that
         // step and leaves it be. Waiting for the step's move as well would let the server walk on
-        // meanwhile, and a stalled line brings that move late or not at all. A lag measured across
-        // a stall says nothing of the pace: a server at half the pace drawn is the slowest waited for.
-        const shared::TMilliseconds due = m_StepDrawnAt + std::min(m_Lag, m_StepTime) + ServerTimerSlack;
-        if (StepDrawnAhead && Now <= due) {
-            return {ENext::Wait, due};
+        // meanwhile, and a stalled line brings that move late or not at all.
+        if (StepDrawnAhead && !isStepDrawnAtTheServer(Now)) {
+            return {ENext::Wait, stepTakenAt()};
         }
         return {ENext::SendStop, Now};
     }

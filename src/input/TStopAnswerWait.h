@@ -3,12 +3,14 @@
 #include <deque>
 #include <vector>
 #include <QtGlobal>
+#include "input/TStep.h"
 #include "shared/TimeUnits.h"
 namespace velmo::input {
 
-/// The walk's bookkeeping around the stops it sends to the server. A stop goes out at once; the
-/// server may still carry out the steps it had before it reads it, and then answers with a snap
-/// back if it dropped any, or with nothing. The walk waits for that answer before it plans anew
+/// The walk's bookkeeping around the stops it sends to the server. A stop goes out at once,
+/// unless by the server's pace the step drawn ahead has not reached it yet: then the stop is held
+/// until the server has taken that step. The server may still carry out the steps it had before
+/// it reads the stop, and then answers with a snap back if it dropped any, or with nothing. The walk waits for that answer before it plans anew
 /// from where the server stands: a snap back, the last of those steps carried out, or, from a
 /// server that drops steps without a word, a measured round trip and a step without news.
 /// Moves and snap backs are told apart by what they answer: a step the server had before a
@@ -17,12 +19,6 @@ namespace velmo::input {
 class TStopAnswerWait
 {
 public:
-    /// One step of a walk the server was sent.
-    struct TStep
-    {
-        qint32 m_Dx;
-        qint32 m_Dy;
-    };
     /// What the walk does next while a stop is on its way.
     enum class ENext
     {
@@ -58,11 +54,12 @@ public:
         BeforeAStop,
     };
 
-    /// The round trip to the server that the connection measures with its pings.
+    /// The round trip to the server, smoothed over the connection's pings.
     void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_RoundTrip = RoundTrip; }
     shared::TMilliseconds roundTripTime() const { return std::max(m_RoundTrip, shared::TMilliseconds(0)); }
-    /// A step was drawn ahead now and takes this long.
-    void stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds StepTime);
+    /// A step was drawn ahead, sent for SentFor (the time its turn at the server began, however
+    /// late it is drawn), and takes this long.
+    void stepDrawn(shared::TMilliseconds SentFor, shared::TMilliseconds StepTime);
     /// The server carried out the step drawn ahead: how late it was tells how far the server's
     /// pace lags behind the one drawn.
     void stepDrawnCarriedOut(shared::TMilliseconds Now);
@@ -70,7 +67,7 @@ public:
     bool isWaiting() const { return m_Waiting; }
     /// Going by the server's pace so far, the step drawn ahead has reached the server and been
     /// carried out: a stop sent now leaves it be.
-    bool isStepDrawnAtTheServer(shared::TMilliseconds Now) const;
+    bool isStepDrawnAtTheServer(shared::TMilliseconds Now) const { return stepTakenAt() <= Now; }
     /// A stop is due, but sent now it would likely drop the step drawn ahead, and the character
     /// drawn there would have to go back: it waits until the server has taken that step by its
     /// pace, or for that step's move if it comes first.
@@ -91,17 +88,21 @@ public:
     void clear();
 
 private:
-    /// How long after sending something the server's answer may still come: a round trip and a step.
+    /// How long after sending something the server's answer may still come: a round trip and a
+    /// step, and the lateness of the server's step timer.
     shared::TMilliseconds answerTime() const;
+    /// When, going by the server's pace so far, the server has taken the step drawn ahead, so
+    /// that a stop sent from then on reaches it behind that step.
+    shared::TMilliseconds stepTakenAt() const;
 
     bool m_Waiting = false;
     bool m_Deferred = false;
     shared::TMilliseconds m_RoundTrip{0};
     /// How long the step drawn last takes.
     shared::TMilliseconds m_StepTime{0};
-    /// When the step drawn ahead was drawn.
-    shared::TMilliseconds m_StepDrawnAt{0};
-    /// How much later than a round trip after it was drawn the server's move of the last step
+    /// When the step drawn ahead was sent for: its turn at the server began then.
+    shared::TMilliseconds m_StepSentFor{0};
+    /// How much later than a round trip after it was sent for the server's move of the last step
     /// drawn came.
     shared::TMilliseconds m_Lag{0};
     /// Stops sent that the server has not answered yet, oldest first, each with the steps the

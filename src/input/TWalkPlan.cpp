@@ -5,7 +5,7 @@
 
 namespace velmo::input {
 
-TWalkPlan::TStep TWalkPlan::stepOfPathCode(int Code)
+TStep TWalkPlan::stepOfPathCode(int Code)
 {
     static constexpr TStep steps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     if (Code < 1 || Code > 8) {
@@ -25,7 +25,8 @@ void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayE
     m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
 }
 
-int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage)
+int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+                        bool ServerMayWalkOn)
 {
     clearPath();
     const int result = findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
@@ -38,13 +39,30 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         endY += stepOfPathCode(step).m_Dy;
     }
     m_ReachesTarget = result == PathSearchWholePath && endX == m_Target.getX() && endY == m_Target.getY();
-    if (result != PathSearchFirstPartOfPath && !m_ReachesTarget) {
+    if (result == PathSearchNoStep && Start == m_Target) {
+        reached(ServerMayWalkOn);
+    } else if (result != PathSearchFirstPartOfPath && !m_ReachesTarget) {
+        // No way leads there.
         clearTarget();
     }
     return result;
 }
 
-std::vector<TWalkPlan::TStep> TWalkPlan::stepsLeft() const
+void TWalkPlan::serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn)
+{
+    if (isTarget(Position)) {
+        reached(ServerMayWalkOn);
+    }
+}
+
+void TWalkPlan::reached(bool ServerMayWalkOn)
+{
+    if (!ServerMayWalkOn) {
+        clearTarget();
+    }
+}
+
+std::vector<TStep> TWalkPlan::stepsLeft() const
 {
     std::vector<TStep> steps;
     for (std::size_t index = m_NextIndex; index < m_Path.size(); ++index) {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 #include <QtGlobal>
-#include "input/TStopAnswerWait.h"
+#include "input/TStep.h"
 #include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::minimap { class TMinimapTileStorage; }
 namespace velmo::input {
@@ -11,12 +11,12 @@ namespace velmo::input {
 /// for, and the path search's stretches of at most ten steps towards it, each planned from where
 /// the player will stand. The target is kept while a stretch leads on towards it, and while the
 /// last stretch ends on it, until the player stands there: should the server move the player
-/// elsewhere, the next stretch still leads there.
+/// elsewhere, the next stretch still leads there. While the server may still walk on along a path
+/// it had before a stop, the target is kept even where the player stands on it, for the walk back
+/// should the server carry the player past.
 class TWalkPlan
 {
 public:
-    using TStep = TStopAnswerWait::TStep;
-
     /// The move of a path step code (1 east, counter-clockwise to 8 south-east).
     static TStep stepOfPathCode(int Code);
 
@@ -33,9 +33,12 @@ public:
     bool isTargetUnsent() const { return m_HasTarget && m_TargetUnsent; }
     void stepsSent() { m_TargetUnsent = false; }
 
-    /// Plans the next stretch from Start, and answers the path search's result. The target stays
-    /// where the stretch is a part of the way, or ends on it.
-    int planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage);
+    /// Plans the next stretch from Start, and answers the path search's result. ServerMayWalkOn:
+    /// the server may still carry out steps it had before a stop.
+    int planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+                 bool ServerMayWalkOn);
+    /// The server put the player on Position.
+    void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.
     bool reachesTarget() const { return m_ReachesTarget; }
     /// Step codes of the stretch (1 east ... 8 south-east).
@@ -53,6 +56,9 @@ public:
     void clear();
 
 private:
+    /// The player stands on the target.
+    void reached(bool ServerMayWalkOn);
+
     worldmap::TWorldMapCoordinate m_Target;
     bool m_HasTarget = false;
     bool m_MayEndOnBlockedGoal = false;

@@ -40,9 +40,24 @@ TEST_F(TPlayerMovementIntentHandlerTest, releasingTheTurnModifierShouldWalkOnWit
     EXPECT_EQ(timesOf(RotateNorthSent), (std::vector<qint64>{0}));
     EXPECT_TRUE(timesOf(PathStepNorth).empty());
 
+    // The press was the turn: the walk goes on at the cadence of the key's repeats.
     intend(std::make_shared<TMovementIntentDirection>(0));
     runUntil(260);
-    EXPECT_EQ(timesOf(PathStepNorth), (std::vector<qint64>{100, 151, 202, 253}));
+    EXPECT_EQ(timesOf(PathStepNorth), (std::vector<qint64>{151, 202, 253}));
+}
+
+// A macro, or a tool typing the chord, presses the modifier and the arrow and lets go of both in
+// one instant, the modifier first.
+TEST_F(TPlayerMovementIntentHandlerTest, aTurnWhoseModifierAndArrowAreLetGoTogetherShouldOnlyTurn)
+{
+    runUntil(100);
+    intend(std::make_shared<TMovementIntentRotate>(0));
+    intend(std::make_shared<TMovementIntentDirection>(0));
+    intend(std::make_shared<TMovementIntentStop>());
+    runUntil(1000);
+    EXPECT_EQ(timesOf(RotateNorthSent), (std::vector<qint64>{100}));
+    EXPECT_EQ(timesOf(PathStepNorth), std::vector<qint64>{}) << "steps after the turn";
+    EXPECT_EQ(m_ServerPosition, TWorldMapCoordinate(100, 100, 7));
 }
 
 TEST_F(TPlayerMovementIntentHandlerTest, farGoalShouldBeWalkedInPathsOfAtMostTenSteps)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 #include <gtest/gtest.h>
 #include "appearances/AppearanceTestSupport.h"
@@ -68,6 +69,8 @@ constexpr int PathSent = 100;
 constexpr int StopToServer = -1;
 /// The start of a path among the steps: it replaces what the server still had to walk.
 constexpr int PathToServer = -2;
+/// A ping on its way to the server, answered as it arrives.
+constexpr int PingToServer = -3;
 /// A turn on its way to the server (0 north ... 3 west).
 constexpr int turnToServer(int Direction)
 {
@@ -82,6 +85,9 @@ constexpr bool isTurnToServer(int Kind)
 /// the fields some way beyond it. The server is played by the test: it carries out every step
 /// sent, one every 50 ms, once the step has reached it after the delay on the way there, by
 /// moving the player creature on the map as the creature handler does; or it refuses every step.
+/// The server keeps its own clock: each step may be carried out a little later than it was due
+/// (a real server's steps fall on its ticks), and the line may add jitter to each message either
+/// way, keeping their order.
 /// A turn takes effect when it reaches the server. A stop drops the steps it has not carried out
 /// yet; it answers that with nothing, or with a snap back. Each direction of the line may stall:
 /// what is sent then arrives, in its order, once the stall is over.
@@ -96,6 +102,7 @@ protected:
             Move,
             SnapBack,
             Turn,
+            PingBack,
         };
         EKind m_Kind;
         TWorldMapCoordinate m_To;
@@ -182,7 +189,7 @@ protected:
     /// and not before what was sent earlier.
     void toServer(int Kind)
     {
-        const qint64 arrival = std::max({now() + m_AnswerDelay, m_UplinkStalledUntil,
+        const qint64 arrival = std::max({now() + m_AnswerDelay + jitter(), m_UplinkStalledUntil,
                                          m_ServerSteps.empty() ? qint64(0) : m_ServerSteps.back().first});
         m_ServerSteps.emplace_back(arrival, Kind);
     }
@@ -197,7 +204,8 @@ protected:
         stepIfReady();
         for (;;) {
             const auto order = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
-                return (Message.second == StopToServer || Message.second == PathToServer || isTurnToServer(Message.second))
+                return (Message.second == StopToServer || Message.second == PathToServer
+                        || Message.second == PingToServer || isTurnToServer(Message.second))
                     && now() >= Message.first;
             });
             if (order == m_ServerSteps.end()) {
@@ -207,6 +215,11 @@ protected:
                 m_ServerFacing = -10 - order->second;
                 m_ServerSteps.erase(order);
                 answer({TAnswer::Turn, m_ServerPosition, m_ServerFacing});
+                continue;
+            }
+            if (order->second == PingToServer) {
+                m_ServerSteps.erase(order);
+                answer({TAnswer::PingBack, m_ServerPosition});
                 continue;
             }
             const bool cut = order != m_ServerSteps.begin();
@@ -223,10 +236,19 @@ protected:
     }
     void stepIfReady()
     {
-        if (m_ServerSteps.empty() || m_ServerSteps.front().second < 0 || now() < m_NextServerMove
-            || now() < m_ServerSteps.front().first) {
+        if (m_ServerSteps.empty() || m_ServerSteps.front().second < 0) {
             return;
         }
+        // Due on the server's pace, or as it arrives; carried out when the server's clock gets to it.
+        if (!m_StepLate) {
+            m_StepLate = m_ServerLateAtRandom && m_ServerLateMs > 0
+                             ? std::uniform_int_distribution<qint64>(0, m_ServerLateMs)(m_Random)
+                             : m_ServerLateMs;
+        }
+        if (now() < std::max(m_NextServerMove, m_ServerSteps.front().first) + *m_StepLate) {
+            return;
+        }
+        m_StepLate.reset();
         static constexpr qint32 dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
         static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
         const int direction = m_ServerSteps.front().second;
@@ -265,7 +287,7 @@ protected:
     /// not before what was sent earlier.
     void answer(const TAnswer &Answer)
     {
-        const qint64 arrival = std::max({now() + m_ReturnDelay, m_StalledUntil,
+        const qint64 arrival = std::max({now() + m_ReturnDelay + jitter(), m_StalledUntil,
                                          m_ToClient.empty() ? qint64(0) : m_ToClient.back().first});
         m_ToClient.emplace_back(arrival, Answer);
         deliverAnswers();
@@ -286,6 +308,14 @@ protected:
             case TAnswer::Turn:
                 m_pPlayer->setDirection(static_cast<quint8>(answer.m_Direction));
                 break;
+            case TAnswer::PingBack:
+                if (m_OnPingBack) {
+                    m_OnPingBack();
+                }
+                break;
+            }
+            if (answer.m_Kind != TAnswer::PingBack && m_OnGameMessage) {
+                m_OnGameMessage();
             }
         }
     }
@@ -298,6 +328,11 @@ protected:
         }
         EXPECT_EQ(fields, 1) << "fields that show the player";
         return m_pPlayer->getPosition();
+    }
+    /// How much later than the delay the line brings the next message.
+    qint64 jitter()
+    {
+        return m_JitterMs > 0 ? std::uniform_int_distribution<qint64>(0, m_JitterMs)(m_Random) : 0;
     }
     void intend(std::shared_ptr<TPlayerMovementIntent> pIntent) { m_Handler.setIntent(std::move(pIntent)); }
     std::vector<qint64> timesOf(int Kind) const
@@ -343,6 +378,19 @@ protected:
     bool m_RefuseSteps = false;
     bool m_SnapBackOnStop = false;
     qint64 m_ServerStepMs = 50;
+    /// How much later than due on its pace the server carries out each step: always this long, or
+    /// at random up to it.
+    qint64 m_ServerLateMs = 0;
+    bool m_ServerLateAtRandom = false;
+    /// How late the step the server is to carry out next is.
+    std::optional<qint64> m_StepLate;
+    /// Up to how much later than the delay each message arrives, either way.
+    qint64 m_JitterMs = 0;
+    /// Seeded, so that a row's world is late and jittery the same way in every run.
+    std::mt19937 m_Random{20261};
+    /// Runs when a ping's answer reaches the client, and when any other message does.
+    std::function<void()> m_OnPingBack;
+    std::function<void()> m_OnGameMessage;
     TWorldMapCoordinate m_ServerPosition{100, 100, 7};
     /// Where the player faces in the world (0 north ... 3 west).
     int m_ServerFacing = 2;

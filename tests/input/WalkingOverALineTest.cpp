@@ -11,8 +11,7 @@
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
-#include "support/TDrawnWay.h"
-#include "TPlayerMovementIntentHandlerTest.h"
+#include "TWalkingOverALine.h"
 
 namespace velmo::input {
 namespace {
@@ -101,154 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TStopAnswer{"silentLate", false, 50, 30, true}, TStopAnswer{"snapBackLate", true, 50, 30, true}),
     [](const ::testing::TestParamInfo<TStopAnswer> &Info) { return std::string(Info.param.m_Name); });
 
-using testsupport::TLine;
-
-/// How often the character drawn turns back along an axis: the sub-field position moving against
-/// the way it went last, by more than the truncation of drawn offsets wobbles.
-class TTurnsBack
-{
-public:
-    void sample(const worldmap::TWorldMapSubfieldCoordinate &Drawn)
-    {
-        m_X.sample(Drawn.getX());
-        m_Y.sample(Drawn.getY());
-    }
-    int count() const { return m_X.m_Turns + m_Y.m_Turns; }
-
-private:
-    struct TAxis
-    {
-        void sample(int Value)
-        {
-            if (!m_Started) {
-                m_Started = true;
-                m_Extreme = Value;
-            } else if (m_Sign == 0) {
-                if (std::abs(Value - m_Extreme) > testsupport::TDrawnWay::Wobble) {
-                    m_Sign = Value > m_Extreme ? 1 : -1;
-                    m_Extreme = Value;
-                }
-            } else if ((Value - m_Extreme) * m_Sign > 0) {
-                m_Extreme = Value;
-            } else if ((m_Extreme - Value) * m_Sign > testsupport::TDrawnWay::Wobble) {
-                ++m_Turns;
-                m_Sign = -m_Sign;
-                m_Extreme = Value;
-            }
-        }
-        bool m_Started = false;
-        int m_Extreme = 0;
-        int m_Sign = 0;
-        int m_Turns = 0;
-    };
-    TAxis m_X;
-    TAxis m_Y;
-};
-
-/// Walks in a world whose steps take 300 ms, as the client reckons them and as the server walks
-/// them; the server answers a stop that cuts a path with a snap back. The character drawn must
-/// end where the player asked, whenever the server's answers arrive, and must not turn back on
-/// its way but where the field asked for lies behind it, or where the server, not yet told to
-/// stop, walked past it.
-class TWalkingOverALine : public TPlayerMovementIntentHandlerTest
-{
-protected:
-    static constexpr qint64 StepMs = 300;
-
-    explicit TWalkingOverALine(const TLine &Line) : m_Line(Line)
-    {
-        // One beat per step on this ground.
-        m_pSpeed->setBeatDuration(StepMs);
-        m_ServerStepMs = StepMs;
-        m_SnapBackOnStop = true;
-        m_AnswerDelay = Line.m_DelayEachWay;
-        m_ReturnDelay = Line.m_DelayEachWay;
-        // What the connection's pings measure on such a line.
-        m_Handler.setRoundTripTime(shared::TMilliseconds(2 * Line.m_DelayEachWay));
-        m_pCreatures->createCreature(7);
-        m_pCreatures->setAttackTargetId(7);
-        m_OnFrame = [this] { watchDrawnPosition(); };
-    }
-
-    void click(qint32 X, qint32 Y)
-    {
-        intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(X, Y, 7), 1));
-    }
-    /// The player changes their mind now: from here on the server's answers, or the client's
-    /// messages, may stall.
-    void changeMind()
-    {
-        if (m_Line.m_Stall > 0) {
-            m_StalledUntil = now() + m_Line.m_Stall;
-        }
-        if (m_Line.m_UplinkStall > 0) {
-            m_UplinkStalledUntil = now() + m_Line.m_UplinkStall;
-        }
-    }
-    /// Runs until the condition holds, at most the given (simulated) time.
-    bool runUntilThat(const std::function<bool()> &Condition, qint64 Within = 10000)
-    {
-        const qint64 until = now() + Within;
-        while (!Condition() && now() < until) {
-            runUntil(now() + 1);
-        }
-        return Condition();
-    }
-    /// A click far east, and the walk under way.
-    void walkEast()
-    {
-        click(110, 100);
-        ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() >= 102; })) << "no walk east";
-    }
-    bool isSettled() const
-    {
-        return m_ServerSteps.empty() && m_ToClient.empty() && m_pPlayer->getPosition() == m_ServerPosition
-            && m_pPlayer->isMovementFinished();
-    }
-    /// Runs until the player stands still for a few steps' time, and answers where.
-    TWorldMapCoordinate standingField()
-    {
-        for (int tries = 0; tries < 10; ++tries) {
-            const TWorldMapCoordinate field = m_ServerPosition;
-            runUntilThat([this] { return isSettled(); });
-            runUntil(now() + 4 * StepMs);
-            if (isSettled() && m_ServerPosition == field) {
-                break;
-            }
-        }
-        return m_ServerPosition;
-    }
-    /// Runs until the player stands on the field, then checks that it stays there, as drawn and
-    /// as the server has it, having walked there turning back at most as often as given, and
-    /// only once more where a stalled stop let the server walk past.
-    void expectToEndOn(const TWorldMapCoordinate &Field, int TurnsBack = 0)
-    {
-        const bool arrived = runUntilThat([&] { return m_ServerPosition == Field && isSettled(); }, 20000);
-        EXPECT_TRUE(arrived) << "the server has the player on " << m_ServerPosition.getX() << ","
-                             << m_ServerPosition.getY();
-        EXPECT_EQ(standingField(), Field);
-        EXPECT_EQ(shownAt(), Field);
-        if (TurnsBack == 0 && m_Line.m_UplinkStall == 0) {
-            EXPECT_EQ(m_DrawnWay.backMoves(), std::vector<std::string>{}) << "the character drawn went back";
-        } else {
-            EXPECT_LE(m_TurnsBack.count(), TurnsBack + (m_Line.m_UplinkStall > 0 ? 1 : 0))
-                << "times the character drawn turned back";
-        }
-        EXPECT_TRUE(timesOf(CancelSent).empty());
-        EXPECT_EQ(std::count(m_Published.begin(), m_Published.end(), GameActionTypeStopAttacking), 0);
-        EXPECT_EQ(m_pCreatures->getAttackTargetId(), 7u);
-    }
-    void watchDrawnPosition()
-    {
-        m_DrawnWay.sample(m_pPlayer->getSubfieldPosition(), "at " + std::to_string(now()) + " ms");
-        m_TurnsBack.sample(m_pPlayer->getSubfieldPosition());
-    }
-
-    TLine m_Line;
-    testsupport::TDrawnWay m_DrawnWay{1, 1};
-    TTurnsBack m_TurnsBack;
-};
-
 /// The lines every walk below is tried over: late each way, the answers stalled, both, and the
 /// client's messages stalled (a lost segment waiting for its retransmission).
 const TLine Lines[] = {
@@ -260,6 +111,16 @@ const TLine Lines[] = {
     TLine{"uplinkStalled700", 0, 0, 700},
     TLine{"uplinkStalled1500", 0, 0, 1500},
     TLine{"uplinkStalled3000", 0, 0, 3000},
+};
+
+/// The client's messages stalled from the change of mind, and stalls of either direction from
+/// before it, against a world whose steps each come 5 ms later than the client reckons.
+const TLine LateStepLines[] = {
+    TLine{"lateStepUplinkStalled700", 0, 0, 700, 0, 5},
+    TLine{"lateStepUplinkStalled1500", 0, 0, 1500, 0, 5},
+    TLine{"lateStepUplinkStalled3000", 0, 0, 3000, 0, 5},
+    TLine{"lateStepStalled1500From400Before", 0, 1500, 0, 400, 5},
+    TLine{"lateStepUplinkStalled1500From400Before", 0, 0, 1500, 400, 5},
 };
 
 std::string lineName(const ::testing::TestParamInfo<TLine> &Info)
@@ -327,6 +188,7 @@ TEST_P(TWalkOverALineTest, aHeldKeyShouldEndWhereItTookThePlayer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TWalkOverALineTest, ::testing::ValuesIn(Lines), lineName);
+INSTANTIATE_TEST_SUITE_P(LateSteps, TWalkOverALineTest, ::testing::ValuesIn(LateStepLines), lineName);
 
 /// Where the second click lands, seen from the field the character is drawn on: on the old
 /// path's way, right beyond the character or further; beside it; or behind the character.
@@ -355,14 +217,20 @@ TEST_P(TSecondTargetTest, aSecondClickShouldEndOnItsFieldWhereverTheOldPathLed)
     expectToEndOn({drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy, 7}, target.m_TurnsBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, TSecondTargetTest,
-    ::testing::Combine(::testing::ValuesIn(Lines),
-                       ::testing::Values(TSecondTarget{"oneBeyond", 1, 0, 0}, TSecondTarget{"aheadOnTheWay", 3, 0, 0},
-                                         TSecondTarget{"beside", 1, 3, 0}, TSecondTarget{"behind", -2, 0, 1})),
-    [](const ::testing::TestParamInfo<std::tuple<TLine, TSecondTarget>> &Info) {
-        return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
-    });
+const TSecondTarget SecondTargets[] = {TSecondTarget{"oneBeyond", 1, 0, 0}, TSecondTarget{"aheadOnTheWay", 3, 0, 0},
+                                       TSecondTarget{"beside", 1, 3, 0}, TSecondTarget{"behind", -2, 0, 1}};
+
+std::string secondTargetName(const ::testing::TestParamInfo<std::tuple<TLine, TSecondTarget>> &Info)
+{
+    return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TSecondTargetTest,
+                         ::testing::Combine(::testing::ValuesIn(Lines), ::testing::ValuesIn(SecondTargets)),
+                         secondTargetName);
+INSTANTIATE_TEST_SUITE_P(LateSteps, TSecondTargetTest,
+                         ::testing::Combine(::testing::ValuesIn(LateStepLines), ::testing::ValuesIn(SecondTargets)),
+                         secondTargetName);
 
 /// The server's answers stall from just after a step was drawn ahead, and the player clicks
 /// another field inside the stall.
@@ -393,6 +261,50 @@ TEST_P(TClickInsideAStallTest, theServerShouldBeToldToStopAtOnceAndWalkNoFurther
 INSTANTIATE_TEST_SUITE_P(Lines, TClickInsideAStallTest,
                          ::testing::Values(TLine{"delayed50stalled1500", 50, 1500}, TLine{"delayed150stalled1500", 150, 1500}),
                          lineName);
+
+/// A round trip estimated too high on a local line, as one ping that spanned a stall leaves the
+/// smoothed figure for a minute, against a world that answers a stop with a snap back or with
+/// silence.
+struct TRoundTripEstimate
+{
+    const char *m_Name;
+    qint64 m_Estimate;
+    bool m_SnapBack;
+};
+
+class TRoundTripTooHighTest : public TWalkingOverALine,
+                              public ::testing::WithParamInterface<std::tuple<TRoundTripEstimate, TSecondTarget>>
+{
+protected:
+    TRoundTripTooHighTest() : TWalkingOverALine(TLine{"localLateStep", 0, 0, 0, 0, 5})
+    {
+        m_Handler.setRoundTripTime(shared::TMilliseconds(std::get<0>(GetParam()).m_Estimate));
+        m_SnapBackOnStop = std::get<0>(GetParam()).m_SnapBack;
+    }
+};
+
+TEST_P(TRoundTripTooHighTest, aSecondClickShouldEndOnItsFieldWithOneStopAndNoLongStand)
+{
+    const TSecondTarget &target = std::get<1>(GetParam());
+    walkEast();
+    const TWorldMapCoordinate drawn = m_pPlayer->getPosition();
+    const std::size_t movesBefore = m_ServerMoves.size();
+    click(drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy);
+    expectToEndOn({drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy, 7}, target.m_TurnsBack);
+    EXPECT_EQ(timesOf(StopSent).size(), 1u);
+    for (std::size_t move = std::max<std::size_t>(movesBefore, 1); move < m_ServerMoves.size(); ++move) {
+        EXPECT_LE(m_ServerMoves[move] - m_ServerMoves[move - 1], 2 * StepMs) << "the player stood before move " << move;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estimates, TRoundTripTooHighTest,
+    ::testing::Combine(::testing::Values(TRoundTripEstimate{"snapBack250", 250, true}, TRoundTripEstimate{"silent250", 250, false},
+                                         TRoundTripEstimate{"snapBack600", 600, true}, TRoundTripEstimate{"silent600", 600, false}),
+                       ::testing::ValuesIn(SecondTargets)),
+    [](const ::testing::TestParamInfo<std::tuple<TRoundTripEstimate, TSecondTarget>> &Info) {
+        return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
+    });
 
 /// A server faster than the client draws: the stop after a second click finds nothing left to
 /// cut and says nothing; then the server refuses the first step towards the second field.

@@ -7,8 +7,8 @@
 namespace velmo::testsupport {
 
 /// A line between client and server for walking tests: each message is this late in each
-/// direction, and from the moment the player changes their mind the server's answers, or the
-/// client's messages, stall once for this long.
+/// direction, and from the moment the player changes their mind, or some time before it, the
+/// server's answers, or the client's messages, stall once for this long.
 struct TLine
 {
     const char *m_Name;
@@ -17,6 +17,11 @@ struct TLine
     int m_Stall;
     /// Of the client's messages.
     int m_UplinkStall = 0;
+    /// How long before the change of mind the stalls start.
+    int m_StallLead = 0;
+    /// How much later than the client reckons each of the server's steps comes, as where the
+    /// server's steps fall on its own ticks.
+    int m_LateStep = 0;
 };
 
 inline void PrintTo(const TLine &Line, std::ostream *pStream)
