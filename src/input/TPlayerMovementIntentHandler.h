@@ -155,7 +155,8 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// Steps sent may not be carried out yet, or more are to be sent.
     bool isWalking() const;
-    /// When the server is due for the step after those it was sent, less a round trip.
+    /// When a message sent reaches the server just as it is due for the step after those it was
+    /// sent.
     shared::TMilliseconds serverDueAt() const { return std::max(m_NextSendAt, m_ServerStepsAgainAt); }
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
