@@ -511,9 +511,7 @@ void TGameserverGameSession::createLoginAndMovementComponents(
     const input::TPlayerMovementIntentHandlerConfiguration configuration =
         pMetaInfo->m_pMovementConfiguration ? *pMetaInfo->m_pMovementConfiguration
                                             : input::TPlayerMovementIntentHandlerConfiguration();
-    m_pPlayerMovementIntentHandler = std::make_shared<input::TPlayerMovementIntentHandler>(
-        configuration, m_pClientOptions, getClockService(), m_pWorldMapStorage, m_pTextStorage, m_pCreatureStorage,
-        m_pCreatureMovementSpeedCalculator);
+    m_pPlayerMovementIntentHandler = makePlayerMovementIntentHandler(configuration);
     m_pPlayerMovementIntentHandler->setPlayerTactics(m_pPlayerData);
     if (!m_pPlayerCreature.expired()) {
         m_pPlayerMovementIntentHandler->setPlayerCreature(m_pPlayerCreature);
@@ -534,6 +532,14 @@ void TGameserverGameSession::createLoginAndMovementComponents(
     });
     connect(m_pPlayerMovementIntentHandler.get(), &input::TPlayerMovementIntentHandler::requestTimedCallback, this,
             &TGameserverGameSession::requestMovementCallback);
+}
+
+std::shared_ptr<input::TPlayerMovementIntentHandler> TGameserverGameSession::makePlayerMovementIntentHandler(
+    const input::TPlayerMovementIntentHandlerConfiguration &Configuration)
+{
+    return std::make_shared<input::TPlayerMovementIntentHandler>(Configuration, m_pClientOptions, getClockService(),
+                                                                 m_pWorldMapStorage, m_pTextStorage, m_pCreatureStorage,
+                                                                 m_pCreatureMovementSpeedCalculator);
 }
 
 void TGameserverGameSession::requestMovementCallback(shared::TMilliseconds When)

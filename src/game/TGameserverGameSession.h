@@ -12,6 +12,7 @@ class TLoginProtocolMessageHandler;
 namespace velmo::input {
 class TPlayerMovementGameActionHandler;
 class TPlayerMovementIntentHandler;
+struct TPlayerMovementIntentHandlerConfiguration;
 } // namespace velmo::input
 namespace velmo::network {
 class TEncryptedNetworkPacketReader;
@@ -96,6 +97,9 @@ protected:
     /// their publishGameAction back to it.
     void connectGameActionRouting() override;
     virtual void createLoginAndMovementComponents(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo);
+    /// Makes the walk's handler, once, while the session is built.
+    virtual std::shared_ptr<input::TPlayerMovementIntentHandler>
+    makePlayerMovementIntentHandler(const input::TPlayerMovementIntentHandlerConfiguration &Configuration);
     virtual void createNetworkStack(std::shared_ptr<TGameserverGameSessionMetaInfo> pMetaInfo);
     /// Starts the movement timer so that it fires at When on the session clock, at once when
     /// that has passed; a new request replaces the pending one.

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -41,6 +42,7 @@
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TPlayerData.h"
 #include "game/TPlayerProtocolMessageHandler.h"
+#include "input/TPlayerMovementIntentHandler.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
@@ -134,6 +136,19 @@ QByteArray moveCreature(quint32 id, quint64 x, quint64 y, quint64 z)
     return TWire{109}.u16(0xFFFF).u32(id).coord(x, y, z);
 }
 
+/// The walk, telling which round trip the session hands it last.
+class TRoundTripTellingWalk : public input::TPlayerMovementIntentHandler
+{
+public:
+    using TPlayerMovementIntentHandler::TPlayerMovementIntentHandler;
+    void setRoundTripTime(shared::TMilliseconds RoundTrip) override
+    {
+        m_RoundTrip = RoundTrip;
+        TPlayerMovementIntentHandler::setRoundTripTime(RoundTrip);
+    }
+    std::optional<shared::TMilliseconds> m_RoundTrip;
+};
+
 /// The live session on a clock the test moves, with its inner parts in reach.
 class TTestSession : public TGameserverGameSession
 {
@@ -146,8 +161,17 @@ public:
     using TGameserverGameSession::requestMovementCallback;
     using TGameserverGameSession::TGameserverGameSession;
     std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
+    std::shared_ptr<input::TPlayerMovementIntentHandler>
+    makePlayerMovementIntentHandler(const input::TPlayerMovementIntentHandlerConfiguration &Configuration) override
+    {
+        m_pWalk = std::make_shared<TRoundTripTellingWalk>(Configuration, m_pClientOptions, getClockService(),
+                                                          m_pWorldMapStorage, m_pTextStorage, m_pCreatureStorage,
+                                                          m_pCreatureMovementSpeedCalculator);
+        return m_pWalk;
+    }
 
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<TRoundTripTellingWalk> m_pWalk;
 };
 
 class TGameserverGameSessionTest : public ::testing::Test
@@ -348,6 +372,31 @@ TEST_F(TGameserverGameSessionTest, pingsShouldRunOnlyWhileLoggedInAndTimeTheLate
     m_Server.sendMessages(TTestGameServer::loginSuccessMessage(PlayerId));
     ASSERT_TRUE(waitUntil([this] { return m_pSession->getLatency().count() == 0; }));
     EXPECT_TRUE(timeouts.isEmpty());
+}
+
+// The walk waits on the round trip the session hands it each frame. One ping held up by a line
+// that stalled for a moment moves that figure by an eighth of the difference; the last ping alone
+// would stretch every wait of the walk to the stall's length until the next ping.
+TEST_F(TGameserverGameSessionTest, theWalkShouldCountOnTheSmoothedRoundTripNotOnTheLastPing)
+{
+    logInAndSucceed();
+    const struct
+    {
+        qint64 m_PingAt;
+        qint64 m_AnswerAt;
+        qint64 m_WalkCountsOn;
+    } pings[] = {{0, 100, 100}, {15100, 17200, 100 + (2100 - 100) / 8}};
+    for (const auto &ping : pings) {
+        // The server answers as soon as the ping arrives, and the answer is read at the time the
+        // clock then shows.
+        frameAt(ping.m_PingAt);
+        m_pSession->m_pClock->setMilliseconds(ping.m_AnswerAt);
+        ASSERT_TRUE(waitUntil([&] { return m_pSession->getLatency().count() == ping.m_AnswerAt - ping.m_PingAt; }))
+            << "the ping at " << ping.m_PingAt << " took " << m_pSession->getLatency().count() << " ms";
+        frameAt(ping.m_AnswerAt);
+        ASSERT_TRUE(m_pSession->m_pWalk->m_RoundTrip);
+        EXPECT_EQ(m_pSession->m_pWalk->m_RoundTrip->count(), ping.m_WalkCountsOn) << "after the ping at " << ping.m_PingAt;
+    }
 }
 
 TEST_F(TGameserverGameSessionTest, reportsShouldReachTheServerInTheirWireLayout)

@@ -15,6 +15,7 @@
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TGameActionSetTactics.h"
 #include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
 #include "creatures/TCreatureStorage.h"
@@ -576,6 +577,129 @@ INSTANTIATE_TEST_SUITE_P(Lines, TWalkingPaceLiveSessionTest,
                          ::testing::Values(TLine{"local", 0, 0}, TLine{"delayed150", 150, 0},
                                            TLine{"delayed250", 250, 0}),
                          [](const ::testing::TestParamInfo<TLine> &Info) { return std::string(Info.param.m_Name); });
+
+/// A line as before, and a world whose steps come later than the client reckons, as a real
+/// server's do, whose steps fall on its own ticks.
+struct TLateLine
+{
+    const char *m_Name;
+    int m_DelayEachWay;
+    /// Every step this late, and a random lateness of up to m_RandomLateUpTo more.
+    int m_Late;
+    int m_RandomLateUpTo;
+    /// The delay each way rises to this just as the player clicks, and the round trip the
+    /// client measured before trails it (0: it stays).
+    int m_DelayRisesTo = 0;
+};
+
+void PrintTo(const TLateLine &Line, std::ostream *pStream)
+{
+    *pStream << Line.m_Name;
+}
+
+std::string lateLineName(const ::testing::TestParamInfo<TLateLine> &Info)
+{
+    return Info.param.m_Name;
+}
+
+/// Walking in the local world whose steps keep a clock of their own, a little behind the
+/// client's reckoning, over a slow line.
+class TWalkingLateStepsLiveSessionTest : public TWalkingOnALineLiveSessionTest,
+                                         public ::testing::WithParamInterface<TLateLine>
+{
+protected:
+    void SetUp() override
+    {
+        m_World.setLateSteps(GetParam().m_Late, GetParam().m_RandomLateUpTo);
+        setUpLine(GetParam().m_DelayEachWay);
+    }
+};
+
+class TLongClickWalkLiveSessionTest : public TWalkingLateStepsLiveSessionTest
+{
+};
+
+// Sixteen fields east and north go in two stretches. The next stretch reaches the world before
+// the last step of the one before is carried out, also while the round trip the client measured
+// trails a rise of the delay: the world's steps keep their own pace across the join, as along
+// each stretch.
+TEST_P(TLongClickWalkLiveSessionTest, theWorldShouldKeepItsPaceAtTheJoinsOfTheStretches)
+{
+    const int first = m_World.playerSteps().size();
+    if (GetParam().m_DelayRisesTo > 0) {
+        m_World.gameServer().setDelays(GetParam().m_DelayRisesTo, GetParam().m_DelayRisesTo);
+    }
+    click(108, 92);
+    expectToEndOn({108, 92, 7});
+    ASSERT_EQ(m_World.playerSteps().size() - first, 16) << "a detour:" << worldStepsFrom(first);
+
+    std::vector<qint64> gaps;
+    for (int index = first + 1; index < m_World.playerSteps().size(); ++index) {
+        gaps.push_back(m_World.playerSteps()[index].m_AtMs - m_World.playerSteps()[index - 1].m_AtMs);
+    }
+    std::vector<qint64> sorted = gaps;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const qint64 median = sorted[sorted.size() / 2];
+    const auto longer = std::count_if(gaps.begin(), gaps.end(), [median](qint64 gap) { return gap * 100 > median * 115; });
+    EXPECT_EQ(longer, 0) << "gaps longer than 1.15 times the median gap of " << median
+                         << " ms; the world's steps:" << worldStepsFrom(first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TLongClickWalkLiveSessionTest,
+                         ::testing::Values(TLateLine{"delayed100Late5", 100, 5, 0},
+                                           TLateLine{"delayed100LateUpTo50", 100, 0, 50},
+                                           TLateLine{"delayed250Late5", 250, 5, 0},
+                                           TLateLine{"delayRisingFrom100To250Late5", 100, 5, 0, 250}),
+                         lateLineName);
+
+class TStepsAndATurnLiveSessionTest : public TWalkingLateStepsLiveSessionTest
+{
+};
+
+// Two steps by the keys and a turn pressed 130 ms after each: the world, behind the client's
+// reckoning, must still have both steps before the turn, and ends facing the way the player turned
+// last, as the client draws it.
+TEST_P(TStepsAndATurnLiveSessionTest, theWorldShouldEndFacingTheTurnAfterBothSteps)
+{
+    QStringList events;
+    QObject::connect(&m_World, &TLocalWorld::event, &m_World, [&events](const QString &line) { events.append(line); });
+    const auto pause = [this] {
+        QElapsedTimer clock;
+        clock.start();
+        walkUntil([&] { return clock.elapsed() >= 130; });
+    };
+    const qint32 east = 2;
+    const qint32 south = 4;
+    const quint8 west = 3;
+    pressAndRelease(east);
+    pause();
+    pressAndRelease(south);
+    pause();
+    intend(std::make_shared<input::TMovementIntentRotate>(west));
+    intend(std::make_shared<input::TMovementIntentStop>());
+
+    const TWorldMapCoordinate end(101, 101, 7);
+    ASSERT_TRUE(walkUntil([&] { return events.filter(QStringLiteral(" turns ")).size() == 1 && serverPosition() == end; }))
+        << "the world's events: " << events.join(QStringLiteral("; ")).toStdString();
+    expectToStandOn(end);
+    int lastStep = -1;
+    int turn = -1;
+    for (int index = 0; index < events.size(); ++index) {
+        lastStep = events[index].contains(QStringLiteral(" steps to ")) ? index : lastStep;
+        turn = events[index].contains(QStringLiteral(" turns ")) ? index : turn;
+    }
+    EXPECT_GT(turn, lastStep) << "the world's events: " << events.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(m_World.player().m_Direction, west) << "the world's facing";
+    // The world's turn, or a step after it, reaches the client a one-way trip later.
+    EXPECT_TRUE(walkUntil([&] { return player()->getDirection() == m_World.player().m_Direction; }))
+        << "the world faces " << static_cast<int>(m_World.player().m_Direction) << ", the client draws "
+        << static_cast<int>(player()->getDirection());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TStepsAndATurnLiveSessionTest,
+                         ::testing::Values(TLateLine{"localLate5", 0, 5, 0}, TLateLine{"delayed250Late5", 250, 5, 0},
+                                           TLateLine{"delayed100LateUpTo50", 100, 0, 50}),
+                         lateLineName);
 
 } // namespace
 } // namespace velmo::game

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -180,6 +181,11 @@ void TTestGameServer::setDelays(int towardsServerMs, int towardsClientMs)
     m_TowardsClientMs = std::max(0, towardsClientMs);
 }
 
+void TTestGameServer::setJitter(int milliseconds)
+{
+    m_JitterMs = std::max(0, milliseconds);
+}
+
 void TTestGameServer::stallAnswers(int milliseconds)
 {
     m_AnswersStalledUntil = m_Clock.elapsed() + std::max(0, milliseconds);
@@ -251,17 +257,23 @@ void TTestGameServer::sendMessages(const QByteArray &messages)
 
 void TTestGameServer::sendRaw(const QByteArray &bytes)
 {
-    if (m_TowardsClientMs == 0 && m_TowardsClient.empty() && m_AnswersStalledUntil <= m_Clock.elapsed()) {
+    if (isLineClear(m_TowardsClient, m_AnswersStalledUntil, m_TowardsClientMs)) {
         writeToClient(bytes);
         return;
     }
     putInTransit(m_TowardsClient, bytes, m_AnswersStalledUntil, m_TowardsClientMs);
 }
 
+bool TTestGameServer::isLineClear(const TInTransit &transit, qint64 stalledUntil, int delayMs) const
+{
+    return delayMs == 0 && m_JitterMs == 0 && transit.empty() && stalledUntil <= m_Clock.elapsed();
+}
+
 void TTestGameServer::putInTransit(TInTransit &transit, const QByteArray &bytes, qint64 stalledUntil, int delayMs)
 {
     // Sent into a stalled line, the bytes set off when it comes free.
-    const qint64 arrival = std::max(m_Clock.elapsed(), stalledUntil) + delayMs;
+    const qint64 lateness = m_JitterMs > 0 ? QRandomGenerator::global()->bounded(m_JitterMs + 1) : 0;
+    const qint64 arrival = std::max(m_Clock.elapsed(), stalledUntil) + delayMs + lateness;
     // Never before the bytes sent earlier: the line keeps their order.
     transit.emplace_back(transit.empty() ? arrival : std::max(arrival, transit.back().first), bytes);
     deliverDue();
@@ -451,7 +463,7 @@ void TTestGameServer::dropCandidate()
 void TTestGameServer::onReadyRead()
 {
     const QByteArray bytes = m_pClient->readAll();
-    if (m_TowardsServerMs == 0 && m_TowardsServer.empty() && m_RequestsStalledUntil <= m_Clock.elapsed()) {
+    if (isLineClear(m_TowardsServer, m_RequestsStalledUntil, m_TowardsServerMs)) {
         readIncoming(bytes);
         return;
     }

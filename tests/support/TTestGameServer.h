@@ -85,6 +85,13 @@ public:
     /// what the server sends reaches the client this many milliseconds after it was sent. Bytes
     /// keep their order. 0 (the default) in both directions: at once.
     void setDelays(int towardsServerMs, int towardsClientMs);
+    int delayTowardsServer() const { return m_TowardsServerMs; }
+    int delayTowardsClient() const { return m_TowardsClientMs; }
+    /// As over a real line, whose delay varies: each message, in either direction, takes up to
+    /// this many milliseconds longer than the delay, a new lateness for each. They still arrive
+    /// in the order they were sent, as over TCP: one held up holds up those behind it. 0 (the
+    /// default): none.
+    void setJitter(int milliseconds);
     /// A one-off stall of the line towards the client, as when it hangs for a moment: what is on
     /// its way to the client, and whatever the server sends from now on, moves on only when
     /// this many milliseconds are up, and then still takes the delay towards the client.
@@ -145,6 +152,8 @@ private:
     void readIncoming(const QByteArray &bytes);
     /// Hands on the bytes whose time has come, in each direction, and waits for the next.
     void deliverDue();
+    /// Whether bytes sent now along one direction of the line arrive at once.
+    bool isLineClear(const TInTransit &transit, qint64 stalledUntil, int delayMs) const;
     /// Puts bytes on their way along one direction of the line.
     void putInTransit(TInTransit &transit, const QByteArray &bytes, qint64 stalledUntil, int delayMs);
     void writeToClient(const QByteArray &bytes);
@@ -174,6 +183,7 @@ private:
     QTimer *m_pTransitTimer = nullptr;
     int m_TowardsServerMs = 0;
     int m_TowardsClientMs = 0;
+    int m_JitterMs = 0;
     qint64 m_AnswersStalledUntil = 0;
     qint64 m_RequestsStalledUntil = 0;
     TInTransit m_TowardsServer;

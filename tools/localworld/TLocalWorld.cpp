@@ -405,10 +405,15 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
         for (int count = reader.u8(); count > 0 && reader.isGood(); --count) {
             steps.append(reader.u8());
         }
+        // Where the client's stretches join can be read off the log by these.
+        Q_EMIT event(QStringLiteral("%1 is sent a path of %2 steps")
+                         .arg(QString::fromStdString(player().m_Name))
+                         .arg(steps.size()));
         queueSteps(steps, true);
     } else if (type >= GoNorth && type <= GoNorthWest && type != Stop) {
         queueSteps({pathDirectionOfStepMessage(type)}, false);
     } else if (type == Stop || type == Cancel) {
+        Q_EMIT event(QStringLiteral("%1 is told to stop").arg(QString::fromStdString(player().m_Name)));
         // The rest of the path is dropped (Escape and the Stop button cancel, which stops a walk
         // as well). The client may have drawn the player on the next of those steps already: a
         // snap back tells it that the player stands where it last stood.
@@ -495,8 +500,25 @@ void TLocalWorld::handleTalk(const QByteArray &message)
     }
 }
 
+void TLocalWorld::setLateSteps(int milliseconds, int randomUpToMs)
+{
+    m_LateStepsMs = std::max(0, milliseconds);
+    m_RandomLateStepsMs = std::max(0, randomUpToMs);
+    drawNextStepLateness();
+}
+
+void TLocalWorld::drawNextStepLateness()
+{
+    m_NextStepLatenessMs =
+        m_LateStepsMs + (m_RandomLateStepsMs > 0 ? QRandomGenerator::global()->bounded(m_RandomLateStepsMs + 1) : 0);
+}
+
 void TLocalWorld::queueSteps(const QList<int> &directions, bool replace)
 {
+    if (m_PendingSteps.isEmpty()) {
+        // Until the world takes the step it waits to take, later messages do not put it off.
+        m_StepAskedForAtMs = m_Clock.elapsed();
+    }
     if (replace) {
         m_PendingSteps.clear();
     }
@@ -511,7 +533,8 @@ void TLocalWorld::scheduleNextStep()
         return;
     }
     const qint64 now = m_Clock.elapsed();
-    m_NextStepDueMs = std::max({now, m_LastStepAtMs + StepMs, m_StepsHeldUntilMs});
+    m_NextStepDueMs =
+        std::max({m_StepAskedForAtMs, m_LastStepAtMs + StepMs, m_StepsHeldUntilMs}) + m_NextStepLatenessMs;
     if (m_NextStepDueMs > now) {
         m_StepTimer.start(static_cast<int>(m_NextStepDueMs - now));
         return;
@@ -537,6 +560,7 @@ void TLocalWorld::onStepTimer()
     // this process, not the world's walking.
     m_LastStepAtMs = m_NextStepDueMs;
     m_PlayerSteps.append({player().m_Position, m_NextStepDueMs});
+    drawNextStepLateness();
     scheduleNextStep();
 }
 

@@ -106,6 +106,12 @@ public:
     /// For tests of the client's walking: every client message is handled this many
     /// milliseconds after it arrived, as over a slow line (0, the default: at once).
     void setAnswerDelay(int milliseconds) { m_AnswerDelayMs = milliseconds; }
+    /// As a server whose steps fall on its own ticks: each step of the player's character is
+    /// carried out this many milliseconds after the world could take it (a step's time after
+    /// the one before, as the client reckons it), and a random lateness of up to `randomUpToMs`
+    /// more, new for each step. The lateness adds up along a walk: a step follows the one
+    /// before a step's time after that one was carried out. 0 and 0 (the default): on time.
+    void setLateSteps(int milliseconds, int randomUpToMs = 0);
     /// For tests of the client's walking: every step the client asks for is refused.
     void setRefuseSteps(bool refuse) { m_RefuseSteps = refuse; }
     /// The world's clock: milliseconds since it was made.
@@ -160,8 +166,10 @@ private:
     void sendField(const shared::TCoordinate &field);
     void queueSteps(const QList<int> &directions, bool replace);
     /// Sets the step timer for the next queued step: a step's time after the last one, or at
-    /// once when that has passed (and the world does not hang).
+    /// once when that has passed (and the world does not hang), and then as late as the world's
+    /// steps are.
     void scheduleNextStep();
+    void drawNextStepLateness();
     /// Moves a creature by one field and sends what the client must see of it.
     bool moveCreature(TLocalCreature &creature, int dx, int dy);
     bool isInView(const shared::TCoordinate &field) const;
@@ -188,6 +196,11 @@ private:
     QTimer m_StepTimer;
     qint64 m_LastStepAtMs = -StepMs;
     qint64 m_NextStepDueMs = 0;
+    /// When the world was asked for the step it waits to take.
+    qint64 m_StepAskedForAtMs = 0;
+    int m_LateStepsMs = 0;
+    int m_RandomLateStepsMs = 0;
+    qint64 m_NextStepLatenessMs = 0;
     qint64 m_StepsHeldUntilMs = 0;
     QVector<TLocalStep> m_PlayerSteps;
     QTimer m_MonsterTimer;

@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include "TLocalWorld.h"
+#include "TLocalWorldDelayFile.h"
 #include "support/TTestGameServer.h"
 
 // Runs the local world until it is stopped. With --write-config it first writes the client's
@@ -32,17 +34,51 @@ int main(int argc, char **argv)
         QStringLiteral("Delays the game server's traffic in each direction by this many milliseconds, as over a "
                        "real network (default 0)."),
         QStringLiteral("milliseconds"), QStringLiteral("0"));
-    parser.addOption(portOption);
-    parser.addOption(configOption);
-    parser.addOption(sessionOption);
-    parser.addOption(delayOption);
+    const QCommandLineOption jitterOption(
+        QStringLiteral("jitter"),
+        QStringLiteral("Each message takes up to this many milliseconds longer than the delay, a new lateness for "
+                       "each, keeping their order as TCP does (default 0)."),
+        QStringLiteral("milliseconds"), QStringLiteral("0"));
+    const QCommandLineOption delayFileOption(
+        QStringLiteral("delay-file"),
+        QStringLiteral("Takes a new delay from this file (a number of milliseconds) whenever what it holds changes, "
+                       "so that the line can slow down or speed up during a session."),
+        QStringLiteral("file"));
+    const QCommandLineOption lateStepsOption(
+        QStringLiteral("late-steps"),
+        QStringLiteral("Carries out each step of the player's character this many milliseconds after it is due by "
+                       "the character's pace, as a server whose steps fall on its own ticks (default 0)."),
+        QStringLiteral("milliseconds"), QStringLiteral("0"));
+    const QCommandLineOption randomLateStepsOption(
+        QStringLiteral("late-steps-random"),
+        QStringLiteral("Makes each step late by a random time of up to this many milliseconds more, such as a "
+                       "server's tick (default 0)."),
+        QStringLiteral("milliseconds"), QStringLiteral("0"));
+    for (const QCommandLineOption *option :
+         {&portOption, &configOption, &sessionOption, &delayOption, &jitterOption, &delayFileOption, &lateStepsOption,
+          &randomLateStepsOption}) {
+        parser.addOption(*option);
+    }
     parser.process(application);
 
-    bool isDelay = false;
-    const int delay = parser.value(delayOption).toInt(&isDelay);
+    using velmo::tools::TLocalWorldDelayFile;
     // Beyond a minute the client would take the server for gone.
-    if (!isDelay || delay < 0 || delay > 60000) {
-        std::fprintf(stderr, "not a delay (0 to 60000 milliseconds): %s\n", qPrintable(parser.value(delayOption)));
+    const auto timeOf = [&parser](const QCommandLineOption &option, int &milliseconds) {
+        const std::optional<int> time = TLocalWorldDelayFile::millisecondsOf(parser.value(option));
+        if (!time) {
+            std::fprintf(stderr, "--%s takes a time from 0 to %d milliseconds, not %s\n",
+                         qPrintable(option.names().first()), TLocalWorldDelayFile::LongestMs,
+                         qPrintable(parser.value(option)));
+        }
+        milliseconds = time.value_or(0);
+        return time.has_value();
+    };
+    int delay = 0;
+    int jitter = 0;
+    int lateSteps = 0;
+    int randomLateSteps = 0;
+    if (!timeOf(delayOption, delay) || !timeOf(jitterOption, jitter) || !timeOf(lateStepsOption, lateSteps) ||
+        !timeOf(randomLateStepsOption, randomLateSteps)) {
         return 2;
     }
 
@@ -63,11 +99,24 @@ int main(int argc, char **argv)
         return 1;
     }
     velmo::tools::TLocalWorld &world = *pWorld;
-    QObject::connect(&world, &velmo::tools::TLocalWorld::event, [](const QString &line) {
-        std::printf("%s\n", qPrintable(line));
+    // Each line with the world's clock, so that the pace of the steps can be read off the log.
+    const auto print = [&world](const QString &line) {
+        std::printf("%8lld ms  %s\n", static_cast<long long>(world.clockMs()), qPrintable(line));
         std::fflush(stdout);
-    });
+    };
+    QObject::connect(&world, &velmo::tools::TLocalWorld::event, print);
     world.gameServer().setDelays(delay, delay);
+    world.gameServer().setJitter(jitter);
+    world.setLateSteps(lateSteps, randomLateSteps);
+    std::unique_ptr<TLocalWorldDelayFile> pDelayFile;
+    if (parser.isSet(delayFileOption)) {
+        pDelayFile = std::make_unique<TLocalWorldDelayFile>(parser.value(delayFileOption));
+        QObject::connect(pDelayFile.get(), &TLocalWorldDelayFile::event, print);
+        QObject::connect(pDelayFile.get(), &TLocalWorldDelayFile::delayRead, [&world, print](int milliseconds) {
+            world.gameServer().setDelays(milliseconds, milliseconds);
+            print(QStringLiteral("the game server's traffic is now delayed by %1 ms in each direction").arg(milliseconds));
+        });
+    }
     QString error;
     if (parser.isSet(sessionOption) && !world.keepSessionKeyIn(parser.value(sessionOption), error)) {
         std::fprintf(stderr, "cannot keep the session key: %s\n", qPrintable(error));
@@ -93,6 +142,12 @@ int main(int argc, char **argv)
                 velmo::tools::TLocalWorld::AccountName, velmo::tools::TLocalWorld::Password);
     if (delay > 0) {
         std::printf("the game server's traffic is delayed by %d ms in each direction\n", delay);
+    }
+    if (jitter > 0) {
+        std::printf("each message takes up to %d ms longer\n", jitter);
+    }
+    if (lateSteps > 0 || randomLateSteps > 0) {
+        std::printf("each step is %d ms late, and up to %d ms more\n", lateSteps, randomLateSteps);
     }
     std::fflush(stdout);
     return application.exec();

@@ -1,0 +1,188 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include "TLocalWorldLiveSessionTest.h"
+#include "input/actions/TGameActionPlayerMovementIntent.h"
+#include "input/actions/TMovementIntentTargetCoordinate.h"
+#include "localworld/TLocalWorldDelayFile.h"
+#include "support/TTestGameServer.h"
+
+namespace velmo::game {
+namespace {
+
+using testsupport::TTestGameServer;
+using testsupport::waitUntil;
+using tools::TLocalWorld;
+using tools::TLocalWorldDelayFile;
+
+/// How late the world's steps come against the character's pace.
+struct TLateSteps
+{
+    const char *m_Name;
+    int m_Late;
+    int m_RandomUpTo;
+};
+
+void PrintTo(const TLateSteps &Late, std::ostream *pStream)
+{
+    *pStream << Late.m_Name;
+}
+
+/// The local world's steps, late as a real server's whose steps fall on its own ticks.
+class TLocalWorldLateStepsTest : public TLocalWorldLiveSessionTest, public ::testing::WithParamInterface<TLateSteps>
+{
+};
+
+// Eight fields east go to the world as one path: each of its steps is carried out the lateness
+// after the one before has taken its time, and a random lateness is drawn anew for each step.
+TEST_P(TLocalWorldLateStepsTest, eachStepShouldFollowTheOneBeforeAStepsTimeAndItsLatenessLater)
+{
+    m_World.setLateSteps(GetParam().m_Late, GetParam().m_RandomUpTo);
+    const int first = m_World.playerSteps().size();
+    publish(input::createTargetCoordinateMovementGameAction({108, 100, 7}, 1));
+    ASSERT_TRUE(framesUntil([this] { return m_World.player().m_Position == shared::TCoordinate(108, 100, 7); }, 10000));
+
+    const QVector<tools::TLocalStep> steps = m_World.playerSteps().mid(first);
+    ASSERT_EQ(steps.size(), 8);
+    std::string times;
+    for (const tools::TLocalStep &step : steps) {
+        times += " " + std::to_string(step.m_AtMs);
+    }
+    const qint64 earliest = TLocalWorld::StepMs + GetParam().m_Late;
+    const qint64 latest = earliest + GetParam().m_RandomUpTo;
+    std::set<qint64> gaps;
+    for (int index = 1; index < steps.size(); ++index) {
+        gaps.insert(steps[index].m_AtMs - steps[index - 1].m_AtMs);
+    }
+    EXPECT_TRUE(*gaps.begin() >= earliest && *gaps.rbegin() <= latest)
+        << "each step " << earliest << " to " << latest << " ms after the one before; the steps at" << times;
+    // Seven draws of fifty-one values all alike: a chance of one in 51 to the sixth.
+    EXPECT_EQ(gaps.size() > 1, GetParam().m_RandomUpTo > 0) << "the steps at" << times;
+}
+
+INSTANTIATE_TEST_SUITE_P(Late, TLocalWorldLateStepsTest,
+                         ::testing::Values(TLateSteps{"by40", 40, 0}, TLateSteps{"by5AndUpTo50More", 5, 50}),
+                         [](const ::testing::TestParamInfo<TLateSteps> &Info) { return std::string(Info.param.m_Name); });
+
+/// A client of the test game server that reads its bytes as they come, each with the time it came.
+class TTimedLineEnd
+{
+public:
+    explicit TTimedLineEnd(TTestGameServer &Server)
+    {
+        m_Clock.start();
+        QObject::connect(&m_Socket, &QTcpSocket::readyRead, &m_Socket, [this] {
+            for (const char byte : m_Socket.readAll()) {
+                m_Received.push_back({static_cast<int>(static_cast<quint8>(byte)), m_Clock.elapsed()});
+            }
+        });
+        m_Socket.connectToHost(TTestGameServer::address(), Server.port());
+        EXPECT_TRUE(waitUntil([&Server] { return Server.isClientConnected(); }));
+    }
+    qint64 now() const { return m_Clock.elapsed(); }
+    /// Byte after byte, with the time it came.
+    const std::vector<std::pair<int, qint64>> &received() const { return m_Received; }
+
+private:
+    QElapsedTimer m_Clock;
+    QTcpSocket m_Socket;
+    std::vector<std::pair<int, qint64>> m_Received;
+};
+
+// Each message of a jittery line takes the delay and up to the jitter more, a lateness of its
+// own; messages sent together still arrive in the order they were sent.
+TEST(TLocalWorldLineTest, aJitteryLineShouldDelayEachMessageDifferentlyAndKeepTheirOrder)
+{
+    constexpr int Delay = 80;
+    constexpr int Jitter = 60;
+    TTestGameServer server;
+    server.setDelays(Delay, Delay);
+    server.setJitter(Jitter);
+    TTimedLineEnd client(server);
+
+    // One message at a time, further apart than the jitter, so that none waits behind another.
+    constexpr int Apart = Delay + Jitter + 10;
+    std::vector<qint64> sentAt;
+    for (int message = 0; message < 16; ++message) {
+        sentAt.push_back(client.now());
+        server.sendRaw(QByteArray(1, static_cast<char>(message)));
+        ASSERT_TRUE(waitUntil([&] { return client.received().size() == sentAt.size(); })) << "message " << message;
+        const qint64 nextAt = sentAt.back() + Apart;
+        waitUntil([&] { return client.now() >= nextAt; });
+    }
+    std::vector<qint64> delays;
+    std::string seen;
+    for (std::size_t message = 0; message < sentAt.size(); ++message) {
+        delays.push_back(client.received()[message].second - sentAt[message]);
+        seen += " " + std::to_string(delays.back());
+    }
+    // A busy machine may make a message later still, never sooner (the two clocks count whole
+    // milliseconds apart).
+    EXPECT_GE(*std::min_element(delays.begin(), delays.end()), Delay - 1) << "the delays:" << seen;
+    EXPECT_GE(*std::max_element(delays.begin(), delays.end()) - *std::min_element(delays.begin(), delays.end()),
+              Jitter / 3)
+        << "the delays:" << seen;
+
+    // A burst: each message may be drawn a shorter lateness than the one before it.
+    const std::size_t before = client.received().size();
+    for (int message = 100; message < 140; ++message) {
+        server.sendRaw(QByteArray(1, static_cast<char>(message)));
+    }
+    ASSERT_TRUE(waitUntil([&] { return client.received().size() == before + 40; }));
+    for (std::size_t index = 0; index < 40; ++index) {
+        EXPECT_EQ(client.received()[before + index].first, 100 + static_cast<int>(index));
+    }
+}
+
+TEST(TLocalWorldLineTest, aDelayShouldBeAWholeNumberOfMillisecondsUpToAMinute)
+{
+    const struct
+    {
+        const char *m_Text;
+        std::optional<int> m_Milliseconds;
+    } cases[] = {{"0", 0},          {"250\n", 250},          {" 100 ", 100}, {"60000", 60000},
+                 {"60001", std::nullopt}, {"-1", std::nullopt}, {"1.5", std::nullopt}, {"fast", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto &text : cases) {
+        EXPECT_EQ(TLocalWorldDelayFile::millisecondsOf(QString::fromLatin1(text.m_Text)), text.m_Milliseconds)
+            << '"' << text.m_Text << '"';
+    }
+}
+
+// The player writes a new delay into the file while the world runs: each change counts once, a
+// file that holds no delay is named, and one that is not there yet changes nothing.
+TEST(TLocalWorldLineTest, theDelayFileShouldTellEachNewDelayItIsGiven)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("localworld.delay"));
+    TLocalWorldDelayFile delayFile(path);
+    std::vector<int> delays;
+    QStringList events;
+    QObject::connect(&delayFile, &TLocalWorldDelayFile::delayRead, [&delays](int delay) { delays.push_back(delay); });
+    QObject::connect(&delayFile, &TLocalWorldDelayFile::event, [&events](const QString &line) { events.append(line); });
+    const auto write = [&path](const QByteArray &contents) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    };
+
+    write("100\n");
+    ASSERT_TRUE(waitUntil([&] { return delays.size() == 1; }));
+    write("250\n");
+    ASSERT_TRUE(waitUntil([&] { return delays.size() == 2; }));
+    write("slow\n");
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 1; }));
+    EXPECT_TRUE(events.first().contains(path)) << events.first().toStdString();
+    write("100\n");
+    ASSERT_TRUE(waitUntil([&] { return delays.size() == 3; }));
+    EXPECT_EQ(delays, (std::vector<int>{100, 250, 100}));
+}
+
+} // namespace
+} // namespace velmo::game
