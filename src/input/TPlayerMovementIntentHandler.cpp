@@ -10,12 +10,9 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
-#include "creatures/TCreatureStorage.h"
 #include "input/actions/EGameActionType.h"
-#include "input/actions/IPlayerTactics.h"
 #include "input/pathsearch/PathSearch.h"
 #include "input/actions/TGameActionCreature.h"
-#include "input/actions/TGameActionSetTactics.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
@@ -30,10 +27,6 @@ namespace {
 constexpr quint8 Blocked = 1;
 constexpr quint16 NoGroundSpeed = 0;
 constexpr qint32 SnapBacksBeforeCancel = 4;
-/// Without the player's own tactics, those the world is entered with: secure mode on, the most
-/// peaceful PvP mode.
-constexpr bool EnteringSecureMode = true;
-constexpr qint32 EnteringPvPMode = 0;
 
 using H = TPlayerMovementIntentHandler;
 /// One of the handler's messages without arguments.
@@ -49,7 +42,7 @@ TPlayerMovementIntentHandler::TPlayerMovementIntentHandler(
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pSpeedCalculator)
     : m_Configuration(Configuration), m_pClientOptions(std::move(pClientOptions)), m_pClock(std::move(pClock)),
       m_pWorldMapStorage(std::move(pWorldMapStorage)), m_pTextStorage(std::move(pTextStorage)),
-      m_pCreatureStorage(std::move(pCreatureStorage)), m_pSpeedCalculator(std::move(pSpeedCalculator)),
+      m_pSpeedCalculator(std::move(pSpeedCalculator)), m_WalkStart(m_pClientOptions, std::move(pCreatureStorage)),
       m_pCurrentIntent(std::make_shared<TMovementIntentStop>()), m_DrawnStep(m_pWorldMapStorage)
 {
     qRegisterMetaType<std::vector<velmo::input::ECreatureMoveDirection>>("std::vector<velmo::input::ECreatureMoveDirection>");
@@ -70,8 +63,8 @@ shared::TMilliseconds TPlayerMovementIntentHandler::keyboardDelay() const
 
 void TPlayerMovementIntentHandler::setRoundTripTime(shared::TMilliseconds RoundTrip)
 {
-    m_ConnectionRoundTrip = RoundTrip;
-    m_StopWait.setRoundTripTime(m_ServerPace.roundTrip(RoundTrip));
+    m_Timing.setConnectionRoundTrip(RoundTrip);
+    m_StopWait.setRoundTripTime(m_Timing.roundTrip());
 }
 
 void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage)
@@ -96,7 +89,7 @@ void TPlayerMovementIntentHandler::setPlayerCreature(std::weak_ptr<creatures::TC
 
 void TPlayerMovementIntentHandler::setPlayerTactics(std::shared_ptr<IPlayerTactics> pPlayerTactics)
 {
-    m_pPlayerTactics = std::move(pPlayerTactics);
+    m_WalkStart.setPlayerTactics(std::move(pPlayerTactics));
 }
 
 worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const creatures::TCreature &Player) const
@@ -268,18 +261,8 @@ void TPlayerMovementIntentHandler::sendSteps()
 
 void TPlayerMovementIntentHandler::onWalkStart()
 {
-    const config::TPlayerOptions &playerOptions = m_pClientOptions->getPlayerOptions();
-    if (!m_pClientOptions->getGeneralOptions()->autoChase() && m_pCreatureStorage->getAttackTargetId() != 0
-        && playerOptions.m_ChaseModeEnabled) {
-        // Only the chase changes: the secure and PvP modes stay the player's own.
-        const bool secureMode = m_pPlayerTactics ? m_pPlayerTactics->isSecureModeEnabled() : EnteringSecureMode;
-        const qint32 pvpMode = m_pPlayerTactics ? m_pPlayerTactics->getPvPMode() : EnteringPvPMode;
-        Q_EMIT publishGameAction(
-            std::make_shared<TGameActionSetTactics>(playerOptions.m_CombatMode, false, secureMode, pvpMode));
-    }
-    if (m_pCreatureStorage->getFollowTargetId() != 0) {
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopFollowing, 0));
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopAttacking, 0));
+    for (std::shared_ptr<IGameAction> &pAction : m_WalkStart.actions()) {
+        Q_EMIT publishGameAction(std::move(pAction));
     }
 }
 
@@ -434,11 +417,10 @@ int TPlayerMovementIntentHandler::replan()
         return 0;
     }
     const bool serverStands =
-        !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_ServerPace.hasStoodForAStep(now());
+        !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_Timing.hasServerStoodForAStep(now());
     const int result = m_Plan.planFrom(expectedPosition(), *m_pTileStorage, m_StopWait.hasUnansweredStops());
     if (result > 0) {
-        m_PathSentAt = now();
-        m_ServerPace.stepsSent(now(), serverStands);
+        m_Timing.pathSent(now(), serverStands);
         stepAlongPath();
         return 1;
     }
@@ -478,12 +460,12 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
         return;
     }
-    if (m_HoldFirstStepForServer && now() < m_ServerStepsAgainAt) {
+    if (m_HoldFirstStepForServer && now() < m_Timing.serverStepsAgainAt()) {
         // A path sent right after the server stopped: the server takes its first step only a
         // step after its last one. Drawn sooner, the step would run ahead of the server, and a
         // stop could drop it under the character drawn.
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(m_ServerStepsAgainAt + shared::TMilliseconds(1));
+        Q_EMIT requestTimedCallback(m_Timing.serverStepsAgainAt() + shared::TMilliseconds(1));
         return;
     }
     m_HoldFirstStepForServer = false;
@@ -506,16 +488,9 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const shared::TMilliseconds stepTime = stepDuration(position, target);
-    // The steps sent keep the server's pace: a step sent while the one before was still drawn
-    // keeps the time it was sent for, so that the next is sent a step's time after it (as long
-    // as the server takes for one), however late the answer comes that lets it be drawn; but not
-    // before the server can take it.
-    const shared::TMilliseconds sentFor = std::max({m_PathSentAt, m_NextSendAt, m_ServerStepsAgainAt});
-    m_NextSendAt = sentFor + stepTime + m_ServerPace.lateness(stepTime);
-    m_StepTime = stepTime;
-    m_StopWait.stepDrawn(sentFor, stepTime);
+    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime), stepTime);
     m_NextStepAllowedAt = now() + stepTime;
-    Q_EMIT requestTimedCallback(std::min(m_NextStepAllowedAt, serverDueAt() - stepTime / 2) + shared::TMilliseconds(1));
+    Q_EMIT requestTimedCallback(std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) + shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -559,7 +534,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     // walks on at its pace, though the round trip be misjudged by up to half a step or the
     // frame come late. Only drawing waits for the drawn movement.
     const bool sendAhead = !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
-    if (sendAhead ? now() <= serverDueAt() - m_StepTime / 2
+    if (sendAhead ? now() <= m_Timing.sendAheadAt()
                   : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
         return false;
     }
@@ -622,15 +597,14 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
 {
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
     const shared::TMilliseconds stepTime = stepDuration(from, Position);
-    m_ServerPace.moveSeen(now(), stepTime);
+    m_Timing.serverStepped(now(), stepTime);
     // A ping that spanned a stall keeps the smoothed figure high for a minute: the stops wait on
     // the round trip the walk's steps show, lest a stop's silence be waited for seconds.
-    m_StopWait.setRoundTripTime(m_ServerPace.roundTrip(m_ConnectionRoundTrip));
-    m_ServerStepsAgainAt = now() + stepTime + m_ServerPace.lateness(stepTime) - m_StopWait.roundTripTime();
+    m_StopWait.setRoundTripTime(m_Timing.roundTrip());
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
     if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting()
-        && now() >= m_PathSentAt + m_StopWait.roundTripTime()) {
+        && now() >= m_Timing.pathSentAt() + m_StopWait.roundTripTime()) {
         // The step drawn of the walk planned anew, back a round trip after it went out: the
         // server read the stops before it. That the old path would have taken the same step
         // does not make it a late one of the old path.

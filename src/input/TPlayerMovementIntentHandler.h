@@ -7,11 +7,12 @@
 #include "input/EMovementCommand.h"
 #include "input/THeldMovementKey.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
-#include "input/TServerPace.h"
 #include "input/TStepDrawnAhead.h"
+#include "input/TStepSendTiming.h"
 #include "input/TStep.h"
 #include "input/TStopAnswerWait.h"
 #include "input/TWalkPlan.h"
+#include "input/TWalkStartActions.h"
 #include "input/actions/ECreatureMoveDirection.h"
 #include "input/actions/IGameAction.h"
 #include "input/actions/IPlayerMovementIntentHandler.h"
@@ -155,9 +156,6 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// Steps sent may not be carried out yet, or more are to be sent.
     bool isWalking() const;
-    /// When a message sent reaches the server just as it is due for the step after those it was
-    /// sent.
-    shared::TMilliseconds serverDueAt() const { return std::max(m_NextSendAt, m_ServerStepsAgainAt); }
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -174,10 +172,10 @@ private:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pTileStorage;
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
-    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeedCalculator;
+    /// What a walk's start ends: a chase, a follow.
+    TWalkStartActions m_WalkStart;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
-    std::shared_ptr<IPlayerTactics> m_pPlayerTactics;
     shared::TMilliseconds m_NextStepAllowedAt{0};
     std::shared_ptr<TPlayerMovementIntent> m_pCurrentIntent;
     /// Where the server last put the player; the local moves of the prediction do not count.
@@ -190,10 +188,6 @@ private:
     TStepDrawnAhead m_DrawnStep;
     /// The target and the stretch of steps towards it.
     TWalkPlan m_Plan;
-    /// When the path was sent: its first step's time starts then, however late it is drawn.
-    shared::TMilliseconds m_PathSentAt{0};
-    /// When the time of the last step sent is up: the next step or stretch is sent then.
-    shared::TMilliseconds m_NextSendAt{0};
     /// A turn asked for while steps asked for before it were not carried out yet.
     std::optional<quint8> m_PendingTurn;
     /// The stops sent or due, and their answers.
@@ -206,15 +200,8 @@ private:
     /// The path was planned when the server stopped: its first step is drawn no sooner than the
     /// server can take it.
     bool m_HoldFirstStepForServer = false;
-    /// When the server can take its next step at the earliest, less a round trip: a step drawn
-    /// then is carried out as it is drawn.
-    shared::TMilliseconds m_ServerStepsAgainAt{0};
-    /// The round trip and the server's lateness, as the walk's own steps show them.
-    TServerPace m_ServerPace;
-    /// The round trip the connection's pings measured, smoothed.
-    shared::TMilliseconds m_ConnectionRoundTrip{0};
-    /// How long the step drawn last takes.
-    shared::TMilliseconds m_StepTime{0};
+    /// When the steps sent are due at the server, and the round trip the stops wait on.
+    TStepSendTiming m_Timing;
     /// The stretch or step planned last went out before the step before it was drawn to its end.
     bool m_SentAheadOfDrawing = false;
 };
