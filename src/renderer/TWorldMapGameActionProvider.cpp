@@ -205,7 +205,10 @@ TGameActionList TWorldMapGameActionProvider::collectGameActions(qint32 Px, qint3
                 // A plain walkable field: a click walks there rather than looking at the ground.
                 pChosen = std::make_shared<input::TGameActionSmartClick>(walkTo(pick->fieldCoordinate));
             }
-            if (pCreatureLook && pChosen && pCreature->isOwnPlayer()) {
+            // A click on the own character looks at it only while it stands: during a step its
+            // position is already the field it steps onto, which its picture still half covers,
+            // and a click there means to end the walk on that field.
+            if (pCreatureLook && pChosen && pCreature->isOwnPlayer() && pCreature->isMovementFinished()) {
                 const std::optional<TWorldMapCoordinate> target = walkTarget(*pChosen->getWrappedAction());
                 if (target && *target == pCreature->getPosition()) {
                     pChosen = pCreatureLook;

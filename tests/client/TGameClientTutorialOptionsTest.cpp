@@ -68,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         TPlayersGroup{"Sidebars", keys::SidebarWidgetsMangerOptions,
                       [](config::TClientOptions &options) {
+                          // Two widgets, which fit the 800x600 window at their heights: a third
+                          // would be closed by the live session's column to make room.
                           options.setSidebarWidgetsManagerOptions(
-                              {{{config::WidgetTypeVip, config::WidgetTypeSkills, config::WidgetTypeBattleList}}});
+                              {{{config::WidgetTypeVip, config::WidgetTypeBattleList}}});
                       }},
         TPlayersGroup{"Heights", keys::SkillsWidgetOptions,
                       [](config::TClientOptions &options) {

@@ -86,6 +86,8 @@ class TShiftedCreature : public creatures::TCreature
 public:
     using creatures::TCreature::TCreature;
     std::pair<qint32, qint32> m_Shift{0, 0};
+    /// Drawn off its field, the creature is in the middle of a step onto it.
+    bool isMovementFinished() const override { return m_Shift == std::pair<qint32, qint32>{0, 0}; }
     TWorldMapSubfieldCoordinate getDrawingSubfieldPosition() const override
     {
         return creatures::TCreature::getDrawingSubfieldPosition() + TWorldMapSubfieldExtent(m_Shift.first, m_Shift.second, 0);
@@ -255,10 +257,19 @@ TEST_F(TWorldMapPickingTest, monsterUnderThePointShouldBeAttacked)
               1);
 }
 
-TEST_F(TWorldMapPickingTest, clickOnTheOwnCharacterShouldLookAtIt)
+TEST_F(TWorldMapPickingTest, clickOnTheOwnCharacterShouldLookAtItOnlyWhileItStands)
 {
-    placeCreature(OwnId, 0, {104, 104, 7});
+    const auto pOwn = placeCreature(OwnId, 0, {104, 104, 7});
     EXPECT_EQ(smartClickOf(actionsAt({104, 104, 7}))->getType(), input::GameActionTypeLookAtCreature);
+
+    // Half way through a step east from 103: its picture still covers the west half of the field
+    // it steps onto, where a click means to end the walk there.
+    pOwn->m_Shift = {-16, 0};
+    const auto point = pointOn({104, 104, 7});
+    ASSERT_TRUE(m_pPicker->creatureAtPoint(point.first - 6, point.second));
+    const auto target = walkTargetOf(smartClickOf(m_Provider.collectGameActions(point.first - 6, point.second)));
+    ASSERT_TRUE(target) << "the click on the field being stepped onto looked at the character";
+    EXPECT_EQ(*target, shared::TCoordinate(104, 104, 7));
 }
 
 TEST_F(TWorldMapPickingTest, mapBugReportsShouldWaitForTheServersPermission)
