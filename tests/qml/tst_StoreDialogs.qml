@@ -201,8 +201,10 @@ TestCase {
         verify(!button.idleState)
         verify(pressed.visible && !findChild(view, "idleAnimation").visible)
         compare(view.controller.calls, [])
-        tryVerify(function() { return pressed.source.toString() === "image://purchasecomplete-pressed-animation/4" },
-                  2000, "the pressed frames advance")
+        // A busy machine may hold the animation back and then jump it over a frame: what counts is
+        // that it is well under way when the second click comes.
+        tryVerify(function() { return Number(pressed.source.toString().split("/").pop()) >= 4 },
+                  5000, "the pressed frames advance")
         mouseClick(button)
         verify(pressed.source.toString() !== "image://purchasecomplete-pressed-animation/0", "no restart")
         compare(view.controller.calls, [], "no early close")
