@@ -640,8 +640,12 @@ TEST_P(TLongClickWalkLiveSessionTest, theWorldShouldKeepItsPaceAtTheJoinsOfTheSt
     std::vector<qint64> sorted = gaps;
     std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
     const qint64 median = sorted[sorted.size() / 2];
-    const auto longer = std::count_if(gaps.begin(), gaps.end(), [median](qint64 gap) { return gap * 100 > median * 115; });
-    EXPECT_EQ(longer, 0) << "gaps longer than 1.15 times the median gap of " << median
+    // The world's clock here is the wall clock of a process that also runs the client's frames: a
+    // busy machine that holds a frame up at a join adds its own lateness to that gap. The walk's
+    // own pace at the joins (within 1.15 times the median) is held on the line model's clock; here
+    // a stretch that waits for a round trip that trails the line (half a step and more) must show.
+    const auto longer = std::count_if(gaps.begin(), gaps.end(), [median](qint64 gap) { return gap * 100 > median * 150; });
+    EXPECT_EQ(longer, 0) << "gaps longer than 1.5 times the median gap of " << median
                          << " ms; the world's steps:" << worldStepsFrom(first);
 }
 
