@@ -317,36 +317,6 @@ TMemoryBudget &modelMemoryBudget()
     return *budget;
 }
 
-/// A block's share of the process's model memory, held until it is released or dropped.
-class TModelReservation
-{
-public:
-    TModelReservation() = default;
-    ~TModelReservation() { release(); }
-    TModelReservation(const TModelReservation &) = delete;
-    TModelReservation &operator=(const TModelReservation &) = delete;
-    /// Waits for room; false when the model could never fit or the decode is cancelled. Once for
-    /// each reservation.
-    bool reserve(double memory, const TCancellation *pCancellation)
-    {
-        const auto bytes = static_cast<std::uint64_t>(std::ceil(memory));
-        if (!modelMemoryBudget().reserve(bytes, pCancellation)) {
-            return false;
-        }
-        m_Bytes = bytes;
-        return true;
-    }
-    void release()
-    {
-        if (m_Bytes > 0) {
-            modelMemoryBudget().release(std::exchange(m_Bytes, 0));
-        }
-    }
-
-private:
-    std::uint64_t m_Bytes = 0;
-};
-
 bool isCancelled(const TCancellation *pCancellation)
 {
     return pCancellation && pCancellation->isCancelled();
@@ -382,7 +352,7 @@ TZpaqDecodeResult decodeBlocks(const char *in, std::size_t inSize, char *out, st
         std::size_t blockAt = 0; // where the search for the next block starts
         while (true) {
             // Declared before the decompresser, so released after it has freed the model.
-            TModelReservation reservation;
+            TMemoryBudget::TShare reservation(modelMemoryBudget());
             TPayloadReader reader(in + blockAt, inSize - blockAt);
             libzpaq::Decompresser decompresser;
             decompresser.setInput(&reader);
@@ -401,7 +371,7 @@ TZpaqDecodeResult decodeBlocks(const char *in, std::size_t inSize, char *out, st
             if (!budget.chargeSetUp(modelMemory, freeSetUp) || !budget.affords(byteWork)) {
                 return outOfWork();
             }
-            if (!reservation.reserve(modelMemory, pCancellation)) {
+            if (!reservation.reserve(static_cast<std::uint64_t>(std::ceil(modelMemory)), pCancellation)) {
                 return isCancelled(pCancellation) ? cancelled() : end(TZpaqDecodeResult::EEnd::Failed);
             }
             foundBlock = true;

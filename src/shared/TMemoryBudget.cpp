@@ -1,5 +1,5 @@
 #include "TMemoryBudget.h"
-#include <QDebug>
+#include <utility>
 #include "shared/TCancellation.h"
 
 namespace velmo::shared {
@@ -30,28 +30,31 @@ bool TMemoryBudget::reserve(std::uint64_t bytes, const TCancellation *pCancellat
     return true;
 }
 
-bool TMemoryBudget::release(std::uint64_t bytes) noexcept
+void TMemoryBudget::release(std::uint64_t bytes) noexcept
 {
-    std::uint64_t reserved = 0;
     {
         const std::lock_guard<std::mutex> lock(m_Mutex);
-        reserved = m_Reserved;
-        // Whose share the surplus would take cannot be told: every holder keeps its own, so
-        // their releases still balance and what is held together stays within the capacity.
-        if (bytes <= m_Reserved) {
-            m_Reserved -= bytes;
-        }
-    }
-    if (bytes > reserved) {
-        try {
-            qCritical().noquote() << "Memory budget fault: releasing" << bytes << "bytes of" << reserved << "reserved";
-        } catch (...) {
-            // Only the line is lost when even it cannot be made.
-        }
-        return false;
+        // Every share gives back only what it holds, so the shares together never hand back
+        // more than is reserved.
+        m_Reserved -= bytes;
     }
     m_Changed.notify_all();
+}
+
+bool TMemoryBudget::TShare::reserve(std::uint64_t bytes, const TCancellation *pCancellation)
+{
+    if (!m_Budget.reserve(bytes, pCancellation)) {
+        return false;
+    }
+    m_Bytes += bytes;
     return true;
+}
+
+void TMemoryBudget::TShare::release() noexcept
+{
+    if (m_Bytes > 0) {
+        m_Budget.release(std::exchange(m_Bytes, 0));
+    }
 }
 
 std::uint64_t TMemoryBudget::reserved() const

@@ -33,10 +33,10 @@ constexpr char LargeModel[] = "comp 0 0 0 0 1 0 icm 22";
 class THeldBudget
 {
 public:
-    THeldBudget() { EXPECT_TRUE(budget().reserve(TCompressedBlobCodec::ZpaqModelMemoryBudget)); }
-    ~THeldBudget() { budget().release(TCompressedBlobCodec::ZpaqModelMemoryBudget); }
-    THeldBudget(const THeldBudget &) = delete;
-    THeldBudget &operator=(const THeldBudget &) = delete;
+    THeldBudget() { EXPECT_TRUE(m_Share.reserve(TCompressedBlobCodec::ZpaqModelMemoryBudget)); }
+
+private:
+    velmo::shared::TMemoryBudget::TShare m_Share{budget()};
 };
 
 // Three announced bytes cannot pay for setting up a model of 256 MiB: the blob is refused as soon

@@ -1,14 +1,13 @@
 #include <chrono>
 #include <future>
+#include <memory>
 #include <gtest/gtest.h>
 #include "shared/TCancellation.h"
 #include "shared/TMemoryBudget.h"
 #include "support/TEventLoop.h"
-#include "support/TLogCapture.h"
 
 using velmo::shared::TCancellation;
 using velmo::shared::TMemoryBudget;
-using velmo::testsupport::TLogCapture;
 using velmo::testsupport::waitUntil;
 
 namespace {
@@ -16,54 +15,90 @@ namespace {
 constexpr std::uint64_t Capacity = 100;
 constexpr auto GenerousWait = std::chrono::seconds(10);
 
-// Releasing more than is held is a bookkeeping fault: it is reported once, without a throw
-// (reservations are given back by destructors, where a throw ends the process), and it takes
-// nobody's share: the holders' own releases still balance, without a report, and what is held
-// together never exceeds the capacity, as a count that wrapped or was wiped would let it.
-TEST(TMemoryBudgetTest, anOverReleaseShouldBeReportedOnceAndLeaveEveryHoldersShare)
+/// How a holder tries to give back more than it holds.
+struct TOverRelease
+{
+    const char *m_Name;
+    void (*m_Release)(std::unique_ptr<TMemoryBudget::TShare> &share);
+};
+
+void PrintTo(const TOverRelease &overRelease, std::ostream *out)
+{
+    *out << overRelease.m_Name;
+}
+
+class TMemoryBudgetOverReleaseTest : public ::testing::TestWithParam<TOverRelease>
+{
+};
+
+// A holder gives back what it holds, once: the others keep their shares, what is held together
+// never passes the capacity, and once every holder has let go the whole capacity is free again,
+// with nothing counted for good.
+TEST_P(TMemoryBudgetOverReleaseTest, aHolderShouldReleaseAtMostWhatItHolds)
 {
     TMemoryBudget budget(Capacity);
-    ASSERT_TRUE(budget.reserve(60));
-    ASSERT_TRUE(budget.reserve(30));
-    const TLogCapture log;
-    bool released = true;
-    EXPECT_NO_THROW(released = budget.release(91));
-    EXPECT_FALSE(released);
-    EXPECT_EQ(budget.reserved(), 90u);
+    auto first = std::make_unique<TMemoryBudget::TShare>(budget);
+    TMemoryBudget::TShare second(budget);
+    ASSERT_TRUE(first->reserve(30));
+    ASSERT_TRUE(second.reserve(60));
 
+    EXPECT_NO_THROW(GetParam().m_Release(first));
+    EXPECT_EQ(budget.reserved(), 60u);
     TCancellation giveUp;
-    auto beyond = std::async(std::launch::async, [&] { return budget.reserve(20, &giveUp); });
+    TMemoryBudget::TShare third(budget);
+    auto beyond = std::async(std::launch::async, [&] { return third.reserve(70, &giveUp); });
     ASSERT_TRUE(waitUntil([&] { return budget.waiting() == 1 || beyond.wait_for(std::chrono::seconds(0)) ==
                                                                     std::future_status::ready; }));
     giveUp.cancel();
-    EXPECT_FALSE(beyond.get()) << "20 more fitted beside the 90 still held";
+    EXPECT_FALSE(beyond.get()) << "70 more were admitted beside the 60 still held";
 
-    EXPECT_TRUE(budget.release(60));
-    EXPECT_TRUE(budget.release(30));
+    second.release();
     EXPECT_EQ(budget.reserved(), 0u);
-    EXPECT_EQ(log.criticals(), QStringList{"Memory budget fault: releasing 91 bytes of 90 reserved"});
-    EXPECT_TRUE(budget.reserve(Capacity)) << "the whole capacity is free again";
+    EXPECT_TRUE(third.reserve(Capacity)) << "the whole capacity is free again";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, TMemoryBudgetOverReleaseTest,
+    ::testing::Values(TOverRelease{"released twice",
+                                   [](std::unique_ptr<TMemoryBudget::TShare> &share) {
+                                       share->release();
+                                       share->release();
+                                   }},
+                      TOverRelease{"released and then dropped",
+                                   [](std::unique_ptr<TMemoryBudget::TShare> &share) {
+                                       share->release();
+                                       share.reset();
+                                   }},
+                      TOverRelease{"refused more and then released",
+                                   [](std::unique_ptr<TMemoryBudget::TShare> &share) {
+                                       EXPECT_FALSE(share->reserve(Capacity + 1));
+                                       share->release();
+                                       share->release();
+                                   }}));
 
 // A reservation whose work is cancelled leaves the line without reserving, whether it was still
 // waiting or arrives cancelled, and the one that came after it is served in its place.
 TEST(TMemoryBudgetTest, aCancelledReservationShouldLeaveTheLineAtOnceForTheNextInLine)
 {
     TMemoryBudget budget(Capacity);
-    ASSERT_TRUE(budget.reserve(Capacity));
+    TMemoryBudget::TShare whole(budget);
+    TMemoryBudget::TShare cancelledShare(budget);
+    TMemoryBudget::TShare nextShare(budget);
+    ASSERT_TRUE(whole.reserve(Capacity));
     TCancellation cancellation;
-    auto cancelled = std::async(std::launch::async, [&] { return budget.reserve(50, &cancellation); });
+    auto cancelled = std::async(std::launch::async, [&] { return cancelledShare.reserve(50, &cancellation); });
     ASSERT_TRUE(waitUntil([&] { return budget.waiting() == 1; })) << "the first reservation never waited";
-    auto next = std::async(std::launch::async, [&] { return budget.reserve(Capacity); });
+    auto next = std::async(std::launch::async, [&] { return nextShare.reserve(Capacity); });
     ASSERT_TRUE(waitUntil([&] { return budget.waiting() == 2; })) << "the second reservation never waited";
 
     cancellation.cancel();
     ASSERT_EQ(cancelled.wait_for(GenerousWait), std::future_status::ready) << "the cancelled one still waits";
     EXPECT_FALSE(cancelled.get());
     EXPECT_EQ(budget.waiting(), 1u);
-    EXPECT_FALSE(budget.reserve(1, &cancellation)) << "a reservation that arrives cancelled";
+    EXPECT_FALSE(cancelledShare.reserve(1, &cancellation)) << "a reservation that arrives cancelled";
+    EXPECT_EQ(cancelledShare.held(), 0u);
 
-    budget.release(Capacity);
+    whole.release();
     ASSERT_EQ(next.wait_for(GenerousWait), std::future_status::ready) << "the next in line was not served";
     EXPECT_TRUE(next.get());
     EXPECT_EQ(budget.reserved(), Capacity);

@@ -225,22 +225,13 @@ public:
             }
         });
         const std::uint64_t rest = TCompressedBlobCodec::ZpaqModelMemoryBudget - zpaqBudget().reserved();
-        const bool held = zpaqBudget().reserve(rest, &late);
+        const bool held = m_Share.reserve(rest, &late);
         reserved.set_value();
         EXPECT_TRUE(held) << "the rest of the memory was never free";
-        m_Bytes = held ? rest : 0;
     }
-    ~THeldRestOfTheBudget()
-    {
-        if (m_Bytes > 0) {
-            zpaqBudget().release(m_Bytes);
-        }
-    }
-    THeldRestOfTheBudget(const THeldRestOfTheBudget &) = delete;
-    THeldRestOfTheBudget &operator=(const THeldRestOfTheBudget &) = delete;
 
 private:
-    std::uint64_t m_Bytes = 0;
+    velmo::shared::TMemoryBudget::TShare m_Share{zpaqBudget()};
 };
 
 // At exit the client cancels its sheet decodes and the application waits for the global thread
