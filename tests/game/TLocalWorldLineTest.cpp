@@ -10,11 +10,13 @@
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
 #include "localworld/TLocalWorldDelayFile.h"
+#include "support/TLogCapture.h"
 #include "support/TTestGameServer.h"
 
 namespace velmo::game {
 namespace {
 
+using testsupport::TLogCapture;
 using testsupport::TTestGameServer;
 using testsupport::waitUntil;
 using tools::TLocalWorld;
@@ -137,6 +139,34 @@ TEST(TLocalWorldLineTest, aJitteryLineShouldDelayEachMessageDifferentlyAndKeepTh
     for (std::size_t index = 0; index < 40; ++index) {
         EXPECT_EQ(client.received()[before + index].first, 100 + static_cast<int>(index));
     }
+}
+
+// A client that goes away at once (its end resets the line, as a program that ends does) while
+// the world still holds messages for it: the world hears of it on the first of them it writes,
+// the rest go nowhere, and its output stays free of writes to a closed connection.
+TEST(TLocalWorldLineTest, aClientThatLeavesWithMessagesOnTheLineShouldLeaveNoWriteToAClosedConnection)
+{
+    TTestGameServer server;
+    bool left = false;
+    QObject::connect(&server, &TTestGameServer::clientLeft, &server, [&left] { left = true; });
+    QTcpSocket client;
+    // What the client leaves unread makes its end reset the line when it closes.
+    client.setReadBufferSize(1);
+    client.connectToHost(TTestGameServer::address(), server.port());
+    ASSERT_TRUE(waitUntil([&server] { return server.isClientConnected(); }));
+    server.sendRaw(QByteArray("left unread"));
+    ASSERT_TRUE(waitUntil([&client] { return client.bytesAvailable() > 0; }));
+    server.stallAnswers(60000);
+    for (const char *message : {"held 1", "held 2", "held 3"}) {
+        server.sendRaw(QByteArray(message));
+    }
+
+    const TLogCapture log;
+    client.abort();
+    server.endStall();
+    ASSERT_TRUE(waitUntil([&left] { return left; }));
+    server.sendRaw(QByteArray("answered after it left"));
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(TLocalWorldLineTest, aDelayShouldBeAWholeNumberOfMillisecondsUpToAMinute)

@@ -281,7 +281,8 @@ void TTestGameServer::putInTransit(TInTransit &transit, const QByteArray &bytes,
 
 void TTestGameServer::writeToClient(const QByteArray &bytes)
 {
-    if (m_pClient != nullptr) {
+    // What is answered to a connection that has closed goes nowhere, as over a real line.
+    if (isClientConnected()) {
         m_pClient->write(bytes);
         m_pClient->flush();
     }
@@ -392,7 +393,15 @@ void TTestGameServer::takeConnection(QTcpSocket *socket)
     m_TowardsClient.clear();
     m_CloseWhenDelivered = false;
     connect(socket, &QTcpSocket::readyRead, this, &TTestGameServer::onReadyRead);
-    connect(socket, &QTcpSocket::disconnected, this, &TTestGameServer::clientLeft);
+    connect(socket, &QTcpSocket::disconnected, this, &TTestGameServer::onClientDisconnected);
+}
+
+void TTestGameServer::onClientDisconnected()
+{
+    // What was still on its way to the client has nobody to reach.
+    m_TowardsClient.clear();
+    m_CloseWhenDelivered = false;
+    Q_EMIT clientLeft();
 }
 
 void TTestGameServer::onCandidateReadyRead()

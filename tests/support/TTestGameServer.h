@@ -146,6 +146,7 @@ private:
 
     void onNewConnection();
     void takeConnection(QTcpSocket *socket);
+    void onClientDisconnected();
     void onCandidateReadyRead();
     void dropCandidate();
     void onReadyRead();
