@@ -43,7 +43,7 @@ TextArea {
         if (maximumLength > -1 && text.length >= maximumLength && !Behaviour.actsAtLengthLimit(event)) {
             event.accepted = true
         }
-        Behaviour.copyOrCutThroughController(
+        Behaviour.handleKeyPress(
                     textArea, event, typeof velmoTextCopyController !== "undefined" ? velmoTextCopyController : null)
     }
 

@@ -46,7 +46,7 @@ TextField {
         }
     }
 
-    Keys.onPressed: Behaviour.copyOrCutThroughController(
+    Keys.onPressed: Behaviour.handleKeyPress(
                         textField, event, typeof velmoTextCopyController !== "undefined" ? velmoTextCopyController : null)
 
     // Takes the right button only: the press neither moves the cursor nor the selection, so the

@@ -22,7 +22,7 @@ TextInput {
 
     onTextChanged: Behaviour.replaceCharacters(textInput, VelmoStyle.regExpSingleNonASCIIChar)
 
-    Keys.onPressed: Behaviour.copyOrCutThroughController(
+    Keys.onPressed: Behaviour.handleKeyPress(
                         textInput, event, typeof velmoTextCopyController !== "undefined" ? velmoTextCopyController : null)
 
     // Takes the right button only: left clicks and drags still place the cursor and select.

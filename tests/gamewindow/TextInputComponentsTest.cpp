@@ -13,6 +13,7 @@
 #include "gamewindow/base/TContextMenuEntryItem.h"
 #include "gamewindow/base/TTextCopyController.h"
 #include "input/actions/TGameActionCopyTextToClipboard.h"
+#include "support/QStringPrinting.h"
 #include "support/TEventLoop.h"
 #include "support/TypeText.h"
 using namespace velmo;
@@ -202,6 +203,21 @@ TEST_P(EveryTextInputTest, withTheContextMenuSwitchedOffARightClickDoesNothing)
     rightClickInput();
     EXPECT_FALSE(m_pMenu->isMouseShieldVisible());
     EXPECT_EQ(m_pInput->property("selectedText").toString(), QStringLiteral("hello"));
+}
+
+// A character key held with Alt is a hotkey, not typing: in a dialog the game's hotkeys rest,
+// and it does nothing at all. Alt with Ctrl is the AltGr of many keyboards and still types.
+TEST_P(EveryTextInputTest, aKeyHeldWithAltShouldTypeNothing)
+{
+    showKind();
+    typeText(&m_Window, QStringLiteral("Mi"));
+    key(Qt::Key_S, Qt::AltModifier);
+    typeText(&m_Window, QStringLiteral("rela"));
+    key(Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier);
+    key(Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(text(), QStringLiteral("Mirela"));
+    key(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(text(), QStringLiteral("Mirelaq"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Components, EveryTextInputTest,

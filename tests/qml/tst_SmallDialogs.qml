@@ -199,6 +199,23 @@ TestCase {
         screenshot(view, "small-dialog-enter-text")
     }
 
+    function test_altLettersAreHotkeysNotTyping_data() {
+        return [ { tag: "add to VIP list", url: enterTextUrl, properties: { caption: "Add to VIP List" },
+                   field: "enteredTextField" },
+                 { tag: "open channel", url: channelUrl, properties: {}, field: "privateMessageRecipient" } ]
+    }
+    // With a dialog open the game's hotkeys rest: a letter held with Alt types nothing there.
+    function test_altLettersAreHotkeysNotTyping(row) {
+        var view = open(row.url, row.properties)
+        var field = findChild(view, row.field)
+        verify(field.activeFocus)
+        typeText("Mi")
+        keyClick(Qt.Key_S, Qt.AltModifier)
+        typeText("rela")
+        keyClick(Qt.Key_D, Qt.AltModifier)
+        compare(field.text, "Mirela")
+    }
+
     function test_enterTextGrowsWithItsCaptionAndStaysCentred() {
         var view = open(enterTextUrl, { caption: "Short" })
         compare(view.width, 360)
