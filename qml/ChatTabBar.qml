@@ -303,6 +303,8 @@ RowLayout {
         sourceDown: "/images/console-buttonclose-down.png"
         tooltipText: qsTrId("chat_close_channel_tooltip")
         hide: tabBar.isSet(tabBar.chatChannelModel) ? !tabBar.chatChannelModel.canBeClosed : true
+        // The next channel comes up under the same button.
+        clickMovesWhatIsUnderThePointer: true
         onClicked: {
             if (tabBar.isSet(tabBar.chatChannelModel)) {
                 tabBar.chatChannelModel.closeChannel()

@@ -45,6 +45,7 @@ VelmoSidebarPanel {
                 sourceUp: "/images/skin/classic/min-button-small-up.png"
                 sourceDown: "/images/skin/classic/min-button-small-down.png"
                 tooltipText: qsTrId("hide_premium_features_tooltip")
+                clickMovesWhatIsUnderThePointer: true
                 onClicked: {
                     if (panelController !== null && panelController !== undefined) {
                         panelController.minimizePanel()
@@ -61,6 +62,7 @@ VelmoSidebarPanel {
                 sourceDown: premiumPanel.highlight ? "/images/skin/classic/max-button-small-highlight-down.png"
                                                    : "/images/skin/classic/max-button-small-down.png"
                 tooltipText: qsTrId("show_premium_features_tooltip")
+                clickMovesWhatIsUnderThePointer: true
                 onClicked: {
                     if (panelController !== null && panelController !== undefined) {
                         panelController.maximizePanel()

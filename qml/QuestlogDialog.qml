@@ -38,7 +38,9 @@ VelmoDialog {
         }
     }
     initialFocusItem: questLinesTable
+    // Close is Back on a quest line: a double click would close the log.
     onStateChanged: {
+        pageTurned()
         if (state === "") {
             questLinesTable.forceActiveFocus()
         }

@@ -50,6 +50,8 @@ VelmoDialog {
     }
     initialFocusItem: ruleViolationTypeTable
     state: "STEP1"
+    // Send takes the place of Next on the last step: a double click would send the report.
+    onStateChanged: pageTurned()
 
     states: [
         State {

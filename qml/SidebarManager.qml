@@ -68,6 +68,7 @@ ColumnLayout {
             sourceUp: enabled ? "/images/button-sidebar-remove-up.png" : "/images/button-sidebar-remove-disabled.png"
             sourceDown: "/images/button-sidebar-remove-down.png"
             tooltipText: qsTrId("sidebar_manager_remove_tooltip")
+            clickMovesWhatIsUnderThePointer: true
             onClicked: {
                 if (sidebarManager.controller) {
                     sidebarManager.controller.closeLeftMostSidebar()

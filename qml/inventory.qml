@@ -220,6 +220,7 @@ VelmoSidebarPanel {
                 sourceUp: "/images/skin/classic/min-button-small-up.png"
                 sourceDown: "/images/skin/classic/min-button-small-down.png"
                 tooltipText: qsTrId("inventory_minimize_inventory_tooltip")
+                clickMovesWhatIsUnderThePointer: true
                 onClicked: inventorySidebarWidget.state = "MINIMIZED"
             }
             Image {
@@ -285,6 +286,7 @@ VelmoSidebarPanel {
                 sourceUp: "/images/skin/classic/max-button-small-up.png"
                 sourceDown: "/images/skin/classic/max-button-small-down.png"
                 tooltipText: qsTrId("inventory_maximize_inventory_tooltip")
+                clickMovesWhatIsUnderThePointer: true
                 onClicked: inventorySidebarWidget.state = ""
             }
             VelmoIconButton {

@@ -223,6 +223,8 @@ VelmoSidebarWidget {
                         objectName: "rejectButton"
                         text: playerTradeWidget.tradeActive ? qsTrId("player_trade_reject") : qsTrId("cancel")
                         tooltipText: playerTradeWidget.tradeActive ? qsTrId("player_trade_reject_tooltip") : qsTrId("player_trade_cancel_tooltip")
+                        // The trade closes, and the widget below moves up.
+                        clickMovesWhatIsUnderThePointer: true
                         onClicked: {
                             if (playerTradeWidget.hasController()) {
                                 playerTradeWidget.widgetController.rejectTrade()

@@ -24,6 +24,9 @@ Button {
     property int imageYOffset: 0
     // Hidden buttons keep their layout cell, so rows of buttons do not jump.
     property bool hide: false
+    /// Its click moves what lies under the pointer (closes or folds a widget, closes a channel,
+    /// removes a row): the second click of a double click on it is not taken there.
+    property bool clickMovesWhatIsUnderThePointer: false
 
     readonly property bool showsDown: pressed || checked
 

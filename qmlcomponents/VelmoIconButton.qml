@@ -14,6 +14,9 @@ Button {
     property string tooltipText: ""
     property string tooltipTextChecked: ""
     property bool hide: false
+    /// Its click moves what lies under the pointer (closes or folds a widget, closes a channel,
+    /// removes a row): the second click of a double click on it is not taken there.
+    property bool clickMovesWhatIsUnderThePointer: false
     // The checked state the user wants, usually bound to a controller's state; a click toggles
     // `checked` at once and the next change of that state sets it right again.
     property bool buttonShouldBeChecked: false

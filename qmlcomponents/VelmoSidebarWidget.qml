@@ -435,6 +435,7 @@ MouseArea {
                             sourceDown: "/images/skin/classic/min-button-small-down.png"
                             tooltipText: qsTrId("widget_max_min_tooltip")
                             visible: sidebarWidget.maximized
+                            clickMovesWhatIsUnderThePointer: true
                             onClicked: sidebarWidget.maximized = false
                         }
                         VelmoIconButton {
@@ -444,6 +445,7 @@ MouseArea {
                             sourceDown: "/images/skin/classic/max-button-small-down.png"
                             tooltipText: qsTrId("widget_max_min_tooltip")
                             visible: !sidebarWidget.maximized
+                            clickMovesWhatIsUnderThePointer: true
                             onClicked: sidebarWidget.maximized = true
                         }
                         VelmoIconButton {
@@ -452,6 +454,7 @@ MouseArea {
                             sourceUp: "/images/skin/classic/exit-button-small-up.png"
                             sourceDown: "/images/skin/classic/exit-button-small-down.png"
                             tooltipText: qsTrId("close_widget_tooltip")
+                            clickMovesWhatIsUnderThePointer: true
                             onClicked: sidebarWidget.callController("onCloseClicked")
                         }
                     }

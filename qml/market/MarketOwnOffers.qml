@@ -51,6 +51,8 @@ ColumnLayout {
             objectName: "cancelSellOffer"
             text: qsTrId("cancel")
             enabled: false
+            // The offer leaves the list, and the next one takes its row.
+            clickMovesWhatIsUnderThePointer: true
             onClicked: ownOffers.cancelSelectedOffer(sellOffersTable.item)
         }
     }
@@ -77,6 +79,8 @@ ColumnLayout {
             objectName: "cancelBuyOffer"
             text: qsTrId("cancel")
             enabled: false
+            // The offer leaves the list, and the next one takes its row.
+            clickMovesWhatIsUnderThePointer: true
             onClicked: ownOffers.cancelSelectedOffer(buyOffersTable.item)
         }
     }

@@ -43,6 +43,8 @@ VelmoDialog {
     width: 750
     onCancelPressedFunction: cancelButtonAction
     initialFocusItem: marketCategories
+    // Close is Back on every page but the offers: a double click would leave the market.
+    onStateChanged: pageTurned()
     state: "OFFERS"
 
     onControllerChanged: {

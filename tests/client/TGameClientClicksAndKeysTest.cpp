@@ -19,6 +19,8 @@
 #include "gamewindow/options/TOptionMenuController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebar/TSkillsWidgetController.h"
+#include "gamewindow/sidebar/TVipWidgetController.h"
 #include "input/actions/TGameActionStartTargetSelection.h"
 #include "input/actions/TGameActionToggleWidget.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -241,6 +243,32 @@ TEST_F(TGameClientClicksAndKeysTest, TheOptionsCancelDoubleClickedOverTheBattleL
     const int beforeClick = m_Server.clientMessages().size();
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, onSlime);
     EXPECT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(Attack); }));
+    m_Server.closeClient();
+}
+
+TEST_F(TGameClientClicksAndKeysTest, AWidgetsCloseDoubleClickedClosesThatWidgetOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
+    gamewindow::TSidebarWidgetsManager &widgets = *m_pClient->getSidebarWidgetsManager();
+    for (const config::EWidgetType widget : {config::WidgetTypeVip, config::WidgetTypeSkills}) {
+        Q_EMIT m_pClient->publishGameAction(std::make_shared<input::TGameActionToggleWidget>(widget, 0));
+    }
+    ASSERT_TRUE(widgets.getVipWidgetController() && widgets.getSkillsWidgetController());
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    QQuickItem *vip = widgets.getVipWidgetController()->getWidgetQuickItem();
+    QQuickItem *skills = widgets.getSkillsWidgetController()->getWidgetQuickItem();
+    const bool vipAbove = vip->mapToScene(QPointF()).y() < skills->mapToScene(QPointF()).y();
+    QQuickItem *close = testsupport::visualDescendant(vipAbove ? vip : skills, QStringLiteral("closeButton"));
+    ASSERT_TRUE(close && close->isVisible());
+
+    // 60 ms apart, with the frames between: the closed widget goes, the one below moves up.
+    testsupport::doubleClick(window(), centreOf(close), 60, [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(testsupport::waitForLayout(window()));
+    });
+    EXPECT_NE(widgets.getVipWidgetController() != nullptr, vipAbove) << "the widget above stayed open";
+    EXPECT_EQ(widgets.getSkillsWidgetController() != nullptr, vipAbove)
+        << "the widget that moved up under the pointer closed too";
     m_Server.closeClient();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QCoreApplication>
 #include <QPoint>
 #include <QTest>
@@ -7,9 +8,11 @@ namespace velmo::testsupport {
 
 /// A player's double click with the left button at one point of the window: two presses
 /// GapMs apart on the window system's clock, so the window system makes a double click of
-/// them, with the event loop run after each click as it is between a player's clicks. Later
-/// QTest clicks stay single.
-inline void doubleClick(QWindow &window, const QPoint &at, int gapMs = 150)
+/// them, with the event loop run after each click as it is between a player's clicks, and
+/// BetweenClicks (frames drawn, or what the world does meanwhile) between the two. Later QTest
+/// clicks stay single.
+inline void doubleClick(QWindow &window, const QPoint &at, int gapMs = 150,
+                        const std::function<void()> &betweenClicks = {})
 {
     constexpr int PressedMs = 40;
     const QPointF global = window.mapToGlobal(at);
@@ -21,6 +24,9 @@ inline void doubleClick(QWindow &window, const QPoint &at, int gapMs = 150)
         qt_handleMouseEvent(&window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
                             Qt::NoModifier, QTest::lastMouseTimestamp);
         QCoreApplication::processEvents();
+        if (click == 0 && betweenClicks) {
+            betweenClicks();
+        }
     }
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }

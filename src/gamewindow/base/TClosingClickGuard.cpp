@@ -2,10 +2,28 @@
 #include <cstdlib>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStyleHints>
 namespace velmo::gamewindow {
+namespace {
+
+/// The signal named clicked of the item, whatever it carries; an invalid method without one.
+QMetaMethod clickedSignal(const QObject &item)
+{
+    const QMetaObject *metaObject = item.metaObject();
+    for (int index = 0; index < metaObject->methodCount(); ++index) {
+        const QMetaMethod method = metaObject->method(index);
+        if (method.methodType() == QMetaMethod::Signal && method.name() == "clicked") {
+            return method;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 TClosingClickGuard::TClosingClickGuard(QObject *parent) : QObject(parent)
 {
@@ -27,7 +45,9 @@ void TClosingClickGuard::watchMouseShield(QQuickItem *shield)
         return;
     }
     connect(shield, &QQuickItem::visibleChanged, this, [this, shield] {
-        if (!shield->isVisible()) {
+        if (shield->isVisible()) {
+            m_ViewShown = true;
+        } else {
             onViewClosed();
         }
     });
@@ -42,7 +62,11 @@ void TClosingClickGuard::watchDialog(QQuickItem *dialog)
 
 void TClosingClickGuard::onViewClosed()
 {
-    m_ViewClosed = true;
+    // A view that closes or turns its page on its own (the server's doing, or a dialog pushed
+    // over it) was not closed by the player's click: the next press is meant for what shows.
+    if (m_DeliveringClick) {
+        m_ViewClosed = true;
+    }
 }
 
 bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
@@ -59,23 +83,67 @@ bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const Qt::MouseButton button = mouse->button();
     if (type == QEvent::MouseButtonPress) {
-        const bool swallow = m_ViewClosed && isSecondPressOfDoubleClick(*mouse);
+        QObject::disconnect(m_ControlClicked);
+        const bool swallow = m_ViewClosed && !m_ViewShown && isSecondPressOfDoubleClick(*mouse);
         m_LastPressTimestamp = mouse->timestamp();
         m_LastPressButton = button;
         m_LastPressPosition = mouse->screenPos();
         m_ViewClosed = false;
+        m_ViewShown = false;
         if (swallow) {
             m_SwallowedButtons |= button;
+        } else {
+            beginClickDelivery();
         }
         return swallow;
     }
-    if (!(m_SwallowedButtons & button)) {
-        return false;
+    if (m_SwallowedButtons & button) {
+        if (type == QEvent::MouseButtonRelease) {
+            m_SwallowedButtons &= ~button;
+        }
+        return true;
     }
     if (type == QEvent::MouseButtonRelease) {
-        m_SwallowedButtons &= ~button;
+        beginClickDelivery();
+        if (auto *window = qobject_cast<QQuickWindow *>(watched)) {
+            watchControlTakingTheRelease(*window);
+        }
     }
-    return true;
+    return false;
+}
+
+void TClosingClickGuard::beginClickDelivery()
+{
+    m_DeliveringClick = true;
+    // Posted events run once the press or release has been delivered.
+    QMetaObject::invokeMethod(this, [this] { m_DeliveringClick = false; }, Qt::QueuedConnection);
+}
+
+void TClosingClickGuard::watchControlTakingTheRelease(QQuickWindow &window)
+{
+    QObject::disconnect(m_ControlClicked);
+    QQuickItem *taker = window.mouseGrabberItem();
+    for (QQuickItem *item = taker; item; item = item->parentItem()) {
+        const QVariant moves = item->property(MovesWhatIsUnderThePointer);
+        if (!moves.isValid()) {
+            continue;
+        }
+        if (moves.toBool()) {
+            // The control's own click (a button clicks on a release inside it), else the click
+            // of the item that takes the release.
+            QObject *sender = item;
+            QMetaMethod clicked = clickedSignal(*item);
+            if (!clicked.isValid()) {
+                sender = taker;
+                clicked = clickedSignal(*taker);
+            }
+            if (clicked.isValid()) {
+                m_ControlClicked = connect(sender, clicked, this,
+                                           metaObject()->method(metaObject()->indexOfSlot("onViewClosed()")));
+            }
+        }
+        return;
+    }
 }
 
 bool TClosingClickGuard::isSecondPressOfDoubleClick(const QMouseEvent &press) const

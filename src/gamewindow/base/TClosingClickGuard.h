@@ -1,23 +1,35 @@
 #pragma once
+#include <QMetaObject>
 #include <QObject>
 #include <QPointF>
 class QMouseEvent;
 class QQuickItem;
+class QQuickWindow;
 namespace velmo::gamewindow {
 
-/// Ends a double click where its first click closed a menu or a dialog or turned a dialog's
-/// page: the second press lands on whatever lies there now (the map, the battle list, the
-/// page's new button) and is swallowed, with its double click and its release. Any other
-/// press, and a press too late or too far from the first to make a double click, passes.
-/// Installed on the application while it lives; it watches only what reaches the windows.
+/// Ends a double click where its first click closed a menu or a dialog, turned a dialog's page
+/// or clicked a control that moves what lies under the pointer (a widget's close or minimise, a
+/// channel's close): the second press lands on whatever lies there now (the map, the battle
+/// list, the widget that moved up, the next channel) and is swallowed, with its double click and
+/// its release. Any other press passes: one too late or too far from the first to make a double
+/// click, one after a view closed by anything but the first click (the server, a dialog pushed
+/// over it), and one on a dialog that has come on top since the first press, which the player
+/// sees and means. Installed on the application while it lives; it watches only what reaches
+/// the windows.
 class TClosingClickGuard : public QObject
 {
     Q_OBJECT
 public:
+    /// The property by which a control of the views says that its click moves what lies under
+    /// the pointer; the nearest item that declares it, from the one that takes the click up,
+    /// speaks for it.
+    static constexpr const char *MovesWhatIsUnderThePointer = "clickMovesWhatIsUnderThePointer";
+
     explicit TClosingClickGuard(QObject *parent = nullptr);
     ~TClosingClickGuard() override;
 
-    /// A view closes when the shield goes out of sight (hidden, or hidden with its dialog).
+    /// A view closes when the shield goes out of sight (hidden, or hidden with its dialog); a
+    /// shield that comes into sight brings a view on top.
     void watchMouseShield(QQuickItem *shield);
     /// The dialog reports with its signal pageTurned() that its page changed in place.
     void watchDialog(QQuickItem *dialog);
@@ -25,17 +37,27 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:
-    /// What the last press was on is gone from under the mouse.
+    /// What the click being delivered was on is gone from under the mouse.
     void onViewClosed();
 
 private:
     bool isSecondPressOfDoubleClick(const QMouseEvent &press) const;
+    /// What closes until the events a press or release sets off have run was closed by it.
+    void beginClickDelivery();
+    /// Hears the click of the control that takes this release, when it declares that its click
+    /// moves what lies under the pointer.
+    void watchControlTakingTheRelease(QQuickWindow &window);
 
     ulong m_LastPressTimestamp = 0;
     Qt::MouseButton m_LastPressButton = Qt::NoButton;
     QPointF m_LastPressPosition;
-    /// A view closed since the last press.
+    /// The last click closed what it was on.
     bool m_ViewClosed = false;
+    /// A view came on top since the last press.
+    bool m_ViewShown = false;
+    /// A press or release is being delivered, with what it sets off.
+    bool m_DeliveringClick = false;
+    QMetaObject::Connection m_ControlClicked;
     /// Buttons whose press was swallowed and whose release is still to come.
     Qt::MouseButtons m_SwallowedButtons;
 };

@@ -1,3 +1,6 @@
+#include <deque>
+#include <memory>
+#include <vector>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -6,10 +9,15 @@
 #include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
+#include "gamewindow/base/DialogInstances.h"
 #include "gamewindow/base/TClosingClickGuard.h"
+#include "gamewindow/base/TDialogStackController.h"
+#include "gamewindow/base/TMessageDialogController.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 #include "support/DoubleClick.h"
+#include "support/QStringPrinting.h"
 #include "support/TLayoutWait.h"
+#include "support/VisualDescendant.h"
 using namespace velmo;
 using namespace velmo::gamewindow;
 
@@ -22,6 +30,8 @@ struct TDoubleClickCase
     const char *m_Name;
     const char *m_FirstClick;
     bool m_Slow;
+    /// The view closes between the two clicks by itself (the server closed it).
+    bool m_ClosedBetween;
     int m_ButtonClicks;
     int m_ClicksBelow;
 };
@@ -95,7 +105,11 @@ TEST_P(TClosingClickGuardTest, theSecondPressOfADoubleClickThatClosedTheViewShou
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const QPoint onButton(140, 110);
 
-    testsupport::doubleClick(m_Window, onButton, Case.m_Slow ? interval + 100 : interval / 3);
+    testsupport::doubleClick(m_Window, onButton, Case.m_Slow ? interval + 100 : interval / 3, [&] {
+        if (Case.m_ClosedBetween) {
+            m_pShield->setVisible(false);
+        }
+    });
     EXPECT_EQ(m_pView->property("clicks").toInt(), Case.m_ButtonClicks);
     EXPECT_EQ(m_pBelow->property("clicks").toInt(), Case.m_ClicksBelow);
 
@@ -107,9 +121,227 @@ TEST_P(TClosingClickGuardTest, theSecondPressOfADoubleClickThatClosedTheViewShou
 
 INSTANTIATE_TEST_SUITE_P(
     FirstClicks, TClosingClickGuardTest,
-    ::testing::Values(TDoubleClickCase{"a click that closes the view", "close", false, 1, 0},
-                      TDoubleClickCase{"a click that turns the page", "turn", false, 1, 0},
-                      TDoubleClickCase{"a click that leaves the view as it was", "nothing", false, 2, 0},
-                      TDoubleClickCase{"clicks too far apart for a double click", "close", true, 1, 1}));
+    ::testing::Values(TDoubleClickCase{"a click that closes the view", "close", false, false, 1, 0},
+                      TDoubleClickCase{"a click that turns the page", "turn", false, false, 1, 0},
+                      TDoubleClickCase{"a click that leaves the view as it was", "nothing", false, false, 2, 0},
+                      TDoubleClickCase{"clicks too far apart for a double click", "close", true, false, 1, 1},
+                      TDoubleClickCase{"a view closed by the server between the clicks", "nothing", false, true, 1,
+                                       1}));
+
+/// What happens to the boxes of the dialog stack before and between the two clicks of a double
+/// click on the Ok of the box on top.
+enum class EBoxes
+{
+    /// Two boxes, one over the other; each closes on its Ok.
+    TwoStackedClosingOnOk,
+    /// One box that stays on its Ok; a second one is pushed over it between the clicks.
+    OnePushedOverBetween,
+    /// One box that stays on its Ok; the server closes it between the clicks.
+    OneClosedByTheServerBetween,
+};
+
+struct TBoxesCase
+{
+    const char *m_Name;
+    EBoxes m_Boxes;
+    int m_FirstBoxOks;
+    int m_SecondBoxOks;
+    int m_ClicksBelow;
+};
+
+void PrintTo(const TBoxesCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+// Message boxes on the client's dialog stack over something clickable, watched by the guard as
+// the game window has them watched; the boxes say the same, so their Oks lie at one spot.
+class TClosingClickGuardBoxesTest : public ::testing::TestWithParam<TBoxesCase>
+{
+protected:
+    void SetUp() override
+    {
+        instances::ClosingClickGuard = m_pGuard;
+        instances::DialogStack = std::make_shared<TDialogStackController>(nullptr);
+        m_Window.resize(400, 300);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        QQmlComponent component(&m_Engine);
+        component.setData("import QtQuick 2.5\n"
+                          "MouseArea { property int clicks: 0; anchors.fill: parent; onClicked: ++clicks }",
+                          QUrl());
+        m_pBelow.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_NE(m_pBelow, nullptr);
+        m_pBelow->setParentItem(m_Window.contentItem());
+    }
+    void TearDown() override
+    {
+        m_Boxes.clear();
+        instances::DialogStack.reset();
+        instances::ClosingClickGuard.reset();
+    }
+
+    TMessageDialogController &showBox(bool closesOnOk)
+    {
+        m_Boxes.push_back(std::make_unique<TMessageDialogController>(&m_Engine, m_Window.contentItem()));
+        TMessageDialogController &box = *m_Boxes.back();
+        box.m_CloseOnButtonClicked = closesOnOk;
+        m_Oks.push_back(0);
+        QObject::connect(&box, &TMessageDialogController::acceptClicked, &box,
+                         [this, count = &m_Oks.back()] { ++*count; });
+        box.showMessage(QStringLiteral("Message"), QStringLiteral("One of two."), TMessageDialogController::okButtons());
+        return box;
+    }
+    QPoint okOf(const TMessageDialogController &box)
+    {
+        QQuickItem *ok = testsupport::visualDescendant(box.getDialogItem(), QStringLiteral("messageDialogButton"));
+        EXPECT_NE(ok, nullptr);
+        EXPECT_TRUE(testsupport::waitForLayout(m_Window));
+        return ok ? ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint() : QPoint();
+    }
+
+    std::shared_ptr<TClosingClickGuard> m_pGuard = std::make_shared<TClosingClickGuard>();
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::unique_ptr<QQuickItem> m_pBelow;
+    std::vector<std::unique_ptr<TMessageDialogController>> m_Boxes;
+    std::deque<int> m_Oks;
+};
+
+// The guard ends a double click only where the first click closed the view it was on: a box
+// that is on top when the second click comes, because the first closed the box over it or
+// because it was pushed meanwhile, takes that click, and so does whatever a box closed by the
+// server uncovers.
+TEST_P(TClosingClickGuardBoxesTest, theSecondClickShouldActUnlessTheFirstClosedWhatItWasOn)
+{
+    const TBoxesCase &Case = GetParam();
+    const bool stacked = Case.m_Boxes == EBoxes::TwoStackedClosingOnOk;
+    TMessageDialogController &first = showBox(stacked);
+    if (stacked) {
+        showBox(true);
+    }
+    const QPoint onOk = okOf(*m_Boxes.back());
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+
+    testsupport::doubleClick(m_Window, onOk, interval / 3, [&] {
+        if (Case.m_Boxes == EBoxes::OnePushedOverBetween) {
+            ASSERT_EQ(okOf(showBox(true)), onOk);
+        } else if (Case.m_Boxes == EBoxes::OneClosedByTheServerBetween) {
+            first.closeDialog();
+        }
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    });
+    EXPECT_EQ(m_Oks.at(0), Case.m_FirstBoxOks);
+    EXPECT_EQ(m_Oks.size() > 1 ? m_Oks.at(1) : 0, Case.m_SecondBoxOks);
+    EXPECT_EQ(m_pBelow->property("clicks").toInt(), Case.m_ClicksBelow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TClosingClickGuardBoxesTest,
+    ::testing::Values(TBoxesCase{"two stacked boxes", EBoxes::TwoStackedClosingOnOk, 1, 1, 0},
+                      TBoxesCase{"a box pushed over between the clicks", EBoxes::OnePushedOverBetween, 1, 1, 0},
+                      TBoxesCase{"a box closed by the server between the clicks",
+                                 EBoxes::OneClosedByTheServerBetween, 1, 0, 1}));
+
+/// A control of the views whose click moves what lies under the pointer, and what a player's
+/// double click on it did.
+struct TControlCase
+{
+    const char *m_Name;
+    /// A scene with the control named "control" and the list "acted" of what the clicks did.
+    const char *m_Scene;
+    const char *m_ActedOnce;
+};
+
+void PrintTo(const TControlCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+class TClosingClickGuardControlsTest : public ::testing::TestWithParam<TControlCase>
+{
+protected:
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    TClosingClickGuard m_Guard;
+};
+
+// A double click on a control that closes, removes or moves what lies under the pointer acts
+// once: the second click would land on the next widget, channel or row. A click of its own
+// later acts on what lies there now.
+TEST_P(TClosingClickGuardControlsTest, aDoubleClickOnAControlThatMovesWhatIsUnderThePointerShouldActOnce)
+{
+    m_Window.resize(400, 300);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    QQmlComponent component(&m_Engine);
+    component.setData(QByteArray("import QtQuick 2.5\nimport \"qrc:/qmlcomponents\"\n") + GetParam().m_Scene, QUrl());
+    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(scene, nullptr) << component.errorString().toStdString();
+    scene->setParentItem(m_Window.contentItem());
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QQuickItem *control = testsupport::visualDescendant(scene.get(), QStringLiteral("control"));
+    ASSERT_NE(control, nullptr);
+    const QPoint onControl = control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint();
+    const auto acted = [&scene] { return scene->property("acted").toStringList().join(QLatin1Char(' ')); };
+
+    testsupport::doubleClick(m_Window, onControl, QGuiApplication::styleHints()->mouseDoubleClickInterval() / 3,
+                             [this] { ASSERT_TRUE(testsupport::waitForLayout(m_Window)); });
+    EXPECT_EQ(acted(), QString::fromLatin1(GetParam().m_ActedOnce));
+
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, onControl);
+    EXPECT_EQ(acted().count(QLatin1Char(' ')), 1) << "a later click of its own: " << acted().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, TClosingClickGuardControlsTest,
+    ::testing::Values(
+        // The widgets of a column, each with its close in its caption bar: the next moves up.
+        TControlCase{"a widget's close",
+                     "Column {\n"
+                     "    property var acted: []\n"
+                     "    Repeater {\n"
+                     "        model: ['Battle', 'VIP', 'Skills']\n"
+                     "        Item {\n"
+                     "            id: widget\n"
+                     "            width: 200; height: 60\n"
+                     "            VelmoIconButton {\n"
+                     "                objectName: index === 0 ? 'control' : ''\n"
+                     "                x: 180; width: 16; height: 16\n"
+                     "                clickMovesWhatIsUnderThePointer: true\n"
+                     "                onClicked: { acted.push(modelData); widget.visible = false }\n"
+                     "            }\n"
+                     "        }\n"
+                     "    }\n"
+                     "}",
+                     "Battle"},
+        // The console's close acts on the current channel; the next one becomes current.
+        TControlCase{"a channel's close",
+                     "Item {\n"
+                     "    property var channels: ['Trade', 'Help', 'Loot']\n"
+                     "    property var acted: []\n"
+                     "    VelmoIconButton {\n"
+                     "        objectName: 'control'\n"
+                     "        x: 100; y: 100; width: 16; height: 16\n"
+                     "        clickMovesWhatIsUnderThePointer: true\n"
+                     "        onClicked: { acted.push(channels[0]); channels = channels.slice(1) }\n"
+                     "    }\n"
+                     "}",
+                     "Trade"},
+        // A row that goes away on its click: the one after it takes its place.
+        TControlCase{"a row that goes away",
+                     "ListView {\n"
+                     "    property var acted: []\n"
+                     "    width: 200; height: 200\n"
+                     "    model: ListModel { ListElement { name: 'Aldo' } ListElement { name: 'Mirela' } }\n"
+                     "    delegate: MouseArea {\n"
+                     "        objectName: index === 0 ? 'control' : ''\n"
+                     "        property bool clickMovesWhatIsUnderThePointer: true\n"
+                     "        width: 200; height: 20\n"
+                     "        onClicked: { ListView.view.acted.push(name); ListView.view.model.remove(index) }\n"
+                     "    }\n"
+                     "}",
+                     "Aldo"}));
 
 } // namespace

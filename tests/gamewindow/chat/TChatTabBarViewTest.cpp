@@ -1,5 +1,7 @@
 #include <QElapsedTimer>
 #include "TChatConsoleViewFixture.h"
+#include "gamewindow/base/TClosingClickGuard.h"
+#include "support/DoubleClick.h"
 #include "support/TLayoutWait.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionChatChannel.h"
@@ -222,6 +224,35 @@ TEST_F(TChatTabBarViewTest, theChannelButtonsShouldFollowTheCurrentChannelAndAct
     const auto pClose = std::dynamic_pointer_cast<TGameActionChatChannel>(m_Published.back());
     ASSERT_TRUE(pClose);
     EXPECT_TRUE(*pClose->getChannelIdentifier() == *conversation->getIdentifier());
+}
+
+// A double click on the close, as players make on every button: the current channel goes, and
+// the one that comes up under the same button stays open.
+TEST_F(TChatTabBarViewTest, theCloseDoubleClickedShouldCloseOneChannel)
+{
+    const TClosingClickGuard guard;
+    startController(chat::TChatModeManager::ChatModeOn);
+    const auto storage = m_pSession->m_pChatChannelStorage;
+    const auto conversations = openConversations(3);
+    // The session closes the channel as the close reaches it, as the client's does.
+    QObject::connect(m_pController.get(), &TChatController::publishGameAction, m_pController.get(),
+                     [storage](const std::shared_ptr<input::IGameAction> &pAction) {
+                         if (const auto pClose = std::dynamic_pointer_cast<TGameActionChatChannel>(pAction);
+                             pClose && pClose->getType() == GameActionTypeCloseChatChannel) {
+                             storage->removeChannel(pClose->getChannelIdentifier());
+                         }
+                     });
+    makeCurrent(conversations.at(1));
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    ASSERT_TRUE(isShown("closeChannelButton"));
+    m_Published.clear();
+
+    testsupport::doubleClick(m_Window, centreOf("closeChannelButton"), 150,
+                             [this] { ASSERT_TRUE(testsupport::waitForLayout(m_Window)); });
+    EXPECT_EQ(publishedTypes(), std::vector<int>{GameActionTypeCloseChatChannel});
+    EXPECT_EQ(storage->findChannel(conversations.at(1)->getIdentifier()), nullptr);
+    EXPECT_NE(storage->findChannel(conversations.at(0)->getIdentifier()), nullptr);
+    EXPECT_NE(storage->findChannel(conversations.at(2)->getIdentifier()), nullptr);
 }
 
 TEST_F(TChatTabBarViewTest, aFilteredMessageShouldLightTheIgnoreButtonForASecond)
