@@ -295,6 +295,10 @@ void TTestGameServer::deliverDue()
         m_TowardsServer.pop_front();
         readIncoming(bytes);
     }
+    if (m_LeaveWhenRead && m_TowardsServer.empty()) {
+        m_LeaveWhenRead = false;
+        Q_EMIT clientLeft();
+    }
     while (!m_TowardsClient.empty() && m_TowardsClient.front().first <= now) {
         const QByteArray bytes = m_TowardsClient.front().second;
         m_TowardsClient.pop_front();
@@ -384,6 +388,9 @@ void TTestGameServer::takeConnection(QTcpSocket *socket)
             Q_EMIT clientLeft();
         }
     }
+    if (std::exchange(m_LeaveWhenRead, false)) {
+        Q_EMIT clientLeft();
+    }
     m_pClient = socket;
     m_Stage = EStage::WorldLine;
     m_Incoming.clear();
@@ -392,7 +399,14 @@ void TTestGameServer::takeConnection(QTcpSocket *socket)
     m_TowardsClient.clear();
     m_CloseWhenDelivered = false;
     connect(socket, &QTcpSocket::readyRead, this, &TTestGameServer::onReadyRead);
-    connect(socket, &QTcpSocket::disconnected, this, &TTestGameServer::clientLeft);
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        // As over a real line, the client's close reaches the server behind what it sent before.
+        if (m_TowardsServer.empty()) {
+            Q_EMIT clientLeft();
+        } else {
+            m_LeaveWhenRead = true;
+        }
+    });
 }
 
 void TTestGameServer::onCandidateReadyRead()
