@@ -312,7 +312,7 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         connect(pGeneric, &Generic::sendInspectObject, pQueue, &Queue::sendInspectObject);
         connect(pGeneric, &Generic::sendBrowseField, pQueue, &Queue::sendBrowseField);
         connect(pGeneric, &Generic::sendMoveObject, pQueue, &Queue::sendMoveObject);
-        connect(pGeneric, &Generic::sendQuitGame, pQueue, &Queue::sendQuitGame);
+        connect(pGeneric, &Generic::sendQuitGame, this, &TGameserverGameSession::onQuitGame);
         connect(pGeneric, &Generic::sendThankYou, pQueue, &Queue::sendThankYou);
         connect(pGeneric, &Generic::showCharacterSelectionDialog, this, &IGameSession::showCharacterSelectionDialog);
         connect(pGeneric, &Generic::sendRequestResourceBalance, pQueue, &Queue::sendRequestResourceBalance);
@@ -551,6 +551,43 @@ void TGameserverGameSession::requestMovementCallback(shared::TMilliseconds When)
 void TGameserverGameSession::onQuitMessageTriggeredByPlayer(bool DisconnectWasExpected)
 {
     Q_EMIT expectDisconnect(DisconnectWasExpected);
+}
+
+void TGameserverGameSession::onQuitGame(const protobuf::protocol::GameclientMessageQuitGame &Message)
+{
+    const bool inGame = m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoggedIn();
+    // Once the login is out, the world reads the quit right behind it and logs the character out
+    // should it still let him in; before that, it would read the quit as the login itself.
+    if (inGame || (m_pAuthenticationInfo && m_pAuthenticationInfo->isEncryptionEnabled())) {
+        m_pProtocolMessageQueue->sendQuitGame(Message);
+    }
+    if (!inGame) {
+        // Nothing the player still waits for can come: the session ends here, without the world,
+        // once everyone has heard of the quit (the disconnect reactions learn from it where the
+        // player goes next).
+        QMetaObject::invokeMethod(this, &TGameserverGameSession::endBeforeTheGame, Qt::QueuedConnection);
+    }
+}
+
+void TGameserverGameSession::endBeforeTheGame()
+{
+    if (m_IsDisconnected || !m_pConnection) {
+        return;
+    }
+    const auto pSocket = m_pConnection->getSocket();
+    if (pSocket->state() == QAbstractSocket::ConnectedState) {
+        pSocket->disconnectFromHost(); // the quit still goes out first
+        return;
+    }
+    if (pSocket->state() == QAbstractSocket::ClosingState) {
+        return; // its disconnect comes
+    }
+    // A socket that still looks up or connects reports no disconnect of its own.
+    pSocket->abort();
+    if (!m_IsDisconnected) {
+        onConnectionDisconnected();
+        Q_EMIT disconnected();
+    }
 }
 
 void TGameserverGameSession::onConnectionDisconnected()

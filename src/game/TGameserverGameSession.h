@@ -23,6 +23,9 @@ class TNetworkQualityProtocolMessageHandler;
 class TRawMessageProcessor;
 class TUnencryptedRawMessageStream;
 } // namespace velmo::network
+namespace velmo::protobuf::protocol {
+class GameclientMessageQuitGame;
+}
 namespace velmo::protocol {
 class TProtocolClientMessageProcessor;
 class TProtocolServerMessageProcessor;
@@ -132,6 +135,10 @@ private Q_SLOTS:
     void onQuitMessageTriggeredByPlayer(bool DisconnectWasExpected);
 
 private:
+    /// The player's quit: sent once the world can read it; before the game login, it also ends
+    /// the session, as nothing is left to log out of or to wait for.
+    void onQuitGame(const velmo::protobuf::protocol::GameclientMessageQuitGame &Message);
+    void endBeforeTheGame();
     void onConnectionDisconnected();
 };
 

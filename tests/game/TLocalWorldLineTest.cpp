@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include "TLocalWorldLiveSessionTest.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
+#include "input/actions/TGameActionQuitGame.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
 #include "localworld/TLocalWorldDelayFile.h"
 #include "support/TLogCapture.h"
@@ -167,6 +169,35 @@ TEST(TLocalWorldLineTest, aClientThatLeavesWithMessagesOnTheLineShouldLeaveNoWri
     ASSERT_TRUE(waitUntil([&left] { return left; }));
     server.sendRaw(QByteArray("answered after it left"));
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+/// The live session over a slow line, not logged in yet.
+class TLocalWorldSlowLoginTest : public TLocalWorldLiveSessionTest
+{
+protected:
+    void SetUp() override
+    {
+        m_World.setAmbientActivity(false);
+        m_World.gameServer().setDelays(150, 150);
+    }
+};
+
+// A Logout chosen while the login is on its way ends the session at once, and its close comes
+// to the world behind the quit sent before it, as over a real line: the character is logged out,
+// not left in the game.
+TEST_F(TLocalWorldSlowLoginTest, aLogoutRightBehindTheLoginShouldLogTheCharacterOut)
+{
+    QStringList events;
+    QObject::connect(&m_World, &TLocalWorld::event, [&events](const QString &line) { events.append(line); });
+    m_pSession = startSession(m_World, sessionKeyOf(m_World));
+    QSignalSpy ended(m_pSession.get(), &IGameSession::disconnected);
+    ASSERT_TRUE(framesUntil([&] { return m_World.gameServer().hasLogin(); }));
+    publish(std::make_shared<input::TGameActionQuitGame>(true));
+
+    ASSERT_TRUE(framesUntil([&] { return ended.count() == 1; })) << "the session waits for the world";
+    ASSERT_TRUE(framesUntil([&] { return !events.filter(QStringLiteral(" out")).isEmpty(); }));
+    EXPECT_EQ(events.filter(QStringLiteral(" out")).join('|').toStdString(), "Wanderer logged out");
+    EXPECT_FALSE(m_World.isPlayerInGame());
 }
 
 TEST(TLocalWorldLineTest, aDelayShouldBeAWholeNumberOfMillisecondsUpToAMinute)

@@ -296,6 +296,10 @@ void TTestGameServer::deliverDue()
         m_TowardsServer.pop_front();
         readIncoming(bytes);
     }
+    if (m_LeaveWhenRead && m_TowardsServer.empty()) {
+        m_LeaveWhenRead = false;
+        Q_EMIT clientLeft();
+    }
     while (!m_TowardsClient.empty() && m_TowardsClient.front().first <= now) {
         const QByteArray bytes = m_TowardsClient.front().second;
         m_TowardsClient.pop_front();
@@ -385,6 +389,9 @@ void TTestGameServer::takeConnection(QTcpSocket *socket)
             Q_EMIT clientLeft();
         }
     }
+    if (std::exchange(m_LeaveWhenRead, false)) {
+        Q_EMIT clientLeft();
+    }
     m_pClient = socket;
     m_Stage = EStage::WorldLine;
     m_Incoming.clear();
@@ -401,7 +408,12 @@ void TTestGameServer::onClientDisconnected()
     // What was still on its way to the client has nobody to reach.
     m_TowardsClient.clear();
     m_CloseWhenDelivered = false;
-    Q_EMIT clientLeft();
+    // As over a real line, the client's close reaches the server behind what it sent before.
+    if (m_TowardsServer.empty()) {
+        Q_EMIT clientLeft();
+    } else {
+        m_LeaveWhenRead = true;
+    }
 }
 
 void TTestGameServer::onCandidateReadyRead()

@@ -131,7 +131,8 @@ public:
 Q_SIGNALS:
     void loginReceived();
     void clientMessageReceived(const QByteArray &message);
-    /// The client's connection closed, from either end, or a new connection replaced it.
+    /// The client's connection closed, from either end, or a new connection replaced it. A close
+    /// by the client comes once what it sent before has been read, as over a real line.
     void clientLeft();
 
 private:
@@ -191,6 +192,8 @@ private:
     TInTransit m_TowardsClient;
     /// The server hung up while its last words were still on their way.
     bool m_CloseWhenDelivered = false;
+    /// The client hung up while its last words were still on their way.
+    bool m_LeaveWhenRead = false;
 
     QByteArray m_WorldLine;
     std::function<QByteArray(const TReceivedLogin &)> m_LoginCheck;

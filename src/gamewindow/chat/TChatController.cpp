@@ -52,9 +52,6 @@ using namespace input;
 constexpr int NewTabsCurrentDelayMs = 2000;
 constexpr int IgnoredFlashMs = 1000;
 constexpr int MaximumPlayerNameLength = 29;
-/// Ids up to this one are the server's public channels; above are the players' own ones,
-/// which do not outlive a login.
-constexpr quint16 LastRememberedChannelId = 9;
 constexpr quint16 HelpChannelId = 7;
 
 enum ESpeechMode : qint32
@@ -186,9 +183,9 @@ TChatController::TChatController(unsigned InputHistoryLimit, QQuickItem *pDialog
 TChatController::~TChatController()
 {
     try {
-        storeOpenChannels();
+        storeChatMode();
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Keeping the open chat channels failed:" << error.what();
+        qWarning().noquote() << "Keeping the chat mode failed:" << error.what();
     }
     setChatItemProperty("chatChannelTabModel", QVariant::fromValue<QObject *>(nullptr));
     setChatItemProperty("chatChannelModel", QVariant::fromValue<QObject *>(nullptr));
@@ -205,7 +202,7 @@ int TChatController::getChatMode() const
 
 void TChatController::connectToGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    storeOpenChannels();
+    storeChatMode();
     m_MessageDialog.closeDialog();
     m_OpenChannelDialog.closeDialog();
     m_InviteDialog.closeDialog();
@@ -220,9 +217,9 @@ void TChatController::connectToGameSession(std::shared_ptr<game::IGameSession> p
     m_pChatProtocolHandler.reset();
 
     m_pGameSession = std::move(pSession);
+    m_SessionReachedGame = false;
     const auto pStorage = m_pGameSession ? m_pGameSession->getChatChannelStorage() : nullptr;
     if (!pStorage) {
-        m_ChannelsRestored = false;
         return;
     }
     m_TabModel.setChatChannelStorage(pStorage);
@@ -237,7 +234,30 @@ void TChatController::connectToGameSession(std::shared_ptr<game::IGameSession> p
     }
     m_SessionConnections.addConnection(connect(m_pGameSession.get(), &game::IGameSession::gameLoginSuccessful, this,
                                                &TChatController::openChannelsFromConfig));
+    // What is opened in a recorded session (the tutorial) is not the player's doing.
+    if (!m_pGameSession->isRecorded()) {
+        keepWhatThePlayerDoes(*pStorage);
+    }
     m_NewTabsCurrentTimer.start();
+}
+
+void TChatController::keepWhatThePlayerDoes(chat::TChatChannelStorage &Storage)
+{
+    using chat::TChatChannelStorage;
+    const auto opened = [this](const std::shared_ptr<chat::TChatChannelIdentifierBase> &pIdentifier) {
+        m_KeptChannels.channelOpened(pIdentifier);
+    };
+    m_SessionConnections.addConnection(connect(&Storage, &TChatChannelStorage::newChatChannelOpened, this, opened));
+    m_SessionConnections.addConnection(connect(&Storage, &TChatChannelStorage::chatChannelReopend, this, opened));
+    // Only a close action removes a channel from the storage.
+    m_SessionConnections.addConnection(
+        connect(&Storage, &TChatChannelStorage::chatChannelRemoved, this,
+                [this](const std::shared_ptr<chat::TChatChannelIdentifierBase> &pIdentifier) {
+                    m_KeptChannels.channelClosed(pIdentifier);
+                }));
+    m_SessionConnections.addConnection(connect(&m_TabModel, &QAbstractItemModel::rowsMoved, this, [this] {
+        m_KeptChannels.tabsMoved(m_TabModel.getAllIdentifiers());
+    }));
 }
 
 void TChatController::showChannel(const std::shared_ptr<chat::TChatChannelIdentifierBase> &pIdentifier)
@@ -261,27 +281,17 @@ void TChatController::openChannelsFromConfig()
         Q_EMIT publishGameAction(std::make_shared<TGameActionChatChannel>(
             GameActionTypeOpenChatChannel, std::make_shared<chat::TLootChannelIdentifier>()));
     }
-    m_ChannelsRestored = true;
+    m_SessionReachedGame = true;
 }
 
-void TChatController::storeOpenChannels()
+void TChatController::storeChatMode()
 {
-    // A session that never reached the game has not reopened the saved channels; storing its
-    // tabs would wipe them. A recorded one (the tutorial) reopened those of its own options, and
-    // the player's are in force again before it ends.
-    if (!m_pGameSession || m_pGameSession->isRecorded() || !m_ChannelsRestored || !m_pClientOptions) {
+    // A session that never reached the game could not have changed it; a recorded one (the
+    // tutorial) ran on options of its own.
+    if (!m_pGameSession || m_pGameSession->isRecorded() || !m_SessionReachedGame || !m_pClientOptions) {
         return;
     }
     config::TChatOptions options = m_pClientOptions->getChatOptions();
-    options.m_OpenChannels.clear();
-    options.m_LootChannelOpen = false;
-    for (const auto &pIdentifier : m_TabModel.getAllIdentifiers()) {
-        if (isChannelIdChannel(pIdentifier) && channelIdOf(pIdentifier) <= LastRememberedChannelId) {
-            options.m_OpenChannels.push_back(channelIdOf(pIdentifier));
-        } else if (pIdentifier && pIdentifier->getType() == chat::ChatChannelIdentifierLoot) {
-            options.m_LootChannelOpen = true;
-        }
-    }
     options.m_ChatModeOn = getChatMode() == chat::TChatModeManager::ChatModeOn;
     m_pClientOptions->setChatOptions(options);
 }

@@ -9,6 +9,7 @@
 #include "gamewindow/chat/TChatChannelController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatEntryRenderInfo.h"
+#include "gamewindow/chat/TKeptChatChannels.h"
 #include "gamewindow/base/TGenericEnterTextDialogController.h"
 #include "gamewindow/base/TMessageDialogController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
@@ -16,6 +17,7 @@
 class QQmlEngine;
 class QQuickItem;
 namespace velmo::chat {
+class TChatChannelStorage;
 class TChatModeManager;
 class TChatProtocolMessageHandler;
 } // namespace velmo::chat
@@ -38,8 +40,8 @@ namespace velmo::gamewindow {
 
 /// The chat console's controller and the only writer into the chat: every typed line becomes
 /// one chat game action. Binds the console to the current session, keeps the input history,
-/// owns the tab and line models and the console's small dialogs, remembers the open channels
-/// across logins and saves a channel's text to the log folder.
+/// owns the tab and line models and the console's small dialogs, keeps the channels the player
+/// opens across logins and saves a channel's text to the log folder.
 class TChatController : public QObject
 {
     Q_OBJECT
@@ -58,7 +60,7 @@ public:
     bool getMessageIgnoredFlash() const { return m_MessageIgnoredFlash; }
     int getChatMode() const;
 
-    /// Stores the previous session's channels, closes its dialogs and follows the new session
+    /// Stores the previous session's chat mode, closes its dialogs and follows the new session
     /// (or none).
     void connectToGameSession(std::shared_ptr<game::IGameSession> pSession);
 
@@ -119,7 +121,10 @@ private:
     void closeCurrentChannel();
     void toggleServerLogSubscription();
     void saveCurrentChannel();
-    void storeOpenChannels();
+    /// The chat mode as a session that reached the game leaves it.
+    void storeChatMode();
+    /// The kept channels follow what the player opens, closes and moves in this storage.
+    void keepWhatThePlayerDoes(chat::TChatChannelStorage &Storage);
     void showChannel(const std::shared_ptr<chat::TChatChannelIdentifierBase> &pIdentifier);
     /// The current tab's id when it is a channel-id channel; 0 when it is not (or there is none).
     quint16 currentChannelId() const;
@@ -148,7 +153,9 @@ private:
     std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolHandler;
     shared::RUrConnectionManager m_SessionConnections;
     QTimer m_NewTabsCurrentTimer;
-    bool m_ChannelsRestored = false;
+    TKeptChatChannels m_KeptChannels{m_pClientOptions};
+    /// The current session reported its game login (and its kept channels were asked for).
+    bool m_SessionReachedGame = false;
     QTimer m_IgnoredFlashTimer;
     bool m_MessageIgnoredFlash = false;
 };

@@ -400,6 +400,31 @@ TEST_F(TChatControllerTest, aSessionThatNeverLoggedInShouldNotWipeTheSavedChanne
     EXPECT_EQ(m_pController->getChannelModel().getChatChannel(), nullptr);
 }
 
+TEST_F(TChatControllerTest, theKeptChannelsShouldFollowWhatThePlayerOpensClosesAndMovesNotTheTabsAtTheEnd)
+{
+    config::TChatOptions kept;
+    kept.m_OpenChannels = {3, 5};
+    kept.m_LootChannelOpen = true;
+    m_pOptions->setChatOptions(kept);
+    Q_EMIT m_pSession->gameLoginSuccessful();
+    EXPECT_EQ(takePublished(), (QStringList{"35 3", "35 5", "35 kind 6"}));
+    const auto pLoot = storage().openChannel(std::make_shared<chat::TLootChannelIdentifier>())->getIdentifier();
+    openServerChannel(5, QStringLiteral("Trade")); // the world answers 5, never 3
+
+    storage().removeChannel(pLoot); // the player closes the loot channel,
+    openServerChannel(7, QStringLiteral("Help")); // opens Help and his own channel,
+    openServerChannel(20, QStringLiteral("Tester's Channel"), true);
+    auto &tabs = m_pController->getTabModel();
+    const auto pHelp = std::make_shared<chat::TChannelIDChatChannelIdentifier>(7, QStringLiteral("Help"));
+    ASSERT_EQ(tabs.indexOfIdentifier(pHelp), 3);
+    tabs.moveTab(3, 2); // and drags Help before Trade
+    m_pController->connectToGameSession(nullptr);
+
+    EXPECT_EQ(m_pOptions->getChatOptions().m_OpenChannels, (std::vector<quint16>{3, 7, 5}))
+        << "World Chat, never answered, keeps its place";
+    EXPECT_FALSE(m_pOptions->getChatOptions().m_LootChannelOpen);
+}
+
 TEST_F(TChatControllerTest, theChannelHotkeysShouldActOnTheCurrentTab)
 {
     const auto pTrade = openServerChannel(5, QStringLiteral("Trade"));
