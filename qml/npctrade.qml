@@ -28,6 +28,8 @@ VelmoSidebarWidget {
     /// The list's scroll position while the controller's refresh has published only the empty
     /// list; NaN otherwise.
     property real scrollPositionOverRefresh: NaN
+    /// The trade mode whose goods the list shows; -1 before the first goods.
+    property int listedMode: -1
 
     function hasController() {
         return widgetController !== null && widgetController !== undefined
@@ -78,10 +80,20 @@ VelmoSidebarWidget {
         selectionUpdateTriggeredFromController = true
         // A refresh publishes an empty list before the new one, and the empty list takes the
         // view to its top: the position from before the empty list is the one to keep.
-        var contentY = isNaN(scrollPositionOverRefresh) ? itemsTableView.__listView.contentY : scrollPositionOverRefresh
-        scrollPositionOverRefresh = (traderListModel && traderListModel.length > 0) ? NaN : contentY
+        var list = itemsTableView.__listView
+        var contentY = isNaN(scrollPositionOverRefresh) ? list.contentY : scrollPositionOverRefresh
+        var goodsArrived = !!traderListModel && traderListModel.length > 0
+        scrollPositionOverRefresh = goodsArrived ? NaN : contentY
         itemsTableView.model = traderListModel
-        itemsTableView.__listView.contentY = contentY
+        var mode = hasController() ? widgetController.tradeMode : 0
+        if (goodsArrived && mode !== listedMode) {
+            // The other mode's goods are another list: it starts at its top, whether the player
+            // switched or a new trader offer switched back to buying.
+            listedMode = mode
+            list.positionViewAtBeginning()
+        } else {
+            list.contentY = contentY
+        }
         if (traderListIndex > -1 && traderListModel) {
             newTradeItemSelected(traderListModel[traderListIndex], traderListIndex)
         } else {
