@@ -13,8 +13,12 @@ VelmoSidebarWidget {
 
     caption: qsTrId("npc_trade_caption")
     picSource: "/images/skin/classic/icon-trade.png"
-    minHeight: 160
-    initialHeight: 230
+    // Its smallest height still trades: the buy/sell switch, one whole row of goods and, below
+    // it, the sign that more lies below; the amount, the gold and OK scroll into view.
+    minHeight: VelmoStyle.widgetMinimizedHeight + tradeColumn.anchors.topMargin + buySellRow.implicitHeight
+               + tradeColumn.spacing + itemsTableView.Layout.minimumHeight + moreBelowSign.implicitHeight
+    // Its first height shows all of it, the Gold line and OK included.
+    initialHeight: Math.max(230, wholeHeight)
     // Its close ends the trade, which the player can only have again from the trader.
     closableToMakeRoom: false
     closesSilently: false
@@ -30,6 +34,14 @@ VelmoSidebarWidget {
     property real scrollPositionOverRefresh: NaN
     /// The trade mode whose goods the list shows; -1 before the first goods.
     property int listedMode: -1
+    /// The content's height with everything in sight and one row of goods.
+    readonly property int wholeContentHeight: tradeColumn.anchors.topMargin + buySellRow.implicitHeight
+                                              + itemsTableView.Layout.minimumHeight + amountRow.implicitHeight
+                                              + 2 * tradeColumn.spacing + tradeColumn.anchors.bottomMargin
+    /// The widget's smallest height at which nothing needs scrolling.
+    readonly property int wholeHeight: wholeContentHeight + VelmoStyle.widgetMinimizedHeight
+    /// Part of the trade lies below what the widget shows.
+    readonly property bool moreBelow: moreBelowSign.moreBelow
 
     function hasController() {
         return widgetController !== null && widgetController !== undefined
@@ -111,8 +123,8 @@ VelmoSidebarWidget {
 
     // A widget given less than the whole trade needs keeps one whole row of goods in sight: the
     // parts below the list scroll into view (wheel or drag) instead of squeezing the list to a
-    // strip. No scroll bar: it would take the width the amount and OK row needs; the row cut at
-    // the bottom shows that there is more.
+    // strip. No scroll bar: it would take the width the amount and OK row needs; the sign over
+    // the bottom edge shows that there is more.
     Flickable {
         id: tradeScroller
         objectName: "tradeScroller"
@@ -126,9 +138,7 @@ VelmoSidebarWidget {
         Item {
             id: tradeContent
             width: tradeScroller.width
-            height: Math.max(tradeScroller.height,
-                             tradeColumn.anchors.topMargin + buySellRow.implicitHeight + itemsTableView.Layout.minimumHeight
-                             + amountRow.implicitHeight + 2 * tradeColumn.spacing + tradeColumn.anchors.bottomMargin)
+            height: Math.max(tradeScroller.height, npcTradeWidget.wholeContentHeight)
 
             ColumnLayout {
                 id: tradeColumn
@@ -354,6 +364,14 @@ VelmoSidebarWidget {
                 }
             }
         }
+    }
+
+    VelmoMoreBelowSign {
+        id: moreBelowSign
+        view: tradeScroller
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 
     Lenshelp {
