@@ -16,8 +16,8 @@ Item {
     /// How far one notch of the wheel moves the view.
     property int wheelStep: VelmoStyle.buttonHeightDefault
 
-    // As high as the scroll bars are wide: the arrow's own size.
-    implicitHeight: 12
+    // Thin, so that a trade at its smallest spends little of the column on it.
+    implicitHeight: 8
     visible: moreBelow
 
     function scrollBy(distance) {
@@ -34,8 +34,12 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
     }
+    // The middle of the scroll bar's down arrow, where its point is, unscaled.
     Image {
         anchors.centerIn: parent
+        height: parent.height
+        fillMode: Image.Pad
+        clip: true
         source: "/images/skin/classic/scrollbar-buttondown-up.png"
     }
     MouseArea {
