@@ -225,6 +225,11 @@ TestCase {
         var flickable = Support.find(empty.widget, "tradableGoodsOuterParent")
         compare(flickable.contentHeight, 0)
         tryVerify(function() { return empty.widget.maxContentHeight >= 37 })
+        // Grown as far as it may, the empty trade shows its row and its buttons.
+        empty.widget.widgetHeight = empty.widget.maxHeight
+        var cancel = Support.find(empty.widget, "rejectButton")
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, cancel) })
+        verify(inSight(empty.widget, cancel), "Cancel out of sight at its largest height, " + empty.widget.maxHeight)
     }
 
     function test_acceptedOnceTheButtonStaysAwayForTheTrade() {
