@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 #include "TGameClientLoginTest.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "game/IGameSession.h"
@@ -128,12 +129,72 @@ protected:
                    : nullptr;
     }
 
-    /// Where the player sees the widget's content: inside its content area, the sidebar's lower
-    /// pane and the window.
+    /// Where the player sees the widget's content: inside its content area, above the sign that
+    /// more lies below, and inside the sidebar's lower pane and the window.
     QRectF sightOf(const QQuickItem *pWidget)
     {
         const auto *pContent = pWidget->findChild<QQuickItem *>(QStringLiteral("sidebarWidgetContent"));
-        return sceneRectOf(pContent) & sceneRectOf(lowerPane()) & QRectF(0, 0, window().width(), window().height());
+        QRectF sight = sceneRectOf(pContent) & sceneRectOf(lowerPane()) & QRectF(0, 0, window().width(), window().height());
+        if (const QQuickItem *pSign = signOf(pWidget); pSign && pSign->isVisible()) {
+            sight.setBottom(std::min(sight.bottom(), sceneRectOf(pSign).top()));
+        }
+        return sight;
+    }
+
+    static QQuickItem *signOf(const QQuickItem *pWidget)
+    {
+        return pWidget->findChild<QQuickItem *>(QStringLiteral("moreBelowSign"));
+    }
+
+    /// What of the trades lies below their sight with no sign to show it; empty when nothing.
+    QString unsignedContentBelow()
+    {
+        QString unsigned_;
+        for (const QQuickItem *pTrade : {m_pPlayerTrade->getWidgetQuickItem(),
+                                         widgets().getNPCTradeController()->getWidgetQuickItem()}) {
+            const auto *pScroller = pTrade->findChild<QQuickItem *>(QStringLiteral("tradeScroller"));
+            const qreal below = pScroller->property("contentHeight").toReal() - pScroller->property("contentY").toReal() -
+                                pScroller->height();
+            const QQuickItem *pSign = signOf(pTrade);
+            const bool signSeen = pSign && pSign->isVisible() &&
+                                  (sceneRectOf(pSign) & sceneRectOf(lowerPane())) == sceneRectOf(pSign);
+            if (below > 0.5 && !signSeen) {
+                unsigned_ += QStringLiteral("%1: %2 px below, %3 px high; ")
+                                 .arg(pTrade->objectName()).arg(below).arg(pTrade->height());
+            }
+        }
+        return unsigned_;
+    }
+
+    /// The player turns the wheel over the sign that more lies below Widget's sight until Item is
+    /// in sight; false, with the reason, when it never comes.
+    bool wheelIntoSight(const QQuickItem *pWidget, const QQuickItem *pItem)
+    {
+        for (int notch = 0; notch < 30; ++notch) {
+            if (!testsupport::waitForLayout(window())) {
+                ADD_FAILURE() << "the window never settled";
+                return false;
+            }
+            // Where the player clicks it, its centre, and its whole height: the test client's
+            // text ids are wider than the words, which pushes a button a little to the right.
+            const QRectF sight = sightOf(pWidget);
+            const QRectF item = sceneRectOf(pItem);
+            if (sight.contains(item.center()) && sight.top() <= item.top() && item.bottom() <= sight.bottom()) {
+                return true;
+            }
+            const QQuickItem *pSign = signOf(pWidget);
+            if (!pSign || !pSign->isVisible()) {
+                ADD_FAILURE() << pItem->objectName().toStdString() << " at " << describe(sceneRectOf(pItem)).toStdString()
+                              << ", seen " << describe(sightOf(pWidget)).toStdString() << ", and no sign of more below";
+                return false;
+            }
+            const QPoint at = sceneRectOf(pSign).center().toPoint();
+            QWheelEvent wheel(at, window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window(), &wheel);
+        }
+        ADD_FAILURE() << pItem->objectName().toStdString() << " never came into sight by the wheel";
+        return false;
     }
 
     /// Item (a row of a trade's list) as the player sees it within Widget and the list's view:
@@ -188,22 +249,14 @@ protected:
         QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, sceneRectOf(pItem).center().toPoint());
     }
 
-    /// The player picks the first good, scrolls the trade down to its OK button if need be (as the
-    /// wheel does) and buys; true once the purchase has reached the server.
+    /// The player picks the first good, turns the wheel over the trade's sign of more below until
+    /// its OK button is in sight, if need be, and buys; true once the purchase has reached the server.
     bool buyTheFirstGood()
     {
         QQuickItem *pWidget = widgets().getNPCTradeController()->getWidgetQuickItem();
         clickOn(firstGood());
-        if (auto *pScroller = pWidget->findChild<QQuickItem *>(QStringLiteral("tradeScroller"))) {
-            pScroller->setProperty("contentY", std::max(0.0, pScroller->property("contentHeight").toReal() - pScroller->height()));
-        }
         const auto *pOk = pWidget->findChild<QQuickItem *>(QStringLiteral("okButton"));
-        // Where the player clicks it: its centre.
-        if (!waitUntil([&] {
-                return testsupport::waitForLayout(window()) && sightOf(pWidget).contains(sceneRectOf(pOk).center());
-            })) {
-            ADD_FAILURE() << "the OK button at " << describe(sceneRectOf(pOk)).toStdString() << ", seen "
-                          << describe(sightOf(pWidget)).toStdString();
+        if (!wheelIntoSight(pWidget, pOk)) {
             return false;
         }
         const int before = m_Server.clientMessages().size();
@@ -233,11 +286,17 @@ protected:
                pUpper->height() + pLower->height() + pFree->height() == pSidebar->height();
     }
 
-    /// The player accepts: once the server has that, it has everything the client sent before.
+    /// The player turns the wheel over the player trade's sign of more below until Accept is in
+    /// sight, if need be, and clicks it: once the server has that, it has everything the client
+    /// sent before.
     QList<int> everythingSentUntilAnAccept()
     {
+        const QQuickItem *pWidget = m_pPlayerTrade->getWidgetQuickItem();
+        const auto *pAccept = pWidget->findChild<QQuickItem *>(QStringLiteral("acceptButton"));
         const int before = m_Server.clientMessages().size();
-        m_pPlayerTrade->acceptTrade();
+        if (wheelIntoSight(pWidget, pAccept)) {
+            clickOn(pAccept);
+        }
         if (!waitUntil([&] { return m_Server.clientMessageTypes().mid(before).contains(AcceptTrade); })) {
             ADD_FAILURE() << "the accept never reached the server";
         }
@@ -356,10 +415,12 @@ TEST_P(TGameClientTwoTradesTest, BothTradesStayOpenWithAWholeRowOfGoodsInSightAn
         EXPECT_FALSE(sightOf(pTrade).isEmpty()) << pTrade->objectName().toStdString() << " shows no content";
     }
     EXPECT_EQ(firstRowsNotInSight().toStdString(), "");
+    EXPECT_EQ(unsignedContentBelow().toStdString(), "");
     saveScreenshot(QStringLiteral("%1-800x600").arg(QLatin1String(GetParam().testName)));
     EXPECT_TRUE(buyTheFirstGood()) << "no purchase reached the server";
     saveScreenshot(QStringLiteral("%1-bought-800x600").arg(QLatin1String(GetParam().testName)));
     const QList<int> sent = everythingSentUntilAnAccept();
+    saveScreenshot(QStringLiteral("%1-accepted-800x600").arg(QLatin1String(GetParam().testName)));
     EXPECT_FALSE(sent.contains(RejectTrade));
     EXPECT_FALSE(sent.contains(CloseNPCTrade));
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();

@@ -301,8 +301,9 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
 
 TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorClosesTheNewWidgetForIt)
 {
-    // The VIP list (219 high when fresh), a player trade below it (100, its smallest), then an
-    // NPC trade (230 when fresh, 160 at its smallest) or a shorter window.
+    // The VIP list (219 high when fresh), a player trade below it (94 when fresh with one row of
+    // offers, 76 at its smallest), then an NPC trade (230 when fresh, 94 at its smallest) or a
+    // shorter window.
     struct TCase
     {
         const char *name;
@@ -314,9 +315,9 @@ TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorC
     };
     const std::vector<TCase> cases{
         // Closing the VIP freed more than the NPC trade needed beyond its own spare height.
-        {"an NPC trade with room once the VIP is closed", 300, true, 0, false, 200},
+        {"an NPC trade with room once the VIP is closed", 200, true, 0, false, 200 - 76},
         // The column's last widget, the new one, takes what is left below its smallest height.
-        {"an NPC trade with too little room even then", 240, true, 0, false, 240 - 100},
+        {"an NPC trade with too little room even then", 160, true, 0, false, 160 - 76},
         {"a shorter window with room once the VIP is shrunk", 400, false, 240, true, 0},
         {"a shorter window with room once the VIP is closed", 400, false, 150, false, 0},
     };
