@@ -27,6 +27,12 @@ bool keepsItsHeight(const TSidebarColumnWidget &Widget)
     return Widget.m_Fixed || Widget.m_Minimised;
 }
 
+int minimumOf(const TSidebarColumnWidget &Widget)
+{
+    return keepsItsHeight(Widget) ? Widget.m_Height : Widget.m_MinHeight;
+}
+
+/// Its minimum, or the height below it that the column has already given it.
 int smallestOf(const TSidebarColumnWidget &Widget, int LeastHeight)
 {
     if (keepsItsHeight(Widget)) {
@@ -77,12 +83,15 @@ TSqueeze squeeze(const TSidebarColumn &Column, const TWidgets &Widgets, const st
     const auto smallest = [&](const TSidebarColumnWidget &Widget) {
         return smallestOf(Widget, Column.m_LeastWidgetHeight);
     };
-    give([](const TSidebarColumnWidget &Widget) { return Widget.m_Kind != ESidebarWidgetKind::Trade; }, smallest);
+    give([](const TSidebarColumnWidget &Widget) { return Widget.m_Kind != ESidebarWidgetKind::Trade; }, minimumOf);
     if (over <= 0) {
         return result;
     }
     result.m_Reach = EReach::Trades;
-    give([](const TSidebarColumnWidget &Widget) { return Widget.m_Kind == ESidebarWidgetKind::Trade; }, smallest);
+    give([](const TSidebarColumnWidget &Widget) { return Widget.m_Kind == ESidebarWidgetKind::Trade; }, minimumOf);
+    // Everything at its minimum first: a widget the column had put below it gets that back
+    // before any other grows beyond its own.
+    give([](const TSidebarColumnWidget &) { return true; }, smallest);
     if (over <= 0) {
         return result;
     }

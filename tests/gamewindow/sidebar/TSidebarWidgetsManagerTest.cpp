@@ -314,12 +314,14 @@ TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorC
         int npcTradeHeight; // 0: none
     };
     const std::vector<TCase> cases{
-        // Closing the VIP freed more than the NPC trade needed beyond its own spare height.
-        {"an NPC trade with room once the VIP is closed", 200, true, 0, false, 200 - 76},
+        // The VIP closes only as the smallest heights do not fit; the new NPC trade, the lowest,
+        // gives first and keeps what the close freed.
+        {"an NPC trade with room once the VIP is closed", 200, true, 0, false, 200 - 94},
         // The column's last widget, the new one, takes what is left below its smallest height.
         {"an NPC trade with too little room even then", 160, true, 0, false, 160 - 76},
         {"a shorter window with room once the VIP is shrunk", 400, false, 240, true, 0},
-        {"a shorter window with room once the VIP is closed", 400, false, 150, false, 0},
+        {"a shorter window where the smallest heights still fit", 400, false, 150, true, 0},
+        {"a shorter window with room once the VIP is closed", 400, false, 120, false, 0},
     };
     auto *pRow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
     ASSERT_TRUE(pRow && !pRow->childItems().isEmpty());
@@ -328,6 +330,11 @@ TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorC
     ASSERT_TRUE(pFreeHeight && pLowerPane);
     const auto heightOf = [](const TSidebarWidgetControllerBase *pWidget) {
         return pWidget && pWidget->getWidgetQuickItem() ? static_cast<int>(pWidget->getWidgetQuickItem()->height()) : 0;
+    };
+    // A widget the column closes leaves its sidebar at once; its controller goes on a later turn.
+    const auto vipShown = [this] {
+        const TVipWidgetController *pVip = m_pManager->getVipWidgetController();
+        return pVip && pVip->getWidgetQuickItem() && pVip->getWidgetQuickItem()->isVisible();
     };
     for (const TCase &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -361,7 +368,7 @@ TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorC
         // Settled: the column holds its widgets within the window, one below the other.
         EXPECT_TRUE(testsupport::waitUntil([&] {
             return m_pManager->getPlayerTradeController() == pPlayerTrade &&
-                   (m_pManager->getVipWidgetController() != nullptr) == testCase.vipStaysOpen &&
+                   vipShown() == testCase.vipStaysOpen &&
                    heightOf(m_pManager->getNPCTradeController()) == testCase.npcTradeHeight &&
                    pLowerPane->height() <= sidebarHeight &&
                    pLowerPane->height() + pFreeHeight->height() == sidebarHeight;
