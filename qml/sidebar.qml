@@ -172,10 +172,10 @@ Item {
                     }
                     layingOut = true
                     try {
+                        // A change the answer itself brings about (a widget closed) runs it again.
                         do {
                             layOutAgain = false
                             applyRule(resized, resizedHeight)
-                            resized = null
                         } while (layOutAgain)
                     } finally {
                         layingOut = false

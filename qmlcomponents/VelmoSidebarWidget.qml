@@ -32,8 +32,8 @@ MouseArea {
     // False for a widget whose close ends what the player is doing (a trade): the column shrinks
     // it like any other but never closes it to make room.
     property bool closableToMakeRoom: true
-    // True for a widget whose close the server never hears of (lists, skills ...): the column
-    // takes these first when it needs room; the others (containers) only once nothing else gives.
+    // True for a widget whose close the server never hears of (lists, skills ...): when the
+    // column must close widgets to make room, these go first, containers only once none is left.
     property bool closesSilently: true
     // The full height the player last gave the widget (its first height in the column, or a
     // resize); the heights the column forces on it leave this alone, and the column gives it back
@@ -77,8 +77,10 @@ MouseArea {
         }
     }
 
+    // The sidebar's lower pane holding the widget; read from the parent itself, since a widget
+    // leaving its pane hears of its parent change after its other changes.
     function pane() {
-        return validSidebarParent ? parent : null
+        return parent && parent.objectName === "sidebarLowerPane" ? parent : null
     }
 
     function updateAnimationTargetLocation() {
@@ -118,8 +120,8 @@ MouseArea {
         if (newHeight === widgetHeight || (maxHeightIsLazilyEnforced && widgetHeight > maxHeight && requestedChange > 0)) {
             return
         }
-        if (validSidebarParent) {
-            parent.layOut(sidebarWidget, newHeight)
+        if (pane()) {
+            pane().layOut(sidebarWidget, newHeight)
         } else {
             widgetHeight = newHeight
         }
@@ -142,8 +144,8 @@ MouseArea {
     }
 
     function layOutColumn() {
-        if (validSidebarParent) {
-            parent.layOut()
+        if (pane()) {
+            pane().layOut()
         }
     }
 
@@ -198,12 +200,12 @@ MouseArea {
         if (!componentComplet || !maximized) {
             return
         }
-        if (validSidebarParent) {
+        if (pane()) {
             // A grown minimum is this widget's need: the column makes room for it.
             if (minHeight > widgetHeight) {
                 arrivedNow = true
             }
-            parent.layOut()
+            pane().layOut()
         } else if (minHeight > widgetHeight) {
             widgetHeight = minHeight
         }
@@ -212,8 +214,8 @@ MouseArea {
         if (!componentComplet) {
             return
         }
-        if (validSidebarParent) {
-            parent.layOut()
+        if (pane()) {
+            pane().layOut()
         } else if (maxHeight < widgetHeight && !maxHeightIsLazilyEnforced) {
             widgetHeight = maxHeight
         }
@@ -224,7 +226,7 @@ MouseArea {
         if (!maximized) {
             maximizedHeight = widgetHeight
             widgetHeight = VelmoStyle.widgetMinimizedHeight
-        } else if (!validSidebarParent) {
+        } else if (!pane()) {
             widgetHeight = maximizedHeight
         } else {
             // Back to the player's height as far as the column has the room, which the widgets
