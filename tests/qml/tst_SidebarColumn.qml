@@ -369,11 +369,11 @@ TestCase {
     }
 
     // A widget of the given kind ("list", "container" or "trade"), smallest and first full height.
-    function addKindOfWidget(column, spec) {
-        var kind = kindOf(spec.kind)
+    function addKindOfWidget(column, shape) {
+        var kind = kindOf(shape.kind)
         return addWidget(column, {
-            minContentHeight: spec.min - VelmoStyle.widgetMinimizedHeight,
-            initialContentHeight: spec.initial - VelmoStyle.widgetMinimizedHeight,
+            minContentHeight: shape.min - VelmoStyle.widgetMinimizedHeight,
+            initialContentHeight: shape.initial - VelmoStyle.widgetMinimizedHeight,
             closableToMakeRoom: kind.closableToMakeRoom,
             closesSilently: kind.closesSilently
         })

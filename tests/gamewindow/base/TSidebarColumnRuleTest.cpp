@@ -131,7 +131,7 @@ TEST_P(TSidebarColumnRuleTest, GivesEachWidgetItsHeightAndClosesOnlyWhatMustGo)
 INSTANTIATE_TEST_SUITE_P(
     Rows, TSidebarColumnRuleTest,
     ::testing::Values(
-        // 1. A shorter window keeps both trades usable: they go down to their own smallest.
+        // A shorter window keeps both trades usable: they go down to their own smallest.
         TRow{"ShorterWindow585SqueezesTheLowerTradeFirst", 235, {NPCTrade.at(162), PlayerTrade.at(88)}, {165, 70}},
         TRow{"ShorterWindow570", 220, {NPCTrade.at(162), PlayerTrade.at(88)}, {150, 70}},
         TRow{"ShorterWindow520BothAtTheirSmallest", 170, {NPCTrade.at(162), PlayerTrade.at(88)}, {100, 70}},
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
              {NPCTrade.at(100), PlayerTrade.at(70)},
              {71, Caption}},
         TRow{"BackAtTheStartingSize", 250, {NPCTrade.at(100), PlayerTrade.at(70)}, {180, 70}},
-        // 2. Beside two trades a new bag or list shows; a bag goes for a list the player asks for.
+        // Beside two trades a new bag or list shows; a bag goes for a list the player asks for.
         TRow{"ABagBesideTwoTradesShows", 250, {NPCTrade.at(180), PlayerTrade.at(70), Bag.arrivedNow()}, {120, 70, 60}},
         TRow{"ABattleListBesideTwoTradesShows",
              250,
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
              250,
              {NPCTrade.arrivedNow(), PlayerTrade.arrivedNow(), Bag.arrivedNow()},
              {120, 70, 60}},
-        // 3. and 4. Widgets restored in one turn: all that fit at their smallest stay.
+        // Widgets restored in one turn: all that fit at their smallest stay.
         TRow{"RestoredIntoAShortColumn",
              250,
              {VipList.arrivedNow(), BattleList.arrivedNow(), Skills.arrivedNow()},
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
              70,
              {list(57, 219).minimised(), container(60, 79)},
              {Closed, 70}},
-        // 5. Heights: the room freed later goes back up to the player's height, never beyond.
+        // Heights: the room freed later goes back up to the player's height, never beyond.
         TRow{"AnNPCTradeWithRoomGetsBackItsWholeHeight", 600, {NPCTrade.at(162)}, {230}},
         TRow{"RoomAClosedWidgetFreedGoesBackTopFirst", 250, {VipList.at(173)}, {219}},
         TRow{"RoomAMinimisedWidgetFreedGoesToTheOneBelow", 250, {VipList.minimised(), BattleList.at(77)}, {19, 219}},
