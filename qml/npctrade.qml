@@ -13,8 +13,12 @@ VelmoSidebarWidget {
 
     caption: qsTrId("npc_trade_caption")
     picSource: "/images/skin/classic/icon-trade.png"
-    minHeight: 160
-    initialHeight: 230
+    // Its smallest height still trades: the buy/sell switch, one whole row of goods and, below
+    // it, the sign that more lies below; the amount, the gold and OK scroll into view.
+    minHeight: VelmoStyle.widgetMinimizedHeight + tradeColumn.anchors.topMargin + buySellRow.implicitHeight
+               + tradeColumn.spacing + itemsTableView.Layout.minimumHeight + moreBelowSign.implicitHeight
+    // Its first height shows all of it, the Gold line and OK included.
+    initialHeight: Math.max(230, wholeHeight)
     // Its close ends the trade, which the player can only have again from the trader.
     closableToMakeRoom: false
     closesSilently: false
@@ -28,6 +32,16 @@ VelmoSidebarWidget {
     /// The list's scroll position while the controller's refresh has published only the empty
     /// list; NaN otherwise.
     property real scrollPositionOverRefresh: NaN
+    /// The trade mode whose goods the list shows; -1 before the first goods.
+    property int listedMode: -1
+    /// The content's height with everything in sight and one row of goods.
+    readonly property int wholeContentHeight: tradeColumn.anchors.topMargin + buySellRow.implicitHeight
+                                              + itemsTableView.Layout.minimumHeight + amountRow.implicitHeight
+                                              + 2 * tradeColumn.spacing + tradeColumn.anchors.bottomMargin
+    /// The widget's smallest height at which nothing needs scrolling.
+    readonly property int wholeHeight: wholeContentHeight + VelmoStyle.widgetMinimizedHeight
+    /// Part of the trade lies below what the widget shows.
+    readonly property bool moreBelow: moreBelowSign.moreBelow
 
     function hasController() {
         return widgetController !== null && widgetController !== undefined
@@ -78,10 +92,20 @@ VelmoSidebarWidget {
         selectionUpdateTriggeredFromController = true
         // A refresh publishes an empty list before the new one, and the empty list takes the
         // view to its top: the position from before the empty list is the one to keep.
-        var contentY = isNaN(scrollPositionOverRefresh) ? itemsTableView.__listView.contentY : scrollPositionOverRefresh
-        scrollPositionOverRefresh = (traderListModel && traderListModel.length > 0) ? NaN : contentY
+        var list = itemsTableView.__listView
+        var contentY = isNaN(scrollPositionOverRefresh) ? list.contentY : scrollPositionOverRefresh
+        var goodsArrived = !!traderListModel && traderListModel.length > 0
+        scrollPositionOverRefresh = goodsArrived ? NaN : contentY
         itemsTableView.model = traderListModel
-        itemsTableView.__listView.contentY = contentY
+        var mode = hasController() ? widgetController.tradeMode : 0
+        if (goodsArrived && mode !== listedMode) {
+            // The other mode's goods are another list: it starts at its top, whether the player
+            // switched or a new trader offer switched back to buying.
+            listedMode = mode
+            list.positionViewAtBeginning()
+        } else {
+            list.contentY = contentY
+        }
         if (traderListIndex > -1 && traderListModel) {
             newTradeItemSelected(traderListModel[traderListIndex], traderListIndex)
         } else {
@@ -99,8 +123,8 @@ VelmoSidebarWidget {
 
     // A widget given less than the whole trade needs keeps one whole row of goods in sight: the
     // parts below the list scroll into view (wheel or drag) instead of squeezing the list to a
-    // strip. No scroll bar: it would take the width the amount and OK row needs; the row cut at
-    // the bottom shows that there is more.
+    // strip. No scroll bar: it would take the width the amount and OK row needs; the sign over
+    // the bottom edge shows that there is more.
     Flickable {
         id: tradeScroller
         objectName: "tradeScroller"
@@ -114,9 +138,7 @@ VelmoSidebarWidget {
         Item {
             id: tradeContent
             width: tradeScroller.width
-            height: Math.max(tradeScroller.height,
-                             tradeColumn.anchors.topMargin + buySellRow.implicitHeight + itemsTableView.Layout.minimumHeight
-                             + amountRow.implicitHeight + 2 * tradeColumn.spacing + tradeColumn.anchors.bottomMargin)
+            height: Math.max(tradeScroller.height, npcTradeWidget.wholeContentHeight)
 
             ColumnLayout {
                 id: tradeColumn
@@ -342,6 +364,14 @@ VelmoSidebarWidget {
                 }
             }
         }
+    }
+
+    VelmoMoreBelowSign {
+        id: moreBelowSign
+        view: tradeScroller
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 
     Lenshelp {

@@ -12,14 +12,27 @@ VelmoSidebarWidget {
 
     caption: qsTrId("player_trade_caption")
     picSource: "/images/skin/classic/icon-trade.png"
-    minHeight: 100
-    initialHeight: 100
+    // Its smallest height still trades: the names, one whole row of offers and, below it, the
+    // sign that more lies below; the buttons scroll into view.
+    minHeight: VelmoStyle.widgetMinimizedHeight + offersTopHeight + containerSlotOuterSize + moreBelowSign.implicitHeight
+    // Its first height shows the buttons.
+    initialHeight: Math.max(100, wholeHeight)
+    // Until both offers are whole in sight, always with room for one row.
+    maxContentHeight: offersTopHeight + Math.max(containerSlotOuterSize, tradableGoodsOuterParent.contentHeight) + offersBottomHeight
     // Closing it rejects the trade, which only the player may do.
     closableToMakeRoom: false
     closesSilently: false
 
     property int containerSlotOuterSize: 37
     property bool tradeActive: hasController() ? widgetController.counterOffer.length > 0 : false
+    /// The content's heights above and below the offers.
+    readonly property int offersTopHeight: namesRow.implicitHeight + upperSeparator.implicitHeight
+    readonly property int offersBottomHeight: lowerSeparator.implicitHeight + buttonsRow.implicitHeight
+                                              + 2 * VelmoStyle.playerTradeBorderMargin
+    /// The widget's smallest height at which nothing needs scrolling: one row of offers and the buttons.
+    readonly property int wholeHeight: VelmoStyle.widgetMinimizedHeight + offersTopHeight + containerSlotOuterSize + offersBottomHeight
+    /// Part of the trade lies below what the widget shows.
+    readonly property bool moreBelow: moreBelowSign.moreBelow
 
     function hasController() {
         return widgetController !== null && widgetController !== undefined
@@ -45,7 +58,8 @@ VelmoSidebarWidget {
     }
 
     // A widget given less than the trade needs keeps one whole row of offers in sight: the
-    // buttons below scroll into view (wheel or drag) instead of squeezing the offers to a strip.
+    // buttons below scroll into view (wheel or drag) instead of squeezing the offers to a strip;
+    // the sign over the bottom edge shows that they are there.
     Flickable {
         id: tradeScroller
         objectName: "tradeScroller"
@@ -59,9 +73,7 @@ VelmoSidebarWidget {
         Item {
             id: tradeContent
             width: tradeScroller.width
-            height: Math.max(tradeScroller.height, namesRow.implicitHeight + upperSeparator.implicitHeight
-                             + playerTradeWidget.containerSlotOuterSize + lowerSeparator.implicitHeight
-                             + buttonsRow.implicitHeight + 2 * VelmoStyle.playerTradeBorderMargin)
+            height: Math.max(tradeScroller.height, playerTradeWidget.wholeHeight - VelmoStyle.widgetMinimizedHeight)
 
             ColumnLayout {
                 id: mainLayout
@@ -112,10 +124,6 @@ VelmoSidebarWidget {
                         anchors.fill: parent
                         interactive: false
                         contentHeight: Math.max(ownTradeItemsGrid.height, tradePartnerItemsGrid.height)
-                        onContentHeightChanged: {
-                            playerTradeWidget.maxContentHeight = (mainLayout.height - tradableGoodsOuterParent.height)
-                                + Math.max(playerTradeWidget.containerSlotOuterSize, contentHeight)
-                        }
 
                         GridView {
                             id: ownTradeItemsGrid
@@ -234,6 +242,14 @@ VelmoSidebarWidget {
                 }
             }
         }
+    }
+
+    VelmoMoreBelowSign {
+        id: moreBelowSign
+        view: tradeScroller
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 
     Lenshelp {

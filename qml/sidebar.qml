@@ -1,16 +1,18 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.2
+import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // One sidebar column: fixed panels in the upper pane, widgets in the lower pane, the free height
-// below them. The column keeps its widgets inside the window, shrinking and then closing them
-// from the bottom up, and takes widgets dropped from other sidebars.
+// below them. The column keeps its widgets inside the window by one rule (see the lower pane),
+// and takes widgets dropped from other sidebars.
 Item {
     id: sidebar
 
     property QtObject controller: null
     property int sidebarId: controller ? controller.sidebarId : -1
-    property alias remainingHeight: fillPane.height
+    // The free height below the widgets; read to choose a sidebar for a new widget.
+    property alias remainingHeight: sidebarLowerPane.remainingHeight
     property bool checkBoundsEnabled: true
     // Switched off from outside while the window geometry is restored.
     property bool triggerCheckBoundsEnabled: true
@@ -31,6 +33,7 @@ Item {
         }
     }
     onCheckBoundsEnabledChanged: onApplyWindowBounds()
+    onVisibleChanged: onApplyWindowBounds()
 
     Timer {
         id: checkBoundsReenableTimer
@@ -41,36 +44,15 @@ Item {
 
     ColumnLayout {
         id: sidebarOuter
-        property int oldHeight: 0
 
         anchors.fill: parent
         spacing: 0
 
-        // Several requests within 1 ms lead to one check.
         function applyWindowBounds() {
-            if (sidebar.checkBoundsEnabled) {
-                adjustOutofWindowBoundsTimer.start()
-            }
-        }
-        function adjustOutOfWindowBounds() {
-            // A column the window has not laid out yet has no bounds to keep.
-            if (height <= 0) {
-                return
-            }
-            var overflow = upperPaneVisualItem.Layout.preferredHeight + lowerPaneWrapper.Layout.preferredHeight - sidebar.height
-            if (overflow > 0) {
-                sidebarLowerPane.tryShrinkTaktikShrinkEachBeforeClose(overflow)
-            }
+            sidebarLowerPane.layOut()
         }
 
-        Component.onCompleted: oldHeight = height
-        onHeightChanged: {
-            var shrinkage = oldHeight - height
-            if (shrinkage > fillPane.height) {
-                sidebarLowerPane.tryShrinkTaktikShrinkEachBeforeClose(shrinkage - fillPane.height)
-            }
-            oldHeight = height
-        }
+        onHeightChanged: sidebarLowerPane.layOut()
 
         VelmoFrame2PixelUpFilled {
             id: upperPaneVisualItem
@@ -78,6 +60,9 @@ Item {
             visible: sidebarUpperPane.childrenRect.height > 0
             Layout.fillWidth: true
             Layout.preferredHeight: sidebarUpperPane.height + (visible ? 2 * upperPaneWrapper.anchors.margins : 0)
+            // The widgets' room changes with the panels' height.
+            Layout.onPreferredHeightChanged: sidebarLowerPane.layOut()
+            onVisibleChanged: sidebarLowerPane.layOut()
 
             Item {
                 id: upperPaneWrapper
@@ -97,7 +82,6 @@ Item {
                     columns: 1
                     rowSpacing: 0
                     columnSpacing: 0
-                    onHeightChanged: sidebarOuter.applyWindowBounds()
                 }
             }
         }
@@ -108,13 +92,20 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: sidebarLowerPane.height
 
+            // The widgets' heights and which of them close are decided by one rule
+            // (SidebarColumnRule), from the column's height and each widget's minimum, player's
+            // height and kind, on every change: widgets that arrive, a window that changes, the
+            // player's resize, a minimise or a maximise, a close.
             GridLayout {
                 id: sidebarLowerPane
                 objectName: "sidebarLowerPane"
-                // The free height as the widgets see it.
-                property int remainingHeight: sidebarOuter.height - lowerPaneWrapper.height
-                                              - (upperPaneVisualItem.visible ? upperPaneVisualItem.height : 0)
-                property int lastChildrenLength: 0
+                // The free height below the widgets, from the heights the rule gave them: the
+                // laid-out pane lags a polish behind.
+                property int remainingHeight: 0
+                // The widgets the column has placed; a child not among them has just arrived.
+                property var placedWidgets: []
+                property bool layingOut: false
+                property bool layOutAgain: false
 
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -124,163 +115,132 @@ Item {
                 columnSpacing: 0
                 clip: true
 
-                // The bottom-most widget first; hidden widgets take part in nothing.
-                function getBottomToTopVisibleWidgetList() {
+                function isWidget(item) {
+                    return !!item && item.applyInitialContentHeight !== undefined
+                }
+
+                // Top to bottom; hidden widgets take part in nothing.
+                function visibleWidgets() {
                     var list = []
                     for (var i = 0; i < children.length; ++i) {
-                        if (children[i].visible) {
+                        if (isWidget(children[i]) && children[i].visible) {
                             list.push(children[i])
                         }
                     }
-                    list.sort(function(a, b) { return b.identifier - a.identifier })
+                    list.sort(function(a, b) { return a.identifier - b.identifier })
                     return list
                 }
 
-                // Each function returns the part of its amount that it could not place.
-                function tryExpantLowerWidgets(identifier, amountToExpand) {
-                    var list = getBottomToTopVisibleWidgetList()
-                    for (var i = 0; i < list.length && amountToExpand > 0 && list[i].identifier > identifier; ++i) {
-                        amountToExpand = list[i].tryExpandUpwards(amountToExpand)
-                    }
-                    return amountToExpand
+                function columnHeight() {
+                    return sidebarOuter.height - (upperPaneVisualItem.visible ? upperPaneVisualItem.Layout.preferredHeight : 0)
                 }
 
-                function tryShrinkLowerWidgets(identifier, amountToShrink) {
-                    if (!sidebar.checkBoundsEnabled) {
-                        return amountToShrink
-                    }
-                    var list = getBottomToTopVisibleWidgetList()
-                    for (var i = 0; i < list.length && amountToShrink > 0 && list[i].identifier > identifier; ++i) {
-                        amountToShrink = list[i].tryShrink(amountToShrink)
-                    }
-                    return amountToShrink
-                }
-
-                // Takes room from the listed widgets, the bottom-most first and the gentlest way
-                // first: widgets whose close the server never hears of are shrunk and, one by one,
-                // closed; then the others are shrunk; only then are containers closed. A widget
-                // that may not be closed to make room (a trade) is only ever shrunk.
-                function makeRoom(list, amountToShrink, spared) {
-                    var i
-                    var widget
-                    for (i = 0; i < list.length && amountToShrink > 0; ++i) {
-                        widget = list[i]
-                        if (widget !== spared && widget.visible && widget.closesSilently) {
-                            amountToShrink = widget.tryShrink(amountToShrink)
-                            if (amountToShrink > 0) {
-                                amountToShrink = widget.tryClose(amountToShrink)
-                            }
-                        }
-                    }
-                    for (i = 0; i < list.length && amountToShrink > 0; ++i) {
-                        widget = list[i]
-                        if (widget !== spared && widget.visible && !widget.closesSilently) {
-                            amountToShrink = widget.tryShrink(amountToShrink)
-                        }
-                    }
-                    for (i = 0; i < list.length && amountToShrink > 0; ++i) {
-                        widget = list[i]
-                        if (widget !== spared && widget.visible && !widget.closesSilently) {
-                            amountToShrink = widget.tryClose(amountToShrink)
-                        }
-                    }
-                    return amountToShrink
-                }
-
-                function tryShrinkTaktikShrinkEachBeforeClose(amountToShrink) {
-                    if (!sidebar.checkBoundsEnabled) {
-                        return amountToShrink
-                    }
-                    return makeRoom(getBottomToTopVisibleWidgetList(), amountToShrink, null)
-                }
-
-                function tryShrinkTaktikShrinkAllBeforeClose(amountToShrink, fitMeIndentifier) {
-                    if (!sidebar.checkBoundsEnabled) {
-                        return amountToShrink
-                    }
-                    var list = getBottomToTopVisibleWidgetList()
-                    var fitMe = null
-                    for (var i = 0; i < list.length && amountToShrink > 0; ++i) {
-                        amountToShrink = list[i].tryShrink(amountToShrink)
-                        if (list[i].identifier === fitMeIndentifier) {
-                            fitMe = list[i]
-                        }
-                    }
-                    return makeRoom(list, amountToShrink, fitMe)
-                }
-
-                // Makes room for a newly added widget (fitMe): it gives what it can itself first,
-                // then the others give (makeRoom). fitMe then gives only what the others could
-                // not, and when even closing all that may be closed leaves too little, fitMe takes
-                // the room there is, below its minimum if need be: the bounds check would
-                // otherwise close it, or a widget above it, for that height.
-                function tryShrinkTaktikShrinkThanCloseBottomToTop(amountToShrink, fitMeIndentifier) {
-                    if (!sidebar.checkBoundsEnabled) {
-                        return amountToShrink
-                    }
-                    var list = getBottomToTopVisibleWidgetList()
-                    var fitMe = null
-                    var fitMeShare = 0
-                    var i
-                    for (i = 0; i < list.length; ++i) {
-                        if (list[i].identifier === fitMeIndentifier) {
-                            fitMeShare = Math.max(list[i].maxHightFromShrinking(), 0)
-                            if (amountToShrink - fitMeShare <= 0) {
-                                return list[i].tryShrink(amountToShrink)
-                            }
-                            fitMe = list[i]
-                            break
-                        }
-                    }
-                    var remaining = makeRoom(list, amountToShrink - fitMeShare, fitMe)
-                    if (!fitMe) {
-                        return remaining
-                    }
-                    var keptOpen = list.some(function(widget) { return widget !== fitMe && widget.visible })
-                    if (remaining > 0 && (keptOpen || !fitMe.closableToMakeRoom)) {
-                        fitMe.widgetHeight = Math.max(fitMe.minHeight - remaining, VelmoStyle.widgetMinimizedHeight)
-                    } else if (remaining > 0) {
-                        fitMe.tryShrink(-remaining)
-                    } else {
-                        fitMe.tryShrink(Math.max(fitMeShare + remaining, 0))
-                    }
-                    return remaining
-                }
-
-                // The free height from the widgets' own heights: the pane's laid-out height
-                // lags behind widgets placed or resized earlier in the same turn.
-                function freeHeightNow(except) {
+                function updateRemainingHeight() {
                     var taken = 0
-                    for (var i = 0; i < children.length; ++i) {
-                        if (children[i] !== except && children[i].visible && children[i].widgetHeight !== undefined) {
-                            taken += children[i].widgetHeight
-                        }
+                    var widgets = visibleWidgets()
+                    for (var i = 0; i < widgets.length; ++i) {
+                        taken += widgets[i].widgetHeight
                     }
-                    return sidebarOuter.height - taken
-                           - (upperPaneVisualItem.visible ? upperPaneVisualItem.Layout.preferredHeight : 0)
+                    remainingHeight = Math.max(columnHeight() - taken, 0)
                 }
 
-                onHeightChanged: sidebarOuter.applyWindowBounds()
-                onChildrenChanged: {
-                    var newest = children.length > 0 ? children[children.length - 1] : null
-                    if (lastChildrenLength < children.length && newest && newest.applyInitialContentHeight) {
-                        newest.applyInitialContentHeight()
-                        var missing = newest.widgetHeight - freeHeightNow(newest)
-                        // Before the column has its height there is no room to make yet.
-                        if (missing > 0 && sidebarOuter.height > 0) {
-                            tryShrinkTaktikShrinkThanCloseBottomToTop(missing, newest.identifier)
+                // Nothing is decided for a column the window has not laid out or does not show
+                // (the game screen hidden, the window's geometry being restored): the widgets
+                // that arrive meanwhile are laid out as arrivals once it can.
+                function canDecide() {
+                    return sidebar.checkBoundsEnabled && sidebar.visible && sidebarOuter.height > 0
+                }
+
+                function kindOf(widget) {
+                    return !widget.closableToMakeRoom ? "trade" : (widget.closesSilently ? "list" : "container")
+                }
+
+                // Runs the rule over the widgets and applies its answer. The player's resize of
+                // resized to resizedHeight keeps the widgets above it as they are and closes none.
+                function layOut(resized, resizedHeight) {
+                    if (layingOut) {
+                        layOutAgain = true
+                        return
+                    }
+                    if (!canDecide()) {
+                        if (resized) {
+                            // Only into the free height while nothing else may change.
+                            resized.widgetHeight = Math.min(resizedHeight, resized.widgetHeight + remainingHeight)
+                        }
+                        updateRemainingHeight()
+                        return
+                    }
+                    layingOut = true
+                    try {
+                        // A change the answer itself brings about (a widget closed) runs it again.
+                        do {
+                            layOutAgain = false
+                            applyRule(resized, resizedHeight)
+                        } while (layOutAgain)
+                    } finally {
+                        layingOut = false
+                    }
+                    updateRemainingHeight()
+                    Qt.callLater(sidebarLowerPane.endChange)
+                }
+
+                function applyRule(resized, resizedHeight) {
+                    var widgets = visibleWidgets()
+                    var resizedIndex = resized ? widgets.indexOf(resized) : -1
+                    var input = widgets.map(function(widget, i) {
+                        return {
+                            kind: kindOf(widget),
+                            minHeight: widget.minHeight,
+                            playerHeight: i === resizedIndex ? resizedHeight : widget.playerHeight,
+                            maxHeight: widget.validMaxHeight ? widget.maxHeight : -1,
+                            maxHeightIsLazy: widget.maxHeightIsLazilyEnforced,
+                            height: widget.widgetHeight,
+                            minimised: !widget.maximized,
+                            arrivedNow: widget.arrivedNow,
+                            fixed: i < resizedIndex
+                        }
+                    })
+                    var answer = SidebarColumnRule.decide({
+                        height: columnHeight(), leastWidgetHeight: VelmoStyle.widgetMinimizedHeight, mayClose: resizedIndex < 0
+                    }, input)
+                    for (var i = 0; i < widgets.length; ++i) {
+                        if (answer.closed[i]) {
+                            widgets[i].closeToMakeRoom()
+                        } else {
+                            widgets[i].widgetHeight = answer.heights[i]
                         }
                     }
-                    lastChildrenLength = children.length
+                }
+
+                // The change is over: what arrived in it is now like every other widget.
+                function endChange() {
+                    if (!canDecide()) {
+                        return
+                    }
+                    for (var i = 0; i < children.length; ++i) {
+                        if (isWidget(children[i])) {
+                            children[i].arrivedNow = false
+                        }
+                    }
+                }
+
+                onChildrenChanged: {
+                    var placed = []
+                    for (var i = 0; i < children.length; ++i) {
+                        var widget = children[i]
+                        if (!isWidget(widget)) {
+                            continue
+                        }
+                        if (placedWidgets.indexOf(widget) < 0) {
+                            widget.applyInitialContentHeight()
+                            widget.arrivedNow = true
+                        }
+                        placed.push(widget)
+                    }
+                    placedWidgets = placed
+                    layOut()
                 }
             }
-        }
-
-        Timer {
-            id: adjustOutofWindowBoundsTimer
-            interval: 1
-            repeat: false
-            onTriggered: sidebarOuter.adjustOutOfWindowBounds()
         }
 
         VelmoFrame2PixelUpFilled {

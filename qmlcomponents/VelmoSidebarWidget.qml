@@ -32,14 +32,19 @@ MouseArea {
     // False for a widget whose close ends what the player is doing (a trade): the column shrinks
     // it like any other but never closes it to make room.
     property bool closableToMakeRoom: true
-    // True for a widget whose close the server never hears of (lists, skills ...): the column
-    // takes these first when it needs room; the others (containers) only once nothing else gives.
+    // True for a widget whose close the server never hears of (lists, skills ...): when the
+    // column must close widgets to make room, these go first, containers only once none is left.
     property bool closesSilently: true
     // The full height the player last gave the widget (its first height in the column, or a
-    // resize); the heights the column forces on it leave this alone. 0 until it is placed.
+    // resize); the heights the column forces on it leave this alone, and the column gives it back
+    // whenever it has the room. 0 until it is placed.
     property int playerHeight: 0
-    // What is kept in the options as the widget's content height.
-    property int playerContentHeight: (playerHeight > 0 ? playerHeight - VelmoStyle.widgetMinimizedHeight : maximizedContentHeight)
+    // Placed, maximised or grown in the change the column is laying out: the column does not
+    // close it for the widgets that were there before it.
+    property bool arrivedNow: false
+    // What is kept in the options as the widget's content height: before it is placed, the one
+    // it was opened with.
+    property int playerContentHeight: (playerHeight > 0 ? playerHeight : initialHeight) - VelmoStyle.widgetMinimizedHeight
     property bool validSidebarParent: false
     property var parentWhileDragging: widgetController ? widgetController.gameWindowQuickItem : sidebarWidget
     property int parentSidebarId: widgetController ? widgetController.parentSidebarId : 255
@@ -48,7 +53,6 @@ MouseArea {
     property point animationTargetLocation: Qt.point(0, 0)
     property int globalMouseYBeforeResize: 0
     property int sizeBeforeResize: 0
-    property int remainingHeightLocalCalculation: 0
     property bool resizeable: maximized && minHeight < maxHeight
     property bool validMaxHeight: minHeight <= maxHeight
     property bool maximized: true
@@ -73,8 +77,10 @@ MouseArea {
         }
     }
 
+    // The sidebar's lower pane holding the widget; read from the parent itself, since a widget
+    // leaving its pane hears of its parent change after its other changes.
     function pane() {
-        return validSidebarParent ? parent : null
+        return parent && parent.objectName === "sidebarLowerPane" ? parent : null
     }
 
     function updateAnimationTargetLocation() {
@@ -86,9 +92,6 @@ MouseArea {
     function rememberStateBeforeResize(sceneY) {
         globalMouseYBeforeResize = sceneY
         sizeBeforeResize = widgetHeight
-        if (validSidebarParent) {
-            remainingHeightLocalCalculation = parent.remainingHeight
-        }
         callController("setCursorToResizeVertical", true)
     }
 
@@ -105,6 +108,8 @@ MouseArea {
         }
     }
 
+    // The column gives the widget what it can of the height asked for, from the free height and
+    // the widgets below it; what the widget then has is the player's height.
     function tryChangeHeightTo(requestedNewHeight) {
         var requestedChange = requestedNewHeight - widgetHeight
         var newHeight = Math.max(requestedNewHeight, minHeight)
@@ -115,86 +120,41 @@ MouseArea {
         if (newHeight === widgetHeight || (maxHeightIsLazilyEnforced && widgetHeight > maxHeight && requestedChange > 0)) {
             return
         }
-        var change = newHeight - widgetHeight
-        if (change > 0) {
-            var missing = 0
-            if (change > remainingHeightLocalCalculation) {
-                missing = validSidebarParent ? parent.tryShrinkLowerWidgets(identifier, change - remainingHeightLocalCalculation)
-                                             : change - remainingHeightLocalCalculation
-                remainingHeightLocalCalculation = 0
-            } else {
-                remainingHeightLocalCalculation -= change
-            }
-            change = Math.max(change - missing, 0)
+        if (pane()) {
+            pane().layOut(sidebarWidget, newHeight)
+        } else {
+            widgetHeight = newHeight
         }
-        var target = widgetHeight + change
-        if (target !== widgetHeight) {
-            widgetHeight = target
-            playerHeight = target
-            if (change < 0 && validSidebarParent) {
-                remainingHeightLocalCalculation += parent.tryExpantLowerWidgets(identifier, -change)
-            }
-        }
+        playerHeight = widgetHeight
     }
 
-    function maxHightFromShrinking() {
-        return widgetHeight - minHeight
-    }
-
-    // Each returns the part of the amount that this widget could not give or take.
-    function tryShrink(amountToShrink) {
-        var possible = maxHightFromShrinking()
-        // Below its minimum (the column had no more room for it) the widget has nothing to give;
-        // raising it to the minimum would take more room than was asked.
-        if (possible <= 0 || !maximized) {
-            return amountToShrink
+    // The column closes the widget to make room: its owner closes it as it would for the player,
+    // but the widget stays in the player's layout.
+    function closeToMakeRoom() {
+        if (!widgetController) {
+            return
         }
-        if (amountToShrink < 0 && validMaxHeight) {
-            // A negative amount gives room back, but never beyond the widget's maximum.
-            var growth = Math.min(-amountToShrink, Math.max(maxHeight - widgetHeight, 0))
-            widgetHeight += growth
-            return amountToShrink + growth
+        if (widgetController.onRequestCloseToMakeRoom !== undefined) {
+            widgetController.onRequestCloseToMakeRoom()
+        } else {
+            widgetController.onRequestClose()
         }
-        if (possible >= amountToShrink) {
-            widgetHeight -= amountToShrink
-            return 0
-        }
-        widgetHeight = minHeight
-        return amountToShrink - possible
-    }
-
-    function tryClose(amountToShrink) {
-        if (!widgetController || !closableToMakeRoom) {
-            return amountToShrink
-        }
-        widgetController.onRequestClose()
-        // Out of the column at once, not only when its owner deletes it on a later turn: a bounds
-        // check in between would count its height again and close the next widget for it.
+        // Out of the column at once, not only when its owner deletes it on a later turn.
         visible = false
-        return amountToShrink - widgetHeight
     }
 
-    function tryExpandUpwards(amountToExpand) {
-        var possible = validMaxHeight ? maxHeight - widgetHeight : amountToExpand
-        if (possible === 0 || !maximized) {
-            return amountToExpand
+    function layOutColumn() {
+        if (pane()) {
+            pane().layOut()
         }
-        if (possible >= amountToExpand) {
-            widgetHeight += amountToExpand
-            return 0
-        }
-        widgetHeight = maxHeight
-        return amountToExpand - possible
     }
 
     function applyInitialContentHeight() {
         // No taller than what the content can fill, as after any later change of the maximum.
         var height = validMaxHeight ? Math.min(initialHeight, maxHeight) : initialHeight
         if (maximized) {
-            if (widgetHeight < height) {
-                widgetHeight = height
-            }
-            playerHeight = widgetHeight
+            widgetHeight = height
+            playerHeight = height
         } else {
             maximizedHeight = height
             widgetHeight = VelmoStyle.widgetMinimizedHeight
@@ -237,42 +197,43 @@ MouseArea {
     onYChanged: updateAnimationTargetLocation()
 
     onMinHeightChanged: {
-        if (minHeight > widgetHeight && componentComplet && maximized) {
-            if (validSidebarParent) {
-                var amount = minHeight - widgetHeight
-                if (amount > parent.remainingHeight) {
-                    parent.tryShrinkTaktikShrinkAllBeforeClose(amount, identifier)
-                }
+        if (!componentComplet || !maximized) {
+            return
+        }
+        if (pane()) {
+            // A grown minimum is this widget's need: the column makes room for it.
+            if (minHeight > widgetHeight) {
+                arrivedNow = true
             }
+            pane().layOut()
+        } else if (minHeight > widgetHeight) {
             widgetHeight = minHeight
         }
     }
     onMaxHeightChanged: {
-        if (maxHeight < widgetHeight && componentComplet && !maxHeightIsLazilyEnforced) {
+        if (!componentComplet) {
+            return
+        }
+        if (pane()) {
+            pane().layOut()
+        } else if (maxHeight < widgetHeight && !maxHeightIsLazilyEnforced) {
             widgetHeight = maxHeight
         }
     }
+    onVisibleChanged: layOutColumn()
 
     onMaximizedChanged: {
         if (!maximized) {
             maximizedHeight = widgetHeight
             widgetHeight = VelmoStyle.widgetMinimizedHeight
-        } else if (!validSidebarParent) {
+        } else if (!pane()) {
             widgetHeight = maximizedHeight
         } else {
-            var remaining = parent.remainingHeight
-            var missing = (maximizedHeight - widgetHeight) - remaining
-            widgetHeight = maximizedHeight
-            if (missing > 0) {
-                missing = tryShrink(missing)
-                if (missing > 0) {
-                    missing = parent.tryShrinkTaktikShrinkAllBeforeClose(missing, identifier)
-                }
-            }
-            if (widgetHeight < maximizedHeight && missing < 0) {
-                widgetHeight += Math.min(-missing, maximizedHeight - widgetHeight)
-            }
+            // Back to the player's height as far as the column has the room, which the widgets
+            // below it give first.
+            arrivedNow = true
         }
+        layOutColumn()
     }
 
     onDoubleClicked: {

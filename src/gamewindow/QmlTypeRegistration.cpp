@@ -1,6 +1,7 @@
 #include "gamewindow/QmlTypeRegistration.h"
 #include <QQmlEngine>
 #include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "gamewindow/base/TQmlSidebarColumnRule.h"
 #include "gamewindow/sidebar/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/sidebar/TSkillsWidgetEntryData.h"
@@ -36,6 +37,11 @@ void registerQmlTypes()
     // Enumeration carrier: the skills widget reads its row kinds and value colours.
     qmlRegisterType<TSkillsWidgetEntryData>(QmlModuleUri, 1, 0, "SkillsWidgetEntryData");
     qmlRegisterType<minimap::TMinimapQuickItem>(QmlModuleUri, 1, 0, "Minimap");
+    // The sidebar column lays out its widgets by this one rule.
+    qmlRegisterSingletonType<TQmlSidebarColumnRule>(QmlModuleUri, 1, 0, "SidebarColumnRule",
+                                                    [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                        return new TQmlSidebarColumnRule();
+                                                    });
     qmlRegisterType<qmlcomponents::TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
     qmlRegisterType<qmlcomponents::TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<qmlcomponents::TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");

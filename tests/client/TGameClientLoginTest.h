@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QByteArray>
 #include <QTest>
 #include "TClientInWindowTest.h"
@@ -84,8 +85,10 @@ protected:
         pMinimap->updateMinimapVisibleAreaFromQuickitemSize();
     }
 
+    /// OnCharacterList runs while the character list shows, before the character is chosen.
     void enterWorldWithMap(int LastDescribedX,
-                           const QByteArray &LoginSuccess = testsupport::TTestGameServer::loginSuccessMessage())
+                           const QByteArray &LoginSuccess = testsupport::TTestGameServer::loginSuccessMessage(),
+                           const std::function<void()> &OnCharacterList = {})
     {
         // Floor 7 first, x outer and y inner from (92, 94); 18 x 14 fields on each of 8 floors.
         testsupport::TWire map{100};
@@ -107,6 +110,9 @@ protected:
         m_pClient->getGameWindowController()->loginPressed("tester", "secret");
         auto *characterList = m_pClient->getCharacterSelection().get();
         ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(characterList); }));
+        if (OnCharacterList) {
+            OnCharacterList();
+        }
         characterList->loginCharacterByName("Tester");
     }
 

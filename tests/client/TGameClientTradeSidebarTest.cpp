@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 #include "TGameClientLoginTest.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "game/IGameSession.h"
@@ -27,6 +28,7 @@ constexpr int BuyObject = 122;
 constexpr int CloseNPCTrade = 124;
 constexpr int AcceptTrade = 127;
 constexpr int RejectTrade = 128;
+constexpr int CloseContainer = 135;
 
 QRectF sceneRectOf(const QQuickItem *pItem)
 {
@@ -128,12 +130,74 @@ protected:
                    : nullptr;
     }
 
-    /// Where the player sees the widget's content: inside its content area, the sidebar's lower
-    /// pane and the window.
+    /// Where the player sees the widget's content: inside its content area, above the sign that
+    /// more lies below, and inside the sidebar's lower pane and the window.
     QRectF sightOf(const QQuickItem *pWidget)
     {
         const auto *pContent = pWidget->findChild<QQuickItem *>(QStringLiteral("sidebarWidgetContent"));
-        return sceneRectOf(pContent) & sceneRectOf(lowerPane()) & QRectF(0, 0, window().width(), window().height());
+        QRectF sight = sceneRectOf(pContent) & sceneRectOf(lowerPane()) & QRectF(0, 0, window().width(), window().height());
+        if (const QQuickItem *pSign = signOf(pWidget); pSign && pSign->isVisible()) {
+            sight.setBottom(std::min(sight.bottom(), sceneRectOf(pSign).top()));
+        }
+        return sight;
+    }
+
+    static QQuickItem *signOf(const QQuickItem *pWidget)
+    {
+        return pWidget->findChild<QQuickItem *>(QStringLiteral("moreBelowSign"));
+    }
+
+    /// What of the trades lies below their sight with no sign to show it; empty when nothing.
+    QString unsignedContentBelow()
+    {
+        QString unsigned_;
+        for (const QQuickItem *pTrade : {m_pPlayerTrade->getWidgetQuickItem(),
+                                         widgets().getNPCTradeController()->getWidgetQuickItem()}) {
+            const auto *pScroller = pTrade->findChild<QQuickItem *>(QStringLiteral("tradeScroller"));
+            const qreal below = pScroller->property("contentHeight").toReal() - pScroller->property("contentY").toReal() -
+                                pScroller->height();
+            const QQuickItem *pSign = signOf(pTrade);
+            const bool signSeen = pSign && pSign->isVisible() &&
+                                  (sceneRectOf(pSign) & sceneRectOf(lowerPane())) == sceneRectOf(pSign);
+            if (below > 0.5 && !signSeen) {
+                unsigned_ += QStringLiteral("%1: %2 px below, %3 px high; ")
+                                 .arg(pTrade->objectName()).arg(below).arg(pTrade->height());
+            }
+        }
+        return unsigned_;
+    }
+
+    /// The player turns the wheel over the trade, down over the sign that more lies below its
+    /// sight or up over its top, until Item is in sight; false, with the reason, when it never comes.
+    bool wheelIntoSight(const QQuickItem *pWidget, const QQuickItem *pItem)
+    {
+        for (int notch = 0; notch < 30; ++notch) {
+            if (!testsupport::waitForLayout(window())) {
+                ADD_FAILURE() << "the window never settled";
+                return false;
+            }
+            // Where the player clicks it, its centre, and its whole height: the test client's
+            // text ids are wider than the words, which pushes a button a little to the right.
+            const QRectF sight = sightOf(pWidget);
+            const QRectF item = sceneRectOf(pItem);
+            if (sight.contains(item.center()) && sight.top() <= item.top() && item.bottom() <= sight.bottom()) {
+                return true;
+            }
+            const bool up = item.top() < sight.top();
+            const QQuickItem *pSign = signOf(pWidget);
+            if (!up && (!pSign || !pSign->isVisible())) {
+                ADD_FAILURE() << pItem->objectName().toStdString() << " at " << describe(item).toStdString()
+                              << ", seen " << describe(sight).toStdString() << ", and no sign of more below";
+                return false;
+            }
+            const QPoint at =
+                up ? QPointF(sight.center().x(), sight.top() + 2).toPoint() : sceneRectOf(pSign).center().toPoint();
+            QWheelEvent wheel(at, window().mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window(), &wheel);
+        }
+        ADD_FAILURE() << pItem->objectName().toStdString() << " never came into sight by the wheel";
+        return false;
     }
 
     /// Item (a row of a trade's list) as the player sees it within Widget and the list's view:
@@ -188,22 +252,17 @@ protected:
         QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, sceneRectOf(pItem).center().toPoint());
     }
 
-    /// The player picks the first good, scrolls the trade down to its OK button if need be (as the
-    /// wheel does) and buys; true once the purchase has reached the server.
+    /// The player picks the first good, turns the wheel over the trade's sign of more below until
+    /// its OK button is in sight, if need be, and buys; true once the purchase has reached the server.
     bool buyTheFirstGood()
     {
         QQuickItem *pWidget = widgets().getNPCTradeController()->getWidgetQuickItem();
-        clickOn(firstGood());
-        if (auto *pScroller = pWidget->findChild<QQuickItem *>(QStringLiteral("tradeScroller"))) {
-            pScroller->setProperty("contentY", std::max(0.0, pScroller->property("contentHeight").toReal() - pScroller->height()));
+        if (!wheelIntoSight(pWidget, firstGood())) {
+            return false;
         }
+        clickOn(firstGood());
         const auto *pOk = pWidget->findChild<QQuickItem *>(QStringLiteral("okButton"));
-        // Where the player clicks it: its centre.
-        if (!waitUntil([&] {
-                return testsupport::waitForLayout(window()) && sightOf(pWidget).contains(sceneRectOf(pOk).center());
-            })) {
-            ADD_FAILURE() << "the OK button at " << describe(sceneRectOf(pOk)).toStdString() << ", seen "
-                          << describe(sightOf(pWidget)).toStdString();
+        if (!wheelIntoSight(pWidget, pOk)) {
             return false;
         }
         const int before = m_Server.clientMessages().size();
@@ -233,11 +292,17 @@ protected:
                pUpper->height() + pLower->height() + pFree->height() == pSidebar->height();
     }
 
-    /// The player accepts: once the server has that, it has everything the client sent before.
+    /// The player turns the wheel over the player trade's sign of more below until Accept is in
+    /// sight, if need be, and clicks it: once the server has that, it has everything the client
+    /// sent before.
     QList<int> everythingSentUntilAnAccept()
     {
+        const QQuickItem *pWidget = m_pPlayerTrade->getWidgetQuickItem();
+        const auto *pAccept = pWidget->findChild<QQuickItem *>(QStringLiteral("acceptButton"));
         const int before = m_Server.clientMessages().size();
-        m_pPlayerTrade->acceptTrade();
+        if (wheelIntoSight(pWidget, pAccept)) {
+            clickOn(pAccept);
+        }
         if (!waitUntil([&] { return m_Server.clientMessageTypes().mid(before).contains(AcceptTrade); })) {
             ADD_FAILURE() << "the accept never reached the server";
         }
@@ -300,17 +365,20 @@ enum class ETurns
     NPCTradeAndPlayerTradeTogether,
 };
 
-struct TTradeSequence
+/// A row of a live table: what the player sees happen, the case, and the test's name.
+template <typename TCase> struct TLiveRow
 {
     const char *name;
-    ETurns turns;
+    TCase value;
     const char *testName;
 };
 
-void PrintTo(const TTradeSequence &Sequence, std::ostream *pOut)
+template <typename TCase> void PrintTo(const TLiveRow<TCase> &Row, std::ostream *pOut)
 {
-    *pOut << Sequence.name;
+    *pOut << Row.name;
 }
+
+using TTradeSequence = TLiveRow<ETurns>;
 
 /// The client at its starting size, the VIP list and the battle list open, gets two trades in
 /// different turns or in one: it keeps both, shows the trader's goods readably and the player buys.
@@ -327,7 +395,7 @@ TEST_P(TGameClientTwoTradesTest, BothTradesStayOpenWithAWholeRowOfGoodsInSightAn
     ASSERT_NE(widgets().getBattleListController(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return sidebarSettled(); }));
 
-    switch (GetParam().turns) {
+    switch (GetParam().value) {
     case ETurns::NPCTradeThenPlayerTrade:
         m_Server.sendMessages(traderOffer());
         ASSERT_TRUE(waitUntil([&] { return widgets().getNPCTradeController() != nullptr && sidebarSettled(); }));
@@ -356,10 +424,12 @@ TEST_P(TGameClientTwoTradesTest, BothTradesStayOpenWithAWholeRowOfGoodsInSightAn
         EXPECT_FALSE(sightOf(pTrade).isEmpty()) << pTrade->objectName().toStdString() << " shows no content";
     }
     EXPECT_EQ(firstRowsNotInSight().toStdString(), "");
+    EXPECT_EQ(unsignedContentBelow().toStdString(), "");
     saveScreenshot(QStringLiteral("%1-800x600").arg(QLatin1String(GetParam().testName)));
     EXPECT_TRUE(buyTheFirstGood()) << "no purchase reached the server";
     saveScreenshot(QStringLiteral("%1-bought-800x600").arg(QLatin1String(GetParam().testName)));
     const QList<int> sent = everythingSentUntilAnAccept();
+    saveScreenshot(QStringLiteral("%1-accepted-800x600").arg(QLatin1String(GetParam().testName)));
     EXPECT_FALSE(sent.contains(RejectTrade));
     EXPECT_FALSE(sent.contains(CloseNPCTrade));
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
@@ -376,5 +446,168 @@ INSTANTIATE_TEST_SUITE_P(
                       TTradeSequence{"an NPC trade and a player trade in one turn",
                                      ETurns::NPCTradeAndPlayerTradeTogether, "NPCTradeAndPlayerTradeTogether"}),
     [](const ::testing::TestParamInfo<TTradeSequence> &Info) { return std::string(Info.param.testName); });
+
+enum class ETradeOrder
+{
+    NPCTradeAbove,
+    PlayerTradeAbove,
+};
+
+using TTradeOrder = TLiveRow<ETradeOrder>;
+
+/// Both trades in the column of the client at its starting size, in either order; the window
+/// then gets shorter, and the player opens a bag and his lists beside them.
+class TGameClientTwoTradesInShorterWindowsTest : public TGameClientTradeSidebarTest,
+                                                 public ::testing::WithParamInterface<TTradeOrder>
+{
+protected:
+    void openTheTradesInTurn()
+    {
+        const bool npcTradeFirst = GetParam().value == ETradeOrder::NPCTradeAbove;
+        for (const bool npcTrade : {npcTradeFirst, !npcTradeFirst}) {
+            if (npcTrade) {
+                m_Server.sendMessages(traderOffer());
+                ASSERT_TRUE(waitUntil([&] { return widgets().getNPCTradeController() != nullptr; }));
+            } else {
+                m_Server.sendMessages(ownOffer() + counterOffer());
+                ASSERT_NO_FATAL_FAILURE(waitForThePlayerTrade());
+            }
+            ASSERT_TRUE(waitUntil([&] { return sidebarSettled() && testsupport::waitForLayout(window()); }));
+        }
+    }
+
+    void resizeTo(int Height)
+    {
+        window().resize(800, Height);
+        ASSERT_TRUE(waitUntil([&] {
+            return window().height() == Height && sidebarSettled() && testsupport::waitForLayout(window());
+        })) << "the column does not fit the window " << Height << " px high: its widgets "
+            << sceneRectOf(lowerPane()).top() << " to " << sceneRectOf(lowerPane()).bottom() << ", the NPC trade "
+            << widgets().getNPCTradeController()->getWidgetQuickItem()->height() << " and the player trade "
+            << m_pPlayerTrade->getWidgetQuickItem()->height() << " px high";
+    }
+
+    /// The widget shows whole in the column, some of its content below its caption bar, and at
+    /// least as high as it stays usable when the column has that room.
+    bool showsWhole(const QQuickItem *pWidget, bool AtItsSmallest)
+    {
+        return pWidget && pWidget->isVisible() && !sightOf(pWidget).isEmpty() &&
+               (!AtItsSmallest || pWidget->height() >= pWidget->property("minHeight").toReal()) &&
+               sceneRectOf(lowerPane()).contains(sceneRectOf(pWidget)) &&
+               QRectF(0, 0, window().width(), window().height()).contains(sceneRectOf(pWidget));
+    }
+
+    /// The container widget in the column, if any.
+    QQuickItem *bagWidget()
+    {
+        for (QQuickItem *pWidget : lowerPane()->childItems()) {
+            if (pWidget->isVisible() && pWidget->findChild<QQuickItem *>(QStringLiteral("containerScrollView"))) {
+                return pWidget;
+            }
+        }
+        return nullptr;
+    }
+
+    int sentOf(int MessageType) { return m_Server.clientMessageTypes().count(MessageType); }
+
+    /// The player presses Key with Ctrl over the map.
+    void pressWithCtrl(Qt::Key Key)
+    {
+        QTest::keyClick(&window(), Key, Qt::ControlModifier);
+    }
+};
+
+TEST_P(TGameClientTwoTradesInShorterWindowsTest, TheTradesStayUsableAndWhatThePlayerOpensBesideThemShows)
+{
+    const QString name = QLatin1String(GetParam().testName);
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(600));
+    m_Server.sendMessages(goldAndCapacity());
+    toggle(config::WidgetTypeBattleList);
+    ASSERT_TRUE(waitUntil([&] { return sidebarSettled(); }));
+    ASSERT_NO_FATAL_FAILURE(openTheTradesInTurn());
+    QQuickItem *pNPCTrade = widgets().getNPCTradeController()->getWidgetQuickItem();
+    QQuickItem *pPlayerTrade = m_pPlayerTrade->getWidgetQuickItem();
+    const auto *pAccept = pPlayerTrade->findChild<QQuickItem *>(QStringLiteral("acceptButton"));
+    const auto *pReject = pPlayerTrade->findChild<QQuickItem *>(QStringLiteral("rejectButton"));
+
+    // Shorter windows: every button of both trades within the player's reach, and the trade goes on.
+    // The test world's panels leave the widgets 216 and 201 px of a window 585 and 570 high,
+    // where both trades fit at their smallest (94 and 76), and 151 px at 520.
+    for (const int height : {585, 570, 520}) {
+        SCOPED_TRACE(height);
+        ASSERT_NO_FATAL_FAILURE(resizeTo(height));
+        ASSERT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade) << "the player trade was closed";
+        ASSERT_NE(widgets().getNPCTradeController(), nullptr) << "the NPC trade was closed";
+        const bool roomForBoth = height > 520;
+        EXPECT_TRUE(showsWhole(pNPCTrade, roomForBoth)) << "NPC trade " << pNPCTrade->height() << " px high";
+        EXPECT_TRUE(showsWhole(pPlayerTrade, roomForBoth)) << "player trade " << pPlayerTrade->height() << " px high";
+        saveScreenshot(QStringLiteral("%1-800x%2").arg(name).arg(height));
+        EXPECT_TRUE(wheelIntoSight(pPlayerTrade, pReject));
+        EXPECT_TRUE(wheelIntoSight(pPlayerTrade, pAccept));
+        EXPECT_TRUE(buyTheFirstGood()) << "no purchase reached the server";
+    }
+    EXPECT_TRUE(wheelIntoSight(pPlayerTrade, pAccept));
+    clickOn(pAccept);
+    EXPECT_TRUE(waitUntil([&] { return sentOf(AcceptTrade) == 1; })) << "the accept never reached the server";
+
+    // Back at the starting size the player opens a bag beside both trades.
+    ASSERT_NO_FATAL_FAILURE(resizeTo(600));
+    m_Server.sendMessages(bagOpened());
+    ASSERT_TRUE(waitUntil([&] { return bagWidget() != nullptr && sidebarSettled(); }));
+    QTest::qWait(300); // the client once closed it a tenth of a second later
+    ASSERT_TRUE(waitUntil([&] { return testsupport::waitForLayout(window()); }));
+    EXPECT_TRUE(showsWhole(bagWidget(), true)) << "the bag does not show";
+    EXPECT_EQ(sentOf(CloseContainer), 0);
+    saveScreenshot(QStringLiteral("%1-bag-800x600").arg(name));
+    const auto *pBagClose = bagWidget()->findChild<QQuickItem *>(QStringLiteral("closeButton"));
+    clickOn(pBagClose);
+    ASSERT_TRUE(waitUntil([&] { return bagWidget() == nullptr && sentOf(CloseContainer) == 1 && sidebarSettled(); }));
+
+    // The player's lists, by their keys, beside both trades.
+    ASSERT_EQ(widgets().getBattleListController(), nullptr) << "the battle list gave way to the trades";
+    pressWithCtrl(Qt::Key_B);
+    ASSERT_TRUE(waitUntil([&] { return widgets().getBattleListController() != nullptr && sidebarSettled(); }));
+    EXPECT_TRUE(showsWhole(widgets().getBattleListController()->getWidgetQuickItem(), false))
+        << "Ctrl+B shows no battle list";
+    saveScreenshot(QStringLiteral("%1-ctrl-b-800x600").arg(name));
+    pressWithCtrl(Qt::Key_B);
+    ASSERT_TRUE(waitUntil([&] { return widgets().getBattleListController() == nullptr && sidebarSettled(); }));
+    ASSERT_EQ(widgets().getVipWidgetController(), nullptr) << "the VIP list gave way to the trades";
+    pressWithCtrl(Qt::Key_P);
+    ASSERT_TRUE(waitUntil([&] { return widgets().getVipWidgetController() != nullptr && sidebarSettled(); }));
+    EXPECT_TRUE(showsWhole(widgets().getVipWidgetController()->getWidgetQuickItem(), true))
+        << "Ctrl+P shows no VIP list";
+    saveScreenshot(QStringLiteral("%1-ctrl-p-800x600").arg(name));
+
+    EXPECT_EQ(sentOf(RejectTrade), 0);
+    EXPECT_EQ(sentOf(CloseNPCTrade), 0);
+    ASSERT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade);
+    ASSERT_NE(widgets().getNPCTradeController(), nullptr);
+
+    // The player trade ends and the player closes his VIP list again: the NPC trade gets back
+    // the height it opened at, its gold line in sight.
+    m_Server.sendMessages(TWire{127});
+    ASSERT_TRUE(waitUntil([&] { return widgets().getPlayerTradeController() == nullptr; }));
+    m_pPlayerTrade = nullptr;
+    pressWithCtrl(Qt::Key_P);
+    ASSERT_TRUE(waitUntil([&] { return widgets().getVipWidgetController() == nullptr && sidebarSettled(); }));
+    const auto *pGold = pNPCTrade->findChild<QQuickItem *>(QStringLiteral("goldText"));
+    EXPECT_TRUE(waitUntil([&] {
+        return testsupport::waitForLayout(window()) && pNPCTrade->height() == pNPCTrade->property("initialHeight").toReal() &&
+               sightOf(pNPCTrade).contains(sceneRectOf(pGold));
+    })) << "the NPC trade " << pNPCTrade->height() << " px high, its gold line at " << describe(sceneRectOf(pGold)).toStdString()
+        << ", seen " << describe(sightOf(pNPCTrade)).toStdString();
+    saveScreenshot(QStringLiteral("%1-npc-trade-alone-800x600").arg(name));
+    EXPECT_EQ(sentOf(CloseNPCTrade), 0);
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+    m_Server.closeClient();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheStartingSize, TGameClientTwoTradesInShorterWindowsTest,
+    ::testing::Values(TTradeOrder{"the NPC trade above the player trade", ETradeOrder::NPCTradeAbove, "NPCTradeAbove"},
+                      TTradeOrder{"the player trade above the NPC trade", ETradeOrder::PlayerTradeAbove,
+                                  "PlayerTradeAbove"}),
+    [](const ::testing::TestParamInfo<TTradeOrder> &Info) { return std::string(Info.param.testName); });
 
 } // namespace

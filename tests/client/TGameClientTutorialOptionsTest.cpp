@@ -68,10 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         TPlayersGroup{"Sidebars", keys::SidebarWidgetsMangerOptions,
                       [](config::TClientOptions &options) {
-                          // Two widgets, which fit the 800x600 window at their heights: a third
-                          // would be closed by the live session's column to make room.
+                          // Three widgets, which fit the 800x600 window only at their smallest.
                           options.setSidebarWidgetsManagerOptions(
-                              {{{config::WidgetTypeVip, config::WidgetTypeBattleList}}});
+                              {{{config::WidgetTypeVip, config::WidgetTypeSkills, config::WidgetTypeBattleList}}});
                       }},
         TPlayersGroup{"Heights", keys::SkillsWidgetOptions,
                       [](config::TClientOptions &options) {

@@ -91,16 +91,19 @@ TestCase {
         return widget
     }
 
-    // Widgets of the given full heights, top to bottom, with their heights settled.
+    // Widgets of the given full heights, top to bottom, each placed in a change of its own, with
+    // their heights settled and laid out.
     function addWidgets(column, heights) {
         var free = column.remainingHeight
         var widgets = []
         for (var i = 0; i < heights.length; ++i) {
-            widgets.push(addWidget(column, { initialContentHeight: heights[i] - VelmoStyle.widgetMinimizedHeight }))
-            tryCompare(widgets[i], "height", heights[i])
+            var widget = addWidget(column, { initialContentHeight: heights[i] - VelmoStyle.widgetMinimizedHeight })
+            widgets.push(widget)
+            tryCompare(widget, "height", heights[i])
+            tryVerify(function() { return !widget.arrivedNow })
         }
         var used = heights.reduce(function(a, b) { return a + b }, 0)
-        tryCompare(column, "remainingHeight", free - used)
+        tryCompare(Support.find(column, "fillPane"), "height", free - used)
         return widgets
     }
 
@@ -118,12 +121,10 @@ TestCase {
         verify(widget.resizeable)
         widget.maximized = false
         compare(widget.widgetHeight, 19)
-        compare(widget.tryShrink(10), 10)
-        compare(widget.tryExpandUpwards(10), 10)
-        compare(widget.tryClose(10), 10, "no controller: nothing closes")
         widget.maximized = true
         compare(widget.widgetHeight, 57)
-        compare(widget.tryShrink(10), 10, "at its minimum")
+        widget.closeToMakeRoom()
+        verify(widget.visible, "no controller: nothing closes")
     }
 
     function test_aFixedHeightShowsNoResizeHandles() {
@@ -143,15 +144,15 @@ TestCase {
         var middle = widgets[1]
         var scene = middle.mapToItem(null, 0, 50).y
         middle.rememberStateBeforeResize(scene)
-        compare(middle.remainingHeightLocalCalculation, 50)
         compare(middle.widgetController.calls, ["setCursorToResizeVertical(true)"])
         middle.resizeHeight(true, scene + 120)
         compare(heightsOf(widgets), [100, 220, 73, 57])
+        compare(middle.playerHeight, 220)
 
-        // Back up: the widgets below grow again, bottom-most first and up to their maximum.
+        // Back up: the widgets below get their own heights back, and no more.
         middle.resizeHeight(true, scene + 20)
-        compare(heightsOf(widgets), [100, 120, 130, 100])
-        tryCompare(column, "remainingHeight", 0)
+        compare(heightsOf(widgets), [100, 120, 100, 100])
+        compare(column.remainingHeight, 30)
     }
 
     function test_growingByTheGripWithTheMouse() {
@@ -182,17 +183,17 @@ TestCase {
         widgets[0].maximized = true
         compare(heightsOf(widgets), [150, 100])
 
-        // Without the room, the widget first gives up its own spare height, then the others.
+        // The player makes the lower one taller meanwhile: without the room, the widget below
+        // gives first, and gets its height back once the upper one is minimised again.
         widgets[0].maximized = false
-        widgets[1].widgetHeight = 340
-        tryCompare(column, "remainingHeight", 400 - 359)
+        widgets[1].rememberStateBeforeResize(0)
+        widgets[1].resizeHeight(true, 240)
+        compare(heightsOf(widgets), [19, 340])
         widgets[0].maximized = true
-        compare(heightsOf(widgets), [60, 340])
+        compare(heightsOf(widgets), [150, 250])
         widgets[0].maximized = false
-        widgets[1].widgetHeight = 360
-        tryCompare(column, "remainingHeight", 400 - 379)
-        widgets[0].maximized = true
-        compare(heightsOf(widgets), [57, 343])
+        compare(heightsOf(widgets), [19, 340])
+        compare(column.remainingHeight, 400 - 359)
     }
 
     function test_aDoubleClickTogglesOnlyOnTheCaptionLine() {
@@ -269,7 +270,7 @@ TestCase {
         compare(dragCalls, ["onSetDragActive(true)", "onSetDragActive(false)"])
     }
 
-    function test_aShorterWindowFirstUsesTheFreeHeightThenShrinksAndClosesFromTheBottom() {
+    function test_aShorterWindowFirstUsesTheFreeHeightThenShrinksFromTheBottomAndClosesOnlyWhatMustGo() {
         var column = createColumn(400)
         var widgets = addWidgets(column, [100, 100])
         var hidden = addWidget(column, { initialContentHeight: 60 - VelmoStyle.widgetMinimizedHeight })
@@ -277,8 +278,11 @@ TestCase {
         hidden.visible = false
         column.height = 300
         compare(heightsOf(widgets), [100, 100])
-        var bottomController = widgets[1].widgetController
         column.height = 150
+        compare(heightsOf(widgets), [93, 57])
+        verify(!widgets[0].widgetController.closed && !widgets[1].widgetController.closed)
+        var bottomController = widgets[1].widgetController
+        column.height = 100
         tryVerify(function() { return bottomController.closed })
         compare(widgets[0].widgetHeight, 100)
         compare(hidden.widgetHeight, 60, "hidden widgets are never touched")
@@ -293,7 +297,7 @@ TestCase {
         column.height = 100
         tryVerify(function() { return upperController.closed })
         verify(!widgets[1].widgetController.closed)
-        compare(widgets[1].widgetHeight, 57)
+        compare(widgets[1].widgetHeight, 100, "the room the closed one freed")
     }
 
     function test_noWidgetShrinksWhileTheChecksAreOff() {
@@ -308,9 +312,10 @@ TestCase {
         column.triggerCheckBoundsEnabled = true
         verify(!column.checkBoundsEnabled, "back on only 50 ms later")
         tryVerify(function() { return column.checkBoundsEnabled })
-        // The one check that follows shrinks the bottom widget to its minimum and closes it.
-        tryVerify(function() { return bottomController.closed })
-        compare(widgets[0].widgetHeight, 200)
+        // The one pass that follows shrinks them from the bottom, and closes nothing.
+        tryVerify(function() { return widgets[1].widgetHeight === 57 })
+        compare(heightsOf(widgets), [193, 57])
+        verify(!bottomController.closed)
     }
 
     // What the column may do to a widget to make room: a silent one (a list) it shrinks and
@@ -323,17 +328,20 @@ TestCase {
         return [
             { tag: "fits", initial: 80, min: 57, heights: [100, 100, 80], closed: [false, false] },
             { tag: "fits after shrinking itself", initial: 130, min: 57, heights: [100, 100, 100], closed: [false, false] },
+            // The others shrink from the bottom up before any of them closes.
+            { tag: "needs the others to shrink", initial: 200, min: 150, heights: [93, 57, 150], closed: [false, false] },
             // Closing the lower one frees more than was missing: the new one keeps that height.
-            { tag: "needs the others", initial: 200, min: 150, heights: [100, undefined, 200], closed: [false, true] },
+            { tag: "needs the others", initial: 200, min: 200, heights: [100, undefined, 200], closed: [false, true] },
             // The lower one may not be closed (a running player trade): it is shrunk, the upper one
             // closed, and the new one takes what is left, below its own minimum.
             { tag: "one may not be closed", initial: 250, min: 250, kinds: ["silent", "trade"], heights: [undefined, 57, 243],
               closed: [true, false] },
-            // A trade keeps its height while a silent widget can give room, and the new trade
-            // keeps what the closing freed beyond what it needed.
-            { tag: "a silent one goes before a trade is shrunk", initial: 150, min: 150, kinds: ["silent", "trade"],
-              newKind: "trade", heights: [undefined, 100, 150], closed: [true, false] },
-            { tag: "a container goes only after the silent one above it", initial: 200, min: 160,
+            // A trade keeps its height while a silent widget can give room; nothing closes while
+            // the smallest heights fit.
+            { tag: "a silent one shrinks before a trade is shrunk", initial: 150, min: 150, kinds: ["silent", "trade"],
+              newKind: "trade", heights: [57, 93, 150], closed: [false, false] },
+            // The new trade keeps what the closing freed beyond what it needed.
+            { tag: "a container goes only after the silent one above it", initial: 200, min: 200,
               kinds: ["silent", "container"], newKind: "trade", heights: [undefined, 100, 200], closed: [true, false] }
         ]
     }
@@ -360,24 +368,90 @@ TestCase {
         verify(!added.widgetController.closed)
     }
 
-    // A widget the column left below its minimum has nothing to give: a shrink leaves it as it
-    // is, neither raised to its minimum nor grown, and a bounds check then closes no trade for it.
-    function test_aWidgetBelowItsMinimumGivesNothing() {
-        var column = createColumn(300)
-        var widgets = addWidgets(column, [100, 100])
-        var trade = widgets[1]
-        trade.closableToMakeRoom = false
-        trade.closesSilently = false
-        trade.minContentHeight = 150 - VelmoStyle.widgetMinimizedHeight
-        trade.widgetHeight = 120
-        compare(trade.tryShrink(10), 10)
-        compare(trade.widgetHeight, 120)
-        compare(trade.tryShrink(-10), -10)
-        compare(trade.widgetHeight, 120)
-        // One pixel too many: the widget above gives it, the trade stays as it is.
-        widgets[0].widgetHeight = 181
-        tryCompare(widgets[0], "widgetHeight", 180)
-        compare(trade.widgetHeight, 120)
+    // A widget of the given kind ("list", "container" or "trade"), smallest and first full height.
+    function addKindOfWidget(column, shape) {
+        var kind = kindOf(shape.kind)
+        return addWidget(column, {
+            minContentHeight: shape.min - VelmoStyle.widgetMinimizedHeight,
+            initialContentHeight: shape.initial - VelmoStyle.widgetMinimizedHeight,
+            closableToMakeRoom: kind.closableToMakeRoom,
+            closesSilently: kind.closesSilently
+        })
+    }
+
+    function list(min, initial) { return { kind: "silent", min: min, initial: initial } }
+    function container(min, initial) { return { kind: "container", min: min, initial: initial } }
+    function trade(min, initial) { return { kind: "trade", min: min, initial: initial } }
+
+    // The column's rule through the column: widgets placed one per turn (before), then widgets
+    // that arrive in one turn (together), then the window's heights one after the other; each
+    // widget's height at the end, undefined for a closed one.
+    function test_theColumnRule_data() {
+        return [
+            // Beside two trades that fill the column, what the player opens shows, and a later
+            // pass neither closes it nor raises the trade it took from.
+            { tag: "a list opened where the trades fill the column", column: 170,
+              before: [trade(100, 230), trade(70, 100)], together: [list(77, 219)], windows: [170],
+              heights: [100, 51, 19] },
+            { tag: "a bag opened where the trades fill the column", column: 170,
+              before: [trade(100, 230), trade(70, 100)], together: [container(60, 79)], windows: [170],
+              heights: [100, 51, 19] },
+            // Widgets restored in one turn keep all that fit at their smallest, also when the
+            // window is made shorter next.
+            { tag: "restored in one turn into a short column", column: 250,
+              together: [list(57, 219), list(77, 219), list(57, 219)], heights: [116, 77, 57] },
+            { tag: "restored in one turn, then the window shorter", column: 1000,
+              together: [list(57, 219), list(77, 219), list(57, 219)], windows: [250], heights: [116, 77, 57] },
+            { tag: "restored into a column too short for all", column: 150,
+              together: [list(57, 219), list(77, 219), list(57, 219)], heights: [73, 77, undefined] },
+            // A container below gives before a list above closes, and gets its height back.
+            { tag: "a window a little shorter", column: 177, before: [list(57, 57), container(60, 120)],
+              windows: [117], heights: [57, 60] },
+            { tag: "a window a little shorter, then taller again", column: 177, before: [list(57, 57), container(60, 120)],
+              windows: [117, 177], heights: [57, 120] },
+            // The room freed later goes back up to the player's height.
+            { tag: "two trades squeezed, then a taller window", column: 250, before: [trade(100, 230), trade(70, 100)],
+              windows: [600], heights: [230, 100] }
+        ]
+    }
+
+    function test_theColumnRule(data) {
+        var column = createColumn(data.column)
+        var widgets = []
+        var i
+        var before = data.before || []
+        for (i = 0; i < before.length; ++i) {
+            var placed = addKindOfWidget(column, before[i])
+            widgets.push(placed)
+            // The next one comes in a change of its own.
+            tryVerify(function() { return !placed.arrivedNow })
+        }
+        var together = data.together || []
+        for (i = 0; i < together.length; ++i) {
+            widgets.push(addKindOfWidget(column, together[i]))
+        }
+        var controllers = widgets.map(function(widget) { return widget.widgetController })
+        var windows = data.windows || []
+        for (i = 0; i < windows.length; ++i) {
+            wait(0)
+            column.height = windows[i]
+        }
+        // Passes that come later in the same change, or with the next one, change nothing.
+        wait(10)
+        column.onApplyWindowBounds()
+        wait(10)
+        compare(widgets.map(function(widget, index) {
+            return controllers[index].closed ? undefined : widget.widgetHeight
+        }), data.heights)
+    }
+
+    // The column's free height follows its widgets at once, not a layout polish later.
+    function test_theFreeHeightIsKnownAsSoonAsAWidgetIsPlaced() {
+        var column = createColumn(400)
+        addWidget(column, { initialContentHeight: 150 - VelmoStyle.widgetMinimizedHeight })
+        compare(column.remainingHeight, 250)
+        addWidget(column, { initialContentHeight: 100 - VelmoStyle.widgetMinimizedHeight })
+        compare(column.remainingHeight, 150)
     }
 
     function test_aWidgetAddedBeforeTheColumnIsLaidOutKeepsItsHeight() {

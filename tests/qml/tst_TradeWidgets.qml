@@ -225,6 +225,11 @@ TestCase {
         var flickable = Support.find(empty.widget, "tradableGoodsOuterParent")
         compare(flickable.contentHeight, 0)
         tryVerify(function() { return empty.widget.maxContentHeight >= 37 })
+        // Grown as far as it may, the empty trade shows its row and its buttons.
+        empty.widget.widgetHeight = empty.widget.maxHeight
+        var cancel = Support.find(empty.widget, "rejectButton")
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, cancel) })
+        verify(inSight(empty.widget, cancel), "Cancel out of sight at its largest height, " + empty.widget.maxHeight)
     }
 
     function test_acceptedOnceTheButtonStaysAwayForTheTrade() {
@@ -250,6 +255,114 @@ TestCase {
         mouseClick(slot, 10, 10, Qt.LeftButton)
         mouseClick(slot, 10, 10, Qt.RightButton)
         compare(trade.controller.calls, ["look own " + slot.slotID, "menu own " + slot.slotID])
+    }
+
+    // Item wholly in the widget's sight: inside its content area and not under the sign that more
+    // lies below.
+    function inSight(widget, item) {
+        var content = Support.find(widget, "sidebarWidgetContent")
+        var sign = Support.find(widget, "moreBelowSign")
+        var bottom = sign && sign.visible ? sign.mapToItem(content, 0, 0).y : content.height
+        var box = item.mapToItem(content, 0, 0, item.width, item.height)
+        return item.visible && box.y >= 0 && box.y + box.height <= bottom
+    }
+
+    // The player brings Item into sight: the wheel over the sign that more lies below, a click on
+    // it, or a drag upwards that starts on an empty part of the widget (Handle).
+    function scrollIntoSight(widget, item, input, handle) {
+        var scroller = Support.find(widget, "tradeScroller")
+        var sign = Support.find(widget, "moreBelowSign")
+        for (var step = 0; step < 30 && !inSight(widget, item); ++step) {
+            verify(sign !== null && sign.visible, "the sign that more lies below shows while " + item.objectName + " is below")
+            if (input === "wheel") {
+                mouseWheel(sign, sign.width / 2, sign.height / 2, 0, -120)
+            } else if (input === "click") {
+                mouseClick(sign)
+            } else {
+                // Up by the whole content, the pointer leaving the widget on the way.
+                mouseDrag(handle, 5, 5, 0, -scroller.contentHeight)
+            }
+            tryVerify(function() { return !scroller.moving && PlayerInput.isLaidOut(testCase, item) })
+        }
+        verify(inSight(widget, item), item.objectName + " never came into sight by " + input)
+    }
+
+    // A column without room gives a trade its smallest height, or less: one whole row stays in
+    // sight with the sign below it, and the player reaches the buttons below by the wheel, a click
+    // on the sign or a drag, and clicks them.
+    function test_aSqueezedTradeShowsASignAndThePlayerReachesItsButtons_data() {
+        return [
+            { tag: "NPC trade at its smallest, the wheel over the sign, OK", npc: true, input: "wheel",
+              button: "okButton", calls: ["selected 0", "trade 1"] },
+            { tag: "NPC trade at its smallest, a click on the sign, OK", npc: true, input: "click",
+              button: "okButton", calls: ["selected 0", "trade 1"] },
+            { tag: "NPC trade at its smallest, a drag, OK", npc: true, input: "drag",
+              button: "okButton", calls: ["selected 0", "trade 1"] },
+            { tag: "player trade squeezed to 71, the wheel over the sign, Accept", height: 71, input: "wheel",
+              button: "acceptButton", calls: ["accept"] },
+            { tag: "player trade squeezed to 71, a drag, Reject", height: 71, input: "drag",
+              button: "rejectButton", calls: ["reject"] }
+        ]
+    }
+
+    function test_aSqueezedTradeShowsASignAndThePlayerReachesItsButtons(data) {
+        var trade = data.npc ? npcTrade([30, 40, 50]) : playerTrade(1, 1)
+        trade.widget.widgetHeight = data.height ? data.height : trade.widget.minHeight
+        var firstRow = null
+        var handle = null
+        if (data.npc) {
+            firstRow = PlayerInput.rowItem(testCase, trade.table, 0)
+            // Left of the buy and sell buttons.
+            handle = trade.table.parent
+        } else {
+            var grid = Support.find(trade.widget, "ownTradeItemsGrid")
+            tryVerify(function() { return grid.count === 1 && PlayerInput.isLaidOut(testCase, grid) })
+            firstRow = grid.itemAtIndex(0)
+            handle = Support.find(trade.widget, "tradePartnerName").parent
+        }
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, firstRow) })
+        var sign = Support.find(trade.widget, "moreBelowSign")
+        verify(sign !== null && sign.visible, "no sign that more lies below at " + trade.widget.widgetHeight)
+        if (trade.widget.widgetHeight >= trade.widget.minHeight) {
+            verify(inSight(trade.widget, firstRow), "the first row is not whole in sight above the sign")
+        }
+        if (data.npc) {
+            PlayerInput.clickRow(testCase, trade.table, 0)
+        }
+        var button = Support.find(trade.widget, data.button)
+        scrollIntoSight(trade.widget, button, data.input, handle)
+        PlayerInput.click(testCase, button)
+        compare(trade.controller.calls, data.calls)
+    }
+
+    // With room for all of it a trade shows everything, the Gold line and its buttons, and no
+    // sign; a pixel less and the sign shows.
+    function test_theSignShowsExactlyWhilePartOfTheTradeLiesBelow_data() {
+        return [
+            { tag: "NPC trade at its first height", npc: true, height: "initialHeight", sign: false,
+              seen: ["goldText", "okButton"] },
+            { tag: "NPC trade at its whole height", npc: true, height: "wholeHeight", sign: false,
+              seen: ["goldText", "okButton"] },
+            { tag: "NPC trade a pixel below it", npc: true, height: "wholeHeight", less: 1, sign: true, seen: [] },
+            { tag: "player trade at its whole height", height: "wholeHeight", sign: false,
+              seen: ["acceptButton", "rejectButton"] },
+            { tag: "player trade a pixel below it", height: "wholeHeight", less: 1, sign: true, seen: [] }
+        ]
+    }
+
+    function test_theSignShowsExactlyWhilePartOfTheTradeLiesBelow(data) {
+        var trade = data.npc ? npcTrade([30, 40, 50]) : playerTrade(1, 1)
+        var content = Support.find(trade.widget, "sidebarWidgetContent")
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, content) })
+        trade.widget.widgetHeight = trade.widget[data.height] - (data.less ? data.less : 0)
+        var scroller = Support.find(trade.widget, "tradeScroller")
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, scroller) && scroller.height === content.height })
+        compare(trade.widget.moreBelow, data.sign, "more below at " + trade.widget.widgetHeight)
+        var sign = Support.find(trade.widget, "moreBelowSign")
+        compare(sign !== null && sign.visible, data.sign, "the sign at " + trade.widget.widgetHeight)
+        for (var i = 0; i < data.seen.length; ++i) {
+            verify(inSight(trade.widget, Support.find(trade.widget, data.seen[i])), data.seen[i] + " out of sight")
+        }
     }
 
     function test_withoutControllerNothingReadsLikeAnId() {

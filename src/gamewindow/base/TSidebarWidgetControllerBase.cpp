@@ -151,6 +151,12 @@ void TSidebarWidgetControllerBase::onRequestClose()
     Q_EMIT widgetClosed();
 }
 
+void TSidebarWidgetControllerBase::onRequestCloseToMakeRoom()
+{
+    m_ClosedToMakeRoom = true;
+    onRequestClose();
+}
+
 void TSidebarWidgetControllerBase::onRequestMoveToSidebar(int TargetSidebar)
 {
     if (TargetSidebar < 0) {

@@ -51,6 +51,8 @@ public:
     int getContentHeightToKeep() const;
     /// The widget's row in its sidebar; -1 without item.
     virtual int getIdentifier() const;
+    /// The sidebar closed the widget only to make room for others: the player did not close it.
+    bool wasClosedToMakeRoom() const { return m_ClosedToMakeRoom; }
 
     /// Tells the mouse cursor to show (or stop showing) the vertical resize cursor.
     Q_INVOKABLE void setCursorToResizeVertical(bool Enabled);
@@ -58,6 +60,8 @@ public:
 public Q_SLOTS:
     virtual void onCloseClicked();
     virtual void onRequestClose();
+    /// The sidebar needs the widget's room: closes it as onRequestClose does, remembering why.
+    void onRequestCloseToMakeRoom();
     /// Ends the drag and asks to move to TargetSidebar; a negative target is ignored.
     virtual void onRequestMoveToSidebar(int TargetSidebar);
     virtual void onSetDragActive(bool Active);
@@ -85,6 +89,7 @@ private:
     QQmlEngine *m_pQmlEngine;
     QQuickItem *m_pWidgetQuickItem = nullptr;
     TSidebarID m_SidebarId = NoSidebarID;
+    bool m_ClosedToMakeRoom = false;
 };
 
 } // namespace velmo::gamewindow

@@ -363,7 +363,7 @@ void TBattleListController::onBattleListWidgetOptionsChanged()
     if (m_pClientOptions) {
         m_Options = m_pClientOptions->getBattleListWidgetOptions();
     }
-    setInitialContentHeight(m_Options.m_ContentHeight);
+    setStoredContentHeight(m_Options.m_ContentHeight);
     Q_EMIT optionsChanged();
 }
 

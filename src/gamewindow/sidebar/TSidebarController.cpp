@@ -77,7 +77,8 @@ bool TSidebarController::removeWidget(TSidebarWidgetControllerBase *Widget)
         return false;
     }
     disconnect(this, &QObject::destroyed, Widget, &TSidebarWidgetControllerBase::onSidebarDestroyed);
-    Widget->setInitialContentHeight(Widget->getMaximizedContentHeight());
+    // It opens in the other sidebar at the height the player gave it, not one this one forced.
+    Widget->setInitialContentHeight(Widget->getContentHeightToKeep());
     Widget->resetSidebarId();
     item->setParentItem(nullptr);
     return true;

@@ -27,6 +27,14 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     : m_pSidebarManager(std::move(pSidebarManager)), m_pMouseInputConverter(std::move(pMouseInputConverter)),
       m_pClientOptions(std::move(pClientOptions)), m_pGameWindowItem(GameWindowItem)
 {
+    if (m_pSidebarManager) {
+        // A widget whose sidebar the player closed is no longer in the layout, open or not.
+        connect(m_pSidebarManager.get(), &TSidebarManager::numberOfSidebarsChanged, this, [this](std::size_t Count) {
+            m_KeptWidgets.erase(std::remove_if(m_KeptWidgets.begin(), m_KeptWidgets.end(),
+                                               [Count](const TKeptWidget &kept) { return kept.m_SidebarId >= Count; }),
+                                m_KeptWidgets.end());
+        });
+    }
 }
 
 TSidebarWidgetsManager::~TSidebarWidgetsManager()
@@ -115,6 +123,7 @@ void TSidebarWidgetsManager::openTypedWidget(std::unique_ptr<TWidget> &pSlot, st
                                              config::EWidgetType WidgetType, TSidebarID TargetSidebarId,
                                              std::function<void()> OnClosed)
 {
+    forgetKeptWidget(WidgetType);
     pSlot = std::move(pWidget);
     closeOnRequest(pSlot, std::move(OnClosed));
     // Before it is placed: the column gives the widget its first height from what its view
@@ -205,6 +214,7 @@ void TSidebarWidgetsManager::onBattleListWidgetClosed(bool SaveWidgetOptions)
     if (m_pBattleList && SaveWidgetOptions) {
         m_pClientOptions->setBattleListWidgetOptions(m_pBattleList->getBattleListWidgetOptionsToSave());
     }
+    keepIfClosedToMakeRoom(m_pBattleList.get(), config::WidgetTypeBattleList);
     m_pBattleList.reset();
     Q_EMIT widgetHidden(config::WidgetTypeBattleList);
 }
@@ -214,6 +224,7 @@ void TSidebarWidgetsManager::onVipWidgetClosed(bool SaveWidgetOptions)
     if (m_pVipWidget && SaveWidgetOptions) {
         m_pVipWidget->saveWidgetOptions();
     }
+    keepIfClosedToMakeRoom(m_pVipWidget.get(), config::WidgetTypeVip);
     m_pVipWidget.reset();
     Q_EMIT widgetHidden(config::WidgetTypeVip);
 }
@@ -225,12 +236,14 @@ void TSidebarWidgetsManager::onSkillsWidgetClosed(bool SaveWidgetOptions)
         options.m_ContentHeight = m_pSkillsWidget->getContentHeightToKeep();
         m_pClientOptions->setSkillsWidgetOptions(options);
     }
+    keepIfClosedToMakeRoom(m_pSkillsWidget.get(), config::WidgetTypeSkills);
     m_pSkillsWidget.reset();
     Q_EMIT widgetHidden(config::WidgetTypeSkills);
 }
 
 void TSidebarWidgetsManager::onUnjustifiedPointsWidgetClosed()
 {
+    keepIfClosedToMakeRoom(m_pUnjustifiedPointsWidget.get(), config::WidgetTypeUnjustifiedPoints);
     m_pUnjustifiedPointsWidget.reset();
     Q_EMIT widgetHidden(config::WidgetTypeUnjustifiedPoints);
 }
@@ -242,8 +255,25 @@ void TSidebarWidgetsManager::onPreyWidgetClosed(bool SaveWidgetOptions)
         options.m_ContentHeight = m_pPreyWidget->getContentHeightToKeep();
         m_pClientOptions->setPreyWidgetOptions(options);
     }
+    keepIfClosedToMakeRoom(m_pPreyWidget.get(), config::WidgetTypePrey);
     m_pPreyWidget.reset();
     Q_EMIT widgetHidden(config::WidgetTypePrey);
+}
+
+void TSidebarWidgetsManager::keepIfClosedToMakeRoom(const TSidebarWidgetControllerBase *pWidget,
+                                                    config::EWidgetType WidgetType)
+{
+    if (pWidget && pWidget->wasClosedToMakeRoom() && pWidget->getSidebarId() != NoSidebarID) {
+        forgetKeptWidget(WidgetType);
+        m_KeptWidgets.push_back({WidgetType, pWidget->getSidebarId(), pWidget->getIdentifier()});
+    }
+}
+
+void TSidebarWidgetsManager::forgetKeptWidget(config::EWidgetType WidgetType)
+{
+    m_KeptWidgets.erase(std::remove_if(m_KeptWidgets.begin(), m_KeptWidgets.end(),
+                                       [WidgetType](const TKeptWidget &kept) { return kept.m_WidgetType == WidgetType; }),
+                        m_KeptWidgets.end());
 }
 
 void TSidebarWidgetsManager::closeTypedWidgets(bool SaveWidgetOptions)
@@ -344,6 +374,8 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<input::IGameAction
 void TSidebarWidgetsManager::restoreRecentlyOpenedWidgets()
 {
     closeTypedWidgets(false);
+    // The stored layout is read anew: what the sidebar closed to make room is in it.
+    m_KeptWidgets.clear();
     const auto layout = m_pClientOptions->getSidebarWidgetsManagerOptions().m_OpenWidgetsOrderPerSidebar;
     const int needed = std::max<int>(1, static_cast<int>(layout.size()));
     const int current = static_cast<int>(m_pSidebarManager->numberOfSidebars());
@@ -383,6 +415,13 @@ void TSidebarWidgetsManager::saveOpenWidgetsLayout()
     add(m_pSkillsWidget.get(), config::WidgetTypeSkills);
     add(m_pUnjustifiedPointsWidget.get(), config::WidgetTypeUnjustifiedPoints);
     add(m_pPreyWidget.get(), config::WidgetTypePrey);
+    // Identifiers are never reused within a sidebar, so a kept widget's row still orders it
+    // among the open ones.
+    for (const TKeptWidget &kept : m_KeptWidgets) {
+        if (kept.m_SidebarId < sidebarCount) {
+            perSidebar[kept.m_SidebarId].emplace_back(kept.m_Identifier, kept.m_WidgetType);
+        }
+    }
     config::TSidebarWidgetsManagerOptions options;
     for (auto &widgets : perSidebar) {
         std::stable_sort(widgets.begin(), widgets.end(),

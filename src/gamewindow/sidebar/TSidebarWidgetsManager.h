@@ -96,7 +96,20 @@ private:
     template <typename TWidget> void giveSession(TWidget &Widget);
     void closeTypedWidgets(bool SaveWidgetOptions);
     void deleteTradeWidgets();
+    /// The layout the player made: the open typed widgets, and those the sidebar closed only to
+    /// make room, each in its sidebar at its place.
     void saveOpenWidgetsLayout();
+    /// Keeps a widget the sidebar closed only to make room in the player's layout.
+    void keepIfClosedToMakeRoom(const TSidebarWidgetControllerBase *pWidget, config::EWidgetType WidgetType);
+    void forgetKeptWidget(config::EWidgetType WidgetType);
+
+    /// A typed widget the sidebar closed to make room: the sidebar and the row it stood in.
+    struct TKeptWidget
+    {
+        config::EWidgetType m_WidgetType;
+        TSidebarID m_SidebarId;
+        int m_Identifier;
+    };
 
     std::shared_ptr<game::IGameSession> m_pGameSession;
     shared::RUrConnectionManager m_SessionConnections;
@@ -112,6 +125,7 @@ private:
     std::unique_ptr<TSkillsWidgetController> m_pSkillsWidget;
     std::unique_ptr<TUnjustifiedPointsWidgetController> m_pUnjustifiedPointsWidget;
     std::unique_ptr<TPreyWidgetController> m_pPreyWidget;
+    std::vector<TKeptWidget> m_KeptWidgets;
 };
 
 } // namespace velmo::gamewindow

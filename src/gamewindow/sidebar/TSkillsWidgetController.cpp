@@ -542,8 +542,7 @@ void TSkillsWidgetController::onSkillsWidgetOptionsChanged()
     if (m_pClientOptions) {
         m_Options = m_pClientOptions->getSkillsWidgetOptions();
     }
-    // As every widget with a stored height: 0 (no height saved yet) opens it at its smallest.
-    setInitialContentHeight(m_Options.m_ContentHeight);
+    setStoredContentHeight(m_Options.m_ContentHeight);
     for (const auto &[kind, pEntry] : m_EntriesByKind) {
         if (pEntry->hasProgressBar()) {
             pEntry->setProgressBarShown(m_Options.m_InvisibleProgressBars.count(kind) == 0);

@@ -174,14 +174,16 @@ TEST_F(TSidebarControllerBasesTest, AWidgetWhoseSidebarGoesClosesAndIsDeletedOnl
     EXPECT_TRUE(testsupport::waitUntil([&] { return item.isNull(); })) << "the frame goes with its controller";
 }
 
-TEST_F(TSidebarControllerBasesTest, ARemovedWidgetKeepsItsHeightAndLeavesItsSidebar)
+TEST_F(TSidebarControllerBasesTest, ARemovedWidgetKeepsThePlayersHeightAndLeavesItsSidebar)
 {
     TSidebarController sidebar(3, &m_Engine, &m_GameWindow);
     TSidebarController other(4, &m_Engine, &m_GameWindow);
     auto widget = makeWidget();
     EXPECT_FALSE(sidebar.removeWidget(widget.get()));
     sidebar.addWidget(widget.get());
-    widget->getWidgetQuickItem()->setProperty("widgetHeight", 19 + 75);
+    // The player made it 75 high, and the column has since squeezed it to 41.
+    widget->getWidgetQuickItem()->setProperty("playerHeight", 19 + 75);
+    widget->getWidgetQuickItem()->setProperty("widgetHeight", 19 + 41);
     EXPECT_FALSE(other.removeWidget(widget.get()));
     ASSERT_TRUE(sidebar.removeWidget(widget.get()));
     EXPECT_EQ(widget->getSidebarId(), NoSidebarID);

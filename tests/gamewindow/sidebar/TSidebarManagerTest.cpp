@@ -205,7 +205,9 @@ TEST_F(TSidebarManagerTest, AMovedWidgetKeepsItsHeightAndArrivesAtTheBottomOfIts
     addWidget(40, 0);
     TTestWidget *moving = addWidget(60, 1);
     ASSERT_TRUE(testsupport::waitUntil([&] { return moving->getMaximizedContentHeight() == 60; }));
-    moving->getWidgetQuickItem()->setProperty("widgetHeight", 19 + 90);
+    // The player makes it taller.
+    QMetaObject::invokeMethod(moving->getWidgetQuickItem(), "tryChangeHeightTo", Q_ARG(QVariant, 19 + 90));
+    ASSERT_EQ(moving->getWidgetQuickItem()->height(), 109);
     QSignalSpy drag(moving, &TSidebarWidgetControllerBase::widgetDragChanged);
 
     moving->onRequestMoveToSidebar(7);

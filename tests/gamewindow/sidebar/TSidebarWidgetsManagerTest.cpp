@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include "config/TClientOptions.h"
+#include "config/TBattleListWidgetOptions.h"
 #include "config/TSidebarWidgetsManagerOptions.h"
 #include "config/TPreyWidgetOptions.h"
 #include "config/TSkillsWidgetOptions.h"
@@ -193,12 +194,13 @@ TEST_F(TSidebarWidgetsManagerTest, TogglingOpensThenClosesAndTellsTheButtonBar)
 
 TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsAndTheColumnMakesRoomOtherwise)
 {
+    using config::WidgetTypeBattleList;
     using config::WidgetTypePrey;
     using config::WidgetTypeSkills;
     using config::WidgetTypeVip;
-    // Fresh options hold no height for any widget. The VIP view's own content height is 200, the
-    // prey view's its unlocked slots' rows of 22 and a footer of 5, at least 38; a widget is 19
-    // higher with its caption bar, and 57 at its smallest.
+    // Fresh options hold no height for any widget: each opens at its view's own height. The VIP,
+    // skills and battle list views' own content height is 200, the prey view's its unlocked
+    // slots' rows of 22 and a footer of 5, at least 38; a widget is 19 higher with its caption bar.
     struct TCase
     {
         const char *name;
@@ -209,6 +211,8 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
     };
     const std::vector<TCase> cases{
         {"VIP with room", 600, {WidgetTypeVip}, {200}},
+        {"skills with room", 600, {WidgetTypeSkills}, {200}},
+        {"battle list with room", 600, {WidgetTypeBattleList}, {200}},
         {"prey with room", 600, {WidgetTypePrey}, {38}},
         {"prey, three slots unlocked", 600, {WidgetTypePrey}, {71}, 0},
         {"prey, one slot locked", 600, {WidgetTypePrey}, {49}, 1},
@@ -219,8 +223,9 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
         {"prey below the VIP", 300, {WidgetTypeVip, WidgetTypePrey}, {200, 300 - 219 - 19}, 0},
         // A later widget that cannot give enough takes it from the widgets above it...
         {"skills below the VIP", 250, {WidgetTypeVip, WidgetTypeSkills}, {250 - 57 - 19, 38}},
-        // ...and closes them when shrinking them is not enough: the widget asked for shows.
-        {"skills with no room left", 100, {WidgetTypeVip, WidgetTypeSkills}, {-1, 38}},
+        // ...and closes them when shrinking them is not enough: the widget asked for shows, with
+        // the room the close freed.
+        {"skills with no room left", 100, {WidgetTypeVip, WidgetTypeSkills}, {-1, 100 - 19}},
     };
     const auto widgetOf = [this](EWidgetType type) -> TSidebarWidgetControllerBase * {
         switch (type) {
@@ -228,6 +233,8 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
             return m_pManager->getVipWidgetController();
         case config::WidgetTypePrey:
             return m_pManager->getPreyWidgetController();
+        case config::WidgetTypeBattleList:
+            return m_pManager->getBattleListController();
         default:
             return m_pManager->getSkillsWidgetController();
         }
@@ -261,6 +268,7 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
         m_pOptions->setVipWidgetOptions(config::TVipWidgetOptions());
         m_pOptions->setPreyWidgetOptions(config::TPreyWidgetOptions());
         m_pOptions->setSkillsWidgetOptions(config::TSkillsWidgetOptions());
+        m_pOptions->setBattleListWidgetOptions(config::TBattleListWidgetOptions());
         m_pWindow->resize(900, testCase.sidebarHeight);
         ASSERT_TRUE(testsupport::waitUntil([&] { return pFreeHeight->height() == testCase.sidebarHeight; }))
             << "the empty sidebar is not " << testCase.sidebarHeight << " high but " << pFreeHeight->height();
@@ -293,8 +301,9 @@ TEST_F(TSidebarWidgetsManagerTest, AFreshWidgetOpensAtItsViewsHeightWhereItFitsA
 
 TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorClosesTheNewWidgetForIt)
 {
-    // The VIP list (219 high when fresh), a player trade below it (100, its smallest), then an
-    // NPC trade (230 when fresh, 160 at its smallest) or a shorter window.
+    // The VIP list (219 high when fresh), a player trade below it (94 when fresh with one row of
+    // offers, 76 at its smallest), then an NPC trade (230 when fresh, 94 at its smallest) or a
+    // shorter window.
     struct TCase
     {
         const char *name;
@@ -305,12 +314,14 @@ TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorC
         int npcTradeHeight; // 0: none
     };
     const std::vector<TCase> cases{
-        // Closing the VIP freed more than the NPC trade needed beyond its own spare height.
-        {"an NPC trade with room once the VIP is closed", 300, true, 0, false, 200},
+        // The VIP closes only as the smallest heights do not fit; the new NPC trade, the lowest,
+        // gives first and keeps what the close freed.
+        {"an NPC trade with room once the VIP is closed", 200, true, 0, false, 200 - 94},
         // The column's last widget, the new one, takes what is left below its smallest height.
-        {"an NPC trade with too little room even then", 240, true, 0, false, 240 - 100},
+        {"an NPC trade with too little room even then", 160, true, 0, false, 160 - 76},
         {"a shorter window with room once the VIP is shrunk", 400, false, 240, true, 0},
-        {"a shorter window with room once the VIP is closed", 400, false, 150, false, 0},
+        {"a shorter window where the smallest heights still fit", 400, false, 150, true, 0},
+        {"a shorter window with room once the VIP is closed", 400, false, 120, false, 0},
     };
     auto *pRow = m_pWindow->findChild<QQuickItem *>(QStringLiteral("gamewindowSidebar"));
     ASSERT_TRUE(pRow && !pRow->childItems().isEmpty());
@@ -319,6 +330,11 @@ TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorC
     ASSERT_TRUE(pFreeHeight && pLowerPane);
     const auto heightOf = [](const TSidebarWidgetControllerBase *pWidget) {
         return pWidget && pWidget->getWidgetQuickItem() ? static_cast<int>(pWidget->getWidgetQuickItem()->height()) : 0;
+    };
+    // A widget the column closes leaves its sidebar at once; its controller goes on a later turn.
+    const auto vipShown = [this] {
+        const TVipWidgetController *pVip = m_pManager->getVipWidgetController();
+        return pVip && pVip->getWidgetQuickItem() && pVip->getWidgetQuickItem()->isVisible();
     };
     for (const TCase &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -352,7 +368,7 @@ TEST_F(TSidebarWidgetsManagerTest, MakingRoomNeverRejectsARunningPlayerTradeNorC
         // Settled: the column holds its widgets within the window, one below the other.
         EXPECT_TRUE(testsupport::waitUntil([&] {
             return m_pManager->getPlayerTradeController() == pPlayerTrade &&
-                   (m_pManager->getVipWidgetController() != nullptr) == testCase.vipStaysOpen &&
+                   vipShown() == testCase.vipStaysOpen &&
                    heightOf(m_pManager->getNPCTradeController()) == testCase.npcTradeHeight &&
                    pLowerPane->height() <= sidebarHeight &&
                    pLowerPane->height() + pFreeHeight->height() == sidebarHeight;

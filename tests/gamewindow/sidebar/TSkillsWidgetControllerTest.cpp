@@ -1,6 +1,7 @@
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QImage>
@@ -370,18 +371,18 @@ TEST_F(TSkillsWidgetControllerTest, HiddenBarsComeFromTheOptionsAndTheMenuToggle
               0u);
 }
 
-TEST_F(TSkillsWidgetControllerTest, TheStoredContentHeightIsTheInitialOneAndZeroOpensTheWidgetAtItsSmallest)
+TEST_F(TSkillsWidgetControllerTest, TheStoredContentHeightIsTheInitialOneAndNoneLeavesTheViewsOwn)
 {
     QQuickItem *pView = widget().getWidgetQuickItem();
     ASSERT_NE(pView, nullptr);
-    const int smallest = pView->property("minHeight").toInt();
-    const int captionBar = smallest - pView->property("minContentHeight").toInt();
-    for (const int stored : {150, 0}) {
+    const int captionBar = pView->property("minHeight").toInt() - pView->property("minContentHeight").toInt();
+    // 0 is what fresh options hold: no height kept yet, as for every widget with a stored height.
+    for (const auto &[stored, initial] : {std::pair{0, 200}, std::pair{150, 150}}) {
         config::TSkillsWidgetOptions options;
         options.m_ContentHeight = stored;
         m_pOptions->setSkillsWidgetOptions(options);
-        EXPECT_EQ(pView->property("initialContentHeight").toInt(), stored);
-        EXPECT_EQ(widget().getInitialHeight(), stored == 0 ? smallest : captionBar + stored) << stored;
+        EXPECT_EQ(pView->property("initialContentHeight").toInt(), initial) << stored;
+        EXPECT_EQ(widget().getInitialHeight(), captionBar + initial) << stored;
     }
 }
 

@@ -254,7 +254,8 @@ TEST_F(TVipWidgetControllerTest, TheOptionsAreReadAtStartAndWrittenOnSave)
     EXPECT_EQ(saved.m_VipSortOrder, std::vector<int>({0, 2, 1}));
     EXPECT_FALSE(saved.m_HideOfflineVips);
     EXPECT_TRUE(saved.m_ShowGrouped);
-    EXPECT_EQ(saved.m_ContentHeight, widget().getMaximizedContentHeight());
+    // The player's height, which no column has changed here: the one the widget opened with.
+    EXPECT_EQ(saved.m_ContentHeight, 120);
 }
 
 TEST_F(TVipWidgetControllerTest, ADoubleClickAndTheAddVipDialogPublishTheirActions)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
@@ -429,51 +430,120 @@ TEST_F(TTradeWidgetsInWindowTest, namesWithMarkupFromTheServerShowTheirCharacter
     EXPECT_TRUE(listener.requests().isEmpty()) << "a picture was fetched";
 }
 
-// A buy refreshes the list (the gold, the capacity and the player's goods change): the player
-// who scrolled down to a good finds the list where it was and the good still in sight, not the
-// list back at its first row.
-TEST_F(TTradeWidgetsInWindowTest, aBuyKeepsTheGoodsListWhereThePlayerScrolledIt)
+enum class EGoodsListChange
 {
-    proto::GameserverMessageNPCOffer offer;
-    offer.set_npc_name("Trader");
-    constexpr int Goods = 20;
-    for (int good = 0; good < Goods; ++good) {
-        proto::NPCOffer &entry = *offer.add_offers();
-        *entry.mutable_object() = objectOf(BagType);
-        entry.set_name(QStringLiteral("bag %1").arg(good, 2, 10, QLatin1Char('0')).toStdString());
-        entry.set_weight(100);
-        entry.set_buy_price(static_cast<quint32>(10 + good));
+    Buy,
+    Sale,
+    ReSort,
+    NewTraderOffer,
+    BuyButton,
+};
+
+struct TGoodsListChange
+{
+    const char *name;
+    EGoodsListChange change;
+    bool selling;     ///< The player switched to selling before scrolling.
+    bool startsAtTop; ///< Else the list stays where the player scrolled it.
+    const char *testName;
+};
+
+void PrintTo(const TGoodsListChange &Change, std::ostream *pOut)
+{
+    *pOut << Change.name;
+}
+
+/// The NPC trade on a shown window: a trader with 20 bags, the player owning 20.
+class TGoodsListPlaceTest : public TTradeWidgetsInWindowTest, public ::testing::WithParamInterface<TGoodsListChange>
+{
+protected:
+    static constexpr int Goods = 20;
+
+    /// Bags "bag 00" to "bag 19", bought for 10 + n and sold for 30 - n gold.
+    void offerBags()
+    {
+        proto::GameserverMessageNPCOffer offer;
+        offer.set_npc_name("Trader");
+        for (int good = 0; good < Goods; ++good) {
+            proto::NPCOffer &entry = *offer.add_offers();
+            *entry.mutable_object() = objectOf(BagType);
+            entry.set_name(bagName(good).toStdString());
+            entry.set_weight(100);
+            entry.set_buy_price(static_cast<quint32>(10 + good));
+            entry.set_sell_price(static_cast<quint32>(30 - good));
+        }
+        m_pSession->m_pNPCTradeProtocolMessageHandler->handleNPCOfferMessage(offer);
     }
-    m_pSession->m_pNPCTradeProtocolMessageHandler->handleNPCOfferMessage(offer);
-    const auto pNpcTrade = npcTrade();
-    QQuickItem *pView = place(*pNpcTrade, 0);
-    // The height a sidebar gives a new trade widget.
-    pView->setProperty("widgetHeight", pView->property("initialHeight"));
-    const auto pBought = testsupport::recordSignal<proto::GameclientMessageBuyObject>(
-        m_pSession->m_pNPCTradeProtocolMessageHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendBuyObject);
-    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
-    QQuickItem *pTable = testsupport::visualDescendant(pView, QStringLiteral("itemsTableView"));
-    ASSERT_NE(pTable, nullptr);
-    auto *pList = pTable->property("__listView").value<QQuickItem *>();
-    ASSERT_NE(pList, nullptr);
-    const auto rowItem = [pList](int Row) {
+    /// The server's count of the player's bags.
+    void ownBags(int Count)
+    {
+        proto::GameserverMessagePlayerGoods goods;
+        proto::InventoryTypeInfo &owned = *goods.add_goods();
+        owned.set_type_id(BagType);
+        owned.set_count(static_cast<quint32>(Count));
+        m_pSession->m_pNPCTradeProtocolMessageHandler->handlePlayerGoodsMessage(goods);
+    }
+    static QString bagName(int Good) { return QStringLiteral("bag %1").arg(Good, 2, 10, QLatin1Char('0')); }
+
+    QQuickItem *rowItem(int Row) const
+    {
         QQuickItem *pRow = nullptr;
-        QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, Row));
+        QMetaObject::invokeMethod(m_pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, Row));
         return pRow;
-    };
-    // Wholly between the list's top and bottom edges.
-    const auto inSight = [pList, &rowItem](int Row) {
+    }
+    /// Wholly between the list's top and bottom edges.
+    bool inSight(int Row) const
+    {
         QQuickItem *pRow = rowItem(Row);
         if (pRow == nullptr) {
             return false;
         }
-        const QRectF shown = pRow->mapRectToItem(pList, QRectF(0, 0, pRow->width(), pRow->height()));
-        return shown.top() >= 0 && shown.bottom() <= pList->height();
-    };
+        const QRectF shown = pRow->mapRectToItem(m_pList, QRectF(0, 0, pRow->width(), pRow->height()));
+        return shown.top() >= 0 && shown.bottom() <= m_pList->height();
+    }
+    void click(const QQuickItem *pItem, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        QTest::mouseClick(&m_Window, Button, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+    QString selectedName(const TNPCTradeController &Trade) const
+    {
+        const int index = Trade.getSelectedGoodIndex();
+        return index < 0 ? QString() : listedNames(Trade).value(index);
+    }
+
+    QQuickItem *m_pList = nullptr;
+};
+
+// A refresh keeps the list where the player scrolled it: a buy or a sale (the gold, the capacity
+// and the player's goods change), a re-sort. The other mode's goods are another list: they
+// start at the top with nothing picked, whether the player switched or a new trader offer
+// switched back to buying while the player sold.
+TEST_P(TGoodsListPlaceTest, theGoodsListKeepsItsPlaceUnlessTheModeChanges)
+{
+    const TGoodsListChange &change = GetParam();
+    offerBags();
+    ownBags(Goods);
+    const auto pNpcTrade = npcTrade();
+    QQuickItem *pView = place(*pNpcTrade, 0);
+    // The height a sidebar gives a new trade widget.
+    pView->setProperty("widgetHeight", pView->property("initialHeight"));
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QQuickItem *pTable = testsupport::visualDescendant(pView, QStringLiteral("itemsTableView"));
+    QQuickItem *pBuyButton = testsupport::visualDescendant(pView, QStringLiteral("buyButton"));
+    QQuickItem *pOk = testsupport::visualDescendant(pView, QStringLiteral("okButton"));
+    ASSERT_TRUE(pTable && pBuyButton && pOk);
+    m_pList = pTable->property("__listView").value<QQuickItem *>();
+    ASSERT_NE(m_pList, nullptr);
+    if (change.selling) {
+        click(testsupport::visualDescendant(pView, QStringLiteral("sellButton")));
+        ASSERT_EQ(pNpcTrade->getTradeMode(), 1);
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    }
 
     // The wheel over the list, as the player scrolls, until a good near the end is in sight.
     constexpr int Later = 16;
-    const QPoint overList = pList->mapToScene(QPointF(pList->width() / 2, pList->height() / 2)).toPoint();
+    const QPoint overList = m_pList->mapToScene(QPointF(m_pList->width() / 2, m_pList->height() / 2)).toPoint();
     for (int step = 0; step < 3 * Goods && !inSight(Later); ++step) {
         QWheelEvent wheel(overList, m_Window.mapToGlobal(overList), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -481,34 +551,79 @@ TEST_F(TTradeWidgetsInWindowTest, aBuyKeepsTheGoodsListWhereThePlayerScrolledIt)
         ASSERT_TRUE(testsupport::waitForLayout(m_Window));
     }
     ASSERT_TRUE(inSight(Later)) << "the wheel never brought the good into sight";
-    const qreal scrolled = pList->property("contentY").toReal();
+    const qreal scrolled = m_pList->property("contentY").toReal();
     ASSERT_GT(scrolled, 0.0);
-    QQuickItem *pRow = rowItem(Later);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
-                      pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
+    click(rowItem(Later));
     ASSERT_EQ(pNpcTrade->getSelectedGoodIndex(), Later);
     ASSERT_TRUE(testsupport::waitForLayout(m_Window));
-    QQuickItem *pOk = testsupport::visualDescendant(pView, QStringLiteral("okButton"));
-    ASSERT_NE(pOk, nullptr);
-    // Outside a sidebar the button lies beyond the widget's right edge, where no click reaches
-    // it: it is pressed through its signal.
-    ASSERT_TRUE(QMetaObject::invokeMethod(pOk, "clicked"));
-    ASSERT_EQ(pBought->size(), 1u);
-    EXPECT_EQ(pBought->front().amount(), 1u);
 
-    // The server's answer: the bag is the player's, its price is gone from the gold.
-    proto::GameserverMessagePlayerGoods goods;
-    proto::InventoryTypeInfo &owned = *goods.add_goods();
-    owned.set_type_id(BagType);
-    owned.set_count(1);
-    m_pSession->m_pNPCTradeProtocolMessageHandler->handlePlayerGoodsMessage(goods);
-    m_pSession->m_pPlayerData->setInventoryBalance(2345 - (10 + Later));
+    const auto pBought = testsupport::recordSignal<proto::GameclientMessageBuyObject>(
+        m_pSession->m_pNPCTradeProtocolMessageHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendBuyObject);
+    const auto pSold = testsupport::recordSignal<proto::GameclientMessageSellObject>(
+        m_pSession->m_pNPCTradeProtocolMessageHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendSellObject);
+    switch (change.change) {
+    case EGoodsListChange::Buy:
+        // Outside a sidebar the button lies beyond the widget's right edge, where no click
+        // reaches it: it is pressed through its signal.
+        ASSERT_TRUE(QMetaObject::invokeMethod(pOk, "clicked"));
+        ASSERT_EQ(pBought->size(), 1u);
+        EXPECT_EQ(pBought->front().amount(), 1u);
+        // The server's answer: the bag is the player's, its price is gone from the gold.
+        ownBags(Goods + 1);
+        m_pSession->m_pPlayerData->setInventoryBalance(2345 - (10 + Later));
+        break;
+    case EGoodsListChange::Sale:
+        ASSERT_TRUE(QMetaObject::invokeMethod(pOk, "clicked"));
+        ASSERT_EQ(pSold->size(), 1u);
+        ownBags(Goods - static_cast<int>(pSold->front().amount()));
+        break;
+    case EGoodsListChange::ReSort: {
+        // By price: the cheapest first, the other way round.
+        TContextMenuController::createInstance(&m_Engine, m_pRoot.get(), m_pEventFilterManager);
+        click(m_pList, Qt::RightButton);
+        const QList<QObject *> entries = instances::ContextMenu->entries();
+        const auto byPrice = std::find_if(entries.begin(), entries.end(), [](QObject *pEntry) {
+            return qobject_cast<TContextMenuEntryItem *>(pEntry)->text() == qtTrId("npc_trade_sort_price");
+        });
+        ASSERT_NE(byPrice, entries.end()) << menuTexts().join(", ").toStdString();
+        Q_EMIT qobject_cast<TContextMenuEntryItem *>(*byPrice)->triggered();
+        ASSERT_EQ(listedNames(*pNpcTrade).front(), bagName(Goods - 1));
+        break;
+    }
+    case EGoodsListChange::NewTraderOffer:
+        offerBags();
+        break;
+    case EGoodsListChange::BuyButton:
+        click(pBuyButton);
+        break;
+    }
     ASSERT_TRUE(testsupport::waitForLayout(m_Window));
 
-    EXPECT_EQ(pNpcTrade->getSelectedGoodIndex(), Later);
-    EXPECT_EQ(pList->property("contentY").toReal(), scrolled);
-    EXPECT_TRUE(inSight(Later)) << "the bought good is out of sight";
+    if (change.startsAtTop) {
+        EXPECT_EQ(pNpcTrade->getTradeMode(), 0);
+        EXPECT_TRUE(pBuyButton->property("checked").toBool()) << "the buttons still say sell";
+        EXPECT_EQ(pNpcTrade->getSelectedGoodIndex(), -1) << selectedName(*pNpcTrade).toStdString() << " still picked";
+        EXPECT_TRUE(inSight(0)) << "the buy list shown from contentY " << m_pList->property("contentY").toReal();
+        EXPECT_FALSE(inSight(Later));
+    } else {
+        EXPECT_EQ(selectedName(*pNpcTrade), bagName(Later));
+        EXPECT_EQ(m_pList->property("contentY").toReal(), scrolled);
+        if (change.change != EGoodsListChange::ReSort) {
+            EXPECT_TRUE(inSight(Later)) << "the good is out of sight";
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TTradeWidgetsInWindowTest, TGoodsListPlaceTest,
+    ::testing::Values(TGoodsListChange{"a buy", EGoodsListChange::Buy, false, false, "ABuy"},
+                      TGoodsListChange{"a sale", EGoodsListChange::Sale, true, false, "ASale"},
+                      TGoodsListChange{"a re-sort", EGoodsListChange::ReSort, true, false, "AReSort"},
+                      TGoodsListChange{"a new trader offer while selling", EGoodsListChange::NewTraderOffer, true,
+                                       true, "ANewTraderOfferWhileSelling"},
+                      TGoodsListChange{"the buy button while selling", EGoodsListChange::BuyButton, true, true,
+                                       "TheBuyButtonWhileSelling"}),
+    [](const ::testing::TestParamInfo<TGoodsListChange> &Info) { return std::string(Info.param.testName); });
 
 } // namespace
 } // namespace velmo::gamewindow

@@ -1,0 +1,161 @@
+#include "gamewindow/base/TSidebarColumnRule.h"
+#include <algorithm>
+#include <functional>
+#include <numeric>
+namespace velmo::gamewindow {
+
+namespace {
+
+using TWidgets = std::vector<TSidebarColumnWidget>;
+
+/// How far the squeeze had to go for the open widgets to fit.
+enum class EReach
+{
+    Lists,  ///< lists and containers gave enough (or nothing had to give)
+    Trades, ///< the trades gave too
+    Beyond, ///< the minimums do not fit: widgets went below them, or out of the column
+};
+
+struct TSqueeze
+{
+    std::vector<int> m_Heights;
+    EReach m_Reach = EReach::Lists;
+};
+
+bool keepsItsHeight(const TSidebarColumnWidget &Widget)
+{
+    return Widget.m_Fixed || Widget.m_Minimised;
+}
+
+int minimumOf(const TSidebarColumnWidget &Widget)
+{
+    return keepsItsHeight(Widget) ? Widget.m_Height : Widget.m_MinHeight;
+}
+
+/// Its minimum, or the height below it that the column has already given it.
+int smallestOf(const TSidebarColumnWidget &Widget, int LeastHeight)
+{
+    if (keepsItsHeight(Widget)) {
+        return Widget.m_Height;
+    }
+    if (!Widget.m_ArrivedNow && Widget.m_Height > 0 && Widget.m_Height < Widget.m_MinHeight) {
+        return std::max(Widget.m_Height, LeastHeight);
+    }
+    return Widget.m_MinHeight;
+}
+
+int wishedHeightOf(const TSidebarColumnWidget &Widget)
+{
+    if (keepsItsHeight(Widget)) {
+        return Widget.m_Height;
+    }
+    int height = std::max(Widget.m_PlayerHeight, Widget.m_MinHeight);
+    if (Widget.m_MaxHeight >= Widget.m_MinHeight && !Widget.m_MaxHeightIsLazy) {
+        height = std::min(height, Widget.m_MaxHeight);
+    }
+    return height;
+}
+
+/// The open widgets at their wished heights, then squeezed from the bottom up as far as needed.
+TSqueeze squeeze(const TSidebarColumn &Column, const TWidgets &Widgets, const std::vector<bool> &Closed)
+{
+    TSqueeze result;
+    const std::size_t count = Widgets.size();
+    result.m_Heights.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        result.m_Heights[i] = Closed[i] ? 0 : wishedHeightOf(Widgets[i]);
+    }
+    int over = std::accumulate(result.m_Heights.begin(), result.m_Heights.end(), 0) - Column.m_Height;
+    const auto give = [&](const std::function<bool(const TSidebarColumnWidget &)> &Gives,
+                          const std::function<int(const TSidebarColumnWidget &)> &DownTo) {
+        for (std::size_t i = count; i-- > 0 && over > 0;) {
+            const TSidebarColumnWidget &widget = Widgets[i];
+            if (Closed[i] || keepsItsHeight(widget) || !Gives(widget)) {
+                continue;
+            }
+            const int taken = std::min(over, result.m_Heights[i] - DownTo(widget));
+            if (taken > 0) {
+                result.m_Heights[i] -= taken;
+                over -= taken;
+            }
+        }
+    };
+    const auto smallest = [&](const TSidebarColumnWidget &Widget) {
+        return smallestOf(Widget, Column.m_LeastWidgetHeight);
+    };
+    give([](const TSidebarColumnWidget &Widget) { return Widget.m_Kind != ESidebarWidgetKind::Trade; }, minimumOf);
+    if (over <= 0) {
+        return result;
+    }
+    result.m_Reach = EReach::Trades;
+    give([](const TSidebarColumnWidget &Widget) { return Widget.m_Kind == ESidebarWidgetKind::Trade; }, minimumOf);
+    // Everything at its minimum first: a widget the column had put below it gets that back
+    // before any other grows beyond its own.
+    give([](const TSidebarColumnWidget &) { return true; }, smallest);
+    if (over <= 0) {
+        return result;
+    }
+    result.m_Reach = EReach::Beyond;
+    give([](const TSidebarColumnWidget &) { return true; },
+         [&](const TSidebarColumnWidget &Widget) { return std::min(smallest(Widget), Column.m_LeastWidgetHeight); });
+    return result;
+}
+
+/// The bottom-most open widget that Closable allows, or count for none.
+std::size_t bottomMost(const TWidgets &Widgets, const std::vector<bool> &Closed,
+                       const std::function<bool(std::size_t)> &Closable)
+{
+    for (std::size_t i = Widgets.size(); i-- > 0;) {
+        if (!Closed[i] && !Widgets[i].m_Fixed && Closable(i)) {
+            return i;
+        }
+    }
+    return Widgets.size();
+}
+
+} // namespace
+
+TSidebarColumnLayout TSidebarColumnRule::decide(const TSidebarColumn &Column, const TWidgets &Widgets)
+{
+    const std::size_t count = Widgets.size();
+    std::vector<bool> closed(count, false);
+    const auto isList = [&](std::size_t i) {
+        return !Widgets[i].m_ArrivedNow && Widgets[i].m_Kind == ESidebarWidgetKind::List;
+    };
+    const auto isContainer = [&](std::size_t i) {
+        return !Widgets[i].m_ArrivedNow && Widgets[i].m_Kind == ESidebarWidgetKind::Container;
+    };
+    // The topmost widget of this change that may be closed at all is the one the player asked
+    // for: it stays, below its minimum if need be. The others of the change wait their turn.
+    std::size_t keptArrival = count;
+    for (std::size_t i = 0; i < count && keptArrival == count; ++i) {
+        if (Widgets[i].m_ArrivedNow && Widgets[i].m_Kind != ESidebarWidgetKind::Trade) {
+            keptArrival = i;
+        }
+    }
+    const auto isLaterArrival = [&](std::size_t i) {
+        return Widgets[i].m_ArrivedNow && Widgets[i].m_Kind != ESidebarWidgetKind::Trade && i != keptArrival;
+    };
+    for (;;) {
+        TSqueeze fitted = squeeze(Column, Widgets, closed);
+        std::size_t toClose = count;
+        // Only what does not fit at its smallest closes: a pass that closed a list while the
+        // trades could still give would, on the next pass, close the list the player has just
+        // opened beside them.
+        if (Column.m_MayClose && fitted.m_Reach == EReach::Beyond) {
+            toClose = bottomMost(Widgets, closed, isList);
+            if (toClose == count) {
+                toClose = bottomMost(Widgets, closed, isContainer);
+            }
+            if (toClose == count) {
+                toClose = bottomMost(Widgets, closed, isLaterArrival);
+            }
+        }
+        if (toClose == count) {
+            return {std::move(fitted.m_Heights), std::move(closed)};
+        }
+        closed[toClose] = true;
+    }
+}
+
+} // namespace velmo::gamewindow

@@ -1,0 +1,240 @@
+#include <ostream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "gamewindow/base/TSidebarColumnRule.h"
+using namespace velmo::gamewindow;
+
+namespace {
+
+/// A widget's height in a row's answer when the column closes it.
+constexpr int Closed = -1;
+/// The caption bar: the least a widget is ever given.
+constexpr int Caption = 19;
+
+/// A widget of a row: its kind, its minimum and its player's height, then what differs.
+struct TWidget : TSidebarColumnWidget
+{
+    TWidget(ESidebarWidgetKind Kind, int MinHeight, int PlayerHeight)
+    {
+        m_Kind = Kind;
+        m_MinHeight = MinHeight;
+        m_PlayerHeight = PlayerHeight;
+        m_Height = PlayerHeight;
+    }
+    TWidget at(int Height) const
+    {
+        TWidget widget = *this;
+        widget.m_Height = Height;
+        return widget;
+    }
+    TWidget arrivedNow() const
+    {
+        TWidget widget = *this;
+        widget.m_ArrivedNow = true;
+        return widget;
+    }
+    TWidget fixed() const
+    {
+        TWidget widget = *this;
+        widget.m_Fixed = true;
+        return widget;
+    }
+    TWidget minimised() const
+    {
+        TWidget widget = at(Caption);
+        widget.m_Minimised = true;
+        return widget;
+    }
+    TWidget upTo(int MaxHeight) const
+    {
+        TWidget widget = *this;
+        widget.m_MaxHeight = MaxHeight;
+        return widget;
+    }
+};
+
+TWidget list(int MinHeight, int PlayerHeight)
+{
+    return {ESidebarWidgetKind::List, MinHeight, PlayerHeight};
+}
+TWidget container(int MinHeight, int PlayerHeight)
+{
+    return {ESidebarWidgetKind::Container, MinHeight, PlayerHeight};
+}
+TWidget trade(int MinHeight, int PlayerHeight)
+{
+    return {ESidebarWidgetKind::Trade, MinHeight, PlayerHeight};
+}
+// The widgets of the client, as small as they stay usable and at the height they open at.
+const TWidget NPCTrade = trade(100, 230);
+const TWidget PlayerTrade = trade(70, 100);
+const TWidget VipList = list(57, 219);
+const TWidget BattleList = list(77, 219);
+const TWidget Skills = list(57, 219);
+const TWidget Bag = container(60, 79);
+
+struct TRow
+{
+    const char *m_Name;
+    int m_ColumnHeight;
+    std::vector<TWidget> m_Widgets; // top to bottom
+    std::vector<int> m_Expected;    // each widget's height, or Closed
+    bool m_MayClose = true;
+};
+
+void PrintTo(const TRow &Row, std::ostream *pOut)
+{
+    *pOut << Row.m_Name;
+}
+
+std::vector<int> heightsAndClosesOf(const TSidebarColumnLayout &Layout)
+{
+    std::vector<int> result;
+    for (std::size_t i = 0; i < Layout.m_Heights.size(); ++i) {
+        result.push_back(Layout.m_Closed[i] ? Closed : Layout.m_Heights[i]);
+    }
+    return result;
+}
+
+class TSidebarColumnRuleTest : public ::testing::TestWithParam<TRow>
+{
+};
+
+TEST_P(TSidebarColumnRuleTest, GivesEachWidgetItsHeightAndClosesOnlyWhatMustGo)
+{
+    const TRow &row = GetParam();
+    const std::vector<TSidebarColumnWidget> widgets(row.m_Widgets.begin(), row.m_Widgets.end());
+    const TSidebarColumnLayout layout =
+        TSidebarColumnRule::decide({row.m_ColumnHeight, Caption, row.m_MayClose}, widgets);
+    EXPECT_EQ(heightsAndClosesOf(layout), row.m_Expected);
+
+    // A second pass over its own answer, as the next change finds the column, changes nothing.
+    std::vector<TSidebarColumnWidget> after;
+    std::vector<int> expectedAfter;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (!layout.m_Closed[i]) {
+            TSidebarColumnWidget widget = widgets[i];
+            widget.m_Height = layout.m_Heights[i];
+            widget.m_ArrivedNow = false;
+            widget.m_Fixed = false;
+            after.push_back(widget);
+            expectedAfter.push_back(layout.m_Heights[i]);
+        }
+    }
+    EXPECT_EQ(heightsAndClosesOf(TSidebarColumnRule::decide({row.m_ColumnHeight, Caption, true}, after)), expectedAfter)
+        << "a later pass undid the first";
+}
+
+// Column heights: the client's 800 px wide window leaves 250 px for widgets at 600 px high, 235
+// at 585, 220 at 570 and 170 at 520.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TSidebarColumnRuleTest,
+    ::testing::Values(
+        // A shorter window keeps both trades usable: they go down to their own smallest.
+        TRow{"ShorterWindow585SqueezesTheLowerTradeFirst", 235, {NPCTrade.at(162), PlayerTrade.at(88)}, {165, 70}},
+        TRow{"ShorterWindow570", 220, {NPCTrade.at(162), PlayerTrade.at(88)}, {150, 70}},
+        TRow{"ShorterWindow520BothAtTheirSmallest", 170, {NPCTrade.at(162), PlayerTrade.at(88)}, {100, 70}},
+        TRow{"ShorterWindow570PlayerTradeAbove", 220, {PlayerTrade, NPCTrade.at(150)}, {100, 120}},
+        TRow{"TradesThatDoNotFitAtTheirSmallestGoBelowItNeverOut",
+             90,
+             {NPCTrade.at(100), PlayerTrade.at(70)},
+             {71, Caption}},
+        TRow{"BackAtTheStartingSize", 250, {NPCTrade.at(100), PlayerTrade.at(70)}, {180, 70}},
+        // Beside two trades a new bag or list shows; a bag goes for a list the player asks for.
+        TRow{"ABagBesideTwoTradesShows", 250, {NPCTrade.at(180), PlayerTrade.at(70), Bag.arrivedNow()}, {120, 70, 60}},
+        TRow{"ABattleListBesideTwoTradesShows",
+             250,
+             {NPCTrade.at(180), PlayerTrade.at(70), BattleList.arrivedNow()},
+             {103, 70, 77}},
+        TRow{"ABattleListBesideTwoTradesAndABagClosesTheBag",
+             250,
+             {NPCTrade.at(120), PlayerTrade.at(70), Bag.at(60), BattleList.arrivedNow()},
+             {103, 70, Closed, 77}},
+        TRow{"ABagTheColumnLeftBelowItsSmallestIsNotClosedLater",
+             210,
+             {NPCTrade.at(100), PlayerTrade.at(70), Bag.at(40)},
+             {100, 70, 40}},
+        TRow{"ATradeTheColumnLeftBelowItsSmallestGetsItBackFirst",
+             231,
+             {NPCTrade.at(100), PlayerTrade.at(57)},
+             {161, 70}},
+        TRow{"WhatLittleRoomComesGoesFirstToTheTradeBelowItsSmallest",
+             160,
+             {NPCTrade.at(100), PlayerTrade.at(57)},
+             {100, 60}},
+        TRow{"TwoTradesAndABagInOneTurn",
+             250,
+             {NPCTrade.arrivedNow(), PlayerTrade.arrivedNow(), Bag.arrivedNow()},
+             {120, 70, 60}},
+        // Widgets restored in one turn: all that fit at their smallest stay.
+        TRow{"RestoredIntoAShortColumn",
+             250,
+             {VipList.arrivedNow(), BattleList.arrivedNow(), Skills.arrivedNow()},
+             {116, 77, 57}},
+        TRow{"RestoredIntoATallerHiddenColumnThenShownShort", 250, {VipList, BattleList, Skills}, {116, 77, 57}},
+        TRow{"RestoredIntoAColumnTooShortForAllTheLowerOnesWait",
+             150,
+             {VipList.arrivedNow(), BattleList.arrivedNow(), Skills.arrivedNow()},
+             {73, 77, Closed}},
+        TRow{"TheFirstRestoredStaysEvenBelowItsSmallest",
+             40,
+             {VipList.arrivedNow(), BattleList.arrivedNow()},
+             {40, Closed}},
+        TRow{"ALittleShorterTheContainerBelowGivesBeforeTheListAboveCloses",
+             190,
+             {list(57, 150), container(60, 100)},
+             {130, 60}},
+        TRow{"MuchShorterTheListClosesAndTheContainerGetsItsHeightBack",
+             110,
+             {list(57, 150), container(60, 100)},
+             {Closed, 100}},
+        TRow{"AListShrinksBeforeATradeAndNothingClosesWhileTheSmallestHeightsFit",
+             300,
+             {list(57, 100), trade(57, 100), trade(150, 150).arrivedNow()},
+             {57, 93, 150}},
+        TRow{"AListClosesBeforeAContainerWhenTheTradesAtTheirSmallestDoNotFit",
+             300,
+             {list(57, 100), container(57, 100), trade(200, 200).arrivedNow()},
+             {Closed, 100, 200}},
+        TRow{"AContainerClosesOnlyOnceTheTradesAreAtTheirSmallest",
+             200,
+             {container(60, 100), NPCTrade.at(140)},
+             {60, 140}},
+        TRow{"AContainerClosesWhenTheTradesAtTheirSmallestDoNotFit",
+             150,
+             {container(60, 100), NPCTrade.at(140)},
+             {Closed, 150}},
+        TRow{"ANewWidgetThatCannotFitItsSmallestTakesWhatIsLeft",
+             300,
+             {list(57, 100), trade(57, 100), list(250, 250).arrivedNow()},
+             {Closed, 57, 243}},
+        TRow{"AMinimisedWidgetKeepsItsCaptionBarAndCanBeClosed",
+             70,
+             {list(57, 219).minimised(), container(60, 79)},
+             {Closed, 70}},
+        // Heights: the room freed later goes back up to the player's height, never beyond.
+        TRow{"AnNPCTradeWithRoomGetsBackItsWholeHeight", 600, {NPCTrade.at(162)}, {230}},
+        TRow{"RoomAClosedWidgetFreedGoesBackTopFirst", 250, {VipList.at(173)}, {219}},
+        TRow{"RoomAMinimisedWidgetFreedGoesToTheOneBelow", 250, {VipList.minimised(), BattleList.at(77)}, {19, 219}},
+        TRow{"AMaximumCapsThePlayersHeight", 400, {list(57, 300).upTo(120)}, {120}},
+        // The player's resize: the widgets above keep their heights, those below give from the
+        // bottom up, and nothing closes.
+        TRow{"GrowingByTheGripTakesFromBelowBottomMostFirst",
+             450,
+             {list(57, 100).fixed(), list(57, 220), list(57, 100), list(57, 100).upTo(100)},
+             {100, 220, 73, 57},
+             false},
+        TRow{"ShrinkingByTheGripGivesTheWidgetsBelowTheirHeightsBack",
+             450,
+             {list(57, 100).fixed(), list(57, 120), list(57, 100).at(73), list(57, 100).at(57)},
+             {100, 120, 100, 100},
+             false},
+        TRow{"GrowingByTheGripClosesNothing",
+             214,
+             {list(57, 100).fixed(), list(57, 200), list(57, 57)},
+             {100, 57, 57},
+             false}),
+    [](const ::testing::TestParamInfo<TRow> &Info) { return std::string(Info.param.m_Name); });
+
+} // namespace
