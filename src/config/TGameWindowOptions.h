@@ -13,7 +13,7 @@ struct TGameWindowOptions
     static constexpr quint16 DefaultLowerPaneHeight = 233;
 
     /// pixels: the map height the split gave at the last report, at least the map's minimum; kept
-    /// for files read by a client that knows no lower pane height
+    /// for a client that reads no lower pane height.
     quint16 m_MapWindowHeight = 352;
     /// pixels: the lower pane's height the player chose, the same at every window size. 0 when
     /// not known: an options file from before keeps only the map height, which goes with the
@@ -33,8 +33,8 @@ struct TGameWindowOptions
     bool operator!=(const TGameWindowOptions &other) const { return !(*this == other); }
 
     /// The client window's height that the map window height of a file from before goes with; 0
-    /// when that is not known. A maximised or borderless window keeps the geometry of its normal state, which
-    /// says nothing of the split it showed.
+    /// when that is not known. A maximised or borderless window keeps the geometry of its normal
+    /// state, which says nothing of the split it showed.
     int splitWindowHeight(bool BorderlessWindow) const
     {
         return m_ClientWindowIsMaximized || BorderlessWindow ? 0 : qMax(0, m_ClientWindowGeometry.height());
