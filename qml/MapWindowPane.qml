@@ -15,13 +15,18 @@ VelmoTiledBorderImage {
     readonly property real aspectRatio: VelmoStyle.mapWindowWidthInFields / VelmoStyle.mapWindowHeightInFields
     readonly property int mapWindowMargin: VelmoStyle.mapWindowMargins + downFrame.borderWidth
     property int desiredMapWindowHeight: VelmoStyle.mapWindowUnscaledHeight
+    /// The lower pane's height the player chose, as stored with the desired map height; 0 when
+    /// the options keep only the map height (a file from before).
+    property int storedLowerPaneHeight: 0
     /// The client window's height the desired map height was stored with; 0 when not known.
     property int storedClientWindowHeight: 0
-    /// The controller brings a stored map height that the pane holds already (it may show
-    /// another split meanwhile): the view that lays out the split takes it as news.
+    /// The controller brings a stored split whose map height the pane holds already (it may
+    /// show another split meanwhile): the view that lays out the split takes it as news.
     signal desiredMapWindowHeightRepeated()
     /// The inner map height reported for storage; negative while there is none to report.
     property int heightToStore: height - 2 * mapWindowMargin
+    /// The lower pane's height reported for storage with it; negative without a lower pane.
+    property int lowerPaneHeightToStore: -1
     property QtObject mapWindowController: null
     property bool validController: false
     property bool useLightMap: validController && mapWindowController.useLightMap
@@ -44,6 +49,7 @@ VelmoTiledBorderImage {
     onMapWindowControllerChanged: validController = mapWindowController !== null && mapWindowController !== undefined
     // All changes of one event-loop pass are reported once, with the final height.
     onHeightToStoreChanged: triggerMapWindowHeightChangedWriteback.restart()
+    onLowerPaneHeightToStoreChanged: triggerMapWindowHeightChangedWriteback.restart()
 
     states: [
         State {
@@ -234,7 +240,8 @@ VelmoTiledBorderImage {
         repeat: false
         onTriggered: {
             if (mapWindowPane.validController) {
-                mapWindowPane.mapWindowController.mapWindowHeightChanged(mapWindowPane.heightToStore)
+                mapWindowPane.mapWindowController.mapWindowHeightChanged(mapWindowPane.heightToStore,
+                                                                         mapWindowPane.lowerPaneHeightToStore)
             }
         }
     }

@@ -415,37 +415,46 @@ Item {
                     id: gamewindowSplitView
                     objectName: "mainFrame"
 
-                    /// The lower pane's height as last recorded: what it keeps while the window's
+                    /// The lower pane's height the player chose: what it keeps while the window's
                     /// height changes, also while the screen is hidden (start screen, character
                     /// list, after a logout). The stored split sets it when the screen first shows,
-                    /// a drag of the handle and the pane's minimum change it; nothing else does, so
-                    /// a map held back by its own limits gets its height back once they allow it.
+                    /// a drag of the handle and the pane's minimum change it; nothing else does. The
+                    /// layout only holds what it shows within the panes' limits, so a squeezed
+                    /// lower pane or a map held back by its own limits gets its height back once
+                    /// the window gives the room again.
                     property int lastGamewindowLowerPaneHeight: gamewindowLowerPane.Layout.minimumHeight
                     /// The stored split waits for the next layout of the shown screen.
                     property bool storedMapWindowHeightPending: true
-                    /// The lower pane's height that the stored split gives: from the stored map
-                    /// height and the window's height it was stored with (the present one when
-                    /// that is not known), at least the pane's minimum. The window's parts beside
-                    /// the game screen keep their height. A function, so that a handler of the
-                    /// stored height's change reads the new split, not a binding's last value.
+                    /// The lower pane's height that the stored split gives: the one the player
+                    /// chose, as it is, in every window. A file from before keeps only the map
+                    /// height: then it is what that map leaves in the window's height it was
+                    /// stored with (the present one when that is not known), the window's parts
+                    /// beside the game screen keeping their height. At least the pane's minimum. A
+                    /// function, so that a handler of the stored split's change reads the new one,
+                    /// not a binding's last value.
                     function storedLowerPaneHeight() {
-                        var map = mapWindowPane.desiredMapWindowHeight + 2 * mapWindowPane.mapWindowMargin
-                        var room = mapWindowPane.storedClientWindowHeight > 0
-                                ? mapWindowPane.storedClientWindowHeight - (Window.height - gameWindowRow.height)
-                                : gameWindowRow.height
-                        return Math.max(gamewindowLowerPane.Layout.minimumHeight, room - (map + handleHeight))
+                        var chosen = mapWindowPane.storedLowerPaneHeight
+                        if (chosen <= 0) {
+                            var map = mapWindowPane.desiredMapWindowHeight + 2 * mapWindowPane.mapWindowMargin
+                            var room = mapWindowPane.storedClientWindowHeight > 0
+                                    ? mapWindowPane.storedClientWindowHeight - (Window.height - gameWindowRow.height)
+                                    : gameWindowRow.height
+                            chosen = room - (map + handleHeight)
+                        }
+                        return Math.max(gamewindowLowerPane.Layout.minimumHeight, chosen)
                     }
-                    /// The map height the lower pane leaves in the window as it is now, at least
-                    /// the map's minimum: the split to store, also while the map is held back by
-                    /// its own limits, so that the next start finds the lower pane's height again
-                    /// from the stored map height and the window's height. Until the stored split
-                    /// is shown, its lower pane is the one kept: a window changed before the first
-                    /// entry or while the screen is hidden moves the stored map height with it.
+                    /// The player's split, the one thing stored of it: the lower pane the player
+                    /// chose; until the stored split is shown, the stored one, so that a window
+                    /// changed before the first entry or while the screen is hidden changes
+                    /// nothing of it.
+                    readonly property int playersLowerPaneHeight:
+                        storedMapWindowHeightPending ? storedLowerPaneHeight() : lastGamewindowLowerPaneHeight
+                    /// The map height the player's lower pane leaves in the window as it is now, at
+                    /// least the map's minimum: stored beside it for a client that reads only the
+                    /// map height.
                     readonly property int keptMapPaneHeight:
                         Math.max(mapWindowPane.Layout.minimumHeight,
-                                 gameWindowRow.height - ((storedMapWindowHeightPending ? storedLowerPaneHeight()
-                                                                                       : lastGamewindowLowerPaneHeight)
-                                                         + handleHeight))
+                                 gameWindowRow.height - (playersLowerPaneHeight + handleHeight))
                     readonly property int handleHeight: 5
 
                     /// Gives the map pane this height and moves the handle there; the view lays
@@ -458,12 +467,11 @@ Item {
                             __handles[0].yChanged()
                         }
                     }
-                    /// The map takes what the recorded lower pane leaves; a stored split that waits
-                    /// first sets the lower pane from the stored map height and the window's height
-                    /// it was stored with (the present one when that is not known), at least the
-                    /// pane's minimum. Only the shown screen is laid out: a hidden one has no lower
-                    /// pane to measure. A stored split waits until the row has given the view the
-                    /// window's height: one it had before belongs to no window the player sees.
+                    /// The map takes what the player's lower pane leaves; a stored split that waits
+                    /// first sets the player's lower pane. Only the shown screen is laid out: a
+                    /// hidden one has no lower pane to measure. A stored split waits until the row
+                    /// has given the view the window's height: one it had before belongs to no
+                    /// window the player sees.
                     function updateSplit() {
                         if (!visible || height <= 0 || __handles.length === 0 ||
                                 (storedMapWindowHeightPending && height !== gameWindowRow.height)) {
@@ -516,6 +524,7 @@ Item {
                         onDesiredMapWindowHeightChanged: gamewindowSplitView.applyStoredMapWindowHeight()
                         onDesiredMapWindowHeightRepeated: gamewindowSplitView.applyStoredMapWindowHeight()
                         heightToStore: gamewindowSplitView.keptMapPaneHeight - 2 * mapWindowMargin
+                        lowerPaneHeightToStore: gamewindowSplitView.playersLowerPaneHeight
                         // New limits hold the map back or give it back what the lower pane leaves.
                         // A narrower pane lowers the limit while the view lays its panes out, and
                         // the view takes no new layout then: it comes once that one is done.

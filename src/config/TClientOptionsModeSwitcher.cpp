@@ -16,7 +16,6 @@ void TClientOptionsModeSwitcher::switchMode(EClientOptionsMode targetMode)
         return;
     }
     const TGameWindowOptions before = m_pClientOptions->getGameWindowOptions();
-    const int shownWindowHeight = before.splitWindowHeight(m_pClientOptions->getGraphicsOptions().m_BorderlessWindow);
     if (targetMode == ClientOptionsModeTutorial) {
         m_pClientOptions->saveToJsonFile();
         m_pClientOptions->loadTutorialOptions();
@@ -25,23 +24,16 @@ void TClientOptionsModeSwitcher::switchMode(EClientOptionsMode targetMode)
         m_pClientOptions->applyDefaultControlScheme();
     }
     m_pClientOptions->setMode(targetMode);
-    restoreWindowPlacement(before, shownWindowHeight);
+    restoreWindowPlacement(before);
     m_pClientOptions->emitAllChangedSignals();
     Q_EMIT configureSidebarFromClientOptions();
 }
 
-void TClientOptionsModeSwitcher::restoreWindowPlacement(const TGameWindowOptions &before, int ShownWindowHeight)
+void TClientOptionsModeSwitcher::restoreWindowPlacement(const TGameWindowOptions &before)
 {
-    // The window stays where the user had it; map height and minimap zoom follow the options.
+    // The window stays where the user had it; the split and the minimap zoom follow the options:
+    // the lower pane the player chose is the same in every window.
     TGameWindowOptions options = m_pClientOptions->getGameWindowOptions();
-    // The map height was stored with another window height: it takes the whole difference, so
-    // that the lower pane keeps the height it had (the view holds the map at its minimum).
-    const int storedWindowHeight =
-        options.splitWindowHeight(m_pClientOptions->getGraphicsOptions().m_BorderlessWindow);
-    if (storedWindowHeight > 0 && ShownWindowHeight > 0) {
-        options.m_MapWindowHeight = static_cast<quint16>(
-            qBound(0, options.m_MapWindowHeight + ShownWindowHeight - storedWindowHeight, 0xFFFF));
-    }
     options.m_ClientWindowScreenName = before.m_ClientWindowScreenName;
     options.m_ClientWindowGeometry = before.m_ClientWindowGeometry;
     options.m_ClientWindowIsMaximized = before.m_ClientWindowIsMaximized;

@@ -24,9 +24,7 @@ Q_SIGNALS:
     void configureSidebarFromClientOptions();
 
 private:
-    /// ShownWindowHeight: the window's height that went with the map height before the switch
-    /// (0 when not known).
-    void restoreWindowPlacement(const TGameWindowOptions &before, int ShownWindowHeight);
+    void restoreWindowPlacement(const TGameWindowOptions &before);
 
     std::shared_ptr<TClientOptions> m_pClientOptions;
 };

@@ -76,6 +76,12 @@ TGameWindowOptions TGraphicsWindowOptionsJson::readGameWindow(const QJsonObject 
     int number = 0;
     if (TOptionValueReader::keepInt(object, MapWindowHeight, number)) {
         options.m_MapWindowHeight = static_cast<quint16>(std::max(MinimumMapWindowHeight, number));
+        // The split is read as one: a map height without a lower pane height comes from a file
+        // written before the lower pane was stored (or the tutorial's), and goes with its window.
+        options.m_LowerPaneHeight = 0;
+    }
+    if (TOptionValueReader::keepInt(object, LowerPaneHeight, number)) {
+        options.m_LowerPaneHeight = static_cast<quint16>(std::clamp(number, 0, 0xFFFF));
     }
     TOptionValueReader::keepString(object, ClientWindowScreenName, options.m_ClientWindowScreenName);
     options.m_ClientWindowGeometry =
@@ -93,6 +99,7 @@ QJsonObject TGraphicsWindowOptionsJson::writeGameWindow(const TGameWindowOptions
     const QRect &geometry = options.m_ClientWindowGeometry;
     return QJsonObject{
         {MapWindowHeight, options.m_MapWindowHeight},
+        {LowerPaneHeight, options.m_LowerPaneHeight},
         {ClientWindowScreenName, options.m_ClientWindowScreenName},
         {ClientWindowPositionX, geometry.left()},
         {ClientWindowPositionY, geometry.top()},

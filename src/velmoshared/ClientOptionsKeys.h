@@ -59,6 +59,7 @@ inline const QString ShowOthersSpellsInGameWindow = QStringLiteral("showOthersSp
 
 // game window and client window
 inline const QString MapWindowHeight = QStringLiteral("mapWindowHeight");
+inline const QString LowerPaneHeight = QStringLiteral("lowerPaneHeight");
 inline const QString ClientWindowScreenName = QStringLiteral("clientWindowScreenName");
 inline const QString ClientWindowPositionX = QStringLiteral("clientWindowPositionX");
 inline const QString ClientWindowPositionY = QStringLiteral("clientWindowPositionY");

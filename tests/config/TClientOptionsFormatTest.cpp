@@ -17,6 +17,17 @@ QJsonDocument parse(const char *json)
     return document;
 }
 
+/// The split as the options file would keep it: the map height and the lower pane's height ("-"
+/// for a missing member).
+std::string writtenSplit(TClientOptions &options)
+{
+    const QJsonObject group = options.writeToJsonDocument().object().value("gameWindowOptions").toObject();
+    const auto member = [&](const char *Key) {
+        return group.contains(Key) ? std::to_string(group.value(Key).toInt()) : std::string("-");
+    };
+    return member("mapWindowHeight") + " " + member("lowerPaneHeight");
+}
+
 struct TReadCase
 {
     const char *m_Label;
@@ -87,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(o.getGameWindowOptions().m_ClientWindowGeometry.isNull());
                       EXPECT_EQ(o.getGameWindowOptions().m_ClientWindowGeometry, QRect(QPoint(0, 0), QPoint(-1, -1)));
                   }},
+        // The split is read as one: the lower pane the player chose; a map height alone is a file
+        // from before, whose map height goes with its window; neither keeps the first start's.
+        TReadCase{"lowerPaneHeightWithTheMapHeight",
+                  R"({"gameWindowOptions": {"mapWindowHeight": 176, "lowerPaneHeight": 468}})",
+                  [](TClientOptions &o) {
+                      EXPECT_EQ(writtenSplit(o), "176 468");
+                      o.readFromJsonDocument(parse(R"({"gameWindowOptions": {"mapWindowHeight": 300}})"));
+                      EXPECT_EQ(writtenSplit(o), "300 0");
+                  }},
+        TReadCase{"lowerPaneHeightWithoutTheMapHeight", R"({"gameWindowOptions": {"lowerPaneHeight": 70000}})",
+                  [](TClientOptions &o) { EXPECT_EQ(writtenSplit(o), "352 65535"); }},
+        TReadCase{"noSplitKeepsTheFirstStarts", R"({"gameWindowOptions": {"minimapZoomLevel": 50}})",
+                  [](TClientOptions &o) { EXPECT_EQ(writtenSplit(o), "352 233"); }},
         TReadCase{"windowGeometryFromFourMembers",
                   R"({"gameWindowOptions": {"clientWindowPositionX": 10, "clientWindowPositionY": -4,
                       "clientWindowWidth": 800, "clientWindowHeight": 600, "clientWindowScreenName": "HDMI-1"}})",

@@ -1,5 +1,6 @@
 #include <memory>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include "shared/TFileSystemHelper.h"
@@ -45,7 +46,8 @@ protected:
     {
         m_Layout.writeFile(QStringLiteral("conf/clientoptions.json"), R"({"clientOptionsVersion": 5,
             "graphicsOptions": {"lightEffects": false},
-            "gameWindowOptions": {"mapWindowHeight": 500, "clientWindowPositionX": 40, "clientWindowPositionY": 50,
+            "gameWindowOptions": {"mapWindowHeight": 500, "lowerPaneHeight": 243,
+                                  "clientWindowPositionX": 40, "clientWindowPositionY": 50,
                                   "clientWindowWidth": 800, "clientWindowHeight": 600, "clientWindowScreenName": "A"},
             "generalOptions": {"controlScheme": 1}})");
         m_pHelper = std::make_shared<TTutorialFileSystemHelper>(m_Layout);
@@ -90,9 +92,9 @@ TEST_F(TClientOptionsModeSwitcherTest, tutorialShouldSaveOnceAndKeepTheWindowWhe
     EXPECT_EQ(m_pHelper->m_Writes, 1);
     EXPECT_FALSE(m_pOptions->isTutorialMode());
     EXPECT_FALSE(m_pOptions->getGraphicsOptions().m_LightEffects);
-    // The user's map height was stored with a window 100 pixels lower: the map takes them, and
-    // the lower pane keeps its height.
-    EXPECT_EQ(m_pOptions->getGameWindowOptions().m_MapWindowHeight, 600);
+    // The user's split comes back as the file keeps it: the lower pane the user chose is the
+    // same in every window.
+    EXPECT_EQ(m_pOptions->getGameWindowOptions().m_MapWindowHeight, 500);
     EXPECT_EQ(m_pOptions->getGameWindowOptions().m_ClientWindowGeometry, QRect(7, 8, 900, 700));
     EXPECT_EQ(m_pOptions->getGeneralOptions()->getControlScheme(), ControlSchemeLeftSmartClick);
     EXPECT_EQ(sidebar.count(), 2);
@@ -110,13 +112,12 @@ TEST_F(TClientOptionsModeSwitcherTest, switchingToTheCurrentModeShouldDoNothing)
 
 namespace {
 
-/// The window as the tutorial leaves it, and the user's map height that goes with it.
+/// The window as the tutorial leaves it.
 struct TWindowAtTheTutorialsEnd
 {
     const char *m_Name;
     QRect m_Geometry;
     bool m_Maximized;
-    int m_MapWindowHeight;
 };
 
 class TClientOptionsModeSwitcherWindowTest : public TClientOptionsModeSwitcherTest,
@@ -126,10 +127,11 @@ class TClientOptionsModeSwitcherWindowTest : public TClientOptionsModeSwitcherTe
 
 } // namespace
 
-// The user's map height was stored with the window of 800 x 600: the map takes every change of
-// the window's height, so that the lower pane keeps its height. A maximised window keeps the
-// geometry of its normal state, which says nothing of the split it shows.
-TEST_P(TClientOptionsModeSwitcherWindowTest, theUsersMapHeightShouldMoveWithTheWindowsHeight)
+// The user's split was stored with the window of 800 x 600: the lower pane the user chose comes
+// back as it is, whatever the tutorial did to the window (a maximised window keeps the geometry
+// of its normal state, which says nothing of the split it shows), and the view gives the map
+// the rest.
+TEST_P(TClientOptionsModeSwitcherWindowTest, theUsersSplitShouldComeBackAsStoredWhateverTheWindow)
 {
     const TWindowAtTheTutorialsEnd &window = GetParam();
     m_pSwitcher->switchMode(ClientOptionsModeTutorial);
@@ -139,13 +141,15 @@ TEST_P(TClientOptionsModeSwitcherWindowTest, theUsersMapHeightShouldMoveWithTheW
     m_pOptions->setGameWindowOptions(options);
 
     m_pSwitcher->switchMode(ClientOptionsModeNormal);
-    EXPECT_EQ(m_pOptions->getGameWindowOptions().m_MapWindowHeight, window.m_MapWindowHeight);
+    const QJsonObject split = m_pOptions->writeToJsonDocument().object().value("gameWindowOptions").toObject();
+    EXPECT_EQ(split.value("lowerPaneHeight").toInt(-1), 243);
+    EXPECT_EQ(split.value("mapWindowHeight").toInt(-1), 500);
     EXPECT_EQ(m_pOptions->getGameWindowOptions().m_ClientWindowGeometry, window.m_Geometry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, TClientOptionsModeSwitcherWindowTest,
-    ::testing::Values(TWindowAtTheTutorialsEnd{"Taller", QRect(40, 50, 1200, 900), false, 800},
-                      TWindowAtTheTutorialsEnd{"Lower", QRect(40, 50, 800, 480), false, 380},
-                      TWindowAtTheTutorialsEnd{"Maximised", QRect(40, 50, 1200, 900), true, 500}),
+    ::testing::Values(TWindowAtTheTutorialsEnd{"Taller", QRect(40, 50, 1200, 900), false},
+                      TWindowAtTheTutorialsEnd{"Lower", QRect(40, 50, 800, 480), false},
+                      TWindowAtTheTutorialsEnd{"Maximised", QRect(40, 50, 1200, 900), true}),
     [](const ::testing::TestParamInfo<TWindowAtTheTutorialsEnd> &info) { return std::string(info.param.m_Name); });

@@ -105,8 +105,10 @@ protected:
 
 TEST_F(TGameScreenLayoutTest, AWindowHeightChangeGoesToTheMapAlone)
 {
-    // The map stands at the height the options keep for it.
-    EXPECT_EQ(m_pMap->height(), 352 + MapMargins);
+    // A first start: the lower pane as high as the default map leaves it in the window's first
+    // size, 800 x 600, whatever size the window has at the login; the map takes the rest.
+    EXPECT_EQ(m_pLower->height(), 600 - (352 + MapMargins + HandleHeight));
+    EXPECT_EQ(m_pMap->height(), 700 - (m_pLower->height() + HandleHeight));
     const qreal map = m_pMap->height();
     const qreal lower = m_pLower->height();
     resizeWindowBy(100);

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include "support/TEventLoop.h"
 #include "support/THttpResponder.h"
@@ -36,10 +37,11 @@ constexpr int DividerHeight = 5;
 constexpr int PaneMargins = 2 * 5;
 
 /// One run of the client's game window, made as the client makes it: the window shows the start
-/// screen at the size the options keep (800 x 600 without one) and the game screen's controllers
-/// exist from then on, long before the login switches to the game screen. The options come from
-/// what the run before left, as the options file carries them from one run to the next, and keep
-/// the window's size as the client does whenever it changes.
+/// screen at the size the options keep (800 x 600 without one, maximised when it was) and the
+/// game screen's controllers exist from then on, long before the login switches to the game
+/// screen. The options come from what the run before left, as the options file carries them from
+/// one run to the next, and keep the window as the client does whenever it changes: a maximised
+/// window keeps the geometry of its normal state.
 class TClientRun
 {
 public:
@@ -49,18 +51,16 @@ public:
         shared::registerImageProviders(&m_Engine);
         m_Responder.setDefaultResponse(testsupport::TCannedResponse{200, "Welcome", "text/plain"});
         m_Window.setFlag(Qt::WindowTransparentForInput);
-        const QRect stored = m_pOptions->getGameWindowOptions().m_ClientWindowGeometry;
-        m_Window.resize(stored.height() > 0 ? stored.size() : QSize(800, 600));
-        const auto keepGeometry = [this] {
-            config::TGameWindowOptions options = m_pOptions->getGameWindowOptions();
-            options.m_ClientWindowGeometry = m_Window.geometry();
-            m_pOptions->setGameWindowOptions(options);
-        };
+        const config::TGameWindowOptions stored = m_pOptions->getGameWindowOptions();
+        m_Window.resize(stored.m_ClientWindowGeometry.height() > 0 ? stored.m_ClientWindowGeometry.size()
+                                                                   : QSize(800, 600));
         for (auto signal : {&QWindow::widthChanged, &QWindow::heightChanged}) {
-            QObject::connect(&m_Window, signal, &m_Window, keepGeometry);
+            QObject::connect(&m_Window, signal, &m_Window, [this] { keepGeometry(); });
         }
         m_Window.show();
-        keepGeometry();
+        if (stored.m_ClientWindowIsMaximized) {
+            takeTheScreen();
+        }
         m_pGameWindow = std::make_unique<TGameWindowController>(std::make_shared<game::TGameActionRouter>(),
                                                                 &m_Engine, m_pOptions, m_Window.contentItem(),
                                                                 m_pFilters, m_Responder.url(QStringLiteral("/motd")));
@@ -72,6 +72,9 @@ public:
             &m_Engine, m_pMap, m_pOptions, std::make_shared<input::TMouseInputToGameActionMapper>(), nullptr);
         m_pCooldownBar = std::make_unique<TCooldownBarController>(item("cooldownBar"));
         m_pSidebars = std::make_unique<TSidebarManager>(&m_Engine, item("gamewindowSidebar"), item("sidebarManager"));
+        // The client keeps the shown window a moment after it shows, when the game screen's
+        // controllers exist: a first start has no window in its options until then.
+        keepGeometry();
     }
     ~TClientRun()
     {
@@ -132,6 +135,20 @@ public:
         return m_pGameWindow->gameWindowState() == QLatin1String("INGAME") ? settled()
                                                                            : testsupport::waitForLayout(m_Window);
     }
+    /// The player maximises the window; the test display has no window manager, so the window
+    /// takes the screen's size as one would give it.
+    bool maximise()
+    {
+        takeTheScreen();
+        return resize(m_Window.width(), m_Window.height());
+    }
+    /// The player brings the maximised window back to its normal size.
+    bool makeNormal()
+    {
+        m_Window.setWindowState(Qt::WindowNoState);
+        const QSize normal = m_pOptions->getGameWindowOptions().m_ClientWindowGeometry.size();
+        return resize(normal.width(), normal.height());
+    }
     /// The player switches "Do not stretch the game window" in the game.
     bool setUnstretched(bool Unstretched)
     {
@@ -165,6 +182,20 @@ public:
     }
 
 private:
+    void keepGeometry()
+    {
+        config::TGameWindowOptions options = m_pOptions->getGameWindowOptions();
+        options.m_ClientWindowIsMaximized = m_Window.windowState() == Qt::WindowMaximized;
+        if (!options.m_ClientWindowIsMaximized) {
+            options.m_ClientWindowGeometry = m_Window.geometry();
+        }
+        m_pOptions->setGameWindowOptions(options);
+    }
+    void takeTheScreen()
+    {
+        m_Window.setWindowState(Qt::WindowMaximized);
+        m_Window.resize(m_Window.screen()->availableGeometry().size());
+    }
     QQuickItem *item(const char *Name) const
     {
         return m_pGameWindow->getGameWindowItem()->findChild<QQuickItem *>(QString::fromLatin1(Name));
@@ -215,18 +246,24 @@ const QByteArray Stored448 = R"({"gameWindowOptions": {"mapWindowHeight": 448}})
 TEST(TStoredMapHeightTest, EveryStartShowsTheStoredMapHeightAndKeepsIt)
 {
     // A first start without an options file, whose exit stores the default for the next ones,
-    // and heights below and at the most that 800 x 600 gives the map beside one sidebar.
+    // and heights below and at the most that 800 x 600 gives the map beside one sidebar. A first
+    // start whose window is made larger before the login shows the lower pane of the default
+    // split, as one at 800 x 600 does, and the map takes the rest.
     struct TCase {
         const char *m_Name;
         QByteArray m_Options;
+        QSize m_Window;
         int m_Height;
     };
     for (const TCase &startCase :
-         {TCase{"no options file", "{}", 352}, TCase{"300", Stored300, 300}, TCase{"448", Stored448, 448}}) {
+         {TCase{"no options file", "{}", {800, 600}, 352}, TCase{"300", Stored300, {800, 600}, 300},
+          TCase{"448", Stored448, {800, 600}, 448},
+          TCase{"no options file, a larger window before the login", "{}", {1200, 900}, 652}}) {
         QByteArray options = startCase.m_Options;
         for (int start = 1; start <= 10; ++start) {
             SCOPED_TRACE(testing::Message() << startCase.m_Name << ", start " << start);
             TClientRun run(options);
+            ASSERT_TRUE(run.resize(startCase.m_Window.width(), startCase.m_Window.height()));
             ASSERT_TRUE(run.logIn());
             EXPECT_EQ(run.innerMapHeight(), startCase.m_Height);
             options = run.exit();
@@ -296,6 +333,13 @@ TEST_P(TLowerPaneWhileTheGameScreenIsHiddenTest, TheLowerPaneKeepsItsHeightAndTh
 }
 
 const auto inGame = [](TClientRun &) { return true; };
+const auto largeWindow = [](TClientRun &run) { return run.resize(1200, 900); };
+/// At 1200 x 900 the lower pane is dragged to 468 pixels; at 800 x 600 the map's minimum leaves
+/// it 409.
+const auto dragTallThenSmall = [](TClientRun &run) {
+    return largeWindow(run) && run.dragDividerBy(run.lowerPaneHeight() - 468) && run.lowerPaneHeight() == 468 &&
+           run.resize(800, 600) && run.lowerPaneHeight() == 409;
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Hidden, TLowerPaneWhileTheGameScreenIsHiddenTest,
@@ -337,6 +381,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  run.leaveTheTutorial();
                       },
                       inGame},
+        // The lower pane dragged tall in a large window, squeezed by a small one, and the session
+        // ended there: a logout and an exit, an exit from the game, the tutorial; the next large
+        // window gives the dragged height back.
+        THiddenChange{"ASqueezeAtALogoutThenARestart", dragTallThenSmall,
+                      [](TClientRuns &runs) { return runs.run().logOut() && runs.restart(); }, largeWindow},
+        THiddenChange{"ASqueezeAtTheExit", dragTallThenSmall, [](TClientRuns &runs) { return runs.restart(); },
+                      largeWindow},
+        THiddenChange{"ASqueezeThroughTheTutorial", dragTallThenSmall,
+                      [](TClientRuns &runs) {
+                          TClientRun &run = runs.run();
+                          return run.logOut() && run.logInToTheTutorial() && run.leaveTheTutorial();
+                      },
+                      largeWindow},
+        // A window maximised in the tutorial, which is played to its end.
+        THiddenChange{"AMaximisedWindowInTheTutorial", [](TClientRun &run) { return run.dragDividerBy(-96); },
+                      [](TClientRuns &runs) {
+                          TClientRun &run = runs.run();
+                          return run.logOut() && run.logInToTheTutorial() && run.maximise() &&
+                                 run.leaveTheTutorial();
+                      },
+                      inGame},
+        // The player's own window maximised at the exit, made normal on the next start screen.
+        THiddenChange{"AMaximisedWindowMadeNormalBeforeTheFirstEntry",
+                      [](TClientRun &run) { return run.maximise() && run.dragDividerBy(-96); },
+                      [](TClientRuns &runs) { return runs.restart() && runs.run().makeNormal(); }, inGame},
         // The map held back by "Do not stretch" at the exit, given free in the next run.
         THiddenChange{"DoNotStretchUntilARestart",
                       [](TClientRun &run) { return run.resize(1600, 1200) && run.setUnstretched(true); },

@@ -402,11 +402,13 @@ void TMapWindowController::updateDesiredMapWindowHeight()
         return;
     }
     const config::TGameWindowOptions options = m_pClientOptions->getGameWindowOptions();
-    // The options follow every height the pane reports; only a height from elsewhere is news.
-    if (options.m_MapWindowHeight == m_KeptMapWindowHeight) {
+    // The options follow every split the pane reports; only a split from elsewhere is news.
+    if (options.m_MapWindowHeight == m_KeptMapWindowHeight && options.m_LowerPaneHeight == m_KeptLowerPaneHeight) {
         return;
     }
     m_KeptMapWindowHeight = options.m_MapWindowHeight;
+    m_KeptLowerPaneHeight = options.m_LowerPaneHeight;
+    m_pMapWindowPane->setProperty("storedLowerPaneHeight", m_KeptLowerPaneHeight);
     m_pMapWindowPane->setProperty(
         "storedClientWindowHeight",
         options.splitWindowHeight(m_pClientOptions->getGraphicsOptions().m_BorderlessWindow));
@@ -420,12 +422,19 @@ void TMapWindowController::updateDesiredMapWindowHeight()
     }
 }
 
-void TMapWindowController::mapWindowHeightChanged(int NewHeight)
+void TMapWindowController::mapWindowHeightChanged(int NewHeight, int LowerPaneHeight)
 {
     runDialogSlot("Keeping the map window height", [&] {
         if (m_pClientOptions && NewHeight >= 0) {
-            m_KeptMapWindowHeight = qMin(NewHeight, 0xFFFF);
-            m_pClientOptions->setMapWindowHeight(static_cast<quint16>(m_KeptMapWindowHeight));
+            config::TGameWindowOptions options = m_pClientOptions->getGameWindowOptions();
+            options.m_MapWindowHeight = static_cast<quint16>(qMin(NewHeight, 0xFFFF));
+            // A pane without a lower pane beside it (the benchmark's) reports none.
+            if (LowerPaneHeight >= 0) {
+                options.m_LowerPaneHeight = static_cast<quint16>(qMin(LowerPaneHeight, 0xFFFF));
+            }
+            m_KeptMapWindowHeight = options.m_MapWindowHeight;
+            m_KeptLowerPaneHeight = options.m_LowerPaneHeight;
+            m_pClientOptions->setGameWindowOptions(options);
         }
     });
     // The overlays follow once the pane's items have their new size.

@@ -60,12 +60,15 @@ public:
     /// the map's items are asked to draw again where their picture changed. True when the world
     /// map, its light or its numbers were asked to.
     bool updateBeforeRenderFrame();
-    /// Hands the pane a map height the options bring (at the start, or with other options) and
-    /// the client window's height stored with it; the pane restores the split from the two.
+    /// Hands the pane a split the options bring (at the start, or with other options): the lower
+    /// pane's height the player chose, or for a file from before, the map height and the client
+    /// window's height stored with it. The view restores the split from them.
     void updateDesiredMapWindowHeight();
-    /// The pane reports the inner map height its split keeps; kept in the options. A negative
-    /// height means the split is not known yet.
-    Q_INVOKABLE void mapWindowHeightChanged(int NewHeight);
+    /// The view reports the split: the inner map height it gives in the window as it is, and the
+    /// lower pane's height the player chose; both kept in the options. A negative map height
+    /// means the split is not known yet, a negative lower pane height that the pane has no lower
+    /// pane beside it.
+    Q_INVOKABLE void mapWindowHeightChanged(int NewHeight, int LowerPaneHeight);
 
     bool useLightMap() const { return m_UseLightMap; }
     bool mapWindowScaleable() const { return m_MapWindowScaleable; }
@@ -155,8 +158,10 @@ private:
     /// The general option "highlightMouseTarget" as last seen.
     bool m_HighlightMouseTarget = true;
     QPointer<QQuickWindow> m_pWindow;
-    /// The map height the options and the pane agree on; -1 before the first.
+    /// The split the options and the pane agree on: the map height and the lower pane's; -1
+    /// before the first.
     int m_KeptMapWindowHeight = -1;
+    int m_KeptLowerPaneHeight = -1;
 };
 
 } // namespace velmo::gamewindow
