@@ -84,8 +84,8 @@ public:
     /// Raises std::out_of_range beyond the path.
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
-    /// The round trip to the server, smoothed over the connection's pings. Until the walk's own
-    /// steps have measured it, answers to what the handler sends are awaited that long plus a step.
+    /// The round trip to the server, smoothed over the connection's pings: the walk goes by it
+    /// until the server's moves have measured the round trip of the walk's own steps.
     virtual void setRoundTripTime(shared::TMilliseconds RoundTrip);
 
 public Q_SLOTS:
@@ -190,8 +190,10 @@ private:
     TWalkPlan m_Plan;
     /// A turn asked for while steps asked for before it were not carried out yet.
     std::optional<quint8> m_PendingTurn;
+    /// When the steps sent are due at the server, and the round trip the walk measures.
+    TStepSendTiming m_Timing;
     /// The stops sent or due, and their answers.
-    TStopAnswerWait m_StopWait;
+    TStopAnswerWait m_StopWait{m_Timing};
     /// The newest target came from a movement key: this step from wherever the stop leaves the
     /// player.
     std::optional<TStep> m_PendingKeyStep;
@@ -200,8 +202,6 @@ private:
     /// The path was planned when the server stopped: its first step is drawn no sooner than the
     /// server can take it.
     bool m_HoldFirstStepForServer = false;
-    /// When the steps sent are due at the server, and the round trip the stops wait on.
-    TStepSendTiming m_Timing;
     /// The stretch or step planned last went out before the step before it was drawn to its end.
     bool m_SentAheadOfDrawing = false;
 };

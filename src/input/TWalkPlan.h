@@ -48,6 +48,8 @@ public:
     bool hasStepsLeft() const { return m_NextIndex < m_Path.size(); }
     /// The first of those.
     TStep nextStep() const { return stepOfPathCode(m_Path.at(m_NextIndex)); }
+    /// Its place in the stretch (0 the first).
+    std::size_t nextIndex() const { return m_NextIndex; }
     std::vector<TStep> stepsLeft() const;
     /// The next step is drawn or carried out.
     void advance() { ++m_NextIndex; }
