@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <QScopedValueRollback>
 #include "chat/ChatmessageModes.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
@@ -188,10 +189,17 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
     if (!step) {
         return;
     }
-    const worldmap::TWorldMapCoordinate expected = expectedPosition();
-    const worldmap::TWorldMapCoordinate target(expected.getX() + step->m_Dx, expected.getY() + step->m_Dy,
-                                               expected.getZ());
-    walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
+    worldmap::TWorldMapCoordinate from = expectedPosition();
+    if (keyStepAheadOfDrawing() && (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy)) {
+        // The key's last step went out before it was drawn, and the server walks it: a new way
+        // starts where that step ends, as it would had the key turned just after it was sent.
+        from = {from.getX() + m_Plan.nextStep().m_Dx, from.getY() + m_Plan.nextStep().m_Dy, from.getZ()};
+    }
+    const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
+    {
+        const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
+        walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
+    }
     if (m_StopWait.isWaiting() && m_Plan.isTarget(target)) {
         // The server may still move the player before it reads the stop: the key steps from
         // wherever the player then stands.
@@ -371,7 +379,8 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         // The player walks on after the turn: it goes out first, and the walk decides the facing.
         sendPendingTurn();
     }
-    m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect);
+    const bool keyStepAhead = keyStepAheadOfDrawing();
+    m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect, m_TargetFromKey);
     m_PendingKeyStep.reset();
     quint8 state = m_pWorldMapStorage->getWalkability(target);
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
@@ -392,10 +401,17 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     if (m_Plan.isEmpty()) {
         return replan();
     }
-    if (!m_Plan.hasStepsLeft()) {
+    if (!m_Plan.hasStepsLeft() || (keyStepAhead && m_TargetFromKey)) {
+        // A key's new way follows the key's step sent ahead of its drawing: nothing drawn is to
+        // be dropped, and the next step goes out when it is due.
         return 0;
     }
     return 2;
+}
+
+bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
+{
+    return m_Plan.isFromKey() && m_Plan.hasStepsLeft() && !m_StopWait.isWaiting();
 }
 
 int TPlayerMovementIntentHandler::replan()

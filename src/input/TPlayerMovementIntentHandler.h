@@ -154,6 +154,8 @@ private:
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
     bool endStopWait();
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
+    /// A movement key's step went out before it was drawn.
+    bool keyStepAheadOfDrawing() const;
     /// Steps sent may not be carried out yet, or more are to be sent.
     bool isWalking() const;
     /// Puts the player creature back on the field where the server has it.
@@ -204,6 +206,8 @@ private:
     bool m_HoldFirstStepForServer = false;
     /// The stretch or step planned last went out before the step before it was drawn to its end.
     bool m_SentAheadOfDrawing = false;
+    /// The target being set is a movement key's step.
+    bool m_TargetFromKey = false;
 };
 
 } // namespace velmo::input
