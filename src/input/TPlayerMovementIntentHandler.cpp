@@ -1,10 +1,10 @@
 #include "TPlayerMovementIntentHandler.h"
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <QScopedValueRollback>
 #include "chat/ChatmessageModes.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
@@ -64,7 +64,6 @@ shared::TMilliseconds TPlayerMovementIntentHandler::keyboardDelay() const
 void TPlayerMovementIntentHandler::setRoundTripTime(shared::TMilliseconds RoundTrip)
 {
     m_Timing.setConnectionRoundTrip(RoundTrip);
-    m_StopWait.setRoundTripTime(m_Timing.roundTrip());
 }
 
 void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage)
@@ -190,10 +189,17 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
     if (!step) {
         return;
     }
-    const worldmap::TWorldMapCoordinate expected = expectedPosition();
-    const worldmap::TWorldMapCoordinate target(expected.getX() + step->m_Dx, expected.getY() + step->m_Dy,
-                                               expected.getZ());
-    walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
+    worldmap::TWorldMapCoordinate from = expectedPosition();
+    if (keyStepAheadOfDrawing() && (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy)) {
+        // The key's last step went out before it was drawn, and the server walks it: a new way
+        // starts where that step ends, as it would had the key turned just after it was sent.
+        from = {from.getX() + m_Plan.nextStep().m_Dx, from.getY() + m_Plan.nextStep().m_Dy, from.getZ()};
+    }
+    const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
+    {
+        const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
+        walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
+    }
     if (m_StopWait.isWaiting() && m_Plan.isTarget(target)) {
         // The server may still move the player before it reads the stop: the key steps from
         // wherever the player then stands.
@@ -373,7 +379,8 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         // The player walks on after the turn: it goes out first, and the walk decides the facing.
         sendPendingTurn();
     }
-    m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect);
+    const bool keyStepAhead = keyStepAheadOfDrawing();
+    m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect, m_TargetFromKey);
     m_PendingKeyStep.reset();
     quint8 state = m_pWorldMapStorage->getWalkability(target);
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
@@ -394,10 +401,17 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     if (m_Plan.isEmpty()) {
         return replan();
     }
-    if (!m_Plan.hasStepsLeft()) {
+    if (!m_Plan.hasStepsLeft() || (keyStepAhead && m_TargetFromKey)) {
+        // A key's new way follows the key's step sent ahead of its drawing: nothing drawn is to
+        // be dropped, and the next step goes out when it is due.
         return 0;
     }
     return 2;
+}
+
+bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
+{
+    return m_Plan.isFromKey() && m_Plan.hasStepsLeft() && !m_StopWait.isWaiting();
 }
 
 int TPlayerMovementIntentHandler::replan()
@@ -418,9 +432,13 @@ int TPlayerMovementIntentHandler::replan()
     }
     const bool serverStands =
         !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_Timing.hasServerStoodForAStep(now());
-    const int result = m_Plan.planFrom(expectedPosition(), *m_pTileStorage, m_StopWait.hasUnansweredStops());
-    if (result > 0) {
-        m_Timing.pathSent(now(), serverStands);
+    const worldmap::TWorldMapCoordinate from = expectedPosition();
+    const int result = m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops());
+    if (result > 0 && m_Plan.hasStepsLeft()) {
+        const TStep first = m_Plan.nextStep();
+        m_Timing.stepsSent(now(), m_Plan.path().size(),
+                           stepDuration(from, {from.getX() + first.m_Dx, from.getY() + first.m_Dy, from.getZ()}),
+                           serverStands);
         stepAlongPath();
         return 1;
     }
@@ -460,17 +478,18 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
         return;
     }
-    if (m_HoldFirstStepForServer && now() < m_Timing.serverStepsAgainAt()) {
+    if (m_HoldFirstStepForServer && now() < m_Timing.reachesTheServerReadyAt()) {
         // A path sent right after the server stopped: the server takes its first step only a
         // step after its last one. Drawn sooner, the step would run ahead of the server, and a
         // stop could drop it under the character drawn.
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(m_Timing.serverStepsAgainAt() + shared::TMilliseconds(1));
+        Q_EMIT requestTimedCallback(m_Timing.reachesTheServerReadyAt() + shared::TMilliseconds(1));
         return;
     }
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
     const TStep step = m_Plan.nextStep();
+    const std::size_t index = m_Plan.nextIndex();
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
                                                position.getZ());
@@ -488,9 +507,13 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const shared::TMilliseconds stepTime = stepDuration(position, target);
-    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime), stepTime);
+    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, index, m_Plan.stepsLeft().size()));
     m_NextStepAllowedAt = now() + stepTime;
-    Q_EMIT requestTimedCallback(std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) + shared::TMilliseconds(1));
+    // The next step of the stretch is drawn once this one is; with none left, the next stretch
+    // goes out ahead of the drawing.
+    Q_EMIT requestTimedCallback(
+        (m_Plan.hasStepsLeft() ? m_NextStepAllowedAt : std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()))
+        + shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -597,14 +620,19 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
 {
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
     const shared::TMilliseconds stepTime = stepDuration(from, Position);
-    m_Timing.serverStepped(now(), stepTime);
-    // A ping that spanned a stall keeps the smoothed figure high for a minute: the stops wait on
-    // the round trip the walk's steps show, lest a stop's silence be waited for seconds.
-    m_StopWait.setRoundTripTime(m_Timing.roundTrip());
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
+    const std::size_t stepsSent = stepsOnTheirWay().size();
+    if (drawnStep) {
+        m_Timing.serverStepped(now(), stepTime, stepsSent - 1, m_Timing.stepDrawnAsSent());
+    } else if (!hasStepDrawnAhead() && m_DrawnStep.isExpectedMove(m_Plan, Dx, Dy)) {
+        // The server took the next step of the stretch before it was drawn.
+        m_Timing.serverStepped(now(), stepTime, stepsSent - 1, TSentStep{m_Timing.stepsSentAt(), m_Plan.nextIndex()});
+    } else {
+        m_Timing.serverStepped(now(), stepTime, stepsSent, std::nullopt);
+    }
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
     if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting()
-        && now() >= m_Timing.pathSentAt() + m_StopWait.roundTripTime()) {
+        && now() >= m_Timing.stepsSentAt() + m_Timing.roundTrip()) {
         // The step drawn of the walk planned anew, back a round trip after it went out: the
         // server read the stops before it. That the old path would have taken the same step
         // does not make it a late one of the old path.

@@ -84,8 +84,8 @@ public:
     /// Raises std::out_of_range beyond the path.
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
-    /// The round trip to the server, smoothed over the connection's pings. Until the walk's own
-    /// steps have measured it, answers to what the handler sends are awaited that long plus a step.
+    /// The round trip to the server, smoothed over the connection's pings: the walk goes by it
+    /// until the server's moves have measured the round trip of the walk's own steps.
     virtual void setRoundTripTime(shared::TMilliseconds RoundTrip);
 
 public Q_SLOTS:
@@ -154,6 +154,8 @@ private:
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
     bool endStopWait();
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
+    /// A movement key's step went out before it was drawn.
+    bool keyStepAheadOfDrawing() const;
     /// Steps sent may not be carried out yet, or more are to be sent.
     bool isWalking() const;
     /// Puts the player creature back on the field where the server has it.
@@ -190,8 +192,10 @@ private:
     TWalkPlan m_Plan;
     /// A turn asked for while steps asked for before it were not carried out yet.
     std::optional<quint8> m_PendingTurn;
+    /// When the steps sent are due at the server, and the round trip the walk measures.
+    TStepSendTiming m_Timing;
     /// The stops sent or due, and their answers.
-    TStopAnswerWait m_StopWait;
+    TStopAnswerWait m_StopWait{m_Timing};
     /// The newest target came from a movement key: this step from wherever the stop leaves the
     /// player.
     std::optional<TStep> m_PendingKeyStep;
@@ -200,10 +204,10 @@ private:
     /// The path was planned when the server stopped: its first step is drawn no sooner than the
     /// server can take it.
     bool m_HoldFirstStepForServer = false;
-    /// When the steps sent are due at the server, and the round trip the stops wait on.
-    TStepSendTiming m_Timing;
     /// The stretch or step planned last went out before the step before it was drawn to its end.
     bool m_SentAheadOfDrawing = false;
+    /// The target being set is a movement key's step.
+    bool m_TargetFromKey = false;
 };
 
 } // namespace velmo::input

@@ -4,6 +4,7 @@
 #include <vector>
 #include <QtGlobal>
 #include "input/TStep.h"
+#include "input/TStepSendTiming.h"
 #include "shared/TimeUnits.h"
 namespace velmo::input {
 
@@ -54,12 +55,11 @@ public:
         BeforeAStop,
     };
 
-    /// The round trip to the server, smoothed over the connection's pings.
-    void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_RoundTrip = RoundTrip; }
-    shared::TMilliseconds roundTripTime() const { return std::max(m_RoundTrip, shared::TMilliseconds(0)); }
+    /// Waits by the round trip and the step time the walk's timing has.
+    explicit TStopAnswerWait(const TStepSendTiming &Timing) : m_Timing(Timing) {}
     /// A step was drawn ahead, sent for SentFor (the time its turn at the server began, however
-    /// late it is drawn), and takes this long.
-    void stepDrawn(shared::TMilliseconds SentFor, shared::TMilliseconds StepTime);
+    /// late it is drawn).
+    void stepDrawn(shared::TMilliseconds SentFor) { m_StepSentFor = SentFor; }
     /// The server carried out the step drawn ahead: how late it was tells how far the server's
     /// pace lags behind the one drawn.
     void stepDrawnCarriedOut(shared::TMilliseconds Now);
@@ -95,11 +95,12 @@ private:
     /// that a stop sent from then on reaches it behind that step.
     shared::TMilliseconds stepTakenAt() const;
 
+    shared::TMilliseconds roundTrip() const { return m_Timing.roundTrip(); }
+    shared::TMilliseconds stepTime() const { return m_Timing.stepTime(); }
+
+    const TStepSendTiming &m_Timing;
     bool m_Waiting = false;
     bool m_Deferred = false;
-    shared::TMilliseconds m_RoundTrip{0};
-    /// How long the step drawn last takes.
-    shared::TMilliseconds m_StepTime{0};
     /// When the step drawn ahead was sent for: its turn at the server began then.
     shared::TMilliseconds m_StepSentFor{0};
     /// How much later than a round trip after it was sent for the server's move of the last step

@@ -15,8 +15,9 @@ TStep TWalkPlan::stepOfPathCode(int Code)
 }
 
 void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayEndOnBlockedGoal,
-                          bool DiagonalNeighbourDirect)
+                          bool DiagonalNeighbourDirect, bool FromKey)
 {
+    m_FromKey = FromKey;
     m_Target = Target;
     m_HasTarget = true;
     m_ReachesTarget = false;

@@ -26,8 +26,11 @@ public:
     const worldmap::TWorldMapCoordinate &target() const { return m_Target; }
     bool mayEndOnBlockedGoal() const { return m_MayEndOnBlockedGoal; }
     bool diagonalNeighbourDirect() const { return m_DiagonalNeighbourDirect; }
-    /// A new target, no step towards it sent yet.
-    void setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
+    /// A new target, no step towards it sent yet; FromKey: a movement key's step.
+    void setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect,
+                   bool FromKey = false);
+    /// The target is a movement key's step.
+    bool isFromKey() const { return m_HasTarget && m_FromKey; }
     void clearTarget() { m_HasTarget = false; }
     /// No step towards the target has been sent yet.
     bool isTargetUnsent() const { return m_HasTarget && m_TargetUnsent; }
@@ -48,6 +51,8 @@ public:
     bool hasStepsLeft() const { return m_NextIndex < m_Path.size(); }
     /// The first of those.
     TStep nextStep() const { return stepOfPathCode(m_Path.at(m_NextIndex)); }
+    /// Its place in the stretch (0 the first).
+    std::size_t nextIndex() const { return m_NextIndex; }
     std::vector<TStep> stepsLeft() const;
     /// The next step is drawn or carried out.
     void advance() { ++m_NextIndex; }
@@ -64,6 +69,7 @@ private:
     bool m_MayEndOnBlockedGoal = false;
     bool m_DiagonalNeighbourDirect = false;
     bool m_TargetUnsent = false;
+    bool m_FromKey = false;
     std::vector<int> m_Path;
     std::size_t m_NextIndex = 0;
     bool m_ReachesTarget = false;

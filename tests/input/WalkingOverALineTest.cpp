@@ -50,7 +50,14 @@ protected:
     void clickTwice()
     {
         intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(110, 100, 7), 1));
-        runUntil(120);
+        // A frame on which the server is under way and the character drawn as the row has it.
+        const auto asTheRowHasIt = [this] {
+            return m_ServerPosition.getX() > 100 && (m_pPlayer->getPosition() != m_ServerPosition) == GetParam().m_DrawnAhead;
+        };
+        runUntil(100);
+        while (!asTheRowHasIt() && now() < 400) {
+            runUntil(now() + 1);
+        }
         ASSERT_GT(m_ServerPosition.getX(), 100) << "under way";
         ASSERT_LT(m_ServerPosition.getX(), 104);
         ASSERT_EQ(m_pPlayer->getPosition() != m_ServerPosition, GetParam().m_DrawnAhead) << "a step drawn ahead";

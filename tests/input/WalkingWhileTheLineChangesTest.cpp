@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+#include <gtest/gtest.h>
+#include "TWalkingOnTheWorldsClock.h"
+
+namespace velmo::input {
+namespace {
+
+using namespace test;
+
+/// The line's delay each way changes during a click-walk of 24 fields, in stretches of eight: as
+/// the world takes its step that many steps before the last of the first stretch, and this much
+/// after it.
+struct TDelayChange
+{
+    const char *m_Name;
+    qint64 m_From;
+    qint64 m_To;
+    qint32 m_StepsBeforeTheJoin;
+    qint64 m_AfterMs = 0;
+};
+
+void PrintTo(const TDelayChange &Change, std::ostream *pStream)
+{
+    *pStream << Change.m_Name;
+}
+
+class TDelayChangeTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TDelayChange>
+{
+protected:
+    TDelayChangeTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", GetParam().m_From, 5, false}) {}
+
+    /// Walks from (100, 100) to (124, 100), the delay changing on the way.
+    void walkWhileTheDelayChanges(std::size_t PaceFromStep)
+    {
+        runUntil(1000);
+        const qint32 changeOn = 108 - GetParam().m_StepsBeforeTheJoin;
+        std::optional<qint64> changeAt;
+        m_OnServerStep = [this, changeOn, &changeAt] {
+            if (m_ServerPosition.getX() == changeOn && !changeAt) {
+                changeAt = now() + GetParam().m_AfterMs;
+            }
+            if (changeAt && now() >= *changeAt) {
+                setDelayEachWay(GetParam().m_To);
+            }
+        };
+        const auto onFrame = m_OnFrame;
+        m_OnFrame = [this, onFrame, &changeAt] {
+            if (changeAt && now() >= *changeAt) {
+                setDelayEachWay(GetParam().m_To);
+            }
+            onFrame();
+        };
+        expectToWalkAtThePaceTo({124, 100, 7}, 24, PaceFromStep);
+        EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+        m_OnServerStep = nullptr;
+        m_OnFrame = onFrame;
+    }
+};
+
+/// A rise costs at most the join where it happens: the world waits for a stretch sent by the
+/// round trip before the rise. The joins after it keep the world's pace.
+class TDelayRiseTest : public TDelayChangeTest
+{
+};
+
+TEST_P(TDelayRiseTest, theJoinsAfterTheFirstShouldKeepTheWorldsPace)
+{
+    // The gap before the world's tenth step follows the first join.
+    walkWhileTheDelayChanges(10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TDelayRiseTest,
+                         ::testing::Values(TDelayChange{"from100To250TwoStepsBefore", 100, 250, 2},
+                                           TDelayChange{"from100To250OneStepBefore", 100, 250, 1},
+                                           TDelayChange{"from0To250TwoStepsBefore", 0, 250, 2},
+                                           TDelayChange{"from0To250OneStepBefore", 0, 250, 1}),
+                         [](const ::testing::TestParamInfo<TDelayChange> &Info) { return std::string(Info.param.m_Name); });
+
+/// A fall the world's moves show before the next stretch goes out: the stretch reaches the world
+/// after it began its last step of the stretch before, and the joins keep its pace.
+class TDelayFallTest : public TDelayChangeTest
+{
+};
+
+TEST_P(TDelayFallTest, everyJoinShouldKeepTheWorldsPace)
+{
+    walkWhileTheDelayChanges(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TDelayFallTest,
+                         ::testing::Values(TDelayChange{"from250To0TwoStepsBefore", 250, 0, 2},
+                                           TDelayChange{"from250To0OneStepBefore", 250, 0, 1}),
+                         [](const ::testing::TestParamInfo<TDelayChange> &Info) { return std::string(Info.param.m_Name); });
+
+} // namespace
+} // namespace velmo::input
