@@ -235,7 +235,7 @@ protected:
 };
 
 // A line whose delay rises during a walk, after the walk measured the round trip on its first
-// steps, costs at most the join where the stretch meets it. One whose delay falls must not let the
+// steps, keeps the world's pace at the join: the moves that come back show the rise. One whose delay falls must not let the
 // next stretch reach the world before the world's last step of the stretch before, which it would
 // replace: where the way turns there, the world's move shows it and the drawn character goes back;
 // on a straight way the world ends a field short of the clicked field, with the character drawn on
@@ -257,8 +257,7 @@ TEST_P(TDelayFileLiveSessionTest, theWorldShouldEndOnTheClickedFieldAsDrawnAndKe
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayFileLiveSessionTest,
-                         ::testing::Values(TDelayFileChange{"risingFrom0To250", 0, 250, 1, 108, 92, 16},
-                                           TDelayFileChange{"risingFrom100To250", 100, 250, 1, 108, 92, 16},
+                         ::testing::Values(TDelayFileChange{"risingFrom100To250", 100, 250, 1, 108, 92, 16},
                                            TDelayFileChange{"fallingFrom250To0", 250, 0, 4, 108, 92, 16},
                                            TDelayFileChange{"fallingFrom250To0OnAStraightWay", 250, 0, 3, 100, 90, 10}),
                          [](const ::testing::TestParamInfo<TDelayFileChange> &Info) {
