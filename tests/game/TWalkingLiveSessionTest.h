@@ -164,13 +164,13 @@ protected:
         return steps;
     }
 
-    /// The gaps between the world's steps from the one at that index on keep the walk's pace: none
-    /// is longer than 1.5 times their median. The world's clock here is the wall clock of a
+    /// The gaps between the world's steps from the one at that index on keep the walk's pace: no
+    /// more than `Allowed` of them are longer than 1.5 times their median. The world's clock here is the wall clock of a
     /// process that also runs the client's frames: a busy machine that holds a frame up at a join
     /// adds its own lateness to that gap. The walk's own pace at the joins (within 1.15 times the
     /// median) is held on the line model's clock; here a stretch that waits for a round trip that
     /// trails the line (half a step and more) must show.
-    void expectThePaceKeptFrom(int First) const
+    void expectThePaceKeptFrom(int First, long Allowed = 0) const
     {
         std::vector<qint64> gaps;
         for (int index = First + 1; index < m_World.playerSteps().size(); ++index) {
@@ -182,7 +182,7 @@ protected:
         const qint64 median = sorted[sorted.size() / 2];
         const auto longer =
             std::count_if(gaps.begin(), gaps.end(), [median](qint64 gap) { return gap * 100 > median * 150; });
-        EXPECT_EQ(longer, 0) << "gaps longer than 1.5 times the median gap of " << median
+        EXPECT_LE(longer, Allowed) << "gaps longer than 1.5 times the median gap of " << median
                              << " ms; the world's steps:" << worldStepsFrom(First);
     }
 

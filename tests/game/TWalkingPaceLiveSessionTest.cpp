@@ -203,6 +203,9 @@ struct TDelayFileChange
     qint32 m_GoalX;
     qint32 m_GoalY;
     int m_Steps;
+    /// A rise may cost the join where it shows: a slower line towards the world shows in no move
+    /// before a stretch sent after the rise is answered.
+    int m_LongGapsAllowed;
 };
 
 void PrintTo(const TDelayFileChange &Change, std::ostream *pStream)
@@ -235,7 +238,7 @@ protected:
 };
 
 // A line whose delay rises during a walk, after the walk measured the round trip on its first
-// steps, keeps the world's pace at the join: the moves that come back show the rise. One whose delay falls must not let the
+// steps, costs at most the join where it shows; the joins after it keep the pace. One whose delay falls must not let the
 // next stretch reach the world before the world's last step of the stretch before, which it would
 // replace: where the way turns there, the world's move shows it and the drawn character goes back;
 // on a straight way the world ends a field short of the clicked field, with the character drawn on
@@ -253,13 +256,13 @@ TEST_P(TDelayFileLiveSessionTest, theWorldShouldEndOnTheClickedFieldAsDrawnAndKe
 
     expectToEndOn({change.m_GoalX, change.m_GoalY, 7});
     ASSERT_EQ(m_World.playerSteps().size() - first, change.m_Steps) << "the world's steps:" << worldStepsFrom(first);
-    expectThePaceKeptFrom(first);
+    expectThePaceKeptFrom(first, change.m_LongGapsAllowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayFileLiveSessionTest,
-                         ::testing::Values(TDelayFileChange{"risingFrom100To250", 100, 250, 1, 108, 92, 16},
-                                           TDelayFileChange{"fallingFrom250To0", 250, 0, 4, 108, 92, 16},
-                                           TDelayFileChange{"fallingFrom250To0OnAStraightWay", 250, 0, 3, 100, 90, 10}),
+                         ::testing::Values(TDelayFileChange{"risingFrom100To250", 100, 250, 1, 111, 90, 21, 1},
+                                           TDelayFileChange{"fallingFrom250To0", 250, 0, 4, 108, 92, 16, 0},
+                                           TDelayFileChange{"fallingFrom250To0OnAStraightWay", 250, 0, 3, 100, 90, 10, 0}),
                          [](const ::testing::TestParamInfo<TDelayFileChange> &Info) {
                              return std::string(Info.param.m_Name);
                          });
