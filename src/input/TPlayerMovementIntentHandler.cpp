@@ -433,7 +433,8 @@ int TPlayerMovementIntentHandler::replan()
     const bool serverStands =
         !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_Timing.hasServerStoodForAStep(now());
     const worldmap::TWorldMapCoordinate from = expectedPosition();
-    const int result = m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops());
+    const int result =
+        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead());
     if (result > 0 && m_Plan.hasStepsLeft()) {
         const TStep first = m_Plan.nextStep();
         m_Timing.stepsSent(now(), m_Plan.path().size(),
@@ -547,6 +548,15 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     if (pPlayer && m_StopWait.isStopDeferred()) {
         sendDeferredStopWhenDue();
         return false;
+    }
+    if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() && !m_StopWait.isWaiting()
+        && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt()) {
+        // The last step sent is drawn, and no move confirms it: a stretch that reached the server
+        // before its last step of the stretch before (the line's delay fell unseen) replaced that
+        // step. The character is drawn back where the server has it, and the walk goes on from
+        // there.
+        takeBackPrediction();
+        m_StepStateChanged = true;
     }
     if (!pPlayer || !m_StepStateChanged) {
         return false;

@@ -26,6 +26,11 @@ shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
     return m_StepSentFor + std::min(m_Lag, stepTime()) + ServerTimerSlack;
 }
 
+shared::TMilliseconds TStopAnswerWait::stepDrawnLostAt() const
+{
+    return m_StepSentFor + roundTrip() + stepTime() + ServerTimerSlack;
+}
+
 void TStopAnswerWait::deferStop()
 {
     m_Waiting = true;

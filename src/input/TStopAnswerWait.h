@@ -63,6 +63,9 @@ public:
     /// The server carried out the step drawn ahead: how late it was tells how far the server's
     /// pace lags behind the one drawn.
     void stepDrawnCarriedOut(shared::TMilliseconds Now);
+    /// When the step drawn ahead counts as one the server never got to take, should no move have
+    /// confirmed it: a round trip, a step and the slack of the server's timer after its time.
+    shared::TMilliseconds stepDrawnLostAt() const;
     /// A stop is due or on its way; no new path is planned meanwhile.
     bool isWaiting() const { return m_Waiting; }
     /// Going by the server's pace so far, the step drawn ahead has reached the server and been

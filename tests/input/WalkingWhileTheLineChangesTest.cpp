@@ -35,7 +35,7 @@ protected:
     TDelayChangeTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", GetParam().m_From, 5, false}) {}
 
     /// Walks from (100, 100) to (124, 100), the delay changing on the way.
-    void walkWhileTheDelayChanges(std::size_t PaceFromStep)
+    void walkWhileTheDelayChanges(std::size_t PaceFromStep, int TurnsBack = 0)
     {
         runUntil(1000);
         const qint32 changeOn = 108 - GetParam().m_StepsBeforeTheJoin;
@@ -55,7 +55,7 @@ protected:
             }
             onFrame();
         };
-        expectToWalkAtThePaceTo({124, 100, 7}, 24, PaceFromStep);
+        expectToWalkAtThePaceTo({124, 100, 7}, 24, PaceFromStep, TurnsBack);
         EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
         m_OnServerStep = nullptr;
         m_OnFrame = onFrame;
@@ -95,6 +95,25 @@ TEST_P(TDelayFallTest, everyJoinShouldKeepTheWorldsPace)
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayFallTest,
                          ::testing::Values(TDelayChange{"from250To0TwoStepsBefore", 250, 0, 2},
                                            TDelayChange{"from250To0OneStepBefore", 250, 0, 1}),
+                         [](const ::testing::TestParamInfo<TDelayChange> &Info) { return std::string(Info.param.m_Name); });
+
+/// A fall after the world's move of its last step but one left, before the stretch goes out:
+/// nothing the client has heard shows it, and the stretch reaches the world before its last step.
+/// The world walks it from a field short; the step drawn onto the clicked field is never
+/// confirmed: the character goes back where the world has it, and the walk brings the world there.
+class TUnseenDelayFallTest : public TDelayChangeTest
+{
+};
+
+TEST_P(TUnseenDelayFallTest, theWorldShouldEndOnTheClickedFieldAndTheCharacterBeDrawnThere)
+{
+    // Back once, and on again.
+    walkWhileTheDelayChanges(25, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TUnseenDelayFallTest,
+                         ::testing::Values(TDelayChange{"from250To0After100", 250, 0, 1, 100},
+                                           TDelayChange{"from250To0After200", 250, 0, 1, 200}),
                          [](const ::testing::TestParamInfo<TDelayChange> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace
