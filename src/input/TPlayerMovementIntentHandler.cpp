@@ -334,6 +334,9 @@ bool TPlayerMovementIntentHandler::endStopWait()
         return false;
     }
     const bool drawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
+    // Planned from where the server was last seen, though it may have walked on meanwhile: its
+    // steps are drawn once it is heard from again.
+    m_DrawWhenHeardFrom = m_StopWait.isMoveOfTheStepDrawnOwed(hasStepDrawnAhead());
     m_DrawnStepDropped = false;
     takeBackPrediction();
     if (m_PendingKeyStep && !drawnStepDropped) {
@@ -468,7 +471,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     if (!pPlayer || m_StopWait.isWaiting() || pPlayer->isDead() || !m_Plan.hasStepsLeft()) {
         return;
     }
-    if (hasStepDrawnAhead()) {
+    if (hasStepDrawnAhead() || m_DrawWhenHeardFrom) {
         m_StepStateChanged = true;
         return;
     }
@@ -604,6 +607,7 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         return;
     }
     const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
+    m_DrawWhenHeardFrom = false;
     if (m_LastKnownPosition && *m_LastKnownPosition != position) {
         const qint32 dx = position.getX() - m_LastKnownPosition->getX();
         const qint32 dy = position.getY() - m_LastKnownPosition->getY();
@@ -641,11 +645,12 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         m_Timing.serverStepped(now(), stepTime, stepsSent, std::nullopt);
     }
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
-    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting()
-        && now() >= m_Timing.stepsSentAt() + m_Timing.roundTrip()) {
-        // The step drawn of the walk planned anew, back a round trip after it went out: the
-        // server read the stops before it. That the old path would have taken the same step
-        // does not make it a late one of the old path.
+    const shared::TMilliseconds firstMoveAt = m_Timing.stepsSentAt() + m_Timing.roundTrip();
+    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting() && now() >= firstMoveAt
+        && now() <= firstMoveAt + m_Timing.stepTime() / 2 + TStopAnswerWait::ServerTimerSlack) {
+        // The step drawn of the walk planned anew, back a round trip after it went out, as the
+        // server takes the first step of a path it stands for: the server read the stops before
+        // it. A move of the old path that a stalled line held up comes at any time.
         m_StopWait.clear();
     }
     if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
@@ -694,6 +699,7 @@ void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMa
 void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
+    m_DrawWhenHeardFrom = false;
     switch (m_StopWait.onSnapBack()) {
     case TStopAnswerWait::ESnapBack::EarlierStop:
     case TStopAnswerWait::ESnapBack::LateAnswer:
@@ -753,6 +759,7 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
+    m_DrawWhenHeardFrom = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 

@@ -208,6 +208,8 @@ private:
     bool m_SentAheadOfDrawing = false;
     /// The target being set is a movement key's step.
     bool m_TargetFromKey = false;
+    /// The path went out while the server was not heard from: its steps are drawn once it is.
+    bool m_DrawWhenHeardFrom = false;
 };
 
 } // namespace velmo::input

@@ -7,8 +7,6 @@ namespace {
 /// How long a line may stall, once the server had carried out the step drawn ahead before it
 /// read the stop, before that step counts as lost.
 constexpr shared::TMilliseconds LineStallAllowance{3000};
-/// How much later than its pace a server's step timer and the frames that show its moves may be.
-constexpr shared::TMilliseconds ServerTimerSlack{50};
 
 } // namespace
 
