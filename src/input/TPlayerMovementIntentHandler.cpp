@@ -104,7 +104,7 @@ void TPlayerMovementIntentHandler::processFrame()
     if (isReadyForNextStep()) {
         sendPendingSteps();
     }
-    if (m_PendingTurn && !isWalking()) {
+    if (m_PendingTurn && !isUnderWay()) {
         // The steps asked for before the turn are carried out or given up.
         sendPendingTurn();
     }
@@ -146,7 +146,7 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
             requestMovement(command);
         }
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
-        if (isWalking()) {
+        if (isUnderWay()) {
             // Steps asked for before may not be carried out yet: the turn follows them, once
             // their moves are back. Sent right behind them, it would overtake them at a server
             // whose steps come a little late, which turns the player at once and walks after.
@@ -242,9 +242,15 @@ void TPlayerMovementIntentHandler::sendPendingSteps()
     m_Plan.stepsSent();
 }
 
-bool TPlayerMovementIntentHandler::isWalking() const
+bool TPlayerMovementIntentHandler::isUnderWay() const
 {
-    return m_Plan.hasTarget() || m_Plan.hasStepsLeft() || hasStepDrawnAhead() || m_StopWait.isWaiting();
+    if (m_Plan.hasStepsLeft() || hasStepDrawnAhead() || m_StopWait.isWaiting()) {
+        return true;
+    }
+    // A target kept for a stop the server may never answer is no step to come while the player
+    // stands on it.
+    const auto pPlayer = player();
+    return m_Plan.hasTarget() && !(pPlayer && m_Plan.isTarget(playerPosition(*pPlayer)));
 }
 
 void TPlayerMovementIntentHandler::sendSteps()
@@ -621,7 +627,9 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         }
     }
     setLastKnownPosition(position);
-    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops());
+    // A stop held back for the step drawn ahead is as unanswered as one sent: the server walks
+    // on until it reads it.
+    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops() || m_StopWait.isStopDeferred());
     if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
         sendStopAndWait(stepsOnTheirWay());
     } else if (m_StopWait.isWaiting()) {
@@ -658,9 +666,10 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         if (drawnStep) {
             m_StopWait.stepDrawnCarriedOut(now());
         }
-        if (!m_StopWait.isWaiting() && walking && m_Plan.hasTarget()) {
+        if (!m_StopWait.isWaiting() && m_Plan.hasTarget()) {
             // The walk planned anew from where the server stood is late: the server walks it from
-            // here. Stop it again, and plan from where it stops.
+            // here. Or the walk stands on a target kept for the stop, and the server walked on
+            // past it. Stop it again, and plan from where it stops.
             std::vector<TStep> steps = stepsOnTheirWay();
             m_DrawnStep.forget();
             m_Plan.clearPath();

@@ -73,6 +73,8 @@ private:
     /// A longer round trip one message showed and the moves back did not: taken once a second
     /// one shows it.
     std::optional<shared::TMilliseconds> m_LongerRoundTrip;
+    /// The last move came after a long silence, or together with such a one.
+    bool m_HeldUpTogether = false;
 };
 
 } // namespace velmo::input
