@@ -104,7 +104,7 @@ void TPlayerMovementIntentHandler::processFrame()
     if (isReadyForNextStep()) {
         sendPendingSteps();
     }
-    if (m_PendingTurn && !isWalking()) {
+    if (m_PendingTurn && !isUnderWay()) {
         // The steps asked for before the turn are carried out or given up.
         sendPendingTurn();
     }
@@ -146,7 +146,7 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
             requestMovement(command);
         }
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
-        if (isWalking()) {
+        if (isUnderWay()) {
             // Steps asked for before may not be carried out yet: the turn follows them, once
             // their moves are back. Sent right behind them, it would overtake them at a server
             // whose steps come a little late, which turns the player at once and walks after.
@@ -242,9 +242,15 @@ void TPlayerMovementIntentHandler::sendPendingSteps()
     m_Plan.stepsSent();
 }
 
-bool TPlayerMovementIntentHandler::isWalking() const
+bool TPlayerMovementIntentHandler::isUnderWay() const
 {
-    return m_Plan.hasTarget() || m_Plan.hasStepsLeft() || hasStepDrawnAhead() || m_StopWait.isWaiting();
+    if (m_Plan.hasStepsLeft() || hasStepDrawnAhead() || m_StopWait.isWaiting()) {
+        return true;
+    }
+    // A target kept for a stop the server may never answer is no step to come while the player
+    // stands on it.
+    const auto pPlayer = player();
+    return m_Plan.hasTarget() && !(pPlayer && m_Plan.isTarget(playerPosition(*pPlayer)));
 }
 
 void TPlayerMovementIntentHandler::sendSteps()
@@ -334,6 +340,9 @@ bool TPlayerMovementIntentHandler::endStopWait()
         return false;
     }
     const bool drawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
+    // Planned from where the server was last seen, though it may have walked on meanwhile: its
+    // steps are drawn once it is heard from again.
+    m_DrawWhenHeardFrom = m_StopWait.isMoveOfTheStepDrawnOwed(hasStepDrawnAhead());
     m_DrawnStepDropped = false;
     takeBackPrediction();
     if (m_PendingKeyStep && !drawnStepDropped) {
@@ -433,7 +442,8 @@ int TPlayerMovementIntentHandler::replan()
     const bool serverStands =
         !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_Timing.hasServerStoodForAStep(now());
     const worldmap::TWorldMapCoordinate from = expectedPosition();
-    const int result = m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops());
+    const int result =
+        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead());
     if (result > 0 && m_Plan.hasStepsLeft()) {
         const TStep first = m_Plan.nextStep();
         m_Timing.stepsSent(now(), m_Plan.path().size(),
@@ -467,7 +477,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     if (!pPlayer || m_StopWait.isWaiting() || pPlayer->isDead() || !m_Plan.hasStepsLeft()) {
         return;
     }
-    if (hasStepDrawnAhead()) {
+    if (hasStepDrawnAhead() || m_DrawWhenHeardFrom) {
         m_StepStateChanged = true;
         return;
     }
@@ -548,6 +558,15 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         sendDeferredStopWhenDue();
         return false;
     }
+    if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() && !m_StopWait.isWaiting()
+        && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt()) {
+        // The last step sent is drawn, and no move confirms it: a stretch that reached the server
+        // before its last step of the stretch before (the line's delay fell unseen) replaced that
+        // step. The character is drawn back where the server has it, and the walk goes on from
+        // there.
+        takeBackPrediction();
+        m_StepStateChanged = true;
+    }
     if (!pPlayer || !m_StepStateChanged) {
         return false;
     }
@@ -594,6 +613,7 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         return;
     }
     const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
+    m_DrawWhenHeardFrom = false;
     if (m_LastKnownPosition && *m_LastKnownPosition != position) {
         const qint32 dx = position.getX() - m_LastKnownPosition->getX();
         const qint32 dy = position.getY() - m_LastKnownPosition->getY();
@@ -607,7 +627,9 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         }
     }
     setLastKnownPosition(position);
-    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops());
+    // A stop held back for the step drawn ahead is as unanswered as one sent: the server walks
+    // on until it reads it.
+    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops() || m_StopWait.isStopDeferred());
     if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
         sendStopAndWait(stepsOnTheirWay());
     } else if (m_StopWait.isWaiting()) {
@@ -631,11 +653,12 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         m_Timing.serverStepped(now(), stepTime, stepsSent, std::nullopt);
     }
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
-    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting()
-        && now() >= m_Timing.stepsSentAt() + m_Timing.roundTrip()) {
-        // The step drawn of the walk planned anew, back a round trip after it went out: the
-        // server read the stops before it. That the old path would have taken the same step
-        // does not make it a late one of the old path.
+    const shared::TMilliseconds firstMoveAt = m_Timing.stepsSentAt() + m_Timing.roundTrip();
+    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting() && now() >= firstMoveAt
+        && now() <= firstMoveAt + m_Timing.stepTime() / 2 + TStopAnswerWait::ServerTimerSlack) {
+        // The step drawn of the walk planned anew, back a round trip after it went out, as the
+        // server takes the first step of a path it stands for: the server read the stops before
+        // it. A move of the old path that a stalled line held up comes at any time.
         m_StopWait.clear();
     }
     if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
@@ -643,9 +666,10 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         if (drawnStep) {
             m_StopWait.stepDrawnCarriedOut(now());
         }
-        if (!m_StopWait.isWaiting() && walking && m_Plan.hasTarget()) {
+        if (!m_StopWait.isWaiting() && m_Plan.hasTarget()) {
             // The walk planned anew from where the server stood is late: the server walks it from
-            // here. Stop it again, and plan from where it stops.
+            // here. Or the walk stands on a target kept for the stop, and the server walked on
+            // past it. Stop it again, and plan from where it stops.
             std::vector<TStep> steps = stepsOnTheirWay();
             m_DrawnStep.forget();
             m_Plan.clearPath();
@@ -684,6 +708,7 @@ void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMa
 void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
+    m_DrawWhenHeardFrom = false;
     switch (m_StopWait.onSnapBack()) {
     case TStopAnswerWait::ESnapBack::EarlierStop:
     case TStopAnswerWait::ESnapBack::LateAnswer:
@@ -743,6 +768,7 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
+    m_DrawWhenHeardFrom = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 

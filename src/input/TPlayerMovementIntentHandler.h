@@ -156,8 +156,8 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
-    /// Steps sent may not be carried out yet, or more are to be sent.
-    bool isWalking() const;
+    /// Steps sent may not be carried out yet, or more are to be sent: the player moves on.
+    bool isUnderWay() const;
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -208,6 +208,8 @@ private:
     bool m_SentAheadOfDrawing = false;
     /// The target being set is a movement key's step.
     bool m_TargetFromKey = false;
+    /// The path went out while the server was not heard from: its steps are drawn once it is.
+    bool m_DrawWhenHeardFrom = false;
 };
 
 } // namespace velmo::input

@@ -14,25 +14,31 @@ void TServerPace::moveSeen(shared::TMilliseconds Now, shared::TMilliseconds Step
 {
     const shared::TMilliseconds pace = StepTime + lateness(StepTime);
     const shared::TMilliseconds tolerated = tolerance(StepTime);
-    const std::optional<shared::TMilliseconds> gap =
-        m_LastMoveAt ? std::optional<shared::TMilliseconds>(Now - *m_LastMoveAt) : std::nullopt;
+    const bool hasGap = m_LastMoveAt.has_value();
+    const shared::TMilliseconds gap = hasGap ? Now - *m_LastMoveAt : shared::TMilliseconds(0);
     // The next step of the same path was queued at the server behind the one before: the gap is
     // the server's own. The first step of a message may have waited for the message instead.
     const bool fromTheQueue = Sent && m_LastSent && Sent->m_SentAt == m_LastSent->m_SentAt
         && Sent->m_Index == m_LastSent->m_Index + 1;
-    if (fromTheQueue && gap && *gap < 2 * StepTime) {
-        m_Gaps.push_back(*gap);
+    // Moves that come together were held up on the line, or brought sooner by a fall of its
+    // delay: their gaps are not the server's.
+    const bool together = hasGap && gap < StepTime / 6;
+    if (fromTheQueue && hasGap && !together && gap < 2 * StepTime) {
+        m_Gaps.push_back(gap);
         if (m_Gaps.size() > GapsKept) {
             m_Gaps.pop_front();
         }
     }
-    if (gap) {
-        // Moves held up on the line and then brought together only shift time between gaps: the
-        // sum of them keeps what the line did to the moves since the round trip was measured.
-        m_OffsetFromPace += *gap - pace;
+    // Those held up after a long gap say nothing of the line's delay; those that come together
+    // after the world's pace show the delay fell.
+    m_HeldUpTogether = hasGap && (gap > 2 * pace || (together && m_HeldUpTogether));
+    if (hasGap && !(together && m_HeldUpTogether)) {
+        // Moves held up on the line only shift time between gaps: the sum of them keeps what the
+        // line did to the moves since the round trip was measured.
+        m_OffsetFromPace += gap - pace;
         if (fromTheQueue) {
             // Between steps the server had queued, only its lateness and the line back stretch a gap.
-            m_LaterBack += *gap - pace;
+            m_LaterBack += gap - pace;
         }
     }
     if (Sent) {
@@ -42,7 +48,7 @@ void TServerPace::moveSeen(shared::TMilliseconds Now, shared::TMilliseconds Step
             Sent->m_Index == 0 && m_SentToStandingServerAt && Sent->m_SentAt == *m_SentToStandingServerAt;
         // A message that came after the server was due for its step kept the server waiting:
         // the step followed the one before later than the server's pace.
-        const bool waitedFor = !fromTheQueue && Sent->m_Index == 0 && gap && *gap > pace + tolerated
+        const bool waitedFor = !fromTheQueue && Sent->m_Index == 0 && hasGap && gap > pace + tolerated
             && (!m_RoundTrip || sample > *m_RoundTrip);
         if (fromStanding || waitedFor) {
             // The server took the step as the message came, on its next tick.

@@ -37,6 +37,7 @@ public:
     void moveSeen(shared::TMilliseconds Now, shared::TMilliseconds StepTime, const std::optional<TSentStep> &Sent);
     /// The round trip the walk measured, else the connection's.
     shared::TMilliseconds roundTrip(shared::TMilliseconds Connection) const;
+    bool hasMeasuredRoundTrip() const { return m_RoundTrip.has_value(); }
     /// How much longer than StepTime the server takes for a step, going by the last steps it took
     /// one after another from one path.
     shared::TMilliseconds lateness(shared::TMilliseconds StepTime) const;
@@ -72,6 +73,8 @@ private:
     /// A longer round trip one message showed and the moves back did not: taken once a second
     /// one shows it.
     std::optional<shared::TMilliseconds> m_LongerRoundTrip;
+    /// The last move came after a long silence, or together with such a one.
+    bool m_HeldUpTogether = false;
 };
 
 } // namespace velmo::input

@@ -19,6 +19,8 @@ public:
     void setConnectionRoundTrip(shared::TMilliseconds RoundTrip) { m_ConnectionRoundTrip = RoundTrip; }
     /// The round trip the walk measured, else the connection's.
     shared::TMilliseconds roundTrip() const { return m_Pace.roundTrip(m_ConnectionRoundTrip); }
+    /// Whether the walk's moves have measured the round trip yet.
+    bool hasMeasuredRoundTrip() const { return m_Pace.hasMeasuredRoundTrip(); }
     /// How long the step drawn last takes.
     shared::TMilliseconds stepTime() const { return m_StepTime; }
     /// Count steps, each of about StepTime, went out now in one message, which the server walks

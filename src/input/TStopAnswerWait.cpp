@@ -7,8 +7,6 @@ namespace {
 /// How long a line may stall, once the server had carried out the step drawn ahead before it
 /// read the stop, before that step counts as lost.
 constexpr shared::TMilliseconds LineStallAllowance{3000};
-/// How much later than its pace a server's step timer and the frames that show its moves may be.
-constexpr shared::TMilliseconds ServerTimerSlack{50};
 
 } // namespace
 
@@ -24,6 +22,11 @@ shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
     // lag measured across a stall says nothing of the pace: a server at half the pace drawn is
     // the slowest reckoned with.
     return m_StepSentFor + std::min(m_Lag, stepTime()) + ServerTimerSlack;
+}
+
+shared::TMilliseconds TStopAnswerWait::stepDrawnLostAt() const
+{
+    return m_StepSentFor + roundTrip() + stepTime() + ServerTimerSlack;
 }
 
 void TStopAnswerWait::deferStop()

@@ -20,6 +20,9 @@ namespace velmo::input {
 class TStopAnswerWait
 {
 public:
+    /// How much later than its pace a server's step timer and the frames that show its moves may be.
+    static constexpr shared::TMilliseconds ServerTimerSlack{50};
+
     /// What the walk does next while a stop is on its way.
     enum class ENext
     {
@@ -63,6 +66,9 @@ public:
     /// The server carried out the step drawn ahead: how late it was tells how far the server's
     /// pace lags behind the one drawn.
     void stepDrawnCarriedOut(shared::TMilliseconds Now);
+    /// When the step drawn ahead counts as one the server never got to take, should no move have
+    /// confirmed it: a round trip, a step and the slack of the server's timer after its time.
+    shared::TMilliseconds stepDrawnLostAt() const;
     /// A stop is due or on its way; no new path is planned meanwhile.
     bool isWaiting() const { return m_Waiting; }
     /// Going by the server's pace so far, the step drawn ahead has reached the server and been
@@ -82,6 +88,9 @@ public:
     void endWait();
     /// While waiting: whether the walk waits on or plans anew.
     TNext next(shared::TMilliseconds Now, bool StepDrawnAhead) const;
+    /// The server had the step drawn ahead before it read the newest stop, by its pace, and yet
+    /// no move of it came: the line is held up, and where the server stands is not known.
+    bool isMoveOfTheStepDrawnOwed(bool StepDrawnAhead) const { return StepDrawnAhead && m_StepDrawnReachedTheServer; }
     ESnapBack onSnapBack();
     EMove onMove(shared::TMilliseconds Now, qint32 Dx, qint32 Dy);
     /// Forgets every stop: the player was put elsewhere.

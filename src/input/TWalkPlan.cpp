@@ -27,7 +27,7 @@ void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayE
 }
 
 int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
-                        bool ServerMayWalkOn)
+                        bool NotThereYet)
 {
     clearPath();
     const int result = findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
@@ -41,7 +41,9 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
     }
     m_ReachesTarget = result == PathSearchWholePath && endX == m_Target.getX() && endY == m_Target.getY();
     if (result == PathSearchNoStep && Start == m_Target) {
-        reached(ServerMayWalkOn);
+        // Drawn there already: the last stretch ended on it.
+        m_ReachesTarget = true;
+        reached(NotThereYet);
     } else if (result != PathSearchFirstPartOfPath && !m_ReachesTarget) {
         // No way leads there.
         clearTarget();

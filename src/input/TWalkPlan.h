@@ -36,10 +36,11 @@ public:
     bool isTargetUnsent() const { return m_HasTarget && m_TargetUnsent; }
     void stepsSent() { m_TargetUnsent = false; }
 
-    /// Plans the next stretch from Start, and answers the path search's result. ServerMayWalkOn:
-    /// the server may still carry out steps it had before a stop.
+    /// Plans the next stretch from Start, and answers the path search's result. NotThereYet: the
+    /// server may still carry out steps it had before a stop, or has not been seen to take the
+    /// step Start is drawn at the end of.
     int planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
-                 bool ServerMayWalkOn);
+                 bool NotThereYet);
     /// The server put the player on Position.
     void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.

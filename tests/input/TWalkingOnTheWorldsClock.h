@@ -111,14 +111,15 @@ protected:
     /// the way: no step of the world later than 1.15 times the walk's median step after the one
     /// before, at a join of two stretches or anywhere else; or, where the line changed on the
     /// way, from the step given on.
-    void expectToWalkAtThePaceTo(const TWorldMapCoordinate &Field, std::size_t Steps, std::size_t PaceFromStep = 2)
+    void expectToWalkAtThePaceTo(const TWorldMapCoordinate &Field, std::size_t Steps, std::size_t PaceFromStep = 2,
+                                 int TurnsBack = 0)
     {
         const std::size_t movesBefore = m_ServerMoves.size();
         const std::size_t sentBefore = m_Sent.size();
         m_DrawnWay = testsupport::TDrawnWay(Field.getX() >= m_ServerPosition.getX() ? 1 : -1, 1);
         m_TurnsBack = TTurnsBack();
         click(Field.getX(), Field.getY());
-        expectToEndOn(Field);
+        expectToEndOn(Field, TurnsBack);
         const TPace pace = paceSince(movesBefore);
         ASSERT_EQ(pace.m_Moves.size(), Steps) << "the world's steps";
         std::size_t stretches = 0;

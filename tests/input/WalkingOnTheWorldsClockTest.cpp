@@ -125,6 +125,53 @@ INSTANTIATE_TEST_SUITE_P(
                       TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40}),
     clockName);
 
+/// A second click during a walk on a line 250 ms late each way, and the world's answers stalled
+/// from 300 ms after it, while the walk waits for the answer to its stop and plans anew: the walk
+/// must still end on the field clicked, wherever that lies from the character drawn.
+struct TStalledAfterTheClick
+{
+    const char *m_Name;
+    qint32 m_Dx;
+    qint32 m_Dy;
+    int m_Stall;
+};
+
+void PrintTo(const TStalledAfterTheClick &Row, std::ostream *pStream)
+{
+    *pStream << Row.m_Name;
+}
+
+class TAnswersStalledAfterTheClickTest : public TWalkingOnTheWorldsClock,
+                                         public ::testing::WithParamInterface<TStalledAfterTheClick>
+{
+protected:
+    TAnswersStalledAfterTheClickTest() : TWalkingOnTheWorldsClock(TWorldsClock{"delayed250_late5", 250, 5, false}) {}
+};
+
+TEST_P(TAnswersStalledAfterTheClickTest, theWalkShouldEndOnTheFieldClicked)
+{
+    runUntil(1000);
+    click(110, 100);
+    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() >= 102; })) << "no walk east";
+    runUntil(now() + 100);
+    const TWorldMapCoordinate drawn = m_pPlayer->getPosition();
+    const TWorldMapCoordinate clicked(drawn.getX() + GetParam().m_Dx, drawn.getY() + GetParam().m_Dy, 7);
+    click(clicked.getX(), clicked.getY());
+    runUntil(now() + 300);
+    stallAnswers(now() + GetParam().m_Stall);
+    expectToEndOn(clicked, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, TAnswersStalledAfterTheClickTest,
+                         ::testing::Values(TStalledAfterTheClick{"onto_stalled1500", 0, 0, 1500},
+                                           TStalledAfterTheClick{"onto_stalled3000", 0, 0, 3000},
+                                           TStalledAfterTheClick{"oneBeyond_stalled3000", 1, 0, 3000},
+                                           TStalledAfterTheClick{"aheadOnTheWay_stalled3000", 3, 0, 3000},
+                                           TStalledAfterTheClick{"beside_stalled3000", 1, 3, 3000}),
+                         [](const ::testing::TestParamInfo<TStalledAfterTheClick> &Info) {
+                             return std::string(Info.param.m_Name);
+                         });
+
 /// Where a click lands on a walk to a field six away: on the field the character is just
 /// stepping onto.
 struct TSteppedOnto
@@ -133,6 +180,8 @@ struct TSteppedOnto
     qint64 m_DelayEachWay;
     /// The server's answers stall from the click on.
     int m_Stall;
+    /// The client's messages stall from the click on.
+    int m_UplinkStall = 0;
 };
 
 void PrintTo(const TSteppedOnto &Line, std::ostream *pStream)
@@ -144,7 +193,8 @@ class TClickOnTheFieldSteppedOntoTest : public TWalkingOverALine, public ::testi
 {
 protected:
     TClickOnTheFieldSteppedOntoTest()
-        : TWalkingOverALine(TLine{GetParam().m_Name, static_cast<int>(GetParam().m_DelayEachWay), GetParam().m_Stall})
+        : TWalkingOverALine(TLine{GetParam().m_Name, static_cast<int>(GetParam().m_DelayEachWay), GetParam().m_Stall,
+                                  GetParam().m_UplinkStall})
     {
         m_ServerLateMs = 5;
     }
@@ -165,7 +215,9 @@ TEST_P(TClickOnTheFieldSteppedOntoTest, theWalkShouldEndOnIt)
 INSTANTIATE_TEST_SUITE_P(Lines, TClickOnTheFieldSteppedOntoTest,
                          ::testing::Values(TSteppedOnto{"local", 0, 0}, TSteppedOnto{"delayed50", 50, 0},
                                            TSteppedOnto{"delayed250", 250, 0},
-                                           TSteppedOnto{"delayed50stalled1500", 50, 1500}),
+                                           TSteppedOnto{"delayed50stalled1500", 50, 1500},
+                                           TSteppedOnto{"uplinkStalled700", 0, 0, 700},
+                                           TSteppedOnto{"uplinkStalled1500", 0, 0, 1500}),
                          [](const ::testing::TestParamInfo<TSteppedOnto> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
     TDelayChangeTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", GetParam().m_From, 5, false}) {}
 
     /// Walks from (100, 100) to (124, 100), the delay changing on the way.
-    void walkWhileTheDelayChanges(std::size_t PaceFromStep)
+    void walkWhileTheDelayChanges(std::size_t PaceFromStep, int TurnsBack = 0)
     {
         runUntil(1000);
         const qint32 changeOn = 108 - GetParam().m_StepsBeforeTheJoin;
@@ -55,7 +55,7 @@ protected:
             }
             onFrame();
         };
-        expectToWalkAtThePaceTo({124, 100, 7}, 24, PaceFromStep);
+        expectToWalkAtThePaceTo({124, 100, 7}, 24, PaceFromStep, TurnsBack);
         EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
         m_OnServerStep = nullptr;
         m_OnFrame = onFrame;
@@ -96,6 +96,62 @@ INSTANTIATE_TEST_SUITE_P(Lines, TDelayFallTest,
                          ::testing::Values(TDelayChange{"from250To0TwoStepsBefore", 250, 0, 2},
                                            TDelayChange{"from250To0OneStepBefore", 250, 0, 1}),
                          [](const ::testing::TestParamInfo<TDelayChange> &Info) { return std::string(Info.param.m_Name); });
+
+/// A fall after the world's move of its last step but one left, before the stretch goes out:
+/// nothing the client has heard shows it, and the stretch reaches the world before its last step.
+/// The world walks it from a field short; the step drawn onto the clicked field is never
+/// confirmed: the character goes back where the world has it, and the walk brings the world there.
+class TUnseenDelayFallTest : public TDelayChangeTest
+{
+};
+
+TEST_P(TUnseenDelayFallTest, theWorldShouldEndOnTheClickedFieldAndTheCharacterBeDrawnThere)
+{
+    // Back once, and on again.
+    walkWhileTheDelayChanges(25, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TUnseenDelayFallTest,
+                         ::testing::Values(TDelayChange{"from250To0After100", 250, 0, 1, 100},
+                                           TDelayChange{"from250To0After200", 250, 0, 1, 200}),
+                         [](const ::testing::TestParamInfo<TDelayChange> &Info) { return std::string(Info.param.m_Name); });
+
+/// A line that stalls both ways for five seconds as the player clicks another field during a walk:
+/// the world walks on along the old path meanwhile.
+class TSecondClickAfterALongStallTest : public TWalkingOverALine, public ::testing::WithParamInterface<qint64>
+{
+protected:
+    TSecondClickAfterALongStallTest()
+        : TWalkingOverALine(TLine{"", static_cast<int>(GetParam()), 5000, 5000, 0, 5})
+    {
+    }
+};
+
+TEST_P(TSecondClickAfterALongStallTest, theWalkShouldTakeTheShortestWayFromWhereTheWorldHasThePlayer)
+{
+    walkEast();
+    const qint64 flowsAgainAt = now() + 5000;
+    changeMind();
+    click(106, 106);
+    TWorldMapCoordinate whenItFlows = m_ServerPosition;
+    std::size_t movesWhenItFlows = 0;
+    ASSERT_TRUE(runUntilThat([&] { return now() >= flowsAgainAt; }));
+    whenItFlows = m_ServerPosition;
+    movesWhenItFlows = m_ServerMoves.size();
+    // The character drawn goes back to where the world was last heard of once the line has said
+    // nothing for a few seconds, and back again where the world walked past the field clicked.
+    expectToEndOn({106, 106, 7}, 2);
+    // The path search walks a diagonal only where it saves more than two steps.
+    const std::size_t shortest =
+        static_cast<std::size_t>(std::abs(whenItFlows.getX() - 106) + std::abs(whenItFlows.getY() - 106));
+    EXPECT_EQ(m_ServerMoves.size() - movesWhenItFlows, shortest)
+        << "the world's steps once the line flowed again, from " << whenItFlows.getX() << "," << whenItFlows.getY();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TSecondClickAfterALongStallTest, ::testing::Values(0, 100, 250),
+                         [](const ::testing::TestParamInfo<qint64> &Info) {
+                             return "delayed" + std::to_string(Info.param);
+                         });
 
 } // namespace
 } // namespace velmo::input
