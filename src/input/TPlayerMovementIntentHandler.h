@@ -16,6 +16,7 @@
 #include "input/actions/ECreatureMoveDirection.h"
 #include "input/actions/IGameAction.h"
 #include "input/actions/IPlayerMovementIntentHandler.h"
+#include "input/actions/IPlayerWalk.h"
 #include "shared/TimeUnits.h"
 #include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::chat { class TTextStorage; }
@@ -43,7 +44,7 @@ class TPlayerMovementIntent;
 ///
 /// Live session only; GUI thread. Times are the session clock's milliseconds. Until the
 /// minimap's tile storage is set, every intent counts as a stop.
-class TPlayerMovementIntentHandler : public QObject, public IPlayerMovementIntentHandler
+class TPlayerMovementIntentHandler : public QObject, public IPlayerMovementIntentHandler, public IPlayerWalk
 {
     Q_OBJECT
 public:
@@ -84,6 +85,7 @@ public:
     /// Raises std::out_of_range beyond the path.
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
+    bool isUnderWay() const override;
     /// The round trip to the server, smoothed over the connection's pings: the walk goes by it
     /// until the server's moves have measured the round trip of the walk's own steps.
     virtual void setRoundTripTime(shared::TMilliseconds RoundTrip);
@@ -156,8 +158,6 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
-    /// Steps sent may not be carried out yet, or more are to be sent: the player moves on.
-    bool isUnderWay() const;
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);
