@@ -1,6 +1,7 @@
 #include "TPlayerMovementIntentHandler.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -255,7 +256,7 @@ bool TPlayerMovementIntentHandler::isUnderWay() const
 
 void TPlayerMovementIntentHandler::sendSteps()
 {
-    const std::vector<int> &path = m_Plan.path();
+    const std::vector<int> path = m_Plan.newSteps();
     if (path.empty()) {
         return;
     }
@@ -418,6 +419,11 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     return 2;
 }
 
+bool TPlayerMovementIntentHandler::isNextStretchAhead() const
+{
+    return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
+}
+
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
 {
     return m_Plan.isFromKey() && m_Plan.hasStepsLeft() && !m_StopWait.isWaiting();
@@ -425,7 +431,14 @@ bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
 
 int TPlayerMovementIntentHandler::replan()
 {
-    m_Plan.clearPath();
+    return planNextStretch(false);
+}
+
+int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
+{
+    if (!AfterStepsLeft) {
+        m_Plan.clearPath();
+    }
     m_StopWait.endWait();
     if (!m_Plan.hasTarget() || !m_pTileStorage) {
         return 0;
@@ -439,14 +452,21 @@ int TPlayerMovementIntentHandler::replan()
         }
         return 0;
     }
-    const bool serverStands =
-        !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_Timing.hasServerStoodForAStep(now());
-    const worldmap::TWorldMapCoordinate from = expectedPosition();
-    const int result =
-        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead());
-    if (result > 0 && m_Plan.hasStepsLeft()) {
-        const TStep first = m_Plan.nextStep();
-        m_Timing.stepsSent(now(), m_Plan.path().size(),
+    const bool serverStands = !AfterStepsLeft && !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops()
+        && m_Timing.hasServerStoodForAStep(now());
+    worldmap::TWorldMapCoordinate from = expectedPosition();
+    if (AfterStepsLeft) {
+        for (const TStep &step : m_Plan.stepsLeft()) {
+            from = {from.getX() + step.m_Dx, from.getY() + step.m_Dy, from.getZ()};
+        }
+    }
+    const int result = m_Plan.planFrom(from, *m_pTileStorage,
+                                       m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft, now(),
+                                       AfterStepsLeft);
+    const std::vector<int> newSteps = m_Plan.newSteps();
+    if (result > 0 && !newSteps.empty()) {
+        const TStep first = TWalkPlan::stepOfPathCode(newSteps.front());
+        m_Timing.stepsSent(now(), newSteps.size(),
                            stepDuration(from, {from.getX() + first.m_Dx, from.getY() + first.m_Dy, from.getZ()}),
                            serverStands);
         stepAlongPath();
@@ -499,7 +519,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
     const TStep step = m_Plan.nextStep();
-    const std::size_t index = m_Plan.nextIndex();
+    const TSentStep sent = m_Plan.nextSent();
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
                                                position.getZ());
@@ -517,13 +537,13 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const shared::TMilliseconds stepTime = stepDuration(position, target);
-    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, index, m_Plan.stepsLeft().size()));
+    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, sent, m_Plan.stepsLeft().size()));
     m_NextStepAllowedAt = now() + stepTime;
-    // The next step of the stretch is drawn once this one is; with none left, the next stretch
-    // goes out ahead of the drawing.
-    Q_EMIT requestTimedCallback(
-        (m_Plan.hasStepsLeft() ? m_NextStepAllowedAt : std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()))
-        + shared::TMilliseconds(1));
+    // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
+    // the drawing when the server is due for it.
+    Q_EMIT requestTimedCallback((isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt())
+                                                      : m_NextStepAllowedAt)
+                                + shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -566,6 +586,12 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         // there.
         takeBackPrediction();
         m_StepStateChanged = true;
+    }
+    if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && now() > m_Timing.sendAheadAt()) {
+        // The server is about to walk the last steps sent, while the drawing is behind: the next
+        // stretch goes after them, by the server's time and not by the drawing's.
+        m_SentAheadOfDrawing = true;
+        return planNextStretch(true) == 1;
     }
     if (!pPlayer || !m_StepStateChanged) {
         return false;
@@ -648,7 +674,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         m_Timing.serverStepped(now(), stepTime, stepsSent - 1, m_Timing.stepDrawnAsSent());
     } else if (!hasStepDrawnAhead() && m_DrawnStep.isExpectedMove(m_Plan, Dx, Dy)) {
         // The server took the next step of the stretch before it was drawn.
-        m_Timing.serverStepped(now(), stepTime, stepsSent - 1, TSentStep{m_Timing.stepsSentAt(), m_Plan.nextIndex()});
+        m_Timing.serverStepped(now(), stepTime, stepsSent - 1, m_Plan.nextSent());
     } else {
         m_Timing.serverStepped(now(), stepTime, stepsSent, std::nullopt);
     }

@@ -138,6 +138,11 @@ protected:
 
 private:
     void requestMovement(qint32 Command);
+    /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where
+    /// the steps sent end: 1 when it is to be sent.
+    int planNextStretch(bool AfterStepsLeft);
+    /// The walk leads on beyond the stretch sent: a next one goes out ahead of the drawing.
+    bool isNextStretchAhead() const;
     void sendPendingSteps();
     void sendSteps();
     void sendPendingTurn();

@@ -153,5 +153,35 @@ INSTANTIATE_TEST_SUITE_P(Lines, TSecondClickAfterALongStallTest, ::testing::Valu
                              return "delayed" + std::to_string(Info.param);
                          });
 
+/// The client's event loop held up twice during a long click-walk: a second in the middle of
+/// the first stretch, so that the world's moves come late and together, and then just as the
+/// world takes the first step of the next stretch, so that its move comes late, as a step the
+/// world waited for would.
+class TClientHeldUpTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TWorldsClock>
+{
+protected:
+    TClientHeldUpTest() : TWalkingOnTheWorldsClock(GetParam()) {}
+};
+
+TEST_P(TClientHeldUpTest, theJoinsAfterShouldKeepTheWorldsPace)
+{
+    runUntil(1000);
+    m_OnServerStep = [this] {
+        if (m_ServerPosition.getX() == 103) {
+            holdUpClient(now() + 1000);
+        } else if (m_ServerPosition.getX() == 109) {
+            holdUpClient(now() + 600);
+        }
+    };
+    // The gaps before the world's tenth step are those the hold-ups may stretch.
+    expectToWalkAtThePaceTo({124, 100, 7}, 24, 11);
+    EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TClientHeldUpTest,
+                         ::testing::Values(TWorldsClock{"delayed100_late5", 100, 5, false},
+                                           TWorldsClock{"delayed250_late5", 250, 5, false}),
+                         clockName);
+
 } // namespace
 } // namespace velmo::input
