@@ -461,12 +461,15 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
         }
     }
     const int result = m_Plan.planFrom(from, *m_pTileStorage,
-                                       m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft, now(),
+                                       m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
                                        AfterStepsLeft);
     const std::vector<int> newSteps = m_Plan.newSteps();
     if (result > 0 && !newSteps.empty()) {
+        // They go out as soon as the path search is done, which can take a while.
+        const shared::TMilliseconds sentAt = now();
+        m_Plan.newStepsSentAt(sentAt);
         const TStep first = TWalkPlan::stepOfPathCode(newSteps.front());
-        m_Timing.stepsSent(now(), newSteps.size(),
+        m_Timing.stepsSent(sentAt, newSteps.size(),
                            stepDuration(from, {from.getX() + first.m_Dx, from.getY() + first.m_Dy, from.getZ()}),
                            serverStands);
         stepAlongPath();

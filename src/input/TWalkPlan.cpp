@@ -27,7 +27,7 @@ void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayE
 }
 
 int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
-                        bool NotThereYet, shared::TMilliseconds Now, bool AfterStepsLeft)
+                        bool NotThereYet, bool AfterStepsLeft)
 {
     std::vector<int> kept;
     std::vector<TSentStep> keptSent;
@@ -52,7 +52,7 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         m_NewFrom = kept.size();
         for (std::size_t index = 0; index < steps.size(); ++index) {
             m_Path.push_back(steps[index]);
-            m_Sent.push_back({Now, index});
+            m_Sent.push_back({shared::TMilliseconds(0), index});
         }
     }
     m_ReachesTarget = result == PathSearchWholePath && endX == m_Target.getX() && endY == m_Target.getY();
@@ -65,6 +65,13 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         clearTarget();
     }
     return result;
+}
+
+void TWalkPlan::newStepsSentAt(shared::TMilliseconds SentAt)
+{
+    for (std::size_t index = m_NewFrom; index < m_Sent.size(); ++index) {
+        m_Sent[index].m_SentAt = SentAt;
+    }
 }
 
 void TWalkPlan::serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn)

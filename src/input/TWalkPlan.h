@@ -38,12 +38,14 @@ public:
     bool isTargetUnsent() const { return m_HasTarget && m_TargetUnsent; }
     void stepsSent() { m_TargetUnsent = false; }
 
-    /// Plans the next stretch from Start, to go out Now, and answers the path search's result.
-    /// NotThereYet: the server may still carry out steps it had before a stop, or has not been
-    /// seen to take the step Start is drawn at the end of. AfterStepsLeft: the steps left stay in
-    /// front of the new ones, as the server walks them before, and Start is where they end.
+    /// Plans the next stretch from Start, and answers the path search's result. NotThereYet: the
+    /// server may still carry out steps it had before a stop, or has not been seen to take the
+    /// step Start is drawn at the end of. AfterStepsLeft: the steps left stay in front of the new
+    /// ones, as the server walks them before, and Start is where they end.
     int planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
-                 bool NotThereYet, shared::TMilliseconds Now, bool AfterStepsLeft = false);
+                 bool NotThereYet, bool AfterStepsLeft = false);
+    /// The steps planned last go out at SentAt.
+    void newStepsSentAt(shared::TMilliseconds SentAt);
     /// The server put the player on Position.
     void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.
