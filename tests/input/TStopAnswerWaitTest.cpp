@@ -50,7 +50,8 @@ TEST_P(TStopAnswerWaitTest, aStopShouldBeHeldExactlyWhileTheStepDrawnAheadIsNotT
         EXPECT_EQ(next.m_Next, due ? TStopAnswerWait::ENext::SendStop : TStopAnswerWait::ENext::Wait)
             << (now - sentFor).count() << " ms after the step's time";
         if (!due) {
-            EXPECT_EQ(next.m_Until, sentFor + GetParam().m_HeldFor) << (now - sentFor).count() << " ms after the step's time";
+            EXPECT_EQ((next.m_Until - sentFor).count(), GetParam().m_HeldFor.count())
+                << "held until, " << (now - sentFor).count() << " ms after the step's time";
         }
         EXPECT_EQ(wait.isStepDrawnAtTheServer(now), due) << (now - sentFor).count() << " ms after the step's time";
     }
