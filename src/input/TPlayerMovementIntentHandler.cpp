@@ -452,17 +452,17 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
         }
         return 0;
     }
-    const bool serverStands = !AfterStepsLeft && !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops()
-        && m_Timing.hasServerStoodForAStep(now());
+    const bool serverStands = !AfterStepsLeft && !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() &&
+                              m_Timing.hasServerStoodForAStep(now());
     worldmap::TWorldMapCoordinate from = expectedPosition();
     if (AfterStepsLeft) {
         for (const TStep &step : m_Plan.stepsLeft()) {
             from = {from.getX() + step.m_Dx, from.getY() + step.m_Dy, from.getZ()};
         }
     }
-    const int result = m_Plan.planFrom(from, *m_pTileStorage,
-                                       m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
-                                       AfterStepsLeft);
+    const int result =
+        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
+                        AfterStepsLeft);
     const std::vector<int> newSteps = m_Plan.newSteps();
     if (result > 0 && !newSteps.empty()) {
         // They go out as soon as the path search is done, which can take a while.
@@ -544,9 +544,9 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     m_NextStepAllowedAt = now() + stepTime;
     // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
     // the drawing when the server is due for it.
-    Q_EMIT requestTimedCallback((isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt())
-                                                      : m_NextStepAllowedAt)
-                                + shared::TMilliseconds(1));
+    Q_EMIT requestTimedCallback(
+        (isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) : m_NextStepAllowedAt) +
+        shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -581,8 +581,8 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         sendDeferredStopWhenDue();
         return false;
     }
-    if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() && !m_StopWait.isWaiting()
-        && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt()) {
+    if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() &&
+        !m_StopWait.isWaiting() && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt()) {
         // The last step sent is drawn, and no move confirms it: a stretch that reached the server
         // before its last step of the stretch before (the line's delay fell unseen) replaced that
         // step. The character is drawn back where the server has it, and the walk goes on from
@@ -683,8 +683,8 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
     }
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
     const shared::TMilliseconds firstMoveAt = m_Timing.stepsSentAt() + m_Timing.roundTrip();
-    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting() && now() >= firstMoveAt
-        && now() <= firstMoveAt + m_Timing.stepTime() / 2 + TStopAnswerWait::ServerTimerSlack) {
+    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting() && now() >= firstMoveAt &&
+        now() <= firstMoveAt + m_Timing.stepTime() / 2 + TStopAnswerWait::ServerTimerSlack) {
         // The step drawn of the walk planned anew, back a round trip after it went out, as the
         // server takes the first step of a path it stands for: the server read the stops before
         // it. A move of the old path that a stalled line held up comes at any time.

@@ -18,8 +18,8 @@ void TServerPace::moveSeen(shared::TMilliseconds Now, shared::TMilliseconds Step
     const shared::TMilliseconds gap = hasGap ? Now - *m_LastMoveAt : shared::TMilliseconds(0);
     // The next step of the same path was queued at the server behind the one before: the gap is
     // the server's own. The first step of a message may have waited for the message instead.
-    const bool fromTheQueue = Sent && m_LastSent && Sent->m_SentAt == m_LastSent->m_SentAt
-        && Sent->m_Index == m_LastSent->m_Index + 1;
+    const bool fromTheQueue =
+        Sent && m_LastSent && Sent->m_SentAt == m_LastSent->m_SentAt && Sent->m_Index == m_LastSent->m_Index + 1;
     // Moves that come together were held up on the line, or brought sooner by a fall of its
     // delay: their gaps are not the server's.
     const bool together = hasGap && gap < StepTime / 6;
@@ -43,14 +43,13 @@ void TServerPace::moveSeen(shared::TMilliseconds Now, shared::TMilliseconds Step
         m_LaterBack += gap - pace;
     }
     if (Sent) {
-        const shared::TMilliseconds sample =
-            Now - Sent->m_SentAt - static_cast<qint64>(Sent->m_Index) * StepTime;
+        const shared::TMilliseconds sample = Now - Sent->m_SentAt - static_cast<qint64>(Sent->m_Index) * StepTime;
         const bool fromStanding =
             Sent->m_Index == 0 && m_SentToStandingServerAt && Sent->m_SentAt == *m_SentToStandingServerAt;
         // A message that came after the server was due for its step kept the server waiting:
         // the step followed the one before later than the server's pace.
-        const bool waitedFor = !fromTheQueue && Sent->m_Index == 0 && hasGap && gap > pace + tolerated
-            && (!m_RoundTrip || sample > *m_RoundTrip);
+        const bool waitedFor = !fromTheQueue && Sent->m_Index == 0 && hasGap && gap > pace + tolerated &&
+                               (!m_RoundTrip || sample > *m_RoundTrip);
         if (fromStanding) {
             // The server took the step as the message came, on its next tick.
             measured(sample - lateness(StepTime));

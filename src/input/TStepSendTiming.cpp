@@ -23,8 +23,8 @@ shared::TMilliseconds TStepSendTiming::stepDrawn(shared::TMilliseconds StepTime,
     return std::max(Sent.m_SentAt, m_DueAt - static_cast<qint64>(StepsAfter + 1) * pace());
 }
 
-void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime,
-                                    std::size_t StepsLeft, const std::optional<TSentStep> &Sent)
+void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime, std::size_t StepsLeft,
+                                    const std::optional<TSentStep> &Sent)
 {
     m_StepTime = StepTime;
     m_Pace.moveSeen(Now, StepTime, Sent);

@@ -36,9 +36,9 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         keptSent.assign(m_Sent.begin() + static_cast<std::ptrdiff_t>(m_NextIndex), m_Sent.end());
     }
     std::vector<int> steps;
-    const int result = findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
-                                            m_Target.getZ(), m_MayEndOnBlockedGoal, steps, m_DiagonalNeighbourDirect,
-                                            TileStorage);
+    const int result =
+        findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
+                             m_Target.getZ(), m_MayEndOnBlockedGoal, steps, m_DiagonalNeighbourDirect, TileStorage);
     qint32 endX = Start.getX();
     qint32 endY = Start.getY();
     for (const int step : steps) {

@@ -53,7 +53,10 @@ public:
     /// Step codes of the stretch (1 east ... 8 south-east).
     const std::vector<int> &path() const { return m_Path; }
     /// Those planned last, which are still to go out.
-    std::vector<int> newSteps() const { return {m_Path.begin() + static_cast<std::ptrdiff_t>(m_NewFrom), m_Path.end()}; }
+    std::vector<int> newSteps() const
+    {
+        return {m_Path.begin() + static_cast<std::ptrdiff_t>(m_NewFrom), m_Path.end()};
+    }
     bool isEmpty() const { return m_Path.empty(); }
     /// Some steps of the stretch are neither drawn nor carried out yet.
     bool hasStepsLeft() const { return m_NextIndex < m_Path.size(); }

@@ -212,8 +212,8 @@ TGameActionList TWorldMapGameActionProvider::collectGameActions(qint32 Px, qint3
             // the character is on a field for a frame, and the walk goes on: it stands only when
             // its walk has no step to come.
             const auto pWalk = m_pPlayerWalk.lock();
-            if (pCreatureLook && pChosen && pCreature->isOwnPlayer() && pCreature->isMovementFinished()
-                && !(pWalk && pWalk->isUnderWay())) {
+            if (pCreatureLook && pChosen && pCreature->isOwnPlayer() && pCreature->isMovementFinished() &&
+                !(pWalk && pWalk->isUnderWay())) {
                 const std::optional<TWorldMapCoordinate> target = walkTarget(*pChosen->getWrappedAction());
                 if (target && *target == pCreature->getPosition()) {
                     pChosen = pCreatureLook;

@@ -15,16 +15,12 @@ using namespace test;
 
 /// A held arrow key, and at some moment of a step the arrow of another way pressed and the first
 /// let go, over a line late each way by the delay, against a world whose steps come 5 ms late.
-class THeldKeyTurnTest : public TWalkingOnTheWorldsClock,
-                         public ::testing::WithParamInterface<std::tuple<qint64, int>>
+class THeldKeyTurnTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<std::tuple<qint64, int>>
 {
 protected:
     static constexpr int Phases = 12;
 
-    THeldKeyTurnTest()
-        : TWalkingOnTheWorldsClock(TWorldsClock{"", std::get<0>(GetParam()), 5, false})
-    {
-    }
+    THeldKeyTurnTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", std::get<0>(GetParam()), 5, false}) {}
     int phase() const { return std::get<1>(GetParam()); }
 };
 
@@ -63,15 +59,17 @@ TEST_P(THeldKeyTurnTest, theCornerShouldKeepTheWorldsPaceWithoutAStop)
 INSTANTIATE_TEST_SUITE_P(Phases, THeldKeyTurnTest,
                          ::testing::Combine(::testing::Values(0, 100, 150), ::testing::Range(0, 12)),
                          [](const ::testing::TestParamInfo<std::tuple<qint64, int>> &Info) {
-                             return "delayed" + std::to_string(std::get<0>(Info.param)) + "_phase"
-                                 + std::to_string(std::get<1>(Info.param));
+                             return "delayed" + std::to_string(std::get<0>(Info.param)) + "_phase" +
+                                    std::to_string(std::get<1>(Info.param));
                          });
 
 /// Held keys on a line 300 ms late each way, then, once it is local, held keys again.
 class TKeysAfterASlowLineTest : public TWalkingOnTheWorldsClock
 {
 protected:
-    TKeysAfterASlowLineTest() : TWalkingOnTheWorldsClock(TWorldsClock{"delayed300_late5_jitter40", 300, 5, false, 40}) {}
+    TKeysAfterASlowLineTest() : TWalkingOnTheWorldsClock(TWorldsClock{"delayed300_late5_jitter40", 300, 5, false, 40})
+    {
+    }
 
     /// Holds the key for four seconds: answers how many steps the world took meanwhile.
     std::size_t holdForFourSeconds(int Direction)

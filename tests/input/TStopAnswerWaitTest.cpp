@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Lags, TStopAnswerWaitTest,
                          ::testing::Values(TMeasuredLag{"onPace", TMilliseconds(0), TMilliseconds(50)},
                                            TMeasuredLag{"behind", TMilliseconds(120), TMilliseconds(170)},
                                            TMeasuredLag{"acrossAStall", TMilliseconds(1200), TMilliseconds(350)}),
-                         [](const ::testing::TestParamInfo<TMeasuredLag> &Info) { return std::string(Info.param.m_Name); });
+                         [](const ::testing::TestParamInfo<TMeasuredLag> &Info) {
+                             return std::string(Info.param.m_Name);
+                         });
 
 } // namespace
 } // namespace velmo::input
