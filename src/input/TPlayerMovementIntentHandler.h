@@ -137,6 +137,11 @@ protected:
     virtual bool replanFromCurrentPosition();
 
 private:
+    /// The ground waypoints of a field the map does not know the ground of.
+    static constexpr quint16 NoGroundSpeed = 0;
+    /// Refused steps on one field after which the walk, attack and follow end.
+    static constexpr qint32 SnapBacksBeforeCancel = 4;
+
     void requestMovement(qint32 Command);
     /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where
     /// the steps sent end: 1 when it is to be sent.
