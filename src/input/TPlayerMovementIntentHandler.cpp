@@ -96,6 +96,13 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const
 
 void TPlayerMovementIntentHandler::processFrame()
 {
+    if (m_LastTurnAt && now() - *m_LastTurnAt > HeldUp) {
+        // The client was held up (a busy machine): what the server sent meanwhile comes in after
+        // this turn. Nothing is judged lost or unanswered before it has.
+        m_SilenceJudgedFrom = now() + NewsAfterAHoldUp;
+        Q_EMIT requestTimedCallback(m_SilenceJudgedFrom);
+    }
+    m_LastTurnAt = now();
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
@@ -327,7 +334,10 @@ void TPlayerMovementIntentHandler::awaitStopAnswer()
 
 bool TPlayerMovementIntentHandler::endStopWait()
 {
-    const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
+    TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
+    if (next.m_Next == TStopAnswerWait::ENext::PlanAnew && now() < m_SilenceJudgedFrom) {
+        next = {TStopAnswerWait::ENext::Wait, m_SilenceJudgedFrom};
+    }
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
         m_StepStateChanged = true;
         Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
@@ -579,7 +589,8 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() &&
-        !m_StopWait.isWaiting() && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt()) {
+        !m_StopWait.isWaiting() && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt() &&
+        now() >= m_SilenceJudgedFrom) {
         // The last step sent is drawn, and no move confirms it: a stretch that reached the server
         // before its last step of the stretch before (the line's delay fell unseen) replaced that
         // step. The character is drawn back where the server has it, and the walk goes on from

@@ -141,6 +141,10 @@ private:
     static constexpr quint16 NoGroundSpeed = 0;
     /// Refused steps on one field after which the walk, attack and follow end.
     static constexpr qint32 SnapBacksBeforeCancel = 4;
+    /// A pause between two turns of the walk this long means the client was held up.
+    static constexpr shared::TMilliseconds HeldUp{100};
+    /// How long after a hold-up what the server sent meanwhile has surely come in.
+    static constexpr shared::TMilliseconds NewsAfterAHoldUp{20};
 
     void requestMovement(qint32 Command);
     /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where
@@ -220,6 +224,11 @@ private:
     bool m_TargetFromKey = false;
     /// The path went out while the server was not heard from: its steps are drawn once it is.
     bool m_DrawWhenHeardFrom = false;
+    /// When the walk last took its turn (a frame or the timer).
+    std::optional<shared::TMilliseconds> m_LastTurnAt;
+    /// Silence from the server counts from then on: not before the news that waited during a
+    /// hold-up of the client has come in.
+    shared::TMilliseconds m_SilenceJudgedFrom{0};
 };
 
 } // namespace velmo::input

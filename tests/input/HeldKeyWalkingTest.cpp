@@ -63,6 +63,40 @@ INSTANTIATE_TEST_SUITE_P(Phases, THeldKeyTurnTest,
                                     std::to_string(std::get<1>(Info.param));
                          });
 
+/// The same corner on a busy machine: the client held up for 700 ms just after the press, so
+/// that the world's moves of the steps sent before come late, after the frame that was due.
+class TKeyTurnOnABusyClientTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<int>
+{
+protected:
+    TKeyTurnOnABusyClientTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", 100, 5, false}) {}
+};
+
+TEST_P(TKeyTurnOnABusyClientTest, theWorldShouldTurnTheCornerOnceAndNeverStepBack)
+{
+    m_DrawnWay = testsupport::TDrawnWay(-1, 1);
+    runUntil(1000);
+    intend(std::make_shared<TMovementIntentDirection>(6));
+    ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getX() <= 97; })) << "no walk west";
+    const TWorldMapCoordinate drawnBefore = m_pPlayer->getPosition();
+    ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition() != drawnBefore; })) << "no next step drawn";
+    runUntil(now() + GetParam() * StepMs / 12);
+    std::vector<TWorldMapCoordinate> worldFields{m_ServerPosition};
+    m_OnServerStep = [&] { worldFields.push_back(m_ServerPosition); };
+    intend(std::make_shared<TMovementIntentDirection>(4));
+    holdUpClient(now() + 700);
+    ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getY() >= 103; })) << "no walk south";
+    intend(std::make_shared<TMovementIntentStop>());
+    expectToEndOn(standingField());
+    m_OnServerStep = nullptr;
+    for (std::size_t field = 1; field < worldFields.size(); ++field) {
+        EXPECT_LE(worldFields[field].getX(), worldFields[field - 1].getX()) << "the world stepped back east";
+        EXPECT_GE(worldFields[field].getY(), worldFields[field - 1].getY()) << "the world stepped back north";
+    }
+    EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, TKeyTurnOnABusyClientTest, ::testing::Range(0, 12));
+
 /// Held keys on a line 300 ms late each way, then, once it is local, held keys again.
 class TKeysAfterASlowLineTest : public TWalkingOnTheWorldsClock
 {

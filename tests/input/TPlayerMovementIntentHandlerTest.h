@@ -283,9 +283,13 @@ protected:
         while (now() < Until) {
             m_pClock->setMilliseconds(now() + 1);
             serveMessages();
-            deliverAnswers();
             if (isClientHeldUp()) {
                 continue;
+            }
+            // After a hold-up, the frame and the timer that were due may come before the news that
+            // waited for the client meanwhile.
+            if (now() > m_ClientHeldUpUntil) {
+                deliverAnswers();
             }
             if (m_TimerAt && now() >= *m_TimerAt) {
                 // As the session's timer does: walking goes on between frames, with the steps on
@@ -306,6 +310,7 @@ protected:
                     m_NextFrameAt = m_Frames * 1000 / FramesPerSecond;
                 }
             }
+            deliverAnswers();
         }
     }
     /// The movement timer, started anew by each request as the session's single-shot timer is.
