@@ -1,6 +1,7 @@
 #include "TPlayerMovementIntentHandler.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -12,7 +13,6 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "input/actions/EGameActionType.h"
 #include "input/pathsearch/PathSearch.h"
-#include "input/actions/TGameActionCreature.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
@@ -25,8 +25,6 @@ namespace velmo::input {
 namespace {
 
 constexpr quint8 Blocked = 1;
-constexpr quint16 NoGroundSpeed = 0;
-constexpr qint32 SnapBacksBeforeCancel = 4;
 
 using H = TPlayerMovementIntentHandler;
 /// One of the handler's messages without arguments.
@@ -98,6 +96,13 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const
 
 void TPlayerMovementIntentHandler::processFrame()
 {
+    if (m_LastTurnAt && now() - *m_LastTurnAt > HeldUp) {
+        // The client was held up (a busy machine): what the server sent meanwhile comes in after
+        // this turn. Nothing is judged lost or unanswered before it has.
+        m_SilenceJudgedFrom = now() + NewsAfterAHoldUp;
+        Q_EMIT requestTimedCallback(m_SilenceJudgedFrom);
+    }
+    m_LastTurnAt = now();
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
@@ -255,7 +260,7 @@ bool TPlayerMovementIntentHandler::isUnderWay() const
 
 void TPlayerMovementIntentHandler::sendSteps()
 {
-    const std::vector<int> &path = m_Plan.path();
+    const std::vector<int> path = m_Plan.newSteps();
     if (path.empty()) {
         return;
     }
@@ -329,7 +334,10 @@ void TPlayerMovementIntentHandler::awaitStopAnswer()
 
 bool TPlayerMovementIntentHandler::endStopWait()
 {
-    const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
+    TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
+    if (next.m_Next == TStopAnswerWait::ENext::PlanAnew && now() < m_SilenceJudgedFrom) {
+        next = {TStopAnswerWait::ENext::Wait, m_SilenceJudgedFrom};
+    }
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
         m_StepStateChanged = true;
         Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
@@ -418,6 +426,11 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     return 2;
 }
 
+bool TPlayerMovementIntentHandler::isNextStretchAhead() const
+{
+    return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
+}
+
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
 {
     return m_Plan.isFromKey() && m_Plan.hasStepsLeft() && !m_StopWait.isWaiting();
@@ -425,7 +438,14 @@ bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
 
 int TPlayerMovementIntentHandler::replan()
 {
-    m_Plan.clearPath();
+    return planNextStretch(false);
+}
+
+int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
+{
+    if (!AfterStepsLeft) {
+        m_Plan.clearPath();
+    }
     m_StopWait.endWait();
     if (!m_Plan.hasTarget() || !m_pTileStorage) {
         return 0;
@@ -439,14 +459,24 @@ int TPlayerMovementIntentHandler::replan()
         }
         return 0;
     }
-    const bool serverStands =
-        !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_Timing.hasServerStoodForAStep(now());
-    const worldmap::TWorldMapCoordinate from = expectedPosition();
+    const bool serverStands = !AfterStepsLeft && !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() &&
+                              m_Timing.hasServerStoodForAStep(now());
+    worldmap::TWorldMapCoordinate from = expectedPosition();
+    if (AfterStepsLeft) {
+        for (const TStep &step : m_Plan.stepsLeft()) {
+            from = {from.getX() + step.m_Dx, from.getY() + step.m_Dy, from.getZ()};
+        }
+    }
     const int result =
-        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead());
-    if (result > 0 && m_Plan.hasStepsLeft()) {
-        const TStep first = m_Plan.nextStep();
-        m_Timing.stepsSent(now(), m_Plan.path().size(),
+        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
+                        AfterStepsLeft);
+    const std::vector<int> newSteps = m_Plan.newSteps();
+    if (result > 0 && !newSteps.empty()) {
+        // They go out as soon as the path search is done, which can take a while.
+        const shared::TMilliseconds sentAt = now();
+        m_Plan.newStepsSentAt(sentAt);
+        const TStep first = TWalkPlan::stepOfPathCode(newSteps.front());
+        m_Timing.stepsSent(sentAt, newSteps.size(),
                            stepDuration(from, {from.getX() + first.m_Dx, from.getY() + first.m_Dy, from.getZ()}),
                            serverStands);
         stepAlongPath();
@@ -499,7 +529,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
     const TStep step = m_Plan.nextStep();
-    const std::size_t index = m_Plan.nextIndex();
+    const TSentStep sent = m_Plan.nextSent();
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
                                                position.getZ());
@@ -517,13 +547,13 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const shared::TMilliseconds stepTime = stepDuration(position, target);
-    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, index, m_Plan.stepsLeft().size()));
+    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, sent, m_Plan.stepsLeft().size()));
     m_NextStepAllowedAt = now() + stepTime;
-    // The next step of the stretch is drawn once this one is; with none left, the next stretch
-    // goes out ahead of the drawing.
+    // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
+    // the drawing when the server is due for it.
     Q_EMIT requestTimedCallback(
-        (m_Plan.hasStepsLeft() ? m_NextStepAllowedAt : std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()))
-        + shared::TMilliseconds(1));
+        (isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) : m_NextStepAllowedAt) +
+        shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -558,14 +588,21 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         sendDeferredStopWhenDue();
         return false;
     }
-    if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() && !m_StopWait.isWaiting()
-        && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt()) {
+    if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() &&
+        !m_StopWait.isWaiting() && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt() &&
+        now() >= m_SilenceJudgedFrom) {
         // The last step sent is drawn, and no move confirms it: a stretch that reached the server
         // before its last step of the stretch before (the line's delay fell unseen) replaced that
         // step. The character is drawn back where the server has it, and the walk goes on from
         // there.
         takeBackPrediction();
         m_StepStateChanged = true;
+    }
+    if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && now() > m_Timing.sendAheadAt()) {
+        // The server is about to walk the last steps sent, while the drawing is behind: the next
+        // stretch goes after them, by the server's time and not by the drawing's.
+        m_SentAheadOfDrawing = true;
+        return planNextStretch(true) == 1;
     }
     if (!pPlayer || !m_StepStateChanged) {
         return false;
@@ -603,146 +640,6 @@ void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
     if (!m_DrawnStep.confirm(Dx, Dy)) {
         m_Plan.advance();
         m_StepStateChanged = true;
-    }
-}
-
-void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
-{
-    const auto pPlayer = player();
-    if (!pPlayer || m_DrawnStep.isMovingCreature()) {
-        return;
-    }
-    const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
-    m_DrawWhenHeardFrom = false;
-    if (m_LastKnownPosition && *m_LastKnownPosition != position) {
-        const qint32 dx = position.getX() - m_LastKnownPosition->getX();
-        const qint32 dy = position.getY() - m_LastKnownPosition->getY();
-        if (std::abs(dx) > 1 || std::abs(dy) > 1 || position.getZ() != m_LastKnownPosition->getZ()) {
-            // Teleported, or moved to another floor: the path no longer leads anywhere.
-            stopAutoWalkAndPrediction();
-        } else if (m_pWorldMapStorage->getGroundWaypoints(position) != NoGroundSpeed) {
-            onServerStep(position, dx, dy);
-        } else {
-            m_StepStateChanged = true;
-        }
-    }
-    setLastKnownPosition(position);
-    // A stop held back for the step drawn ahead is as unanswered as one sent: the server walks
-    // on until it reads it.
-    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops() || m_StopWait.isStopDeferred());
-    if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
-        sendStopAndWait(stepsOnTheirWay());
-    } else if (m_StopWait.isWaiting()) {
-        // A step the server carried out may be the answer the stop waits for.
-        awaitStopAnswer();
-    }
-}
-
-void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
-{
-    const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
-    const shared::TMilliseconds stepTime = stepDuration(from, Position);
-    const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
-    const std::size_t stepsSent = stepsOnTheirWay().size();
-    if (drawnStep) {
-        m_Timing.serverStepped(now(), stepTime, stepsSent - 1, m_Timing.stepDrawnAsSent());
-    } else if (!hasStepDrawnAhead() && m_DrawnStep.isExpectedMove(m_Plan, Dx, Dy)) {
-        // The server took the next step of the stretch before it was drawn.
-        m_Timing.serverStepped(now(), stepTime, stepsSent - 1, TSentStep{m_Timing.stepsSentAt(), m_Plan.nextIndex()});
-    } else {
-        m_Timing.serverStepped(now(), stepTime, stepsSent, std::nullopt);
-    }
-    const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
-    const shared::TMilliseconds firstMoveAt = m_Timing.stepsSentAt() + m_Timing.roundTrip();
-    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting() && now() >= firstMoveAt
-        && now() <= firstMoveAt + m_Timing.stepTime() / 2 + TStopAnswerWait::ServerTimerSlack) {
-        // The step drawn of the walk planned anew, back a round trip after it went out, as the
-        // server takes the first step of a path it stands for: the server read the stops before
-        // it. A move of the old path that a stalled line held up comes at any time.
-        m_StopWait.clear();
-    }
-    if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
-        // A step of the walk the server had before it read a stop.
-        if (drawnStep) {
-            m_StopWait.stepDrawnCarriedOut(now());
-        }
-        if (!m_StopWait.isWaiting() && m_Plan.hasTarget()) {
-            // The walk planned anew from where the server stood is late: the server walks it from
-            // here. Or the walk stands on a target kept for the stop, and the server walked on
-            // past it. Stop it again, and plan from where it stops.
-            std::vector<TStep> steps = stepsOnTheirWay();
-            m_DrawnStep.forget();
-            m_Plan.clearPath();
-            setLastKnownPosition(Position);
-            sendStopAndWait(std::move(steps));
-            return;
-        }
-        // The move took the player creature where the server has it.
-        m_DrawnStep.forget();
-        return;
-    }
-    const bool expected = m_DrawnStep.isExpectedMove(m_Plan, Dx, Dy);
-    if (drawnStep) {
-        m_StopWait.stepDrawnCarriedOut(now());
-    }
-    std::vector<TStep> steps = stepsOnTheirWay();
-    if (!steps.empty()) {
-        // The server carried out one of them, from another field than planned.
-        steps.erase(steps.begin());
-    }
-    confirmStep(Dx, Dy);
-    if (!expected && walking && !m_StopWait.isWaiting() && m_Plan.hasTarget()) {
-        // The server walks the path from another field than it was planned from (a move it made
-        // before it read a stop): stop it, and plan anew from the field it reports.
-        m_Plan.clearPath();
-        setLastKnownPosition(Position);
-        sendStopAndWait(std::move(steps));
-    }
-}
-
-void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMapCoordinate &Position)
-{
-    m_LastKnownPosition = Position;
-}
-
-void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
-{
-    m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
-    m_DrawWhenHeardFrom = false;
-    switch (m_StopWait.onSnapBack()) {
-    case TStopAnswerWait::ESnapBack::EarlierStop:
-    case TStopAnswerWait::ESnapBack::LateAnswer:
-        // The server stands where it last put the player, which the walk since starts from.
-        return;
-    case TStopAnswerWait::ESnapBack::EndsTheWait:
-        // A step drawn ahead and not carried out was dropped with the rest.
-        m_DrawnStepDropped = hasStepDrawnAhead();
-        takeBackPrediction();
-        awaitStopAnswer();
-        return;
-    case TStopAnswerWait::ESnapBack::Refusal:
-        break;
-    }
-    if (m_Plan.reachesTarget()) {
-        // A refused walk onto a field is not tried again by itself.
-        m_Plan.clearTarget();
-    }
-    const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
-    if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
-        ++m_SnapBackCount;
-    } else {
-        m_SnapBackCount = 1;
-    }
-    m_SnapBackPosition = lastKnown;
-    if (m_SnapBackCount > SnapBacksBeforeCancel) {
-        clearAutoWalk();
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopAttacking, 0));
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopFollowing, 0));
-        Q_EMIT sendCancel();
-        m_SnapBackCount = 0;
-    }
-    if (replanFromCurrentPosition()) {
-        sendPendingSteps();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "input/actions/ECreatureMoveDirection.h"
 #include "input/actions/IGameAction.h"
 #include "input/actions/IPlayerMovementIntentHandler.h"
+#include "input/actions/IPlayerWalk.h"
 #include "shared/TimeUnits.h"
 #include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::chat { class TTextStorage; }
@@ -43,7 +44,7 @@ class TPlayerMovementIntent;
 ///
 /// Live session only; GUI thread. Times are the session clock's milliseconds. Until the
 /// minimap's tile storage is set, every intent counts as a stop.
-class TPlayerMovementIntentHandler : public QObject, public IPlayerMovementIntentHandler
+class TPlayerMovementIntentHandler : public QObject, public IPlayerMovementIntentHandler, public IPlayerWalk
 {
     Q_OBJECT
 public:
@@ -84,6 +85,7 @@ public:
     /// Raises std::out_of_range beyond the path.
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
+    bool isUnderWay() const override;
     /// The round trip to the server, smoothed over the connection's pings: the walk goes by it
     /// until the server's moves have measured the round trip of the walk's own steps.
     virtual void setRoundTripTime(shared::TMilliseconds RoundTrip);
@@ -135,7 +137,21 @@ protected:
     virtual bool replanFromCurrentPosition();
 
 private:
+    /// The ground waypoints of a field the map does not know the ground of.
+    static constexpr quint16 NoGroundSpeed = 0;
+    /// Refused steps on one field after which the walk, attack and follow end.
+    static constexpr qint32 SnapBacksBeforeCancel = 4;
+    /// A pause between two turns of the walk this long means the client was held up.
+    static constexpr shared::TMilliseconds HeldUp{100};
+    /// How long after a hold-up what the server sent meanwhile has surely come in.
+    static constexpr shared::TMilliseconds NewsAfterAHoldUp{20};
+
     void requestMovement(qint32 Command);
+    /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where
+    /// the steps sent end: 1 when it is to be sent.
+    int planNextStretch(bool AfterStepsLeft);
+    /// The walk leads on beyond the stretch sent: a next one goes out ahead of the drawing.
+    bool isNextStretchAhead() const;
     void sendPendingSteps();
     void sendSteps();
     void sendPendingTurn();
@@ -156,8 +172,6 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
-    /// Steps sent may not be carried out yet, or more are to be sent: the player moves on.
-    bool isUnderWay() const;
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -210,6 +224,11 @@ private:
     bool m_TargetFromKey = false;
     /// The path went out while the server was not heard from: its steps are drawn once it is.
     bool m_DrawWhenHeardFrom = false;
+    /// When the walk last took its turn (a frame or the timer).
+    std::optional<shared::TMilliseconds> m_LastTurnAt;
+    /// Silence from the server counts from then on: not before the news that waited during a
+    /// hold-up of the client has come in.
+    shared::TMilliseconds m_SilenceJudgedFrom{0};
 };
 
 } // namespace velmo::input

@@ -18,12 +18,12 @@ void TServerPace::moveSeen(shared::TMilliseconds Now, shared::TMilliseconds Step
     const shared::TMilliseconds gap = hasGap ? Now - *m_LastMoveAt : shared::TMilliseconds(0);
     // The next step of the same path was queued at the server behind the one before: the gap is
     // the server's own. The first step of a message may have waited for the message instead.
-    const bool fromTheQueue = Sent && m_LastSent && Sent->m_SentAt == m_LastSent->m_SentAt
-        && Sent->m_Index == m_LastSent->m_Index + 1;
+    const bool fromTheQueue =
+        Sent && m_LastSent && Sent->m_SentAt == m_LastSent->m_SentAt && Sent->m_Index == m_LastSent->m_Index + 1;
     // Moves that come together were held up on the line, or brought sooner by a fall of its
     // delay: their gaps are not the server's.
     const bool together = hasGap && gap < StepTime / 6;
-    if (fromTheQueue && hasGap && !together && gap < 2 * StepTime) {
+    if (fromTheQueue && hasGap && !together && !m_HeldUpTogether && gap < 2 * StepTime) {
         m_Gaps.push_back(gap);
         if (m_Gaps.size() > GapsKept) {
             m_Gaps.pop_front();
@@ -36,22 +36,24 @@ void TServerPace::moveSeen(shared::TMilliseconds Now, shared::TMilliseconds Step
         // Moves held up on the line only shift time between gaps: the sum of them keeps what the
         // line did to the moves since the round trip was measured.
         m_OffsetFromPace += gap - pace;
-        if (fromTheQueue) {
-            // Between steps the server had queued, only its lateness and the line back stretch a gap.
-            m_LaterBack += gap - pace;
-        }
+    }
+    if (hasGap && fromTheQueue) {
+        // Between steps the server had queued, only its lateness and the line back stretch a gap;
+        // moves held up and then brought together take back what the long gap added.
+        m_LaterBack += gap - pace;
     }
     if (Sent) {
-        const shared::TMilliseconds sample =
-            Now - Sent->m_SentAt - static_cast<qint64>(Sent->m_Index) * StepTime;
+        const shared::TMilliseconds sample = Now - Sent->m_SentAt - static_cast<qint64>(Sent->m_Index) * StepTime;
         const bool fromStanding =
             Sent->m_Index == 0 && m_SentToStandingServerAt && Sent->m_SentAt == *m_SentToStandingServerAt;
         // A message that came after the server was due for its step kept the server waiting:
         // the step followed the one before later than the server's pace.
-        const bool waitedFor = !fromTheQueue && Sent->m_Index == 0 && hasGap && gap > pace + tolerated
-            && (!m_RoundTrip || sample > *m_RoundTrip);
-        if (fromStanding || waitedFor) {
+        const bool waitedFor = !fromTheQueue && Sent->m_Index == 0 && hasGap && gap > pace + tolerated &&
+                               (!m_RoundTrip || sample > *m_RoundTrip);
+        if (fromStanding) {
             // The server took the step as the message came, on its next tick.
+            measured(sample - lateness(StepTime));
+        } else if (waitedFor) {
             tookAsItCame(sample - lateness(StepTime), tolerated);
         } else if (m_RoundTrip && sample < *m_RoundTrip) {
             m_RoundTrip = std::max(sample, shared::TMilliseconds(0));
@@ -72,10 +74,10 @@ void TServerPace::tookAsItCame(shared::TMilliseconds Sample, shared::TMillisecon
         measured(Sample);
         return;
     }
-    // Longer than the walk measured: the line's delay rose, or the message was held up on a line
-    // that stalled for a while and flows again. A rise shows in the moves back as well, as far as
-    // the walk can tell the same each way; a stall of the line to the server alone does not, and
-    // a second message kept waiting as long tells it is no stall.
+    // Longer than the walk measured: the line's delay rose, or the message or its move was held
+    // up on a line that stalled for a while, or by the client's own busy frames. A rise shows in
+    // the moves back as well, as far as the walk can tell the same each way; a hold-up does not,
+    // and a second message kept waiting as long tells it is no hold-up.
     const shared::TMilliseconds shownBack =
         *m_RoundTrip + 2 * std::max(m_LaterBack, shared::TMilliseconds(0)) + Tolerated;
     if (Sample <= shownBack || (m_LongerRoundTrip && Sample > *m_RoundTrip + Tolerated)) {
@@ -83,7 +85,6 @@ void TServerPace::tookAsItCame(shared::TMilliseconds Sample, shared::TMillisecon
         return;
     }
     m_LongerRoundTrip = Sample;
-    measured(shownBack);
 }
 
 void TServerPace::measured(shared::TMilliseconds Measured)

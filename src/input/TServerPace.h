@@ -51,7 +51,8 @@ private:
     /// By how much a move may come later or earlier than the server's pace before it counts as
     /// the line's doing rather than the spread of the server's ticks and the line's jitter.
     shared::TMilliseconds tolerance(shared::TMilliseconds StepTime) const;
-    /// The server took a step as its message came: the round trip was Sample.
+    /// The server took the first step of a message as it came, after it was due for it: the round
+    /// trip was Sample.
     void tookAsItCame(shared::TMilliseconds Sample, shared::TMilliseconds Tolerated);
     /// The round trip is Measured from now on; the server's moves are reckoned from here.
     void measured(shared::TMilliseconds Measured);

@@ -13,18 +13,18 @@ void TStepSendTiming::stepsSent(shared::TMilliseconds Now, std::size_t Count, sh
     m_DueAt = std::max(m_DueAt, Now) + static_cast<qint64>(Count) * pace();
 }
 
-shared::TMilliseconds TStepSendTiming::stepDrawn(shared::TMilliseconds StepTime, std::size_t Index,
+shared::TMilliseconds TStepSendTiming::stepDrawn(shared::TMilliseconds StepTime, const TSentStep &Sent,
                                                  std::size_t StepsAfter)
 {
     m_StepTime = StepTime;
-    m_Drawn = TSentStep{m_SentAt, Index};
+    m_Drawn = Sent;
     // However late its drawing, the step's time at the server began when the server was due for
     // it, and not before its message went out.
-    return std::max(m_SentAt, m_DueAt - static_cast<qint64>(StepsAfter + 1) * pace());
+    return std::max(Sent.m_SentAt, m_DueAt - static_cast<qint64>(StepsAfter + 1) * pace());
 }
 
-void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime,
-                                    std::size_t StepsLeft, const std::optional<TSentStep> &Sent)
+void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime, std::size_t StepsLeft,
+                                    const std::optional<TSentStep> &Sent)
 {
     m_StepTime = StepTime;
     m_Pace.moveSeen(Now, StepTime, Sent);

@@ -30,10 +30,9 @@ public:
     /// When the steps went out last: their first step's time at the server starts then at the
     /// earliest.
     shared::TMilliseconds stepsSentAt() const { return m_SentAt; }
-    /// The Index-th of the steps sent last (0 the first), which takes StepTime, is drawn, and
-    /// StepsAfter of them follow it: answers when, sent, a message would reach the server as the
-    /// server begins that step.
-    shared::TMilliseconds stepDrawn(shared::TMilliseconds StepTime, std::size_t Index, std::size_t StepsAfter);
+    /// A step sent as Sent says, which takes StepTime, is drawn, and StepsAfter steps sent follow
+    /// it: answers when, sent, a message would reach the server as the server begins that step.
+    shared::TMilliseconds stepDrawn(shared::TMilliseconds StepTime, const TSentStep &Sent, std::size_t StepsAfter);
     /// The step drawn last, as it was sent.
     const std::optional<TSentStep> &stepDrawnAsSent() const { return m_Drawn; }
     /// The server's move of a step that takes StepTime came now; StepsLeft of the steps sent it has

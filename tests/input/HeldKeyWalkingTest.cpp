@@ -15,16 +15,12 @@ using namespace test;
 
 /// A held arrow key, and at some moment of a step the arrow of another way pressed and the first
 /// let go, over a line late each way by the delay, against a world whose steps come 5 ms late.
-class THeldKeyTurnTest : public TWalkingOnTheWorldsClock,
-                         public ::testing::WithParamInterface<std::tuple<qint64, int>>
+class THeldKeyTurnTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<std::tuple<qint64, int>>
 {
 protected:
     static constexpr int Phases = 12;
 
-    THeldKeyTurnTest()
-        : TWalkingOnTheWorldsClock(TWorldsClock{"", std::get<0>(GetParam()), 5, false})
-    {
-    }
+    THeldKeyTurnTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", std::get<0>(GetParam()), 5, false}) {}
     int phase() const { return std::get<1>(GetParam()); }
 };
 
@@ -63,15 +59,51 @@ TEST_P(THeldKeyTurnTest, theCornerShouldKeepTheWorldsPaceWithoutAStop)
 INSTANTIATE_TEST_SUITE_P(Phases, THeldKeyTurnTest,
                          ::testing::Combine(::testing::Values(0, 100, 150), ::testing::Range(0, 12)),
                          [](const ::testing::TestParamInfo<std::tuple<qint64, int>> &Info) {
-                             return "delayed" + std::to_string(std::get<0>(Info.param)) + "_phase"
-                                 + std::to_string(std::get<1>(Info.param));
+                             return "delayed" + std::to_string(std::get<0>(Info.param)) + "_phase" +
+                                    std::to_string(std::get<1>(Info.param));
                          });
+
+/// The same corner on a busy machine: the client held up for 700 ms just after the press, so
+/// that the world's moves of the steps sent before come late, after the frame that was due.
+class TKeyTurnOnABusyClientTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<int>
+{
+protected:
+    TKeyTurnOnABusyClientTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", 100, 5, false}) {}
+};
+
+TEST_P(TKeyTurnOnABusyClientTest, theWorldShouldTurnTheCornerOnceAndNeverStepBack)
+{
+    m_DrawnWay = testsupport::TDrawnWay(-1, 1);
+    runUntil(1000);
+    intend(std::make_shared<TMovementIntentDirection>(6));
+    ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getX() <= 97; })) << "no walk west";
+    const TWorldMapCoordinate drawnBefore = m_pPlayer->getPosition();
+    ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition() != drawnBefore; })) << "no next step drawn";
+    runUntil(now() + GetParam() * StepMs / 12);
+    std::vector<TWorldMapCoordinate> worldFields{m_ServerPosition};
+    m_OnServerStep = [&] { worldFields.push_back(m_ServerPosition); };
+    intend(std::make_shared<TMovementIntentDirection>(4));
+    holdUpClient(now() + 700);
+    ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getY() >= 103; })) << "no walk south";
+    intend(std::make_shared<TMovementIntentStop>());
+    expectToEndOn(standingField());
+    m_OnServerStep = nullptr;
+    for (std::size_t field = 1; field < worldFields.size(); ++field) {
+        EXPECT_LE(worldFields[field].getX(), worldFields[field - 1].getX()) << "the world stepped back east";
+        EXPECT_GE(worldFields[field].getY(), worldFields[field - 1].getY()) << "the world stepped back north";
+    }
+    EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, TKeyTurnOnABusyClientTest, ::testing::Range(0, 12));
 
 /// Held keys on a line 300 ms late each way, then, once it is local, held keys again.
 class TKeysAfterASlowLineTest : public TWalkingOnTheWorldsClock
 {
 protected:
-    TKeysAfterASlowLineTest() : TWalkingOnTheWorldsClock(TWorldsClock{"delayed300_late5_jitter40", 300, 5, false, 40}) {}
+    TKeysAfterASlowLineTest() : TWalkingOnTheWorldsClock(TWorldsClock{"delayed300_late5_jitter40", 300, 5, false, 40})
+    {
+    }
 
     /// Holds the key for four seconds: answers how many steps the world took meanwhile.
     std::size_t holdForFourSeconds(int Direction)

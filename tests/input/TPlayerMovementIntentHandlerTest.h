@@ -283,7 +283,14 @@ protected:
         while (now() < Until) {
             m_pClock->setMilliseconds(now() + 1);
             serveMessages();
-            deliverAnswers();
+            if (isClientHeldUp()) {
+                continue;
+            }
+            // After a hold-up, the frame and the timer that were due may come before the news that
+            // waited for the client meanwhile.
+            if (now() > m_ClientHeldUpUntil) {
+                deliverAnswers();
+            }
             if (m_TimerAt && now() >= *m_TimerAt) {
                 // As the session's timer does: walking goes on between frames, with the steps on
                 // the map as the last frame left them.
@@ -297,9 +304,13 @@ protected:
                 if (m_OnFrame) {
                     m_OnFrame();
                 }
-                ++m_Frames;
-                m_NextFrameAt = m_Frames * 1000 / FramesPerSecond + (m_FrameLate ? m_FrameLate(m_Frames) : 0);
+                // A frame held up is drawn once; the next comes on the screen's own beat.
+                while (m_NextFrameAt <= now()) {
+                    ++m_Frames;
+                    m_NextFrameAt = m_Frames * 1000 / FramesPerSecond;
+                }
             }
+            deliverAnswers();
         }
     }
     /// The movement timer, started anew by each request as the session's single-shot timer is.
@@ -332,8 +343,15 @@ protected:
         m_ToClient.emplace_back(arrival, Answer);
         deliverAnswers();
     }
+    /// A busy machine holds up the client's event loop: what arrives meanwhile, the timer and the
+    /// frame wait until it runs again.
+    void holdUpClient(qint64 Until) { m_ClientHeldUpUntil = Until; }
+    bool isClientHeldUp() const { return now() < m_ClientHeldUpUntil; }
     void deliverAnswers()
     {
+        if (isClientHeldUp()) {
+            return;
+        }
         while (!m_ToClient.empty() && m_ToClient.front().first <= now()) {
             const TAnswer answer = m_ToClient.front().second;
             m_ToClient.pop_front();
@@ -418,8 +436,7 @@ protected:
     static constexpr qint64 FramesPerSecond = 60;
     qint64 m_Frames = 0;
     qint64 m_NextFrameAt = 0;
-    /// How much later than on time the frame of that number comes (a busy machine).
-    std::function<qint64(qint64)> m_FrameLate;
+    qint64 m_ClientHeldUpUntil = 0;
     /// When the movement timer fires, if it runs.
     std::optional<qint64> m_TimerAt;
     bool m_RefuseSteps = false;

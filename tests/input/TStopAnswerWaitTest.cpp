@@ -50,7 +50,8 @@ TEST_P(TStopAnswerWaitTest, aStopShouldBeHeldExactlyWhileTheStepDrawnAheadIsNotT
         EXPECT_EQ(next.m_Next, due ? TStopAnswerWait::ENext::SendStop : TStopAnswerWait::ENext::Wait)
             << (now - sentFor).count() << " ms after the step's time";
         if (!due) {
-            EXPECT_EQ(next.m_Until, sentFor + GetParam().m_HeldFor) << (now - sentFor).count() << " ms after the step's time";
+            EXPECT_EQ((next.m_Until - sentFor).count(), GetParam().m_HeldFor.count())
+                << "held until, " << (now - sentFor).count() << " ms after the step's time";
         }
         EXPECT_EQ(wait.isStepDrawnAtTheServer(now), due) << (now - sentFor).count() << " ms after the step's time";
     }
@@ -60,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Lags, TStopAnswerWaitTest,
                          ::testing::Values(TMeasuredLag{"onPace", TMilliseconds(0), TMilliseconds(50)},
                                            TMeasuredLag{"behind", TMilliseconds(120), TMilliseconds(170)},
                                            TMeasuredLag{"acrossAStall", TMilliseconds(1200), TMilliseconds(350)}),
-                         [](const ::testing::TestParamInfo<TMeasuredLag> &Info) { return std::string(Info.param.m_Name); });
+                         [](const ::testing::TestParamInfo<TMeasuredLag> &Info) {
+                             return std::string(Info.param.m_Name);
+                         });
 
 } // namespace
 } // namespace velmo::input

@@ -75,7 +75,8 @@ protected:
     TPace paceSince(std::size_t MovesBefore) const
     {
         TPace pace;
-        pace.m_Moves.assign(m_ServerMoves.begin() + static_cast<std::ptrdiff_t>(std::min(MovesBefore, m_ServerMoves.size())),
+        pace.m_Moves.assign(m_ServerMoves.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(MovesBefore, m_ServerMoves.size())),
                             m_ServerMoves.end());
         for (std::size_t move = 1; move < pace.m_Moves.size(); ++move) {
             pace.m_Gaps.push_back(pace.m_Moves[move] - pace.m_Moves[move - 1]);

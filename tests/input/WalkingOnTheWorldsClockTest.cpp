@@ -27,18 +27,20 @@ TEST_P(TStretchJoinTest, aLongClickWalkShouldKeepTheWorldsPaceAtEveryJoin)
     expectToWalkAtThePaceTo({100, 100, 7}, 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worlds, TStretchJoinTest,
-    ::testing::Values(TWorldsClock{"local_late5", 0, 5, false}, TWorldsClock{"local_late50", 0, 50, false},
-                      TWorldsClock{"local_lateAtRandom", 0, 50, true},
-                      TWorldsClock{"delayed100_late5", 100, 5, false}, TWorldsClock{"delayed100_late50", 100, 50, false},
-                      TWorldsClock{"delayed100_lateAtRandom_jitter40", 100, 50, true, 40},
-                      TWorldsClock{"delayed250_late5", 250, 5, false}, TWorldsClock{"delayed250_late50", 250, 50, false},
-                      TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40},
-                      TWorldsClock{"delayed280_late5", 280, 5, false},
-                      TWorldsClock{"delayed250_onTicksOf50", 250, 0, false, 0, 50},
-                      TWorldsClock{"delayed280_onTicksOf50", 280, 0, false, 0, 50}),
-    clockName);
+INSTANTIATE_TEST_SUITE_P(Worlds, TStretchJoinTest,
+                         ::testing::Values(TWorldsClock{"local_late5", 0, 5, false},
+                                           TWorldsClock{"local_late50", 0, 50, false},
+                                           TWorldsClock{"local_lateAtRandom", 0, 50, true},
+                                           TWorldsClock{"delayed100_late5", 100, 5, false},
+                                           TWorldsClock{"delayed100_late50", 100, 50, false},
+                                           TWorldsClock{"delayed100_lateAtRandom_jitter40", 100, 50, true, 40},
+                                           TWorldsClock{"delayed250_late5", 250, 5, false},
+                                           TWorldsClock{"delayed250_late50", 250, 50, false},
+                                           TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40},
+                                           TWorldsClock{"delayed280_late5", 280, 5, false},
+                                           TWorldsClock{"delayed250_onTicksOf50", 250, 0, false, 0, 50},
+                                           TWorldsClock{"delayed280_onTicksOf50", 280, 0, false, 0, 50}),
+                         clockName);
 
 /// One step of the world held up early in a walk, as a busy world's timer or a frame of the
 /// client's held up on a busy machine does: it says nothing of the world's pace.
@@ -212,13 +214,12 @@ TEST_P(TClickOnTheFieldSteppedOntoTest, theWalkShouldEndOnIt)
     expectToEndOn(steppedOnto);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, TClickOnTheFieldSteppedOntoTest,
-                         ::testing::Values(TSteppedOnto{"local", 0, 0}, TSteppedOnto{"delayed50", 50, 0},
-                                           TSteppedOnto{"delayed250", 250, 0},
-                                           TSteppedOnto{"delayed50stalled1500", 50, 1500},
-                                           TSteppedOnto{"uplinkStalled700", 0, 0, 700},
-                                           TSteppedOnto{"uplinkStalled1500", 0, 0, 1500}),
-                         [](const ::testing::TestParamInfo<TSteppedOnto> &Info) { return std::string(Info.param.m_Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TClickOnTheFieldSteppedOntoTest,
+    ::testing::Values(TSteppedOnto{"local", 0, 0}, TSteppedOnto{"delayed50", 50, 0}, TSteppedOnto{"delayed250", 250, 0},
+                      TSteppedOnto{"delayed50stalled1500", 50, 1500}, TSteppedOnto{"uplinkStalled700", 0, 0, 700},
+                      TSteppedOnto{"uplinkStalled1500", 0, 0, 1500}),
+    [](const ::testing::TestParamInfo<TSteppedOnto> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace
 } // namespace velmo::input

@@ -52,7 +52,8 @@ protected:
         intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(110, 100, 7), 1));
         // A frame on which the server is under way and the character drawn as the row has it.
         const auto asTheRowHasIt = [this] {
-            return m_ServerPosition.getX() > 100 && (m_pPlayer->getPosition() != m_ServerPosition) == GetParam().m_DrawnAhead;
+            return m_ServerPosition.getX() > 100 &&
+                   (m_pPlayer->getPosition() != m_ServerPosition) == GetParam().m_DrawnAhead;
         };
         runUntil(100);
         while (!asTheRowHasIt() && now() < 400) {
@@ -312,14 +313,15 @@ TEST_P(TRoundTripTooHighTest, aSecondClickShouldEndOnItsFieldWithOneStopAndNoLon
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Estimates, TRoundTripTooHighTest,
-    ::testing::Combine(::testing::Values(TRoundTripEstimate{"snapBackAfter250", 250, true}, TRoundTripEstimate{"silentAfter250", 250, false},
-                                         TRoundTripEstimate{"snapBackAfter600", 600, true}, TRoundTripEstimate{"silentAfter600", 600, false}),
-                       ::testing::ValuesIn(SecondTargets)),
-    [](const ::testing::TestParamInfo<std::tuple<TRoundTripEstimate, TSecondTarget>> &Info) {
-        return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
-    });
+INSTANTIATE_TEST_SUITE_P(Estimates, TRoundTripTooHighTest,
+                         ::testing::Combine(::testing::Values(TRoundTripEstimate{"snapBackAfter250", 250, true},
+                                                              TRoundTripEstimate{"silentAfter250", 250, false},
+                                                              TRoundTripEstimate{"snapBackAfter600", 600, true},
+                                                              TRoundTripEstimate{"silentAfter600", 600, false}),
+                                            ::testing::ValuesIn(SecondTargets)),
+                         [](const ::testing::TestParamInfo<std::tuple<TRoundTripEstimate, TSecondTarget>> &Info) {
+                             return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
+                         });
 
 /// A world that drops a path on a stop without a word: a click on the field the character is
 /// drawn on stops the walk there, and a turn pressed at some moment afterwards turns the player.

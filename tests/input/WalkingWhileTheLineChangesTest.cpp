@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, TDelayRiseTest,
                                            TDelayChange{"from100To250OneStepBefore", 100, 250, 1},
                                            TDelayChange{"from0To250TwoStepsBefore", 0, 250, 2},
                                            TDelayChange{"from0To250OneStepBefore", 0, 250, 1}),
-                         [](const ::testing::TestParamInfo<TDelayChange> &Info) { return std::string(Info.param.m_Name); });
+                         [](const ::testing::TestParamInfo<TDelayChange> &Info) {
+                             return std::string(Info.param.m_Name);
+                         });
 
 /// A fall the world's moves show before the next stretch goes out: the stretch reaches the world
 /// after it began its last step of the stretch before, and the joins keep its pace.
@@ -95,7 +97,9 @@ TEST_P(TDelayFallTest, everyJoinShouldKeepTheWorldsPace)
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayFallTest,
                          ::testing::Values(TDelayChange{"from250To0TwoStepsBefore", 250, 0, 2},
                                            TDelayChange{"from250To0OneStepBefore", 250, 0, 1}),
-                         [](const ::testing::TestParamInfo<TDelayChange> &Info) { return std::string(Info.param.m_Name); });
+                         [](const ::testing::TestParamInfo<TDelayChange> &Info) {
+                             return std::string(Info.param.m_Name);
+                         });
 
 /// A fall after the world's move of its last step but one left, before the stretch goes out:
 /// nothing the client has heard shows it, and the stretch reaches the world before its last step.
@@ -114,17 +118,16 @@ TEST_P(TUnseenDelayFallTest, theWorldShouldEndOnTheClickedFieldAndTheCharacterBe
 INSTANTIATE_TEST_SUITE_P(Lines, TUnseenDelayFallTest,
                          ::testing::Values(TDelayChange{"from250To0After100", 250, 0, 1, 100},
                                            TDelayChange{"from250To0After200", 250, 0, 1, 200}),
-                         [](const ::testing::TestParamInfo<TDelayChange> &Info) { return std::string(Info.param.m_Name); });
+                         [](const ::testing::TestParamInfo<TDelayChange> &Info) {
+                             return std::string(Info.param.m_Name);
+                         });
 
 /// A line that stalls both ways for five seconds as the player clicks another field during a walk:
 /// the world walks on along the old path meanwhile.
 class TSecondClickAfterALongStallTest : public TWalkingOverALine, public ::testing::WithParamInterface<qint64>
 {
 protected:
-    TSecondClickAfterALongStallTest()
-        : TWalkingOverALine(TLine{"", static_cast<int>(GetParam()), 5000, 5000, 0, 5})
-    {
-    }
+    TSecondClickAfterALongStallTest() : TWalkingOverALine(TLine{"", static_cast<int>(GetParam()), 5000, 5000, 0, 5}) {}
 };
 
 TEST_P(TSecondClickAfterALongStallTest, theWalkShouldTakeTheShortestWayFromWhereTheWorldHasThePlayer)
@@ -152,6 +155,36 @@ INSTANTIATE_TEST_SUITE_P(Lines, TSecondClickAfterALongStallTest, ::testing::Valu
                          [](const ::testing::TestParamInfo<qint64> &Info) {
                              return "delayed" + std::to_string(Info.param);
                          });
+
+/// The client's event loop held up twice during a long click-walk: a second in the middle of
+/// the first stretch, so that the world's moves come late and together, and then just as the
+/// world takes the first step of the next stretch, so that its move comes late, as a step the
+/// world waited for would.
+class TClientHeldUpTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TWorldsClock>
+{
+protected:
+    TClientHeldUpTest() : TWalkingOnTheWorldsClock(GetParam()) {}
+};
+
+TEST_P(TClientHeldUpTest, theJoinsAfterShouldKeepTheWorldsPace)
+{
+    runUntil(1000);
+    m_OnServerStep = [this] {
+        if (m_ServerPosition.getX() == 103) {
+            holdUpClient(now() + 1000);
+        } else if (m_ServerPosition.getX() == 109) {
+            holdUpClient(now() + 600);
+        }
+    };
+    // The gaps before the world's tenth step are those the hold-ups may stretch.
+    expectToWalkAtThePaceTo({124, 100, 7}, 24, 11);
+    EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TClientHeldUpTest,
+                         ::testing::Values(TWorldsClock{"delayed100_late5", 100, 5, false},
+                                           TWorldsClock{"delayed250_late5", 250, 5, false}),
+                         clockName);
 
 } // namespace
 } // namespace velmo::input
