@@ -25,6 +25,7 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "input/TUseWithGameActionHandler.h"
 #include "renderer/TWorldMapGameActionHandler.h"
+#include "renderer/TWorldMapGameActionProvider.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "shared/IClockService.h"
 #include "shared/THashHelper.h"
@@ -513,6 +514,9 @@ void TGameserverGameSession::createLoginAndMovementComponents(
                                             : input::TPlayerMovementIntentHandlerConfiguration();
     m_pPlayerMovementIntentHandler = makePlayerMovementIntentHandler(configuration);
     m_pPlayerMovementIntentHandler->setPlayerTactics(m_pPlayerData);
+    if (m_pWorldMapGameActionProvider) {
+        m_pWorldMapGameActionProvider->setPlayerWalk(m_pPlayerMovementIntentHandler);
+    }
     if (!m_pPlayerCreature.expired()) {
         m_pPlayerMovementIntentHandler->setPlayerCreature(m_pPlayerCreature);
     } else {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <QScopedValueRollback>
 #include "chat/ChatmessageModes.h"
 #include "chat/TTextStorage.h"
 #include "config/TClientOptions.h"
@@ -12,7 +13,6 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "input/actions/EGameActionType.h"
 #include "input/pathsearch/PathSearch.h"
-#include "input/actions/TGameActionCreature.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
@@ -25,8 +25,6 @@ namespace velmo::input {
 namespace {
 
 constexpr quint8 Blocked = 1;
-constexpr quint16 NoGroundSpeed = 0;
-constexpr qint32 SnapBacksBeforeCancel = 4;
 
 using H = TPlayerMovementIntentHandler;
 /// One of the handler's messages without arguments.
@@ -64,7 +62,6 @@ shared::TMilliseconds TPlayerMovementIntentHandler::keyboardDelay() const
 void TPlayerMovementIntentHandler::setRoundTripTime(shared::TMilliseconds RoundTrip)
 {
     m_Timing.setConnectionRoundTrip(RoundTrip);
-    m_StopWait.setRoundTripTime(m_Timing.roundTrip());
 }
 
 void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage)
@@ -99,13 +96,20 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const
 
 void TPlayerMovementIntentHandler::processFrame()
 {
+    if (m_LastTurnAt && now() - *m_LastTurnAt > HeldUp) {
+        // The client was held up (a busy machine): what the server sent meanwhile comes in after
+        // this turn. Nothing is judged lost or unanswered before it has.
+        m_SilenceJudgedFrom = now() + NewsAfterAHoldUp;
+        Q_EMIT requestTimedCallback(m_SilenceJudgedFrom);
+    }
+    m_LastTurnAt = now();
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
     if (isReadyForNextStep()) {
         sendPendingSteps();
     }
-    if (m_PendingTurn && !isWalking()) {
+    if (m_PendingTurn && !isUnderWay()) {
         // The steps asked for before the turn are carried out or given up.
         sendPendingTurn();
     }
@@ -147,7 +151,7 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
             requestMovement(command);
         }
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
-        if (isWalking()) {
+        if (isUnderWay()) {
             // Steps asked for before may not be carried out yet: the turn follows them, once
             // their moves are back. Sent right behind them, it would overtake them at a server
             // whose steps come a little late, which turns the player at once and walks after.
@@ -190,10 +194,17 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
     if (!step) {
         return;
     }
-    const worldmap::TWorldMapCoordinate expected = expectedPosition();
-    const worldmap::TWorldMapCoordinate target(expected.getX() + step->m_Dx, expected.getY() + step->m_Dy,
-                                               expected.getZ());
-    walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
+    worldmap::TWorldMapCoordinate from = expectedPosition();
+    if (keyStepAheadOfDrawing() && (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy)) {
+        // The key's last step went out before it was drawn, and the server walks it: a new way
+        // starts where that step ends, as it would had the key turned just after it was sent.
+        from = {from.getX() + m_Plan.nextStep().m_Dx, from.getY() + m_Plan.nextStep().m_Dy, from.getZ()};
+    }
+    const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
+    {
+        const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
+        walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
+    }
     if (m_StopWait.isWaiting() && m_Plan.isTarget(target)) {
         // The server may still move the player before it reads the stop: the key steps from
         // wherever the player then stands.
@@ -236,14 +247,20 @@ void TPlayerMovementIntentHandler::sendPendingSteps()
     m_Plan.stepsSent();
 }
 
-bool TPlayerMovementIntentHandler::isWalking() const
+bool TPlayerMovementIntentHandler::isUnderWay() const
 {
-    return m_Plan.hasTarget() || m_Plan.hasStepsLeft() || hasStepDrawnAhead() || m_StopWait.isWaiting();
+    if (m_Plan.hasStepsLeft() || hasStepDrawnAhead() || m_StopWait.isWaiting()) {
+        return true;
+    }
+    // A target kept for a stop the server may never answer is no step to come while the player
+    // stands on it.
+    const auto pPlayer = player();
+    return m_Plan.hasTarget() && !(pPlayer && m_Plan.isTarget(playerPosition(*pPlayer)));
 }
 
 void TPlayerMovementIntentHandler::sendSteps()
 {
-    const std::vector<int> &path = m_Plan.path();
+    const std::vector<int> path = m_Plan.newSteps();
     if (path.empty()) {
         return;
     }
@@ -317,7 +334,10 @@ void TPlayerMovementIntentHandler::awaitStopAnswer()
 
 bool TPlayerMovementIntentHandler::endStopWait()
 {
-    const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
+    TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
+    if (next.m_Next == TStopAnswerWait::ENext::PlanAnew && now() < m_SilenceJudgedFrom) {
+        next = {TStopAnswerWait::ENext::Wait, m_SilenceJudgedFrom};
+    }
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
         m_StepStateChanged = true;
         Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
@@ -328,6 +348,9 @@ bool TPlayerMovementIntentHandler::endStopWait()
         return false;
     }
     const bool drawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
+    // Planned from where the server was last seen, though it may have walked on meanwhile: its
+    // steps are drawn once it is heard from again.
+    m_DrawWhenHeardFrom = m_StopWait.isMoveOfTheStepDrawnOwed(hasStepDrawnAhead());
     m_DrawnStepDropped = false;
     takeBackPrediction();
     if (m_PendingKeyStep && !drawnStepDropped) {
@@ -373,7 +396,8 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         // The player walks on after the turn: it goes out first, and the walk decides the facing.
         sendPendingTurn();
     }
-    m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect);
+    const bool keyStepAhead = keyStepAheadOfDrawing();
+    m_Plan.setTarget(target, MayEndOnBlockedGoal, DiagonalNeighbourDirect, m_TargetFromKey);
     m_PendingKeyStep.reset();
     quint8 state = m_pWorldMapStorage->getWalkability(target);
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
@@ -394,15 +418,34 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     if (m_Plan.isEmpty()) {
         return replan();
     }
-    if (!m_Plan.hasStepsLeft()) {
+    if (!m_Plan.hasStepsLeft() || (keyStepAhead && m_TargetFromKey)) {
+        // A key's new way follows the key's step sent ahead of its drawing: nothing drawn is to
+        // be dropped, and the next step goes out when it is due.
         return 0;
     }
     return 2;
 }
 
+bool TPlayerMovementIntentHandler::isNextStretchAhead() const
+{
+    return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
+}
+
+bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
+{
+    return m_Plan.isFromKey() && m_Plan.hasStepsLeft() && !m_StopWait.isWaiting();
+}
+
 int TPlayerMovementIntentHandler::replan()
 {
-    m_Plan.clearPath();
+    return planNextStretch(false);
+}
+
+int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
+{
+    if (!AfterStepsLeft) {
+        m_Plan.clearPath();
+    }
     m_StopWait.endWait();
     if (!m_Plan.hasTarget() || !m_pTileStorage) {
         return 0;
@@ -416,11 +459,26 @@ int TPlayerMovementIntentHandler::replan()
         }
         return 0;
     }
-    const bool serverStands =
-        !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() && m_Timing.hasServerStoodForAStep(now());
-    const int result = m_Plan.planFrom(expectedPosition(), *m_pTileStorage, m_StopWait.hasUnansweredStops());
-    if (result > 0) {
-        m_Timing.pathSent(now(), serverStands);
+    const bool serverStands = !AfterStepsLeft && !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() &&
+                              m_Timing.hasServerStoodForAStep(now());
+    worldmap::TWorldMapCoordinate from = expectedPosition();
+    if (AfterStepsLeft) {
+        for (const TStep &step : m_Plan.stepsLeft()) {
+            from = {from.getX() + step.m_Dx, from.getY() + step.m_Dy, from.getZ()};
+        }
+    }
+    const int result =
+        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
+                        AfterStepsLeft);
+    const std::vector<int> newSteps = m_Plan.newSteps();
+    if (result > 0 && !newSteps.empty()) {
+        // They go out as soon as the path search is done, which can take a while.
+        const shared::TMilliseconds sentAt = now();
+        m_Plan.newStepsSentAt(sentAt);
+        const TStep first = TWalkPlan::stepOfPathCode(newSteps.front());
+        m_Timing.stepsSent(sentAt, newSteps.size(),
+                           stepDuration(from, {from.getX() + first.m_Dx, from.getY() + first.m_Dy, from.getZ()}),
+                           serverStands);
         stepAlongPath();
         return 1;
     }
@@ -449,7 +507,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     if (!pPlayer || m_StopWait.isWaiting() || pPlayer->isDead() || !m_Plan.hasStepsLeft()) {
         return;
     }
-    if (hasStepDrawnAhead()) {
+    if (hasStepDrawnAhead() || m_DrawWhenHeardFrom) {
         m_StepStateChanged = true;
         return;
     }
@@ -460,17 +518,18 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
         return;
     }
-    if (m_HoldFirstStepForServer && now() < m_Timing.serverStepsAgainAt()) {
+    if (m_HoldFirstStepForServer && now() < m_Timing.reachesTheServerReadyAt()) {
         // A path sent right after the server stopped: the server takes its first step only a
         // step after its last one. Drawn sooner, the step would run ahead of the server, and a
         // stop could drop it under the character drawn.
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(m_Timing.serverStepsAgainAt() + shared::TMilliseconds(1));
+        Q_EMIT requestTimedCallback(m_Timing.reachesTheServerReadyAt() + shared::TMilliseconds(1));
         return;
     }
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
     const TStep step = m_Plan.nextStep();
+    const TSentStep sent = m_Plan.nextSent();
     const worldmap::TWorldMapCoordinate position = playerPosition(*pPlayer);
     const worldmap::TWorldMapCoordinate target(position.getX() + step.m_Dx, position.getY() + step.m_Dy,
                                                position.getZ());
@@ -488,9 +547,13 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const shared::TMilliseconds stepTime = stepDuration(position, target);
-    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime), stepTime);
+    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, sent, m_Plan.stepsLeft().size()));
     m_NextStepAllowedAt = now() + stepTime;
-    Q_EMIT requestTimedCallback(std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) + shared::TMilliseconds(1));
+    // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
+    // the drawing when the server is due for it.
+    Q_EMIT requestTimedCallback(
+        (isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) : m_NextStepAllowedAt) +
+        shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -524,6 +587,22 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     if (pPlayer && m_StopWait.isStopDeferred()) {
         sendDeferredStopWhenDue();
         return false;
+    }
+    if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() &&
+        !m_StopWait.isWaiting() && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt() &&
+        now() >= m_SilenceJudgedFrom) {
+        // The last step sent is drawn, and no move confirms it: a stretch that reached the server
+        // before its last step of the stretch before (the line's delay fell unseen) replaced that
+        // step. The character is drawn back where the server has it, and the walk goes on from
+        // there.
+        takeBackPrediction();
+        m_StepStateChanged = true;
+    }
+    if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && now() > m_Timing.sendAheadAt()) {
+        // The server is about to walk the last steps sent, while the drawing is behind: the next
+        // stretch goes after them, by the server's time and not by the drawing's.
+        m_SentAheadOfDrawing = true;
+        return planNextStretch(true) == 1;
     }
     if (!pPlayer || !m_StepStateChanged) {
         return false;
@@ -564,135 +643,6 @@ void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)
     }
 }
 
-void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
-{
-    const auto pPlayer = player();
-    if (!pPlayer || m_DrawnStep.isMovingCreature()) {
-        return;
-    }
-    const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
-    if (m_LastKnownPosition && *m_LastKnownPosition != position) {
-        const qint32 dx = position.getX() - m_LastKnownPosition->getX();
-        const qint32 dy = position.getY() - m_LastKnownPosition->getY();
-        if (std::abs(dx) > 1 || std::abs(dy) > 1 || position.getZ() != m_LastKnownPosition->getZ()) {
-            // Teleported, or moved to another floor: the path no longer leads anywhere.
-            stopAutoWalkAndPrediction();
-        } else if (m_pWorldMapStorage->getGroundWaypoints(position) != NoGroundSpeed) {
-            onServerStep(position, dx, dy);
-        } else {
-            m_StepStateChanged = true;
-        }
-    }
-    setLastKnownPosition(position);
-    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops());
-    if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
-        sendStopAndWait(stepsOnTheirWay());
-    } else if (m_StopWait.isWaiting()) {
-        // A step the server carried out may be the answer the stop waits for.
-        awaitStopAnswer();
-    }
-}
-
-void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
-{
-    const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
-    const shared::TMilliseconds stepTime = stepDuration(from, Position);
-    m_Timing.serverStepped(now(), stepTime);
-    // A ping that spanned a stall keeps the smoothed figure high for a minute: the stops wait on
-    // the round trip the walk's steps show, lest a stop's silence be waited for seconds.
-    m_StopWait.setRoundTripTime(m_Timing.roundTrip());
-    const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
-    const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
-    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting()
-        && now() >= m_Timing.pathSentAt() + m_StopWait.roundTripTime()) {
-        // The step drawn of the walk planned anew, back a round trip after it went out: the
-        // server read the stops before it. That the old path would have taken the same step
-        // does not make it a late one of the old path.
-        m_StopWait.clear();
-    }
-    if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
-        // A step of the walk the server had before it read a stop.
-        if (drawnStep) {
-            m_StopWait.stepDrawnCarriedOut(now());
-        }
-        if (!m_StopWait.isWaiting() && walking && m_Plan.hasTarget()) {
-            // The walk planned anew from where the server stood is late: the server walks it from
-            // here. Stop it again, and plan from where it stops.
-            std::vector<TStep> steps = stepsOnTheirWay();
-            m_DrawnStep.forget();
-            m_Plan.clearPath();
-            setLastKnownPosition(Position);
-            sendStopAndWait(std::move(steps));
-            return;
-        }
-        // The move took the player creature where the server has it.
-        m_DrawnStep.forget();
-        return;
-    }
-    const bool expected = m_DrawnStep.isExpectedMove(m_Plan, Dx, Dy);
-    if (drawnStep) {
-        m_StopWait.stepDrawnCarriedOut(now());
-    }
-    std::vector<TStep> steps = stepsOnTheirWay();
-    if (!steps.empty()) {
-        // The server carried out one of them, from another field than planned.
-        steps.erase(steps.begin());
-    }
-    confirmStep(Dx, Dy);
-    if (!expected && walking && !m_StopWait.isWaiting() && m_Plan.hasTarget()) {
-        // The server walks the path from another field than it was planned from (a move it made
-        // before it read a stop): stop it, and plan anew from the field it reports.
-        m_Plan.clearPath();
-        setLastKnownPosition(Position);
-        sendStopAndWait(std::move(steps));
-    }
-}
-
-void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMapCoordinate &Position)
-{
-    m_LastKnownPosition = Position;
-}
-
-void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
-{
-    m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
-    switch (m_StopWait.onSnapBack()) {
-    case TStopAnswerWait::ESnapBack::EarlierStop:
-    case TStopAnswerWait::ESnapBack::LateAnswer:
-        // The server stands where it last put the player, which the walk since starts from.
-        return;
-    case TStopAnswerWait::ESnapBack::EndsTheWait:
-        // A step drawn ahead and not carried out was dropped with the rest.
-        m_DrawnStepDropped = hasStepDrawnAhead();
-        takeBackPrediction();
-        awaitStopAnswer();
-        return;
-    case TStopAnswerWait::ESnapBack::Refusal:
-        break;
-    }
-    if (m_Plan.reachesTarget()) {
-        // A refused walk onto a field is not tried again by itself.
-        m_Plan.clearTarget();
-    }
-    const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
-    if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
-        ++m_SnapBackCount;
-    } else {
-        m_SnapBackCount = 1;
-    }
-    m_SnapBackPosition = lastKnown;
-    if (m_SnapBackCount > SnapBacksBeforeCancel) {
-        clearAutoWalk();
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopAttacking, 0));
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopFollowing, 0));
-        Q_EMIT sendCancel();
-        m_SnapBackCount = 0;
-    }
-    if (replanFromCurrentPosition()) {
-        sendPendingSteps();
-    }
-}
-
 bool TPlayerMovementIntentHandler::replanFromCurrentPosition()
 {
     m_Plan.clearPath();
@@ -715,6 +665,7 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
+    m_DrawWhenHeardFrom = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 

@@ -16,6 +16,7 @@
 #include "input/actions/ECreatureMoveDirection.h"
 #include "input/actions/IGameAction.h"
 #include "input/actions/IPlayerMovementIntentHandler.h"
+#include "input/actions/IPlayerWalk.h"
 #include "shared/TimeUnits.h"
 #include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::chat { class TTextStorage; }
@@ -43,7 +44,7 @@ class TPlayerMovementIntent;
 ///
 /// Live session only; GUI thread. Times are the session clock's milliseconds. Until the
 /// minimap's tile storage is set, every intent counts as a stop.
-class TPlayerMovementIntentHandler : public QObject, public IPlayerMovementIntentHandler
+class TPlayerMovementIntentHandler : public QObject, public IPlayerMovementIntentHandler, public IPlayerWalk
 {
     Q_OBJECT
 public:
@@ -84,8 +85,9 @@ public:
     /// Raises std::out_of_range beyond the path.
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
-    /// The round trip to the server, smoothed over the connection's pings. Until the walk's own
-    /// steps have measured it, answers to what the handler sends are awaited that long plus a step.
+    bool isUnderWay() const override;
+    /// The round trip to the server, smoothed over the connection's pings: the walk goes by it
+    /// until the server's moves have measured the round trip of the walk's own steps.
     virtual void setRoundTripTime(shared::TMilliseconds RoundTrip);
 
 public Q_SLOTS:
@@ -135,7 +137,21 @@ protected:
     virtual bool replanFromCurrentPosition();
 
 private:
+    /// The ground waypoints of a field the map does not know the ground of.
+    static constexpr quint16 NoGroundSpeed = 0;
+    /// Refused steps on one field after which the walk, attack and follow end.
+    static constexpr qint32 SnapBacksBeforeCancel = 4;
+    /// A pause between two turns of the walk this long means the client was held up.
+    static constexpr shared::TMilliseconds HeldUp{100};
+    /// How long after a hold-up what the server sent meanwhile has surely come in.
+    static constexpr shared::TMilliseconds NewsAfterAHoldUp{20};
+
     void requestMovement(qint32 Command);
+    /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where
+    /// the steps sent end: 1 when it is to be sent.
+    int planNextStretch(bool AfterStepsLeft);
+    /// The walk leads on beyond the stretch sent: a next one goes out ahead of the drawing.
+    bool isNextStretchAhead() const;
     void sendPendingSteps();
     void sendSteps();
     void sendPendingTurn();
@@ -154,8 +170,8 @@ private:
     /// After a stop, once the player stands: true when a path to the newest target is to be sent.
     bool endStopWait();
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
-    /// Steps sent may not be carried out yet, or more are to be sent.
-    bool isWalking() const;
+    /// A movement key's step went out before it was drawn.
+    bool keyStepAheadOfDrawing() const;
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -190,8 +206,10 @@ private:
     TWalkPlan m_Plan;
     /// A turn asked for while steps asked for before it were not carried out yet.
     std::optional<quint8> m_PendingTurn;
+    /// When the steps sent are due at the server, and the round trip the walk measures.
+    TStepSendTiming m_Timing;
     /// The stops sent or due, and their answers.
-    TStopAnswerWait m_StopWait;
+    TStopAnswerWait m_StopWait{m_Timing};
     /// The newest target came from a movement key: this step from wherever the stop leaves the
     /// player.
     std::optional<TStep> m_PendingKeyStep;
@@ -200,10 +218,17 @@ private:
     /// The path was planned when the server stopped: its first step is drawn no sooner than the
     /// server can take it.
     bool m_HoldFirstStepForServer = false;
-    /// When the steps sent are due at the server, and the round trip the stops wait on.
-    TStepSendTiming m_Timing;
     /// The stretch or step planned last went out before the step before it was drawn to its end.
     bool m_SentAheadOfDrawing = false;
+    /// The target being set is a movement key's step.
+    bool m_TargetFromKey = false;
+    /// The path went out while the server was not heard from: its steps are drawn once it is.
+    bool m_DrawWhenHeardFrom = false;
+    /// When the walk last took its turn (a frame or the timer).
+    std::optional<shared::TMilliseconds> m_LastTurnAt;
+    /// Silence from the server counts from then on: not before the news that waited during a
+    /// hold-up of the client has come in.
+    shared::TMilliseconds m_SilenceJudgedFrom{0};
 };
 
 } // namespace velmo::input

@@ -3,33 +3,35 @@
 
 namespace velmo::input {
 
-void TStepSendTiming::pathSent(shared::TMilliseconds Now, bool ServerStands)
+void TStepSendTiming::stepsSent(shared::TMilliseconds Now, std::size_t Count, shared::TMilliseconds StepTime,
+                                bool ServerStands)
 {
-    m_PathSentAt = Now;
-    m_Pace.stepsSent(Now, ServerStands);
-}
-
-shared::TMilliseconds TStepSendTiming::stepDrawn(shared::TMilliseconds StepTime)
-{
-    // The steps sent keep the server's pace: a step sent while the one before was still drawn
-    // keeps the time it was sent for, so that the next is sent a step's time after it (as long
-    // as the server takes for one), however late the answer comes that lets it be drawn; but not
-    // before the server can take it.
-    const shared::TMilliseconds sentFor = std::max({m_PathSentAt, m_NextSendAt, m_ServerStepsAgainAt});
-    m_NextSendAt = sentFor + StepTime + m_Pace.lateness(StepTime);
+    m_SentAt = Now;
     m_StepTime = StepTime;
-    return sentFor;
+    m_Pace.stepsSent(Now, ServerStands);
+    // The server walks them after the step it is on, or as they come when it has none left.
+    m_DueAt = std::max(m_DueAt, Now) + static_cast<qint64>(Count) * pace();
 }
 
-void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime)
+shared::TMilliseconds TStepSendTiming::stepDrawn(shared::TMilliseconds StepTime, const TSentStep &Sent,
+                                                 std::size_t StepsAfter)
 {
-    m_Pace.moveSeen(Now, StepTime);
-    m_ServerStepsAgainAt = Now + StepTime + m_Pace.lateness(StepTime) - roundTrip();
+    m_StepTime = StepTime;
+    m_Drawn = Sent;
+    // However late its drawing, the step's time at the server began when the server was due for
+    // it, and not before its message went out.
+    return std::max(Sent.m_SentAt, m_DueAt - static_cast<qint64>(StepsAfter + 1) * pace());
 }
 
-shared::TMilliseconds TStepSendTiming::serverDueAt() const
+void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime, std::size_t StepsLeft,
+                                    const std::optional<TSentStep> &Sent)
 {
-    return std::max(m_NextSendAt, m_ServerStepsAgainAt);
+    m_StepTime = StepTime;
+    m_Pace.moveSeen(Now, StepTime, Sent);
+    // The newest news of the server: it took this step a one-way trip ago, and takes the ones
+    // left at its pace.
+    m_ReadyAt = Now + pace() - roundTrip();
+    m_DueAt = m_ReadyAt + static_cast<qint64>(StepsLeft) * pace();
 }
 
 } // namespace velmo::input

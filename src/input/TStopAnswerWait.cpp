@@ -7,20 +7,12 @@ namespace {
 /// How long a line may stall, once the server had carried out the step drawn ahead before it
 /// read the stop, before that step counts as lost.
 constexpr shared::TMilliseconds LineStallAllowance{3000};
-/// How much later than its pace a server's step timer and the frames that show its moves may be.
-constexpr shared::TMilliseconds ServerTimerSlack{50};
 
 } // namespace
 
-void TStopAnswerWait::stepDrawn(shared::TMilliseconds SentFor, shared::TMilliseconds StepTime)
-{
-    m_StepSentFor = SentFor;
-    m_StepTime = StepTime;
-}
-
 void TStopAnswerWait::stepDrawnCarriedOut(shared::TMilliseconds Now)
 {
-    m_Lag = std::max(Now - m_StepSentFor - roundTripTime(), shared::TMilliseconds(0));
+    m_Lag = std::max(Now - m_StepSentFor - roundTrip(), shared::TMilliseconds(0));
 }
 
 shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
@@ -29,7 +21,12 @@ shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
     // for, and reads a stop a one-way trip after it was sent; one that lags, that much later. A
     // lag measured across a stall says nothing of the pace: a server at half the pace drawn is
     // the slowest reckoned with.
-    return m_StepSentFor + std::min(m_Lag, m_StepTime) + ServerTimerSlack;
+    return m_StepSentFor + std::min(m_Lag, stepTime()) + ServerTimerSlack;
+}
+
+shared::TMilliseconds TStopAnswerWait::stepDrawnLostAt() const
+{
+    return m_StepSentFor + roundTrip() + stepTime() + ServerTimerSlack;
 }
 
 void TStopAnswerWait::deferStop()
@@ -68,7 +65,7 @@ shared::TMilliseconds TStopAnswerWait::answerTime() const
 {
     // The server's step timer may fire a little late: a move that much later is still news
     // from before the stop, not a sign that it dropped the rest without a word.
-    return roundTripTime() + m_StepTime + ServerTimerSlack;
+    return roundTrip() + stepTime() + ServerTimerSlack;
 }
 
 TStopAnswerWait::TNext TStopAnswerWait::next(shared::TMilliseconds Now, bool StepDrawnAhead) const
@@ -128,7 +125,7 @@ TStopAnswerWait::EMove TStopAnswerWait::onMove(shared::TMilliseconds Now, qint32
             }
             // The server walks on, so it has not read the stop yet: the answer comes after the
             // next step at the earliest.
-            m_AnswerDue = std::max(m_AnswerDue, Now + answerTime() + m_StepTime);
+            m_AnswerDue = std::max(m_AnswerDue, Now + answerTime() + stepTime());
             return EMove::BeforeAStop;
         }
         // Not the step the server had next: that stop dropped the rest without a word.

@@ -4,6 +4,7 @@
 #include <vector>
 #include <QtGlobal>
 #include "input/TStep.h"
+#include "input/TStepSendTiming.h"
 #include "shared/TimeUnits.h"
 namespace velmo::input {
 
@@ -19,6 +20,9 @@ namespace velmo::input {
 class TStopAnswerWait
 {
 public:
+    /// How much later than its pace a server's step timer and the frames that show its moves may be.
+    static constexpr shared::TMilliseconds ServerTimerSlack{50};
+
     /// What the walk does next while a stop is on its way.
     enum class ENext
     {
@@ -54,15 +58,17 @@ public:
         BeforeAStop,
     };
 
-    /// The round trip to the server, smoothed over the connection's pings.
-    void setRoundTripTime(shared::TMilliseconds RoundTrip) { m_RoundTrip = RoundTrip; }
-    shared::TMilliseconds roundTripTime() const { return std::max(m_RoundTrip, shared::TMilliseconds(0)); }
+    /// Waits by the round trip and the step time the walk's timing has.
+    explicit TStopAnswerWait(const TStepSendTiming &Timing) : m_Timing(Timing) {}
     /// A step was drawn ahead, sent for SentFor (the time its turn at the server began, however
-    /// late it is drawn), and takes this long.
-    void stepDrawn(shared::TMilliseconds SentFor, shared::TMilliseconds StepTime);
+    /// late it is drawn).
+    void stepDrawn(shared::TMilliseconds SentFor) { m_StepSentFor = SentFor; }
     /// The server carried out the step drawn ahead: how late it was tells how far the server's
     /// pace lags behind the one drawn.
     void stepDrawnCarriedOut(shared::TMilliseconds Now);
+    /// When the step drawn ahead counts as one the server never got to take, should no move have
+    /// confirmed it: a round trip, a step and the slack of the server's timer after its time.
+    shared::TMilliseconds stepDrawnLostAt() const;
     /// A stop is due or on its way; no new path is planned meanwhile.
     bool isWaiting() const { return m_Waiting; }
     /// Going by the server's pace so far, the step drawn ahead has reached the server and been
@@ -82,6 +88,9 @@ public:
     void endWait();
     /// While waiting: whether the walk waits on or plans anew.
     TNext next(shared::TMilliseconds Now, bool StepDrawnAhead) const;
+    /// The server had the step drawn ahead before it read the newest stop, by its pace, and yet
+    /// no move of it came: the line is held up, and where the server stands is not known.
+    bool isMoveOfTheStepDrawnOwed(bool StepDrawnAhead) const { return StepDrawnAhead && m_StepDrawnReachedTheServer; }
     ESnapBack onSnapBack();
     EMove onMove(shared::TMilliseconds Now, qint32 Dx, qint32 Dy);
     /// Forgets every stop: the player was put elsewhere.
@@ -95,11 +104,12 @@ private:
     /// that a stop sent from then on reaches it behind that step.
     shared::TMilliseconds stepTakenAt() const;
 
+    shared::TMilliseconds roundTrip() const { return m_Timing.roundTrip(); }
+    shared::TMilliseconds stepTime() const { return m_Timing.stepTime(); }
+
+    const TStepSendTiming &m_Timing;
     bool m_Waiting = false;
     bool m_Deferred = false;
-    shared::TMilliseconds m_RoundTrip{0};
-    /// How long the step drawn last takes.
-    shared::TMilliseconds m_StepTime{0};
     /// When the step drawn ahead was sent for: its turn at the server began then.
     shared::TMilliseconds m_StepSentFor{0};
     /// How much later than a round trip after it was sent for the server's move of the last step

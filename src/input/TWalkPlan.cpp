@@ -15,8 +15,9 @@ TStep TWalkPlan::stepOfPathCode(int Code)
 }
 
 void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayEndOnBlockedGoal,
-                          bool DiagonalNeighbourDirect)
+                          bool DiagonalNeighbourDirect, bool FromKey)
 {
+    m_FromKey = FromKey;
     m_Target = Target;
     m_HasTarget = true;
     m_ReachesTarget = false;
@@ -26,26 +27,51 @@ void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayE
 }
 
 int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
-                        bool ServerMayWalkOn)
+                        bool NotThereYet, bool AfterStepsLeft)
 {
-    clearPath();
-    const int result = findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
-                                            m_Target.getZ(), m_MayEndOnBlockedGoal, m_Path, m_DiagonalNeighbourDirect,
-                                            TileStorage);
+    std::vector<int> kept;
+    std::vector<TSentStep> keptSent;
+    if (AfterStepsLeft) {
+        kept.assign(m_Path.begin() + static_cast<std::ptrdiff_t>(m_NextIndex), m_Path.end());
+        keptSent.assign(m_Sent.begin() + static_cast<std::ptrdiff_t>(m_NextIndex), m_Sent.end());
+    }
+    std::vector<int> steps;
+    const int result =
+        findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
+                             m_Target.getZ(), m_MayEndOnBlockedGoal, steps, m_DiagonalNeighbourDirect, TileStorage);
     qint32 endX = Start.getX();
     qint32 endY = Start.getY();
-    for (const int step : m_Path) {
+    for (const int step : steps) {
         endX += stepOfPathCode(step).m_Dx;
         endY += stepOfPathCode(step).m_Dy;
     }
+    if (!AfterStepsLeft || !steps.empty()) {
+        m_Path = kept;
+        m_Sent = keptSent;
+        m_NextIndex = 0;
+        m_NewFrom = kept.size();
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            m_Path.push_back(steps[index]);
+            m_Sent.push_back({shared::TMilliseconds(0), index});
+        }
+    }
     m_ReachesTarget = result == PathSearchWholePath && endX == m_Target.getX() && endY == m_Target.getY();
     if (result == PathSearchNoStep && Start == m_Target) {
-        reached(ServerMayWalkOn);
+        // Drawn there already, or the steps left end there: the last stretch ends on it.
+        m_ReachesTarget = true;
+        reached(NotThereYet);
     } else if (result != PathSearchFirstPartOfPath && !m_ReachesTarget) {
         // No way leads there.
         clearTarget();
     }
     return result;
+}
+
+void TWalkPlan::newStepsSentAt(shared::TMilliseconds SentAt)
+{
+    for (std::size_t index = m_NewFrom; index < m_Sent.size(); ++index) {
+        m_Sent[index].m_SentAt = SentAt;
+    }
 }
 
 void TWalkPlan::serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn)
@@ -74,7 +100,9 @@ std::vector<TStep> TWalkPlan::stepsLeft() const
 void TWalkPlan::clearPath()
 {
     m_Path.clear();
+    m_Sent.clear();
     m_NextIndex = 0;
+    m_NewFrom = 0;
 }
 
 void TWalkPlan::clear()

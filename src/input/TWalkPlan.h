@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <vector>
 #include <QtGlobal>
+#include "input/TServerPace.h"
 #include "input/TStep.h"
+#include "shared/TimeUnits.h"
 #include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::minimap { class TMinimapTileStorage; }
 namespace velmo::input {
@@ -26,28 +28,42 @@ public:
     const worldmap::TWorldMapCoordinate &target() const { return m_Target; }
     bool mayEndOnBlockedGoal() const { return m_MayEndOnBlockedGoal; }
     bool diagonalNeighbourDirect() const { return m_DiagonalNeighbourDirect; }
-    /// A new target, no step towards it sent yet.
-    void setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
+    /// A new target, no step towards it sent yet; FromKey: a movement key's step.
+    void setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect,
+                   bool FromKey = false);
+    /// The target is a movement key's step.
+    bool isFromKey() const { return m_HasTarget && m_FromKey; }
     void clearTarget() { m_HasTarget = false; }
     /// No step towards the target has been sent yet.
     bool isTargetUnsent() const { return m_HasTarget && m_TargetUnsent; }
     void stepsSent() { m_TargetUnsent = false; }
 
-    /// Plans the next stretch from Start, and answers the path search's result. ServerMayWalkOn:
-    /// the server may still carry out steps it had before a stop.
+    /// Plans the next stretch from Start, and answers the path search's result. NotThereYet: the
+    /// server may still carry out steps it had before a stop, or has not been seen to take the
+    /// step Start is drawn at the end of. AfterStepsLeft: the steps left stay in front of the new
+    /// ones, as the server walks them before, and Start is where they end.
     int planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
-                 bool ServerMayWalkOn);
+                 bool NotThereYet, bool AfterStepsLeft = false);
+    /// The steps planned last go out at SentAt.
+    void newStepsSentAt(shared::TMilliseconds SentAt);
     /// The server put the player on Position.
     void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.
     bool reachesTarget() const { return m_ReachesTarget; }
     /// Step codes of the stretch (1 east ... 8 south-east).
     const std::vector<int> &path() const { return m_Path; }
+    /// Those planned last, which are still to go out.
+    std::vector<int> newSteps() const
+    {
+        return {m_Path.begin() + static_cast<std::ptrdiff_t>(m_NewFrom), m_Path.end()};
+    }
     bool isEmpty() const { return m_Path.empty(); }
     /// Some steps of the stretch are neither drawn nor carried out yet.
     bool hasStepsLeft() const { return m_NextIndex < m_Path.size(); }
     /// The first of those.
     TStep nextStep() const { return stepOfPathCode(m_Path.at(m_NextIndex)); }
+    /// How it went out: when, and its place in its message.
+    const TSentStep &nextSent() const { return m_Sent.at(m_NextIndex); }
     std::vector<TStep> stepsLeft() const;
     /// The next step is drawn or carried out.
     void advance() { ++m_NextIndex; }
@@ -64,8 +80,13 @@ private:
     bool m_MayEndOnBlockedGoal = false;
     bool m_DiagonalNeighbourDirect = false;
     bool m_TargetUnsent = false;
+    bool m_FromKey = false;
     std::vector<int> m_Path;
+    /// For each step, how it went out.
+    std::vector<TSentStep> m_Sent;
     std::size_t m_NextIndex = 0;
+    /// Where the steps planned last begin.
+    std::size_t m_NewFrom = 0;
     bool m_ReachesTarget = false;
 };
 

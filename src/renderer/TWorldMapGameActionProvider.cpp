@@ -8,6 +8,7 @@
 #include "appearances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "input/actions/EGameActionType.h"
+#include "input/actions/IPlayerWalk.h"
 #include "input/actions/TGameActionAddTextMessage.h"
 #include "input/actions/TGameActionBrowseField.h"
 #include "input/actions/TGameActionContextMenu.h"
@@ -207,8 +208,12 @@ TGameActionList TWorldMapGameActionProvider::collectGameActions(qint32 Px, qint3
             }
             // A click on the own character looks at it only while it stands: during a step its
             // position is already the field it steps onto, which its picture still half covers,
-            // and a click there means to end the walk on that field.
-            if (pCreatureLook && pChosen && pCreature->isOwnPlayer() && pCreature->isMovementFinished()) {
+            // and a click there means to end the walk on that field. Between two steps of a walk
+            // the character is on a field for a frame, and the walk goes on: it stands only when
+            // its walk has no step to come.
+            const auto pWalk = m_pPlayerWalk.lock();
+            if (pCreatureLook && pChosen && pCreature->isOwnPlayer() && pCreature->isMovementFinished() &&
+                !(pWalk && pWalk->isUnderWay())) {
                 const std::optional<TWorldMapCoordinate> target = walkTarget(*pChosen->getWrappedAction());
                 if (target && *target == pCreature->getPosition()) {
                     pChosen = pCreatureLook;

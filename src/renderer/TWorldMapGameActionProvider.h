@@ -2,7 +2,10 @@
 #include <memory>
 #include <QtGlobal>
 #include "input/actions/GameActionSelection.h"
-namespace velmo::input { class TGenericObjectGameActionProvider; }
+namespace velmo::input {
+class IPlayerWalk;
+class TGenericObjectGameActionProvider;
+} // namespace velmo::input
 namespace velmo::worldmap {
 class IWorldMapAppearanceInstance;
 class TWorldMapPicker;
@@ -22,6 +25,8 @@ public:
     /// The point in map pixels. In order: walk, [browse field, report map bug, context menu],
     /// [smart click], then the look, use, move, target and creature groups.
     virtual input::TGameActionList collectGameActions(qint32 Px, qint32 Py) const;
+    /// The live session's walk: the own character stands only while it is not under way.
+    void setPlayerWalk(std::weak_ptr<const input::IPlayerWalk> pWalk) { m_pPlayerWalk = std::move(pWalk); }
     /// From the server's login data.
     void setCanReportBugs(bool CanReportBugs) { m_CanReportBugs = CanReportBugs; }
     bool canReportBugs() const { return m_CanReportBugs; }
@@ -34,6 +39,7 @@ public:
 private:
     std::shared_ptr<TWorldMapPicker> m_pPicker;
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectProvider;
+    std::weak_ptr<const input::IPlayerWalk> m_pPlayerWalk;
     bool m_CanReportBugs = false;
 };
 

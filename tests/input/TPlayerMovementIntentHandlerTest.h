@@ -132,6 +132,8 @@ protected:
         m_pWorldMap->placeCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
         m_Handler.setPlayerCreature(m_pPlayer);
         m_Handler.setMinimapTileStorage(m_pMinimap);
+        QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::requestTimedCallback, &m_Handler,
+                         [this](shared::TMilliseconds When) { startTimer(When.count()); });
         recordSends();
     }
 
@@ -245,7 +247,9 @@ protected:
                              ? std::uniform_int_distribution<qint64>(0, m_ServerLateMs)(m_Random)
                              : m_ServerLateMs;
         }
-        if (now() < std::max(m_NextServerMove, m_ServerSteps.front().first) + *m_StepLate) {
+        const qint64 due = std::max(m_NextServerMove, m_ServerSteps.front().first) + *m_StepLate;
+        // A server that steps on its ticks takes the step at the first tick from then on.
+        if (now() < due || (m_ServerTickMs > 0 && now() % m_ServerTickMs != 0)) {
             return;
         }
         m_StepLate.reset();
@@ -264,22 +268,69 @@ protected:
                 m_ServerFacing = direction / 2;
             }
             m_ServerMoves.push_back(now());
+            if (m_OnServerStep) {
+                m_OnServerStep();
+            }
             answer({TAnswer::Move, m_ServerPosition});
         }
         m_NextServerMove = now() + m_ServerStepMs;
     }
-    /// Frames every millisecond up to Until; the server carries out one sent step every 50 ms.
+    /// Runs the session up to Until, a millisecond at a time: the server and the line keep their
+    /// own clock, the client hears of what arrives as it arrives, its movement timer fires when it
+    /// was asked to, and its frames come 60 times a second, each as late as the frame hook says.
     void runUntil(qint64 Until)
     {
         while (now() < Until) {
             m_pClock->setMilliseconds(now() + 1);
             serveMessages();
+            if (isClientHeldUp()) {
+                continue;
+            }
+            // After a hold-up, the frame and the timer that were due may come before the news that
+            // waited for the client meanwhile.
+            if (now() > m_ClientHeldUpUntil) {
+                deliverAnswers();
+            }
+            if (m_TimerAt && now() >= *m_TimerAt) {
+                // As the session's timer does: walking goes on between frames, with the steps on
+                // the map as the last frame left them.
+                m_TimerAt.reset();
+                m_Handler.onTimedCallback();
+            }
+            if (now() >= m_NextFrameAt) {
+                // As the session's frame does: the steps on the map advance, then walking goes on.
+                m_pWorldMap->updateForNextFrame(shared::TMilliseconds(now()));
+                m_Handler.processFrame();
+                if (m_OnFrame) {
+                    m_OnFrame();
+                }
+                // A frame held up is drawn once; the next comes on the screen's own beat.
+                while (m_NextFrameAt <= now()) {
+                    ++m_Frames;
+                    m_NextFrameAt = m_Frames * 1000 / FramesPerSecond;
+                }
+            }
             deliverAnswers();
-            // As the session's frame does: the steps on the map advance, then walking goes on.
-            m_pWorldMap->updateForNextFrame(shared::TMilliseconds(now()));
-            m_Handler.processFrame();
-            if (m_OnFrame) {
-                m_OnFrame();
+        }
+    }
+    /// The movement timer, started anew by each request as the session's single-shot timer is.
+    void startTimer(qint64 When) { m_TimerAt = std::max(When, now() + 1); }
+    /// From now on until Until, the server's answers stall: what is on its way stays held with
+    /// what is sent later, as on a line whose lost segment waits for its retransmission.
+    void stallAnswers(qint64 Until)
+    {
+        m_StalledUntil = Until;
+        for (auto &message : m_ToClient) {
+            message.first = std::max(message.first, Until);
+        }
+    }
+    /// The same for the client's messages: what has not reached the server yet waits.
+    void stallUplink(qint64 Until)
+    {
+        m_UplinkStalledUntil = Until;
+        for (auto &message : m_ServerSteps) {
+            if (message.first > now()) {
+                message.first = std::max(message.first, Until);
             }
         }
     }
@@ -292,8 +343,15 @@ protected:
         m_ToClient.emplace_back(arrival, Answer);
         deliverAnswers();
     }
+    /// A busy machine holds up the client's event loop: what arrives meanwhile, the timer and the
+    /// frame wait until it runs again.
+    void holdUpClient(qint64 Until) { m_ClientHeldUpUntil = Until; }
+    bool isClientHeldUp() const { return now() < m_ClientHeldUpUntil; }
     void deliverAnswers()
     {
+        if (isClientHeldUp()) {
+            return;
+        }
         while (!m_ToClient.empty() && m_ToClient.front().first <= now()) {
             const TAnswer answer = m_ToClient.front().second;
             m_ToClient.pop_front();
@@ -375,9 +433,17 @@ protected:
     qint64 m_StalledUntil = 0;
     /// Runs after each frame.
     std::function<void()> m_OnFrame;
+    static constexpr qint64 FramesPerSecond = 60;
+    qint64 m_Frames = 0;
+    qint64 m_NextFrameAt = 0;
+    qint64 m_ClientHeldUpUntil = 0;
+    /// When the movement timer fires, if it runs.
+    std::optional<qint64> m_TimerAt;
     bool m_RefuseSteps = false;
     bool m_SnapBackOnStop = false;
     qint64 m_ServerStepMs = 50;
+    /// The server's step timer ticks this often (0: it fires at any millisecond).
+    qint64 m_ServerTickMs = 0;
     /// How much later than due on its pace the server carries out each step: always this long, or
     /// at random up to it.
     qint64 m_ServerLateMs = 0;
@@ -391,6 +457,8 @@ protected:
     /// Runs when a ping's answer reaches the client, and when any other message does.
     std::function<void()> m_OnPingBack;
     std::function<void()> m_OnGameMessage;
+    /// Runs as the server has moved the player, before it tells the client.
+    std::function<void()> m_OnServerStep;
     TWorldMapCoordinate m_ServerPosition{100, 100, 7};
     /// Where the player faces in the world (0 north ... 3 west).
     int m_ServerFacing = 2;

@@ -90,10 +90,10 @@ protected:
     void changeMind()
     {
         if (m_Line.m_Stall > 0) {
-            m_StalledUntil = now() + m_Line.m_Stall;
+            stallAnswers(now() + m_Line.m_Stall);
         }
         if (m_Line.m_UplinkStall > 0) {
-            m_UplinkStalledUntil = now() + m_Line.m_UplinkStall;
+            stallUplink(now() + m_Line.m_UplinkStall);
         }
         runUntil(now() + m_Line.m_StallLead);
     }

@@ -6,105 +6,12 @@
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
-#include "network/TNetworkQualityProtocolMessageHandler.h"
-#include "TWalkingOverALine.h"
+#include "TWalkingOnTheWorldsClock.h"
 
 namespace velmo::input {
 namespace {
 
 using namespace test;
-
-/// A world on a clock of its own: its steps come this much later than the client reckons them
-/// (always, or at random up to it, as steps that fall on a server's ticks do), over a line late
-/// each way by the delay and up to the jitter more.
-struct TWorldsClock
-{
-    const char *m_Name;
-    qint64 m_DelayEachWay;
-    qint64 m_LateMs;
-    bool m_LateAtRandom;
-    qint64 m_JitterMs = 0;
-};
-
-void PrintTo(const TWorldsClock &Clock, std::ostream *pStream)
-{
-    *pStream << Clock.m_Name;
-}
-
-std::string clockName(const ::testing::TestParamInfo<TWorldsClock> &Info)
-{
-    return Info.param.m_Name;
-}
-
-/// Walks against such a world, and hands the walk the round trip that the connection's own pings
-/// measure over the line, as the session does.
-class TWalkingOnTheWorldsClock : public TWalkingOverALine
-{
-protected:
-    explicit TWalkingOnTheWorldsClock(const TWorldsClock &Clock)
-        : TWalkingOverALine(TLine{Clock.m_Name, static_cast<int>(Clock.m_DelayEachWay), 0})
-    {
-        m_ServerLateMs = Clock.m_LateMs;
-        m_ServerLateAtRandom = Clock.m_LateAtRandom;
-        m_JitterMs = Clock.m_JitterMs;
-        QObject::connect(m_pPings.get(), &network::TNetworkQualityProtocolMessageHandler::sendPingMessage,
-                         m_pPings.get(), [this] { toServer(PingToServer); });
-        m_OnPingBack = [this] { m_pPings->handlePingBackMessage({}); };
-        m_OnGameMessage = [this] {
-            m_pPings->handleMessage(std::make_shared<protobuf::protocol::GameserverMessage>());
-        };
-        m_pPings->handleLoginSuccessMessage({});
-        m_OnFrame = [this] {
-            watchDrawnPosition();
-            m_pPings->checkPingTimeout();
-            m_Handler.setRoundTripTime(shared::TMilliseconds(m_pPings->getSmoothedRoundTripTime()));
-        };
-        m_Handler.setRoundTripTime(shared::TMilliseconds(0));
-    }
-
-    void setDelayEachWay(qint64 Delay)
-    {
-        m_AnswerDelay = Delay;
-        m_ReturnDelay = Delay;
-    }
-    /// Walks to the field and checks that it ends there, the world stepping at its own pace all
-    /// the way: no step of the world later than 1.15 times the walk's median step after the one
-    /// before, at a join of two stretches or anywhere else.
-    void expectToWalkAtThePaceTo(const TWorldMapCoordinate &Field, std::size_t Steps)
-    {
-        const std::size_t movesBefore = m_ServerMoves.size();
-        const std::size_t sentBefore = m_Sent.size();
-        m_DrawnWay = testsupport::TDrawnWay(Field.getX() >= m_ServerPosition.getX() ? 1 : -1, 1);
-        m_TurnsBack = TTurnsBack();
-        click(Field.getX(), Field.getY());
-        expectToEndOn(Field);
-        const std::vector<qint64> moves(m_ServerMoves.begin() + static_cast<std::ptrdiff_t>(movesBefore),
-                                        m_ServerMoves.end());
-        ASSERT_EQ(moves.size(), Steps) << "the world's steps";
-        std::vector<qint64> gaps;
-        for (std::size_t move = 1; move < moves.size(); ++move) {
-            gaps.push_back(moves[move] - moves[move - 1]);
-        }
-        std::vector<qint64> sorted = gaps;
-        std::sort(sorted.begin(), sorted.end());
-        const qint64 median = sorted[sorted.size() / 2];
-        std::vector<qint64> stretchesSent;
-        for (std::size_t sent = sentBefore; sent < m_Sent.size(); ++sent) {
-            if (m_Sent[sent].m_Kind > PathSent) {
-                stretchesSent.push_back(m_Sent[sent].m_Time);
-            }
-        }
-        EXPECT_GE(stretchesSent.size(), 2u) << "stretches";
-        for (std::size_t gap = 0; gap < gaps.size(); ++gap) {
-            EXPECT_LE(gaps[gap] * 100, median * 115)
-                << "the world's step to the " << gap + 2 << "th field came " << gaps[gap] << " ms after the one before, at "
-                << moves[gap + 1] << " ms; median " << median << " ms; stretches sent at " << ::testing::PrintToString(stretchesSent);
-        }
-    }
-
-    std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> m_pPings =
-        std::make_shared<network::TNetworkQualityProtocolMessageHandler>(m_pClock);
-};
 
 class TStretchJoinTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TWorldsClock>
 {
@@ -120,16 +27,33 @@ TEST_P(TStretchJoinTest, aLongClickWalkShouldKeepTheWorldsPaceAtEveryJoin)
     expectToWalkAtThePaceTo({100, 100, 7}, 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worlds, TStretchJoinTest,
-    ::testing::Values(TWorldsClock{"local_late5", 0, 5, false}, TWorldsClock{"local_late50", 0, 50, false},
-                      TWorldsClock{"local_lateAtRandom", 0, 50, true},
-                      TWorldsClock{"delayed100_late5", 100, 5, false}, TWorldsClock{"delayed100_late50", 100, 50, false},
-                      TWorldsClock{"delayed100_lateAtRandom_jitter40", 100, 50, true, 40},
-                      TWorldsClock{"delayed250_late5", 250, 5, false}, TWorldsClock{"delayed250_late50", 250, 50, false},
-                      TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40},
-                      TWorldsClock{"delayed280_late5", 280, 5, false}),
-    clockName);
+INSTANTIATE_TEST_SUITE_P(Worlds, TStretchJoinTest,
+                         ::testing::Values(TWorldsClock{"local_late5", 0, 5, false},
+                                           TWorldsClock{"local_late50", 0, 50, false},
+                                           TWorldsClock{"local_lateAtRandom", 0, 50, true},
+                                           TWorldsClock{"delayed100_late5", 100, 5, false},
+                                           TWorldsClock{"delayed100_late50", 100, 50, false},
+                                           TWorldsClock{"delayed100_lateAtRandom_jitter40", 100, 50, true, 40},
+                                           TWorldsClock{"delayed250_late5", 250, 5, false},
+                                           TWorldsClock{"delayed250_late50", 250, 50, false},
+                                           TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40},
+                                           TWorldsClock{"delayed280_late5", 280, 5, false},
+                                           TWorldsClock{"delayed250_onTicksOf50", 250, 0, false, 0, 50},
+                                           TWorldsClock{"delayed280_onTicksOf50", 280, 0, false, 0, 50}),
+                         clockName);
+
+/// One step of the world held up early in a walk, as a busy world's timer or a frame of the
+/// client's held up on a busy machine does: it says nothing of the world's pace.
+TEST_P(TStretchJoinTest, oneLongGapEarlyInAWalkShouldNotShiftTheJoins)
+{
+    runUntil(1000);
+    m_OnServerStep = [this] {
+        if (m_ServerMoves.size() == 1) {
+            m_StepLate = 150;
+        }
+    };
+    expectToWalkAtThePaceTo({116, 100, 7}, 16, 3);
+}
 
 /// The line's delay rises from 100 to 250 ms each way while the player stands, and falls back
 /// later; the connection's pings take their time to follow either way.
@@ -203,6 +127,53 @@ INSTANTIATE_TEST_SUITE_P(
                       TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40}),
     clockName);
 
+/// A second click during a walk on a line 250 ms late each way, and the world's answers stalled
+/// from 300 ms after it, while the walk waits for the answer to its stop and plans anew: the walk
+/// must still end on the field clicked, wherever that lies from the character drawn.
+struct TStalledAfterTheClick
+{
+    const char *m_Name;
+    qint32 m_Dx;
+    qint32 m_Dy;
+    int m_Stall;
+};
+
+void PrintTo(const TStalledAfterTheClick &Row, std::ostream *pStream)
+{
+    *pStream << Row.m_Name;
+}
+
+class TAnswersStalledAfterTheClickTest : public TWalkingOnTheWorldsClock,
+                                         public ::testing::WithParamInterface<TStalledAfterTheClick>
+{
+protected:
+    TAnswersStalledAfterTheClickTest() : TWalkingOnTheWorldsClock(TWorldsClock{"delayed250_late5", 250, 5, false}) {}
+};
+
+TEST_P(TAnswersStalledAfterTheClickTest, theWalkShouldEndOnTheFieldClicked)
+{
+    runUntil(1000);
+    click(110, 100);
+    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() >= 102; })) << "no walk east";
+    runUntil(now() + 100);
+    const TWorldMapCoordinate drawn = m_pPlayer->getPosition();
+    const TWorldMapCoordinate clicked(drawn.getX() + GetParam().m_Dx, drawn.getY() + GetParam().m_Dy, 7);
+    click(clicked.getX(), clicked.getY());
+    runUntil(now() + 300);
+    stallAnswers(now() + GetParam().m_Stall);
+    expectToEndOn(clicked, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, TAnswersStalledAfterTheClickTest,
+                         ::testing::Values(TStalledAfterTheClick{"onto_stalled1500", 0, 0, 1500},
+                                           TStalledAfterTheClick{"onto_stalled3000", 0, 0, 3000},
+                                           TStalledAfterTheClick{"oneBeyond_stalled3000", 1, 0, 3000},
+                                           TStalledAfterTheClick{"aheadOnTheWay_stalled3000", 3, 0, 3000},
+                                           TStalledAfterTheClick{"beside_stalled3000", 1, 3, 3000}),
+                         [](const ::testing::TestParamInfo<TStalledAfterTheClick> &Info) {
+                             return std::string(Info.param.m_Name);
+                         });
+
 /// Where a click lands on a walk to a field six away: on the field the character is just
 /// stepping onto.
 struct TSteppedOnto
@@ -211,6 +182,8 @@ struct TSteppedOnto
     qint64 m_DelayEachWay;
     /// The server's answers stall from the click on.
     int m_Stall;
+    /// The client's messages stall from the click on.
+    int m_UplinkStall = 0;
 };
 
 void PrintTo(const TSteppedOnto &Line, std::ostream *pStream)
@@ -222,7 +195,8 @@ class TClickOnTheFieldSteppedOntoTest : public TWalkingOverALine, public ::testi
 {
 protected:
     TClickOnTheFieldSteppedOntoTest()
-        : TWalkingOverALine(TLine{GetParam().m_Name, static_cast<int>(GetParam().m_DelayEachWay), GetParam().m_Stall})
+        : TWalkingOverALine(TLine{GetParam().m_Name, static_cast<int>(GetParam().m_DelayEachWay), GetParam().m_Stall,
+                                  GetParam().m_UplinkStall})
     {
         m_ServerLateMs = 5;
     }
@@ -240,11 +214,12 @@ TEST_P(TClickOnTheFieldSteppedOntoTest, theWalkShouldEndOnIt)
     expectToEndOn(steppedOnto);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, TClickOnTheFieldSteppedOntoTest,
-                         ::testing::Values(TSteppedOnto{"local", 0, 0}, TSteppedOnto{"delayed50", 50, 0},
-                                           TSteppedOnto{"delayed250", 250, 0},
-                                           TSteppedOnto{"delayed50stalled1500", 50, 1500}),
-                         [](const ::testing::TestParamInfo<TSteppedOnto> &Info) { return std::string(Info.param.m_Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TClickOnTheFieldSteppedOntoTest,
+    ::testing::Values(TSteppedOnto{"local", 0, 0}, TSteppedOnto{"delayed50", 50, 0}, TSteppedOnto{"delayed250", 250, 0},
+                      TSteppedOnto{"delayed50stalled1500", 50, 1500}, TSteppedOnto{"uplinkStalled700", 0, 0, 700},
+                      TSteppedOnto{"uplinkStalled1500", 0, 0, 1500}),
+    [](const ::testing::TestParamInfo<TSteppedOnto> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace
 } // namespace velmo::input

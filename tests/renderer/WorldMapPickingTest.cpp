@@ -17,6 +17,7 @@
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
 #include "input/actions/EGameActionType.h"
+#include "input/actions/IPlayerWalk.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TGameActionSmartClick.h"
 #include "input/TGenericObjectGameActionProvider.h"
@@ -257,19 +258,50 @@ TEST_F(TWorldMapPickingTest, monsterUnderThePointShouldBeAttacked)
               1);
 }
 
+/// The live session's walk, as the test has it.
+class TWalkAsSaid : public input::IPlayerWalk
+{
+public:
+    bool isUnderWay() const override { return m_UnderWay; }
+    bool m_UnderWay = false;
+};
+
 TEST_F(TWorldMapPickingTest, clickOnTheOwnCharacterShouldLookAtItOnlyWhileItStands)
 {
     const auto pOwn = placeCreature(OwnId, 0, {104, 104, 7});
-    EXPECT_EQ(smartClickOf(actionsAt({104, 104, 7}))->getType(), input::GameActionTypeLookAtCreature);
-
-    // Half way through a step east from 103: its picture still covers the west half of the field
-    // it steps onto, where a click means to end the walk there.
-    pOwn->m_Shift = {-16, 0};
     const auto point = pointOn({104, 104, 7});
-    ASSERT_TRUE(m_pPicker->creatureAtPoint(point.first - 6, point.second));
-    const auto target = walkTargetOf(smartClickOf(m_Provider.collectGameActions(point.first - 6, point.second)));
-    ASSERT_TRUE(target) << "the click on the field being stepped onto looked at the character";
-    EXPECT_EQ(*target, shared::TCoordinate(104, 104, 7));
+    const auto pWalk = std::make_shared<TWalkAsSaid>();
+    struct TCase
+    {
+        const char *m_What;
+        bool m_WithWalk;
+        bool m_UnderWay;
+        /// Half way through a step east from 103: its picture still covers the west half of the
+        /// field it steps onto.
+        bool m_MidStep;
+        bool m_Looks;
+    };
+    const TCase cases[] = {
+        {"a session without a walk of its own, standing", false, false, false, true},
+        {"standing, its walk at rest", true, false, false, true},
+        {"between two steps of a walk, on a field for a frame", true, true, false, false},
+        {"in the middle of a step of a walk", true, true, true, false},
+    };
+    for (const TCase &c : cases) {
+        m_Provider.setPlayerWalk(c.m_WithWalk ? pWalk : std::shared_ptr<TWalkAsSaid>());
+        pWalk->m_UnderWay = c.m_UnderWay;
+        pOwn->m_Shift = c.m_MidStep ? std::pair<qint32, qint32>{-16, 0} : std::pair<qint32, qint32>{0, 0};
+        ASSERT_TRUE(m_pPicker->creatureAtPoint(point.first - 6, point.second)) << c.m_What;
+        const auto pSmartClick = smartClickOf(m_Provider.collectGameActions(point.first - 6, point.second));
+        if (c.m_Looks) {
+            EXPECT_EQ(pSmartClick->getType(), input::GameActionTypeLookAtCreature) << c.m_What;
+        } else {
+            // A click there means to end the walk on that field.
+            const auto target = walkTargetOf(pSmartClick);
+            ASSERT_TRUE(target) << c.m_What << ": the click looked at the character";
+            EXPECT_EQ(*target, shared::TCoordinate(104, 104, 7)) << c.m_What;
+        }
+    }
 }
 
 TEST_F(TWorldMapPickingTest, mapBugReportsShouldWaitForTheServersPermission)

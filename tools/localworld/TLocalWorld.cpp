@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include "TLocalWorldDelayFile.h"
 #include "TLocalWorldLook.h"
 #include "TLocalWorldMessageReader.h"
 #include "TLocalWorldSessionKeyFile.h"
@@ -216,6 +217,17 @@ TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
 }
 
 TLocalWorld::~TLocalWorld() = default;
+
+void TLocalWorld::followDelayFile(const QString &path)
+{
+    m_pDelayFile = std::make_unique<TLocalWorldDelayFile>(path);
+    connect(m_pDelayFile.get(), &TLocalWorldDelayFile::event, this, &TLocalWorld::event);
+    connect(m_pDelayFile.get(), &TLocalWorldDelayFile::delayRead, this, [this](int milliseconds) {
+        m_pGame->setDelays(milliseconds, milliseconds);
+        Q_EMIT event(
+            QStringLiteral("the game server's traffic is now delayed by %1 ms in each direction").arg(milliseconds));
+    });
+}
 
 bool TLocalWorld::keepSessionKeyIn(const QString &path, QString &error)
 {

@@ -33,6 +33,8 @@ struct TLocalStep
 /// store to look around in and pings. It answers turns and looks. It speaks the real framing with
 /// XTEA and the test RSA key, one client at a time; a client that goes without logging out ends
 /// the game, and a login the world refuses leaves the player in the game as it was.
+class TLocalWorldDelayFile;
+
 class TLocalWorld : public QObject
 {
     Q_OBJECT
@@ -103,6 +105,10 @@ public:
     /// Off: the monsters stay where they are and the neighbour only speaks when told to (for
     /// screenshots of a known scene).
     void setAmbientActivity(bool active);
+    /// Takes the delay of the game server's line, in each direction, from the file whenever what
+    /// it holds changes (see TLocalWorldDelayFile), so that a player, or a test, can make the line
+    /// slower or faster during a walk. Each new delay is told by event().
+    void followDelayFile(const QString &path);
     /// For tests of the client's walking: every client message is handled this many
     /// milliseconds after it arrived, as over a slow line (0, the default: at once).
     void setAnswerDelay(int milliseconds) { m_AnswerDelayMs = milliseconds; }
@@ -181,6 +187,7 @@ private:
 
     std::unique_ptr<testsupport::THttpResponder> m_pLogin;
     std::unique_ptr<testsupport::TTestGameServer> m_pGame;
+    std::unique_ptr<TLocalWorldDelayFile> m_pDelayFile;
     TLocalWorldMap m_Map = TLocalWorldMap::demoWorld();
     TLocalWorldContainers m_Containers;
     TLocalWorldSocial m_Social;

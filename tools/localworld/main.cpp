@@ -108,14 +108,8 @@ int main(int argc, char **argv)
     world.gameServer().setDelays(delay, delay);
     world.gameServer().setJitter(jitter);
     world.setLateSteps(lateSteps, randomLateSteps);
-    std::unique_ptr<TLocalWorldDelayFile> pDelayFile;
     if (parser.isSet(delayFileOption)) {
-        pDelayFile = std::make_unique<TLocalWorldDelayFile>(parser.value(delayFileOption));
-        QObject::connect(pDelayFile.get(), &TLocalWorldDelayFile::event, print);
-        QObject::connect(pDelayFile.get(), &TLocalWorldDelayFile::delayRead, [&world, print](int milliseconds) {
-            world.gameServer().setDelays(milliseconds, milliseconds);
-            print(QStringLiteral("the game server's traffic is now delayed by %1 ms in each direction").arg(milliseconds));
-        });
+        world.followDelayFile(parser.value(delayFileOption));
     }
     QString error;
     if (parser.isSet(sessionOption) && !world.keepSessionKeyIn(parser.value(sessionOption), error)) {

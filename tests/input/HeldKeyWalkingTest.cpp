@@ -1,0 +1,137 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+#include <gtest/gtest.h>
+#include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentStop.h"
+#include "TWalkingOnTheWorldsClock.h"
+
+namespace velmo::input {
+namespace {
+
+using namespace test;
+
+/// A held arrow key, and at some moment of a step the arrow of another way pressed and the first
+/// let go, over a line late each way by the delay, against a world whose steps come 5 ms late.
+class THeldKeyTurnTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<std::tuple<qint64, int>>
+{
+protected:
+    static constexpr int Phases = 12;
+
+    THeldKeyTurnTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", std::get<0>(GetParam()), 5, false}) {}
+    int phase() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(THeldKeyTurnTest, theCornerShouldKeepTheWorldsPaceWithoutAStop)
+{
+    // East then north, or west then south.
+    const bool eastThenNorth = phase() % 2 == 0;
+    const int walked = eastThenNorth ? 2 : 6;
+    const int turned = eastThenNorth ? 0 : 4;
+    const qint32 signX = eastThenNorth ? 1 : -1;
+    const qint32 signY = eastThenNorth ? -1 : 1;
+    m_DrawnWay = testsupport::TDrawnWay(signX, signY);
+    runUntil(1000);
+    const std::size_t movesBefore = m_ServerMoves.size();
+    intend(std::make_shared<TMovementIntentDirection>(walked));
+    ASSERT_TRUE(runUntilThat([&] { return std::abs(m_ServerPosition.getX() - 100) >= 3; })) << "no walk";
+    // The moment the character drawn starts its next step, and then the phase of that step.
+    const TWorldMapCoordinate drawnBefore = m_pPlayer->getPosition();
+    ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition() != drawnBefore; })) << "no next step drawn";
+    runUntil(now() + phase() * StepMs / Phases);
+    const TWorldMapCoordinate drawnAtThePress = m_pPlayer->getPosition();
+    intend(std::make_shared<TMovementIntentDirection>(turned));
+    ASSERT_TRUE(runUntilThat([&] { return std::abs(m_ServerPosition.getY() - 100) >= 3; })) << "no walk after the turn";
+    intend(std::make_shared<TMovementIntentStop>());
+    const TWorldMapCoordinate end = standingField();
+    expectToEndOn(end);
+
+    EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+    // The steps sent before the press are walked; the corner comes after them.
+    const qint32 beyond = (end.getX() - drawnAtThePress.getX()) * signX;
+    EXPECT_TRUE(beyond == 0 || beyond == 1) << "the corner " << beyond << " fields beyond the field drawn at the press";
+    const TPace pace = paceSince(movesBefore);
+    expectEveryGapWithin(pace, 115, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, THeldKeyTurnTest,
+                         ::testing::Combine(::testing::Values(0, 100, 150), ::testing::Range(0, 12)),
+                         [](const ::testing::TestParamInfo<std::tuple<qint64, int>> &Info) {
+                             return "delayed" + std::to_string(std::get<0>(Info.param)) + "_phase" +
+                                    std::to_string(std::get<1>(Info.param));
+                         });
+
+/// The same corner on a busy machine: the client held up for 700 ms just after the press, so
+/// that the world's moves of the steps sent before come late, after the frame that was due.
+class TKeyTurnOnABusyClientTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<int>
+{
+protected:
+    TKeyTurnOnABusyClientTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", 100, 5, false}) {}
+};
+
+TEST_P(TKeyTurnOnABusyClientTest, theWorldShouldTurnTheCornerOnceAndNeverStepBack)
+{
+    m_DrawnWay = testsupport::TDrawnWay(-1, 1);
+    runUntil(1000);
+    intend(std::make_shared<TMovementIntentDirection>(6));
+    ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getX() <= 97; })) << "no walk west";
+    const TWorldMapCoordinate drawnBefore = m_pPlayer->getPosition();
+    ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition() != drawnBefore; })) << "no next step drawn";
+    runUntil(now() + GetParam() * StepMs / 12);
+    std::vector<TWorldMapCoordinate> worldFields{m_ServerPosition};
+    m_OnServerStep = [&] { worldFields.push_back(m_ServerPosition); };
+    intend(std::make_shared<TMovementIntentDirection>(4));
+    holdUpClient(now() + 700);
+    ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getY() >= 103; })) << "no walk south";
+    intend(std::make_shared<TMovementIntentStop>());
+    expectToEndOn(standingField());
+    m_OnServerStep = nullptr;
+    for (std::size_t field = 1; field < worldFields.size(); ++field) {
+        EXPECT_LE(worldFields[field].getX(), worldFields[field - 1].getX()) << "the world stepped back east";
+        EXPECT_GE(worldFields[field].getY(), worldFields[field - 1].getY()) << "the world stepped back north";
+    }
+    EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, TKeyTurnOnABusyClientTest, ::testing::Range(0, 12));
+
+/// Held keys on a line 300 ms late each way, then, once it is local, held keys again.
+class TKeysAfterASlowLineTest : public TWalkingOnTheWorldsClock
+{
+protected:
+    TKeysAfterASlowLineTest() : TWalkingOnTheWorldsClock(TWorldsClock{"delayed300_late5_jitter40", 300, 5, false, 40})
+    {
+    }
+
+    /// Holds the key for four seconds: answers how many steps the world took meanwhile.
+    std::size_t holdForFourSeconds(int Direction)
+    {
+        const std::size_t movesBefore = m_ServerMoves.size();
+        const qint64 pressed = now();
+        intend(std::make_shared<TMovementIntentDirection>(Direction));
+        runUntil(pressed + 4000);
+        intend(std::make_shared<TMovementIntentStop>());
+        const TWorldMapCoordinate end = standingField();
+        EXPECT_EQ(shownAt(), end);
+        return static_cast<std::size_t>(std::count_if(m_ServerMoves.begin() + static_cast<std::ptrdiff_t>(movesBefore),
+                                                      m_ServerMoves.end(),
+                                                      [&](qint64 Move) { return Move < pressed + 4000; }));
+    }
+};
+
+TEST_F(TKeysAfterASlowLineTest, theWorldShouldWalkAtItsPaceOnceTheLineIsFast)
+{
+    runUntil(1000);
+    holdForFourSeconds(2);
+    setDelayEachWay(0);
+    runUntil(now() + 1000);
+    // Steps 300 ms apart, the first at once: 14 in four seconds.
+    EXPECT_GE(holdForFourSeconds(6), 14u) << "the world's steps in four seconds";
+    m_DrawnWay = testsupport::TDrawnWay(1, 1);
+    expectToWalkAtThePaceTo({m_ServerPosition.getX() + 16, 100, 7}, 16);
+}
+
+} // namespace
+} // namespace velmo::input
