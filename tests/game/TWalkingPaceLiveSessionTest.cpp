@@ -260,7 +260,8 @@ TEST_P(TDelayFileLiveSessionTest, theWorldShouldEndOnTheClickedFieldAsDrawnAndKe
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayFileLiveSessionTest,
-                         ::testing::Values(TDelayFileChange{"risingFrom100To250", 100, 250, 1, 111, 90, 21, 1},
+                         ::testing::Values(TDelayFileChange{"risingFrom0To250", 0, 250, 1, 111, 90, 21, 1},
+                                           TDelayFileChange{"risingFrom100To250", 100, 250, 1, 111, 90, 21, 1},
                                            TDelayFileChange{"fallingFrom250To0", 250, 0, 4, 108, 92, 16, 0},
                                            TDelayFileChange{"fallingFrom250To0OnAStraightWay", 250, 0, 3, 100, 90, 10, 0}),
                          [](const ::testing::TestParamInfo<TDelayFileChange> &Info) {
