@@ -146,7 +146,7 @@ void TGameserverGameSession::processPlayerMovementIntents()
     }
     // Runs in the frame callback: a failure loses this frame's walking step, not the frame.
     try {
-        m_pPlayerMovementIntentHandler->setRoundTripTime(shared::TMilliseconds(
+        m_pPlayerMovementIntentHandler->setConnectionRoundTrip(shared::TMilliseconds(
             m_pNetworkQualityProtocolMessageHandler ? m_pNetworkQualityProtocolMessageHandler->getSmoothedRoundTripTime()
                                                     : 0));
         m_pPlayerMovementIntentHandler->processFrame();

@@ -59,7 +59,7 @@ shared::TMilliseconds TPlayerMovementIntentHandler::keyboardDelay() const
     return shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis());
 }
 
-void TPlayerMovementIntentHandler::setRoundTripTime(shared::TMilliseconds RoundTrip)
+void TPlayerMovementIntentHandler::setConnectionRoundTrip(shared::TMilliseconds RoundTrip)
 {
     m_Timing.setConnectionRoundTrip(RoundTrip);
 }

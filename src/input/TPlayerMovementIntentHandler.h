@@ -86,9 +86,11 @@ public:
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
     bool isUnderWay() const override;
-    /// The round trip to the server, smoothed over the connection's pings: the walk goes by it
-    /// until the server's moves have measured the round trip of the walk's own steps.
-    virtual void setRoundTripTime(shared::TMilliseconds RoundTrip);
+    /// The round trip the connection's pings measure, smoothed, as the session hands it on every
+    /// frame. The walk times its steps and waits for a stop's answer by it only until the moves
+    /// of its own steps have measured the round trip; from then on it goes by its own figure,
+    /// which follows the line as it rises and falls.
+    virtual void setConnectionRoundTrip(shared::TMilliseconds RoundTrip);
 
 public Q_SLOTS:
     /// The player creature moved or was placed.

@@ -141,10 +141,10 @@ class TRoundTripTellingWalk : public input::TPlayerMovementIntentHandler
 {
 public:
     using TPlayerMovementIntentHandler::TPlayerMovementIntentHandler;
-    void setRoundTripTime(shared::TMilliseconds RoundTrip) override
+    void setConnectionRoundTrip(shared::TMilliseconds RoundTrip) override
     {
         m_RoundTrip = RoundTrip;
-        TPlayerMovementIntentHandler::setRoundTripTime(RoundTrip);
+        TPlayerMovementIntentHandler::setConnectionRoundTrip(RoundTrip);
     }
     std::optional<shared::TMilliseconds> m_RoundTrip;
 };

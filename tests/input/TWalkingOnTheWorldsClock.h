@@ -55,9 +55,9 @@ protected:
         m_OnFrame = [this] {
             watchDrawnPosition();
             m_pPings->checkPingTimeout();
-            m_Handler.setRoundTripTime(shared::TMilliseconds(m_pPings->getSmoothedRoundTripTime()));
+            m_Handler.setConnectionRoundTrip(shared::TMilliseconds(m_pPings->getSmoothedRoundTripTime()));
         };
-        m_Handler.setRoundTripTime(shared::TMilliseconds(0));
+        m_Handler.setConnectionRoundTrip(shared::TMilliseconds(0));
     }
 
     void setDelayEachWay(qint64 Delay)

@@ -271,8 +271,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, TClickInsideAStallTest,
                          lineName);
 
 /// A round trip the walk measured on a slow line, too high once the line is local: the delay
-/// each way falls during a walk, before a second click, against a world that answers a stop
-/// with a snap back or with silence.
+/// each way falls to nothing during a walk, two steps before a second click, against a world
+/// that answers a stop with a snap back or with silence. The moves of those two steps come
+/// sooner than the world's pace, the first to show the fall at 600 ms each way (those sent
+/// before it are still on the slow line): by the click the walk has brought its figure down.
 struct TRoundTripEstimate
 {
     const char *m_Name;
@@ -288,7 +290,7 @@ protected:
     {
         m_AnswerDelay = std::get<0>(GetParam()).m_DelayBefore;
         m_ReturnDelay = m_AnswerDelay;
-        m_Handler.setRoundTripTime(shared::TMilliseconds(2 * m_AnswerDelay));
+        m_Handler.setConnectionRoundTrip(shared::TMilliseconds(2 * m_AnswerDelay));
         m_SnapBackOnStop = std::get<0>(GetParam()).m_SnapBack;
     }
 };

@@ -98,7 +98,9 @@ TEST_P(TDelayFallTest, everyJoinShouldKeepTheWorldsPace)
 
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayFallTest,
                          ::testing::Values(TDelayChange{"from250To0TwoStepsBefore", 250, 0, 2},
-                                           TDelayChange{"from250To0OneStepBefore", 250, 0, 1}),
+                                           TDelayChange{"from250To0OneStepBefore", 250, 0, 1},
+                                           TDelayChange{"from250To100TwoStepsBefore", 250, 100, 2},
+                                           TDelayChange{"from250To100OneStepBefore", 250, 100, 1}),
                          [](const ::testing::TestParamInfo<TDelayChange> &Info) {
                              return std::string(Info.param.m_Name);
                          });
