@@ -588,6 +588,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         sendDeferredStopWhenDue();
         return false;
     }
+    searchNextStretchAhead();
     if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() &&
         !m_StopWait.isWaiting() && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt() &&
         now() >= m_SilenceJudgedFrom) {
@@ -633,6 +634,22 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     return true;
+}
+
+void TPlayerMovementIntentHandler::searchNextStretchAhead()
+{
+    if (!player() || !m_pTileStorage || !isNextStretchAhead() || m_DrawnStep.isDiagonal() ||
+        !(m_Plan.hasStepsLeft() || hasStepDrawnAhead()) || now() + m_Timing.stepTime() < m_Timing.sendAheadAt()) {
+        return;
+    }
+    // A step before the next stretch is due to go out, from where the steps sent end.
+    worldmap::TWorldMapCoordinate end = expectedPosition();
+    for (const TStep &step : m_Plan.stepsLeft()) {
+        end = {end.getX() + step.m_Dx, end.getY() + step.m_Dy, end.getZ()};
+    }
+    if (!m_Plan.hasSearchedAheadFrom(end)) {
+        m_Plan.searchAhead(end, *m_pTileStorage);
+    }
 }
 
 void TPlayerMovementIntentHandler::confirmStep(qint32 Dx, qint32 Dy)

@@ -174,6 +174,8 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
+    /// Searches the way on for the next stretch a step before it is due to go out.
+    void searchNextStretchAhead();
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     void confirmStep(qint32 Dx, qint32 Dy);

@@ -102,7 +102,10 @@ shared::TMilliseconds TServerPace::roundTrip(shared::TMilliseconds Connection) c
 
 shared::TMilliseconds TServerPace::lateness(shared::TMilliseconds StepTime) const
 {
-    if (m_Gaps.empty()) {
+    if (m_Gaps.size() < 2) {
+        // One gap alone may be a rise of the line back: taken for the server's lateness, it would
+        // hide that rise from the moves that follow, and the walk would wait for a second message
+        // to believe it.
         return shared::TMilliseconds(0);
     }
     // The lower middle: a gap stretched by the line's jitter is offset by the next one shortened,

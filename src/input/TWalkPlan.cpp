@@ -1,5 +1,6 @@
 #include "TWalkPlan.h"
 #include <stdexcept>
+#include <utility>
 #include "input/pathsearch/PathSearch.h"
 #include "minimap/TMinimapTileStorage.h"
 
@@ -24,6 +25,7 @@ void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayE
     m_TargetUnsent = true;
     m_MayEndOnBlockedGoal = MayEndOnBlockedGoal;
     m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
+    m_SearchedAhead.reset();
 }
 
 int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
@@ -36,9 +38,7 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         keptSent.assign(m_Sent.begin() + static_cast<std::ptrdiff_t>(m_NextIndex), m_Sent.end());
     }
     std::vector<int> steps;
-    const int result =
-        findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
-                             m_Target.getZ(), m_MayEndOnBlockedGoal, steps, m_DiagonalNeighbourDirect, TileStorage);
+    const int result = search(Start, TileStorage, steps);
     qint32 endX = Start.getX();
     qint32 endY = Start.getY();
     for (const int step : steps) {
@@ -65,6 +65,28 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         clearTarget();
     }
     return result;
+}
+
+int TWalkPlan::search(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+                      std::vector<int> &Steps)
+{
+    if (hasSearchedAheadFrom(Start) && !m_SearchedAhead->m_Used) {
+        // Searched a moment ago from the end of the stretch before; only once, so that a walk
+        // planned from there again sees the map as it is then.
+        m_SearchedAhead->m_Used = true;
+        Steps = m_SearchedAhead->m_Steps;
+        return m_SearchedAhead->m_Result;
+    }
+    return findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
+                                m_Target.getZ(), m_MayEndOnBlockedGoal, Steps, m_DiagonalNeighbourDirect, TileStorage);
+}
+
+void TWalkPlan::searchAhead(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage)
+{
+    TSearch ahead{Start};
+    m_SearchedAhead.reset();
+    ahead.m_Result = search(Start, TileStorage, ahead.m_Steps);
+    m_SearchedAhead = std::move(ahead);
 }
 
 void TWalkPlan::newStepsSentAt(shared::TMilliseconds SentAt)
@@ -107,6 +129,7 @@ void TWalkPlan::clearPath()
 
 void TWalkPlan::clear()
 {
+    m_SearchedAhead.reset();
     clearTarget();
     clearPath();
     m_TargetUnsent = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <vector>
 #include <QtGlobal>
 #include "input/TServerPace.h"
@@ -44,6 +45,15 @@ public:
     /// ones, as the server walks them before, and Start is where they end.
     int planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
                  bool NotThereYet, bool AfterStepsLeft = false);
+    /// Searches the way on from Start now, for the next stretch planned from there: the search
+    /// takes tens of milliseconds, on a busy machine hundreds, which would hold the stretch up
+    /// where it is planned just as the server is due for it.
+    void searchAhead(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage);
+    /// Whether the way on from Start to the target has been searched ahead.
+    bool hasSearchedAheadFrom(const worldmap::TWorldMapCoordinate &Start) const
+    {
+        return m_SearchedAhead && m_SearchedAhead->m_Start == Start;
+    }
     /// The steps planned last go out at SentAt.
     void newStepsSentAt(shared::TMilliseconds SentAt);
     /// The server put the player on Position.
@@ -72,8 +82,20 @@ public:
     void clear();
 
 private:
+    /// A path search's result and steps from Start to the target.
+    struct TSearch
+    {
+        worldmap::TWorldMapCoordinate m_Start;
+        int m_Result = 0;
+        std::vector<int> m_Steps;
+        bool m_Used = false;
+    };
+
     /// The player stands on the target.
     void reached(bool ServerMayWalkOn);
+    /// The path search from Start to the target, or the one searched ahead from there.
+    int search(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+               std::vector<int> &Steps);
 
     worldmap::TWorldMapCoordinate m_Target;
     bool m_HasTarget = false;
@@ -88,6 +110,8 @@ private:
     /// Where the steps planned last begin.
     std::size_t m_NewFrom = 0;
     bool m_ReachesTarget = false;
+    /// Searched ahead towards the present target, once for its start.
+    std::optional<TSearch> m_SearchedAhead;
 };
 
 } // namespace velmo::input

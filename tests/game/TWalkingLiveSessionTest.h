@@ -169,8 +169,9 @@ protected:
     /// process that also runs the client's frames: a busy machine that holds a frame up at a join
     /// adds its own lateness to that gap. The walk's own pace at the joins (within 1.15 times the
     /// median) is held on the line model's clock; here a stretch that waits for a round trip that
-    /// trails the line (half a step and more) must show.
-    void expectThePaceKeptFrom(int First, long Allowed = 0) const
+    /// trails the line (half a step and more) must show. Those allowed may be longer by
+    /// `AllowedLongerBy` at most.
+    void expectThePaceKeptFrom(int First, long Allowed = 0, qint64 AllowedLongerBy = 0) const
     {
         std::vector<qint64> gaps;
         for (int index = First + 1; index < m_World.playerSteps().size(); ++index) {
@@ -184,6 +185,10 @@ protected:
             std::count_if(gaps.begin(), gaps.end(), [median](qint64 gap) { return gap * 100 > median * 150; });
         EXPECT_LE(longer, Allowed) << "gaps longer than 1.5 times the median gap of " << median
                              << " ms; the world's steps:" << worldStepsFrom(First);
+        EXPECT_TRUE(Allowed == 0 ||
+                    *std::max_element(gaps.begin(), gaps.end()) * 100 <= median * 150 + AllowedLongerBy * 100)
+            << "a gap longer than 1.5 times the median gap of " << median << " ms and " << AllowedLongerBy
+            << " ms; the world's steps:" << worldStepsFrom(First);
     }
 
     /// East and north.

@@ -204,7 +204,9 @@ struct TDelayFileChange
     qint32 m_GoalY;
     int m_Steps;
     /// A rise may cost the join where it shows: a slower line towards the world shows in no move
-    /// before a stretch sent after the rise is answered.
+    /// before a stretch sent after the rise is answered. The walk learns the rise back from the
+    /// moves before that join, and towards the world from the join's first move: that join may
+    /// wait for the rise both ways, not for a round trip more.
     int m_LongGapsAllowed;
 };
 
@@ -256,11 +258,13 @@ TEST_P(TDelayFileLiveSessionTest, theWorldShouldEndOnTheClickedFieldAsDrawnAndKe
 
     expectToEndOn({change.m_GoalX, change.m_GoalY, 7});
     ASSERT_EQ(m_World.playerSteps().size() - first, change.m_Steps) << "the world's steps:" << worldStepsFrom(first);
-    expectThePaceKeptFrom(first, change.m_LongGapsAllowed);
+    expectThePaceKeptFrom(first, change.m_LongGapsAllowed,
+                          2 * std::max(change.m_DelayAfter - change.m_DelayBefore, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayFileLiveSessionTest,
-                         ::testing::Values(TDelayFileChange{"risingFrom100To250", 100, 250, 1, 111, 90, 21, 1},
+                         ::testing::Values(TDelayFileChange{"risingFrom0To250", 0, 250, 1, 111, 90, 21, 1},
+                                           TDelayFileChange{"risingFrom100To250", 100, 250, 1, 111, 90, 21, 1},
                                            TDelayFileChange{"fallingFrom250To0", 250, 0, 4, 108, 92, 16, 0},
                                            TDelayFileChange{"fallingFrom250To0OnAStraightWay", 250, 0, 3, 100, 90, 10, 0}),
                          [](const ::testing::TestParamInfo<TDelayFileChange> &Info) {

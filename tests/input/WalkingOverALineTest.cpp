@@ -273,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, TClickInsideAStallTest,
 /// A round trip the walk measured on a slow line, too high once the line is local: the delay
 /// each way falls to nothing during a walk, two steps before a second click, against a world
 /// that answers a stop with a snap back or with silence. The moves of those two steps come
-/// sooner than the world's pace: by the click the walk has brought its figure down with them.
+/// sooner than the world's pace, the first to show the fall at 600 ms each way (those sent
+/// before it are still on the slow line): by the click the walk has brought its figure down.
 struct TRoundTripEstimate
 {
     const char *m_Name;

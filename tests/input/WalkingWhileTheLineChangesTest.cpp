@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, TDelayRiseTest,
                          ::testing::Values(TDelayChange{"from100To250TwoStepsBefore", 100, 250, 2},
                                            TDelayChange{"from100To250OneStepBefore", 100, 250, 1},
                                            TDelayChange{"from0To250TwoStepsBefore", 0, 250, 2},
-                                           TDelayChange{"from0To250OneStepBefore", 0, 250, 1}),
+                                           TDelayChange{"from0To250OneStepBefore", 0, 250, 1},
+                                           TDelayChange{"from100To250AtTheSecondStep", 100, 250, 6},
+                                           TDelayChange{"from0To250AtTheSecondStep", 0, 250, 6}),
                          [](const ::testing::TestParamInfo<TDelayChange> &Info) {
                              return std::string(Info.param.m_Name);
                          });
@@ -96,7 +98,9 @@ TEST_P(TDelayFallTest, everyJoinShouldKeepTheWorldsPace)
 
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayFallTest,
                          ::testing::Values(TDelayChange{"from250To0TwoStepsBefore", 250, 0, 2},
-                                           TDelayChange{"from250To0OneStepBefore", 250, 0, 1}),
+                                           TDelayChange{"from250To0OneStepBefore", 250, 0, 1},
+                                           TDelayChange{"from250To100TwoStepsBefore", 250, 100, 2},
+                                           TDelayChange{"from250To100OneStepBefore", 250, 100, 1}),
                          [](const ::testing::TestParamInfo<TDelayChange> &Info) {
                              return std::string(Info.param.m_Name);
                          });
