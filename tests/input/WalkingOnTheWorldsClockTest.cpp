@@ -81,21 +81,63 @@ TEST_F(TChangingDelayTest, theWorldsPaceShouldHoldAtEveryJoinRightAfterTheDelayR
     expectToWalkAtThePaceTo({100, 100, 7}, 16);
 }
 
-TEST_F(TChangingDelayTest, theWorldsPaceShouldHoldAtEveryJoinWhileTheDelayRisesAndFalls)
+/// The line's delay each way moves steadily from one figure to another while the player walks,
+/// and back as steadily, as on a line whose load grows and fades: three click-walks of 16 fields
+/// go while it moves.
+struct TDelayRamp
 {
+    const char *m_Name;
+    qint64 m_From;
+    qint64 m_To;
+    /// How long the delay takes to move there, and again to move back.
+    qint64 m_OverMs;
+};
+
+void PrintTo(const TDelayRamp &Ramp, std::ostream *pStream)
+{
+    *pStream << Ramp.m_Name;
+}
+
+class TDelayRampTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TDelayRamp>
+{
+protected:
+    TDelayRampTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", GetParam().m_From, 50, true}) {}
+
+    qint64 delayAfter(qint64 Since) const
+    {
+        const TDelayRamp &ramp = GetParam();
+        if (Since <= ramp.m_OverMs) {
+            return ramp.m_From + (ramp.m_To - ramp.m_From) * Since / ramp.m_OverMs;
+        }
+        const qint64 back = std::min(Since - ramp.m_OverMs, ramp.m_OverMs);
+        return ramp.m_To + (ramp.m_From - ramp.m_To) * back / ramp.m_OverMs;
+    }
+};
+
+/// Neither a rise nor a fall may hold the world up at a join, nor let a stretch reach the world
+/// before its last step of the stretch before: the world would replace that step, and the
+/// character drawn on it would have to go back.
+TEST_P(TDelayRampTest, theWorldsPaceShouldHoldAtEveryJoinWhileTheDelayMoves)
+{
+    // The connection has measured the line as it was.
     runUntil(20000);
-    // 100 to 250 ms each way over ten seconds, and back over the next ten.
     const qint64 rampStart = now();
-    const auto ramp = m_OnFrame;
-    m_OnFrame = [this, ramp, rampStart] {
-        const qint64 since = std::min<qint64>(now() - rampStart, 20000);
-        setDelayEachWay(since <= 10000 ? 100 + since * 150 / 10000 : 250 - (since - 10000) * 150 / 10000);
-        ramp();
+    const auto onFrame = m_OnFrame;
+    m_OnFrame = [this, onFrame, rampStart] {
+        setDelayEachWay(delayAfter(now() - rampStart));
+        onFrame();
     };
     expectToWalkAtThePaceTo({116, 100, 7}, 16);
     expectToWalkAtThePaceTo({100, 100, 7}, 16);
     expectToWalkAtThePaceTo({116, 100, 7}, 16);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, TDelayRampTest,
+                         ::testing::Values(TDelayRamp{"from100To250AndBackOver10sEach", 100, 250, 10000},
+                                           TDelayRamp{"from250To0AndBackOver10sEach", 250, 0, 10000}),
+                         [](const ::testing::TestParamInfo<TDelayRamp> &Info) {
+                             return std::string(Info.param.m_Name);
+                         });
 
 /// Two steps and a turn pressed right after them, against a world behind the client's reckoning.
 class TTurnAfterStepsTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TWorldsClock>
