@@ -578,17 +578,13 @@ void TGameserverGameSession::endBeforeTheGame()
     if (m_IsDisconnected || !m_pConnection) {
         return;
     }
-    const auto pSocket = m_pConnection->getSocket();
-    if (pSocket->state() == QAbstractSocket::ConnectedState) {
-        pSocket->disconnectFromHost(); // the quit still goes out first
-        return;
-    }
-    if (pSocket->state() == QAbstractSocket::ClosingState) {
+    const QAbstractSocket::SocketState state = m_pConnection->getSocket()->state();
+    if (state == QAbstractSocket::ClosingState) {
         return; // its disconnect comes
     }
-    // A socket that still looks up or connects reports no disconnect of its own.
-    pSocket->abort();
-    if (!m_IsDisconnected) {
+    disconnectSession(); // a connected socket sends the quit first
+    // A socket that still looked up or connected reports no disconnect of its own.
+    if (state != QAbstractSocket::ConnectedState && !m_IsDisconnected) {
         onConnectionDisconnected();
         Q_EMIT disconnected();
     }

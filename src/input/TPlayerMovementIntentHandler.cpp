@@ -244,7 +244,6 @@ void TPlayerMovementIntentHandler::sendPendingSteps()
 {
     onWalkStart();
     sendSteps();
-    m_Plan.stepsSent();
 }
 
 bool TPlayerMovementIntentHandler::isUnderWay() const
@@ -379,6 +378,11 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::expectedPosition() c
     return m_DrawnStep.endFrom(pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate());
 }
 
+worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::endOfStepsSent() const
+{
+    return m_Plan.endOfStepsLeft(expectedPosition());
+}
+
 int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal,
                                                     bool DiagonalNeighbourDirect)
 {
@@ -461,12 +465,7 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     }
     const bool serverStands = !AfterStepsLeft && !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() &&
                               m_Timing.hasServerStoodForAStep(now());
-    worldmap::TWorldMapCoordinate from = expectedPosition();
-    if (AfterStepsLeft) {
-        for (const TStep &step : m_Plan.stepsLeft()) {
-            from = {from.getX() + step.m_Dx, from.getY() + step.m_Dy, from.getZ()};
-        }
-    }
+    const worldmap::TWorldMapCoordinate from = AfterStepsLeft ? endOfStepsSent() : expectedPosition();
     const int result =
         m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
                         AfterStepsLeft);
@@ -547,7 +546,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const shared::TMilliseconds stepTime = stepDuration(position, target);
-    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, sent, m_Plan.stepsLeft().size()));
+    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, sent, m_Plan.stepsLeftCount()));
     m_NextStepAllowedAt = now() + stepTime;
     // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
     // the drawing when the server is due for it.
@@ -643,10 +642,7 @@ void TPlayerMovementIntentHandler::searchNextStretchAhead()
         return;
     }
     // A step before the next stretch is due to go out, from where the steps sent end.
-    worldmap::TWorldMapCoordinate end = expectedPosition();
-    for (const TStep &step : m_Plan.stepsLeft()) {
-        end = {end.getX() + step.m_Dx, end.getY() + step.m_Dy, end.getZ()};
-    }
+    const worldmap::TWorldMapCoordinate end = endOfStepsSent();
     if (!m_Plan.hasSearchedAheadFrom(end)) {
         m_Plan.searchAhead(end, *m_pTileStorage);
     }

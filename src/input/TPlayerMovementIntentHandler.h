@@ -174,6 +174,9 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
+    /// Where the steps sent end, after the step drawn ahead and those left: the next stretch is
+    /// planned, and searched ahead, from there.
+    worldmap::TWorldMapCoordinate endOfStepsSent() const;
     /// Searches the way on for the next stretch a step before it is due to go out.
     void searchNextStretchAhead();
     /// Puts the player creature back on the field where the server has it.

@@ -41,8 +41,6 @@ public:
                        const std::optional<TSentStep> &Sent);
     /// A message sent then reaches the server just as it can take a step after its last one.
     shared::TMilliseconds reachesTheServerReadyAt() const { return m_ReadyAt; }
-    /// A message sent then reaches the server just as it is due for the step after those sent.
-    shared::TMilliseconds reachesTheServerDueAt() const { return m_DueAt; }
     /// When the next step or stretch goes out to reach the server half a step before it is due
     /// for it: after it began its last step, so that a stretch does not replace that step, and
     /// before it is done, so that it walks on at its pace though the round trip be misjudged by
@@ -58,6 +56,7 @@ private:
     TServerPace m_Pace;
     shared::TMilliseconds m_ConnectionRoundTrip{0};
     shared::TMilliseconds m_SentAt{0};
+    /// A message sent then reaches the server just as it is due for the step after those sent.
     shared::TMilliseconds m_DueAt{0};
     shared::TMilliseconds m_ReadyAt{0};
     shared::TMilliseconds m_StepTime{0};

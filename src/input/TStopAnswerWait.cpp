@@ -26,7 +26,7 @@ shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
 
 shared::TMilliseconds TStopAnswerWait::stepDrawnLostAt() const
 {
-    return m_StepSentFor + roundTrip() + stepTime() + ServerTimerSlack;
+    return m_StepSentFor + answerTime();
 }
 
 void TStopAnswerWait::deferStop()

@@ -22,7 +22,6 @@ void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayE
     m_Target = Target;
     m_HasTarget = true;
     m_ReachesTarget = false;
-    m_TargetUnsent = true;
     m_MayEndOnBlockedGoal = MayEndOnBlockedGoal;
     m_DiagonalNeighbourDirect = DiagonalNeighbourDirect;
     m_SearchedAhead.reset();
@@ -83,7 +82,7 @@ int TWalkPlan::search(const worldmap::TWorldMapCoordinate &Start, const minimap:
 
 void TWalkPlan::searchAhead(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage)
 {
-    TSearch ahead{Start};
+    TSearch ahead{Start, 0, {}, false};
     m_SearchedAhead.reset();
     ahead.m_Result = search(Start, TileStorage, ahead.m_Steps);
     m_SearchedAhead = std::move(ahead);
@@ -119,6 +118,16 @@ std::vector<TStep> TWalkPlan::stepsLeft() const
     return steps;
 }
 
+worldmap::TWorldMapCoordinate TWalkPlan::endOfStepsLeft(const worldmap::TWorldMapCoordinate &Start) const
+{
+    worldmap::TWorldMapCoordinate end = Start;
+    for (std::size_t index = m_NextIndex; index < m_Path.size(); ++index) {
+        const TStep step = stepOfPathCode(m_Path[index]);
+        end = {end.getX() + step.m_Dx, end.getY() + step.m_Dy, end.getZ()};
+    }
+    return end;
+}
+
 void TWalkPlan::clearPath()
 {
     m_Path.clear();
@@ -132,7 +141,6 @@ void TWalkPlan::clear()
     m_SearchedAhead.reset();
     clearTarget();
     clearPath();
-    m_TargetUnsent = false;
 }
 
 } // namespace velmo::input

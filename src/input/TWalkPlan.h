@@ -26,18 +26,14 @@ public:
     bool hasTarget() const { return m_HasTarget; }
     /// Whether there is a target, and it is Field.
     bool isTarget(const worldmap::TWorldMapCoordinate &Field) const { return m_HasTarget && Field == m_Target; }
-    const worldmap::TWorldMapCoordinate &target() const { return m_Target; }
     bool mayEndOnBlockedGoal() const { return m_MayEndOnBlockedGoal; }
     bool diagonalNeighbourDirect() const { return m_DiagonalNeighbourDirect; }
-    /// A new target, no step towards it sent yet; FromKey: a movement key's step.
+    /// A new target; FromKey: a movement key's step.
     void setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect,
                    bool FromKey = false);
     /// The target is a movement key's step.
     bool isFromKey() const { return m_HasTarget && m_FromKey; }
     void clearTarget() { m_HasTarget = false; }
-    /// No step towards the target has been sent yet.
-    bool isTargetUnsent() const { return m_HasTarget && m_TargetUnsent; }
-    void stepsSent() { m_TargetUnsent = false; }
 
     /// Plans the next stretch from Start, and answers the path search's result. NotThereYet: the
     /// server may still carry out steps it had before a stop, or has not been seen to take the
@@ -75,6 +71,9 @@ public:
     /// How it went out: when, and its place in its message.
     const TSentStep &nextSent() const { return m_Sent.at(m_NextIndex); }
     std::vector<TStep> stepsLeft() const;
+    std::size_t stepsLeftCount() const { return hasStepsLeft() ? m_Path.size() - m_NextIndex : 0; }
+    /// Where the steps left end, the first of them taken from Start.
+    worldmap::TWorldMapCoordinate endOfStepsLeft(const worldmap::TWorldMapCoordinate &Start) const;
     /// The next step is drawn or carried out.
     void advance() { ++m_NextIndex; }
     void clearPath();
@@ -101,7 +100,6 @@ private:
     bool m_HasTarget = false;
     bool m_MayEndOnBlockedGoal = false;
     bool m_DiagonalNeighbourDirect = false;
-    bool m_TargetUnsent = false;
     bool m_FromKey = false;
     std::vector<int> m_Path;
     /// For each step, how it went out.
