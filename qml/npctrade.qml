@@ -38,8 +38,8 @@ VelmoSidebarWidget {
     readonly property int wholeContentHeight: tradeColumn.anchors.topMargin + buySellRow.implicitHeight
                                               + itemsTableView.Layout.minimumHeight + amountRow.implicitHeight
                                               + 2 * tradeColumn.spacing + tradeColumn.anchors.bottomMargin
-    /// The widget's smallest height at which nothing needs scrolling.
-    readonly property int wholeHeight: wholeContentHeight + VelmoStyle.widgetMinimizedHeight
+    // Its smallest height at which nothing needs scrolling: the room above it goes first.
+    wholeHeight: wholeContentHeight + VelmoStyle.widgetMinimizedHeight
     /// Part of the trade lies below what the widget shows.
     readonly property bool moreBelow: moreBelowSign.moreBelow
 

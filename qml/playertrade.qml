@@ -29,8 +29,9 @@ VelmoSidebarWidget {
     readonly property int offersTopHeight: namesRow.implicitHeight + upperSeparator.implicitHeight
     readonly property int offersBottomHeight: lowerSeparator.implicitHeight + buttonsRow.implicitHeight
                                               + 2 * VelmoStyle.playerTradeBorderMargin
-    /// The widget's smallest height at which nothing needs scrolling: one row of offers and the buttons.
-    readonly property int wholeHeight: VelmoStyle.widgetMinimizedHeight + offersTopHeight + containerSlotOuterSize + offersBottomHeight
+    // Its smallest height at which nothing needs scrolling, one row of offers and the buttons: the
+    // room above it goes first.
+    wholeHeight: VelmoStyle.widgetMinimizedHeight + offersTopHeight + containerSlotOuterSize + offersBottomHeight
     /// Part of the trade lies below what the widget shows.
     readonly property bool moreBelow: moreBelowSign.moreBelow
 

@@ -94,8 +94,9 @@ Item {
 
             // The widgets' heights and which of them close are decided by one rule
             // (SidebarColumnRule), from the column's height and each widget's minimum, player's
-            // height and kind, on every change: widgets that arrive, a window that changes, the
-            // player's resize, a minimise or a maximise, a close.
+            // height, whole height and kind, on every change: widgets that arrive, a window that
+            // changes, a minimise or a maximise, a close; and the player's resize, which sets the
+            // player's heights of the column.
             GridLayout {
                 id: sidebarLowerPane
                 objectName: "sidebarLowerPane"
@@ -155,8 +156,8 @@ Item {
                     return !widget.closableToMakeRoom ? "trade" : (widget.closesSilently ? "list" : "container")
                 }
 
-                // Runs the rule over the widgets and applies its answer. The player's resize of
-                // resized to resizedHeight keeps the widgets above it as they are and closes none.
+                // Runs the rule over the widgets and applies its answer: for the player's resize
+                // of resized to resizedHeight, the resize's rule.
                 function layOut(resized, resizedHeight) {
                     if (layingOut) {
                         layOutAgain = true
@@ -184,30 +185,33 @@ Item {
                     Qt.callLater(sidebarLowerPane.endChange)
                 }
 
+                function ruleInputOf(widget) {
+                    return {
+                        kind: kindOf(widget),
+                        minHeight: widget.minHeight,
+                        playerHeight: widget.playerHeight,
+                        maxHeight: widget.validMaxHeight ? widget.maxHeight : -1,
+                        maxHeightIsLazy: widget.maxHeightIsLazilyEnforced,
+                        wholeHeight: widget.wholeHeight,
+                        height: widget.widgetHeight,
+                        minimised: !widget.maximized,
+                        arrivedNow: widget.arrivedNow
+                    }
+                }
+
                 function applyRule(resized, resizedHeight) {
                     var widgets = visibleWidgets()
                     var resizedIndex = resized ? widgets.indexOf(resized) : -1
-                    var input = widgets.map(function(widget, i) {
-                        return {
-                            kind: kindOf(widget),
-                            minHeight: widget.minHeight,
-                            playerHeight: i === resizedIndex ? resizedHeight : widget.playerHeight,
-                            maxHeight: widget.validMaxHeight ? widget.maxHeight : -1,
-                            maxHeightIsLazy: widget.maxHeightIsLazilyEnforced,
-                            height: widget.widgetHeight,
-                            minimised: !widget.maximized,
-                            arrivedNow: widget.arrivedNow,
-                            fixed: i < resizedIndex
-                        }
-                    })
-                    var answer = SidebarColumnRule.decide({
-                        height: columnHeight(), leastWidgetHeight: VelmoStyle.widgetMinimizedHeight, mayClose: resizedIndex < 0
-                    }, input)
+                    var column = { height: columnHeight(), leastWidgetHeight: VelmoStyle.widgetMinimizedHeight }
+                    var input = widgets.map(ruleInputOf)
+                    var answer = resizedIndex >= 0 ? SidebarColumnRule.resize(column, input, resizedIndex, resizedHeight)
+                                                   : SidebarColumnRule.decide(column, input)
                     for (var i = 0; i < widgets.length; ++i) {
                         if (answer.closed[i]) {
                             widgets[i].closeToMakeRoom()
                         } else {
                             widgets[i].widgetHeight = answer.heights[i]
+                            widgets[i].playerHeight = answer.playerHeights[i]
                         }
                     }
                 }

@@ -35,10 +35,15 @@ MouseArea {
     // True for a widget whose close the server never hears of (lists, skills ...): when the
     // column must close widgets to make room, these go first, containers only once none is left.
     property bool closesSilently: true
-    // The full height the player last gave the widget (its first height in the column, or a
-    // resize); the heights the column forces on it leave this alone, and the column gives it back
-    // whenever it has the room. 0 until it is placed.
+    // The full height the player last gave the widget: its first height in the column, or its
+    // height when the player last resized a widget of its column. The heights the column forces
+    // on it otherwise leave this alone, and the column gives it back whenever it has the room. 0
+    // until it is placed.
     property int playerHeight: 0
+    // The full height at which all the widget has to show is in sight: what it holds above this
+    // is the first room the column takes. Its largest height unless the view says otherwise; -1
+    // for none.
+    property int wholeHeight: validMaxHeight ? maxHeight : -1
     // Placed, maximised or grown in the change the column is laying out: the column does not
     // close it for the widgets that were there before it.
     property bool arrivedNow: false
@@ -218,6 +223,11 @@ MouseArea {
             pane().layOut()
         } else if (maxHeight < widgetHeight && !maxHeightIsLazilyEnforced) {
             widgetHeight = maxHeight
+        }
+    }
+    onWholeHeightChanged: {
+        if (componentComplet) {
+            layOutColumn()
         }
     }
     onVisibleChanged: layOutColumn()

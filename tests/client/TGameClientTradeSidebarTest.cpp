@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QQuickItem>
@@ -309,6 +310,31 @@ protected:
         return m_Server.clientMessageTypes();
     }
 
+    /// The container widget in the column, if any.
+    QQuickItem *bagWidget()
+    {
+        for (QQuickItem *pWidget : lowerPane()->childItems()) {
+            if (pWidget->isVisible() && pWidget->findChild<QQuickItem *>(QStringLiteral("containerScrollView"))) {
+                return pWidget;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The player drags Widget's resize grip by Distance px (a multiple of 5), down when positive.
+    void dragTheGrip(const QQuickItem *pWidget, int Distance)
+    {
+        const auto *pGrip = pWidget->findChild<QQuickItem *>(QStringLiteral("resizeGrip"));
+        QPoint at = sceneRectOf(pGrip).center().toPoint();
+        QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, at);
+        const int step = Distance > 0 ? 5 : -5;
+        for (int moved = 0; moved != Distance; moved += step) {
+            at.ry() += step;
+            QTest::mouseMove(&window(), at);
+        }
+        QTest::mouseRelease(&window(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
     void saveScreenshot(const QString &Name)
     {
         if (const QString folder = qEnvironmentVariable("VELMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
@@ -354,6 +380,56 @@ TEST_F(TGameClientTradeSidebarTest, AWindowMadeSmallerDuringAPlayerTradeKeepsThe
     EXPECT_TRUE(m_pPlayerTrade->getWidgetQuickItem()->isVisible());
     EXPECT_FALSE(everythingSentUntilAnAccept().contains(RejectTrade));
     saveScreenshot(QStringLiteral("trade-window-made-smaller-800x600"));
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+    m_Server.closeClient();
+}
+
+/// The player drags a bag's grip above an NPC trade: the trade gives what the bag grows by and
+/// takes what it gives up, and a window change afterwards keeps the heights he made.
+TEST_F(TGameClientTradeSidebarTest, ABagAboveATradeResizedByItsGripKeepsItsHeightsThroughTheNextWindowChange)
+{
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(600));
+    toggle(config::WidgetTypeVip);
+    m_Server.sendMessages(bagOpened());
+    ASSERT_TRUE(waitUntil([&] { return bagWidget() != nullptr && sidebarSettled(); }));
+    m_Server.sendMessages(traderOffer());
+    ASSERT_TRUE(waitUntil([&] {
+        return widgets().getNPCTradeController() != nullptr && sidebarSettled() && testsupport::waitForLayout(window());
+    }));
+    ASSERT_EQ(widgets().getVipWidgetController(), nullptr);
+    QQuickItem *pBag = bagWidget();
+    QQuickItem *pTrade = widgets().getNPCTradeController()->getWidgetQuickItem();
+    const auto heights = [&] { return std::vector<qreal>{pBag->height(), pTrade->height()}; };
+    const std::vector<qreal> opened = heights();
+    // The bag of eight slots shows them all 103 px high.
+    ASSERT_GE(opened[1] - 40, pTrade->property("minHeight").toReal())
+        << "the bag " << opened[0] << " and the trade " << opened[1] << " px high: the trade has nothing to give";
+    ASSERT_LE(opened[0] + 40, pBag->property("maxHeight").toReal());
+    ASSERT_GE(opened[0] + 40 - 35, pBag->property("minHeight").toReal());
+    saveScreenshot(QStringLiteral("grip-bag-above-a-trade-800x600"));
+
+    const auto changeTheWindowTo = [&](int Height) {
+        window().resize(800, Height);
+        return waitUntil(
+            [&] { return window().height() == Height && sidebarSettled() && testsupport::waitForLayout(window()); });
+    };
+    dragTheGrip(pBag, 40);
+    const std::vector<qreal> grown{opened[0] + 40, opened[1] - 40};
+    EXPECT_TRUE(waitUntil([&] { return heights() == grown && sidebarSettled(); }))
+        << "bag " << pBag->height() << ", trade " << pTrade->height();
+    saveScreenshot(QStringLiteral("grip-bag-grown-against-the-trade-800x600"));
+    ASSERT_TRUE(changeTheWindowTo(640));
+    EXPECT_EQ(heights(), grown) << "a taller window undid the player's heights";
+
+    dragTheGrip(pBag, -35);
+    const std::vector<qreal> shrunk{opened[0] + 5, opened[1] - 5};
+    EXPECT_TRUE(waitUntil([&] { return heights() == shrunk && sidebarSettled(); }))
+        << "bag " << pBag->height() << ", trade " << pTrade->height();
+    ASSERT_TRUE(changeTheWindowTo(600));
+    EXPECT_EQ(heights(), shrunk) << "a shorter window with the room for them undid the player's heights";
+    saveScreenshot(QStringLiteral("grip-bag-shrunk-the-trade-taking-800x600"));
+    EXPECT_EQ(m_Server.clientMessageTypes().count(CloseContainer), 0);
+    EXPECT_EQ(m_Server.clientMessageTypes().count(CloseNPCTrade), 0);
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
     m_Server.closeClient();
 }
@@ -497,17 +573,6 @@ protected:
                QRectF(0, 0, window().width(), window().height()).contains(sceneRectOf(pWidget));
     }
 
-    /// The container widget in the column, if any.
-    QQuickItem *bagWidget()
-    {
-        for (QQuickItem *pWidget : lowerPane()->childItems()) {
-            if (pWidget->isVisible() && pWidget->findChild<QQuickItem *>(QStringLiteral("containerScrollView"))) {
-                return pWidget;
-            }
-        }
-        return nullptr;
-    }
-
     int sentOf(int MessageType) { return m_Server.clientMessageTypes().count(MessageType); }
 
     /// The player presses Key with Ctrl over the map.
@@ -530,10 +595,14 @@ TEST_P(TGameClientTwoTradesInShorterWindowsTest, TheTradesStayUsableAndWhatThePl
     const auto *pAccept = pPlayerTrade->findChild<QQuickItem *>(QStringLiteral("acceptButton"));
     const auto *pReject = pPlayerTrade->findChild<QQuickItem *>(QStringLiteral("rejectButton"));
 
-    // Shorter windows: every button of both trades within the player's reach, and the trade goes on.
-    // The test world's panels leave the widgets 216 and 201 px of a window 585 and 570 high,
-    // where both trades fit at their smallest (94 and 76), and 151 px at 520.
-    for (const int height : {585, 570, 520}) {
+    // The trades alone in the column: the player closes his VIP list.
+    pressWithCtrl(Qt::Key_P);
+    ASSERT_TRUE(waitUntil([&] { return widgets().getVipWidgetController() == nullptr && sidebarSettled(); }));
+    // Taller, then shorter windows: every button of both trades within the player's reach, and the
+    // trade goes on. The test world's panels leave the widgets 291 and 271 px of a window 660 and
+    // 640 high, 216 and 201 px at 585 and 570, where both trades fit at their smallest (94 and
+    // 76), and 151 px at 520.
+    for (const int height : {660, 640, 585, 570, 520}) {
         SCOPED_TRACE(height);
         ASSERT_NO_FATAL_FAILURE(resizeTo(height));
         ASSERT_EQ(widgets().getPlayerTradeController(), m_pPlayerTrade) << "the player trade was closed";
@@ -541,6 +610,19 @@ TEST_P(TGameClientTwoTradesInShorterWindowsTest, TheTradesStayUsableAndWhatThePl
         const bool roomForBoth = height > 520;
         EXPECT_TRUE(showsWhole(pNPCTrade, roomForBoth)) << "NPC trade " << pNPCTrade->height() << " px high";
         EXPECT_TRUE(showsWhole(pPlayerTrade, roomForBoth)) << "player trade " << pPlayerTrade->height() << " px high";
+        // Where the column has the room for both trades whole, neither hides a part below; where
+        // it has not, neither keeps more than its whole height.
+        const qreal room = lowerPane()->height() + lowerPane()->property("remainingHeight").toReal();
+        const qreal npcWhole = pNPCTrade->property("wholeHeight").toReal();
+        const qreal playerWhole = pPlayerTrade->property("wholeHeight").toReal();
+        if (room >= npcWhole + playerWhole) {
+            EXPECT_FALSE(pNPCTrade->property("moreBelow").toBool() || pPlayerTrade->property("moreBelow").toBool())
+                << "room " << room << ": NPC trade " << pNPCTrade->height() << " of " << npcWhole << ", player trade "
+                << pPlayerTrade->height() << " of " << playerWhole;
+        } else {
+            EXPECT_LE(pNPCTrade->height(), npcWhole);
+            EXPECT_LE(pPlayerTrade->height(), playerWhole);
+        }
         saveScreenshot(QStringLiteral("%1-800x%2").arg(name).arg(height));
         EXPECT_TRUE(wheelIntoSight(pPlayerTrade, pReject));
         EXPECT_TRUE(wheelIntoSight(pPlayerTrade, pAccept));
@@ -572,7 +654,7 @@ TEST_P(TGameClientTwoTradesInShorterWindowsTest, TheTradesStayUsableAndWhatThePl
     saveScreenshot(QStringLiteral("%1-ctrl-b-800x600").arg(name));
     pressWithCtrl(Qt::Key_B);
     ASSERT_TRUE(waitUntil([&] { return widgets().getBattleListController() == nullptr && sidebarSettled(); }));
-    ASSERT_EQ(widgets().getVipWidgetController(), nullptr) << "the VIP list gave way to the trades";
+    ASSERT_EQ(widgets().getVipWidgetController(), nullptr) << "the VIP list the player closed came back";
     pressWithCtrl(Qt::Key_P);
     ASSERT_TRUE(waitUntil([&] { return widgets().getVipWidgetController() != nullptr && sidebarSettled(); }));
     EXPECT_TRUE(showsWhole(widgets().getVipWidgetController()->getWidgetQuickItem(), true))

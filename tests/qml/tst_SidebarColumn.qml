@@ -149,10 +149,61 @@ TestCase {
         compare(heightsOf(widgets), [100, 220, 73, 57])
         compare(middle.playerHeight, 220)
 
-        // Back up: the widgets below get their own heights back, and no more.
+        // Back up: the widgets below grow again, bottom-most first and up to their maximum.
         middle.resizeHeight(true, scene + 20)
-        compare(heightsOf(widgets), [100, 120, 100, 100])
-        compare(column.remainingHeight, 30)
+        compare(heightsOf(widgets), [100, 120, 130, 100])
+        compare(column.remainingHeight, 0)
+        // Those are now the player's heights: a taller window leaves them as they are.
+        column.height = 500
+        compare(heightsOf(widgets), [100, 120, 130, 100])
+        compare(column.remainingHeight, 50)
+    }
+
+    // A list above a trade above a list, the upper list squeezed by the trade's arrival; the player
+    // drags the trade smaller and the list below takes what it gives up. The next pass, whatever
+    // brings it about, keeps the column as the player left it.
+    function test_theNextPassKeepsWhatTheResizeMade_data() {
+        return [
+            { tag: "a pass with nothing changed", event: "pass" },
+            { tag: "a taller window", event: "taller" },
+            { tag: "the lower list minimised and maximised", event: "minimise" },
+            { tag: "a new largest height of the upper list", event: "largest" }
+        ]
+    }
+
+    function bringAbout(event, column, widgets) {
+        if (event === "pass") {
+            column.onApplyWindowBounds()
+        } else if (event === "taller") {
+            column.height = 450
+        } else if (event === "minimise") {
+            widgets[2].maximized = false
+            widgets[2].maximized = true
+        } else {
+            widgets[0].maxContentHeight = 500
+        }
+    }
+
+    function test_theNextPassKeepsWhatTheResizeMade(data) {
+        var column = createColumn(400)
+        var shapes = [list(57, 219), trade(94, 230, 179), list(57, 219)]
+        var widgets = []
+        for (var i = 0; i < shapes.length; ++i) {
+            var placed = addKindOfWidget(column, shapes[i])
+            widgets.push(placed)
+            tryVerify(function() { return !placed.arrivedNow })
+        }
+        var resized = widgets[1]
+        var scene = resized.mapToItem(null, 0, 50).y
+        resized.rememberStateBeforeResize(scene)
+        resized.resizeHeight(true, scene + 150 - resized.widgetHeight)
+        compare(resized.widgetHeight, 150)
+        var made = heightsOf(widgets)
+        bringAbout(data.event, column, widgets)
+        wait(10)
+        compare(heightsOf(widgets), made)
+        compare(made, [164, 150, 86])
+        verify(!widgets[0].widgetController.closed && !widgets[2].widgetController.closed)
     }
 
     function test_growingByTheGripWithTheMouse() {
@@ -368,20 +419,25 @@ TestCase {
         verify(!added.widgetController.closed)
     }
 
-    // A widget of the given kind ("list", "container" or "trade"), smallest and first full height.
+    // A widget of the given kind ("list", "container" or "trade"), smallest and first full height,
+    // and the height that shows all of it where the shape gives one.
     function addKindOfWidget(column, shape) {
         var kind = kindOf(shape.kind)
-        return addWidget(column, {
+        var properties = {
             minContentHeight: shape.min - VelmoStyle.widgetMinimizedHeight,
             initialContentHeight: shape.initial - VelmoStyle.widgetMinimizedHeight,
             closableToMakeRoom: kind.closableToMakeRoom,
             closesSilently: kind.closesSilently
-        })
+        }
+        if (shape.whole !== undefined) {
+            properties.wholeHeight = shape.whole
+        }
+        return addWidget(column, properties)
     }
 
     function list(min, initial) { return { kind: "silent", min: min, initial: initial } }
     function container(min, initial) { return { kind: "container", min: min, initial: initial } }
-    function trade(min, initial) { return { kind: "trade", min: min, initial: initial } }
+    function trade(min, initial, whole) { return { kind: "trade", min: min, initial: initial, whole: whole } }
 
     // The column's rule through the column: widgets placed one per turn (before), then widgets
     // that arrive in one turn (together), then the window's heights one after the other; each

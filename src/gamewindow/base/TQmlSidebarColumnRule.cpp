@@ -1,10 +1,13 @@
 #include "gamewindow/base/TQmlSidebarColumnRule.h"
 #include <exception>
+#include <functional>
 #include <QDebug>
 #include "gamewindow/base/TSidebarColumnRule.h"
 namespace velmo::gamewindow {
 
 namespace {
+
+using TWidgets = std::vector<TSidebarColumnWidget>;
 
 ESidebarWidgetKind kindOf(const QString &Name)
 {
@@ -22,11 +25,48 @@ TSidebarColumnWidget widgetOf(const QVariantMap &Widget)
     widget.m_PlayerHeight = Widget.value(QStringLiteral("playerHeight")).toInt();
     widget.m_MaxHeight = Widget.value(QStringLiteral("maxHeight"), -1).toInt();
     widget.m_MaxHeightIsLazy = Widget.value(QStringLiteral("maxHeightIsLazy")).toBool();
+    widget.m_WholeHeight = Widget.value(QStringLiteral("wholeHeight"), -1).toInt();
     widget.m_Height = Widget.value(QStringLiteral("height")).toInt();
     widget.m_Minimised = Widget.value(QStringLiteral("minimised")).toBool();
     widget.m_ArrivedNow = Widget.value(QStringLiteral("arrivedNow")).toBool();
-    widget.m_Fixed = Widget.value(QStringLiteral("fixed")).toBool();
     return widget;
+}
+
+/// Runs one of the rule's functions; what it throws leaves the column as it is.
+QVariantMap answerOf(const QVariantMap &Column, const QVariantList &Widgets,
+                     const std::function<TSidebarColumnLayout(const TSidebarColumn &, const TWidgets &)> &Rule)
+{
+    TWidgets widgets;
+    widgets.reserve(static_cast<std::size_t>(Widgets.size()));
+    for (const QVariant &widget : Widgets) {
+        widgets.push_back(widgetOf(widget.toMap()));
+    }
+    QVariantList heights;
+    QVariantList closed;
+    QVariantList playerHeights;
+    try {
+        const TSidebarColumnLayout layout = Rule(
+            {Column.value(QStringLiteral("height")).toInt(), Column.value(QStringLiteral("leastWidgetHeight")).toInt()},
+            widgets);
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            heights.append(layout.m_Heights[i]);
+            closed.append(bool(layout.m_Closed[i]));
+            playerHeights.append(layout.m_PlayerHeights[i]);
+        }
+    } catch (const std::exception &error) {
+        qWarning() << "The sidebar column keeps its layout:" << error.what();
+        heights.clear();
+        closed.clear();
+        playerHeights.clear();
+        for (const TSidebarColumnWidget &widget : widgets) {
+            heights.append(widget.m_Height);
+            closed.append(false);
+            playerHeights.append(widget.m_PlayerHeight);
+        }
+    }
+    return {{QStringLiteral("heights"), heights},
+            {QStringLiteral("closed"), closed},
+            {QStringLiteral("playerHeights"), playerHeights}};
 }
 
 } // namespace
@@ -35,32 +75,17 @@ TQmlSidebarColumnRule::TQmlSidebarColumnRule(QObject *parent) : QObject(parent) 
 
 QVariantMap TQmlSidebarColumnRule::decide(const QVariantMap &Column, const QVariantList &Widgets) const
 {
-    std::vector<TSidebarColumnWidget> widgets;
-    widgets.reserve(static_cast<std::size_t>(Widgets.size()));
-    for (const QVariant &widget : Widgets) {
-        widgets.push_back(widgetOf(widget.toMap()));
-    }
-    QVariantList heights;
-    QVariantList closed;
-    try {
-        const TSidebarColumnLayout layout = TSidebarColumnRule::decide(
-            {Column.value(QStringLiteral("height")).toInt(), Column.value(QStringLiteral("leastWidgetHeight")).toInt(),
-             Column.value(QStringLiteral("mayClose"), true).toBool()},
-            widgets);
-        for (std::size_t i = 0; i < widgets.size(); ++i) {
-            heights.append(layout.m_Heights[i]);
-            closed.append(bool(layout.m_Closed[i]));
-        }
-    } catch (const std::exception &error) {
-        qWarning() << "The sidebar column keeps its layout:" << error.what();
-        heights.clear();
-        closed.clear();
-        for (const TSidebarColumnWidget &widget : widgets) {
-            heights.append(widget.m_Height);
-            closed.append(false);
-        }
-    }
-    return {{QStringLiteral("heights"), heights}, {QStringLiteral("closed"), closed}};
+    return answerOf(Column, Widgets, &TSidebarColumnRule::decide);
+}
+
+QVariantMap TQmlSidebarColumnRule::resize(const QVariantMap &Column, const QVariantList &Widgets, int Resized,
+                                          int Height) const
+{
+    return answerOf(Column, Widgets, [&](const TSidebarColumn &RuleColumn, const TWidgets &RuleWidgets) {
+        // A negative index is no widget of the column: nothing changes.
+        const std::size_t resized = Resized < 0 ? RuleWidgets.size() : static_cast<std::size_t>(Resized);
+        return TSidebarColumnRule::resize(RuleColumn, RuleWidgets, resized, Height);
+    });
 }
 
 } // namespace velmo::gamewindow

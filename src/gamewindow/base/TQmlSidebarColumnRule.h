@@ -11,11 +11,16 @@ class TQmlSidebarColumnRule : public QObject
 public:
     explicit TQmlSidebarColumnRule(QObject *parent = nullptr);
 
-    /// Column: { height, leastWidgetHeight, mayClose }. Each widget, top to bottom: { kind ("list",
-    /// "container" or "trade"), minHeight, playerHeight, maxHeight, maxHeightIsLazy, height,
-    /// minimised, arrivedNow, fixed }. Returns { heights: [...], closed: [...] } in the same order;
-    /// on a fault it logs and returns the heights the widgets have, closing none.
+    /// Column: { height, leastWidgetHeight }. Each widget, top to bottom: { kind ("list",
+    /// "container" or "trade"), minHeight, playerHeight, maxHeight, maxHeightIsLazy, wholeHeight,
+    /// height, minimised, arrivedNow }. Returns { heights: [...], closed: [...], playerHeights:
+    /// [...] } in the same order; on a fault it logs and returns the heights the widgets have,
+    /// closing none.
     Q_INVOKABLE QVariantMap decide(const QVariantMap &Column, const QVariantList &Widgets) const;
+    /// The player's resize of the widget at index Resized to Height; the same column, widgets
+    /// and answer as decide.
+    Q_INVOKABLE QVariantMap resize(const QVariantMap &Column, const QVariantList &Widgets, int Resized,
+                                   int Height) const;
 };
 
 } // namespace velmo::gamewindow

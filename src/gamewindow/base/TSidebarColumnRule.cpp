@@ -1,6 +1,7 @@
 #include "gamewindow/base/TSidebarColumnRule.h"
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <numeric>
 namespace velmo::gamewindow {
 
@@ -24,7 +25,7 @@ struct TSqueeze
 
 bool keepsItsHeight(const TSidebarColumnWidget &Widget)
 {
-    return Widget.m_Fixed || Widget.m_Minimised;
+    return Widget.m_Minimised;
 }
 
 int minimumOf(const TSidebarColumnWidget &Widget)
@@ -42,6 +43,22 @@ int smallestOf(const TSidebarColumnWidget &Widget, int LeastHeight)
         return std::max(Widget.m_Height, LeastHeight);
     }
     return Widget.m_MinHeight;
+}
+
+/// What the widget holds above this is not content: the first room the column takes. None is
+/// treated as no height at all.
+int wholeHeightOf(const TSidebarColumnWidget &Widget)
+{
+    return Widget.m_WholeHeight >= Widget.m_MinHeight ? Widget.m_WholeHeight : std::numeric_limits<int>::max();
+}
+
+/// The most the widget takes: its maximum, which a lazy one only stops growing at.
+int largestHeightOf(const TSidebarColumnWidget &Widget)
+{
+    if (Widget.m_MaxHeight < Widget.m_MinHeight) {
+        return std::numeric_limits<int>::max();
+    }
+    return Widget.m_MaxHeightIsLazy ? std::max(Widget.m_Height, Widget.m_MaxHeight) : Widget.m_MaxHeight;
 }
 
 int wishedHeightOf(const TSidebarColumnWidget &Widget)
@@ -83,6 +100,8 @@ TSqueeze squeeze(const TSidebarColumn &Column, const TWidgets &Widgets, const st
     const auto smallest = [&](const TSidebarColumnWidget &Widget) {
         return smallestOf(Widget, Column.m_LeastWidgetHeight);
     };
+    // Room that shows nothing goes before any widget gives what it shows.
+    give([](const TSidebarColumnWidget &) { return true; }, wholeHeightOf);
     give([](const TSidebarColumnWidget &Widget) { return Widget.m_Kind != ESidebarWidgetKind::Trade; }, minimumOf);
     if (over <= 0) {
         return result;
@@ -106,11 +125,21 @@ std::size_t bottomMost(const TWidgets &Widgets, const std::vector<bool> &Closed,
                        const std::function<bool(std::size_t)> &Closable)
 {
     for (std::size_t i = Widgets.size(); i-- > 0;) {
-        if (!Closed[i] && !Widgets[i].m_Fixed && Closable(i)) {
+        if (!Closed[i] && Closable(i)) {
             return i;
         }
     }
     return Widgets.size();
+}
+
+std::vector<int> playerHeightsOf(const TWidgets &Widgets)
+{
+    std::vector<int> result;
+    result.reserve(Widgets.size());
+    for (const TSidebarColumnWidget &widget : Widgets) {
+        result.push_back(widget.m_PlayerHeight);
+    }
+    return result;
 }
 
 } // namespace
@@ -142,7 +171,7 @@ TSidebarColumnLayout TSidebarColumnRule::decide(const TSidebarColumn &Column, co
         // Only what does not fit at its smallest closes: a pass that closed a list while the
         // trades could still give would, on the next pass, close the list the player has just
         // opened beside them.
-        if (Column.m_MayClose && fitted.m_Reach == EReach::Beyond) {
+        if (fitted.m_Reach == EReach::Beyond) {
             toClose = bottomMost(Widgets, closed, isList);
             if (toClose == count) {
                 toClose = bottomMost(Widgets, closed, isContainer);
@@ -152,10 +181,57 @@ TSidebarColumnLayout TSidebarColumnRule::decide(const TSidebarColumn &Column, co
             }
         }
         if (toClose == count) {
-            return {std::move(fitted.m_Heights), std::move(closed)};
+            return {std::move(fitted.m_Heights), std::move(closed), playerHeightsOf(Widgets)};
         }
         closed[toClose] = true;
     }
+}
+
+TSidebarColumnLayout TSidebarColumnRule::resize(const TSidebarColumn &Column, const TWidgets &Widgets,
+                                                std::size_t Resized, int Height)
+{
+    const std::size_t count = Widgets.size();
+    TSidebarColumnLayout result{{}, std::vector<bool>(count, false), playerHeightsOf(Widgets)};
+    std::vector<int> &heights = result.m_Heights;
+    for (const TSidebarColumnWidget &widget : Widgets) {
+        heights.push_back(widget.m_Height);
+    }
+    if (Resized >= count) {
+        return result;
+    }
+    // Lends Amount to the widgets below the resized one (takes it from them when negative),
+    // bottom-most first, each as far as Bound; returns what none of them could take or give.
+    const auto lend = [&](int Amount, const std::function<int(const TSidebarColumnWidget &)> &Bound) {
+        for (std::size_t i = count; i-- > Resized + 1 && Amount != 0;) {
+            if (Widgets[i].m_Minimised) {
+                continue;
+            }
+            const int room = Bound(Widgets[i]) - heights[i];
+            const int moved = Amount > 0 ? std::clamp(room, 0, Amount) : std::clamp(room, Amount, 0);
+            heights[i] += moved;
+            Amount -= moved;
+        }
+        return Amount;
+    };
+    const int change = Height - heights[Resized];
+    if (change > 0) {
+        // What the free height does not cover the widgets below give: first what they hold
+        // beyond their whole heights, then down to their minimums.
+        const int free = Column.m_Height - std::accumulate(heights.begin(), heights.end(), 0);
+        int missing = change - std::clamp(free, 0, change);
+        missing = -lend(-missing, wholeHeightOf);
+        missing = -lend(-missing, [](const TSidebarColumnWidget &Widget) { return Widget.m_MinHeight; });
+        heights[Resized] += change - missing;
+    } else if (change < 0) {
+        heights[Resized] = Height;
+        lend(-change, largestHeightOf);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!Widgets[i].m_Minimised) {
+            result.m_PlayerHeights[i] = heights[i];
+        }
+    }
+    return result;
 }
 
 } // namespace velmo::gamewindow

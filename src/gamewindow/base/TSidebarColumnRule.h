@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 namespace velmo::gamewindow {
 
@@ -29,6 +30,10 @@ struct TSidebarColumnWidget
     int m_MaxHeight = -1;
     /// A lowered maximum does not cut the player's height (a container whose slots went).
     bool m_MaxHeightIsLazy = false;
+    /// The height at which all it has to show is in sight (a trade: every part of it with one row
+    /// of its list): what it holds above this is the first room the column takes. Below
+    /// m_MinHeight for none.
+    int m_WholeHeight = -1;
     /// Its height now. A widget the column has already put below its minimum (there was no more
     /// room) keeps that as its smallest, so that a later pass does not close it for the height the
     /// column itself took from it.
@@ -38,44 +43,57 @@ struct TSidebarColumnWidget
     /// Opened, maximised or grown in the change being laid out: never closed for the widgets that
     /// were there before it, and it needs its whole minimum whatever its height now.
     bool m_ArrivedNow = false;
-    /// Keeps m_Height whatever happens (the widgets above one the player is resizing).
-    bool m_Fixed = false;
 };
 
-/// The column: its height for widgets, the least height of a widget (its caption bar) and
-/// whether the change may close widgets at all (a player's resize may not).
+/// The column: its height for widgets and the least height of a widget (its caption bar).
 struct TSidebarColumn
 {
     int m_Height = 0;
     int m_LeastWidgetHeight = 0;
-    bool m_MayClose = true;
 };
 
-/// The rule's answer, for each widget in the order given: its height (0 when closed) and
-/// whether the column closes it to make room.
+/// The rule's answer, for each widget in the order given: its height (0 when closed), whether
+/// the column closes it to make room, and its player's height from now on.
 struct TSidebarColumnLayout
 {
     std::vector<int> m_Heights;
     std::vector<bool> m_Closed;
+    std::vector<int> m_PlayerHeights;
 };
 
 /// The one rule that lays out a sidebar column's widgets, top to bottom, for every change: a
-/// widget that arrives, a window that changes, the player's resize, a minimise or a maximise, a
-/// close, the restore at login. Each widget gets its player's height while the column has the
-/// room; otherwise, each step from the bottom up and only as far as needed:
-/// 1. lists and containers shrink toward their minimum;
-/// 2. trades shrink toward their minimum;
-/// and only when the minimums do not fit:
-/// 3. lists close, then containers;
-/// 4. of the widgets that arrived in this change, all but the topmost one that is not a trade close;
-/// 5. whatever is open shrinks below its minimum, down to the column's least widget height.
-/// Trades are never closed. Room a close frees beyond what was needed goes back to the widgets
-/// that are below their player's height, the top-most first. The answer depends only on what it
-/// is given: a second pass over its own answer changes nothing.
+/// widget that arrives, a window that changes, a minimise or a maximise, a close, the restore at
+/// login (decide), and the player's resize (resize).
 class TSidebarColumnRule
 {
 public:
+    /// Each widget gets its player's height while the column has the room; otherwise, each step
+    /// from the bottom up and only as far as needed:
+    /// 1. every widget gives what it holds above its whole height, whatever its kind;
+    /// 2. lists and containers shrink toward their minimum;
+    /// 3. trades shrink toward their minimum;
+    /// and only when the minimums do not fit:
+    /// 4. lists close, then containers: a list wherever it stands goes before any container, as
+    ///    its close costs the player nothing but opening it again, while a container's close
+    ///    goes to the server and its place in the column is lost;
+    /// 5. of the widgets that arrived in this change, all but the topmost one that is not a trade
+    ///    close;
+    /// 6. whatever is open shrinks below its minimum, down to the column's least widget height.
+    /// Trades are never closed. Room a close frees beyond what was needed goes back to the widgets
+    /// that are below their player's height, the top-most first. Player's heights stay as they
+    /// are. The answer depends only on what it is given: a second pass over its own answer
+    /// changes nothing.
     static TSidebarColumnLayout decide(const TSidebarColumn &Column, const std::vector<TSidebarColumnWidget> &Widgets);
+
+    /// The player drags widget Resized to Height (within its own minimum and largest height). The
+    /// widgets above it keep their heights; the free height and then the widgets below it give
+    /// what it grows by, first what they hold above their whole heights, then down to their
+    /// minimums, each step bottom-most first whatever their kind; the height it gives up goes to
+    /// the widgets below, bottom-most first, each up to its largest height, and what none takes
+    /// stays free. Nothing closes. The height of every widget that is not minimised, above it too,
+    /// is then its player's height, so that the next pass keeps the column as the player left it.
+    static TSidebarColumnLayout resize(const TSidebarColumn &Column, const std::vector<TSidebarColumnWidget> &Widgets,
+                                       std::size_t Resized, int Height);
 };
 
 } // namespace velmo::gamewindow

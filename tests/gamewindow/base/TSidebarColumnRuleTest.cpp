@@ -34,12 +34,6 @@ struct TWidget : TSidebarColumnWidget
         widget.m_ArrivedNow = true;
         return widget;
     }
-    TWidget fixed() const
-    {
-        TWidget widget = *this;
-        widget.m_Fixed = true;
-        return widget;
-    }
     TWidget minimised() const
     {
         TWidget widget = at(Caption);
@@ -50,6 +44,12 @@ struct TWidget : TSidebarColumnWidget
     {
         TWidget widget = *this;
         widget.m_MaxHeight = MaxHeight;
+        return widget;
+    }
+    TWidget wholeAt(int WholeHeight) const
+    {
+        TWidget widget = *this;
+        widget.m_WholeHeight = WholeHeight;
         return widget;
     }
 };
@@ -66,13 +66,18 @@ TWidget trade(int MinHeight, int PlayerHeight)
 {
     return {ESidebarWidgetKind::Trade, MinHeight, PlayerHeight};
 }
-// The widgets of the client, as small as they stay usable and at the height they open at.
-const TWidget NPCTrade = trade(100, 230);
-const TWidget PlayerTrade = trade(70, 100);
+// Widgets shaped like the client's: the smallest height they stay usable at, the height they
+// open at and, for the trades, the height that shows all of them. The figures are examples; the
+// client's views work out their own from their contents.
+const TWidget NPCTrade = trade(100, 230).wholeAt(180);
+const TWidget PlayerTrade = trade(70, 100).wholeAt(100);
 const TWidget VipList = list(57, 219);
 const TWidget BattleList = list(77, 219);
 const TWidget Skills = list(57, 219);
 const TWidget Bag = container(60, 79);
+
+/// No widget is resized: the row is a change the column lays out.
+constexpr int NoResize = -1;
 
 struct TRow
 {
@@ -80,7 +85,8 @@ struct TRow
     int m_ColumnHeight;
     std::vector<TWidget> m_Widgets; // top to bottom
     std::vector<int> m_Expected;    // each widget's height, or Closed
-    bool m_MayClose = true;
+    int m_Resized = NoResize;       // the widget the player drags to m_ResizedTo
+    int m_ResizedTo = 0;
 };
 
 void PrintTo(const TRow &Row, std::ostream *pOut)
@@ -105,8 +111,11 @@ TEST_P(TSidebarColumnRuleTest, GivesEachWidgetItsHeightAndClosesOnlyWhatMustGo)
 {
     const TRow &row = GetParam();
     const std::vector<TSidebarColumnWidget> widgets(row.m_Widgets.begin(), row.m_Widgets.end());
+    const TSidebarColumn column{row.m_ColumnHeight, Caption};
     const TSidebarColumnLayout layout =
-        TSidebarColumnRule::decide({row.m_ColumnHeight, Caption, row.m_MayClose}, widgets);
+        row.m_Resized == NoResize
+            ? TSidebarColumnRule::decide(column, widgets)
+            : TSidebarColumnRule::resize(column, widgets, std::size_t(row.m_Resized), row.m_ResizedTo);
     EXPECT_EQ(heightsAndClosesOf(layout), row.m_Expected);
 
     // A second pass over its own answer, as the next change finds the column, changes nothing.
@@ -116,31 +125,30 @@ TEST_P(TSidebarColumnRuleTest, GivesEachWidgetItsHeightAndClosesOnlyWhatMustGo)
         if (!layout.m_Closed[i]) {
             TSidebarColumnWidget widget = widgets[i];
             widget.m_Height = layout.m_Heights[i];
+            widget.m_PlayerHeight = layout.m_PlayerHeights[i];
             widget.m_ArrivedNow = false;
-            widget.m_Fixed = false;
             after.push_back(widget);
             expectedAfter.push_back(layout.m_Heights[i]);
         }
     }
-    EXPECT_EQ(heightsAndClosesOf(TSidebarColumnRule::decide({row.m_ColumnHeight, Caption, true}, after)), expectedAfter)
+    EXPECT_EQ(heightsAndClosesOf(TSidebarColumnRule::decide(column, after)), expectedAfter)
         << "a later pass undid the first";
 }
 
-// Column heights: the client's 800 px wide window leaves 250 px for widgets at 600 px high, 235
-// at 585, 220 at 570 and 170 at 520.
+// Column heights: examples of a window made shorter step by step (235, 220, 170) and back (250).
 INSTANTIATE_TEST_SUITE_P(
     Rows, TSidebarColumnRuleTest,
     ::testing::Values(
         // A shorter window keeps both trades usable: they go down to their own smallest.
-        TRow{"ShorterWindow585SqueezesTheLowerTradeFirst", 235, {NPCTrade.at(162), PlayerTrade.at(88)}, {165, 70}},
-        TRow{"ShorterWindow570", 220, {NPCTrade.at(162), PlayerTrade.at(88)}, {150, 70}},
-        TRow{"ShorterWindow520BothAtTheirSmallest", 170, {NPCTrade.at(162), PlayerTrade.at(88)}, {100, 70}},
-        TRow{"ShorterWindow570PlayerTradeAbove", 220, {PlayerTrade, NPCTrade.at(150)}, {100, 120}},
+        TRow{"AShorterWindowSqueezesTheLowerTradeFirst", 235, {NPCTrade.at(162), PlayerTrade.at(88)}, {165, 70}},
+        TRow{"AShorterWindowStill", 220, {NPCTrade.at(162), PlayerTrade.at(88)}, {150, 70}},
+        TRow{"AShorterWindowStillBothAtTheirSmallest", 170, {NPCTrade.at(162), PlayerTrade.at(88)}, {100, 70}},
+        TRow{"AShorterWindowPlayerTradeAbove", 220, {PlayerTrade, NPCTrade.at(150)}, {100, 120}},
         TRow{"TradesThatDoNotFitAtTheirSmallestGoBelowItNeverOut",
              90,
              {NPCTrade.at(100), PlayerTrade.at(70)},
              {71, Caption}},
-        TRow{"BackAtTheStartingSize", 250, {NPCTrade.at(100), PlayerTrade.at(70)}, {180, 70}},
+        TRow{"BackAtTheFirstSize", 250, {NPCTrade.at(100), PlayerTrade.at(70)}, {180, 70}},
         // Beside two trades a new bag or list shows; a bag goes for a list the player asks for.
         TRow{"ABagBesideTwoTradesShows", 250, {NPCTrade.at(180), PlayerTrade.at(70), Bag.arrivedNow()}, {120, 70, 60}},
         TRow{"ABattleListBesideTwoTradesShows",
@@ -214,27 +222,55 @@ INSTANTIATE_TEST_SUITE_P(
              {list(57, 219).minimised(), container(60, 79)},
              {Closed, 70}},
         // Heights: the room freed later goes back up to the player's height, never beyond.
-        TRow{"AnNPCTradeWithRoomGetsBackItsWholeHeight", 600, {NPCTrade.at(162)}, {230}},
+        TRow{"AnNPCTradeWithRoomGetsBackItsFirstHeight", 600, {NPCTrade.at(162)}, {230}},
         TRow{"RoomAClosedWidgetFreedGoesBackTopFirst", 250, {VipList.at(173)}, {219}},
         TRow{"RoomAMinimisedWidgetFreedGoesToTheOneBelow", 250, {VipList.minimised(), BattleList.at(77)}, {19, 219}},
         TRow{"AMaximumCapsThePlayersHeight", 400, {list(57, 300).upTo(120)}, {120}},
-        // The player's resize: the widgets above keep their heights, those below give from the
-        // bottom up, and nothing closes.
+        // What a widget holds above its whole height goes first, wherever it stands.
+        TRow{"TwoTradesBothWholeWhereTheyFit", 285, {NPCTrade, PlayerTrade}, {185, 100}},
+        TRow{"ATradeGivesItsRoomBeyondItsWholeBeforeAListAboveGivesAny", 300, {VipList, NPCTrade}, {120, 180}},
+        // The player's resize: the widgets above keep their heights; the free height and then
+        // those below give, bottom-most first whatever their kind, down to their minimum; what it
+        // gives up goes to those below, bottom-most first up to their largest height. Nothing
+        // closes, and the next pass keeps what the player made.
         TRow{"GrowingByTheGripTakesFromBelowBottomMostFirst",
              450,
-             {list(57, 100).fixed(), list(57, 220), list(57, 100), list(57, 100).upTo(100)},
+             {list(57, 100), list(57, 100), list(57, 100), list(57, 100).upTo(100)},
              {100, 220, 73, 57},
-             false},
-        TRow{"ShrinkingByTheGripGivesTheWidgetsBelowTheirHeightsBack",
+             1,
+             220},
+        TRow{"ShrinkingByTheGripGivesTheWidgetsBelowUpToTheirLargestHeight",
              450,
-             {list(57, 100).fixed(), list(57, 120), list(57, 100).at(73), list(57, 100).at(57)},
-             {100, 120, 100, 100},
-             false},
-        TRow{"GrowingByTheGripClosesNothing",
-             214,
-             {list(57, 100).fixed(), list(57, 200), list(57, 57)},
-             {100, 57, 57},
-             false}),
+             {list(57, 100), list(57, 220), list(57, 100).at(73), list(57, 100).upTo(100).at(57)},
+             {100, 120, 130, 100},
+             1,
+             120},
+        TRow{"GrowingByTheGripClosesNothing", 214, {list(57, 100), list(57, 57), list(57, 57)}, {100, 57, 57}, 1, 200},
+        TRow{"ABagGrowsAgainstATradeBelow", 231, {Bag.at(60), NPCTrade.at(171)}, {110, 121}, 0, 110},
+        TRow{"ABagGrowsAsFarAsTheTradeBelowGivesDownToItsMinimum",
+             231,
+             {Bag.at(60), NPCTrade.at(171)},
+             {131, 100},
+             0,
+             160},
+        TRow{"GrowingTakesWhatTheWidgetsBelowHoldBeyondTheirWholeFirst",
+             360,
+             {Bag.at(60), NPCTrade.at(200), list(57, 100)},
+             {100, 180, 80},
+             0,
+             100},
+        TRow{"WhatTheResizeLeavesTheNextPassKeeps",
+             400,
+             {VipList.at(113), NPCTrade, Skills.at(57)},
+             {113, 150, 137},
+             1,
+             150},
+        TRow{"GrowingTakesTheFreeHeightFirstAndNothingFromAMinimisedWidget",
+             300,
+             {list(57, 100), list(57, 100).minimised(), list(57, 100)},
+             {224, 19, 57},
+             0,
+             250}),
     [](const ::testing::TestParamInfo<TRow> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace
