@@ -34,6 +34,8 @@ VelmoSidebarWidget {
     property real scrollPositionOverRefresh: NaN
     /// The trade mode whose goods the list shows; -1 before the first goods.
     property int listedMode: -1
+    /// What a fine wheel (a touchpad) turned over the goods since the goods last moved a row.
+    property real goodsWheelPixels: 0
     /// The content's height with everything in sight and one row of goods.
     readonly property int wholeContentHeight: tradeColumn.anchors.topMargin + buySellRow.implicitHeight
                                               + itemsTableView.Layout.minimumHeight + amountRow.implicitHeight
@@ -58,6 +60,27 @@ VelmoSidebarWidget {
         if (hasController()) {
             buyButton.checked = widgetController.tradeMode === 0
             sellButton.checked = widgetController.tradeMode !== 0
+        }
+    }
+
+    /// The place nearest to Y where the goods list may rest: the top of a row, or the list's end.
+    /// Squeezed to one row, the list then shows a whole good, never the halves of two.
+    function goodsRestingPlace(y) {
+        var list = itemsTableView.__listView
+        var end = list.originY + Math.max(list.contentHeight - list.height, 0)
+        var place = Math.max(list.originY, Math.min(y, end))
+        var rowAbove = list.originY + Math.floor((place - list.originY) / goodRowHeight) * goodRowHeight
+        var rowBelow = Math.min(rowAbove + goodRowHeight, end)
+        return place - rowAbove <= rowBelow - place ? rowAbove : rowBelow
+    }
+
+    /// Moves the goods list to its nearest resting place, wherever it was put: by the scroll
+    /// bar, to its end, by a refresh, or by a change of the widget's height.
+    function restGoodsOnARow() {
+        var list = itemsTableView.__listView
+        var place = goodsRestingPlace(list.contentY)
+        if (place !== list.contentY) {
+            list.contentY = place
         }
     }
 
@@ -119,6 +142,13 @@ VelmoSidebarWidget {
         target: npcTradeWidget.hasController() ? npcTradeWidget.widgetController : null
         ignoreUnknownSignals: true
         function onTradeModeChanged() { npcTradeWidget.showTradeMode() }
+    }
+    // Later, once: the list and its scroll bar finish the move that put it there.
+    Connections {
+        target: itemsTableView.__listView
+        function onContentYChanged() { Qt.callLater(npcTradeWidget.restGoodsOnARow) }
+        function onHeightChanged() { Qt.callLater(npcTradeWidget.restGoodsOnARow) }
+        function onContentHeightChanged() { Qt.callLater(npcTradeWidget.restGoodsOnARow) }
     }
 
     // A widget given less than the whole trade needs keeps one whole row of goods in sight: the
@@ -256,6 +286,26 @@ VelmoSidebarWidget {
                         onClicked: {
                             if (npcTradeWidget.hasController()) {
                                 npcTradeWidget.widgetController.contextMenuRequested(itemsTableView.rowAt(mouse.x, mouse.y))
+                            }
+                        }
+                        // A notch of the wheel moves the goods by a row; a finer wheel adds up
+                        // to one. Where the goods move no further, the wheel is left to the
+                        // list's own handling, which hands it on to the trade around the list.
+                        onWheel: {
+                            var list = itemsTableView.__listView
+                            var pixels = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * goodRowHeight
+                            // A turn away from the player (up) brings the goods above into sight.
+                            var step = pixels > 0 ? -goodRowHeight : goodRowHeight
+                            if (pixels === 0 || npcTradeWidget.goodsRestingPlace(list.contentY + step) === list.contentY) {
+                                npcTradeWidget.goodsWheelPixels = 0
+                                wheel.accepted = false
+                                return
+                            }
+                            npcTradeWidget.goodsWheelPixels -= pixels
+                            var rows = Math.round(npcTradeWidget.goodsWheelPixels / goodRowHeight)
+                            if (rows !== 0) {
+                                npcTradeWidget.goodsWheelPixels = 0
+                                list.contentY = npcTradeWidget.goodsRestingPlace(list.contentY + rows * goodRowHeight)
                             }
                         }
                     }

@@ -44,7 +44,8 @@ TextArea {
             event.accepted = true
         }
         Behaviour.handleKeyPress(
-                    textArea, event, typeof velmoTextCopyController !== "undefined" ? velmoTextCopyController : null)
+                    textArea, event, typeof velmoTextCopyController !== "undefined" ? velmoTextCopyController : null,
+                    Qt.platform.os)
     }
 
     VelmoFrame1PixelDown {

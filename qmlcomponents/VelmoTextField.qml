@@ -47,7 +47,8 @@ TextField {
     }
 
     Keys.onPressed: Behaviour.handleKeyPress(
-                        textField, event, typeof velmoTextCopyController !== "undefined" ? velmoTextCopyController : null)
+                        textField, event, typeof velmoTextCopyController !== "undefined" ? velmoTextCopyController : null,
+                        Qt.platform.os)
 
     // Takes the right button only: the press neither moves the cursor nor the selection, so the
     // menu acts on the selection as it was.

@@ -23,7 +23,8 @@ TextInput {
     onTextChanged: Behaviour.replaceCharacters(textInput, VelmoStyle.regExpSingleNonASCIIChar)
 
     Keys.onPressed: Behaviour.handleKeyPress(
-                        textInput, event, typeof velmoTextCopyController !== "undefined" ? velmoTextCopyController : null)
+                        textInput, event, typeof velmoTextCopyController !== "undefined" ? velmoTextCopyController : null,
+                        Qt.platform.os)
 
     // Takes the right button only: left clicks and drags still place the cursor and select.
     MouseArea {

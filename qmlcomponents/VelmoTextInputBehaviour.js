@@ -1,8 +1,9 @@
 .pragma library
 // What every text input of the library shares: characters outside Latin-1 become "?", a key
-// held with Alt is a hotkey and types nothing, Ctrl+C and Ctrl+X go through the window-wide text
-// copy controller, and a right click opens the window-wide context menu. The inputs hand in the
-// root context's controllers, which this library cannot see itself.
+// held with Alt is a hotkey and types nothing where Alt makes no text, Ctrl+C and Ctrl+X go
+// through the window-wide text copy controller, and a right click opens the window-wide context
+// menu. The inputs hand in the root context's controllers and the system they run on, which
+// this library cannot see itself.
 
 function isSet(value) {
     return value !== null && value !== undefined
@@ -22,14 +23,21 @@ function replaceCharacters(input, singleCharacterPattern) {
     }
 }
 
+/// Whether Os (as Qt.platform.os names the system) is a Mac, whose Option key Qt reports as Alt.
+function isMac(os) {
+    return os === "osx" || os === "macos"
+}
+
 /// The keys of an input that are not its own typing: a character key held with Alt is a hotkey
 /// (while a dialog is open the game's hotkeys rest, and the key does nothing at all), and Ctrl+C
 /// and Ctrl+X (other modifiers may be held too) go to the copy controller and end there, so the
 /// input's own copy and cut never run: a password is never copied. Without the controller the
-/// input copies and cuts itself. Alt with Ctrl is the AltGr of many keyboards and still types.
-function handleKeyPress(input, event, copyController) {
+/// input copies and cuts itself. Alt with Ctrl is the AltGr of many keyboards and still types;
+/// so does a Mac's Option, which makes the text of many keys ("@", "|" or "[" on some layouts).
+/// Os is the system the input runs on, Qt.platform.os.
+function handleKeyPress(input, event, copyController, os) {
     if ((event.modifiers & Qt.AltModifier) !== 0 && (event.modifiers & Qt.ControlModifier) === 0
-            && event.text !== "") {
+            && event.text !== "" && !isMac(os)) {
         event.accepted = true
         return
     }

@@ -1879,7 +1879,7 @@ so you reach it in about %3.</translation>
     </message>
     <message id="howtoruleviolationreport_text">
         <source>howtoruleviolationreport_text</source>
-        <translation>To report a player, open the context menu on the player's name in a chat channel or on the player's character and choose &quot;Report Rule Violation&quot;.</translation>
+        <translation>To report a player, open the context menu on the player's name in a chat channel and choose &quot;Report Statement&quot; or &quot;Report Name&quot;, or open it on the player's character and choose &quot;Report Name&quot; or &quot;Report Bot/Macro&quot;.</translation>
     </message>
     <message id="hp_mana_lenshelp">
         <source>hp_mana_lenshelp</source>

@@ -220,6 +220,64 @@ TEST_P(EveryTextInputTest, aKeyHeldWithAltShouldTypeNothing)
     EXPECT_EQ(text(), QStringLiteral("Mirelaq"));
 }
 
+/// A key held with Alt as Qt reports it on a system (Qt.platform.os), with the text it makes.
+struct TAltKeyCase
+{
+    const char *m_Label;
+    const char *m_Os;
+    Qt::Key m_Key;
+    Qt::KeyboardModifiers m_Modifiers;
+    const char *m_Text;
+    bool m_Types;
+};
+void PrintTo(const TAltKeyCase &Case, std::ostream *os) { *os << Case.m_Label; }
+
+class AltKeyTest : public ::testing::TestWithParam<TAltKeyCase>
+{
+};
+
+// Alt with a letter is a hotkey where Alt types nothing (Windows, Linux). On a Mac, Qt reports
+// Option as Alt, and Option makes the text of many keys (an at sign on a German layout's L):
+// the input types it, or a password holding one could not be entered.
+TEST_P(AltKeyTest, aKeyHeldWithAltShouldTypeOnlyWhereAltMakesItsText)
+{
+    const TAltKeyCase &Case = GetParam();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.5\n"
+                      "import \"qrc:/qmlcomponents/VelmoTextInputBehaviour.js\" as Behaviour\n"
+                      "QtObject {\n"
+                      "    function typed(os, key, modifiers, text) {\n"
+                      "        var event = { key: key, modifiers: modifiers, text: text, accepted: false }\n"
+                      "        Behaviour.handleKeyPress(null, event, null, os)\n"
+                      "        return !event.accepted\n"
+                      "    }\n"
+                      "}",
+                      QUrl());
+    std::unique_ptr<QObject> keys(component.create());
+    ASSERT_NE(keys, nullptr) << component.errorString().toStdString();
+    QVariant typed;
+    ASSERT_TRUE(QMetaObject::invokeMethod(keys.get(), "typed", Q_RETURN_ARG(QVariant, typed),
+                                          Q_ARG(QVariant, QString::fromLatin1(Case.m_Os)),
+                                          Q_ARG(QVariant, static_cast<int>(Case.m_Key)),
+                                          Q_ARG(QVariant, static_cast<int>(Case.m_Modifiers)),
+                                          Q_ARG(QVariant, QString::fromUtf8(Case.m_Text))));
+    EXPECT_EQ(typed.toBool(), Case.m_Types);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, AltKeyTest,
+    ::testing::Values(TAltKeyCase{"Alt+S on Windows", "windows", Qt::Key_S, Qt::AltModifier, "s", false},
+                      TAltKeyCase{"Alt+Shift+D on Linux", "linux", Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier, "D",
+                                  false},
+                      TAltKeyCase{"Alt+1 on Linux", "linux", Qt::Key_1, Qt::AltModifier, "1", false},
+                      TAltKeyCase{"AltGr+Q on Linux", "linux", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@",
+                                  true},
+                      TAltKeyCase{"Option+L on a Mac", "osx", Qt::Key_L, Qt::AltModifier, "@", true},
+                      TAltKeyCase{"Option+E on a Mac", "osx", Qt::Key_E, Qt::AltModifier, "\u20ac", true},
+                      TAltKeyCase{"Option+7 on a Mac", "osx", Qt::Key_7, Qt::AltModifier, "|", true},
+                      TAltKeyCase{"Option+5 on a Mac", "osx", Qt::Key_5, Qt::AltModifier, "[", true}));
+
 INSTANTIATE_TEST_SUITE_P(Components, EveryTextInputTest,
                          ::testing::Values(TInputKind{"field", "VelmoTextField"}, TInputKind{"area", "VelmoTextArea"},
                                            TInputKind{"input", "VelmoTextInput"}));

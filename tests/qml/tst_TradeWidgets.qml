@@ -203,6 +203,53 @@ TestCase {
         compare(trade.controller.calls, ["selected 0", "trade 1"])
     }
 
+    /// The goods whose rows the list shows, each with " (part)" when only part of it shows.
+    function goodsInSight(list) {
+        var shown = []
+        for (var i = 0; i < list.count; ++i) {
+            var row = list.itemAtIndex(i)
+            var top = row ? row.y - list.contentY : -1
+            if (row && top < list.height && top + row.height > 0) {
+                shown.push(i + (top >= 0 && top + row.height <= list.height ? "" : " (part)"))
+            }
+        }
+        return shown
+    }
+
+    // However the player scrolled the goods, the list rests on a row: the trade squeezed to its
+    // smallest shows one whole good, not the halves of two. A wheel notch and the scroll bar's
+    // arrow scroll by 20 pixels in the library's lists; a row is 35.
+    function test_atItsSmallestTheTradeShowsOneWholeGoodWhereverTheGoodsWereScrolled_data() {
+        return [
+            { tag: "a wheel notch at its first height, then squeezed", height: 230, notches: 1 },
+            { tag: "a wheel notch at 175, then squeezed", height: 175, notches: 1 },
+            { tag: "scrolled to its end, then squeezed", height: 230, notches: 12 },
+            { tag: "the scroll bar's lower arrow at its first height, then squeezed", height: 230, arrowClicks: 1 },
+            { tag: "a wheel notch at its smallest", notches: 1 },
+            { tag: "three wheel notches at its smallest", notches: 3 }
+        ]
+    }
+
+    function test_atItsSmallestTheTradeShowsOneWholeGoodWhereverTheGoodsWereScrolled(data) {
+        var trade = npcTrade([1, 2, 3, 4, 5, 6, 7, 8])
+        trade.widget.widgetHeight = data.height ? data.height : trade.widget.minHeight
+        var list = trade.table.__listView
+        PlayerInput.rowItem(testCase, trade.table, 0)
+        for (var notch = 0; notch < (data.notches || 0); ++notch) {
+            mouseWheel(trade.table, trade.table.width / 2, trade.table.height / 2, 0, -120)
+        }
+        var bar = trade.table.__verticalScrollBar
+        for (var click = 0; click < (data.arrowClicks || 0); ++click) {
+            mouseClick(bar, bar.width / 2, bar.height - 3)
+        }
+        verify(list.contentY > list.originY, "the goods scrolled")
+        trade.widget.widgetHeight = trade.widget.minHeight
+        tryVerify(function() {
+            var shown = goodsInSight(list)
+            return PlayerInput.isLaidOut(testCase, trade.table) && shown.length === 1 && shown[0].indexOf("(part)") < 0
+        }, 5000, "one whole good alone in sight")
+    }
+
     function playerTrade(own, counter) {
         var controller = createTemporaryObject(fakePlayerTradeController, testCase)
         var offers = [[], []]

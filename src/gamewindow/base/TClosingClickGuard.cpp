@@ -1,5 +1,6 @@
 #include "gamewindow/base/TClosingClickGuard.h"
 #include <cstdlib>
+#include <iterator>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaMethod>
@@ -46,11 +47,82 @@ void TClosingClickGuard::watchMouseShield(QQuickItem *shield)
     }
     connect(shield, &QQuickItem::visibleChanged, this, [this, shield] {
         if (shield->isVisible()) {
-            m_ViewShown = true;
+            onViewShown(*shield);
         } else {
-            onViewClosed();
+            onViewHidden(*shield);
         }
     });
+    connect(shield, &QObject::destroyed, this, [this](QObject *view) { forgetView(view); });
+}
+
+void TClosingClickGuard::onViewShown(QQuickItem &view)
+{
+    const QObject *coveredBy = m_CoveringViews.take(&view);
+    const bool uncovered = coveredBy && m_ViewsJustHidden.contains(coveredBy);
+    if (uncovered && m_SeenViews.contains(&view)) {
+        // Back from under the box that just went: the player saw it before that box came. When
+        // the click closed the box, the second press was meant for the box, not for this view.
+        if (!m_DeliveringClick) {
+            m_ViewShown = true;
+        }
+    } else {
+        // Never seen, or shown anew (a queued box, a dialog opened again): it comes on top, and
+        // the player sees it only once a frame has drawn it.
+        m_ViewShown = true;
+        m_SeenViews.remove(&view);
+        if (QQuickWindow *window = view.window()) {
+            m_ViewsAwaitingAFrame.insert(&view, window);
+            connect(window, &QQuickWindow::afterAnimating, this, &TClosingClickGuard::onFrameAboutToBeDrawn,
+                    Qt::UniqueConnection);
+        }
+    }
+    if (!uncovered) {
+        for (const QObject *hidden : qAsConst(m_ViewsJustHidden)) {
+            if (hidden != &view) {
+                m_CoveringViews.insert(hidden, &view);
+            }
+        }
+    }
+    m_ViewsJustHidden.clear();
+}
+
+void TClosingClickGuard::onViewHidden(QQuickItem &view)
+{
+    m_ViewsAwaitingAFrame.remove(&view);
+    // Covered only if a view comes on top in this same turn, as the dialog stack shows its newest.
+    m_CoveringViews.remove(&view);
+    if (m_ViewsJustHidden.isEmpty()) {
+        QMetaObject::invokeMethod(this, [this] { m_ViewsJustHidden.clear(); }, Qt::QueuedConnection);
+    }
+    m_ViewsJustHidden.append(&view);
+    onViewClosed();
+}
+
+void TClosingClickGuard::onFrameAboutToBeDrawn()
+{
+    auto *window = qobject_cast<QQuickWindow *>(sender());
+    for (auto view = m_ViewsAwaitingAFrame.begin(); view != m_ViewsAwaitingAFrame.end();) {
+        if (view.value() == window) {
+            m_SeenViews.insert(view.key());
+            view = m_ViewsAwaitingAFrame.erase(view);
+        } else {
+            ++view;
+        }
+    }
+    if (window && m_ViewsAwaitingAFrame.isEmpty()) {
+        disconnect(window, &QQuickWindow::afterAnimating, this, &TClosingClickGuard::onFrameAboutToBeDrawn);
+    }
+}
+
+void TClosingClickGuard::forgetView(const QObject *view)
+{
+    m_SeenViews.remove(view);
+    m_ViewsAwaitingAFrame.remove(view);
+    m_CoveringViews.remove(view);
+    for (auto covered = m_CoveringViews.begin(); covered != m_CoveringViews.end();) {
+        covered = covered.value() == view ? m_CoveringViews.erase(covered) : std::next(covered);
+    }
+    m_ViewsJustHidden.removeAll(view);
 }
 
 void TClosingClickGuard::watchDialog(QQuickItem *dialog)

@@ -1,7 +1,10 @@
 #pragma once
+#include <QHash>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointF>
+#include <QSet>
+#include <QVector>
 class QMouseEvent;
 class QQuickItem;
 class QQuickWindow;
@@ -13,9 +16,11 @@ namespace velmo::gamewindow {
 /// list, the widget that moved up, the next channel) and is swallowed, with its double click and
 /// its release. Any other press passes: one too late or too far from the first to make a double
 /// click, one after a view closed by anything but the first click (the server, a dialog pushed
-/// over it), and one on a dialog that has come on top since the first press, which the player
-/// sees and means. Installed on the application while it lives; it watches only what reaches
-/// the windows.
+/// over it), and one on a dialog that has come on top since the first press (a box queued behind
+/// the closed one and never drawn among them), which the player sees and means. A dialog that the box the first click closed had hidden, and that the player
+/// saw before that box came, is no such dialog: it was there before, and the second press meant
+/// the box. Installed on the application while it lives; it watches only what reaches the
+/// windows.
 class TClosingClickGuard : public QObject
 {
     Q_OBJECT
@@ -40,7 +45,14 @@ public Q_SLOTS:
     /// What the click being delivered was on is gone from under the mouse.
     void onViewClosed();
 
+private Q_SLOTS:
+    /// The window that sent it is about to draw a frame: the player sees what is in sight now.
+    void onFrameAboutToBeDrawn();
+
 private:
+    void onViewShown(QQuickItem &view);
+    void onViewHidden(QQuickItem &view);
+    void forgetView(const QObject *view);
     bool isSecondPressOfDoubleClick(const QMouseEvent &press) const;
     /// What closes until the events a press or release sets off have run was closed by it.
     void beginClickDelivery();
@@ -60,6 +72,15 @@ private:
     QMetaObject::Connection m_ControlClicked;
     /// Buttons whose press was swallowed and whose release is still to come.
     Qt::MouseButtons m_SwallowedButtons;
+    /// Views a frame has drawn since they last came on top (one back from under a box keeps it).
+    QSet<const QObject *> m_SeenViews;
+    /// Views in sight that no frame has drawn yet, with the window that will draw them.
+    QHash<const QObject *, const QQuickWindow *> m_ViewsAwaitingAFrame;
+    /// A view out of sight, and the view that came on top as it went (the dialog stack shows
+    /// only its newest dialog).
+    QHash<const QObject *, const QObject *> m_CoveringViews;
+    /// Views gone out of sight in this turn of the event loop since a view last came into sight.
+    QVector<const QObject *> m_ViewsJustHidden;
 };
 
 } // namespace velmo::gamewindow

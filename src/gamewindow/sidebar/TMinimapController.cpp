@@ -148,6 +148,9 @@ void TMinimapController::connectToGameSession(std::shared_ptr<game::IGameSession
 void TMinimapController::setPlayer(std::shared_ptr<creatures::TCreature> pPlayer)
 {
     m_pPlayer = std::move(pPlayer);
+    // Where the last session's player stood says nothing of this one: its first position is
+    // followed even on the same field, or the crosshair the session's end hid stays hidden.
+    m_LastPlayerPosition.reset();
     if (m_pPlayer) {
         // Queued: the view follows once the move that changed the position has finished.
         m_SessionConnections.addConnection(connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, this,
@@ -186,7 +189,7 @@ void TMinimapController::onCenterButtonClicked()
 void TMinimapController::centerOnPlayer()
 {
     m_LastPlayerPosition = m_pPlayer->getPosition();
-    m_pVisibleArea->centerOn(m_LastPlayerPosition);
+    m_pVisibleArea->centerOn(*m_LastPlayerPosition);
     refreshMinimap();
 }
 
@@ -402,18 +405,19 @@ void TMinimapController::updateCrosshair()
     bool visible = false;
     if (m_pPlayer) {
         m_LastPlayerPosition = m_pPlayer->getPosition();
-        visible = m_LastPlayerPosition.getZ() == m_pVisibleArea->topLeft().getZ();
+        visible = m_LastPlayerPosition->getZ() == m_pVisibleArea->topLeft().getZ();
     }
     if (!m_pMinimapItem) {
         return;
     }
     if (visible) {
-        const QPoint pixel = m_pVisibleArea->pixelOfField(m_LastPlayerPosition.getX(), m_LastPlayerPosition.getY());
+        const worldmap::TWorldMapCoordinate &position = *m_LastPlayerPosition;
+        const QPoint pixel = m_pVisibleArea->pixelOfField(position.getX(), position.getY());
         bool dark = false;
         if (m_pTileStorage) {
             const auto &tiles = *m_pTileStorage->tiles();
-            const auto tile = tiles.find(minimap::minimapTileIDFromCoordinate(m_LastPlayerPosition));
-            dark = tile != tiles.end() && tile->second->colorAt(m_LastPlayerPosition).blue() == 255;
+            const auto tile = tiles.find(minimap::minimapTileIDFromCoordinate(position));
+            dark = tile != tiles.end() && tile->second->colorAt(position).blue() == 255;
         }
         m_pMinimapItem->setProperty("crosshairX", pixel.x());
         m_pMinimapItem->setProperty("crosshairY", pixel.y());

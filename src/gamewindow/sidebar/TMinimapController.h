@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 #include <QPointer>
 #include "gamewindow/base/TSidebarPanelControllerBase.h"
@@ -87,7 +88,8 @@ private:
     void updateCrosshair();
 
     std::shared_ptr<creatures::TCreature> m_pPlayer;
-    worldmap::TWorldMapCoordinate m_LastPlayerPosition;
+    /// Where the view last saw the player; none until this session's player was seen.
+    std::optional<worldmap::TWorldMapCoordinate> m_LastPlayerPosition;
     QPointer<minimap::TMinimapQuickItem> m_pMinimapItem;
     std::shared_ptr<minimap::TMinimapVisibleArea> m_pVisibleArea;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pTileStorage;

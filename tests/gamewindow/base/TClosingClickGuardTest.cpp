@@ -132,8 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
 /// click on the Ok of the box on top.
 enum class EBoxes
 {
-    /// Two boxes, one over the other; each closes on its Ok.
+    /// Two boxes pushed at once, one over the other; each closes on its Ok.
     TwoStackedClosingOnOk,
+    /// A box the player has seen, and a second one pushed over it later; each closes on its Ok.
+    SeenBoxCoveredByASecond,
+    /// A box the player has seen goes out of sight by itself; the Ok of a second box shows it
+    /// again.
+    SeenBoxShownAgainByTheOkOfASecond,
     /// One box that stays on its Ok; a second one is pushed over it between the clicks.
     OnePushedOverBetween,
     /// One box that stays on its Ok; the server closes it between the clicks.
@@ -209,16 +214,26 @@ protected:
 };
 
 // The guard ends a double click only where the first click closed the view it was on: a box
-// that is on top when the second click comes, because the first closed the box over it or
+// that comes on top when the second click comes, because the first closed the box over it or
 // because it was pushed meanwhile, takes that click, and so does whatever a box closed by the
-// server uncovers.
+// server uncovers. A box the player saw before the one the first click closed covered it is no
+// box come on top: the second click was meant for the one that went.
 TEST_P(TClosingClickGuardBoxesTest, theSecondClickShouldActUnlessTheFirstClosedWhatItWasOn)
 {
     const TBoxesCase &Case = GetParam();
-    const bool stacked = Case.m_Boxes == EBoxes::TwoStackedClosingOnOk;
-    TMessageDialogController &first = showBox(stacked);
-    if (stacked) {
+    TMessageDialogController &first = showBox(Case.m_Boxes == EBoxes::TwoStackedClosingOnOk ||
+                                              Case.m_Boxes == EBoxes::SeenBoxCoveredByASecond);
+    if (Case.m_Boxes == EBoxes::TwoStackedClosingOnOk) {
         showBox(true);
+    } else if (Case.m_Boxes == EBoxes::SeenBoxCoveredByASecond) {
+        okOf(first); // laid out in a drawn frame: the player has seen it
+        showBox(true);
+    } else if (Case.m_Boxes == EBoxes::SeenBoxShownAgainByTheOkOfASecond) {
+        okOf(first); // seen
+        first.hideDialog();
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        TMessageDialogController &second = showBox(true);
+        QObject::connect(&second, &TMessageDialogController::acceptClicked, &first, [&first] { first.displayDialog(); });
     }
     const QPoint onOk = okOf(*m_Boxes.back());
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -239,6 +254,9 @@ TEST_P(TClosingClickGuardBoxesTest, theSecondClickShouldActUnlessTheFirstClosedW
 INSTANTIATE_TEST_SUITE_P(
     Boxes, TClosingClickGuardBoxesTest,
     ::testing::Values(TBoxesCase{"two stacked boxes", EBoxes::TwoStackedClosingOnOk, 1, 1, 0},
+                      TBoxesCase{"a box seen before a second covered it", EBoxes::SeenBoxCoveredByASecond, 0, 1, 0},
+                      TBoxesCase{"a seen box shown again by the Ok of a second",
+                                 EBoxes::SeenBoxShownAgainByTheOkOfASecond, 1, 1, 0},
                       TBoxesCase{"a box pushed over between the clicks", EBoxes::OnePushedOverBetween, 1, 1, 0},
                       TBoxesCase{"a box closed by the server between the clicks",
                                  EBoxes::OneClosedByTheServerBetween, 1, 0, 1}));

@@ -7,6 +7,7 @@
 #include <QTest>
 #include "HotkeyTestSettings.h"
 #include "TOptionMenuTestFixture.h"
+#include "support/DoubleClick.h"
 #include "support/TEventLoop.h"
 #include "support/TLayoutWait.h"
 #include "support/VisualDescendant.h"
@@ -16,6 +17,7 @@
 #include "assets/TContentCatalog.h"
 #include "chat/TChatModeManager.h"
 #include "appearances/TAppearanceInstanceSpriteInfoWrapper.h"
+#include "gamewindow/base/TClosingClickGuard.h"
 #include "gamewindow/base/TGenericEnterTextDialogController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "config/OptionValueNames.h"
@@ -522,3 +524,104 @@ TEST_F(TOptionMenuHotkeysTest, AClickedKeyCellOpensAPopupWhoseOkButtonTakesTheNe
                       ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
     EXPECT_TRUE(closed.count() == 1 || closed.wait(2000)) << "the OK button takes no click";
 }
+
+namespace {
+
+/// A box that the hotkeys page opens over the options, the button of the box that the player
+/// double-clicks, and the presets there are then.
+struct TPresetBoxCase
+{
+    const char *m_Name;
+    const char *m_PageSignal;
+    /// The box's button: its object name, or the text id of a message box's button.
+    const char *m_BoxButton;
+    QStringList m_PresetsAfter;
+};
+
+void PrintTo(const TPresetBoxCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+class TOptionMenuPresetBoxTest : public TOptionMenuHotkeysTest, public ::testing::WithParamInterface<TPresetBoxCase>
+{
+protected:
+    void TearDown() override
+    {
+        TOptionMenuHotkeysTest::TearDown();
+        instances::ClosingClickGuard.reset();
+    }
+    QPoint centreOf(const QQuickItem &Item) const
+    {
+        return Item.mapToScene(QPointF(Item.width() / 2, Item.height() / 2)).toPoint();
+    }
+    QQuickItem *buttonOfBox(QQuickItem *Box, const char *Button) const
+    {
+        if (QQuickItem *named = testsupport::visualDescendant(Box, QString::fromLatin1(Button))) {
+            return named;
+        }
+        for (QQuickItem *button : testsupport::visualDescendants(Box, QStringLiteral("messageDialogButton"))) {
+            if (button->property("text").toString() == qtTrId(Button)) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// A double click on a box the hotkeys page opened acts once. The options come back into sight
+// as the first click closes the box, but they were there before the box: the second click was
+// meant for the box, and does not open the key cell under it, nor select its row.
+TEST_P(TOptionMenuPresetBoxTest, aDoubleClickOnTheBoxShouldActOnceAndNeverReachTheOptionsBehindIt)
+{
+    const TPresetBoxCase &Case = GetParam();
+    // As in the client: every dialog's shield is watched from its start.
+    instances::ClosingClickGuard = std::make_shared<TClosingClickGuard>();
+    // Rows down to where the boxes show their buttons, in both presets.
+    config::THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    for (int key = 3; key <= 12; ++key) {
+        const QByteArray name = "F" + QByteArray::number(key);
+        for (const QString &preset : {QStringLiteral("Alpha"), QStringLiteral("Bravo")}) {
+            options.setHotkey(preset, false, keys(name.constData()), hotkeyChat(name.constData()));
+        }
+    }
+    m_pOptions->setHotkeyOptions(options);
+    QQuickItem *page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    const int currentRow = page->property("hotkeyTableViewCurrentRow").toInt();
+    // As the page's preset buttons ask: in this window, without the client's texts, the row of
+    // those buttons reaches beyond the dialog's right edge, where no click reaches them.
+    emitFromPage(page, Case.m_PageSignal);
+    TDialogControllerBase *box = m_pController->getSubDialog();
+    ASSERT_NE(box, nullptr) << "the page opens no box";
+    QQuickItem *button = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        button = buttonOfBox(box->getDialogItem(), Case.m_BoxButton);
+        return button && button->isVisible() && button->width() > 0;
+    }));
+    ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    const QPoint onButton = centreOf(*button);
+    QQuickItem *table = testsupport::visualDescendant(page, QStringLiteral("hotkeyTableView"));
+    const QPointF inTable = table->mapFromScene(onButton);
+    QVariant rowUnderButton;
+    ASSERT_TRUE(QMetaObject::invokeMethod(table, "rowAt", Q_RETURN_ARG(QVariant, rowUnderButton),
+                                          Q_ARG(QVariant, inTable.x()), Q_ARG(QVariant, inTable.y())));
+    ASSERT_GE(rowUnderButton.toInt(), 0) << "no hotkey row lies under the box's button";
+
+    testsupport::doubleClick(m_Window, onButton, 60, [this] { ASSERT_TRUE(testsupport::waitForLayout(m_Window)); });
+    EXPECT_EQ(m_pController->getSubDialog(), nullptr) << "a dialog opened over the options";
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(page->property("hotkeyTableViewCurrentRow").toInt(), currentRow) << "the selected row";
+    EXPECT_EQ(page->property("hotkeySetNamesModel").toStringList(), Case.m_PresetsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TOptionMenuPresetBoxTest,
+    ::testing::Values(
+        TPresetBoxCase{"Remove Preset, Ok", "onRemoveCurrentHotkeyPreset", "ok", {"Alpha"}},
+        TPresetBoxCase{"Remove Preset, Cancel", "onRemoveCurrentHotkeyPreset", "cancel", {"Alpha", "Bravo"}},
+        TPresetBoxCase{"Reset Preset, Cancel", "onResetCurrentHotkeyPreset", "cancel", {"Alpha", "Bravo"}},
+        TPresetBoxCase{"Add Hotkey Preset, Cancel", "onAddHotkeyPreset", "cancelButton", {"Alpha", "Bravo"}}));
+
+} // namespace

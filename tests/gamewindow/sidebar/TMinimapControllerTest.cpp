@@ -49,6 +49,14 @@ protected:
         m_pSession->m_pPlayerCreature->setPosition(Field);
         controller().connectToGameSession(m_pSession);
     }
+    /// As the server describes the player of a running session: its creature is added, then
+    /// placed on the field.
+    void placeNewPlayerAt(const TWorldMapCoordinate &Field)
+    {
+        m_pSession->m_pPlayerCreature = std::make_shared<creatures::TCreature>();
+        Q_EMIT m_pSession->playerCreatureAddedToCreatureStorage(m_pSession->m_pPlayerCreature);
+        m_pSession->m_pPlayerCreature->setPosition(Field);
+    }
     TWorldMapCoordinate centre() { return area().topLeft() + worldmap::TWorldMapExtent(area().extent().getX() / 2, area().extent().getY() / 2, 0); }
     /// The texts of the menu a right click shows.
     QStringList menuTexts() const
@@ -93,6 +101,64 @@ TEST_F(TMinimapControllerTest, theViewFollowsThePlayerAfterTheMoveAndTheCrosshai
     controller().connectToGameSession(nullptr);
     EXPECT_FALSE(minimapItem()->property("crosshairVisible").toBool());
 }
+
+/// How the next session begins after the player's first one: where its player enters, when the
+/// session knows its player, and whether the first session ended before.
+struct TNextSessionCase
+{
+    const char *m_Name;
+    TWorldMapCoordinate m_Entry;
+    bool m_PlayerKnownAtConnect;
+    bool m_FirstSessionEnded;
+};
+
+void PrintTo(const TNextSessionCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+class TMinimapNextSessionTest : public TMinimapControllerTest, public ::testing::WithParamInterface<TNextSessionCase>
+{
+};
+
+// The crosshair marks the player's field from the start of every session, also where the
+// player enters on the field on which the last session ended (a logout without a step, a world
+// restarted under the client): the session's player is a new one, whatever field it stands on.
+TEST_P(TMinimapNextSessionTest, theCrosshairShouldMarkThePlayersFieldFromTheStartOfTheNextSession)
+{
+    const TNextSessionCase &Case = GetParam();
+    const TWorldMapCoordinate first(32000, 31000, 7);
+    controller().connectToGameSession(m_pSession);
+    placeNewPlayerAt(first);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return centre() == first; }));
+    ASSERT_TRUE(minimapItem()->property("crosshairVisible").toBool());
+    if (Case.m_FirstSessionEnded) {
+        controller().connectToGameSession(nullptr);
+        ASSERT_FALSE(minimapItem()->property("crosshairVisible").toBool());
+    }
+
+    m_pSession = std::make_shared<testsupport::TGameSessionDouble>();
+    if (Case.m_PlayerKnownAtConnect) {
+        connectPlayerAt(Case.m_Entry);
+    } else {
+        controller().connectToGameSession(m_pSession);
+        placeNewPlayerAt(Case.m_Entry);
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return minimapItem()->property("crosshairVisible").toBool(); }))
+        << "no crosshair";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return centre() == Case.m_Entry; }));
+    const QPoint pixel = area().pixelOfField(Case.m_Entry.getX(), Case.m_Entry.getY());
+    EXPECT_EQ(minimapItem()->property("crosshairX").toInt(), pixel.x());
+    EXPECT_EQ(minimapItem()->property("crosshairY").toInt(), pixel.y());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, TMinimapNextSessionTest,
+    ::testing::Values(
+        TNextSessionCase{"the same field, the player placed after the session began", {32000, 31000, 7}, false, true},
+        TNextSessionCase{"another field, the player placed after the session began", {32005, 31002, 7}, false, true},
+        TNextSessionCase{"the same field, the player placed before the session began", {32000, 31000, 7}, true, true},
+        TNextSessionCase{"the same field, a session that follows without an end", {32000, 31000, 7}, false, false}));
 
 TEST_F(TMinimapControllerTest, theCrosshairIsDarkOnAFieldOfFullBlue)
 {
