@@ -17,10 +17,10 @@ namespace velmo::gamewindow {
 /// its release. Any other press passes: one too late or too far from the first to make a double
 /// click, one after a view closed by anything but the first click (the server, a dialog pushed
 /// over it), and one on a dialog that has come on top since the first press (a box queued behind
-/// the closed one and never drawn among them), which the player sees and means. A dialog that the box the first click closed had hidden, and that the player
-/// saw before that box came, is no such dialog: it was there before, and the second press meant
-/// the box. Installed on the application while it lives; it watches only what reaches the
-/// windows.
+/// the closed one and never drawn among them), which the player sees and means. A dialog that the
+/// box the first click closed had hidden, and that the player saw before that box came, is no
+/// such dialog: it was there before, and the second press meant the box. Installed on the
+/// application while it lives; it watches only what reaches the windows.
 class TClosingClickGuard : public QObject
 {
     Q_OBJECT
