@@ -59,11 +59,6 @@ shared::TMilliseconds TPlayerMovementIntentHandler::keyboardDelay() const
     return shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis());
 }
 
-void TPlayerMovementIntentHandler::setConnectionRoundTrip(shared::TMilliseconds RoundTrip)
-{
-    m_Timing.setConnectionRoundTrip(RoundTrip);
-}
-
 void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage)
 {
     m_pTileStorage = std::move(pTileStorage);
@@ -96,13 +91,6 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const
 
 void TPlayerMovementIntentHandler::processFrame()
 {
-    if (m_LastTurnAt && now() - *m_LastTurnAt > HeldUp) {
-        // The client was held up (a busy machine): what the server sent meanwhile comes in after
-        // this turn. Nothing is judged lost or unanswered before it has.
-        m_SilenceJudgedFrom = now() + NewsAfterAHoldUp;
-        Q_EMIT requestTimedCallback(m_SilenceJudgedFrom);
-    }
-    m_LastTurnAt = now();
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
@@ -113,6 +101,7 @@ void TPlayerMovementIntentHandler::processFrame()
         // The steps asked for before the turn are carried out or given up.
         sendPendingTurn();
     }
+    keepPinging();
 }
 
 void TPlayerMovementIntentHandler::onTimedCallback()
@@ -195,10 +184,18 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
         return;
     }
     worldmap::TWorldMapCoordinate from = expectedPosition();
-    if (keyStepAheadOfDrawing() && (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy)) {
+    const bool keyStepDue = now() > m_Timing.sendAheadAt() && stepsOnTheirWay().size() < 2;
+    if ((keyStepAheadOfDrawing() &&
+         (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy || keyStepDue)) ||
+        (!m_Plan.isFromKey() && isLastStepSentBegun())) {
         // The key's last step went out before it was drawn, and the server walks it: a new way
-        // starts where that step ends, as it would had the key turned just after it was sent.
-        from = {from.getX() + m_Plan.nextStep().m_Dx, from.getY() + m_Plan.nextStep().m_Dy, from.getZ()};
+        // starts where that step ends, as it would had the key turned just after it was sent. So
+        // does the next step straight on once the server is due for it, though the drawing, a
+        // round trip behind the server on a slow line, has not come so far; but with no more
+        // than two steps on their way, as a stalled line would bring every one of them after the
+        // key is let go. And a key pressed once the server has begun the last step of a walk sent
+        // steps from where that ends.
+        from = endOfStepsSent();
     }
     const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
     {
@@ -263,16 +260,16 @@ void TPlayerMovementIntentHandler::sendSteps()
     if (path.empty()) {
         return;
     }
+    m_Pings.messageSent(true);
     if (path.size() > 1) {
         sendPath(path);
-        return;
-    }
-    // Path step codes run from 1 east counter-clockwise to 8 south-east.
-    static constexpr TSignal steps[] = {&H::sendGoEast, &H::sendGoNorthEast, &H::sendGoNorth, &H::sendGoNorthWest,
-                                        &H::sendGoWest, &H::sendGoSouthWest, &H::sendGoSouth, &H::sendGoSouthEast};
-    if (path.front() >= PathStepEast && path.front() <= PathStepSouthEast) {
+    } else if (path.front() >= PathStepEast && path.front() <= PathStepSouthEast) {
+        // Path step codes run from 1 east counter-clockwise to 8 south-east.
+        static constexpr TSignal steps[] = {&H::sendGoEast, &H::sendGoNorthEast, &H::sendGoNorth, &H::sendGoNorthWest,
+                                            &H::sendGoWest, &H::sendGoSouthWest, &H::sendGoSouth, &H::sendGoSouthEast};
         Q_EMIT (this->*steps[path.front() - PathStepEast])();
     }
+    pingBehind();
 }
 
 void TPlayerMovementIntentHandler::onWalkStart()
@@ -308,9 +305,13 @@ void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStep> StepsOnThe
     // With a step drawn ahead that the server has carried out by its pace, at once: its move
     // confirms it, or the stop's answer shows the server stopped short; held back, the server
     // would walk on meanwhile.
+    const quint64 stop = m_Pings.messageSent(false);
     Q_EMIT sendStop();
     m_DrawnStepDropped = false;
-    m_StopWait.stopSent(now(), std::move(StepsOnTheirWay), hasStepDrawnAhead());
+    m_StopWait.stopSent(stop, std::move(StepsOnTheirWay));
+    // Its answer comes after every move the server made before reading the stop, and after its
+    // snap back: a server that drops a path without a word shows it so.
+    pingBehind();
     awaitStopAnswer();
 }
 
@@ -319,7 +320,9 @@ void TPlayerMovementIntentHandler::sendDeferredStopWhenDue()
     // Not held until the step drawn ahead is done: by then the server would be on the next one.
     const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
-        Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
+        if (next.m_Until) {
+            Q_EMIT requestTimedCallback(*next.m_Until + shared::TMilliseconds(1));
+        }
         return;
     }
     sendStopAndWait(stepsOnTheirWay());
@@ -333,23 +336,22 @@ void TPlayerMovementIntentHandler::awaitStopAnswer()
 
 bool TPlayerMovementIntentHandler::endStopWait()
 {
-    TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
-    if (next.m_Next == TStopAnswerWait::ENext::PlanAnew && now() < m_SilenceJudgedFrom) {
-        next = {TStopAnswerWait::ENext::Wait, m_SilenceJudgedFrom};
-    }
+    const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
+        // Looked at again on the news that ends the wait, or when the stop held back is due.
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
+        if (next.m_Until) {
+            Q_EMIT requestTimedCallback(*next.m_Until + shared::TMilliseconds(1));
+        }
         return false;
     }
     if (next.m_Next == TStopAnswerWait::ENext::SendStop) {
         sendStopAndWait(stepsOnTheirWay());
         return false;
     }
+    // The server read the stop and every move it made before has come in: a step drawn ahead and
+    // not carried out was dropped with the rest.
     const bool drawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
-    // Planned from where the server was last seen, though it may have walked on meanwhile: its
-    // steps are drawn once it is heard from again.
-    m_DrawWhenHeardFrom = m_StopWait.isMoveOfTheStepDrawnOwed(hasStepDrawnAhead());
     m_DrawnStepDropped = false;
     takeBackPrediction();
     if (m_PendingKeyStep && !drawnStepDropped) {
@@ -427,12 +429,22 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         // be dropped, and the next step goes out when it is due.
         return 0;
     }
+    if (isLastStepSentBegun()) {
+        // A stop sent now would drop none of the steps sent: the new way starts where they end,
+        // and goes out as the next stretch does, when the server is due for it.
+        return 0;
+    }
     return 2;
 }
 
 bool TPlayerMovementIntentHandler::isNextStretchAhead() const
 {
     return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
+}
+
+bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
+{
+    return m_Plan.hasStepsLeft() && !m_StopWait.isWaiting() && now() >= m_Timing.lastStepBeginsAt();
 }
 
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
@@ -463,8 +475,6 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
         }
         return 0;
     }
-    const bool serverStands = !AfterStepsLeft && !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() &&
-                              m_Timing.hasServerStoodForAStep(now());
     const worldmap::TWorldMapCoordinate from = AfterStepsLeft ? endOfStepsSent() : expectedPosition();
     const int result =
         m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
@@ -473,11 +483,17 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     if (result > 0 && !newSteps.empty()) {
         // They go out as soon as the path search is done, which can take a while.
         const shared::TMilliseconds sentAt = now();
-        m_Plan.newStepsSentAt(sentAt);
-        const TStep first = TWalkPlan::stepOfPathCode(newSteps.front());
-        m_Timing.stepsSent(sentAt, newSteps.size(),
-                           stepDuration(from, {from.getX() + first.m_Dx, from.getY() + first.m_Dy, from.getZ()}),
-                           serverStands);
+        // Each step's time, once, for the fields it leads between.
+        std::vector<shared::TMilliseconds> stepTimes;
+        worldmap::TWorldMapCoordinate field = from;
+        for (const int code : newSteps) {
+            const TStep step = TWalkPlan::stepOfPathCode(code);
+            const worldmap::TWorldMapCoordinate next(field.getX() + step.m_Dx, field.getY() + step.m_Dy, field.getZ());
+            stepTimes.push_back(stepDuration(field, next));
+            field = next;
+        }
+        m_Plan.newStepsSent(sentAt, stepTimes);
+        m_Timing.stepsSent(sentAt, stepTimes);
         stepAlongPath();
         return 1;
     }
@@ -506,7 +522,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     if (!pPlayer || m_StopWait.isWaiting() || pPlayer->isDead() || !m_Plan.hasStepsLeft()) {
         return;
     }
-    if (hasStepDrawnAhead() || m_DrawWhenHeardFrom) {
+    if (hasStepDrawnAhead()) {
         m_StepStateChanged = true;
         return;
     }
@@ -541,13 +557,12 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     } else {
         m_StepStateChanged = true;
     }
-    m_DrawnStep.draw(step.m_Dx, step.m_Dy);
+    m_DrawnStep.draw(step.m_Dx, step.m_Dy, sent);
     if (state == 0) {
         predictMove(step.m_Dx, step.m_Dy);
     }
-    const shared::TMilliseconds stepTime = stepDuration(position, target);
-    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, sent, m_Plan.stepsLeftCount()));
-    m_NextStepAllowedAt = now() + stepTime;
+    m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, paceOf(m_Plan.sentStepsLeft())), sent.m_StepTime);
+    m_NextStepAllowedAt = now() + sent.m_StepTime;
     // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
     // the drawing when the server is due for it.
     Q_EMIT requestTimedCallback(
@@ -588,16 +603,6 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     searchNextStretchAhead();
-    if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() &&
-        !m_StopWait.isWaiting() && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt() &&
-        now() >= m_SilenceJudgedFrom) {
-        // The last step sent is drawn, and no move confirms it: a stretch that reached the server
-        // before its last step of the stretch before (the line's delay fell unseen) replaced that
-        // step. The character is drawn back where the server has it, and the walk goes on from
-        // there.
-        takeBackPrediction();
-        m_StepStateChanged = true;
-    }
     if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && now() > m_Timing.sendAheadAt()) {
         // The server is about to walk the last steps sent, while the drawing is behind: the next
         // stretch goes after them, by the server's time and not by the drawing's.
@@ -608,10 +613,10 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     // The next step or stretch is planned from where the last step sent ends, and sent to reach
-    // the server half a step before the server is due for it: after the step before has begun
-    // there, so that a stretch does not replace it, and before it is over, so that the server
-    // walks on at its pace, though the round trip be misjudged by up to half a step or the
-    // frame come late. Only drawing waits for the drawn movement.
+    // the server a little before the server is due for it: after the step before has begun
+    // there, so that a stretch does not replace it, and late in that step, so that a fall of the
+    // line's delay, or a round trip taken too high, still brings it there after that step began.
+    // Only drawing waits for the drawn movement.
     const bool sendAhead = !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
     if (sendAhead ? now() <= m_Timing.sendAheadAt()
                   : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
@@ -638,7 +643,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
 void TPlayerMovementIntentHandler::searchNextStretchAhead()
 {
     if (!player() || !m_pTileStorage || !isNextStretchAhead() || m_DrawnStep.isDiagonal() ||
-        !(m_Plan.hasStepsLeft() || hasStepDrawnAhead()) || now() + m_Timing.stepTime() < m_Timing.sendAheadAt()) {
+        !(m_Plan.hasStepsLeft() || hasStepDrawnAhead()) || now() + m_Timing.lastStepTime() < m_Timing.sendAheadAt()) {
         return;
     }
     // A step before the next stretch is due to go out, from where the steps sent end.
@@ -678,7 +683,6 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
-    m_DrawWhenHeardFrom = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 
