@@ -50,6 +50,17 @@ public:
         QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &m_Handler,
                          [this] { onDrawnFieldChanged(); });
         m_DrawnOn = m_pPlayer->getPosition();
+        if (m_Trace) {
+            QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendGoPath, &m_Handler,
+                             [this](const std::vector<ECreatureMoveDirection> &Steps) {
+                                 static const char *const ways[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+                                 std::string path;
+                                 for (const ECreatureMoveDirection step : Steps) {
+                                     path += std::string(path.empty() ? "" : " ") + ways[step % 8];
+                                 }
+                                 trace("the client sends the path " + path);
+                             });
+        }
         if (Case.m_Line == EGridLine::Ramp) {
             const auto onFrame = m_OnFrame;
             m_OnFrame = [this, onFrame] {
@@ -217,10 +228,15 @@ private:
             runUntil(now() + 1);
             for (; m_SentTraced < m_Sent.size(); ++m_SentTraced) {
                 const int kind = m_Sent[m_SentTraced].m_Kind;
-                trace(kind == StopSent    ? std::string("the client sends a stop")
-                      : kind > PathSent   ? "the client sends a path of " + std::to_string(kind - PathSent) + " steps"
-                      : kind > 0          ? "the client sends a step (path code " + std::to_string(kind) + ")"
-                                          : "the client sends message " + std::to_string(kind));
+                // Paths are told of as they go out.
+                static const char *const steps[] = {"E", "NE", "N", "NW", "W", "SW", "S", "SE"};
+                if (kind == StopSent) {
+                    trace("the client sends a stop");
+                } else if (kind > 0 && kind <= 8) {
+                    trace(std::string("the client sends the step ") + steps[kind - 1]);
+                } else if (kind <= 0) {
+                    trace("the client sends message " + std::to_string(kind));
+                }
             }
             for (; m_StopsTraced < m_StopsRead.size(); ++m_StopsTraced) {
                 trace("the world reads a stop");
@@ -355,7 +371,8 @@ private:
         TGridWalkOutcome outcome;
         outcome.m_Judged.fill(true);
         const bool steadyOrFalling = m_Case.m_Line == EGridLine::Steady || m_Case.isFall();
-        outcome.m_Judged[NoStepTakenBack] = steadyOrFalling;
+        const bool fallWithinTheWindow = m_Case.m_Line == EGridLine::Ramp || -m_Case.m_Change <= m_Case.windowForAStretch();
+        outcome.m_Judged[NoStepTakenBack] = m_Case.m_Line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow);
         outcome.m_Judged[JoinsAtThePace] = steadyOrFalling && m_Case.m_Walk != EGridWalk::SecondClick;
 
         outcome.m_Faults[EndsOnTheTarget] = m_Stopped ? endFault() : "the world never stops: on " + text(m_ServerPosition);

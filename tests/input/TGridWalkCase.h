@@ -120,6 +120,25 @@ struct TGridWalkCase
     /// first click.
     qint64 fallAfter(qint64 SinceClick) const { return std::max<qint64>(m_DelayEachWay - delayAfter(SinceClick), 0); }
 
+    /// How much of a step is left for a stretch to reach the world in, after the last step queued
+    /// there began and before the world is due for the next: a step, less the line's jitter and the
+    /// spread of the world's lateness, which the walk cannot know ahead. A fall of the delay larger
+    /// than that may bring a stretch sent just before the walk could hear of it in ahead of the
+    /// last step queued, whatever the walk does.
+    qint64 windowForAStretch() const
+    {
+        switch (m_World) {
+        case EGridWorld::Late5:
+            return StepMs;
+        case EGridWorld::LateAtRandom:
+        case EGridWorld::OnTicks:
+            return StepMs - 50;
+        case EGridWorld::LateAtRandomJittery:
+            break;
+        }
+        return StepMs - 50 - 40;
+    }
+
     static constexpr qint64 StepMs = 300;
     static constexpr qint64 MaxDelay = 280;
 };

@@ -21,8 +21,9 @@ enum EGridInvariant
     NoStepTwice,
     /// No stop but for a change of mind, and one at the most for each.
     OneStopPerChangeOfMind,
-    /// On a steady line, and on one whose delay falls: no step the character is drawn taking is
-    /// taken back, drawn back from a field the world never stood on.
+    /// On a steady line, and on one whose delay falls by no more than a stretch's window at the
+    /// world: no step the character is drawn taking is taken back, drawn back from a field the
+    /// world never stood on (but towards the field of a change of mind).
     NoStepTakenBack,
     /// On a steady line every step of a click-walk or a held key follows the one before within
     /// 1.15 times the walk's median step; where the delay fell, later by at most the fall.

@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include "TGridWalk.h"
 #include "TWalkGridTable.h"
@@ -17,11 +19,13 @@ struct TGridShard
 {
     EGridLine m_Line;
     EGridWorld m_World;
-    int m_Walks;
 };
 
 /// The seeds of a shard: its own ten thousand, so that a seed names its shard too.
 constexpr quint32 SeedsPerShard = 10000;
+/// Walks in each shard: about 20 ms each on a busy core, so that a shard stays well under the
+/// test time-out, and the grid takes about a minute of two busy cores.
+constexpr int WalksPerShard = 400;
 
 quint32 shardIndex(const TGridShard &Shard)
 {
@@ -48,6 +52,39 @@ std::optional<quint32> replayedSeed()
     return static_cast<quint32>(std::strtoul(pSeed, nullptr, 10));
 }
 
+std::vector<std::string> walkNames()
+{
+    return {nameOf(EGridWalk::Click16), nameOf(EGridWalk::Click40), nameOf(EGridWalk::HeldKey),
+            nameOf(EGridWalk::SecondClick)};
+}
+
+/// Where the test program runs several shards at once (a developer's whole run), the tally of all
+/// of them by class of line, printed as the program ends.
+class TWalkGridSummary : public ::testing::Environment
+{
+public:
+    void add(const TGridWalkCase &Case, const TGridWalkOutcome &Outcome)
+    {
+        m_Table.add(static_cast<std::size_t>(Case.m_Line), Case, Outcome);
+        m_Shards.insert(static_cast<int>(Case.m_Line) * 4 + static_cast<int>(Case.m_World));
+    }
+    void TearDown() override
+    {
+        if (m_Shards.size() > 1) {
+            m_Table.print(std::cout, "every shard run, by class of line");
+        }
+    }
+
+private:
+    TWalkGridTable m_Table{{nameOf(EGridLine::Steady), nameOf(EGridLine::StepChange), nameOf(EGridLine::Ramp),
+                            nameOf(EGridLine::Stall), nameOf(EGridLine::HeldUp)}};
+    std::set<int> m_Shards;
+};
+
+// Registered before the tests run: an environment added later is never torn down. GoogleTest owns it.
+TWalkGridSummary *const pSummary =
+    static_cast<TWalkGridSummary *>(::testing::AddGlobalTestEnvironment(new TWalkGridSummary));
+
 class TWalkGridTest : public ::testing::TestWithParam<TGridShard>
 {
 };
@@ -59,7 +96,7 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
     const TGridShard &shard = GetParam();
     const quint32 firstSeed = shardIndex(shard) * SeedsPerShard;
     quint32 from = firstSeed;
-    quint32 to = firstSeed + static_cast<quint32>(shard.m_Walks);
+    quint32 to = firstSeed + static_cast<quint32>(WalksPerShard);
     const std::optional<quint32> replay = replayedSeed();
     if (replay) {
         if (*replay < firstSeed || *replay >= firstSeed + SeedsPerShard) {
@@ -68,13 +105,23 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
         from = *replay;
         to = *replay + 1;
     }
-    TWalkGridTable table;
+    // VELMO_WALK_GRID_LIST=1 names every broken walk, not only a few.
+    const bool listAll = std::getenv("VELMO_WALK_GRID_LIST") != nullptr;
+    TWalkGridTable table(walkNames());
     for (quint32 seed = from; seed < to; ++seed) {
         const TGridWalkCase walk = drawGridWalk(shard.m_Line, shard.m_World, seed);
         if (replay) {
             std::cout << describe(walk) << "\n";
         }
-        table.add(walk, TGridWalk(walk, replay.has_value()).run());
+        const TGridWalkOutcome outcome = TGridWalk(walk, replay.has_value()).run();
+        table.add(static_cast<std::size_t>(walk.m_Walk), walk, outcome);
+        pSummary->add(walk, outcome);
+        for (std::size_t invariant = 0; listAll && invariant < InvariantCount; ++invariant) {
+            if (outcome.isBroken(static_cast<EGridInvariant>(invariant))) {
+                std::cout << "broken \"" << nameOf(static_cast<EGridInvariant>(invariant)) << "\": " << describe(walk)
+                          << ": " << outcome.m_Faults[invariant] << "\n";
+            }
+        }
     }
     table.print(std::cout, shardName(shard));
     for (std::size_t invariant = 0; invariant < InvariantCount; ++invariant) {
@@ -91,29 +138,21 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
     }
 }
 
-// About 40 ms a walk on a busy core: each shard stays well under the test time-out.
+std::vector<TGridShard> everyShard()
+{
+    std::vector<TGridShard> shards;
+    for (const EGridLine line :
+         {EGridLine::Steady, EGridLine::StepChange, EGridLine::Ramp, EGridLine::Stall, EGridLine::HeldUp}) {
+        for (const EGridWorld world :
+             {EGridWorld::Late5, EGridWorld::LateAtRandom, EGridWorld::OnTicks, EGridWorld::LateAtRandomJittery}) {
+            shards.push_back({line, world});
+        }
+    }
+    return shards;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Grid, TWalkGridTest,
-    ::testing::Values(TGridShard{EGridLine::Steady, EGridWorld::Late5, 200},
-                      TGridShard{EGridLine::Steady, EGridWorld::LateAtRandom, 200},
-                      TGridShard{EGridLine::Steady, EGridWorld::OnTicks, 200},
-                      TGridShard{EGridLine::Steady, EGridWorld::LateAtRandomJittery, 200},
-                      TGridShard{EGridLine::StepChange, EGridWorld::Late5, 200},
-                      TGridShard{EGridLine::StepChange, EGridWorld::LateAtRandom, 200},
-                      TGridShard{EGridLine::StepChange, EGridWorld::OnTicks, 200},
-                      TGridShard{EGridLine::StepChange, EGridWorld::LateAtRandomJittery, 200},
-                      TGridShard{EGridLine::Ramp, EGridWorld::Late5, 200},
-                      TGridShard{EGridLine::Ramp, EGridWorld::LateAtRandom, 200},
-                      TGridShard{EGridLine::Ramp, EGridWorld::OnTicks, 200},
-                      TGridShard{EGridLine::Ramp, EGridWorld::LateAtRandomJittery, 200},
-                      TGridShard{EGridLine::Stall, EGridWorld::Late5, 200},
-                      TGridShard{EGridLine::Stall, EGridWorld::LateAtRandom, 200},
-                      TGridShard{EGridLine::Stall, EGridWorld::OnTicks, 200},
-                      TGridShard{EGridLine::Stall, EGridWorld::LateAtRandomJittery, 200},
-                      TGridShard{EGridLine::HeldUp, EGridWorld::Late5, 200},
-                      TGridShard{EGridLine::HeldUp, EGridWorld::LateAtRandom, 200},
-                      TGridShard{EGridLine::HeldUp, EGridWorld::OnTicks, 200},
-                      TGridShard{EGridLine::HeldUp, EGridWorld::LateAtRandomJittery, 200}),
+    Grid, TWalkGridTest, ::testing::ValuesIn(everyShard()),
     [](const ::testing::TestParamInfo<TGridShard> &Info) { return shardName(Info.param); });
 
 } // namespace
