@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -262,9 +262,12 @@ private:
 
     bool isQuietFor(qint64 Span) const
     {
+        // Pings and their answers go on whether the player walks or not.
         const bool lineEmpty =
-            m_ToClient.empty() && std::none_of(m_ServerSteps.begin(), m_ServerSteps.end(),
-                                               [](const auto &Message) { return Message.second != PingToServer; });
+            std::all_of(m_ToClient.begin(), m_ToClient.end(),
+                        [](const auto &Message) { return Message.second.m_Kind == TAnswer::PingBack; }) &&
+            std::all_of(m_ServerSteps.begin(), m_ServerSteps.end(),
+                        [](const auto &Message) { return Message.second == PingToServer; });
         const qint64 lastMove = m_WorldSteps.empty() ? 0 : m_WorldSteps.back().m_At;
         const qint64 lastSent = m_Sent.empty() ? 0 : m_Sent.back().m_Time;
         return lineEmpty && now() >= m_QuietAfter && now() - lastMove >= Span && now() - lastSent >= Span &&

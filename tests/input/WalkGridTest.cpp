@@ -27,9 +27,9 @@ constexpr quint32 SeedsPerShard = 10000;
 /// test time-out, and the grid takes about a minute of two busy cores.
 constexpr int WalksPerShard = 400;
 
-quint32 shardIndex(const TGridShard &Shard)
+quint32 shardIndex(EGridLine Line, EGridWorld World)
 {
-    return static_cast<quint32>(Shard.m_Line) * 4 + static_cast<quint32>(Shard.m_World);
+    return static_cast<quint32>(Line) * 4 + static_cast<quint32>(World);
 }
 
 std::string shardName(const TGridShard &Shard)
@@ -66,7 +66,7 @@ public:
     void add(const TGridWalkCase &Case, const TGridWalkOutcome &Outcome)
     {
         m_Table.add(static_cast<std::size_t>(Case.m_Line), Case, Outcome);
-        m_Shards.insert(static_cast<int>(Case.m_Line) * 4 + static_cast<int>(Case.m_World));
+        m_Shards.insert(shardIndex(Case.m_Line, Case.m_World));
     }
     void TearDown() override
     {
@@ -78,7 +78,7 @@ public:
 private:
     TWalkGridTable m_Table{{nameOf(EGridLine::Steady), nameOf(EGridLine::StepChange), nameOf(EGridLine::Ramp),
                             nameOf(EGridLine::Stall), nameOf(EGridLine::HeldUp)}};
-    std::set<int> m_Shards;
+    std::set<quint32> m_Shards;
 };
 
 // Registered before the tests run: an environment added later is never torn down. GoogleTest owns it.
@@ -94,7 +94,7 @@ class TWalkGridTest : public ::testing::TestWithParam<TGridShard>
 TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
 {
     const TGridShard &shard = GetParam();
-    const quint32 firstSeed = shardIndex(shard) * SeedsPerShard;
+    const quint32 firstSeed = shardIndex(shard.m_Line, shard.m_World) * SeedsPerShard;
     quint32 from = firstSeed;
     quint32 to = firstSeed + static_cast<quint32>(WalksPerShard);
     const std::optional<quint32> replay = replayedSeed();
