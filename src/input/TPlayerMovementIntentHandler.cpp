@@ -184,17 +184,11 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
         return;
     }
     worldmap::TWorldMapCoordinate from = expectedPosition();
-    const bool keyStepDue = now() > m_Timing.sendAheadAt() && stepsOnTheirWay().size() < 2;
-    if ((keyStepAheadOfDrawing() &&
-         (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy || keyStepDue)) ||
+    if ((keyStepAheadOfDrawing() && (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy)) ||
         (!m_Plan.isFromKey() && isLastStepSentBegun())) {
         // The key's last step went out before it was drawn, and the server walks it: a new way
         // starts where that step ends, as it would had the key turned just after it was sent. So
-        // does the next step straight on once the server is due for it, though the drawing, a
-        // round trip behind the server on a slow line, has not come so far; but with no more
-        // than two steps on their way, as a stalled line would bring every one of them after the
-        // key is let go. And a key pressed once the server has begun the last step of a walk sent
-        // steps from where that ends.
+        // does a key pressed once the server has begun the last step of a walk sent.
         from = endOfStepsSent();
     }
     const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
@@ -288,7 +282,7 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now())) {
+        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) && isStepDrawnOnTheWayTo({X, Y, Z})) {
             m_StopWait.deferStop();
             sendDeferredStopWhenDue();
         } else {
@@ -424,7 +418,12 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     if (m_Plan.isEmpty()) {
         return replan();
     }
-    if (!m_Plan.hasStepsLeft() || (keyStepAhead && m_TargetFromKey)) {
+    if (!m_Plan.hasStepsLeft()) {
+        // Only the step drawn ahead is on its way: the new way follows it, unless it leads away
+        // and a stop sent now would reach the server before it began that step.
+        return hasStepDrawnAhead() && now() < m_Timing.lastStepBeginsAt() && !isStepDrawnOnTheWayTo(target) ? 2 : 0;
+    }
+    if (keyStepAhead && m_TargetFromKey) {
         // A key's new way follows the key's step sent ahead of its drawing: nothing drawn is to
         // be dropped, and the next step goes out when it is due.
         return 0;
@@ -440,6 +439,32 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
 bool TPlayerMovementIntentHandler::isNextStretchAhead() const
 {
     return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
+}
+
+bool TPlayerMovementIntentHandler::isNextStepDue() const
+{
+    if (now() <= m_Timing.sendAheadAt()) {
+        return false;
+    }
+    // The server is due for the next step by what the walk has heard of it, unless the line is
+    // held up: a ping that should have been answered by now, and is not, may have left the steps
+    // sent last held up as well, and the server is not yet walking them. A stretch sent after them
+    // by the time they would be due could reach the server right behind them, and replace them.
+    const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
+    return !oldestPing || !m_RoundTrip.isMeasured() ||
+           now() <= *oldestPing + m_Timing.roundTrip() + m_RoundTrip.jitter() + LineHeldUpAfter;
+}
+
+bool TPlayerMovementIntentHandler::isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const
+{
+    const auto pPlayer = player();
+    if (!pPlayer) {
+        return false;
+    }
+    const auto stepsTo = [&Target](const worldmap::TWorldMapCoordinate &Field) {
+        return std::abs(Target.getX() - Field.getX()) + std::abs(Target.getY() - Field.getY());
+    };
+    return stepsTo(expectedPosition()) <= stepsTo(playerPosition(*pPlayer));
 }
 
 bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
@@ -561,7 +586,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     if (state == 0) {
         predictMove(step.m_Dx, step.m_Dy);
     }
-    m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, paceOf(m_Plan.sentStepsLeft())), sent.m_StepTime);
+    m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, m_Plan.sentStepsLeft()), sent.m_StepTime);
     m_NextStepAllowedAt = now() + sent.m_StepTime;
     // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
     // the drawing when the server is due for it.
@@ -603,7 +628,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     searchNextStretchAhead();
-    if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && now() > m_Timing.sendAheadAt()) {
+    if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && isNextStepDue()) {
         // The server is about to walk the last steps sent, while the drawing is behind: the next
         // stretch goes after them, by the server's time and not by the drawing's.
         m_SentAheadOfDrawing = true;
@@ -618,8 +643,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     // line's delay, or a round trip taken too high, still brings it there after that step began.
     // Only drawing waits for the drawn movement.
     const bool sendAhead = !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
-    if (sendAhead ? now() <= m_Timing.sendAheadAt()
-                  : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
+    if (sendAhead ? !isNextStepDue() : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
         return false;
     }
     m_StepStateChanged = false;

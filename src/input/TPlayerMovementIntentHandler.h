@@ -154,6 +154,8 @@ private:
     static constexpr qint32 SnapBacksBeforeCancel = 4;
     /// While under way a ping is kept on its way, a new one no sooner than this after the last.
     static constexpr shared::TMilliseconds PingInterval{150};
+    /// A ping not answered this long after the round trip and the line's jitter is held up.
+    static constexpr shared::TMilliseconds LineHeldUpAfter{100};
 
     void requestMovement(qint32 Command);
     /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where
@@ -181,6 +183,12 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
+    /// The next step or stretch is to go out now, ahead of the drawing, by the server's pace.
+    bool isNextStepDue() const;
+    /// The step drawn ahead leads no further from Target than the field it leaves: a stop that
+    /// would drop it waits until the server has taken it; where it leads away, the stop goes at
+    /// once, and a step the server has not taken yet is dropped and drawn back.
+    bool isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const;
     /// Steps sent are not drawn yet, and by the server's pace a message sent now reaches it after
     /// it has begun the last of them: a stop would drop none.
     bool isLastStepSentBegun() const;
@@ -191,8 +199,6 @@ private:
     void searchNextStretchAhead();
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
-    /// How long the server takes for these steps at its pace.
-    shared::TMilliseconds paceOf(const std::vector<TSentStep> &Steps) const;
     /// Pings behind a message just sent.
     void pingBehind();
     /// While under way: keeps a ping on its way, and sends one once the steps on their way are

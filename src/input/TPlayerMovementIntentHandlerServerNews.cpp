@@ -33,8 +33,10 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
     }
     setLastKnownPosition(position);
     // A stop held back for the step drawn ahead is as unanswered as one sent: the server walks
-    // on until it reads it.
-    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops() || m_StopWait.isStopDeferred());
+    // on until it reads it; and on along steps sent that it has not taken yet, where a new way
+    // was to follow them.
+    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops() || m_StopWait.isStopDeferred() ||
+                                           !stepsOnTheirWay().empty());
     if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
         sendStopAndWait(stepsOnTheirWay());
     } else if (m_StopWait.isWaiting()) {
@@ -59,7 +61,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         left.erase(left.begin());
     }
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
-    m_Timing.serverStepped(now(), sent ? sent->m_StepTime : stepDuration(from, Position), sent, paceOf(left));
+    m_Timing.serverStepped(now(), sent ? sent->m_StepTime : stepDuration(from, Position), sent, left);
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
     if (m_StopWait.onMove(Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
         // A step of the walk the server had before it read a stop.
@@ -153,8 +155,14 @@ void TPlayerMovementIntentHandler::onPingSent(shared::TMilliseconds At)
 void TPlayerMovementIntentHandler::onPingAnswered(shared::TMilliseconds SentAt)
 {
     m_RoundTrip.sample(SentAt, now());
+    const bool stepsReadBefore = m_Pings.stepsReadAt().has_value();
     if (!m_Pings.pingAnswered(SentAt, now())) {
         return;
+    }
+    if (!stepsReadBefore && m_Pings.stepsReadAt()) {
+        // The server read the steps sent last a one-way trip ago, and had not taken any of those
+        // on their way before: a line held up made it read them later than the walk reckoned.
+        m_Timing.stepsRead(now(), m_DrawnStep.sentStepsOnTheirWay(m_Plan));
     }
     // Every move the server made before reading the ping has come in, and every answer to a stop
     // read before it.
@@ -227,15 +235,6 @@ void TPlayerMovementIntentHandler::onStepsDropped()
     m_HoldFirstStepForServer = true;
     m_StepStateChanged = true;
     Q_EMIT requestTimedCallback(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));
-}
-
-shared::TMilliseconds TPlayerMovementIntentHandler::paceOf(const std::vector<TSentStep> &Steps) const
-{
-    shared::TMilliseconds pace{0};
-    for (const TSentStep &step : Steps) {
-        pace += m_Timing.pace(step.m_StepTime);
-    }
-    return pace;
 }
 
 } // namespace velmo::input

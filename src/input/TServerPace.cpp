@@ -46,6 +46,13 @@ shared::TMilliseconds TServerPace::lateness(shared::TMilliseconds StepTime) cons
     return std::clamp(*middle, shared::TMilliseconds(0), StepTime / 2);
 }
 
+shared::TMilliseconds TServerPace::latenessAtMost() const
+{
+    return m_LatenessSeen.empty() ? shared::TMilliseconds(0)
+                                  : std::max(*std::max_element(m_LatenessSeen.begin(), m_LatenessSeen.end()),
+                                             shared::TMilliseconds(0));
+}
+
 std::optional<shared::TMilliseconds> TServerPace::roundTripAtMost(shared::TMilliseconds Tolerance) const
 {
     if (m_Moves.size() < 2) {

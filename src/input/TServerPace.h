@@ -24,6 +24,8 @@ public:
     /// How much longer than StepTime the server takes for a step, going by the last steps it took
     /// one after another from one path.
     shared::TMilliseconds lateness(shared::TMilliseconds StepTime) const;
+    /// The most the server's last steps came later than their step time after the one before.
+    shared::TMilliseconds latenessAtMost() const;
     /// The server's pace for a step of StepTime: the step time and the lateness.
     shared::TMilliseconds pace(shared::TMilliseconds StepTime) const { return StepTime + lateness(StepTime); }
     /// When the last move came; none before the first.

@@ -14,15 +14,24 @@ void TStepSendTiming::stepsSent(shared::TMilliseconds Now, const std::vector<sha
     }
 }
 
-shared::TMilliseconds TStepSendTiming::stepBeginsAt(const TSentStep &Sent, shared::TMilliseconds PaceAfter) const
+shared::TMilliseconds TStepSendTiming::pace(const std::vector<TSentStep> &Steps) const
+{
+    shared::TMilliseconds time{0};
+    for (const TSentStep &step : Steps) {
+        time += pace(step.m_StepTime);
+    }
+    return time;
+}
+
+shared::TMilliseconds TStepSendTiming::stepBeginsAt(const TSentStep &Sent, const std::vector<TSentStep> &After) const
 {
     // However late its drawing, the step's time at the server began when the server was due for
     // it, and not before its message went out.
-    return std::max(Sent.m_SentAt, dueAt() - pace(Sent.m_StepTime) - PaceAfter);
+    return std::max(Sent.m_SentAt, dueAt() - pace(Sent.m_StepTime) - pace(After));
 }
 
 void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime,
-                                    const std::optional<TSentStep> &Sent, shared::TMilliseconds PaceLeft)
+                                    const std::optional<TSentStep> &Sent, const std::vector<TSentStep> &Left)
 {
     rebase();
     const bool queued = m_Pace.moveSeen(Now, StepTime, Sent, roundTrip());
@@ -35,7 +44,14 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
     const shared::TMilliseconds readyAt = Now + pace(StepTime) - roundTrip();
     m_ReadyAt = queued ? std::max(readyAt - m_RoundTrip.jitter(), std::min(readyAt, m_ReadyAt + pace(StepTime)))
                        : readyAt;
-    m_DueAt = m_ReadyAt + PaceLeft;
+    // By the server's pace as this move shows it.
+    m_DueAt = m_ReadyAt + pace(Left);
+}
+
+void TStepSendTiming::stepsRead(shared::TMilliseconds Now, const std::vector<TSentStep> &Unmoved)
+{
+    rebase();
+    m_DueAt = std::max(m_DueAt, Now - roundTrip() + pace(Unmoved));
 }
 
 void TStepSendTiming::stepsDropped()

@@ -29,17 +29,23 @@ public:
     shared::TMilliseconds roundTrip() const;
     /// The server's time for a step of StepTime.
     shared::TMilliseconds pace(shared::TMilliseconds StepTime) const { return m_Pace.pace(StepTime); }
+    /// The most the server's last steps came late.
+    shared::TMilliseconds latenessAtMost() const { return m_Pace.latenessAtMost(); }
+    /// The server's time for these steps.
+    shared::TMilliseconds pace(const std::vector<TSentStep> &Steps) const;
     /// Steps of these step times went out now in one message, which the server walks after the
     /// steps it has.
     void stepsSent(shared::TMilliseconds Now, const std::vector<shared::TMilliseconds> &StepTimes);
     /// When, sent, a message would reach the server as it begins the step sent as Sent, however
-    /// late the step is drawn; PaceAfter: the server's time for the steps sent after it.
-    shared::TMilliseconds stepBeginsAt(const TSentStep &Sent, shared::TMilliseconds PaceAfter) const;
+    /// late the step is drawn, with these steps sent after it.
+    shared::TMilliseconds stepBeginsAt(const TSentStep &Sent, const std::vector<TSentStep> &After) const;
     /// The server's move of a step that takes StepTime came now; Sent: which step the walk sent it
-    /// carried out, where the walk knows it; PaceLeft: the server's time for the steps sent that it
-    /// has not been seen to take.
+    /// carried out, where the walk knows it; Left: the steps sent that it has not been seen to take.
     void serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime, const std::optional<TSentStep> &Sent,
-                       shared::TMilliseconds PaceLeft);
+                       const std::vector<TSentStep> &Left);
+    /// The server read the steps sent last a one-way trip before now, with these still to take:
+    /// it is due for the next one no sooner than their time after it read them.
+    void stepsRead(shared::TMilliseconds Now, const std::vector<TSentStep> &Unmoved);
     /// The server dropped the steps sent that it had not taken: it stands since its last move.
     void stepsDropped();
     /// When the server's last move came; none before the first.

@@ -17,10 +17,11 @@ void TStopAnswerWait::stepDrawnCarriedOut(shared::TMilliseconds Now)
 shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
 {
     // A server that keeps the pace drawn carries out each step a one-way trip after it was sent
-    // for, and reads a stop a one-way trip after it was sent; one that lags, that much later. A
-    // lag measured across a stall says nothing of the pace: a server at half the pace drawn is
-    // the slowest reckoned with.
-    return m_StepSentFor + std::min(m_Lag, m_StepTime) + ServerTimerSlack;
+    // for, and reads a stop a one-way trip after it was sent; one that lags, that much later, and
+    // one whose steps come late at random as late as any of its last steps. A lag measured across
+    // a stall says nothing of the pace: a server at half the pace drawn is the slowest reckoned
+    // with.
+    return m_StepSentFor + std::max(std::min(m_Lag, m_StepTime), m_Timing.latenessAtMost()) + ServerTimerSlack;
 }
 
 void TStopAnswerWait::deferStop()

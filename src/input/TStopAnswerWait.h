@@ -21,8 +21,9 @@ namespace velmo::input {
 class TStopAnswerWait
 {
 public:
-    /// How much later than its pace a server's step timer and the frames that show its moves may be.
-    static constexpr shared::TMilliseconds ServerTimerSlack{50};
+    /// How much later than its pace a server's step may come: its step timer, the frames that show
+    /// its moves, and the reckoning of its pace on a line whose delay moves.
+    static constexpr shared::TMilliseconds ServerTimerSlack{100};
 
     /// What the walk does next while a stop is on its way.
     enum class ENext

@@ -30,6 +30,11 @@ public:
     std::optional<shared::TMilliseconds> stepsReadAt() const { return m_StepsReadAt; }
     /// Whether a ping is on its way, or its answer.
     bool isPingOutstanding() const { return !m_Outstanding.empty(); }
+    /// When the oldest ping still on its way, or its answer, went out; none when none is.
+    std::optional<shared::TMilliseconds> oldestPingSentAt() const
+    {
+        return m_Outstanding.empty() ? std::nullopt : std::optional<shared::TMilliseconds>(m_Outstanding.front().m_SentAt);
+    }
     /// When the newest ping went out; none before the first.
     std::optional<shared::TMilliseconds> lastPingSentAt() const { return m_LastPingSentAt; }
 

@@ -67,9 +67,9 @@ TEST_P(TStopHeldBackTest, aStopShouldBeHeldExactlyWhileTheStepDrawnAheadIsNotTak
 }
 
 INSTANTIATE_TEST_SUITE_P(Lags, TStopHeldBackTest,
-                         ::testing::Values(TMeasuredLag{"onPace", TMilliseconds(0), TMilliseconds(50)},
-                                           TMeasuredLag{"behind", TMilliseconds(120), TMilliseconds(170)},
-                                           TMeasuredLag{"acrossAStall", TMilliseconds(1200), TMilliseconds(350)}),
+                         ::testing::Values(TMeasuredLag{"onPace", TMilliseconds(0), TMilliseconds(100)},
+                                           TMeasuredLag{"behind", TMilliseconds(120), TMilliseconds(220)},
+                                           TMeasuredLag{"acrossAStall", TMilliseconds(1200), TMilliseconds(400)}),
                          [](const ::testing::TestParamInfo<TMeasuredLag> &Info) {
                              return std::string(Info.param.m_Name);
                          });
