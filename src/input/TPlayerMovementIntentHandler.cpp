@@ -106,7 +106,19 @@ void TPlayerMovementIntentHandler::processFrame()
 
 void TPlayerMovementIntentHandler::onTimedCallback()
 {
+    m_Callbacks.calledBack(now());
     processFrame();
+    if (const std::optional<shared::TMilliseconds> next = m_Callbacks.earliest()) {
+        // Asked for, and not due yet.
+        Q_EMIT requestTimedCallback(*next);
+    }
+}
+
+void TPlayerMovementIntentHandler::callBackAt(shared::TMilliseconds When)
+{
+    if (const std::optional<shared::TMilliseconds> earliest = m_Callbacks.ask(When)) {
+        Q_EMIT requestTimedCallback(*earliest);
+    }
 }
 
 void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementIntent> pIntent)
@@ -133,7 +145,7 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
             // the walk goes on with the key's next repeat, so that an arrow let go in the same
             // instant as the modifier (a macro, a tool typing the chord) has only turned.
             m_HeldKey.holdRepeating(command, now());
-            Q_EMIT requestTimedCallback(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+            callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
         } else {
             // Another arrow after a turn is a press of its own.
             m_HeldKey.hold(turnedWith);
@@ -170,7 +182,7 @@ void TPlayerMovementIntentHandler::requestMovement(qint32 Command)
     m_HeldKey.requested(Command, now());
     executeMovementCommand(Command);
     // Repeats do not wait for the next frame.
-    Q_EMIT requestTimedCallback(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+    callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
@@ -315,7 +327,7 @@ void TPlayerMovementIntentHandler::sendDeferredStopWhenDue()
     const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
         if (next.m_Until) {
-            Q_EMIT requestTimedCallback(*next.m_Until + shared::TMilliseconds(1));
+            callBackAt(*next.m_Until + shared::TMilliseconds(1));
         }
         return;
     }
@@ -325,7 +337,7 @@ void TPlayerMovementIntentHandler::sendDeferredStopWhenDue()
 void TPlayerMovementIntentHandler::awaitStopAnswer()
 {
     m_StepStateChanged = true;
-    Q_EMIT requestTimedCallback(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));
+    callBackAt(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));
 }
 
 bool TPlayerMovementIntentHandler::endStopWait()
@@ -335,7 +347,7 @@ bool TPlayerMovementIntentHandler::endStopWait()
         // Looked at again on the news that ends the wait, or when the stop held back is due.
         m_StepStateChanged = true;
         if (next.m_Until) {
-            Q_EMIT requestTimedCallback(*next.m_Until + shared::TMilliseconds(1));
+            callBackAt(*next.m_Until + shared::TMilliseconds(1));
         }
         return false;
     }
@@ -555,7 +567,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         // The stretch went to the server ahead of the drawing: its first step is drawn once the
         // step before is.
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
+        callBackAt(m_NextStepAllowedAt + shared::TMilliseconds(1));
         return;
     }
     if (m_HoldFirstStepForServer && now() < m_Timing.reachesTheServerReadyAt()) {
@@ -563,7 +575,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         // step after its last one. Drawn sooner, the step would run ahead of the server, and a
         // stop could drop it under the character drawn.
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(m_Timing.reachesTheServerReadyAt() + shared::TMilliseconds(1));
+        callBackAt(m_Timing.reachesTheServerReadyAt() + shared::TMilliseconds(1));
         return;
     }
     m_HoldFirstStepForServer = false;
@@ -590,7 +602,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     m_NextStepAllowedAt = now() + sent.m_StepTime;
     // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
     // the drawing when the server is due for it.
-    Q_EMIT requestTimedCallback(
+    callBackAt(
         (isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) : m_NextStepAllowedAt) +
         shared::TMilliseconds(1));
 }

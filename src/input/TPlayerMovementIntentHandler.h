@@ -5,6 +5,7 @@
 #include <vector>
 #include <QObject>
 #include "input/EMovementCommand.h"
+#include "input/TCallbackTimes.h"
 #include "input/THeldMovementKey.h"
 #include "input/TLineRoundTrip.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
@@ -158,6 +159,8 @@ private:
     static constexpr shared::TMilliseconds LineHeldUpAfter{100};
 
     void requestMovement(qint32 Command);
+    /// Asks the movement timer to call onTimedCallback at When, or sooner.
+    void callBackAt(shared::TMilliseconds When);
     /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where
     /// the steps sent end: 1 when it is to be sent.
     int planNextStretch(bool AfterStepsLeft);
@@ -250,6 +253,8 @@ private:
     TStopAnswerWait m_StopWait{m_Timing};
     /// What the answers to the pings prove.
     TWalkPings m_Pings;
+    /// When the walk wants to be called back.
+    TCallbackTimes m_Callbacks;
     /// The newest target came from a movement key: this step from wherever the stop leaves the
     /// player.
     std::optional<TStep> m_PendingKeyStep;

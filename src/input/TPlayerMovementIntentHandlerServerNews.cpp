@@ -234,7 +234,7 @@ void TPlayerMovementIntentHandler::onStepsDropped()
     m_SentAheadOfDrawing = false;
     m_HoldFirstStepForServer = true;
     m_StepStateChanged = true;
-    Q_EMIT requestTimedCallback(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));
+    callBackAt(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));
 }
 
 } // namespace velmo::input

@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Worlds, THeldKeyPaceTest,
                                            TWorldsClock{"delayed250", 250, 0, false},
                                            TWorldsClock{"delayed250_late5", 250, 5, false},
                                            TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40},
-                                           TWorldsClock{"delayed150_onTicksOf50", 150, 0, false, 0, 50}),
+                                           TWorldsClock{"delayed150_onTicksOf50", 150, 0, false, 0, 50},
+                                           TWorldsClock{"delayed250_onTicksOf50", 250, 0, false, 0, 50}),
                          clockName);
 
 /// The same corner on a busy machine: the client held up for 700 ms just after the press, so
