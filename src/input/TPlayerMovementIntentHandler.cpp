@@ -433,7 +433,7 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     if (!m_Plan.hasStepsLeft()) {
         // Only the step drawn ahead is on its way: the new way follows it, unless it leads away
         // and a stop sent now would reach the server before it began that step.
-        return hasStepDrawnAhead() && now() < m_Timing.lastStepBeginsAt() && !isStepDrawnOnTheWayTo(target) ? 2 : 0;
+        return hasStepDrawnAhead() && !isLastStepSentBegun() && !isStepDrawnOnTheWayTo(target) ? 2 : 0;
     }
     if (keyStepAhead && m_TargetFromKey) {
         // A key's new way follows the key's step sent ahead of its drawing: nothing drawn is to
@@ -453,18 +453,20 @@ bool TPlayerMovementIntentHandler::isNextStretchAhead() const
     return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
 }
 
+bool TPlayerMovementIntentHandler::isLineHeldUp() const
+{
+    const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
+    return oldestPing && m_RoundTrip.isMeasured() &&
+           now() > *oldestPing + m_Timing.roundTrip() + m_RoundTrip.jitter() + LineHeldUpAfter;
+}
+
 bool TPlayerMovementIntentHandler::isNextStepDue() const
 {
-    if (now() <= m_Timing.sendAheadAt()) {
-        return false;
-    }
     // The server is due for the next step by what the walk has heard of it, unless the line is
-    // held up: a ping that should have been answered by now, and is not, may have left the steps
-    // sent last held up as well, and the server is not yet walking them. A stretch sent after them
-    // by the time they would be due could reach the server right behind them, and replace them.
-    const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
-    return !oldestPing || !m_RoundTrip.isMeasured() ||
-           now() <= *oldestPing + m_Timing.roundTrip() + m_RoundTrip.jitter() + LineHeldUpAfter;
+    // held up: the steps sent last may be held up as well, and the server not walking them yet. A
+    // stretch sent after them by the time they would be due could reach the server right behind
+    // them, and replace them.
+    return now() > m_Timing.sendAheadAt() && !isLineHeldUp();
 }
 
 bool TPlayerMovementIntentHandler::isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const
@@ -481,7 +483,11 @@ bool TPlayerMovementIntentHandler::isStepDrawnOnTheWayTo(const worldmap::TWorldM
 
 bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
 {
-    return m_Plan.hasStepsLeft() && !m_StopWait.isWaiting() && now() >= m_Timing.lastStepBeginsAt();
+    // Not before a ping has measured the line, nor while it is held up: the server may not be
+    // walking them yet. A stop it needs not costs a round trip; a new way after steps it has
+    // still to walk, those steps there and back.
+    return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && m_RoundTrip.isMeasured() &&
+           now() >= m_Timing.lastStepBeginsAt() && !isLineHeldUp();
 }
 
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const

@@ -186,14 +186,17 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
+    /// A ping that should have been answered by now, by the round trip and the line's jitter, is
+    /// not: what the walk reckons of the server's steps since may not hold.
+    bool isLineHeldUp() const;
     /// The next step or stretch is to go out now, ahead of the drawing, by the server's pace.
     bool isNextStepDue() const;
     /// The step drawn ahead leads no further from Target than the field it leaves: a stop that
     /// would drop it waits until the server has taken it; where it leads away, the stop goes at
     /// once, and a step the server has not taken yet is dropped and drawn back.
     bool isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const;
-    /// Steps sent are not drawn yet, and by the server's pace a message sent now reaches it after
-    /// it has begun the last of them: a stop would drop none.
+    /// Steps sent are not drawn, or not carried out yet, and by the server's pace a message sent
+    /// now reaches it after it has begun the last of them: a stop would drop none.
     bool isLastStepSentBegun() const;
     /// Where the steps sent end, after the step drawn ahead and those left: the next stretch is
     /// planned, and searched ahead, from there.

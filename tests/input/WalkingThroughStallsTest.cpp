@@ -227,5 +227,49 @@ INSTANTIATE_TEST_SUITE_P(Changes, TNearbyChangeInAStallTest,
                              return std::string(Info.param.m_Name);
                          });
 
+/// The world hangs right after the first step of a click-walk six fields east: it takes no step
+/// and its answers are held, as a server that stops for a moment. The client, which reckons the
+/// world on its way by its pace, has heard nothing for a while when the player clicks a field
+/// four rows below the character: the walk east must be cut by a stop, not taken for one the
+/// world has walked to its end.
+class TSecondClickWhileTheWorldHangsTest : public TWalkingOverALine, public ::testing::WithParamInterface<qint64>
+{
+protected:
+    TSecondClickWhileTheWorldHangsTest() : TWalkingOverALine(TLine{"", static_cast<int>(GetParam()), 0, 0, 0, 5}) {}
+};
+
+TEST_P(TSecondClickWhileTheWorldHangsTest, theWalkEastShouldBeCutAndEndOnTheSecondField)
+{
+    // The connection has measured the line.
+    runUntil(1000);
+    std::vector<TWorldMapCoordinate> worldsWay;
+    m_OnServerStep = [&] { worldsWay.push_back(m_ServerPosition); };
+    click(106, 100);
+    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() == 101; })) << "no walk east";
+    // From its first step on, the world takes no step and its answers are held.
+    m_NextServerMove = now() + 3000;
+    stallAnswers(now() + 3000);
+    runUntil(now() + 2000);
+    const TWorldMapCoordinate drawn = m_pPlayer->getPosition();
+    const TWorldMapCoordinate second(drawn.getX(), drawn.getY() + 4, 7);
+    click(second.getX(), second.getY());
+    // The step drawn ahead of the world, which the world never took, may be drawn back, and the
+    // way to the second field then turns east again.
+    expectToEndOn(second, 2);
+    EXPECT_EQ(timesOf(StopSent).size(), 1u) << "stops";
+    std::string way;
+    qint32 furthestEast = 0;
+    for (const TWorldMapCoordinate &field : worldsWay) {
+        way += " " + std::to_string(field.getX()) + "," + std::to_string(field.getY());
+        furthestEast = std::max(furthestEast, field.getX());
+    }
+    EXPECT_LT(furthestEast, 106) << "the walk east was not cut; the world's way:" << way;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TSecondClickWhileTheWorldHangsTest, ::testing::Values(0, 50, 250),
+                         [](const ::testing::TestParamInfo<qint64> &Info) {
+                             return "delayed" + std::to_string(Info.param);
+                         });
+
 } // namespace
 } // namespace velmo::input
