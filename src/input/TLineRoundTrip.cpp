@@ -33,6 +33,12 @@ void TLineRoundTrip::sample(shared::TMilliseconds SentAt, shared::TMilliseconds 
     }
 }
 
+shared::TMilliseconds TLineRoundTrip::answerTime() const
+{
+    const shared::TMilliseconds last = m_Samples.empty() ? figure() : m_Samples.back().m_RoundTrip;
+    return std::max(figure(), last) + jitter();
+}
+
 shared::TMilliseconds TLineRoundTrip::jitter() const
 {
     if (m_AtThisLevel.size() < 2) {

@@ -20,6 +20,9 @@ public:
     bool isMeasured() const { return m_Figure.has_value(); }
     /// The round trip believed; none before the first answer.
     shared::TMilliseconds figure() const { return m_Figure.value_or(shared::TMilliseconds(0)); }
+    /// How long a ping on its way may take before its answer is late: the figure, or the last
+    /// answer where that took longer, as a line whose delay rose does, with the jitter.
+    shared::TMilliseconds answerTime() const;
     /// How much longer than the figure the answers came since the line was last at another level,
     /// by the jitter of the line: the second longest of them over it, so that one held up by a
     /// stall does not count, nor those answered together with it.

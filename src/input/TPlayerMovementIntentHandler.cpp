@@ -456,8 +456,7 @@ bool TPlayerMovementIntentHandler::isNextStretchAhead() const
 bool TPlayerMovementIntentHandler::isLineHeldUp() const
 {
     const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
-    return oldestPing && m_RoundTrip.isMeasured() &&
-           now() > *oldestPing + m_Timing.roundTrip() + m_RoundTrip.jitter() + LineHeldUpAfter;
+    return oldestPing && m_RoundTrip.isMeasured() && now() > *oldestPing + m_RoundTrip.answerTime() + LineHeldUpAfter;
 }
 
 bool TPlayerMovementIntentHandler::isNextStepDue() const
@@ -465,8 +464,8 @@ bool TPlayerMovementIntentHandler::isNextStepDue() const
     // The server is due for the next step by what the walk has heard of it, unless the line is
     // held up: the steps sent last may be held up as well, and the server not walking them yet. A
     // stretch sent after them by the time they would be due could reach the server right behind
-    // them, and replace them.
-    return now() > m_Timing.sendAheadAt() && !isLineHeldUp();
+    // them, and replace them; a key's step goes out alone, behind those before.
+    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() || !isLineHeldUp());
 }
 
 bool TPlayerMovementIntentHandler::isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const

@@ -186,8 +186,8 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
-    /// A ping that should have been answered by now, by the round trip and the line's jitter, is
-    /// not: what the walk reckons of the server's steps since may not hold.
+    /// A ping that should have been answered by now, by the round trips the pings measure, is not:
+    /// what the walk reckons of the server's steps since may not hold.
     bool isLineHeldUp() const;
     /// The next step or stretch is to go out now, ahead of the drawing, by the server's pace.
     bool isNextStepDue() const;

@@ -140,6 +140,36 @@ TEST_P(TKeyTurnOnABusyClientTest, theWorldShouldTurnTheCornerOnceAndNeverStepBac
 
 INSTANTIATE_TEST_SUITE_P(Phases, TKeyTurnOnABusyClientTest, ::testing::Range(0, 12));
 
+/// An arrow held for four seconds right after the line's delay rose from nothing to 250 ms each
+/// way, before any ping measured the rise: the rise may cost the step where it shows, and no more.
+class THeldKeyAfterARiseTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TWorldsClock>
+{
+protected:
+    THeldKeyAfterARiseTest() : TWalkingOnTheWorldsClock(GetParam()) {}
+};
+
+TEST_P(THeldKeyAfterARiseTest, everyStepAfterTheOneWhereTheRiseShowsShouldFollowAtTheWorldsPace)
+{
+    runUntil(2000);
+    setDelayEachWay(250);
+    const std::size_t movesBefore = m_ServerMoves.size();
+    m_DrawnWay = testsupport::TDrawnWay(1, 1);
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    runUntil(now() + 4000);
+    intend(std::make_shared<TMovementIntentStop>());
+    expectToEndOn(standingField());
+    const TPace pace = paceSince(movesBefore);
+    ASSERT_GE(pace.m_Moves.size(), 11u) << "the world's steps";
+    // The rise shows in the first answers after the key's first steps: the step the walk sends
+    // then may come late, the fourth on keeps the pace.
+    expectEveryGapWithin(pace, 115, 0, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, THeldKeyAfterARiseTest,
+                         ::testing::Values(TWorldsClock{"from0_late5", 0, 5, false},
+                                           TWorldsClock{"from0_lateAtRandom_jitter40", 0, 50, true, 40}),
+                         clockName);
+
 /// Held keys on a line 300 ms late each way, then, once it is local, held keys again.
 class TKeysAfterASlowLineTest : public TWalkingOnTheWorldsClock
 {
