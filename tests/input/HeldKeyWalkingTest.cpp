@@ -79,19 +79,26 @@ class THeldKeyPaceTest : public TWalkingOnTheWorldsClock, public ::testing::With
 {
 protected:
     THeldKeyPaceTest() : TWalkingOnTheWorldsClock(GetParam()) {}
+
+    /// Holds the arrow east for four seconds, and answers the world's steps meanwhile, having
+    /// checked that the walk ends where the key took the player, without a stop.
+    TPace holdEastForFourSeconds()
+    {
+        const std::size_t movesBefore = m_ServerMoves.size();
+        m_DrawnWay = testsupport::TDrawnWay(1, 1);
+        intend(std::make_shared<TMovementIntentDirection>(2));
+        runUntil(now() + 4000);
+        intend(std::make_shared<TMovementIntentStop>());
+        expectToEndOn(standingField());
+        EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+        return paceSince(movesBefore);
+    }
 };
 
 TEST_P(THeldKeyPaceTest, everyStepShouldFollowTheOneBeforeAtTheWorldsPace)
 {
     runUntil(1000);
-    const std::size_t movesBefore = m_ServerMoves.size();
-    m_DrawnWay = testsupport::TDrawnWay(1, 1);
-    intend(std::make_shared<TMovementIntentDirection>(2));
-    runUntil(now() + 4000);
-    intend(std::make_shared<TMovementIntentStop>());
-    expectToEndOn(standingField());
-    EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
-    const TPace pace = paceSince(movesBefore);
+    const TPace pace = holdEastForFourSeconds();
     ASSERT_GE(pace.m_Moves.size(), 12u) << "the world's steps";
     expectEveryGapWithin(pace, 115, 0);
 }
@@ -142,23 +149,15 @@ INSTANTIATE_TEST_SUITE_P(Phases, TKeyTurnOnABusyClientTest, ::testing::Range(0, 
 
 /// An arrow held for four seconds right after the line's delay rose from nothing to 250 ms each
 /// way, before any ping measured the rise: the rise may cost the step where it shows, and no more.
-class THeldKeyAfterARiseTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TWorldsClock>
+class THeldKeyAfterARiseTest : public THeldKeyPaceTest
 {
-protected:
-    THeldKeyAfterARiseTest() : TWalkingOnTheWorldsClock(GetParam()) {}
 };
 
 TEST_P(THeldKeyAfterARiseTest, everyStepAfterTheOneWhereTheRiseShowsShouldFollowAtTheWorldsPace)
 {
     runUntil(2000);
     setDelayEachWay(250);
-    const std::size_t movesBefore = m_ServerMoves.size();
-    m_DrawnWay = testsupport::TDrawnWay(1, 1);
-    intend(std::make_shared<TMovementIntentDirection>(2));
-    runUntil(now() + 4000);
-    intend(std::make_shared<TMovementIntentStop>());
-    expectToEndOn(standingField());
-    const TPace pace = paceSince(movesBefore);
+    const TPace pace = holdEastForFourSeconds();
     ASSERT_GE(pace.m_Moves.size(), 11u) << "the world's steps";
     // The rise shows in the first answers after the key's first steps: the step the walk sends
     // then may come late, the fourth on keeps the pace.
