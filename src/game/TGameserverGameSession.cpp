@@ -146,9 +146,6 @@ void TGameserverGameSession::processPlayerMovementIntents()
     }
     // Runs in the frame callback: a failure loses this frame's walking step, not the frame.
     try {
-        m_pPlayerMovementIntentHandler->setConnectionRoundTrip(shared::TMilliseconds(
-            m_pNetworkQualityProtocolMessageHandler ? m_pNetworkQualityProtocolMessageHandler->getSmoothedRoundTripTime()
-                                                    : 0));
         m_pPlayerMovementIntentHandler->processFrame();
     } catch (const std::exception &failure) {
         qCWarning(lcGameserverSession) << "Walking step failed:" << failure.what();
@@ -193,6 +190,13 @@ void TGameserverGameSession::connectPlayerMovementIntentHandler()
     connect(pIntents, &Intents::sendRotateEast, pPlayer, &Player::sendRotateEastMessage);
     connect(pIntents, &Intents::sendRotateSouth, pPlayer, &Player::sendRotateSouthMessage);
     connect(pIntents, &Intents::sendRotateWest, pPlayer, &Player::sendRotateWestMessage);
+    // The walk's pings go out on the connection's own, in order with its steps and stops, and it
+    // hears of every ping and every answer.
+    using Quality = network::TNetworkQualityProtocolMessageHandler;
+    Quality *pQuality = m_pNetworkQualityProtocolMessageHandler.get();
+    connect(pIntents, &Intents::sendPing, pQuality, &Quality::pingNow);
+    connect(pQuality, &Quality::pingSent, pIntents, &Intents::onPingSent);
+    connect(pQuality, &Quality::pingAnswered, pIntents, &Intents::onPingAnswered);
 }
 
 void TGameserverGameSession::connectGameActionRouting()

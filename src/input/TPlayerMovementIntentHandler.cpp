@@ -59,11 +59,6 @@ shared::TMilliseconds TPlayerMovementIntentHandler::keyboardDelay() const
     return shared::TMilliseconds(m_pClientOptions->getGeneralOptions()->keyboardDelayMillis());
 }
 
-void TPlayerMovementIntentHandler::setConnectionRoundTrip(shared::TMilliseconds RoundTrip)
-{
-    m_Timing.setConnectionRoundTrip(RoundTrip);
-}
-
 void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage)
 {
     m_pTileStorage = std::move(pTileStorage);
@@ -96,13 +91,6 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const
 
 void TPlayerMovementIntentHandler::processFrame()
 {
-    if (m_LastTurnAt && now() - *m_LastTurnAt > HeldUp) {
-        // The client was held up (a busy machine): what the server sent meanwhile comes in after
-        // this turn. Nothing is judged lost or unanswered before it has.
-        m_SilenceJudgedFrom = now() + NewsAfterAHoldUp;
-        Q_EMIT requestTimedCallback(m_SilenceJudgedFrom);
-    }
-    m_LastTurnAt = now();
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
@@ -113,11 +101,24 @@ void TPlayerMovementIntentHandler::processFrame()
         // The steps asked for before the turn are carried out or given up.
         sendPendingTurn();
     }
+    keepPinging();
 }
 
 void TPlayerMovementIntentHandler::onTimedCallback()
 {
+    m_Callbacks.calledBack(now());
     processFrame();
+    if (const std::optional<shared::TMilliseconds> next = m_Callbacks.earliest()) {
+        // Asked for, and not due yet.
+        Q_EMIT requestTimedCallback(*next);
+    }
+}
+
+void TPlayerMovementIntentHandler::callBackAt(shared::TMilliseconds When)
+{
+    if (const std::optional<shared::TMilliseconds> earliest = m_Callbacks.ask(When)) {
+        Q_EMIT requestTimedCallback(*earliest);
+    }
 }
 
 void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementIntent> pIntent)
@@ -144,7 +145,7 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
             // the walk goes on with the key's next repeat, so that an arrow let go in the same
             // instant as the modifier (a macro, a tool typing the chord) has only turned.
             m_HeldKey.holdRepeating(command, now());
-            Q_EMIT requestTimedCallback(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+            callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
         } else {
             // Another arrow after a turn is a press of its own.
             m_HeldKey.hold(turnedWith);
@@ -181,7 +182,7 @@ void TPlayerMovementIntentHandler::requestMovement(qint32 Command)
     m_HeldKey.requested(Command, now());
     executeMovementCommand(Command);
     // Repeats do not wait for the next frame.
-    Q_EMIT requestTimedCallback(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+    callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
 }
 
 void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
@@ -195,10 +196,12 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
         return;
     }
     worldmap::TWorldMapCoordinate from = expectedPosition();
-    if (keyStepAheadOfDrawing() && (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy)) {
+    if ((keyStepAheadOfDrawing() && (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy)) ||
+        (!m_Plan.isFromKey() && isLastStepSentBegun())) {
         // The key's last step went out before it was drawn, and the server walks it: a new way
-        // starts where that step ends, as it would had the key turned just after it was sent.
-        from = {from.getX() + m_Plan.nextStep().m_Dx, from.getY() + m_Plan.nextStep().m_Dy, from.getZ()};
+        // starts where that step ends, as it would had the key turned just after it was sent. So
+        // does a key pressed once the server has begun the last step of a walk sent.
+        from = endOfStepsSent();
     }
     const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
     {
@@ -263,16 +266,16 @@ void TPlayerMovementIntentHandler::sendSteps()
     if (path.empty()) {
         return;
     }
+    m_Pings.messageSent(true);
     if (path.size() > 1) {
         sendPath(path);
-        return;
-    }
-    // Path step codes run from 1 east counter-clockwise to 8 south-east.
-    static constexpr TSignal steps[] = {&H::sendGoEast, &H::sendGoNorthEast, &H::sendGoNorth, &H::sendGoNorthWest,
-                                        &H::sendGoWest, &H::sendGoSouthWest, &H::sendGoSouth, &H::sendGoSouthEast};
-    if (path.front() >= PathStepEast && path.front() <= PathStepSouthEast) {
+    } else if (path.front() >= PathStepEast && path.front() <= PathStepSouthEast) {
+        // Path step codes run from 1 east counter-clockwise to 8 south-east.
+        static constexpr TSignal steps[] = {&H::sendGoEast, &H::sendGoNorthEast, &H::sendGoNorth, &H::sendGoNorthWest,
+                                            &H::sendGoWest, &H::sendGoSouthWest, &H::sendGoSouth, &H::sendGoSouthEast};
         Q_EMIT (this->*steps[path.front() - PathStepEast])();
     }
+    pingBehind();
 }
 
 void TPlayerMovementIntentHandler::onWalkStart()
@@ -291,7 +294,7 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now())) {
+        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) && isStepDrawnOnTheWayTo({X, Y, Z})) {
             m_StopWait.deferStop();
             sendDeferredStopWhenDue();
         } else {
@@ -308,9 +311,13 @@ void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStep> StepsOnThe
     // With a step drawn ahead that the server has carried out by its pace, at once: its move
     // confirms it, or the stop's answer shows the server stopped short; held back, the server
     // would walk on meanwhile.
+    const quint64 stop = m_Pings.messageSent(false);
     Q_EMIT sendStop();
     m_DrawnStepDropped = false;
-    m_StopWait.stopSent(now(), std::move(StepsOnTheirWay), hasStepDrawnAhead());
+    m_StopWait.stopSent(stop, std::move(StepsOnTheirWay));
+    // Its answer comes after every move the server made before reading the stop, and after its
+    // snap back: a server that drops a path without a word shows it so.
+    pingBehind();
     awaitStopAnswer();
 }
 
@@ -319,7 +326,9 @@ void TPlayerMovementIntentHandler::sendDeferredStopWhenDue()
     // Not held until the step drawn ahead is done: by then the server would be on the next one.
     const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
-        Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
+        if (next.m_Until) {
+            callBackAt(*next.m_Until + shared::TMilliseconds(1));
+        }
         return;
     }
     sendStopAndWait(stepsOnTheirWay());
@@ -328,28 +337,27 @@ void TPlayerMovementIntentHandler::sendDeferredStopWhenDue()
 void TPlayerMovementIntentHandler::awaitStopAnswer()
 {
     m_StepStateChanged = true;
-    Q_EMIT requestTimedCallback(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));
+    callBackAt(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));
 }
 
 bool TPlayerMovementIntentHandler::endStopWait()
 {
-    TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
-    if (next.m_Next == TStopAnswerWait::ENext::PlanAnew && now() < m_SilenceJudgedFrom) {
-        next = {TStopAnswerWait::ENext::Wait, m_SilenceJudgedFrom};
-    }
+    const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
+        // Looked at again on the news that ends the wait, or when the stop held back is due.
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(next.m_Until + shared::TMilliseconds(1));
+        if (next.m_Until) {
+            callBackAt(*next.m_Until + shared::TMilliseconds(1));
+        }
         return false;
     }
     if (next.m_Next == TStopAnswerWait::ENext::SendStop) {
         sendStopAndWait(stepsOnTheirWay());
         return false;
     }
+    // The server read the stop and every move it made before has come in: a step drawn ahead and
+    // not carried out was dropped with the rest.
     const bool drawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
-    // Planned from where the server was last seen, though it may have walked on meanwhile: its
-    // steps are drawn once it is heard from again.
-    m_DrawWhenHeardFrom = m_StopWait.isMoveOfTheStepDrawnOwed(hasStepDrawnAhead());
     m_DrawnStepDropped = false;
     takeBackPrediction();
     if (m_PendingKeyStep && !drawnStepDropped) {
@@ -422,9 +430,19 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     if (m_Plan.isEmpty()) {
         return replan();
     }
-    if (!m_Plan.hasStepsLeft() || (keyStepAhead && m_TargetFromKey)) {
+    if (!m_Plan.hasStepsLeft()) {
+        // Only the step drawn ahead is on its way: the new way follows it, unless it leads away
+        // and a stop sent now would reach the server before it began that step.
+        return hasStepDrawnAhead() && !isLastStepSentBegun() && !isStepDrawnOnTheWayTo(target) ? 2 : 0;
+    }
+    if (keyStepAhead && m_TargetFromKey) {
         // A key's new way follows the key's step sent ahead of its drawing: nothing drawn is to
         // be dropped, and the next step goes out when it is due.
+        return 0;
+    }
+    if (isLastStepSentBegun()) {
+        // A stop sent now would drop none of the steps sent: the new way starts where they end,
+        // and goes out as the next stretch does, when the server is due for it.
         return 0;
     }
     return 2;
@@ -433,6 +451,42 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
 bool TPlayerMovementIntentHandler::isNextStretchAhead() const
 {
     return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
+}
+
+bool TPlayerMovementIntentHandler::isLineHeldUp() const
+{
+    const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
+    return oldestPing && m_RoundTrip.isMeasured() && now() > *oldestPing + m_RoundTrip.answerTime() + LineHeldUpAfter;
+}
+
+bool TPlayerMovementIntentHandler::isNextStepDue() const
+{
+    // The server is due for the next step by what the walk has heard of it, unless the line is
+    // held up: the steps sent last may be held up as well, and the server not walking them yet. A
+    // stretch sent after them by the time they would be due could reach the server right behind
+    // them, and replace them; a key's step goes out alone, behind those before.
+    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() || !isLineHeldUp());
+}
+
+bool TPlayerMovementIntentHandler::isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const
+{
+    const auto pPlayer = player();
+    if (!pPlayer) {
+        return false;
+    }
+    const auto stepsTo = [&Target](const worldmap::TWorldMapCoordinate &Field) {
+        return std::abs(Target.getX() - Field.getX()) + std::abs(Target.getY() - Field.getY());
+    };
+    return stepsTo(expectedPosition()) <= stepsTo(playerPosition(*pPlayer));
+}
+
+bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
+{
+    // Not before a ping has measured the line, nor while it is held up: the server may not be
+    // walking them yet. A stop it needs not costs a round trip; a new way after steps it has
+    // still to walk, those steps there and back.
+    return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && m_RoundTrip.isMeasured() &&
+           now() >= m_Timing.lastStepBeginsAt() && !isLineHeldUp();
 }
 
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
@@ -463,8 +517,6 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
         }
         return 0;
     }
-    const bool serverStands = !AfterStepsLeft && !hasStepDrawnAhead() && !m_StopWait.hasUnansweredStops() &&
-                              m_Timing.hasServerStoodForAStep(now());
     const worldmap::TWorldMapCoordinate from = AfterStepsLeft ? endOfStepsSent() : expectedPosition();
     const int result =
         m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
@@ -473,11 +525,17 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     if (result > 0 && !newSteps.empty()) {
         // They go out as soon as the path search is done, which can take a while.
         const shared::TMilliseconds sentAt = now();
-        m_Plan.newStepsSentAt(sentAt);
-        const TStep first = TWalkPlan::stepOfPathCode(newSteps.front());
-        m_Timing.stepsSent(sentAt, newSteps.size(),
-                           stepDuration(from, {from.getX() + first.m_Dx, from.getY() + first.m_Dy, from.getZ()}),
-                           serverStands);
+        // Each step's time, once, for the fields it leads between.
+        std::vector<shared::TMilliseconds> stepTimes;
+        worldmap::TWorldMapCoordinate field = from;
+        for (const int code : newSteps) {
+            const TStep step = TWalkPlan::stepOfPathCode(code);
+            const worldmap::TWorldMapCoordinate next(field.getX() + step.m_Dx, field.getY() + step.m_Dy, field.getZ());
+            stepTimes.push_back(stepDuration(field, next));
+            field = next;
+        }
+        m_Plan.newStepsSent(sentAt, stepTimes);
+        m_Timing.stepsSent(sentAt, stepTimes);
         stepAlongPath();
         return 1;
     }
@@ -506,7 +564,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     if (!pPlayer || m_StopWait.isWaiting() || pPlayer->isDead() || !m_Plan.hasStepsLeft()) {
         return;
     }
-    if (hasStepDrawnAhead() || m_DrawWhenHeardFrom) {
+    if (hasStepDrawnAhead()) {
         m_StepStateChanged = true;
         return;
     }
@@ -514,7 +572,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         // The stretch went to the server ahead of the drawing: its first step is drawn once the
         // step before is.
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(m_NextStepAllowedAt + shared::TMilliseconds(1));
+        callBackAt(m_NextStepAllowedAt + shared::TMilliseconds(1));
         return;
     }
     if (m_HoldFirstStepForServer && now() < m_Timing.reachesTheServerReadyAt()) {
@@ -522,7 +580,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         // step after its last one. Drawn sooner, the step would run ahead of the server, and a
         // stop could drop it under the character drawn.
         m_StepStateChanged = true;
-        Q_EMIT requestTimedCallback(m_Timing.reachesTheServerReadyAt() + shared::TMilliseconds(1));
+        callBackAt(m_Timing.reachesTheServerReadyAt() + shared::TMilliseconds(1));
         return;
     }
     m_HoldFirstStepForServer = false;
@@ -541,16 +599,15 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     } else {
         m_StepStateChanged = true;
     }
-    m_DrawnStep.draw(step.m_Dx, step.m_Dy);
+    m_DrawnStep.draw(step.m_Dx, step.m_Dy, sent);
     if (state == 0) {
         predictMove(step.m_Dx, step.m_Dy);
     }
-    const shared::TMilliseconds stepTime = stepDuration(position, target);
-    m_StopWait.stepDrawn(m_Timing.stepDrawn(stepTime, sent, m_Plan.stepsLeftCount()));
-    m_NextStepAllowedAt = now() + stepTime;
+    m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, m_Plan.sentStepsLeft()), sent.m_StepTime);
+    m_NextStepAllowedAt = now() + sent.m_StepTime;
     // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
     // the drawing when the server is due for it.
-    Q_EMIT requestTimedCallback(
+    callBackAt(
         (isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) : m_NextStepAllowedAt) +
         shared::TMilliseconds(1));
 }
@@ -588,17 +645,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     searchNextStretchAhead();
-    if (pPlayer && hasStepDrawnAhead() && !m_Plan.hasStepsLeft() && m_Timing.hasMeasuredRoundTrip() &&
-        !m_StopWait.isWaiting() && !m_StopWait.hasUnansweredStops() && now() > m_StopWait.stepDrawnLostAt() &&
-        now() >= m_SilenceJudgedFrom) {
-        // The last step sent is drawn, and no move confirms it: a stretch that reached the server
-        // before its last step of the stretch before (the line's delay fell unseen) replaced that
-        // step. The character is drawn back where the server has it, and the walk goes on from
-        // there.
-        takeBackPrediction();
-        m_StepStateChanged = true;
-    }
-    if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && now() > m_Timing.sendAheadAt()) {
+    if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && isNextStepDue()) {
         // The server is about to walk the last steps sent, while the drawing is behind: the next
         // stretch goes after them, by the server's time and not by the drawing's.
         m_SentAheadOfDrawing = true;
@@ -608,13 +655,12 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     // The next step or stretch is planned from where the last step sent ends, and sent to reach
-    // the server half a step before the server is due for it: after the step before has begun
-    // there, so that a stretch does not replace it, and before it is over, so that the server
-    // walks on at its pace, though the round trip be misjudged by up to half a step or the
-    // frame come late. Only drawing waits for the drawn movement.
+    // the server a little before the server is due for it: after the step before has begun
+    // there, so that a stretch does not replace it, and late in that step, so that a fall of the
+    // line's delay, or a round trip taken too high, still brings it there after that step began.
+    // Only drawing waits for the drawn movement.
     const bool sendAhead = !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
-    if (sendAhead ? now() <= m_Timing.sendAheadAt()
-                  : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
+    if (sendAhead ? !isNextStepDue() : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
         return false;
     }
     m_StepStateChanged = false;
@@ -638,7 +684,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
 void TPlayerMovementIntentHandler::searchNextStretchAhead()
 {
     if (!player() || !m_pTileStorage || !isNextStretchAhead() || m_DrawnStep.isDiagonal() ||
-        !(m_Plan.hasStepsLeft() || hasStepDrawnAhead()) || now() + m_Timing.stepTime() < m_Timing.sendAheadAt()) {
+        !(m_Plan.hasStepsLeft() || hasStepDrawnAhead()) || now() + m_Timing.lastStepTime() < m_Timing.sendAheadAt()) {
         return;
     }
     // A step before the next stretch is due to go out, from where the steps sent end.
@@ -678,7 +724,6 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
-    m_DrawWhenHeardFrom = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 

@@ -5,12 +5,15 @@
 #include <vector>
 #include <QObject>
 #include "input/EMovementCommand.h"
+#include "input/TCallbackTimes.h"
 #include "input/THeldMovementKey.h"
+#include "input/TLineRoundTrip.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
 #include "input/TStepDrawnAhead.h"
 #include "input/TStepSendTiming.h"
 #include "input/TStep.h"
 #include "input/TStopAnswerWait.h"
+#include "input/TWalkPings.h"
 #include "input/TWalkPlan.h"
 #include "input/TWalkStartActions.h"
 #include "input/actions/ECreatureMoveDirection.h"
@@ -41,6 +44,12 @@ class TPlayerMovementIntent;
 /// refuses the step, and tells the player in the status line why a goal cannot be reached.
 /// "The player's position" here is always where the server has the player; where the creature
 /// is drawn may be one step ahead of it.
+///
+/// The walk judges the server only by its news, never by its silence: it pings the server
+/// behind every stretch, step and stop it sends, and keeps a ping on its way while under way.
+/// The answers measure the line's round trip, by which the next stretch is timed, and prove what
+/// the server has read: a stop is answered at the latest by its ping's answer, and a step sent is
+/// judged dropped only by the answer to a ping sent after the server would surely have taken it.
 ///
 /// Live session only; GUI thread. Times are the session clock's milliseconds. Until the
 /// minimap's tile storage is set, every intent counts as a stop.
@@ -86,11 +95,6 @@ public:
     virtual int pathStep(qint32 Index) const { return m_Plan.path().at(static_cast<std::size_t>(Index)); }
     virtual void walkTo(qint32 X, qint32 Y, qint32 Z, bool MayEndOnBlockedGoal, bool DiagonalNeighbourDirect);
     bool isUnderWay() const override;
-    /// The round trip the connection's pings measure, smoothed, as the session hands it on every
-    /// frame. The walk times its steps and waits for a stop's answer by it only until the moves
-    /// of its own steps have measured the round trip; from then on it goes by its own figure,
-    /// which follows the line as it rises and falls.
-    virtual void setConnectionRoundTrip(shared::TMilliseconds RoundTrip);
 
 public Q_SLOTS:
     /// The player creature moved or was placed.
@@ -99,6 +103,10 @@ public Q_SLOTS:
     virtual void handleGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
     /// The movement timer fired at a time this handler asked for.
     virtual void onTimedCallback();
+    /// A ping went out At on the connection, behind everything sent before it.
+    virtual void onPingSent(velmo::shared::TMilliseconds At);
+    /// The answer to the ping sent at SentAt came now.
+    virtual void onPingAnswered(velmo::shared::TMilliseconds SentAt);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
@@ -119,6 +127,8 @@ Q_SIGNALS:
     void sendRotateWest();
     void sendStop();
     void sendCancel();
+    /// Asks the connection for a ping now, right behind what was sent before.
+    void sendPing();
 
 protected:
     virtual void setLastKnownPosition(const worldmap::TWorldMapCoordinate &Position);
@@ -143,12 +153,14 @@ private:
     static constexpr quint16 NoGroundSpeed = 0;
     /// Refused steps on one field after which the walk, attack and follow end.
     static constexpr qint32 SnapBacksBeforeCancel = 4;
-    /// A pause between two turns of the walk this long means the client was held up.
-    static constexpr shared::TMilliseconds HeldUp{100};
-    /// How long after a hold-up what the server sent meanwhile has surely come in.
-    static constexpr shared::TMilliseconds NewsAfterAHoldUp{20};
+    /// While under way a ping is kept on its way, a new one no sooner than this after the last.
+    static constexpr shared::TMilliseconds PingInterval{150};
+    /// A ping not answered this long after the round trip and the line's jitter is held up.
+    static constexpr shared::TMilliseconds LineHeldUpAfter{100};
 
     void requestMovement(qint32 Command);
+    /// Asks the movement timer to call onTimedCallback at When, or sooner.
+    void callBackAt(shared::TMilliseconds When);
     /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where
     /// the steps sent end: 1 when it is to be sent.
     int planNextStretch(bool AfterStepsLeft);
@@ -174,6 +186,18 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
+    /// A ping that should have been answered by now, by the round trips the pings measure, is not:
+    /// what the walk reckons of the server's steps since may not hold.
+    bool isLineHeldUp() const;
+    /// The next step or stretch is to go out now, ahead of the drawing, by the server's pace.
+    bool isNextStepDue() const;
+    /// The step drawn ahead leads no further from Target than the field it leaves: a stop that
+    /// would drop it waits until the server has taken it; where it leads away, the stop goes at
+    /// once, and a step the server has not taken yet is dropped and drawn back.
+    bool isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const;
+    /// Steps sent are not drawn, or not carried out yet, and by the server's pace a message sent
+    /// now reaches it after it has begun the last of them: a stop would drop none.
+    bool isLastStepSentBegun() const;
     /// Where the steps sent end, after the step drawn ahead and those left: the next stretch is
     /// planned, and searched ahead, from there.
     worldmap::TWorldMapCoordinate endOfStepsSent() const;
@@ -181,6 +205,17 @@ private:
     void searchNextStretchAhead();
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
+    /// Pings behind a message just sent.
+    void pingBehind();
+    /// While under way: keeps a ping on its way, and sends one once the steps on their way are
+    /// surely taken if they were not dropped.
+    void keepPinging();
+    /// When the server has surely taken every step on its way, unless it dropped them: a ping
+    /// sent from then on, answered while one is still not seen taken, proves them dropped. None
+    /// while the server is not known to have the last of them.
+    std::optional<shared::TMilliseconds> stepsTakenBy() const;
+    /// The server dropped the steps on their way: the walk goes on from where it stands.
+    void onStepsDropped();
     void confirmStep(qint32 Dx, qint32 Dy);
     void showStatusText(const char *TextId);
     shared::TMilliseconds now() const;
@@ -213,10 +248,16 @@ private:
     TWalkPlan m_Plan;
     /// A turn asked for while steps asked for before it were not carried out yet.
     std::optional<quint8> m_PendingTurn;
-    /// When the steps sent are due at the server, and the round trip the walk measures.
-    TStepSendTiming m_Timing;
+    /// The line's round trip, as the pings measure it.
+    TLineRoundTrip m_RoundTrip;
+    /// When the steps sent are due at the server.
+    TStepSendTiming m_Timing{m_RoundTrip};
     /// The stops sent or due, and their answers.
     TStopAnswerWait m_StopWait{m_Timing};
+    /// What the answers to the pings prove.
+    TWalkPings m_Pings;
+    /// When the walk wants to be called back.
+    TCallbackTimes m_Callbacks;
     /// The newest target came from a movement key: this step from wherever the stop leaves the
     /// player.
     std::optional<TStep> m_PendingKeyStep;
@@ -229,13 +270,6 @@ private:
     bool m_SentAheadOfDrawing = false;
     /// The target being set is a movement key's step.
     bool m_TargetFromKey = false;
-    /// The path went out while the server was not heard from: its steps are drawn once it is.
-    bool m_DrawWhenHeardFrom = false;
-    /// When the walk last took its turn (a frame or the timer).
-    std::optional<shared::TMilliseconds> m_LastTurnAt;
-    /// Silence from the server counts from then on: not before the news that waited during a
-    /// hold-up of the client has come in.
-    shared::TMilliseconds m_SilenceJudgedFrom{0};
 };
 
 } // namespace velmo::input

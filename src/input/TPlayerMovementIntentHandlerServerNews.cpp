@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "creatures/TCreature.h"
@@ -17,7 +19,6 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
         return;
     }
     const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
-    m_DrawWhenHeardFrom = false;
     if (m_LastKnownPosition && *m_LastKnownPosition != position) {
         const qint32 dx = position.getX() - m_LastKnownPosition->getX();
         const qint32 dy = position.getY() - m_LastKnownPosition->getY();
@@ -32,8 +33,10 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
     }
     setLastKnownPosition(position);
     // A stop held back for the step drawn ahead is as unanswered as one sent: the server walks
-    // on until it reads it.
-    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops() || m_StopWait.isStopDeferred());
+    // on until it reads it; and on along steps sent that it has not taken yet, where a new way
+    // was to follow them.
+    m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops() || m_StopWait.isStopDeferred() ||
+                                           !stepsOnTheirWay().empty());
     if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
         sendStopAndWait(stepsOnTheirWay());
     } else if (m_StopWait.isWaiting()) {
@@ -44,28 +47,23 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 
 void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
 {
-    const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
-    const shared::TMilliseconds stepTime = stepDuration(from, Position);
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
-    const std::size_t stepsSent = stepsOnTheirWay().size();
+    // Which step sent the server took, where the walk knows it: the one drawn ahead, or the next
+    // of the stretch when the server took it before it was drawn.
+    std::optional<TSentStep> sent;
     if (drawnStep) {
-        m_Timing.serverStepped(now(), stepTime, stepsSent - 1, m_Timing.stepDrawnAsSent());
+        sent = m_DrawnStep.sent();
     } else if (!hasStepDrawnAhead() && m_DrawnStep.isExpectedMove(m_Plan, Dx, Dy)) {
-        // The server took the next step of the stretch before it was drawn.
-        m_Timing.serverStepped(now(), stepTime, stepsSent - 1, m_Plan.nextSent());
-    } else {
-        m_Timing.serverStepped(now(), stepTime, stepsSent, std::nullopt);
+        sent = m_Plan.nextSent();
     }
+    std::vector<TSentStep> left = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    if (sent && !left.empty()) {
+        left.erase(left.begin());
+    }
+    const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
+    m_Timing.serverStepped(now(), sent ? sent->m_StepTime : stepDuration(from, Position), sent, left);
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
-    const shared::TMilliseconds firstMoveAt = m_Timing.stepsSentAt() + m_Timing.roundTrip();
-    if (drawnStep && m_StopWait.hasUnansweredStops() && !m_StopWait.isWaiting() && now() >= firstMoveAt &&
-        now() <= firstMoveAt + m_Timing.stepTime() / 2 + TStopAnswerWait::ServerTimerSlack) {
-        // The step drawn of the walk planned anew, back a round trip after it went out, as the
-        // server takes the first step of a path it stands for: the server read the stops before
-        // it. A move of the old path that a stalled line held up comes at any time.
-        m_StopWait.clear();
-    }
-    if (m_StopWait.onMove(now(), Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
+    if (m_StopWait.onMove(Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
         // A step of the walk the server had before it read a stop.
         if (drawnStep) {
             m_StopWait.stepDrawnCarriedOut(now());
@@ -112,7 +110,6 @@ void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMa
 void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
-    m_DrawWhenHeardFrom = false;
     switch (m_StopWait.onSnapBack()) {
     case TStopAnswerWait::ESnapBack::EarlierStop:
     case TStopAnswerWait::ESnapBack::LateAnswer:
@@ -148,6 +145,96 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     if (replanFromCurrentPosition()) {
         sendPendingSteps();
     }
+}
+
+void TPlayerMovementIntentHandler::onPingSent(shared::TMilliseconds At)
+{
+    m_Pings.pingSent(At);
+}
+
+void TPlayerMovementIntentHandler::onPingAnswered(shared::TMilliseconds SentAt)
+{
+    m_RoundTrip.sample(SentAt, now());
+    const bool stepsReadBefore = m_Pings.stepsReadAt().has_value();
+    if (!m_Pings.pingAnswered(SentAt, now())) {
+        return;
+    }
+    if (!stepsReadBefore && m_Pings.stepsReadAt()) {
+        // The server read the steps sent last a one-way trip ago, and had not taken any of those
+        // on their way before: a line held up made it read them later than the walk reckoned.
+        m_Timing.stepsRead(now(), m_DrawnStep.sentStepsOnTheirWay(m_Plan));
+    }
+    // Every move the server made before reading the ping has come in, and every answer to a stop
+    // read before it.
+    m_StopWait.messagesRead(m_Pings.messagesRead());
+    if (m_StopWait.isWaiting() && !m_StopWait.isStopDeferred() && !m_StopWait.hasUnansweredStops()) {
+        awaitStopAnswer();
+    }
+    const std::optional<shared::TMilliseconds> takenBy = stepsTakenBy();
+    if (takenBy && SentAt >= *takenBy) {
+        onStepsDropped();
+    }
+    keepPinging();
+}
+
+void TPlayerMovementIntentHandler::pingBehind()
+{
+    Q_EMIT sendPing();
+}
+
+void TPlayerMovementIntentHandler::keepPinging()
+{
+    if (!player() || !isUnderWay()) {
+        return;
+    }
+    const std::optional<shared::TMilliseconds> lastPing = m_Pings.lastPingSentAt();
+    const std::optional<shared::TMilliseconds> takenBy = stepsTakenBy();
+    if (takenBy && (!lastPing || *lastPing < *takenBy)) {
+        // The server has surely taken the steps on their way by then, unless it dropped them: the
+        // answer to a ping sent from then on tells which.
+        if (now() >= *takenBy) {
+            pingBehind();
+            return;
+        }
+    }
+    // A fresh measure of the line for the next join. Looked at on every frame: no timer of its
+    // own, which would put off the walk's next turn.
+    if (!m_Pings.isPingOutstanding() && (!lastPing || now() >= *lastPing + PingInterval)) {
+        pingBehind();
+    }
+}
+
+std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::stepsTakenBy() const
+{
+    const std::optional<shared::TMilliseconds> readAt = m_Pings.stepsReadAt();
+    if (!readAt || m_StopWait.isWaiting() || m_StopWait.hasUnansweredStops()) {
+        return std::nullopt;
+    }
+    const std::vector<TSentStep> steps = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    if (steps.empty()) {
+        return std::nullopt;
+    }
+    // The server had them all since it read the last of them, and was at most a step on from its
+    // last move; a server that takes each of them as late as a step more still has by then.
+    shared::TMilliseconds by = std::max(*readAt, m_Timing.lastMoveAt().value_or(*readAt));
+    for (const TSentStep &step : steps) {
+        by += m_Timing.pace(step.m_StepTime) + step.m_StepTime;
+    }
+    return by;
+}
+
+void TPlayerMovementIntentHandler::onStepsDropped()
+{
+    // A stretch that reached the server before its last step of the stretch before replaced
+    // that step, or the server dropped them otherwise: it stands where it last put the player.
+    // The character is drawn there, and the walk goes on from there to the target.
+    takeBackPrediction();
+    m_Plan.clearPath();
+    m_Timing.stepsDropped();
+    m_SentAheadOfDrawing = false;
+    m_HoldFirstStepForServer = true;
+    m_StepStateChanged = true;
+    callBackAt(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));
 }
 
 } // namespace velmo::input

@@ -22,10 +22,11 @@ worldmap::TWorldMapCoordinate TStepDrawnAhead::endFrom(const worldmap::TWorldMap
     return {ServerPosition.getX() + m_Dx, ServerPosition.getY() + m_Dy, ServerPosition.getZ()};
 }
 
-void TStepDrawnAhead::draw(qint32 Dx, qint32 Dy)
+void TStepDrawnAhead::draw(qint32 Dx, qint32 Dy, const TSentStep &Sent)
 {
     m_Dx = Dx;
     m_Dy = Dy;
+    m_Sent = Sent;
 }
 
 bool TStepDrawnAhead::confirm(qint32 Dx, qint32 Dy)
@@ -39,6 +40,7 @@ void TStepDrawnAhead::forget()
 {
     m_Dx = 0;
     m_Dy = 0;
+    m_Sent.reset();
 }
 
 bool TStepDrawnAhead::isExpectedMove(const TWalkPlan &Plan, qint32 Dx, qint32 Dy) const
@@ -60,6 +62,18 @@ std::vector<TStep> TStepDrawnAhead::stepsOnTheirWay(const TWalkPlan &Plan) const
         steps.push_back({m_Dx, m_Dy});
     }
     for (const TStep &step : Plan.stepsLeft()) {
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+std::vector<TSentStep> TStepDrawnAhead::sentStepsOnTheirWay(const TWalkPlan &Plan) const
+{
+    std::vector<TSentStep> steps;
+    if (isDrawn() && m_Sent) {
+        steps.push_back(*m_Sent);
+    }
+    for (const TSentStep &step : Plan.sentStepsLeft()) {
         steps.push_back(step);
     }
     return steps;

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 #include <QtGlobal>
+#include "input/TSentStep.h"
 #include "input/TStep.h"
 #include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::creatures { class TCreature; }
@@ -25,8 +27,11 @@ public:
     worldmap::TWorldMapCoordinate endFrom(const worldmap::TWorldMapCoordinate &ServerPosition) const;
     /// Whether the step drawn ahead is a move by (Dx, Dy).
     bool isStep(qint32 Dx, qint32 Dy) const { return isDrawn() && Dx == m_Dx && Dy == m_Dy; }
-    /// The step by (Dx, Dy) is drawn ahead, whether or not the creature could be moved for it.
-    void draw(qint32 Dx, qint32 Dy);
+    /// The step by (Dx, Dy), sent as Sent, is drawn ahead, whether or not the creature could be
+    /// moved for it.
+    void draw(qint32 Dx, qint32 Dy, const TSentStep &Sent);
+    /// How the step drawn ahead went out; none when none is drawn.
+    const std::optional<TSentStep> &sent() const { return m_Sent; }
     /// The server moved the player by (Dx, Dy), or (0, 0) for none: whether that was the step
     /// drawn ahead, or no step where none was drawn. None is drawn ahead afterwards.
     bool confirm(qint32 Dx, qint32 Dy);
@@ -37,6 +42,8 @@ public:
     bool isExpectedMove(const TWalkPlan &Plan, qint32 Dx, qint32 Dy) const;
     /// The steps sent that the server has not been seen to carry out: the one drawn ahead first.
     std::vector<TStep> stepsOnTheirWay(const TWalkPlan &Plan) const;
+    /// How those went out.
+    std::vector<TSentStep> sentStepsOnTheirWay(const TWalkPlan &Plan) const;
     /// Moves the player creature on the local map to ServerPosition + (Dx, Dy); (0, 0) puts it
     /// back on the field where the server has it.
     void moveCreature(const std::shared_ptr<creatures::TCreature> &pPlayer,
@@ -48,6 +55,7 @@ private:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     qint32 m_Dx = 0;
     qint32 m_Dy = 0;
+    std::optional<TSentStep> m_Sent;
     bool m_MovingCreature = false;
 };
 

@@ -2,31 +2,26 @@
 #include <algorithm>
 
 namespace velmo::input {
-namespace {
 
-/// How long a line may stall, once the server had carried out the step drawn ahead before it
-/// read the stop, before that step counts as lost.
-constexpr shared::TMilliseconds LineStallAllowance{3000};
-
-} // namespace
+void TStopAnswerWait::stepDrawn(shared::TMilliseconds SentFor, shared::TMilliseconds StepTime)
+{
+    m_StepSentFor = SentFor;
+    m_StepTime = StepTime;
+}
 
 void TStopAnswerWait::stepDrawnCarriedOut(shared::TMilliseconds Now)
 {
-    m_Lag = std::max(Now - m_StepSentFor - roundTrip(), shared::TMilliseconds(0));
+    m_Lag = std::max(Now - m_StepSentFor - m_Timing.roundTrip(), shared::TMilliseconds(0));
 }
 
 shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
 {
     // A server that keeps the pace drawn carries out each step a one-way trip after it was sent
-    // for, and reads a stop a one-way trip after it was sent; one that lags, that much later. A
-    // lag measured across a stall says nothing of the pace: a server at half the pace drawn is
-    // the slowest reckoned with.
-    return m_StepSentFor + std::min(m_Lag, stepTime()) + ServerTimerSlack;
-}
-
-shared::TMilliseconds TStopAnswerWait::stepDrawnLostAt() const
-{
-    return m_StepSentFor + answerTime();
+    // for, and reads a stop a one-way trip after it was sent; one that lags, that much later, and
+    // one whose steps come late at random as late as any of its last steps. A lag measured across
+    // a stall says nothing of the pace: a server at half the pace drawn is the slowest reckoned
+    // with.
+    return m_StepSentFor + std::max(std::min(m_Lag, m_StepTime), m_Timing.latenessAtMost()) + ServerTimerSlack;
 }
 
 void TStopAnswerWait::deferStop()
@@ -35,17 +30,20 @@ void TStopAnswerWait::deferStop()
     m_Deferred = true;
 }
 
-void TStopAnswerWait::stopSent(shared::TMilliseconds Now, std::vector<TStep> StepsOnTheirWay, bool StepDrawnAhead)
+void TStopAnswerWait::stopSent(quint64 Message, std::vector<TStep> StepsOnTheirWay)
 {
     m_Waiting = true;
     m_Deferred = false;
-    // A stop sent while older ones are unanswered is read after them: their answer may be due
-    // later still, the server having walked on since they left.
-    m_AnswerDue = m_Stops.empty() ? Now + answerTime() : std::max(m_AnswerDue, Now + answerTime());
-    m_StepDrawnReachedTheServer = StepDrawnAhead && isStepDrawnAtTheServer(Now);
     if (!StepsOnTheirWay.empty()) {
         // With none, the server has nothing to drop and answers with silence: nothing to wait for.
-        m_Stops.emplace_back(StepsOnTheirWay.begin(), StepsOnTheirWay.end());
+        m_Stops.push_back({Message, {StepsOnTheirWay.begin(), StepsOnTheirWay.end()}});
+    }
+}
+
+void TStopAnswerWait::messagesRead(quint64 Read)
+{
+    while (!m_Stops.empty() && m_Stops.front().m_Message <= Read) {
+        m_Stops.pop_front();
     }
 }
 
@@ -61,41 +59,23 @@ void TStopAnswerWait::clear()
     endWait();
 }
 
-shared::TMilliseconds TStopAnswerWait::answerTime() const
-{
-    // The server's step timer may fire a little late: a move that much later is still news
-    // from before the stop, not a sign that it dropped the rest without a word.
-    return roundTrip() + stepTime() + ServerTimerSlack;
-}
-
 TStopAnswerWait::TNext TStopAnswerWait::next(shared::TMilliseconds Now, bool StepDrawnAhead) const
 {
     if (m_Deferred) {
         // Sent once the server has taken the step by its pace, the stop reaches it behind that
         // step and leaves it be. Waiting for the step's move as well would let the server walk on
-        // meanwhile, and a stalled line brings that move late or not at all.
+        // meanwhile, and a stalled line brings that move late.
         if (StepDrawnAhead && !isStepDrawnAtTheServer(Now)) {
             return {ENext::Wait, stepTakenAt()};
         }
-        return {ENext::SendStop, Now};
+        return {ENext::SendStop, std::nullopt};
     }
     if (m_Stops.empty()) {
-        return {ENext::PlanAnew, Now};
+        return {ENext::PlanAnew, std::nullopt};
     }
-    if (Now <= m_AnswerDue) {
-        // Until the server has read the stop it may still move the player along the old path;
-        // a path planned before would start on the wrong field.
-        return {ENext::Wait, m_AnswerDue};
-    }
-    const shared::TMilliseconds stalledUntil = m_AnswerDue + LineStallAllowance;
-    if (StepDrawnAhead && m_StepDrawnReachedTheServer && Now <= stalledUntil) {
-        // The server had the step drawn ahead before the stop: its move and the stop's answer
-        // are held up on the line.
-        return {ENext::Wait, stalledUntil};
-    }
-    // No answer within a round trip and a step: the stop dropped the rest without a word, and
-    // the player stands where the server last put it.
-    return {ENext::PlanAnew, Now};
+    // Until the server has read the stop it may still move the player along the old path; a path
+    // planned before would start on the wrong field.
+    return {ENext::Wait, std::nullopt};
 }
 
 TStopAnswerWait::ESnapBack TStopAnswerWait::onSnapBack()
@@ -113,19 +93,16 @@ TStopAnswerWait::ESnapBack TStopAnswerWait::onSnapBack()
     return m_Waiting ? ESnapBack::EndsTheWait : ESnapBack::LateAnswer;
 }
 
-TStopAnswerWait::EMove TStopAnswerWait::onMove(shared::TMilliseconds Now, qint32 Dx, qint32 Dy)
+TStopAnswerWait::EMove TStopAnswerWait::onMove(qint32 Dx, qint32 Dy)
 {
     while (!m_Stops.empty()) {
-        std::deque<TStep> &steps = m_Stops.front();
+        std::deque<TStep> &steps = m_Stops.front().m_Steps;
         if (steps.front().m_Dx == Dx && steps.front().m_Dy == Dy) {
             steps.pop_front();
             if (steps.empty()) {
                 // Nothing left for the stop to drop: the server answers it with silence.
                 m_Stops.pop_front();
             }
-            // The server walks on, so it has not read the stop yet: the answer comes after the
-            // next step at the earliest.
-            m_AnswerDue = std::max(m_AnswerDue, Now + answerTime() + stepTime());
             return EMove::BeforeAStop;
         }
         // Not the step the server had next: that stop dropped the rest without a word.

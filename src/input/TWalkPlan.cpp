@@ -51,7 +51,7 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         m_NewFrom = kept.size();
         for (std::size_t index = 0; index < steps.size(); ++index) {
             m_Path.push_back(steps[index]);
-            m_Sent.push_back({shared::TMilliseconds(0), index});
+            m_Sent.push_back({shared::TMilliseconds(0), index, shared::TMilliseconds(0)});
         }
     }
     m_ReachesTarget = result == PathSearchWholePath && endX == m_Target.getX() && endY == m_Target.getY();
@@ -88,10 +88,11 @@ void TWalkPlan::searchAhead(const worldmap::TWorldMapCoordinate &Start, const mi
     m_SearchedAhead = std::move(ahead);
 }
 
-void TWalkPlan::newStepsSentAt(shared::TMilliseconds SentAt)
+void TWalkPlan::newStepsSent(shared::TMilliseconds SentAt, const std::vector<shared::TMilliseconds> &StepTimes)
 {
     for (std::size_t index = m_NewFrom; index < m_Sent.size(); ++index) {
         m_Sent[index].m_SentAt = SentAt;
+        m_Sent[index].m_StepTime = StepTimes.at(index - m_NewFrom);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
 #include <QtGlobal>
-#include "input/TServerPace.h"
+#include "input/TSentStep.h"
 #include "input/TStep.h"
 #include "shared/TimeUnits.h"
 #include "worldmap/TWorldMapCoordinate.h"
@@ -50,8 +51,8 @@ public:
     {
         return m_SearchedAhead && m_SearchedAhead->m_Start == Start;
     }
-    /// The steps planned last go out at SentAt.
-    void newStepsSentAt(shared::TMilliseconds SentAt);
+    /// The steps planned last go out at SentAt, taking these step times, one for each.
+    void newStepsSent(shared::TMilliseconds SentAt, const std::vector<shared::TMilliseconds> &StepTimes);
     /// The server put the player on Position.
     void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.
@@ -71,7 +72,11 @@ public:
     /// How it went out: when, and its place in its message.
     const TSentStep &nextSent() const { return m_Sent.at(m_NextIndex); }
     std::vector<TStep> stepsLeft() const;
-    std::size_t stepsLeftCount() const { return hasStepsLeft() ? m_Path.size() - m_NextIndex : 0; }
+    /// How those went out.
+    std::vector<TSentStep> sentStepsLeft() const
+    {
+        return {m_Sent.begin() + static_cast<std::ptrdiff_t>(std::min(m_NextIndex, m_Sent.size())), m_Sent.end()};
+    }
     /// Where the steps left end, the first of them taken from Start.
     worldmap::TWorldMapCoordinate endOfStepsLeft(const worldmap::TWorldMapCoordinate &Start) const;
     /// The next step is drawn or carried out.

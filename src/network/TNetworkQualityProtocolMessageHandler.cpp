@@ -11,11 +11,6 @@ constexpr qint64 PingInterval = 5000;
 constexpr qint64 QuietTimeAfterPingBack = 15000;
 constexpr qint64 TimeoutSpan = 3 * PingInterval;
 constexpr unsigned MaximumPendingPings = 3;
-/// A sample moves the smoothed round trip by this fraction of its difference from it.
-constexpr qint64 SmoothingDivisor = 8;
-/// A longer round trip is a line that hangs rather than a long one; waiting on it would hold
-/// the walk back for as long.
-constexpr qint64 LongestSmoothedRoundTrip = 1000;
 
 /// The ping base is "never" until the login success; adding to it must not wrap round to a
 /// time long past.
@@ -45,8 +40,7 @@ void TNetworkQualityProtocolMessageHandler::checkPingTimeout()
     if (m_PendingPings < MaximumPendingPings && time >= later(m_PingBase, m_PendingPings * PingInterval)) {
         m_Deadline = later(m_PingBase, TimeoutSpan);
         ++m_PendingPings;
-        m_LastPingTime = time;
-        requestPing();
+        ping(time);
     }
     if (time >= m_Deadline && !m_TimedOut) {
         m_TimedOut = true;
@@ -79,10 +73,9 @@ void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage(const prot
 {
     const qint64 time = now();
     m_PendingPings = 0;
-    m_LastPingTime = 0;
+    // Pings of a connection before are answered on it, if at all.
+    m_OutstandingPings.clear();
     m_RoundTripTime = 0;
-    m_SmoothedRoundTripTime = 0;
-    m_HasRoundTripSample = false;
     m_PingBase = time;
     m_Deadline = later(time, TimeoutSpan);
     m_TimedOut = false;
@@ -98,18 +91,26 @@ void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(const proto::G
     const qint64 time = now();
     m_PingBase = later(time, QuietTimeAfterPingBack);
     m_Deadline = later(m_PingBase, TimeoutSpan);
-    // With several pings outstanding there is no telling which one this answers.
-    if (m_PendingPings <= 1) {
-        m_PendingPings = 0;
-        m_RoundTripTime = time - m_LastPingTime;
-        const qint64 smoothed = m_HasRoundTripSample
-                                    ? m_SmoothedRoundTripTime + (m_RoundTripTime - m_SmoothedRoundTripTime) / SmoothingDivisor
-                                    : m_RoundTripTime;
-        m_SmoothedRoundTripTime = std::clamp<qint64>(smoothed, 0, LongestSmoothedRoundTrip);
-        m_HasRoundTripSample = true;
-    } else {
-        --m_PendingPings;
+    m_PendingPings = m_PendingPings <= 1 ? 0 : m_PendingPings - 1;
+    if (m_OutstandingPings.empty()) {
+        return; // no ping of ours: no sample
     }
+    const qint64 sentAt = m_OutstandingPings.front();
+    m_OutstandingPings.pop_front();
+    m_RoundTripTime = time - sentAt;
+    Q_EMIT pingAnswered(shared::TMilliseconds(sentAt));
+}
+
+void TNetworkQualityProtocolMessageHandler::pingNow()
+{
+    ping(now());
+}
+
+void TNetworkQualityProtocolMessageHandler::ping(qint64 time)
+{
+    m_OutstandingPings.push_back(time);
+    requestPing();
+    Q_EMIT pingSent(shared::TMilliseconds(time));
 }
 
 void TNetworkQualityProtocolMessageHandler::requestPing()

@@ -1,6 +1,6 @@
 #include <functional>
-#include <optional>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -136,17 +136,22 @@ QByteArray moveCreature(quint32 id, quint64 x, quint64 y, quint64 z)
     return TWire{109}.u16(0xFFFF).u32(id).coord(x, y, z);
 }
 
-/// The walk, telling which round trip the session hands it last.
-class TRoundTripTellingWalk : public input::TPlayerMovementIntentHandler
+/// The walk, telling which pings it hears of going out and answered.
+class TPingHearingWalk : public input::TPlayerMovementIntentHandler
 {
 public:
     using TPlayerMovementIntentHandler::TPlayerMovementIntentHandler;
-    void setConnectionRoundTrip(shared::TMilliseconds RoundTrip) override
+    void onPingSent(shared::TMilliseconds At) override
     {
-        m_RoundTrip = RoundTrip;
-        TPlayerMovementIntentHandler::setConnectionRoundTrip(RoundTrip);
+        m_Heard.push_back("sent@" + std::to_string(At.count()));
+        TPlayerMovementIntentHandler::onPingSent(At);
     }
-    std::optional<shared::TMilliseconds> m_RoundTrip;
+    void onPingAnswered(shared::TMilliseconds SentAt) override
+    {
+        m_Heard.push_back("answered:" + std::to_string(SentAt.count()));
+        TPlayerMovementIntentHandler::onPingAnswered(SentAt);
+    }
+    std::vector<std::string> m_Heard;
 };
 
 /// The live session on a clock the test moves, with its inner parts in reach.
@@ -164,14 +169,14 @@ public:
     std::shared_ptr<input::TPlayerMovementIntentHandler>
     makePlayerMovementIntentHandler(const input::TPlayerMovementIntentHandlerConfiguration &Configuration) override
     {
-        m_pWalk = std::make_shared<TRoundTripTellingWalk>(Configuration, m_pClientOptions, getClockService(),
+        m_pWalk = std::make_shared<TPingHearingWalk>(Configuration, m_pClientOptions, getClockService(),
                                                           m_pWorldMapStorage, m_pTextStorage, m_pCreatureStorage,
                                                           m_pCreatureMovementSpeedCalculator);
         return m_pWalk;
     }
 
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
-    std::shared_ptr<TRoundTripTellingWalk> m_pWalk;
+    std::shared_ptr<TPingHearingWalk> m_pWalk;
 };
 
 class TGameserverGameSessionTest : public ::testing::Test
@@ -374,29 +379,26 @@ TEST_F(TGameserverGameSessionTest, pingsShouldRunOnlyWhileLoggedInAndTimeTheLate
     EXPECT_TRUE(timeouts.isEmpty());
 }
 
-// The walk waits on the round trip the session hands it each frame. One ping held up by a line
-// that stalled for a moment moves that figure by an eighth of the difference; the last ping alone
-// would stretch every wait of the walk to the stall's length until the next ping.
-TEST_F(TGameserverGameSessionTest, theWalkShouldCountOnTheSmoothedRoundTripNotOnTheLastPing)
+// The walk asks for pings behind what it sends, and measures the line and judges the world by
+// the answers to every ping: its own and those that keep the connection alive go out on the
+// connection in order with its steps, and it hears of each going out and of its answer.
+TEST_F(TGameserverGameSessionTest, theWalksPingsShouldGoOutBehindItsStepsAndItShouldHearEveryAnswer)
 {
     logInAndSucceed();
-    const struct
-    {
-        qint64 m_PingAt;
-        qint64 m_AnswerAt;
-        qint64 m_WalkCountsOn;
-    } pings[] = {{0, 100, 100}, {15100, 17200, 100 + (2100 - 100) / 8}};
-    for (const auto &ping : pings) {
-        // The server answers as soon as the ping arrives, and the answer is read at the time the
-        // clock then shows.
-        frameAt(ping.m_PingAt);
-        m_pSession->m_pClock->setMilliseconds(ping.m_AnswerAt);
-        ASSERT_TRUE(waitUntil([&] { return m_pSession->getLatency().count() == ping.m_AnswerAt - ping.m_PingAt; }))
-            << "the ping at " << ping.m_PingAt << " took " << m_pSession->getLatency().count() << " ms";
-        frameAt(ping.m_AnswerAt);
-        ASSERT_TRUE(m_pSession->m_pWalk->m_RoundTrip);
-        EXPECT_EQ(m_pSession->m_pWalk->m_RoundTrip->count(), ping.m_WalkCountsOn) << "after the ping at " << ping.m_PingAt;
-    }
+    const int before = static_cast<int>(m_Server.clientMessages().size());
+    // The server answers as soon as a ping arrives, and the answer is read at the time the clock
+    // then shows.
+    frameAt(0);
+    m_pSession->m_pClock->setMilliseconds(100);
+    ASSERT_TRUE(waitUntil([this] { return m_pSession->getLatency().count() == 100; }));
+    Q_EMIT m_pSession->m_pWalk->sendGoNorth();
+    Q_EMIT m_pSession->m_pWalk->sendPing();
+    m_pSession->m_pClock->setMilliseconds(160);
+    ASSERT_TRUE(waitUntil([this] { return m_pSession->m_pWalk->m_Heard.size() == 4; }));
+    EXPECT_EQ(clientMessagesFrom(before), (QList<int>{Ping, GoNorth, Ping}));
+    EXPECT_EQ(m_pSession->m_pWalk->m_Heard,
+              (std::vector<std::string>{"sent@0", "answered:0", "sent@100", "answered:100"}));
+    EXPECT_EQ(m_pSession->getLatency().count(), 60);
 }
 
 TEST_F(TGameserverGameSessionTest, reportsShouldReachTheServerInTheirWireLayout)

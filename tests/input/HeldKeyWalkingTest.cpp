@@ -14,13 +14,15 @@ namespace {
 using namespace test;
 
 /// A held arrow key, and at some moment of a step the arrow of another way pressed and the first
-/// let go, over a line late each way by the delay, against a world whose steps come 5 ms late.
-class THeldKeyTurnTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<std::tuple<qint64, int>>
+/// let go, over a line late each way by the delay, against a world whose steps come 5 ms late, or
+/// late at random over a line with jitter.
+class THeldKeyTurnTest : public TWalkingOnTheWorldsClock,
+                         public ::testing::WithParamInterface<std::tuple<TWorldsClock, int>>
 {
 protected:
     static constexpr int Phases = 12;
 
-    THeldKeyTurnTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", std::get<0>(GetParam()), 5, false}) {}
+    THeldKeyTurnTest() : TWalkingOnTheWorldsClock(std::get<0>(GetParam())) {}
     int phase() const { return std::get<1>(GetParam()); }
 };
 
@@ -57,11 +59,59 @@ TEST_P(THeldKeyTurnTest, theCornerShouldKeepTheWorldsPaceWithoutAStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, THeldKeyTurnTest,
-                         ::testing::Combine(::testing::Values(0, 100, 150), ::testing::Range(0, 12)),
-                         [](const ::testing::TestParamInfo<std::tuple<qint64, int>> &Info) {
-                             return "delayed" + std::to_string(std::get<0>(Info.param)) + "_phase" +
+                         ::testing::Combine(::testing::Values(TWorldsClock{"delayed0", 0, 5, false},
+                                                              TWorldsClock{"delayed100", 100, 5, false},
+                                                              TWorldsClock{"delayed150", 150, 5, false},
+                                                              TWorldsClock{"delayed250", 250, 5, false},
+                                                              TWorldsClock{"delayed150_lateAtRandom_jitter40", 150,
+                                                                           50, true, 40},
+                                                              TWorldsClock{"delayed250_lateAtRandom_jitter40", 250,
+                                                                           50, true, 40}),
+                                            ::testing::Range(0, 12)),
+                         [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
+                             return std::string(std::get<0>(Info.param).m_Name) + "_phase" +
                                     std::to_string(std::get<1>(Info.param));
                          });
+
+/// An arrow held straight on for four seconds: the world takes every step at its pace, the first
+/// ones at the keyboard's, however slow the line.
+class THeldKeyPaceTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TWorldsClock>
+{
+protected:
+    THeldKeyPaceTest() : TWalkingOnTheWorldsClock(GetParam()) {}
+
+    /// Holds the arrow east for four seconds, and answers the world's steps meanwhile, having
+    /// checked that the walk ends where the key took the player, without a stop.
+    TPace holdEastForFourSeconds()
+    {
+        const std::size_t movesBefore = m_ServerMoves.size();
+        m_DrawnWay = testsupport::TDrawnWay(1, 1);
+        intend(std::make_shared<TMovementIntentDirection>(2));
+        runUntil(now() + 4000);
+        intend(std::make_shared<TMovementIntentStop>());
+        expectToEndOn(standingField());
+        EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+        return paceSince(movesBefore);
+    }
+};
+
+TEST_P(THeldKeyPaceTest, everyStepShouldFollowTheOneBeforeAtTheWorldsPace)
+{
+    runUntil(1000);
+    const TPace pace = holdEastForFourSeconds();
+    ASSERT_GE(pace.m_Moves.size(), 12u) << "the world's steps";
+    expectEveryGapWithin(pace, 115, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, THeldKeyPaceTest,
+                         ::testing::Values(TWorldsClock{"local_late5", 0, 5, false},
+                                           TWorldsClock{"delayed100_late5", 100, 5, false},
+                                           TWorldsClock{"delayed250", 250, 0, false},
+                                           TWorldsClock{"delayed250_late5", 250, 5, false},
+                                           TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40},
+                                           TWorldsClock{"delayed150_onTicksOf50", 150, 0, false, 0, 50},
+                                           TWorldsClock{"delayed250_onTicksOf50", 250, 0, false, 0, 50}),
+                         clockName);
 
 /// The same corner on a busy machine: the client held up for 700 ms just after the press, so
 /// that the world's moves of the steps sent before come late, after the frame that was due.
@@ -96,6 +146,28 @@ TEST_P(TKeyTurnOnABusyClientTest, theWorldShouldTurnTheCornerOnceAndNeverStepBac
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, TKeyTurnOnABusyClientTest, ::testing::Range(0, 12));
+
+/// An arrow held for four seconds right after the line's delay rose from nothing to 250 ms each
+/// way, before any ping measured the rise: the rise may cost the step where it shows, and no more.
+class THeldKeyAfterARiseTest : public THeldKeyPaceTest
+{
+};
+
+TEST_P(THeldKeyAfterARiseTest, everyStepAfterTheOneWhereTheRiseShowsShouldFollowAtTheWorldsPace)
+{
+    runUntil(2000);
+    setDelayEachWay(250);
+    const TPace pace = holdEastForFourSeconds();
+    ASSERT_GE(pace.m_Moves.size(), 11u) << "the world's steps";
+    // The rise shows in the first answers after the key's first steps: the step the walk sends
+    // then may come late, the fourth on keeps the pace.
+    expectEveryGapWithin(pace, 115, 0, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, THeldKeyAfterARiseTest,
+                         ::testing::Values(TWorldsClock{"from0_late5", 0, 5, false},
+                                           TWorldsClock{"from0_lateAtRandom_jitter40", 0, 50, true, 40}),
+                         clockName);
 
 /// Held keys on a line 300 ms late each way, then, once it is local, held keys again.
 class TKeysAfterASlowLineTest : public TWalkingOnTheWorldsClock

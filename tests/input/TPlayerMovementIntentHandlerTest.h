@@ -23,6 +23,7 @@
 #include "input/actions/TMovementIntentStop.h"
 #include "input/TPlayerMovementIntentHandler.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "network/TNetworkQualityProtocolMessageHandler.h"
 #include "support/TManualClock.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -89,8 +90,10 @@ constexpr bool isTurnToServer(int Kind)
 /// (a real server's steps fall on its ticks), and the line may add jitter to each message either
 /// way, keeping their order.
 /// A turn takes effect when it reaches the server. A stop drops the steps it has not carried out
-/// yet; it answers that with nothing, or with a snap back. Each direction of the line may stall:
-/// what is sent then arrives, in its order, once the stall is over.
+/// yet; it answers that with nothing, or with a snap back. A ping is answered as it arrives. Each
+/// direction of the line may stall: what is sent then arrives, in its order, once the stall is
+/// over. The connection's pings go through its network-quality handler, wired to the walk as the
+/// session wires them.
 class TPlayerMovementIntentHandlerTest : public ::testing::Test
 {
 protected:
@@ -135,6 +138,18 @@ protected:
         QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::requestTimedCallback, &m_Handler,
                          [this](shared::TMilliseconds When) { startTimer(When.count()); });
         recordSends();
+        connectPings();
+    }
+
+    void connectPings()
+    {
+        using Pings = network::TNetworkQualityProtocolMessageHandler;
+        QObject::connect(m_pPings.get(), &Pings::sendPingMessage, m_pPings.get(), [this] { toServer(PingToServer); });
+        QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendPing, m_pPings.get(), &Pings::pingNow);
+        QObject::connect(m_pPings.get(), &Pings::pingSent, &m_Handler, &TPlayerMovementIntentHandler::onPingSent);
+        QObject::connect(m_pPings.get(), &Pings::pingAnswered, &m_Handler,
+                         &TPlayerMovementIntentHandler::onPingAnswered);
+        m_pPings->handleLoginSuccessMessage({});
     }
 
     void recordSends()
@@ -301,6 +316,7 @@ protected:
                 // As the session's frame does: the steps on the map advance, then walking goes on.
                 m_pWorldMap->updateForNextFrame(shared::TMilliseconds(now()));
                 m_Handler.processFrame();
+                m_pPings->checkPingTimeout();
                 if (m_OnFrame) {
                     m_OnFrame();
                 }
@@ -367,10 +383,15 @@ protected:
                 m_pPlayer->setDirection(static_cast<quint8>(answer.m_Direction));
                 break;
             case TAnswer::PingBack:
+                m_pPings->handleMessage(std::make_shared<protobuf::protocol::GameserverMessage>(pingBackMessage()));
+                m_pPings->handlePingBackMessage({});
                 if (m_OnPingBack) {
                     m_OnPingBack();
                 }
                 break;
+            }
+            if (answer.m_Kind != TAnswer::PingBack) {
+                m_pPings->handleMessage(std::make_shared<protobuf::protocol::GameserverMessage>());
             }
             if (answer.m_Kind != TAnswer::PingBack && m_OnGameMessage) {
                 m_OnGameMessage();
@@ -403,7 +424,17 @@ protected:
         return times;
     }
 
+    static protobuf::protocol::GameserverMessage pingBackMessage()
+    {
+        protobuf::protocol::GameserverMessage message;
+        message.MutableExtension(protobuf::protocol::GameserverMessagePingBack::payload);
+        return message;
+    }
+
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    /// The connection's pings.
+    std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> m_pPings =
+        std::make_shared<network::TNetworkQualityProtocolMessageHandler>(m_pClock);
     std::shared_ptr<appearances::TAppearancesManager> m_pManager = appearances::test::loadedManager(lineModelCatalogue());
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
         std::make_shared<appearances::TAppearanceInstanceFactory>(

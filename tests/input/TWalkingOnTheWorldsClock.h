@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "network/TNetworkQualityProtocolMessageHandler.h"
 #include "TWalkingOverALine.h"
 
 namespace velmo::input::test {
@@ -33,8 +32,7 @@ inline std::string clockName(const ::testing::TestParamInfo<TWorldsClock> &Info)
     return Info.param.m_Name;
 }
 
-/// Walks against such a world, and hands the walk the round trip that the connection's own pings
-/// measure over the line, as the session does.
+/// Walks against such a world.
 class TWalkingOnTheWorldsClock : public TWalkingOverALine
 {
 protected:
@@ -45,19 +43,6 @@ protected:
         m_ServerLateAtRandom = Clock.m_LateAtRandom;
         m_JitterMs = Clock.m_JitterMs;
         m_ServerTickMs = Clock.m_TickMs;
-        QObject::connect(m_pPings.get(), &network::TNetworkQualityProtocolMessageHandler::sendPingMessage,
-                         m_pPings.get(), [this] { toServer(PingToServer); });
-        m_OnPingBack = [this] { m_pPings->handlePingBackMessage({}); };
-        m_OnGameMessage = [this] {
-            m_pPings->handleMessage(std::make_shared<protobuf::protocol::GameserverMessage>());
-        };
-        m_pPings->handleLoginSuccessMessage({});
-        m_OnFrame = [this] {
-            watchDrawnPosition();
-            m_pPings->checkPingTimeout();
-            m_Handler.setConnectionRoundTrip(shared::TMilliseconds(m_pPings->getSmoothedRoundTripTime()));
-        };
-        m_Handler.setConnectionRoundTrip(shared::TMilliseconds(0));
     }
 
     void setDelayEachWay(qint64 Delay)
@@ -130,9 +115,6 @@ protected:
         EXPECT_GE(stretches, 2u) << "stretches";
         expectEveryGapWithin(pace, 115, sentBefore, PaceFromStep);
     }
-
-    std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> m_pPings =
-        std::make_shared<network::TNetworkQualityProtocolMessageHandler>(m_pClock);
 };
 
 } // namespace velmo::input::test

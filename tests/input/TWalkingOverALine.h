@@ -74,8 +74,6 @@ protected:
         m_SnapBackOnStop = true;
         m_AnswerDelay = Line.m_DelayEachWay;
         m_ReturnDelay = Line.m_DelayEachWay;
-        // What the connection's pings measure on such a line.
-        m_Handler.setConnectionRoundTrip(shared::TMilliseconds(2 * Line.m_DelayEachWay));
         m_pCreatures->createCreature(7);
         m_pCreatures->setAttackTargetId(7);
         m_OnFrame = [this] { watchDrawnPosition(); };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -55,6 +56,70 @@ TEST_P(TStretchJoinTest, oneLongGapEarlyInAWalkShouldNotShiftTheJoins)
     expectToWalkAtThePaceTo({116, 100, 7}, 16, 3);
 }
 
+/// A steady line 250 ms late each way with 40 ms of jitter, against a world late at random up to
+/// 50 ms, each row's world and line seeded anew: 40-field click-walks there and back. Neither the
+/// jitter nor the world's lateness may make a stretch overtake the world's last step.
+class TSteadyJitteryLineTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<int>
+{
+protected:
+    TSteadyJitteryLineTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", 250, 50, true, 40})
+    {
+        m_Random.seed(static_cast<std::mt19937::result_type>(GetParam()));
+    }
+};
+
+TEST_P(TSteadyJitteryLineTest, fortyFieldWalksShouldKeepTheWorldsPaceAndNeverStepBack)
+{
+    runUntil(1000);
+    expectToWalkAtThePaceTo({85, 100, 7}, 15);
+    expectToWalkAtThePaceTo({125, 100, 7}, 40);
+    expectToWalkAtThePaceTo({85, 100, 7}, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TSteadyJitteryLineTest, ::testing::Range(1, 21));
+
+/// Walks to and fro between two fields 16 apart, each next click as the character arrives on the
+/// field clicked before: once a message sent then reaches the world after it has taken its last
+/// step there, though the client has not seen the world take the step before. The next walk starts
+/// where the steps sent end, and joins the walk before at the world's pace, as a stretch does,
+/// without a Stop.
+class TClickAsTheCharacterArrivesTest : public TWalkingOnTheWorldsClock,
+                                        public ::testing::WithParamInterface<TWorldsClock>
+{
+protected:
+    TClickAsTheCharacterArrivesTest() : TWalkingOnTheWorldsClock(GetParam()) {}
+};
+
+TEST_P(TClickAsTheCharacterArrivesTest, theNextWalkShouldJoinTheOneBeforeAtTheWorldsPace)
+{
+    runUntil(1000);
+    const std::size_t movesBefore = m_ServerMoves.size();
+    const std::size_t sentBefore = m_Sent.size();
+    for (int walk = 0; walk < 4; ++walk) {
+        const bool east = walk % 2 == 0;
+        click(east ? 116 : 100, 100);
+        if (walk == 3) {
+            break;
+        }
+        const qint32 lastButOne = east ? 115 : 101;
+        ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getX() == lastButOne; })) << "no walk";
+        runUntil(now() + StepMs - GetParam().m_DelayEachWay + 30);
+    }
+    expectToEndOn({100, 100, 7}, 3);
+    EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+    const TPace pace = paceSince(movesBefore);
+    ASSERT_EQ(pace.m_Moves.size(), 64u) << "the world's steps";
+    expectEveryGapWithin(pace, 115, sentBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, TClickAsTheCharacterArrivesTest,
+                         ::testing::Values(TWorldsClock{"delayed250_late5", 250, 5, false},
+                                           TWorldsClock{"delayed250", 250, 0, false},
+                                           TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40},
+                                           TWorldsClock{"delayed200_late5", 200, 5, false},
+                                           TWorldsClock{"delayed150_onTicksOf50", 150, 0, false, 0, 50}),
+                         clockName);
+
 /// The line's delay rises from 100 to 250 ms each way while the player stands, and falls back
 /// later; the connection's pings take their time to follow either way.
 class TChangingDelayTest : public TWalkingOnTheWorldsClock
@@ -75,15 +140,15 @@ TEST_F(TChangingDelayTest, theWorldsPaceShouldHoldAtEveryJoinRightAfterTheDelayR
         runUntil(now() + 8000);
     }
     ASSERT_EQ(m_ServerPosition, TWorldMapCoordinate(116, 100, 7));
-    ASSERT_GT(m_pPings->getSmoothedRoundTripTime(), 350) << "the pings followed the rise";
+    ASSERT_GE(m_pPings->getRoundTripTime(), 500) << "the pings measured the rise";
     setDelayEachWay(100);
     runUntil(now() + 500);
     expectToWalkAtThePaceTo({100, 100, 7}, 16);
 }
 
 /// The line's delay each way moves steadily from one figure to another while the player walks,
-/// and back as steadily, as on a line whose load grows and fades: three click-walks of 16 fields
-/// go while it moves.
+/// and back as steadily, as on a line whose load grows and fades, or it stays there: three
+/// click-walks of 16 fields go while it moves.
 struct TDelayRamp
 {
     const char *m_Name;
@@ -91,6 +156,7 @@ struct TDelayRamp
     qint64 m_To;
     /// How long the delay takes to move there, and again to move back.
     qint64 m_OverMs;
+    bool m_AndBack = true;
 };
 
 void PrintTo(const TDelayRamp &Ramp, std::ostream *pStream)
@@ -106,8 +172,8 @@ protected:
     qint64 delayAfter(qint64 Since) const
     {
         const TDelayRamp &ramp = GetParam();
-        if (Since <= ramp.m_OverMs) {
-            return ramp.m_From + (ramp.m_To - ramp.m_From) * Since / ramp.m_OverMs;
+        if (Since <= ramp.m_OverMs || !ramp.m_AndBack) {
+            return ramp.m_From + (ramp.m_To - ramp.m_From) * std::min(Since, ramp.m_OverMs) / ramp.m_OverMs;
         }
         const qint64 back = std::min(Since - ramp.m_OverMs, ramp.m_OverMs);
         return ramp.m_To + (ramp.m_From - ramp.m_To) * back / ramp.m_OverMs;
@@ -134,7 +200,12 @@ TEST_P(TDelayRampTest, theWorldsPaceShouldHoldAtEveryJoinWhileTheDelayMoves)
 
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayRampTest,
                          ::testing::Values(TDelayRamp{"from100To250AndBackOver10sEach", 100, 250, 10000},
-                                           TDelayRamp{"from250To0AndBackOver10sEach", 250, 0, 10000}),
+                                           TDelayRamp{"from250To0AndBackOver10sEach", 250, 0, 10000},
+                                           TDelayRamp{"from250To0AndBackOver8sEach", 250, 0, 8000},
+                                           TDelayRamp{"from250To0Over5s", 250, 0, 5000, false},
+                                           TDelayRamp{"from250To100AndBackOver5sEach", 250, 100, 5000},
+                                           TDelayRamp{"from150To0AndBackOver8sEach", 150, 0, 8000},
+                                           TDelayRamp{"from100To250AndBackOver5sEach", 100, 250, 5000}),
                          [](const ::testing::TestParamInfo<TDelayRamp> &Info) {
                              return std::string(Info.param.m_Name);
                          });

@@ -270,34 +270,34 @@ INSTANTIATE_TEST_SUITE_P(Lines, TClickInsideAStallTest,
                          ::testing::Values(TLine{"delayed50stalled1500", 50, 1500}, TLine{"delayed150stalled1500", 150, 1500}),
                          lineName);
 
-/// A round trip the walk measured on a slow line, too high once the line is local: the delay
-/// each way falls to nothing during a walk, two steps before a second click, against a world
-/// that answers a stop with a snap back or with silence. The moves of those two steps come
-/// sooner than the world's pace, the first to show the fall at 600 ms each way (those sent
-/// before it are still on the slow line): by the click the walk has brought its figure down.
-struct TRoundTripEstimate
+/// A second click right after the line's delay fell: from 250 or 600 ms each way to nothing,
+/// two steps before the click, during a walk, against a world that answers a stop with a snap
+/// back or with silence. The click needs exactly one Stop, wherever it lands, and the world
+/// stands no longer than a step between two of its steps.
+struct TDelayFall
 {
     const char *m_Name;
     qint64 m_DelayBefore;
     bool m_SnapBack;
 };
 
-class TRoundTripTooHighTest : public TWalkingOverALine,
-                              public ::testing::WithParamInterface<std::tuple<TRoundTripEstimate, TSecondTarget>>
+class TSecondClickAfterAFallTest : public TWalkingOverALine,
+                                   public ::testing::WithParamInterface<std::tuple<TDelayFall, TSecondTarget>>
 {
 protected:
-    TRoundTripTooHighTest() : TWalkingOverALine(TLine{"localLateStep", 0, 0, 0, 0, 5})
+    TSecondClickAfterAFallTest() : TWalkingOverALine(TLine{"localLateStep", 0, 0, 0, 0, 5})
     {
         m_AnswerDelay = std::get<0>(GetParam()).m_DelayBefore;
         m_ReturnDelay = m_AnswerDelay;
-        m_Handler.setConnectionRoundTrip(shared::TMilliseconds(2 * m_AnswerDelay));
         m_SnapBackOnStop = std::get<0>(GetParam()).m_SnapBack;
     }
 };
 
-TEST_P(TRoundTripTooHighTest, aSecondClickShouldEndOnItsFieldWithOneStopAndNoLongStand)
+TEST_P(TSecondClickAfterAFallTest, aSecondClickShouldEndOnItsFieldWithOneStopAndNoLongStand)
 {
     const TSecondTarget &target = std::get<1>(GetParam());
+    // The pings have measured the slow line.
+    runUntil(2000);
     walkEast();
     m_AnswerDelay = 0;
     m_ReturnDelay = 0;
@@ -309,19 +309,19 @@ TEST_P(TRoundTripTooHighTest, aSecondClickShouldEndOnItsFieldWithOneStopAndNoLon
     const std::size_t stopsBefore = timesOf(StopSent).size();
     click(drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy);
     expectToEndOn({drawn.getX() + target.m_Dx, drawn.getY() + target.m_Dy, 7}, target.m_TurnsBack);
-    EXPECT_LE(timesOf(StopSent).size() - stopsBefore, 1u) << "stops";
+    EXPECT_EQ(timesOf(StopSent).size() - stopsBefore, 1u) << "stops";
     for (std::size_t move = std::max<std::size_t>(movesBefore, 1); move < m_ServerMoves.size(); ++move) {
         EXPECT_LE(m_ServerMoves[move] - m_ServerMoves[move - 1], 2 * StepMs) << "the player stood before move " << move;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Estimates, TRoundTripTooHighTest,
-                         ::testing::Combine(::testing::Values(TRoundTripEstimate{"snapBackAfter250", 250, true},
-                                                              TRoundTripEstimate{"silentAfter250", 250, false},
-                                                              TRoundTripEstimate{"snapBackAfter600", 600, true},
-                                                              TRoundTripEstimate{"silentAfter600", 600, false}),
+INSTANTIATE_TEST_SUITE_P(Falls, TSecondClickAfterAFallTest,
+                         ::testing::Combine(::testing::Values(TDelayFall{"snapBackAfter250", 250, true},
+                                                              TDelayFall{"silentAfter250", 250, false},
+                                                              TDelayFall{"snapBackAfter600", 600, true},
+                                                              TDelayFall{"silentAfter600", 600, false}),
                                             ::testing::ValuesIn(SecondTargets)),
-                         [](const ::testing::TestParamInfo<std::tuple<TRoundTripEstimate, TSecondTarget>> &Info) {
+                         [](const ::testing::TestParamInfo<std::tuple<TDelayFall, TSecondTarget>> &Info) {
                              return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
                          });
 
@@ -352,8 +352,9 @@ INSTANTIATE_TEST_SUITE_P(Moments, TTurnAfterAKeptTargetTest, ::testing::Range(0,
                              return "quarterSteps" + std::to_string(Info.param);
                          });
 
-/// A server faster than the client draws: the stop after a second click finds nothing left to
-/// cut and says nothing; then the server refuses the first step towards the second field.
+/// A server faster than the client draws: the stop after a second click, sent while by the
+/// client's reckoning the server still has steps to take, finds nothing left to cut and says
+/// nothing; then the server refuses the first step towards the second field.
 class TSilentStopTest : public TWalkingOverALine
 {
 protected:
@@ -363,9 +364,10 @@ protected:
 TEST_F(TSilentStopTest, aRefusalAfterAStopAnsweredWithSilenceShouldBeTakenBackAtOnceAndNotTriedAgain)
 {
     click(103, 100);
-    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() == 103; })) << "no walk east";
+    ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() == 102; })) << "no walk east";
     ASSERT_LT(m_pPlayer->getPosition().getX(), 103) << "the character drawn still on its way";
-    m_RefuseSteps = true;
+    // Once on the field clicked first, the world refuses every step.
+    m_OnServerStep = [this] { m_RefuseSteps = m_ServerPosition.getX() == 103; };
     click(104, 102);
     ASSERT_EQ(timesOf(StopSent).size(), 1u);
     const std::size_t sentBefore = m_Sent.size();

@@ -14,7 +14,8 @@ using namespace test;
 
 /// The line's delay each way changes during a click-walk of 24 fields, in stretches of eight: as
 /// the world takes its step that many steps before the last of the first stretch, and this much
-/// after it.
+/// after it. Or, on a line with jitter, against a world late at random; or during a walk of 40
+/// fields from (85, 100), before the join of that number.
 struct TDelayChange
 {
     const char *m_Name;
@@ -22,6 +23,9 @@ struct TDelayChange
     qint64 m_To;
     qint32 m_StepsBeforeTheJoin;
     qint64 m_AfterMs = 0;
+    qint64 m_JitterMs = 0;
+    bool m_FortyFields = false;
+    qint32 m_Join = 1;
 };
 
 void PrintTo(const TDelayChange &Change, std::ostream *pStream)
@@ -32,13 +36,23 @@ void PrintTo(const TDelayChange &Change, std::ostream *pStream)
 class TDelayChangeTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TDelayChange>
 {
 protected:
-    TDelayChangeTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", GetParam().m_From, 5, false}) {}
+    TDelayChangeTest()
+        : TWalkingOnTheWorldsClock(GetParam().m_JitterMs > 0
+                                       ? TWorldsClock{"", GetParam().m_From, 50, true, GetParam().m_JitterMs}
+                                       : TWorldsClock{"", GetParam().m_From, 5, false})
+    {
+    }
 
-    /// Walks from (100, 100) to (124, 100), the delay changing on the way.
+    /// Walks from (100, 100) to (124, 100), or from (85, 100) to (125, 100), the delay changing
+    /// on the way.
     void walkWhileTheDelayChanges(std::size_t PaceFromStep, int TurnsBack = 0)
     {
         runUntil(1000);
-        const qint32 changeOn = 108 - GetParam().m_StepsBeforeTheJoin;
+        const qint32 fromX = GetParam().m_FortyFields ? 85 : 100;
+        if (GetParam().m_FortyFields) {
+            expectToWalkAtThePaceTo({fromX, 100, 7}, 15);
+        }
+        const qint32 changeOn = fromX + 8 * GetParam().m_Join - GetParam().m_StepsBeforeTheJoin;
         std::optional<qint64> changeAt;
         m_OnServerStep = [this, changeOn, &changeAt] {
             if (m_ServerPosition.getX() == changeOn && !changeAt) {
@@ -55,7 +69,11 @@ protected:
             }
             onFrame();
         };
-        expectToWalkAtThePaceTo({124, 100, 7}, 24, PaceFromStep, TurnsBack);
+        if (GetParam().m_FortyFields) {
+            expectToWalkAtThePaceTo({125, 100, 7}, 40, PaceFromStep, TurnsBack);
+        } else {
+            expectToWalkAtThePaceTo({124, 100, 7}, 24, PaceFromStep, TurnsBack);
+        }
         EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
         m_OnServerStep = nullptr;
         m_OnFrame = onFrame;
@@ -70,8 +88,9 @@ class TDelayRiseTest : public TDelayChangeTest
 
 TEST_P(TDelayRiseTest, theJoinsAfterTheFirstShouldKeepTheWorldsPace)
 {
-    // The gap before the world's tenth step follows the first join.
-    walkWhileTheDelayChanges(10);
+    // The gap before the world's tenth step follows the first join, that before the 18th the
+    // second.
+    walkWhileTheDelayChanges(8 * static_cast<std::size_t>(GetParam().m_Join) + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TDelayRiseTest,
@@ -80,7 +99,21 @@ INSTANTIATE_TEST_SUITE_P(Lines, TDelayRiseTest,
                                            TDelayChange{"from0To250TwoStepsBefore", 0, 250, 2},
                                            TDelayChange{"from0To250OneStepBefore", 0, 250, 1},
                                            TDelayChange{"from100To250AtTheSecondStep", 100, 250, 6},
-                                           TDelayChange{"from0To250AtTheSecondStep", 0, 250, 6}),
+                                           TDelayChange{"from0To250AtTheSecondStep", 0, 250, 6},
+                                           TDelayChange{"from0To250OneStepBeforeTheFirstJoinOf40", 0, 250, 1, 0, 0, true},
+                                           TDelayChange{"from0To250TwoStepsBeforeTheFirstJoinOf40", 0, 250, 2, 0, 0, true},
+                                           TDelayChange{"from100To250OneStepBeforeTheSecondJoinOf40", 100, 250, 1, 0, 0,
+                                                        true, 2},
+                                           TDelayChange{"from100To250TwoStepsBeforeTheSecondJoinOf40", 100, 250, 2, 0, 0,
+                                                        true, 2},
+                                           TDelayChange{"from0To250OneStepBeforeTheFirstJoinOf40_jitter40", 0, 250, 1, 0,
+                                                        40, true},
+                                           TDelayChange{"from0To250TwoStepsBeforeTheFirstJoinOf40_jitter40", 0, 250, 2, 0,
+                                                        40, true},
+                                           TDelayChange{"from100To250OneStepBeforeTheSecondJoinOf40_jitter40", 100, 250, 1,
+                                                        0, 40, true, 2},
+                                           TDelayChange{"from100To250TwoStepsBeforeTheSecondJoinOf40_jitter40", 100, 250, 2,
+                                                        0, 40, true, 2}),
                          [](const ::testing::TestParamInfo<TDelayChange> &Info) {
                              return std::string(Info.param.m_Name);
                          });
@@ -100,7 +133,15 @@ INSTANTIATE_TEST_SUITE_P(Lines, TDelayFallTest,
                          ::testing::Values(TDelayChange{"from250To0TwoStepsBefore", 250, 0, 2},
                                            TDelayChange{"from250To0OneStepBefore", 250, 0, 1},
                                            TDelayChange{"from250To100TwoStepsBefore", 250, 100, 2},
-                                           TDelayChange{"from250To100OneStepBefore", 250, 100, 1}),
+                                           TDelayChange{"from250To100OneStepBefore", 250, 100, 1},
+                                           TDelayChange{"from250To0FourStepsBefore", 250, 0, 4},
+                                           TDelayChange{"from250To200OneStepBefore", 250, 200, 1},
+                                           TDelayChange{"from250To0OneStepBefore_jitter40", 250, 0, 1, 0, 40},
+                                           TDelayChange{"from250To0TwoStepsBefore_jitter40", 250, 0, 2, 0, 40},
+                                           TDelayChange{"from250To100OneStepBefore_jitter40", 250, 100, 1, 0, 40},
+                                           TDelayChange{"from250To100TwoStepsBefore_jitter40", 250, 100, 2, 0, 40},
+                                           TDelayChange{"from250To0OneStepBeforeTheSecondJoinOf40", 250, 0, 1, 0, 0,
+                                                        true, 2}),
                          [](const ::testing::TestParamInfo<TDelayChange> &Info) {
                              return std::string(Info.param.m_Name);
                          });

@@ -18,6 +18,7 @@ enum class EEvent
     ServerPing,
     PingBack,
     GameMessage, ///< Any other server message.
+    PingNow,     ///< A ping asked for.
 };
 
 struct TStep
@@ -40,7 +41,9 @@ struct TScenario
 {
     const char *m_Label;
     std::vector<std::vector<TStep>> m_Steps; ///< Merged by time; equal times keep their order.
-    std::vector<std::string> m_Expected;     ///< "ping@t", "pingback@t", "timeout@t", "recovered@t".
+    /// "ping@t", "pingback@t", "timeout@t", "recovered@t", and "answer:s@t" for the answer at t to
+    /// the ping sent at s.
+    std::vector<std::string> m_Expected;
     qint64 m_RoundTripTime;
 };
 void PrintTo(const TScenario &scenario, std::ostream *os)
@@ -65,6 +68,16 @@ protected:
                          [record] { record("timeout"); });
         QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered, &m_Handler,
                          [record] { record("recovered"); });
+        QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingSent, &m_Handler,
+                         [this](velmo::shared::TMilliseconds At) {
+                             EXPECT_EQ(At, m_pClock->getMilliseconds()) << "a ping told sent at another time";
+                             EXPECT_FALSE(m_Log.empty() || m_Log.back().rfind("ping@", 0) != 0)
+                                 << "a ping told sent before it went out";
+                         });
+        QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingAnswered, &m_Handler,
+                         [record](velmo::shared::TMilliseconds SentAt) {
+                             record(("answer:" + std::to_string(SentAt.count())).c_str());
+                         });
     }
 
     /// Delivers a server message the way the queue does: receivedMessage, then its own signal.
@@ -97,6 +110,9 @@ protected:
             break;
         case EEvent::GameMessage:
             deliver<proto::GameserverMessageLoginAdvice>(nullptr);
+            break;
+        case EEvent::PingNow:
+            m_Handler.pingNow();
             break;
         }
     }
@@ -132,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 0},
                       TScenario{"a ping-back makes the next ping wait 15 s",
                                 {{{0, EEvent::LoginSuccess}, {1000, EEvent::PingBack}}, framesFrom(0, 17000)},
-                                {"ping@0", "ping@16000"},
+                                {"ping@0", "answer:0@1000", "ping@16000"},
                                 1000},
                       TScenario{"game traffic after a ping-back brings the next ping to 5 s after it",
                                 {{{0, EEvent::LoginSuccess}, {1000, EEvent::PingBack}, {2000, EEvent::GameMessage}},
                                  framesFrom(0, 8000)},
-                                {"ping@0", "ping@7000"},
+                                {"ping@0", "answer:0@1000", "ping@7000"},
                                 1000},
                       TScenario{"any message after a time-out recovers once, a server ping too",
                                 {{{0, EEvent::LoginSuccess},
@@ -154,77 +170,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 0},
                       TScenario{"the round trip of the only outstanding ping",
                                 {{{20000, EEvent::LoginSuccess}, {20000, EEvent::Frame}, {20080, EEvent::PingBack}}},
-                                {"ping@20000"},
+                                {"ping@20000", "answer:20000@20080"},
                                 80},
-                      TScenario{"an answer while two pings are outstanding leaves the round trip",
+                      TScenario{"an answer while two pings are outstanding is the older one's",
                                 {{{0, EEvent::LoginSuccess}, {5080, EEvent::PingBack}}, framesFrom(0, 5000)},
-                                {"ping@0", "ping@5000"},
+                                {"ping@0", "ping@5000", "answer:0@5080"},
+                                5080},
+                      TScenario{"pings asked for go out at once, and their answers come in their order",
+                                {{{0, EEvent::LoginSuccess},
+                                  {300, EEvent::PingNow},
+                                  {400, EEvent::PingNow},
+                                  {450, EEvent::PingBack},
+                                  {500, EEvent::PingBack},
+                                  {600, EEvent::PingBack},
+                                  {700, EEvent::PingBack}},
+                                 framesFrom(0, 0)},
+                                {"ping@0", "ping@300", "ping@400", "answer:0@450", "answer:300@500", "answer:400@600"},
+                                200},
+                      TScenario{"pings asked for keep no silent server from timing out",
+                                {{{0, EEvent::LoginSuccess}, {1000, EEvent::PingNow}, {16000, EEvent::PingNow}},
+                                 framesFrom(0, 15000)},
+                                {"ping@0", "ping@1000", "ping@5000", "ping@10000", "timeout@15000", "ping@16000"},
                                 0},
+                      TScenario{"a new login success forgets the pings of the connection before",
+                                {{{0, EEvent::LoginSuccess},
+                                  {100, EEvent::PingNow},
+                                  {20000, EEvent::LoginSuccess},
+                                  {20100, EEvent::PingNow},
+                                  {20200, EEvent::PingBack}}},
+                                {"ping@100", "ping@20100", "answer:20100@20200"},
+                                100},
                       TScenario{"a new login success re-arms the pinging after a time-out",
                                 {{{0, EEvent::LoginSuccess}, {20500, EEvent::LoginSuccess}}, framesFrom(0, 21000)},
                                 {"ping@0", "ping@5000", "ping@10000", "timeout@15000", "recovered@20500", "ping@21000"},
                                 0}));
-
-/// Round trips of pings that went out one at a time, each answered before the next: the smoothed
-/// figure that the walk waits on must lie in the range.
-struct TRoundTrips
-{
-    const char *m_Label;
-    std::vector<qint64> m_Samples;
-    qint64 m_Lowest;
-    qint64 m_Highest;
-};
-void PrintTo(const TRoundTrips &roundTrips, std::ostream *os)
-{
-    *os << roundTrips.m_Label;
-}
-
-class TNetworkQualityRoundTripTest : public TNetworkQualityTest, public ::testing::WithParamInterface<TRoundTrips>
-{
-};
-
-TEST_P(TNetworkQualityRoundTripTest, theSmoothedRoundTripShouldFollowTheLineButNotOneStalledPing)
-{
-    run({0, EEvent::LoginSuccess});
-    EXPECT_EQ(m_Handler.getSmoothedRoundTripTime(), 0) << "before any sample";
-    qint64 time = 0;
-    for (const qint64 sample : GetParam().m_Samples) {
-        const std::size_t sent = m_Log.size();
-        run({time, EEvent::Frame});
-        ASSERT_EQ(m_Log.size(), sent + 1) << "no ping due at " << time;
-        run({time + sample, EEvent::PingBack});
-        EXPECT_EQ(m_Handler.getRoundTripTime(), sample) << "the last sample stays as it is";
-        // The next ping is due once the server has been quiet for a while after the answer.
-        time += sample + 15000;
-    }
-    EXPECT_GE(m_Handler.getSmoothedRoundTripTime(), GetParam().m_Lowest);
-    EXPECT_LE(m_Handler.getSmoothedRoundTripTime(), GetParam().m_Highest);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, TNetworkQualityRoundTripTest,
-    ::testing::Values(TRoundTrips{"the first sample", {80}, 80, 80},
-                      TRoundTrips{"a steady line", {100, 100, 100, 100}, 100, 100},
-                      TRoundTrips{"one ping spanning a 2 s stall of a 100 ms line", {100, 100, 100, 2100}, 101, 400},
-                      TRoundTrips{"the line again after the stall", {100, 100, 2100, 100, 100, 100, 100}, 101, 300},
-                      TRoundTrips{"the first ping spanning a 2 s stall", {2100}, 1, 1000},
-                      TRoundTrips{"a line that became slower for good",
-                                  {100, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500},
-                                  400, 500},
-                      TRoundTrips{"a line that became faster for good",
-                                  {500, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
-                                  100, 200}));
-
-TEST_F(TNetworkQualityTest, aNewLoginSuccessShouldStartTheSmoothedRoundTripAfresh)
-{
-    run({0, EEvent::LoginSuccess});
-    run({0, EEvent::Frame});
-    run({600, EEvent::PingBack});
-    run({20000, EEvent::LoginSuccess});
-    EXPECT_EQ(m_Handler.getSmoothedRoundTripTime(), 0);
-    run({20000, EEvent::Frame});
-    run({20040, EEvent::PingBack});
-    EXPECT_EQ(m_Handler.getSmoothedRoundTripTime(), 40) << "the new connection's first sample sets it";
-}
 
 } // namespace

@@ -29,6 +29,7 @@ using testsupport::TWire;
 // Server message types.
 constexpr int LoginError = 20;
 constexpr int Ping = 29;
+constexpr int PingBack = 30;
 constexpr int FullMap = 100;
 constexpr int FieldData = 105;
 constexpr int TopRow = 101;
@@ -47,6 +48,7 @@ constexpr int SnapBack = 181;
 
 // Client message types.
 constexpr quint8 QuitGame = 20;
+constexpr quint8 ClientPing = 29;
 constexpr quint8 GoPath = 100;
 constexpr quint8 GoNorth = 101;
 constexpr quint8 Stop = 105;
@@ -196,6 +198,9 @@ TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
     TLocalWorldStore::serveImages(*m_pLogin);
     connect(m_pLogin.get(), &testsupport::THttpResponder::requestReceived, this, &TLocalWorld::onLoginRequest);
     m_pGame->setLoginCheck([this](const testsupport::TReceivedLogin &login) { return loginRefusal(login); });
+    // Answered in order with the messages before them, as a server does, also where the world
+    // reads its messages late: an answer tells the client that everything before was read.
+    m_pGame->setAnswerPings(false);
     connect(m_pGame.get(), &testsupport::TTestGameServer::loginReceived, this, &TLocalWorld::onGameLogin);
     connect(m_pGame.get(), &testsupport::TTestGameServer::clientMessageReceived, this, &TLocalWorld::onClientMessage);
     connect(m_pGame.get(), &testsupport::TTestGameServer::clientLeft, this, [this] {
@@ -412,6 +417,8 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
     TLocalWorldMessageReader reader(message);
     if (type == QuitGame) {
         leaveGame(QStringLiteral("%1 logged out"));
+    } else if (type == ClientPing) {
+        send(TWire{PingBack});
     } else if (type == GoPath) {
         QList<int> steps;
         for (int count = reader.u8(); count > 0 && reader.isGood(); --count) {

@@ -1,0 +1,58 @@
+#pragma once
+#include <deque>
+#include <optional>
+#include <QtGlobal>
+#include "shared/TimeUnits.h"
+namespace velmo::input {
+
+/// What the answers to the connection's pings prove to the walk. The connection is ordered: the
+/// world reads the walk's messages and the pings in the order they went out, and what it sends
+/// comes back in its order. So the answer to a ping proves that the world has read every message
+/// sent before that ping, and that every move it made before reading the ping, and every answer
+/// it gave to those messages, has come in before the answer. The walk numbers its messages; each
+/// ping keeps how many had gone out before it. No clock of its own: every call comes with the
+/// session clock's time.
+class TWalkPings
+{
+public:
+    /// One of the walk's messages goes out now: answers its number (the first is 1). WithSteps:
+    /// it asks the world for steps.
+    quint64 messageSent(bool WithSteps);
+    /// A ping went out at At, behind every message sent so far.
+    void pingSent(shared::TMilliseconds At);
+    /// The answer to the ping sent at SentAt came now. False when the walk did not hear of that
+    /// ping going out (sent before it listened).
+    bool pingAnswered(shared::TMilliseconds SentAt, shared::TMilliseconds Now);
+    /// How many of the walk's messages the world has surely read.
+    quint64 messagesRead() const { return m_MessagesRead; }
+    /// Since when the world surely has the steps sent last; none until a ping sent after them is
+    /// answered.
+    std::optional<shared::TMilliseconds> stepsReadAt() const { return m_StepsReadAt; }
+    /// Whether a ping is on its way, or its answer.
+    bool isPingOutstanding() const { return !m_Outstanding.empty(); }
+    /// When the oldest ping still on its way, or its answer, went out; none when none is.
+    std::optional<shared::TMilliseconds> oldestPingSentAt() const
+    {
+        return m_Outstanding.empty() ? std::nullopt : std::optional<shared::TMilliseconds>(m_Outstanding.front().m_SentAt);
+    }
+    /// When the newest ping went out; none before the first.
+    std::optional<shared::TMilliseconds> lastPingSentAt() const { return m_LastPingSentAt; }
+
+private:
+    struct TPing
+    {
+        shared::TMilliseconds m_SentAt;
+        /// How many of the walk's messages went out before it.
+        quint64 m_MessagesBefore;
+    };
+
+    quint64 m_MessagesSent = 0;
+    quint64 m_MessagesRead = 0;
+    /// The number of the last message with steps.
+    quint64 m_LastSteps = 0;
+    std::optional<shared::TMilliseconds> m_StepsReadAt;
+    std::deque<TPing> m_Outstanding;
+    std::optional<shared::TMilliseconds> m_LastPingSentAt;
+};
+
+} // namespace velmo::input

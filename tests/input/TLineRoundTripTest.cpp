@@ -1,0 +1,68 @@
+#include <string>
+#include <utility>
+#include <vector>
+#include <gtest/gtest.h>
+#include "input/TLineRoundTrip.h"
+
+namespace velmo::input {
+namespace {
+
+using shared::TMilliseconds;
+
+/// Pings answered in this order, each as (sent at, answered at), and the round trip and jitter
+/// the walk then goes by, and how long it lets the next ping take before its answer is late.
+struct TAnswers
+{
+    const char *m_Name;
+    std::vector<std::pair<qint64, qint64>> m_Pings;
+    qint64 m_RoundTrip;
+    qint64 m_Jitter;
+    qint64 m_AnswerTime;
+};
+
+void PrintTo(const TAnswers &Answers, std::ostream *pStream)
+{
+    *pStream << Answers.m_Name;
+}
+
+class TLineRoundTripTest : public ::testing::TestWithParam<TAnswers>
+{
+};
+
+// Where the figure is uncertain it errs low: a round trip taken too high sends a stretch so early
+// that it may replace a step the world had still to take, one taken too low makes a join late.
+TEST_P(TLineRoundTripTest, theFigureShouldBelieveAFallAtOnceAndARiseOnlyWhenTwoPingsApartShowIt)
+{
+    TLineRoundTrip line;
+    EXPECT_FALSE(line.isMeasured());
+    for (const auto &[sentAt, answeredAt] : GetParam().m_Pings) {
+        line.sample(TMilliseconds(sentAt), TMilliseconds(answeredAt));
+    }
+    EXPECT_TRUE(line.isMeasured());
+    EXPECT_EQ(line.figure().count(), GetParam().m_RoundTrip);
+    EXPECT_EQ(line.jitter().count(), GetParam().m_Jitter);
+    EXPECT_EQ(line.answerTime().count(), GetParam().m_AnswerTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TLineRoundTripTest,
+    ::testing::Values(
+        TAnswers{"theFirstAnswer", {{0, 500}}, 500, 0, 500},
+        TAnswers{"aStallInOneAnswer", {{0, 500}, {1000, 1500}, {2000, 4000}}, 500, 0, 2000},
+        TAnswers{"pingsAnsweredTogetherAfterAStall", {{0, 500}, {1000, 3000}, {1200, 3000}, {1400, 3000}}, 500, 0,
+                 1600},
+        TAnswers{"theFirstPingAfterAStall", {{0, 500}, {1000, 3000}, {3000, 3500}}, 500, 0, 500},
+        TAnswers{"aRiseTwoPingsApartShow", {{0, 500}, {1000, 1800}, {2000, 2800}}, 800, 0, 800},
+        TAnswers{"aRiseOnlyPingsOnTheirWayTogetherShow", {{0, 500}, {1000, 1800}, {1100, 1900}}, 500, 300, 1100},
+        TAnswers{"aFall", {{0, 500}, {1000, 1100}}, 100, 0, 100},
+        TAnswers{"aJitteryLine", {{0, 500}, {600, 1140}, {1200, 1720}, {1800, 2380}, {2400, 2910}, {3000, 3560}}, 510,
+                 50, 610},
+        TAnswers{"aJitteryLineAfterAFall",
+                 {{0, 500}, {600, 1140}, {1200, 1720}, {1800, 1900}, {2000, 2110}, {2200, 2290}},
+                 90,
+                 10,
+                 100}),
+    [](const ::testing::TestParamInfo<TAnswers> &Info) { return std::string(Info.param.m_Name); });
+
+} // namespace
+} // namespace velmo::input

@@ -1,0 +1,159 @@
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "TGridWalk.h"
+#include "TWalkGridTable.h"
+
+namespace velmo::input {
+namespace {
+
+using namespace test;
+
+/// One class of line against one kind of world: a shard of the grid, which CTest runs beside the
+/// others.
+struct TGridShard
+{
+    EGridLine m_Line;
+    EGridWorld m_World;
+};
+
+/// The seeds of a shard: its own ten thousand, so that a seed names its shard too.
+constexpr quint32 SeedsPerShard = 10000;
+/// Walks in each shard: about 20 ms each on a busy core, so that a shard stays well under the
+/// test time-out, and the grid takes about a minute of two busy cores.
+constexpr int WalksPerShard = 400;
+
+quint32 shardIndex(EGridLine Line, EGridWorld World)
+{
+    return static_cast<quint32>(Line) * 4 + static_cast<quint32>(World);
+}
+
+std::string shardName(const TGridShard &Shard)
+{
+    return std::string(nameOf(Shard.m_Line)) + "_" + nameOf(Shard.m_World);
+}
+
+void PrintTo(const TGridShard &Shard, std::ostream *pStream)
+{
+    *pStream << shardName(Shard);
+}
+
+/// A single walk to replay, with what happened on its way: VELMO_WALK_GRID_SEED=<seed>.
+std::optional<quint32> replayedSeed()
+{
+    const char *pSeed = std::getenv("VELMO_WALK_GRID_SEED");
+    if (!pSeed || !*pSeed) {
+        return std::nullopt;
+    }
+    return static_cast<quint32>(std::strtoul(pSeed, nullptr, 10));
+}
+
+std::vector<std::string> walkNames()
+{
+    return {nameOf(EGridWalk::Click16), nameOf(EGridWalk::Click40), nameOf(EGridWalk::HeldKey),
+            nameOf(EGridWalk::SecondClick)};
+}
+
+/// Where the test program runs several shards at once (a developer's whole run), the tally of all
+/// of them by class of line, printed as the program ends.
+class TWalkGridSummary : public ::testing::Environment
+{
+public:
+    void add(const TGridWalkCase &Case, const TGridWalkOutcome &Outcome)
+    {
+        m_Table.add(static_cast<std::size_t>(Case.m_Line), Case, Outcome);
+        m_Shards.insert(shardIndex(Case.m_Line, Case.m_World));
+    }
+    void TearDown() override
+    {
+        if (m_Shards.size() > 1) {
+            m_Table.print(std::cout, "every shard run, by class of line");
+        }
+    }
+
+private:
+    TWalkGridTable m_Table{{nameOf(EGridLine::Steady), nameOf(EGridLine::StepChange), nameOf(EGridLine::Ramp),
+                            nameOf(EGridLine::Stall), nameOf(EGridLine::HeldUp)}};
+    std::set<quint32> m_Shards;
+};
+
+// Registered before the tests run: an environment added later is never torn down. GoogleTest owns it.
+TWalkGridSummary *const pSummary =
+    static_cast<TWalkGridSummary *>(::testing::AddGlobalTestEnvironment(new TWalkGridSummary));
+
+class TWalkGridTest : public ::testing::TestWithParam<TGridShard>
+{
+};
+
+/// Thousands of walks over the line model, each with its figures and moments drawn from its seed;
+/// every walk is held to the invariants its line allows.
+TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
+{
+    const TGridShard &shard = GetParam();
+    const quint32 firstSeed = shardIndex(shard.m_Line, shard.m_World) * SeedsPerShard;
+    quint32 from = firstSeed;
+    quint32 to = firstSeed + static_cast<quint32>(WalksPerShard);
+    const std::optional<quint32> replay = replayedSeed();
+    if (replay) {
+        if (*replay < firstSeed || *replay >= firstSeed + SeedsPerShard) {
+            GTEST_SKIP() << "replaying another shard's walk";
+        }
+        from = *replay;
+        to = *replay + 1;
+    }
+    // VELMO_WALK_GRID_LIST=1 names every broken walk, not only a few.
+    const bool listAll = std::getenv("VELMO_WALK_GRID_LIST") != nullptr;
+    TWalkGridTable table(walkNames());
+    for (quint32 seed = from; seed < to; ++seed) {
+        const TGridWalkCase walk = drawGridWalk(shard.m_Line, shard.m_World, seed);
+        if (replay) {
+            std::cout << describe(walk) << "\n";
+        }
+        const TGridWalkOutcome outcome = TGridWalk(walk, replay.has_value()).run();
+        table.add(static_cast<std::size_t>(walk.m_Walk), walk, outcome);
+        pSummary->add(walk, outcome);
+        for (std::size_t invariant = 0; listAll && invariant < InvariantCount; ++invariant) {
+            if (outcome.isBroken(static_cast<EGridInvariant>(invariant))) {
+                std::cout << "broken \"" << nameOf(static_cast<EGridInvariant>(invariant)) << "\": " << describe(walk)
+                          << ": " << outcome.m_Faults[invariant] << "\n";
+            }
+        }
+    }
+    table.print(std::cout, shardName(shard));
+    for (std::size_t invariant = 0; invariant < InvariantCount; ++invariant) {
+        const auto which = static_cast<EGridInvariant>(invariant);
+        if (table.broken(which) == 0) {
+            continue;
+        }
+        std::string examples;
+        for (const std::string &example : table.examples(which)) {
+            examples += "\n    " + example;
+        }
+        ADD_FAILURE() << table.broken(which) << " walks broke \"" << nameOf(which) << "\", among them:" << examples
+                      << "\n  replay one with VELMO_WALK_GRID_SEED=<seed>";
+    }
+}
+
+std::vector<TGridShard> everyShard()
+{
+    std::vector<TGridShard> shards;
+    for (const EGridLine line :
+         {EGridLine::Steady, EGridLine::StepChange, EGridLine::Ramp, EGridLine::Stall, EGridLine::HeldUp}) {
+        for (const EGridWorld world :
+             {EGridWorld::Late5, EGridWorld::LateAtRandom, EGridWorld::OnTicks, EGridWorld::LateAtRandomJittery}) {
+            shards.push_back({line, world});
+        }
+    }
+    return shards;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, TWalkGridTest, ::testing::ValuesIn(everyShard()),
+    [](const ::testing::TestParamInfo<TGridShard> &Info) { return shardName(Info.param); });
+
+} // namespace
+} // namespace velmo::input
