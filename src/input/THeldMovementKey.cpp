@@ -1,4 +1,5 @@
 #include "THeldMovementKey.h"
+#include <algorithm>
 #include "input/EMovementCommand.h"
 
 namespace velmo::input {
@@ -65,6 +66,13 @@ void THeldMovementKey::holdRepeating(qint32 Command, shared::TMilliseconds Now)
     m_Command = Command;
     m_RepeatCount = 1;
     m_LastRequestTime = Now;
+}
+
+void THeldMovementKey::stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds LastSentAt)
+{
+    if (m_Command != NoCommand && m_RepeatCount >= 1) {
+        m_LastRequestTime = std::min(m_LastRequestTime, std::max(Now - RepeatInterval, LastSentAt));
+    }
 }
 
 shared::TMilliseconds THeldMovementKey::repeatAt(shared::TMilliseconds KeyboardDelay) const

@@ -34,6 +34,11 @@ public:
     void holdRepeating(qint32 Command, shared::TMilliseconds Now);
     /// Command was requested now: a repeat when it is the one held.
     void requested(qint32 Command, shared::TMilliseconds Now);
+    /// A step the key asked for is drawn now, the key's last step having gone out at LastSentAt:
+    /// once the key repeats, its next repeat asks for the field after that step, and is due as
+    /// soon as the cadence allows after LastSentAt, not at the next beat of the cadence, which
+    /// would hold the step up to a beat behind the world's pace.
+    void stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds LastSentAt);
     /// When the held command was last requested plus the wait before it repeats.
     shared::TMilliseconds repeatAt(shared::TMilliseconds KeyboardDelay) const;
     bool isRepeatDue(shared::TMilliseconds Now, shared::TMilliseconds KeyboardDelay) const;

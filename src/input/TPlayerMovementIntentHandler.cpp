@@ -605,6 +605,11 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     }
     m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, m_Plan.sentStepsLeft()), sent.m_StepTime);
     m_NextStepAllowedAt = now() + sent.m_StepTime;
+    if (m_Plan.isFromKey()) {
+        const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
+        m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
+        callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+    }
     // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
     // the drawing when the server is due for it.
     callBackAt(

@@ -177,19 +177,27 @@ protected:
     {
     }
 
-    /// Holds the key for four seconds: answers how many steps the world took meanwhile.
+    /// Holds the key for four seconds: answers how many steps the world took in the four seconds
+    /// from its first, which reaches it a line's jitter after the press.
     std::size_t holdForFourSeconds(int Direction)
     {
         const std::size_t movesBefore = m_ServerMoves.size();
+        const std::size_t sentBefore = m_Sent.size();
         const qint64 pressed = now();
         intend(std::make_shared<TMovementIntentDirection>(Direction));
         runUntil(pressed + 4000);
         intend(std::make_shared<TMovementIntentStop>());
         const TWorldMapCoordinate end = standingField();
         EXPECT_EQ(shownAt(), end);
+        const std::vector<qint64> sent = stepsSentSince(sentBefore);
+        EXPECT_TRUE(!sent.empty() && sent.front() == pressed) << "the first step goes out at the press";
+        if (m_ServerMoves.size() <= movesBefore) {
+            return 0;
+        }
+        const qint64 first = m_ServerMoves[movesBefore];
         return static_cast<std::size_t>(std::count_if(m_ServerMoves.begin() + static_cast<std::ptrdiff_t>(movesBefore),
                                                       m_ServerMoves.end(),
-                                                      [&](qint64 Move) { return Move < pressed + 4000; }));
+                                                      [&](qint64 Move) { return Move < first + 4000; }));
     }
 };
 
@@ -199,7 +207,7 @@ TEST_F(TKeysAfterASlowLineTest, theWorldShouldWalkAtItsPaceOnceTheLineIsFast)
     holdForFourSeconds(2);
     setDelayEachWay(0);
     runUntil(now() + 1000);
-    // Steps 300 ms apart, the first at once: 14 in four seconds.
+    // Steps 300 ms apart: 14 in four seconds.
     EXPECT_GE(holdForFourSeconds(6), 14u) << "the world's steps in four seconds";
     m_DrawnWay = testsupport::TDrawnWay(1, 1);
     expectToWalkAtThePaceTo({m_ServerPosition.getX() + 16, 100, 7}, 16);

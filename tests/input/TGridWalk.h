@@ -376,7 +376,9 @@ private:
         const bool steadyOrFalling = m_Case.m_Line == EGridLine::Steady || m_Case.isFall();
         const bool fallWithinTheWindow = m_Case.m_Line == EGridLine::Ramp || -m_Case.m_Change <= m_Case.windowForAStretch();
         outcome.m_Judged[NoStepTakenBack] = m_Case.m_Line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow);
-        outcome.m_Judged[JoinsAtThePace] = steadyOrFalling && m_Case.m_Walk != EGridWalk::SecondClick;
+        // A fall beyond the window may make a stretch overtake, which costs its join as well.
+        outcome.m_Judged[JoinsAtThePace] = steadyOrFalling && m_Case.m_Walk != EGridWalk::SecondClick &&
+                                           (!m_Case.isFall() || fallWithinTheWindow);
 
         outcome.m_Faults[EndsOnTheTarget] = m_Stopped ? endFault() : "the world never stops: on " + text(m_ServerPosition);
         const int showing = fieldsShowingThePlayer();

@@ -121,23 +121,17 @@ struct TGridWalkCase
     qint64 fallAfter(qint64 SinceClick) const { return std::max<qint64>(m_DelayEachWay - delayAfter(SinceClick), 0); }
 
     /// How much of a step is left for a stretch to reach the world in, after the last step queued
-    /// there began and before the world is due for the next: a step, less the line's jitter and the
-    /// spread of the world's lateness, which the walk cannot know ahead. A fall of the delay larger
-    /// than that may bring a stretch sent just before the walk could hear of it in ahead of the
-    /// last step queued, whatever the walk does.
-    qint64 windowForAStretch() const
-    {
-        switch (m_World) {
-        case EGridWorld::Late5:
-            return StepMs;
-        case EGridWorld::LateAtRandom:
-        case EGridWorld::OnTicks:
-            return StepMs - 50;
-        case EGridWorld::LateAtRandomJittery:
-            break;
-        }
-        return StepMs - 50 - 40;
-    }
+    /// there began and before the world is due for the next: a step, less the spread of the
+    /// world's lateness and the line's jitter both ways, which the walk cannot know ahead. It
+    /// reckons when the world took its last step from a move that the jitter may have held up on
+    /// the way back, and its stretch may be held up as long on the way there: to keep the joins
+    /// of a steady jittery line at the pace, it must aim that much early. A fall of the delay
+    /// larger than what is left may bring a stretch sent just before the walk could hear of it in
+    /// ahead of the last step queued, whatever the walk does.
+    qint64 windowForAStretch() const { return StepMs - latenessSpread() - 2 * jitterEachWay(); }
+    /// By how much the world's lateness varies from step to step.
+    qint64 latenessSpread() const { return m_World == EGridWorld::Late5 ? 0 : 50; }
+    qint64 jitterEachWay() const { return m_World == EGridWorld::LateAtRandomJittery ? 40 : 0; }
 
     static constexpr qint64 StepMs = 300;
     static constexpr qint64 MaxDelay = 280;
