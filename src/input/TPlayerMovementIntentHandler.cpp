@@ -525,15 +525,7 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     if (result > 0 && !newSteps.empty()) {
         // They go out as soon as the path search is done, which can take a while.
         const shared::TMilliseconds sentAt = now();
-        // Each step's time, once, for the fields it leads between.
-        std::vector<shared::TMilliseconds> stepTimes;
-        worldmap::TWorldMapCoordinate field = from;
-        for (const int code : newSteps) {
-            const TStep step = TWalkPlan::stepOfPathCode(code);
-            const worldmap::TWorldMapCoordinate next(field.getX() + step.m_Dx, field.getY() + step.m_Dy, field.getZ());
-            stepTimes.push_back(stepDuration(field, next));
-            field = next;
-        }
+        const std::vector<shared::TMilliseconds> stepTimes = plannedStepTimes(from, newSteps);
         m_Plan.newStepsSent(sentAt, stepTimes);
         m_Timing.stepsSent(sentAt, stepTimes);
         stepAlongPath();
@@ -622,24 +614,6 @@ void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
     if (const auto pPlayer = player()) {
         m_DrawnStep.moveCreature(pPlayer, playerPosition(*pPlayer), Dx, Dy);
     }
-}
-
-shared::TMilliseconds TPlayerMovementIntentHandler::stepDuration(const worldmap::TWorldMapCoordinate &From,
-                                                                 const worldmap::TWorldMapCoordinate &To) const
-{
-    const auto pPlayer = player();
-    if (!pPlayer) {
-        return shared::TMilliseconds(0);
-    }
-    const qint64 duration =
-        m_pSpeedCalculator
-            ->getStepDuration(*pPlayer, To - From, m_pWorldMapStorage->getGroundWaypoints(To))
-            .count();
-    const auto shortened = static_cast<qint64>(
-        std::llround(static_cast<double>(duration) * m_Configuration.m_MinPercentageOfCurrentMovementBeforeSendNext));
-    const qint64 finishedEarly =
-        duration - m_Configuration.m_MaxMillisecondsToFinishCurrentMovementBeforeSendNext.count();
-    return shared::TMilliseconds(std::max(shortened, finishedEarly));
 }
 
 bool TPlayerMovementIntentHandler::isReadyForNextStep()

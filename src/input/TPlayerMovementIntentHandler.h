@@ -151,6 +151,11 @@ protected:
 private:
     /// The ground waypoints of a field the map does not know the ground of.
     static constexpr quint16 NoGroundSpeed = 0;
+    /// The times of the steps planned from From, one for each.
+    std::vector<shared::TMilliseconds> plannedStepTimes(const worldmap::TWorldMapCoordinate &From,
+                                                        const std::vector<int> &Steps) const;
+    shared::TMilliseconds stepDurationOnGround(const worldmap::TWorldMapCoordinate &From,
+                                               const worldmap::TWorldMapCoordinate &To, quint16 GroundWaypoints) const;
     /// Refused steps on one field after which the walk, attack and follow end.
     static constexpr qint32 SnapBacksBeforeCancel = 4;
     /// While under way a ping is kept on its way, a new one no sooner than this after the last.

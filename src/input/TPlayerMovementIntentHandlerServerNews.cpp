@@ -61,7 +61,10 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         left.erase(left.begin());
     }
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
-    m_Timing.serverStepped(now(), sent ? sent->m_StepTime : stepDuration(from, Position), sent, left);
+    // The step's time as the map now shows its ground: planned, the field may have lain beyond
+    // the part of the map the client held.
+    const bool groundInSight = m_pWorldMapStorage->hasField(Position) || !sent;
+    m_Timing.serverStepped(now(), groundInSight ? stepDuration(from, Position) : sent->m_StepTime, sent, left);
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
     if (m_StopWait.onMove(Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
         // A step of the walk the server had before it read a stop.

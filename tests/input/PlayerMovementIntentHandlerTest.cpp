@@ -191,18 +191,18 @@ TEST_F(TPlayerMovementIntentHandlerTest, aJumpWhileAStepIsAheadShouldLeaveThePla
     intend(std::make_shared<TMovementIntentStop>());
     EXPECT_EQ(shownAt(), TWorldMapCoordinate(100, 99, 7));
 
-    // The server teleports the player instead.
+    // The server teleports the player instead, within sight.
     m_ServerSteps.clear();
-    m_ServerPosition = {110, 105, 7};
+    m_ServerPosition = {106, 104, 7};
     m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
-    EXPECT_EQ(shownAt(), TWorldMapCoordinate(110, 105, 7));
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(106, 104, 7));
     EXPECT_FALSE(m_pWorldMap->getMovementFlagAt({100, 100, 7}));
     EXPECT_FALSE(m_pWorldMap->getMovementFlagAt({100, 99, 7}));
 
     // The next step starts from there.
     intend(std::make_shared<TMovementIntentDirection>(2));
     EXPECT_EQ(timesOf(PathStepEast).size(), 1u);
-    EXPECT_EQ(shownAt(), TWorldMapCoordinate(111, 105, 7));
+    EXPECT_EQ(shownAt(), TWorldMapCoordinate(107, 104, 7));
 }
 
 TEST_F(TPlayerMovementIntentHandlerTest, aStepIntoAWallShouldBeLeftToTheServerOnlyWhileTheOwnFieldAwaitsConfirmation)

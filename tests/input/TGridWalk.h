@@ -43,6 +43,7 @@ public:
         m_SnapBackOnStop = Case.m_SnapBackOnStop;
         m_Random.seed(Case.m_Seed);
         // The world puts the player on the walk's first field, as it does on entering the game.
+        showMapAround(Case.m_Start);
         m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), Case.m_Start);
         m_ServerPosition = Case.m_Start;
         m_WorldFields.insert(key(Case.m_Start));

@@ -116,12 +116,7 @@ protected:
     {
         m_pSpeed->setFormula(857.36, 261.29, -4795.01);
         m_pSpeed->setBeatDuration(50);
-        m_pWorldMap->setStoredVolume({{80, 90, 7}, {50, 20, 1}});
-        for (qint32 x = 80; x < 130; ++x) {
-            for (qint32 y = 90; y < 110; ++y) {
-                m_pWorldMap->getOrCreateField({x, y, 7})->setAppearanceInstances({m_pFactory->createObjectInstance(Ground, {x, y, 7}, 0)});
-            }
-        }
+        showMapAround(m_ServerPosition);
         for (qint32 x = 70; x < 140; ++x) {
             for (qint32 y = 80; y < 120; ++y) {
                 m_pMinimap->setFieldData({x, y, 7}, QColor(Qt::gray), GroundWaypoints, false, false);
@@ -359,6 +354,23 @@ protected:
         m_ToClient.emplace_back(arrival, Answer);
         deliverAnswers();
     }
+    /// The client holds the part of the map the server shows around the player, 18 by 14 fields
+    /// of its floor, and learns of the next row or column as the server moves the player; the
+    /// minimap it finds its ways on knows the whole area.
+    void showMapAround(const TWorldMapCoordinate &Centre)
+    {
+        const TWorldMapCoordinate origin(Centre.getX() - 8, Centre.getY() - 6, Centre.getZ());
+        m_pWorldMap->setStoredVolume({origin, {18, 14, 1}});
+        for (qint32 x = origin.getX(); x < origin.getX() + 18; ++x) {
+            for (qint32 y = origin.getY(); y < origin.getY() + 14; ++y) {
+                const TWorldMapCoordinate field(x, y, Centre.getZ());
+                if (!m_pWorldMap->hasField(field)) {
+                    m_pWorldMap->getOrCreateField(field)->setAppearanceInstances(
+                        {m_pFactory->createObjectInstance(Ground, field, 0)});
+                }
+            }
+        }
+    }
     /// A busy machine holds up the client's event loop: what arrives meanwhile, the timer and the
     /// frame wait until it runs again.
     void holdUpClient(qint64 Until) { m_ClientHeldUpUntil = Until; }
@@ -373,6 +385,7 @@ protected:
             m_ToClient.pop_front();
             switch (answer.m_Kind) {
             case TAnswer::Move:
+                showMapAround(answer.m_To);
                 m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), answer.m_To);
                 break;
             case TAnswer::SnapBack:
