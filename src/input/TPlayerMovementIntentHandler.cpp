@@ -595,10 +595,10 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     if (state == 0) {
         predictMove(step.m_Dx, step.m_Dy);
     }
-    m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, m_Plan.sentStepsLeft()), sent.m_StepTime);
+    const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
+    m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, after), sent.m_StepTime);
     m_NextStepAllowedAt = now() + sent.m_StepTime;
     if (m_Plan.isFromKey()) {
-        const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
         m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
         callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
     }
