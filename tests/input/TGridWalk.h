@@ -12,6 +12,7 @@
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "TGridWalkCase.h"
+#include "TGridWalkJoins.h"
 #include "TGridWalkOutcome.h"
 #include "TWalkingOnTheWorldsClock.h"
 
@@ -181,10 +182,12 @@ private:
             const int direction = m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 2 : 6;
             at(m_ClickAt, true, [this, direction] {
                 trace("key pressed");
+                m_Key.m_PressArrives = whenASendReachesTheWorld();
                 intend(std::make_shared<TMovementIntentDirection>(direction));
             });
             at(m_ClickAt + m_Case.m_HoldMs, true, [this] {
                 m_ReleasedOn = m_pPlayer->getPosition();
+                m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
                 trace("key let go, drawn on " + text(*m_ReleasedOn));
                 intend(std::make_shared<TMovementIntentStop>());
             });
@@ -211,6 +214,8 @@ private:
                                         m_ServerSteps.empty() ? qint64(0) : m_ServerSteps.back().first});
         click(Field.getX(), Field.getY());
     }
+    /// When a message sent now would reach the world at the earliest.
+    qint64 whenASendReachesTheWorld() const { return std::max(now() + m_AnswerDelay, m_UplinkStalledUntil); }
     void at(qint64 At, bool Input, std::function<void()> Do)
     {
         m_Events.insert(std::upper_bound(m_Events.begin(), m_Events.end(), At,
@@ -335,32 +340,6 @@ private:
         }
         return {};
     }
-    /// The largest gap between the world's steps over their median, and the first gap beyond what
-    /// the line allows.
-    std::pair<double, std::string> joins() const
-    {
-        std::vector<qint64> gaps;
-        for (std::size_t step = 1; step < m_WorldSteps.size(); ++step) {
-            gaps.push_back(m_WorldSteps[step].m_At - m_WorldSteps[step - 1].m_At);
-        }
-        if (gaps.size() < 3) {
-            return {0, {}};
-        }
-        std::vector<qint64> sorted = gaps;
-        std::sort(sorted.begin(), sorted.end());
-        const qint64 median = sorted[sorted.size() / 2];
-        std::string fault;
-        for (std::size_t gap = 0; gap < gaps.size() && fault.empty(); ++gap) {
-            const qint64 at = m_WorldSteps[gap + 1].m_At;
-            const qint64 fall = m_Case.fallAfter(at - m_ClickAt);
-            if (gaps[gap] * 100 > median * 115 + fall * 100) {
-                fault = "the world's step " + std::to_string(gap + 2) + " came " + std::to_string(gaps[gap]) +
-                        " ms after the one before, at " + std::to_string(at) + " ms; median " +
-                        std::to_string(median) + " ms" + (fall > 0 ? ", the delay fallen by " + std::to_string(fall) : "");
-            }
-        }
-        return {static_cast<double>(sorted.back()) / static_cast<double>(std::max<qint64>(median, 1)), fault};
-    }
     int fieldsShowingThePlayer() const
     {
         int fields = 0;
@@ -374,12 +353,11 @@ private:
     {
         TGridWalkOutcome outcome;
         outcome.m_Judged.fill(true);
-        const bool steadyOrFalling = m_Case.m_Line == EGridLine::Steady || m_Case.isFall();
         const bool fallWithinTheWindow = m_Case.m_Line == EGridLine::Ramp || -m_Case.m_Change <= m_Case.windowForAStretch();
         outcome.m_Judged[NoStepTakenBack] = m_Case.m_Line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow);
         // A fall beyond the window may make a stretch overtake, which costs its join as well.
-        outcome.m_Judged[JoinsAtThePace] = steadyOrFalling && m_Case.m_Walk != EGridWalk::SecondClick &&
-                                           (!m_Case.isFall() || fallWithinTheWindow);
+        outcome.m_Judged[JoinsAtThePace] =
+            m_Case.m_Walk != EGridWalk::SecondClick && (!m_Case.isFall() || fallWithinTheWindow);
 
         outcome.m_Faults[EndsOnTheTarget] = m_Stopped ? endFault() : "the world never stops: on " + text(m_ServerPosition);
         const int showing = fieldsShowingThePlayer();
@@ -402,7 +380,14 @@ private:
         outcome.m_StepsTakenBack = m_StepsTakenBack;
         outcome.m_Faults[NoStepTakenBack] = m_TakenBack;
         if (m_Case.m_Walk != EGridWalk::SecondClick) {
-            const auto [largest, fault] = joins();
+            std::vector<qint64> steps;
+            for (const TWorldStep &step : m_WorldSteps) {
+                steps.push_back(step.m_At);
+            }
+            const auto [largest, fault] = TGridWalkJoins(m_Case, m_ClickAt)
+                                              .judge(steps, m_Case.m_Walk == EGridWalk::HeldKey
+                                                                ? std::optional<TKeyAtTheWorld>(m_Key)
+                                                                : std::nullopt);
             outcome.m_LargestJoin = largest;
             outcome.m_Faults[JoinsAtThePace] = fault;
         }
@@ -420,6 +405,7 @@ private:
     worldmap::TWorldMapCoordinate m_Target;
     int m_ChangesOfMind = 0;
     std::optional<worldmap::TWorldMapCoordinate> m_ReleasedOn;
+    TKeyAtTheWorld m_Key;
     std::vector<TWorldStep> m_WorldSteps;
     /// The fields the world has had the player on since the walk began.
     std::set<qint64> m_WorldFields;

@@ -25,8 +25,12 @@ enum EGridInvariant
     /// world: no step the character is drawn taking is taken back, drawn back from a field the
     /// world never stood on (but towards the field of a change of mind).
     NoStepTakenBack,
-    /// On a steady line every step of a click-walk or a held key follows the one before within
-    /// 1.15 times the walk's median step; where the delay fell, later by at most the fall.
+    /// Every step of a click-walk or a held key follows the one before within 1.15 times the
+    /// walk's median step; where the delay fell, later by at most the fall; a rising ramp's later
+    /// by what it rose since the walk could measure it; a rise's own join, a stall's or a
+    /// hold-up's up to a round trip after its end, are theirs. A held key walks from the press until the release at the
+    /// world's pace. Not judged where a fall is larger than a stretch's window, nor where the
+    /// player changes their mind.
     JoinsAtThePace,
     InvariantCount,
 };

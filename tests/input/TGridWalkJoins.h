@@ -1,0 +1,145 @@
+#pragma once
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+#include <QtGlobal>
+#include "TGridWalkCase.h"
+
+namespace velmo::input::test {
+
+/// When a held key's walk began and ended as the world could see it: the key's first step and
+/// a step sent as the key was let go would have reached the world then.
+struct TKeyAtTheWorld
+{
+    qint64 m_PressArrives = 0;
+    qint64 m_ReleaseArrives = 0;
+};
+
+/// Judges the world's pace over a walk: every gap between two of its steps within 1.15 times the
+/// walk's median step, but for what the line's change made longer (a fall of the delay may make
+/// a gap longer by the fall so far, a rising ramp by what it rose since the walk could measure
+/// it; a rise costs its own join, the first gap after it beyond the pace; a stall or a hold-up
+/// the gaps up to a round trip after its end). A held key must walk from the press to the
+/// release at the world's pace: its first step and the release count as steps, so that a key
+/// that stops short or never steps breaks it, and its median is no slower than the world's
+/// slowest step.
+class TGridWalkJoins
+{
+public:
+    TGridWalkJoins(const TGridWalkCase &Case, qint64 ClickAt) : m_Case(Case), m_ClickAt(ClickAt) {}
+
+    /// The largest gap between two steps over the median, and the first fault, if any.
+    std::pair<double, std::string> judge(const std::vector<qint64> &Steps,
+                                         const std::optional<TKeyAtTheWorld> &Key) const
+    {
+        std::vector<TGap> gaps;
+        for (std::size_t step = 1; step < Steps.size(); ++step) {
+            gaps.push_back({Steps[step - 1], Steps[step], "the world's step " + std::to_string(step + 1)});
+        }
+        std::vector<qint64> sorted;
+        for (const TGap &gap : gaps) {
+            sorted.push_back(gap.length());
+        }
+        std::sort(sorted.begin(), sorted.end());
+        if (!Key && sorted.size() < 3) {
+            return {0, {}};
+        }
+        // Too few steps tell no pace of their own: the world's is the measure then.
+        const qint64 median = sorted.size() >= 3 ? sorted[sorted.size() / 2] : slowestWorldStep();
+        std::string fault;
+        if (Key) {
+            // A delay that keeps rising makes each step meet more of it than the one before.
+            const qint64 risePerStep = std::max<qint64>(m_Case.m_Line == EGridLine::Ramp ? m_Case.m_Change : 0, 0) *
+                                       slowestWorldStep() / 1000;
+            if (median * 100 > (slowestWorldStep() + risePerStep) * 105) {
+                fault = "the key's steps come " + std::to_string(median) + " ms apart (median), the world's slowest " +
+                        std::to_string(slowestWorldStep()) + " ms";
+            }
+            const auto taken = std::find_if(Steps.begin(), Steps.end(),
+                                            [&Key](qint64 At) { return At >= Key->m_PressArrives; });
+            const auto last = std::find_if(Steps.rbegin(), Steps.rend(),
+                                           [&Key](qint64 At) { return At <= Key->m_ReleaseArrives; });
+            const qint64 first = taken == Steps.end() ? Key->m_ReleaseArrives : *taken;
+            gaps.insert(gaps.begin(), {Key->m_PressArrives, first, "the key's first step"});
+            // A step the world takes after the release came walks the key up to it; without one the
+            // key's walk ended before, and the release counts as its next step.
+            if (last == Steps.rbegin() || Steps.empty()) {
+                gaps.push_back({Steps.empty() ? Key->m_PressArrives : *last, Key->m_ReleaseArrives, "the key's release"});
+            }
+        }
+        const std::optional<std::size_t> ownJoin = risesOwnJoin(gaps, median);
+        for (std::size_t gap = 0; gap < gaps.size() && fault.empty(); ++gap) {
+            const TGap &at = gaps[gap];
+            if (isTheEventsOwn(at) || (ownJoin && *ownJoin == gap)) {
+                continue;
+            }
+            const qint64 fall = m_Case.fallAfter(at.m_To - m_ClickAt);
+            if (at.length() * 100 > median * 115 + (fall + rampsRise(at)) * 100) {
+                fault = at.m_What + " came " + std::to_string(at.length()) + " ms after the one before, at " +
+                        std::to_string(at.m_To) + " ms; median " + std::to_string(median) + " ms" +
+                        (fall > 0 ? ", the delay fallen by " + std::to_string(fall) : "");
+            }
+        }
+        const double largest = sorted.empty() ? 0 : static_cast<double>(sorted.back()) / static_cast<double>(median);
+        return {largest, fault};
+    }
+
+private:
+    struct TGap
+    {
+        qint64 m_From;
+        qint64 m_To;
+        std::string m_What;
+
+        qint64 length() const { return m_To - m_From; }
+    };
+
+    /// The world's step at its latest: its time and the most its lateness and ticks add.
+    qint64 slowestWorldStep() const
+    {
+        return TGridWalkCase::StepMs + (m_Case.m_World == EGridWorld::Late5 ? 5 : m_Case.latenessSpread());
+    }
+    qint64 eventAt() const { return std::max<qint64>(m_ClickAt + m_Case.m_EventAfter, 1); }
+    /// A stall or a hold-up: the client hears of the world, and the world of the client, again a
+    /// round trip after it ends; a gap begun before then is the event's own.
+    bool isTheEventsOwn(const TGap &Gap) const
+    {
+        if (m_Case.m_Line != EGridLine::Stall && m_Case.m_Line != EGridLine::HeldUp) {
+            return false;
+        }
+        const qint64 roundTrip = 2 * (m_Case.m_DelayEachWay + m_Case.jitterEachWay());
+        return Gap.m_To > eventAt() && Gap.m_From < eventAt() + m_Case.m_Change + roundTrip;
+    }
+    /// A rise of the delay makes the join that its first message crosses late, the more so where
+    /// the walk waits to hear how far it rose: the first gap after it beyond the pace, if any.
+    std::optional<std::size_t> risesOwnJoin(const std::vector<TGap> &Gaps, qint64 Median) const
+    {
+        if (m_Case.m_Line != EGridLine::StepChange || m_Case.m_Change <= 0) {
+            return std::nullopt;
+        }
+        for (std::size_t gap = 0; gap < Gaps.size(); ++gap) {
+            if (Gaps[gap].m_To > eventAt() && Gaps[gap].length() * 100 > Median * 115) {
+                return gap;
+            }
+        }
+        return std::nullopt;
+    }
+    /// A rising ramp: how much the delay rose over the gap and the time the walk needs to believe
+    /// a rise, two round trips of the pings, before it; a message sent on a figure measured then
+    /// meets that much more.
+    qint64 rampsRise(const TGap &Gap) const
+    {
+        if (m_Case.m_Line != EGridLine::Ramp || m_Case.m_Change <= 0) {
+            return 0;
+        }
+        const qint64 roundTrip = 2 * (m_Case.delayAfter(Gap.m_To - m_ClickAt) + m_Case.jitterEachWay());
+        return m_Case.delayAfter(Gap.m_To - m_ClickAt) -
+               m_Case.delayAfter(Gap.m_From - 2 * roundTrip - m_ClickAt);
+    }
+    const TGridWalkCase &m_Case;
+    qint64 m_ClickAt;
+};
+
+} // namespace velmo::input::test
