@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -37,6 +38,14 @@ constexpr quint16 Ground = 100;
 constexpr quint16 Wall = 101;
 /// Slow enough ground for the player's speed to take one beat of 50 ms per step.
 constexpr quint16 GroundWaypoints = 10;
+/// The grounds a world whose steps follow the player's speed may lay, by their waypoints: 150 takes
+/// 300 ms a step at the player's speed of 220 on beats of 50 ms.
+constexpr quint16 WalkingGrounds[] = {75, 100, 150, 200, 250, 300};
+/// The appearance of the ground of these waypoints.
+constexpr quint16 groundOfWaypoints(quint16 Waypoints)
+{
+    return static_cast<quint16>(1000 + Waypoints);
+}
 
 inline proto::Appearances lineModelCatalogue()
 {
@@ -47,6 +56,11 @@ inline proto::Appearances lineModelCatalogue()
     proto::Appearance wall = appearances::test::simpleAppearance(Wall);
     wall.mutable_flags()->set_unpass(true);
     *catalogue.add_object() = wall;
+    for (const quint16 waypoints : WalkingGrounds) {
+        proto::Appearance walkingGround = appearances::test::simpleAppearance(groundOfWaypoints(waypoints));
+        walkingGround.mutable_flags()->mutable_bank()->set_waypoints(waypoints);
+        *catalogue.add_object() = walkingGround;
+    }
     return catalogue;
 }
 
@@ -106,10 +120,13 @@ protected:
             SnapBack,
             Turn,
             PingBack,
+            /// The player's speed changed to m_Speed.
+            Speed,
         };
         EKind m_Kind;
         TWorldMapCoordinate m_To;
         int m_Direction = 0;
+        quint16 m_Speed = 0;
     };
 
     TPlayerMovementIntentHandlerTest()
@@ -139,7 +156,10 @@ protected:
     void connectPings()
     {
         using Pings = network::TNetworkQualityProtocolMessageHandler;
-        QObject::connect(m_pPings.get(), &Pings::sendPingMessage, m_pPings.get(), [this] { toServer(PingToServer); });
+        QObject::connect(m_pPings.get(), &Pings::sendPingMessage, m_pPings.get(), [this] {
+            m_PingsSentAt.push_back(now());
+            toServer(PingToServer);
+        });
         QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendPing, m_pPings.get(), &Pings::pingNow);
         QObject::connect(m_pPings.get(), &Pings::pingSent, &m_Handler, &TPlayerMovementIntentHandler::onPingSent);
         QObject::connect(m_pPings.get(), &Pings::pingAnswered, &m_Handler,
@@ -231,7 +251,7 @@ protected:
             }
             if (order->second == PingToServer) {
                 m_ServerSteps.erase(order);
-                answer({TAnswer::PingBack, m_ServerPosition});
+                answerPing();
                 continue;
             }
             const bool cut = order != m_ServerSteps.begin();
@@ -278,12 +298,13 @@ protected:
                 m_ServerFacing = direction / 2;
             }
             m_ServerMoves.push_back(now());
+            m_WorldStepsBegun.push_back({m_ServerPosition, worldStepTime()});
             if (m_OnServerStep) {
                 m_OnServerStep();
             }
             answer({TAnswer::Move, m_ServerPosition});
         }
-        m_NextServerMove = now() + m_ServerStepMs;
+        m_NextServerMove = now() + worldStepTime();
     }
     /// Runs the session up to Until, a millisecond at a time: the server and the line keep their
     /// own clock, the client hears of what arrives as it arrives, its movement timer fires when it
@@ -320,6 +341,7 @@ protected:
                     ++m_Frames;
                     m_NextFrameAt = m_Frames * 1000 / FramesPerSecond;
                 }
+                drawNextFrameWhenTheMachineCan();
             }
             deliverAnswers();
         }
@@ -366,7 +388,7 @@ protected:
                 const TWorldMapCoordinate field(x, y, Centre.getZ());
                 if (!m_pWorldMap->hasField(field)) {
                     m_pWorldMap->getOrCreateField(field)->setAppearanceInstances(
-                        {m_pFactory->createObjectInstance(Ground, field, 0)});
+                        {m_pFactory->createObjectInstance(groundAppearanceAt(field), field, 0)});
                 }
             }
         }
@@ -380,10 +402,14 @@ protected:
         if (isClientHeldUp()) {
             return;
         }
+        deliverHeldPingAnswers();
         while (!m_ToClient.empty() && m_ToClient.front().first <= now()) {
             const TAnswer answer = m_ToClient.front().second;
             m_ToClient.pop_front();
             switch (answer.m_Kind) {
+            case TAnswer::Speed:
+                m_pPlayer->setSpeed(answer.m_Speed);
+                break;
             case TAnswer::Move:
                 showMapAround(answer.m_To);
                 m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), answer.m_To);
@@ -396,11 +422,7 @@ protected:
                 m_pPlayer->setDirection(static_cast<quint8>(answer.m_Direction));
                 break;
             case TAnswer::PingBack:
-                m_pPings->handleMessage(std::make_shared<protobuf::protocol::GameserverMessage>(pingBackMessage()));
-                m_pPings->handlePingBackMessage({});
-                if (m_OnPingBack) {
-                    m_OnPingBack();
-                }
+                deliverPingBack();
                 break;
             }
             if (answer.m_Kind != TAnswer::PingBack) {
@@ -409,6 +431,14 @@ protected:
             if (answer.m_Kind != TAnswer::PingBack && m_OnGameMessage) {
                 m_OnGameMessage();
             }
+        }
+    }
+    void deliverPingBack()
+    {
+        m_pPings->handleMessage(std::make_shared<protobuf::protocol::GameserverMessage>(pingBackMessage()));
+        m_pPings->handlePingBackMessage({});
+        if (m_OnPingBack) {
+            m_OnPingBack();
         }
     }
     /// The field on which the map shows the player creature, checked to be its only one.
@@ -435,6 +465,118 @@ protected:
                 times.push_back(sent.m_Time);
         }
         return times;
+    }
+
+    // What a world does besides the line: it changes the player's speed, lays ground of other
+    // speeds, answers pings late while busy; and what a slow machine does: it draws few frames.
+
+    /// From now on the world's steps take their time from the player's speed (the world's own,
+    /// which it tells the client) and the ground of the field each step reaches, on the beat the
+    /// client was told at login; each step at the speed in force when the world begins it. A row
+    /// may still give the world a step time of its own, whatever the speed (m_ServerStepMs).
+    void walkAtThePlayersSpeed(quint16 GroundWaypoints)
+    {
+        m_ServerStepMs = 0;
+        m_WorldSpeed = m_pPlayer->getSpeed();
+        m_WorldBaseSpeed = m_WorldSpeed;
+        layGround([GroundWaypoints](const TWorldMapCoordinate &) { return GroundWaypoints; });
+    }
+    /// The world's ground, by its waypoints, field by field: the minimap learns it, and so does
+    /// the map, for the fields it holds and those it is shown later.
+    void layGround(std::function<quint16(const TWorldMapCoordinate &)> WaypointsAt)
+    {
+        m_WorldGroundAt = std::move(WaypointsAt);
+        for (qint32 x = 70; x < 140; ++x) {
+            for (qint32 y = 80; y < 120; ++y) {
+                m_pMinimap->setFieldData({x, y, 7}, QColor(Qt::gray), m_WorldGroundAt({x, y, 7}), false, false);
+            }
+        }
+        for (const auto &entry : m_pWorldMap->getFieldsInVolume(m_pWorldMap->getStoredVolume())) {
+            // The ground lies at the bottom of the field, under the creatures on it.
+            const TWorldMapCoordinate field = entry.second->getCoordinate();
+            entry.second->replaceAppearanceInstanceAt(0, m_pFactory->createObjectInstance(groundAppearanceAt(field), field, 0));
+        }
+    }
+    /// Ground of these waypoints on the fields from x = FromX to x = ToX, across every row.
+    void layBand(qint32 FromX, qint32 ToX, quint16 Waypoints)
+    {
+        const std::function<quint16(const TWorldMapCoordinate &)> before = m_WorldGroundAt;
+        layGround([=](const TWorldMapCoordinate &Field) {
+            return Field.getX() >= FromX && Field.getX() <= ToX ? Waypoints : before(Field);
+        });
+    }
+    quint16 groundAppearanceAt(const TWorldMapCoordinate &Field) const
+    {
+        return m_WorldGroundAt ? groundOfWaypoints(m_WorldGroundAt(Field)) : Ground;
+    }
+    /// The world changes the player's speed now to Factor times the speed the walk began with
+    /// (a haste above 1, slowed below): the steps it begins from now on take the time of the new
+    /// one; the client hears of it in order with the world's moves.
+    void changeThePlayersSpeed(double Factor)
+    {
+        m_WorldSpeed = static_cast<quint16>(std::lround(m_WorldBaseSpeed * Factor));
+        answer({TAnswer::Speed, m_ServerPosition, 0, m_WorldSpeed});
+    }
+    /// How long the world's step onto the field it just reached takes.
+    qint64 worldStepTime() const
+    {
+        if (m_ServerStepMs > 0 || !m_WorldGroundAt) {
+            return m_ServerStepMs;
+        }
+        // The formula and beat the world told the client at login, at the world's own speed.
+        const double effectiveSpeed = m_pSpeed->getEffectiveSpeed(m_WorldSpeed);
+        const double beat = m_pSpeed->getBeatDuration();
+        return static_cast<qint64>(std::ceil(std::floor(m_WorldGroundAt(m_ServerPosition) * 1000.0 / effectiveSpeed) / beat) * beat);
+    }
+    /// From now until Until the world is busy: each ping it reads is answered HeldMs later, at
+    /// random between the two, in order with the other ping answers, while its moves keep their
+    /// pace.
+    void holdPingAnswers(qint64 Until, qint64 MinHeldMs, qint64 MaxHeldMs)
+    {
+        m_PingsHeldUntil = Until;
+        m_PingsHeldMs = {MinHeldMs, MaxHeldMs};
+    }
+    void answerPing()
+    {
+        if (now() >= m_PingsHeldUntil && m_HeldPingAnswers.empty()) {
+            answer({TAnswer::PingBack, m_ServerPosition});
+            return;
+        }
+        const qint64 held = now() < m_PingsHeldUntil
+                                ? std::uniform_int_distribution<qint64>(m_PingsHeldMs.first, m_PingsHeldMs.second)(m_Random)
+                                : 0;
+        const qint64 arrival = std::max({now() + held + m_ReturnDelay + jitter(), m_StalledUntil,
+                                         m_HeldPingAnswers.empty() ? qint64(0) : m_HeldPingAnswers.back()});
+        m_HeldPingAnswers.push_back(arrival);
+    }
+    void deliverHeldPingAnswers()
+    {
+        while (!m_HeldPingAnswers.empty() && m_HeldPingAnswers.front() <= now()) {
+            m_HeldPingAnswers.pop_front();
+            deliverPingBack();
+        }
+    }
+    /// From now on the client draws between MinFps and MaxFps frames a second, each frame at
+    /// random within that, as on a busy machine: drawing a frame takes nine tenths of the time
+    /// until the next, and holds up the client's event loop meanwhile.
+    void drawFramesAtRandom(qint64 MinFps, qint64 MaxFps)
+    {
+        m_FrameIntervalMs = {1000 / MaxFps, 1000 / MinFps};
+    }
+    void drawNextFrameWhenTheMachineCan()
+    {
+        if (m_FrameIntervalMs) {
+            const qint64 interval =
+                std::uniform_int_distribution<qint64>(m_FrameIntervalMs->first, m_FrameIntervalMs->second)(m_Random);
+            m_NextFrameAt = now() + interval;
+            holdUpClient(now() + interval * 9 / 10);
+        }
+    }
+    /// How many pings the client sent from From until before To.
+    std::size_t pingsSentBetween(qint64 From, qint64 To) const
+    {
+        return static_cast<std::size_t>(std::count_if(m_PingsSentAt.begin(), m_PingsSentAt.end(),
+                                                       [&](qint64 At) { return At >= From && At < To; }));
     }
 
     static protobuf::protocol::GameserverMessage pingBackMessage()
@@ -485,6 +627,7 @@ protected:
     std::optional<qint64> m_TimerAt;
     bool m_RefuseSteps = false;
     bool m_SnapBackOnStop = false;
+    /// How long each step of the world takes; 0 where it follows the player's speed and the ground.
     qint64 m_ServerStepMs = 50;
     /// The server's step timer ticks this often (0: it fires at any millisecond).
     qint64 m_ServerTickMs = 0;
@@ -511,6 +654,29 @@ protected:
     /// When the server read each stop, and how many moves it had made by then.
     std::vector<std::pair<qint64, std::size_t>> m_StopsRead;
     int m_SnapBacksDelivered = 0;
+
+    // The world's doings besides the line, and the slow machine's frames (see their helpers).
+    /// The ground of each field, by its waypoints, where the world's steps follow the player's
+    /// speed; none: every step takes m_ServerStepMs, as it does where that is set.
+    std::function<quint16(const TWorldMapCoordinate &)> m_WorldGroundAt;
+    /// The player's speed as the world has it, and as it had it when it began walking so.
+    quint16 m_WorldSpeed = 0;
+    quint16 m_WorldBaseSpeed = 0;
+    qint64 m_PingsHeldUntil = 0;
+    std::pair<qint64, qint64> m_PingsHeldMs{0, 0};
+    /// When the ping answers held by a busy world reach the client.
+    std::deque<qint64> m_HeldPingAnswers;
+    /// The shortest and longest time between two frames of a slow machine.
+    std::optional<std::pair<qint64, qint64>> m_FrameIntervalMs;
+    /// When each ping went out.
+    std::vector<qint64> m_PingsSentAt;
+    /// Each step the world began, one for each of its moves: where to, and how long it took.
+    struct TWorldStepBegun
+    {
+        TWorldMapCoordinate m_To;
+        qint64 m_StepTime;
+    };
+    std::vector<TWorldStepBegun> m_WorldStepsBegun;
 };
 
 } // namespace velmo::input::test
