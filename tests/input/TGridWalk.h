@@ -12,8 +12,9 @@
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "TGridWalkCase.h"
-#include "TGridWalkJoins.h"
 #include "TGridWalkOutcome.h"
+#include "TGridWalkRecord.h"
+#include "TGridWalkVerdict.h"
 #include "TWalkingOnTheWorldsClock.h"
 
 namespace velmo::input::test {
@@ -63,13 +64,7 @@ public:
                                  trace("the client sends the path " + path);
                              });
         }
-        if (Case.m_Line == EGridLine::Ramp) {
-            const auto onFrame = m_OnFrame;
-            m_OnFrame = [this, onFrame] {
-                setDelayEachWay(m_Case.delayAfter(now() - m_ClickAt));
-                onFrame();
-            };
-        }
+        setUpTheClass();
     }
 
     TGridWalkOutcome run()
@@ -77,7 +72,13 @@ public:
         scheduleInputsAndLine();
         runEvents();
         settle();
-        return judge();
+        m_Record.m_WorldEnd = m_ServerPosition;
+        m_Record.m_DrawnEnd = m_pPlayer->getPosition();
+        m_Record.m_FieldsShowingThePlayer = fieldsShowingThePlayer();
+        for (const TSent &sent : m_Sent) {
+            m_Record.m_Stops += sent.m_Kind == StopSent && sent.m_Time >= m_Record.m_ClickAt ? 1 : 0;
+        }
+        return TGridWalkVerdict(m_Case, m_Record).judge();
     }
 
 private:
@@ -88,12 +89,6 @@ private:
         bool m_Input;
         std::function<void()> m_Do;
     };
-    struct TWorldStep
-    {
-        qint64 m_At;
-        worldmap::TWorldMapCoordinate m_From;
-        worldmap::TWorldMapCoordinate m_To;
-    };
 
     void TestBody() override {}
 
@@ -101,14 +96,7 @@ private:
     {
         return static_cast<qint64>(Field.getX()) * 1000 + Field.getY();
     }
-    static qint32 distance(const worldmap::TWorldMapCoordinate &From, const worldmap::TWorldMapCoordinate &To)
-    {
-        return std::abs(From.getX() - To.getX()) + std::abs(From.getY() - To.getY());
-    }
-    static std::string text(const worldmap::TWorldMapCoordinate &Field)
-    {
-        return std::to_string(Field.getX()) + "," + std::to_string(Field.getY());
-    }
+    static std::string text(const worldmap::TWorldMapCoordinate &Field) { return TGridWalkVerdict::text(Field); }
     void trace(const std::string &Line) const
     {
         if (m_Trace) {
@@ -116,12 +104,78 @@ private:
         }
     }
 
+    /// What the class does from the start: a ramp of the delay, a band of ground across the way,
+    /// a person on a held key's way, a slow machine's frames.
+    void setUpTheClass()
+    {
+        const qint32 sign = m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 1 : -1;
+        switch (m_Case.m_Line) {
+        case EGridLine::Ramp: {
+            const auto onFrame = m_OnFrame;
+            m_OnFrame = [this, onFrame] {
+                setDelayEachWay(m_Case.delayAfter(now() - m_Record.m_ClickAt));
+                onFrame();
+            };
+            break;
+        }
+        case EGridLine::Ground: {
+            const qint32 first = m_Case.m_Start.getX() + sign * (m_Case.m_BandAfter + 1);
+            const qint32 last = first + sign * (m_Case.m_BandWidth - 1);
+            layBand(std::min(first, last), std::max(first, last), static_cast<quint16>(m_Case.m_Change));
+            break;
+        }
+        case EGridLine::Creature:
+            if (m_Case.m_Walk == EGridWalk::HeldKey) {
+                const qint64 from = std::max<qint64>(m_Case.m_IdleMs + m_Case.m_EventAfter, 0);
+                standHere({m_Case.m_Start.getX() + sign * m_Case.m_PersonAhead, m_Case.m_Start.getY(), 7}, from, true);
+            }
+            break;
+        case EGridLine::SlowFrames:
+            drawFramesAtRandom(10, 15);
+            break;
+        default:
+            break;
+        }
+    }
+    /// A creature of the class stands on the field from the time on, for the class's while.
+    void standHere(const worldmap::TWorldMapCoordinate &Field, qint64 From, bool Person)
+    {
+        const std::optional<qint64> until =
+            m_Case.m_Change > 0 ? std::optional<qint64>(From + m_Case.m_Change) : std::nullopt;
+        standOnTheWay(Field, From, until, Person);
+        m_Record.m_Creatures.push_back({Field, From, until});
+        trace("a creature stands on " + text(Field) + " from " + std::to_string(From) + " ms" +
+              (until ? " until " + std::to_string(*until) + " ms" : ""));
+    }
+    /// A creature comes onto the clicked field, or onto the one the world is to step onto next: its
+    /// next step read or on the line, else the next field towards the clicked one.
+    void standOnTheWorldsNextField()
+    {
+        static constexpr qint32 dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
+        static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
+        const auto next = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(),
+                                       [](const auto &Message) { return Message.second >= 0; });
+        worldmap::TWorldMapCoordinate field = m_Record.m_Target;
+        if (!m_Case.m_OnTheTarget && next != m_ServerSteps.end()) {
+            field = {m_ServerPosition.getX() + dx[next->second], m_ServerPosition.getY() + dy[next->second], 7};
+        } else if (!m_Case.m_OnTheTarget) {
+            const auto towards = [](qint32 From, qint32 To) { return To > From ? 1 : To < From ? -1 : 0; };
+            field = {m_ServerPosition.getX() + towards(m_ServerPosition.getX(), m_Record.m_Target.getX()),
+                     m_ServerPosition.getY() + towards(m_ServerPosition.getY(), m_Record.m_Target.getY()), 7};
+        }
+        if (field != m_ServerPosition) {
+            standHere(field, now(), false);
+        }
+    }
+
     void onWorldStep()
     {
-        const worldmap::TWorldMapCoordinate from = m_WorldSteps.empty() ? m_Case.m_Start : m_WorldSteps.back().m_To;
-        m_WorldSteps.push_back({now(), from, m_ServerPosition});
+        const worldmap::TWorldMapCoordinate from =
+            m_Record.m_WorldSteps.empty() ? m_Case.m_Start : m_Record.m_WorldSteps.back().m_To;
+        m_Record.m_WorldSteps.push_back({now(), from, m_ServerPosition, m_WorldStepsBegun.back().m_StepTime});
         m_WorldFields.insert(key(m_ServerPosition));
-        trace("the world steps " + text(from) + " -> " + text(m_ServerPosition));
+        trace("the world steps " + text(from) + " -> " + text(m_ServerPosition) + " (" +
+              std::to_string(m_WorldStepsBegun.back().m_StepTime) + " ms)");
     }
     void onDrawnFieldChanged()
     {
@@ -130,29 +184,56 @@ private:
             return;
         }
         // Drawn back onto the field it came from, off one the world never stood on: a step taken back;
-        // unless the player changed their mind and the way back leads to the new field.
-        const bool towardsTheNewTarget =
-            m_ChangesOfMind > 0 && distance(drawn, m_Target) < distance(m_DrawnOn, m_Target);
-        if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn)) && !towardsTheNewTarget) {
-            ++m_StepsTakenBack;
-            if (m_TakenBack.empty()) {
-                m_TakenBack = "drawn back from " + text(m_DrawnOn) + " to " + text(drawn) + " at " +
-                              std::to_string(now()) + " ms, the world on " + text(m_ServerPosition);
+        // unless the player changed their mind and the drawing turned back to the new field at once.
+        const bool atOnceTowardsTheNewTarget =
+            m_Record.m_ChangesOfMind > 0 && now() - m_Record.m_LastClickAt <= TurnBackAtOnceMs &&
+            TGridWalkVerdict::distance(drawn, m_Record.m_Target) < TGridWalkVerdict::distance(m_DrawnOn, m_Record.m_Target);
+        if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn)) &&
+            !atOnceTowardsTheNewTarget) {
+            ++m_Record.m_StepsTakenBack;
+            if (m_Record.m_TakenBack.empty()) {
+                m_Record.m_TakenBack = "drawn back from " + text(m_DrawnOn) + " to " + text(drawn) + " at " +
+                                       std::to_string(now()) + " ms, the world on " + text(m_ServerPosition);
             }
         }
         trace("drawn " + text(m_DrawnOn) + " -> " + text(drawn));
         m_DrawnBefore = m_DrawnOn;
         m_DrawnOn = drawn;
+        if (now() >= m_Record.m_ClickAt) {
+            m_Record.m_Drawn.push_back({now(), drawn});
+            if (m_Case.m_Line == EGridLine::ChangeOfMind &&
+                static_cast<int>(m_Record.m_Drawn.size()) == m_Case.m_ChangeAtStep) {
+                at(now() + m_Case.m_ChangeAfter, true, [this] { changeMindAsTheStepGoes(); });
+            }
+        }
+    }
+    /// The click of a change of mind, reckoned from the way the character is drawn going.
+    void changeMindAsTheStepGoes()
+    {
+        const worldmap::TWorldMapCoordinate drawn = m_pPlayer->getPosition();
+        const worldmap::TWorldMapCoordinate before = m_DrawnBefore.value_or(drawn);
+        const qint32 wayX = drawn.getX() - before.getX();
+        const qint32 wayY = drawn.getY() - before.getY();
+        qint32 x = drawn.getX();
+        qint32 y = drawn.getY();
+        if (m_Case.m_Walk == EGridWalk::ClickBack) {
+            x -= wayX * m_Case.m_ChangeFields;
+            y -= wayY * m_Case.m_ChangeFields;
+        } else if (m_Case.m_Walk == EGridWalk::ClickAside) {
+            // Across the way: a quarter turn to the side the case names.
+            x -= wayY * m_Case.m_ChangeFields;
+            y += wayX * m_Case.m_ChangeFields;
+        }
+        m_Record.m_Target = {std::clamp(x, 81, 128), std::clamp(y, 91, 108), 7};
+        ++m_Record.m_ChangesOfMind;
+        clickOn(m_Record.m_Target);
     }
 
     void scheduleInputsAndLine()
     {
-        m_ClickAt = m_Case.m_IdleMs;
-        const qint64 lineAt = std::max<qint64>(m_ClickAt + m_Case.m_EventAfter, 1);
+        m_Record.m_ClickAt = m_Case.m_IdleMs;
+        const qint64 lineAt = std::max<qint64>(m_Record.m_ClickAt + m_Case.m_EventAfter, 1);
         switch (m_Case.m_Line) {
-        case EGridLine::Steady:
-        case EGridLine::Ramp:
-            break;
         case EGridLine::StepChange:
             at(lineAt, false, [this] { setDelayEachWay(m_Case.m_DelayEachWay + m_Case.m_Change); });
             break;
@@ -164,8 +245,8 @@ private:
                 }
                 if (m_Case.m_Stall != EGridStall::Answers) {
                     stallUplink(until);
-                    if (m_StopCouldArriveBy > now()) {
-                        m_StopCouldArriveBy = std::max(m_StopCouldArriveBy, until);
+                    if (m_Record.m_StopCouldArriveBy > now()) {
+                        m_Record.m_StopCouldArriveBy = std::max(m_Record.m_StopCouldArriveBy, until);
                     }
                 }
                 trace("the line stalls until " + std::to_string(until));
@@ -176,31 +257,54 @@ private:
             at(lineAt, false, [this] { holdUpClient(now() + m_Case.m_Change); });
             m_QuietAfter = lineAt + m_Case.m_Change;
             break;
+        case EGridLine::Speed:
+            at(lineAt, false, [this] {
+                changeThePlayersSpeed(static_cast<double>(m_Case.m_Change) / 100.0);
+                trace("the world changes the player's speed to " + std::to_string(m_WorldSpeed));
+            });
+            break;
+        case EGridLine::Creature:
+            if (m_Case.m_Walk != EGridWalk::HeldKey) {
+                at(lineAt, false, [this] { standOnTheWorldsNextField(); });
+                if (m_Case.m_SecondCreatureAfter > 0) {
+                    at(lineAt + m_Case.m_SecondCreatureAfter, false, [this] { standOnTheWorldsNextField(); });
+                }
+            }
+            break;
+        case EGridLine::BusyWorld:
+            at(lineAt, false, [this] {
+                holdPingAnswers(now() + m_Case.m_Change, 300, 800);
+                trace("the world holds its ping answers up until " + std::to_string(now() + m_Case.m_Change));
+            });
+            m_QuietAfter = lineAt + m_Case.m_Change;
+            break;
+        default:
+            break;
         }
-        m_Target = m_Case.m_Target;
+        m_Record.m_Target = m_Case.m_Target;
         if (m_Case.m_Walk == EGridWalk::HeldKey) {
             const int direction = m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 2 : 6;
-            at(m_ClickAt, true, [this, direction] {
+            at(m_Record.m_ClickAt, true, [this, direction] {
                 trace("key pressed");
-                m_Key.m_PressArrives = whenASendReachesTheWorld();
+                m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
                 intend(std::make_shared<TMovementIntentDirection>(direction));
             });
-            at(m_ClickAt + m_Case.m_HoldMs, true, [this] {
-                m_ReleasedOn = m_pPlayer->getPosition();
-                m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
-                trace("key let go, drawn on " + text(*m_ReleasedOn));
+            at(m_Record.m_ClickAt + m_Case.m_HoldMs, true, [this] {
+                m_Record.m_ReleasedOn = m_pPlayer->getPosition();
+                m_Record.m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
+                trace("key let go, drawn on " + text(*m_Record.m_ReleasedOn));
                 intend(std::make_shared<TMovementIntentStop>());
             });
             return;
         }
-        at(m_ClickAt, true, [this] { clickOn(m_Case.m_Target); });
+        at(m_Record.m_ClickAt, true, [this] { clickOn(m_Case.m_Target); });
         if (m_Case.m_Walk == EGridWalk::SecondClick) {
-            at(m_ClickAt + m_Case.m_SecondClickAfter, true, [this] {
+            at(m_Record.m_ClickAt + m_Case.m_SecondClickAfter, true, [this] {
                 const worldmap::TWorldMapCoordinate drawn = m_pPlayer->getPosition();
-                m_Target = {std::clamp(drawn.getX() + m_Case.m_SecondDx, 81, 128),
-                            std::clamp(drawn.getY() + m_Case.m_SecondDy, 91, 108), 7};
-                ++m_ChangesOfMind;
-                clickOn(m_Target);
+                m_Record.m_Target = {std::clamp(drawn.getX() + m_Case.m_SecondDx, 81, 128),
+                                     std::clamp(drawn.getY() + m_Case.m_SecondDy, 91, 108), 7};
+                ++m_Record.m_ChangesOfMind;
+                clickOn(m_Record.m_Target);
             });
         }
     }
@@ -208,10 +312,11 @@ private:
     {
         trace("click on " + text(Field) + ", drawn on " + text(m_pPlayer->getPosition()) + ", the world on " +
               text(m_ServerPosition));
-        m_LastClickAt = now();
+        m_Record.m_LastClickAt = now();
+        m_Record.m_DrawnAtTheLastClick = m_pPlayer->getPosition();
         // When a stop sent now would reach the world at the latest.
-        m_StopCouldArriveBy = std::max({now() + m_AnswerDelay + m_JitterMs, m_UplinkStalledUntil,
-                                        m_ServerSteps.empty() ? qint64(0) : m_ServerSteps.back().first});
+        m_Record.m_StopCouldArriveBy = std::max({now() + m_AnswerDelay + m_JitterMs, m_UplinkStalledUntil,
+                                                 m_ServerSteps.empty() ? qint64(0) : m_ServerSteps.back().first});
         click(Field.getX(), Field.getY());
     }
     /// When a message sent now would reach the world at the earliest.
@@ -222,9 +327,31 @@ private:
                                          [](qint64 Time, const TEvent &Event) { return Time < Event.m_At; }),
                         TEvent{At, Input, std::move(Do)});
     }
+    /// Runs the session on to Until, and the events that fall due on the way.
+    void runOn(qint64 Until)
+    {
+        while (now() < Until || isAnEventDue()) {
+            if (isAnEventDue()) {
+                TEvent event = std::move(m_Events.front());
+                m_Events.erase(m_Events.begin());
+                if (event.m_Input && isClientHeldUp()) {
+                    at(m_ClientHeldUpUntil, true, std::move(event.m_Do));
+                } else {
+                    event.m_Do();
+                }
+                continue;
+            }
+            // A drawn step may call for a change of mind sooner than the next event: until it has,
+            // a millisecond at a time.
+            const bool mayComeSooner = m_Case.m_Line == EGridLine::ChangeOfMind && m_Record.m_ChangesOfMind == 0;
+            advance(mayComeSooner ? now() + 1
+                                  : std::min(Until, m_Events.empty() ? Until : m_Events.front().m_At));
+        }
+    }
+    bool isAnEventDue() const { return !m_Events.empty() && m_Events.front().m_At <= now(); }
     /// Runs the session on; a replay goes a millisecond at a time, to tell what the client sends
     /// and the world answers as it happens.
-    void runOn(qint64 Until)
+    void advance(qint64 Until)
     {
         if (!m_Trace) {
             runUntil(Until);
@@ -256,13 +383,6 @@ private:
     {
         while (!m_Events.empty()) {
             runOn(m_Events.front().m_At);
-            TEvent event = std::move(m_Events.front());
-            m_Events.erase(m_Events.begin());
-            if (event.m_Input && isClientHeldUp()) {
-                at(m_ClientHeldUpUntil, true, std::move(event.m_Do));
-                continue;
-            }
-            event.m_Do();
         }
     }
 
@@ -274,71 +394,33 @@ private:
                         [](const auto &Message) { return Message.second.m_Kind == TAnswer::PingBack; }) &&
             std::all_of(m_ServerSteps.begin(), m_ServerSteps.end(),
                         [](const auto &Message) { return Message.second == PingToServer; });
-        const qint64 lastMove = m_WorldSteps.empty() ? 0 : m_WorldSteps.back().m_At;
+        const qint64 lastMove = m_Record.m_WorldSteps.empty() ? 0 : m_Record.m_WorldSteps.back().m_At;
         const qint64 lastSent = m_Sent.empty() ? 0 : m_Sent.back().m_Time;
-        return lineEmpty && now() >= m_QuietAfter && now() - lastMove >= Span && now() - lastSent >= Span &&
-               m_pPlayer->isMovementFinished() && !isClientHeldUp();
+        // A slow machine's frames hold the client up most of the time; its walk stands still all the same.
+        return lineEmpty && m_Events.empty() && now() >= m_QuietAfter && now() - lastMove >= Span &&
+               now() - lastSent >= Span && m_pPlayer->isMovementFinished() &&
+               (m_Case.m_Line == EGridLine::SlowFrames || !isClientHeldUp());
     }
     bool endsWell() const
     {
-        return m_pPlayer->getPosition() == m_ServerPosition && endFault().empty();
+        return m_pPlayer->getPosition() == m_ServerPosition &&
+               TGridWalkVerdict(m_Case, m_Record).endFault(m_ServerPosition).empty();
     }
     /// Runs until the world has stood still for a while where it should, and the character is drawn
     /// there; else until it has stood still long enough to show it stays so, or gives up.
     void settle()
     {
-        const qint64 giveUpAt = std::max(now(), m_QuietAfter) + 25000;
-        while (now() < giveUpAt && !(isQuietFor(1500) && endsWell()) && !isQuietFor(8000)) {
+        // Given up 25 s after the line's doing ends and the world last stepped, and two minutes in at
+        // the latest: a walk slowed to a third of the player's speed takes half a minute.
+        const qint64 settleFrom = now();
+        const auto givenUp = [this, settleFrom] {
+            const qint64 lastMove = m_Record.m_WorldSteps.empty() ? 0 : m_Record.m_WorldSteps.back().m_At;
+            return now() >= std::max({settleFrom, m_QuietAfter, lastMove}) + 25000 || now() >= 120000;
+        };
+        while (!givenUp() && !(isQuietFor(1500) && endsWell()) && !isQuietFor(8000)) {
             runOn(now() + 10);
         }
-        m_Stopped = isQuietFor(1500);
-    }
-
-    std::string endFault() const
-    {
-        const worldmap::TWorldMapCoordinate end = m_ServerPosition;
-        if (m_Case.m_Walk != EGridWalk::HeldKey) {
-            return end == m_Target ? std::string() : "the world ends on " + text(end) + ", not " + text(m_Target);
-        }
-        const worldmap::TWorldMapCoordinate released = m_ReleasedOn.value_or(m_Case.m_Start);
-        const qint32 beyond = (end.getX() - released.getX()) * (m_Case.m_Target.getX() - m_Case.m_Start.getX());
-        if (end.getY() == released.getY() && (beyond == 0 || beyond == 1)) {
-            return {};
-        }
-        return "the world ends on " + text(end) + ", the key let go drawn on " + text(released);
-    }
-    std::string pastFault() const
-    {
-        if (m_Case.m_Walk == EGridWalk::HeldKey) {
-            const worldmap::TWorldMapCoordinate released = m_ReleasedOn.value_or(m_Case.m_Start);
-            const qint32 sign = m_Case.m_Target.getX() - m_Case.m_Start.getX();
-            for (const TWorldStep &step : m_WorldSteps) {
-                if ((step.m_To.getX() - released.getX()) * sign > 1) {
-                    return "the world steps onto " + text(step.m_To) + " at " + std::to_string(step.m_At) +
-                           " ms, the key let go drawn on " + text(released);
-                }
-            }
-            return {};
-        }
-        for (const TWorldStep &step : m_WorldSteps) {
-            if (step.m_From == m_Target && step.m_At > m_StopCouldArriveBy && step.m_At > m_LastClickAt) {
-                return "the world steps off " + text(m_Target) + " onto " + text(step.m_To) + " at " +
-                       std::to_string(step.m_At) + " ms (a stop sent at the click was there by " +
-                       std::to_string(m_StopCouldArriveBy) + " ms)";
-            }
-        }
-        return {};
-    }
-    std::string twiceFault() const
-    {
-        std::set<std::pair<qint64, qint64>> taken;
-        for (const TWorldStep &step : m_WorldSteps) {
-            if (!taken.insert({key(step.m_From), key(step.m_To)}).second) {
-                return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " again at " +
-                       std::to_string(step.m_At) + " ms";
-            }
-        }
-        return {};
+        m_Record.m_Stopped = isQuietFor(1500);
     }
     int fieldsShowingThePlayer() const
     {
@@ -349,71 +431,21 @@ private:
         return fields;
     }
 
-    TGridWalkOutcome judge() const
-    {
-        TGridWalkOutcome outcome;
-        outcome.m_Judged.fill(true);
-        const bool fallWithinTheWindow = m_Case.m_Line == EGridLine::Ramp || -m_Case.m_Change <= m_Case.windowForAStretch();
-        outcome.m_Judged[NoStepTakenBack] = m_Case.m_Line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow);
-        // A fall beyond the window may make a stretch overtake, which costs its join as well.
-        outcome.m_Judged[JoinsAtThePace] =
-            m_Case.m_Walk != EGridWalk::SecondClick && (!m_Case.isFall() || fallWithinTheWindow);
-
-        outcome.m_Faults[EndsOnTheTarget] = m_Stopped ? endFault() : "the world never stops: on " + text(m_ServerPosition);
-        const int showing = fieldsShowingThePlayer();
-        if (m_pPlayer->getPosition() != m_ServerPosition || showing != 1) {
-            outcome.m_Faults[DrawnWhereTheWorldIs] = "drawn on " + text(m_pPlayer->getPosition()) + " (" +
-                                                     std::to_string(showing) + " fields show it), the world on " +
-                                                     text(m_ServerPosition);
-        }
-        outcome.m_Faults[NoStepPast] = pastFault();
-        outcome.m_Faults[NoStepTwice] = twiceFault();
-        std::size_t stops = 0;
-        for (const TSent &sent : m_Sent) {
-            stops += sent.m_Kind == StopSent && sent.m_Time >= m_ClickAt ? 1 : 0;
-        }
-        outcome.m_Stops = static_cast<int>(stops);
-        if (outcome.m_Stops > m_ChangesOfMind) {
-            outcome.m_Faults[OneStopPerChangeOfMind] =
-                std::to_string(stops) + " stops for " + std::to_string(m_ChangesOfMind) + " changes of mind";
-        }
-        outcome.m_StepsTakenBack = m_StepsTakenBack;
-        outcome.m_Faults[NoStepTakenBack] = m_TakenBack;
-        if (m_Case.m_Walk != EGridWalk::SecondClick) {
-            std::vector<qint64> steps;
-            for (const TWorldStep &step : m_WorldSteps) {
-                steps.push_back(step.m_At);
-            }
-            const auto [largest, fault] = TGridWalkJoins(m_Case, m_ClickAt)
-                                              .judge(steps, m_Case.m_Walk == EGridWalk::HeldKey
-                                                                ? std::optional<TKeyAtTheWorld>(m_Key)
-                                                                : std::nullopt);
-            outcome.m_LargestJoin = largest;
-            outcome.m_Faults[JoinsAtThePace] = fault;
-        }
-        return outcome;
-    }
+    /// A few frames: a step drawn ahead towards a field the player no longer wants turns back so soon
+    /// that it shows no step the world will not take.
+    static constexpr qint64 TurnBackAtOnceMs = 100;
 
     TGridWalkCase m_Case;
     bool m_Trace;
     std::vector<TEvent> m_Events;
-    qint64 m_ClickAt = 0;
-    qint64 m_LastClickAt = 0;
-    qint64 m_StopCouldArriveBy = 0;
-    /// Nothing counts as quiet before the line's stall or the client's hold-up is over.
+    TGridWalkRecord m_Record;
+    /// Nothing counts as quiet before the line's stall, the client's hold-up or the world's busy
+    /// time is over.
     qint64 m_QuietAfter = 0;
-    worldmap::TWorldMapCoordinate m_Target;
-    int m_ChangesOfMind = 0;
-    std::optional<worldmap::TWorldMapCoordinate> m_ReleasedOn;
-    TKeyAtTheWorld m_Key;
-    std::vector<TWorldStep> m_WorldSteps;
     /// The fields the world has had the player on since the walk began.
     std::set<qint64> m_WorldFields;
     worldmap::TWorldMapCoordinate m_DrawnOn;
     std::optional<worldmap::TWorldMapCoordinate> m_DrawnBefore;
-    int m_StepsTakenBack = 0;
-    std::string m_TakenBack;
-    bool m_Stopped = false;
     std::size_t m_SentTraced = 0;
     std::size_t m_StopsTraced = 0;
     int m_SnapBacksTraced = 0;

@@ -9,7 +9,8 @@
 
 namespace velmo::input::test {
 
-/// What happens to the line during a walk of the grid.
+/// What happens to the line during a walk of the grid, or, on a steady line, what the world, the
+/// client's machine or the player does besides walking.
 enum class EGridLine
 {
     /// The same delay each way all along.
@@ -22,7 +23,27 @@ enum class EGridLine
     Stall,
     /// A busy machine holds the client's event loop up.
     HeldUp,
+    /// The world hastes or slows the player at some moment of the walk.
+    Speed,
+    /// A band of ground of another speed lies across the way.
+    Ground,
+    /// A creature comes to stand on a field of the way, for a while or for good: on the field the
+    /// world is to step onto next, on two of them, or on the clicked field; a person on a held
+    /// key's way.
+    Creature,
+    /// A busy world holds its answers to pings up for a few seconds while its moves keep the pace.
+    BusyWorld,
+    /// A busy machine draws 10 to 15 frames a second.
+    SlowFrames,
+    /// The player changes their mind at some moment of a step.
+    ChangeOfMind,
 };
+
+/// The classes of the grid, in their order.
+constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChange, EGridLine::Ramp,
+                                       EGridLine::Stall,    EGridLine::HeldUp,     EGridLine::Speed,
+                                       EGridLine::Ground,   EGridLine::Creature,   EGridLine::BusyWorld,
+                                       EGridLine::SlowFrames, EGridLine::ChangeOfMind};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -42,6 +63,11 @@ enum class EGridWalk
     HeldKey,
     /// A click 16 fields away, and another click while the character is on its way.
     SecondClick,
+    /// A click 16 fields away, and at some moment of a step another: on a field behind the one
+    /// the character is drawn on, the way it came; two fields aside; on the field drawn.
+    ClickBack,
+    ClickAside,
+    ClickOntoTheDrawnField,
 };
 
 enum class EGridStall
@@ -53,7 +79,8 @@ enum class EGridStall
 
 inline const char *nameOf(EGridLine Line)
 {
-    static const char *const names[] = {"steady", "stepChange", "ramp", "stall", "heldUp"};
+    static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
+                                        "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind"};
     return names[static_cast<int>(Line)];
 }
 
@@ -65,7 +92,8 @@ inline const char *nameOf(EGridWorld World)
 
 inline const char *nameOf(EGridWalk Walk)
 {
-    static const char *const names[] = {"click16", "click40", "heldKey", "secondClick"};
+    static const char *const names[] = {"click16",   "click40",    "heldKey",
+                                        "secondClick", "clickBack", "clickAside", "clickOntoTheDrawnField"};
     return names[static_cast<int>(Walk)];
 }
 
@@ -96,14 +124,31 @@ struct TGridWalkCase
     qint64 m_SecondClickAfter = 0;
     qint32 m_SecondDx = 0;
     qint32 m_SecondDy = 0;
-    /// When the line changes, stalls or the client is held up, counted from the first click.
+    /// When the line changes, stalls, the client is held up, the world changes the speed, a
+    /// creature comes or the world gets busy, counted from the first click.
     qint64 m_EventAfter = 0;
     /// A step change: how far the delay each way moves (below nought: a fall). A ramp: by how many
-    /// milliseconds a second. A stall or a hold-up: how long it lasts.
+    /// milliseconds a second. A stall, a hold-up or a busy world: how long it lasts. A change of
+    /// speed: the new speed in hundredths of the player's. A band of ground: its waypoints. A
+    /// creature: how long it stands (0: for good).
     qint64 m_Change = 0;
     EGridStall m_Stall = EGridStall::Answers;
+    /// A band of ground: how many fields of the way lie before it, and its width.
+    qint32 m_BandAfter = 0;
+    qint32 m_BandWidth = 0;
+    /// A creature on the clicked field, else on the field the world is to step onto next; a second
+    /// one this long after the first (0: none); for a held key, a person this many fields ahead.
+    bool m_OnTheTarget = false;
+    qint64 m_SecondCreatureAfter = 0;
+    qint32 m_PersonAhead = 0;
+    /// A change of mind: at the drawn step of this number (the first is 1), this long after the
+    /// character is drawn beginning it; how many fields back, or to which side.
+    int m_ChangeAtStep = 0;
+    qint64 m_ChangeAfter = 0;
+    qint32 m_ChangeFields = 0;
 
     bool isFall() const { return (m_Line == EGridLine::StepChange || m_Line == EGridLine::Ramp) && m_Change < 0; }
+    bool isChangeOfMind() const { return m_Walk == EGridWalk::SecondClick || m_Line == EGridLine::ChangeOfMind; }
     /// The delay each way the line has this long after the first click.
     qint64 delayAfter(qint64 SinceClick) const
     {
@@ -153,6 +198,16 @@ inline std::string describe(const TGridWalkCase &Case)
         text << ", then at +" << Case.m_SecondClickAfter << " ms on the field drawn " << Case.m_SecondDx << ","
              << Case.m_SecondDy << " away";
     }
+    if (Case.m_Line == EGridLine::ChangeOfMind) {
+        text << ", then " << Case.m_ChangeAfter << " ms into drawn step " << Case.m_ChangeAtStep;
+        if (Case.m_Walk == EGridWalk::ClickBack) {
+            text << " on the field " << Case.m_ChangeFields << " behind";
+        } else if (Case.m_Walk == EGridWalk::ClickAside) {
+            text << " on the field 2 " << (Case.m_ChangeFields > 0 ? "right" : "left") << " of the way";
+        } else {
+            text << " on it";
+        }
+    }
     text << "; world " << nameOf(Case.m_World) << ", a stop answered with "
          << (Case.m_SnapBackOnStop ? "a snap back" : "silence") << "; " << Case.m_DelayEachWay
          << " ms each way after " << Case.m_IdleMs << " ms standing";
@@ -160,6 +215,7 @@ inline std::string describe(const TGridWalkCase &Case)
                            " ms";
     switch (Case.m_Line) {
     case EGridLine::Steady:
+    case EGridLine::ChangeOfMind:
         break;
     case EGridLine::StepChange:
         text << ", " << (Case.m_Change < 0 ? "falling " : "rising ") << std::abs(Case.m_Change) << " ms" << at;
@@ -174,12 +230,37 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::HeldUp:
         text << ", the client held up " << Case.m_Change << " ms" << at;
         break;
+    case EGridLine::Speed:
+        text << ", the player's speed x" << Case.m_Change / 100.0 << at;
+        break;
+    case EGridLine::Ground:
+        text << ", ground of " << Case.m_Change << " waypoints " << Case.m_BandWidth << " fields wide after "
+             << Case.m_BandAfter << " fields of the way";
+        break;
+    case EGridLine::Creature:
+        if (Case.m_Walk == EGridWalk::HeldKey) {
+            text << ", a person " << Case.m_PersonAhead << " fields ahead";
+        } else {
+            text << ", a creature on " << (Case.m_OnTheTarget ? "the clicked field" : "the world's next field");
+        }
+        text << at << (Case.m_Change > 0 ? " for " + std::to_string(Case.m_Change) + " ms" : " for good");
+        if (Case.m_SecondCreatureAfter > 0) {
+            text << ", another on the world's next field " << Case.m_SecondCreatureAfter << " ms later";
+        }
+        break;
+    case EGridLine::BusyWorld:
+        text << ", ping answers held 300-800 ms for " << Case.m_Change << " ms" << at;
+        break;
+    case EGridLine::SlowFrames:
+        text << ", 10 to 15 frames a second";
+        break;
     }
     return text.str();
 }
 
-/// Draws the walk of the given seed: the kind of walk, the answer to a stop and the line's change
-/// come round in turn, the figures and moments at random.
+/// Draws the walk of the given seed: the kind of walk, the answer to a stop and the class's event
+/// come round in turn, the figures and moments at random. The classes of the line draw their
+/// figures in the same order as ever, so that a seed names the same walk as before.
 inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed)
 {
     std::mt19937 random(Seed);
@@ -190,21 +271,29 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     walk.m_Line = Line;
     walk.m_World = World;
     walk.m_Seed = Seed;
-    walk.m_Walk = static_cast<EGridWalk>(Seed % 4);
-    walk.m_SnapBackOnStop = (Seed / 4) % 2 == 0;
+    const bool changeOfMind = Line == EGridLine::ChangeOfMind;
+    walk.m_Walk = changeOfMind ? static_cast<EGridWalk>(static_cast<int>(EGridWalk::ClickBack) + Seed % 3)
+                               : static_cast<EGridWalk>(Seed % 4);
+    // The kind of walk, then the answer to a stop, then the class's own choices come round.
+    const quint32 round = changeOfMind ? Seed / 3 : Seed / 4;
+    walk.m_SnapBackOnStop = round % 2 == 0;
     walk.m_IdleMs = uniform(1000, 2500);
     walk.m_DelayEachWay = uniform(0, TGridWalkCase::MaxDelay);
     const qint32 sign = uniform(0, 1) == 0 ? 1 : -1;
     // The player stands inside the map's 50 x 20 fields (80..129, 90..109) with room for the walk.
     const qint32 dy = static_cast<qint32>(uniform(-3, 3));
     qint64 walkMs = 0;
+    qint32 fields = 0;
     switch (walk.m_Walk) {
     case EGridWalk::Click16:
-    case EGridWalk::SecondClick: {
+    case EGridWalk::SecondClick:
+    case EGridWalk::ClickBack:
+    case EGridWalk::ClickAside:
+    case EGridWalk::ClickOntoTheDrawnField: {
         const qint32 dx = sign * (16 - std::abs(dy));
         walk.m_Start = {static_cast<qint32>(104 - 8 * sign + uniform(-4, 4)), static_cast<qint32>(uniform(96, 103)), 7};
         walk.m_Target = {walk.m_Start.getX() + dx, walk.m_Start.getY() + dy, 7};
-        walkMs = 16 * TGridWalkCase::StepMs;
+        fields = 16;
         break;
     }
     case EGridWalk::Click40: {
@@ -212,16 +301,17 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         walk.m_Start = {static_cast<qint32>(sign > 0 ? uniform(82, 127 - std::abs(dx)) : uniform(82 + std::abs(dx), 127)),
                         static_cast<qint32>(uniform(96, 103)), 7};
         walk.m_Target = {walk.m_Start.getX() + dx, walk.m_Start.getY() + dy, 7};
-        walkMs = 40 * TGridWalkCase::StepMs;
+        fields = 40;
         break;
     }
     case EGridWalk::HeldKey:
         walk.m_HoldMs = uniform(1200, 5000);
         walk.m_Start = {sign > 0 ? 84 : 124, static_cast<qint32>(uniform(92, 107)), 7};
         walk.m_Target = {walk.m_Start.getX() + sign, walk.m_Start.getY(), 7};
-        walkMs = walk.m_HoldMs;
+        fields = static_cast<qint32>(walk.m_HoldMs / TGridWalkCase::StepMs);
         break;
     }
+    walkMs = walk.m_Walk == EGridWalk::HeldKey ? walk.m_HoldMs : fields * TGridWalkCase::StepMs;
     if (walk.m_Walk == EGridWalk::SecondClick) {
         walk.m_SecondClickAfter = uniform(600, walkMs);
         walk.m_SecondDx = static_cast<qint32>(uniform(-4, 6)) * sign;
@@ -231,6 +321,7 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     walk.m_EventAfter = uniform(-500, walkMs + 2 * walk.m_DelayEachWay);
     switch (Line) {
     case EGridLine::Steady:
+    case EGridLine::SlowFrames:
         walk.m_EventAfter = 0;
         break;
     case EGridLine::StepChange: {
@@ -257,6 +348,50 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         break;
     case EGridLine::HeldUp:
         walk.m_Change = uniform(100, 700);
+        break;
+    case EGridLine::Speed: {
+        // Hastes of 1.3 and 2, and slowed to 0.7, 0.5 and 0.3 of the player's speed.
+        static constexpr qint64 factors[] = {130, 200, 70, 50, 30};
+        walk.m_Change = factors[(round / 2) % 5];
+        break;
+    }
+    case EGridLine::Ground: {
+        // Ground of 150 waypoints takes the player's step time; these take from half of it to twice.
+        static constexpr qint64 waypoints[] = {75, 100, 200, 250, 300};
+        walk.m_Change = waypoints[(round / 2) % 5];
+        walk.m_BandAfter = static_cast<qint32>(uniform(0, fields - 1));
+        walk.m_BandWidth = static_cast<qint32>(uniform(1, 8));
+        walk.m_EventAfter = 0;
+        break;
+    }
+    case EGridLine::Creature:
+        walk.m_Change = (round / 2) % 2 == 0 ? 0 : uniform(300, 3000);
+        if (walk.m_Walk == EGridWalk::HeldKey) {
+            walk.m_PersonAhead = static_cast<qint32>(uniform(1, 8));
+            walk.m_EventAfter = uniform(-500, walk.m_HoldMs);
+            break;
+        }
+        walk.m_OnTheTarget = (round / 4) % 3 == 2;
+        if ((round / 4) % 3 == 1) {
+            walk.m_SecondCreatureAfter = uniform(300, 2500);
+        }
+        // Where the world has steps to refuse: from its first step to its last.
+        if (!walk.m_OnTheTarget) {
+            walk.m_EventAfter = uniform(0, walkMs);
+        }
+        break;
+    case EGridLine::BusyWorld:
+        walk.m_DelayEachWay = uniform(50, 250);
+        walk.m_Change = uniform(2000, 6000);
+        break;
+    case EGridLine::ChangeOfMind:
+        walk.m_DelayEachWay = uniform(0, 250);
+        walk.m_EventAfter = 0;
+        walk.m_ChangeAtStep = static_cast<int>(uniform(1, fields));
+        walk.m_ChangeAfter = uniform(0, TGridWalkCase::StepMs - 1);
+        walk.m_ChangeFields = walk.m_Walk == EGridWalk::ClickBack   ? static_cast<qint32>(uniform(1, 3))
+                              : walk.m_Walk == EGridWalk::ClickAside ? (uniform(0, 1) == 0 ? 2 : -2)
+                                                                      : 0;
         break;
     }
     return walk;

@@ -6,22 +6,16 @@
 #include <vector>
 #include <QtGlobal>
 #include "TGridWalkCase.h"
+#include "TGridWalkRecord.h"
 
 namespace velmo::input::test {
 
-/// When a held key's walk began and ended as the world could see it: the key's first step and
-/// a step sent as the key was let go would have reached the world then.
-struct TKeyAtTheWorld
-{
-    qint64 m_PressArrives = 0;
-    qint64 m_ReleaseArrives = 0;
-};
-
-/// Judges the world's pace over a walk: every gap between two of its steps within 1.15 times the
-/// walk's median step, but for what the line's change made longer (a fall of the delay may make
+/// Judges the world's pace over a walk: every gap between two of its steps, less what the first
+/// of them took beyond the player's usual step (a haste, a slowness, another ground), within 1.15
+/// times the walk's median, but for what the line's change made longer (a fall of the delay may make
 /// a gap longer by the fall so far, a rising ramp by what it rose since the walk could measure
 /// it; a rise costs its own join, the first gap after it beyond the pace; a stall or a hold-up
-/// the gaps up to a round trip after its end). A held key must walk from the press to the
+/// the gaps up to a round trip after its end, a haste those up to a round trip after it). A held key must walk from the press to the
 /// release at the world's pace: its first step and the release count as steps, so that a key
 /// that stops short or never steps breaks it, and its median is no slower than the world's
 /// slowest step.
@@ -31,12 +25,13 @@ public:
     TGridWalkJoins(const TGridWalkCase &Case, qint64 ClickAt) : m_Case(Case), m_ClickAt(ClickAt) {}
 
     /// The largest gap between two steps over the median, and the first fault, if any.
-    std::pair<double, std::string> judge(const std::vector<qint64> &Steps,
+    std::pair<double, std::string> judge(const std::vector<TGridWorldStep> &Steps,
                                          const std::optional<TKeyAtTheWorld> &Key) const
     {
         std::vector<TGap> gaps;
         for (std::size_t step = 1; step < Steps.size(); ++step) {
-            gaps.push_back({Steps[step - 1], Steps[step], "the world's step " + std::to_string(step + 1)});
+            gaps.push_back({Steps[step - 1].m_At, Steps[step].m_At, "the world's step " + std::to_string(step + 1),
+                            Steps[step - 1].m_StepMs - TGridWalkCase::StepMs});
         }
         std::vector<qint64> sorted;
         for (const TGap &gap : gaps) {
@@ -57,16 +52,19 @@ public:
                 fault = "the key's steps come " + std::to_string(median) + " ms apart (median), the world's slowest " +
                         std::to_string(slowestWorldStep()) + " ms";
             }
-            const auto taken = std::find_if(Steps.begin(), Steps.end(),
-                                            [&Key](qint64 At) { return At >= Key->m_PressArrives; });
-            const auto last = std::find_if(Steps.rbegin(), Steps.rend(),
-                                           [&Key](qint64 At) { return At <= Key->m_ReleaseArrives; });
-            const qint64 first = taken == Steps.end() ? Key->m_ReleaseArrives : *taken;
+            const auto taken = std::find_if(Steps.begin(), Steps.end(), [&Key](const TGridWorldStep &Step) {
+                return Step.m_At >= Key->m_PressArrives;
+            });
+            const auto last = std::find_if(Steps.rbegin(), Steps.rend(), [&Key](const TGridWorldStep &Step) {
+                return Step.m_At <= Key->m_ReleaseArrives;
+            });
+            const qint64 first = taken == Steps.end() ? Key->m_ReleaseArrives : taken->m_At;
             gaps.insert(gaps.begin(), {Key->m_PressArrives, first, "the key's first step"});
             // A step the world takes after the release came walks the key up to it; without one the
             // key's walk ended before, and the release counts as its next step.
             if (last == Steps.rbegin() || Steps.empty()) {
-                gaps.push_back({Steps.empty() ? Key->m_PressArrives : *last, Key->m_ReleaseArrives, "the key's release"});
+                gaps.push_back({Steps.empty() ? Key->m_PressArrives : last->m_At, Key->m_ReleaseArrives,
+                                "the key's release", Steps.empty() ? 0 : last->m_StepMs - TGridWalkCase::StepMs});
             }
         }
         const std::optional<std::size_t> ownJoin = risesOwnJoin(gaps, median);
@@ -77,8 +75,10 @@ public:
             }
             const qint64 fall = m_Case.fallAfter(at.m_To - m_ClickAt);
             if (at.length() * 100 > median * 115 + (fall + rampsRise(at)) * 100) {
-                fault = at.m_What + " came " + std::to_string(at.length()) + " ms after the one before, at " +
-                        std::to_string(at.m_To) + " ms; median " + std::to_string(median) + " ms" +
+                fault = at.m_What + " came " + std::to_string(at.m_To - at.m_From) + " ms after the one before, at " +
+                        std::to_string(at.m_To) + " ms" +
+                        (at.m_LongerStep != 0 ? ", a step of " + std::to_string(TGridWalkCase::StepMs + at.m_LongerStep) + " ms" : "") +
+                        "; median " + std::to_string(median) + " ms" +
                         (fall > 0 ? ", the delay fallen by " + std::to_string(fall) : "");
             }
         }
@@ -92,8 +92,10 @@ private:
         qint64 m_From;
         qint64 m_To;
         std::string m_What;
+        /// How much longer than the player's usual step the world's step took.
+        qint64 m_LongerStep = 0;
 
-        qint64 length() const { return m_To - m_From; }
+        qint64 length() const { return m_To - m_From - m_LongerStep; }
     };
 
     /// The world's step at its latest: its time and the most its lateness and ticks add.
@@ -103,14 +105,21 @@ private:
     }
     qint64 eventAt() const { return std::max<qint64>(m_ClickAt + m_Case.m_EventAfter, 1); }
     /// A stall or a hold-up: the client hears of the world, and the world of the client, again a
-    /// round trip after it ends; a gap begun before then is the event's own.
+    /// round trip after it ends; a gap begun before then is the event's own. A haste: what the
+    /// client sent before it heard of it reaches the world at the old pace, up to a round trip
+    /// after the world began to walk faster.
     bool isTheEventsOwn(const TGap &Gap) const
     {
-        if (m_Case.m_Line != EGridLine::Stall && m_Case.m_Line != EGridLine::HeldUp) {
+        const qint64 roundTrip = 2 * (m_Case.m_DelayEachWay + m_Case.jitterEachWay());
+        switch (m_Case.m_Line) {
+        case EGridLine::Stall:
+        case EGridLine::HeldUp:
+            return Gap.m_To > eventAt() && Gap.m_From < eventAt() + m_Case.m_Change + roundTrip;
+        case EGridLine::Speed:
+            return m_Case.m_Change > 100 && Gap.m_To > eventAt() && Gap.m_From < eventAt() + roundTrip;
+        default:
             return false;
         }
-        const qint64 roundTrip = 2 * (m_Case.m_DelayEachWay + m_Case.jitterEachWay());
-        return Gap.m_To > eventAt() && Gap.m_From < eventAt() + m_Case.m_Change + roundTrip;
     }
     /// A rise of the delay makes the join that its first message crosses late, the more so where
     /// the walk waits to hear how far it rose: the first gap after it beyond the pace, if any.

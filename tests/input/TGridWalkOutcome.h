@@ -8,8 +8,9 @@ namespace velmo::input::test {
 /// What every walk of the grid must keep.
 enum EGridInvariant
 {
-    /// The world ends on the field clicked last; a held key ends on the field drawn as it was let go,
-    /// or on the one after it, which a repeat may have asked for just before.
+    /// The world ends on the field clicked last, or next to it where a creature stood on it; a held
+    /// key ends on the field drawn as it was let go, or on the one after it, which a repeat may have
+    /// asked for just before, or before it where a person stood on it.
     EndsOnTheTarget,
     /// Once the world stops, the character is drawn where the world has it, on that field alone.
     DrawnWhereTheWorldIs,
@@ -22,24 +23,37 @@ enum EGridInvariant
     /// No stop but for a change of mind, and one at the most for each.
     OneStopPerChangeOfMind,
     /// On a steady line, and on one whose delay falls by no more than a stretch's window at the
-    /// world: no step the character is drawn taking is taken back, drawn back from a field the
-    /// world never stood on (but towards the field of a change of mind).
+    /// world, where the world changes the speed, lays other ground or is busy, the machine slow
+    /// or the player changes their mind: no step the character is drawn taking is taken back,
+    /// drawn back from a field the world never stood on (but at once, within a few frames of a
+    /// change of mind, towards its field).
     NoStepTakenBack,
     /// Every step of a click-walk or a held key follows the one before within 1.15 times the
-    /// walk's median step; where the delay fell, later by at most the fall; a rising ramp's later
-    /// by what it rose since the walk could measure it; a rise's own join, a stall's or a
-    /// hold-up's up to a round trip after its end, are theirs. A held key walks from the press until the release at the
-    /// world's pace. Not judged where a fall is larger than a stretch's window, nor where the
-    /// player changes their mind.
+    /// walk's median step, less what the world's step took beyond the player's usual one; where
+    /// the delay fell, later by at most the fall; a rising ramp's later by what it rose since the
+    /// walk could measure it; a rise's own join, a stall's or a hold-up's up to a round trip after
+    /// its end, a haste's up to a round trip after it, are theirs. A held key walks from the press until the release at the world's
+    /// pace. Not judged where a fall is larger than a stretch's window, where a creature stands
+    /// on the way, nor where the player changes their mind.
     JoinsAtThePace,
+    /// A held key's world steps only the key's way. After a change of mind every step the world
+    /// takes once a stop sent at the click could have reached it brings it nearer the new field
+    /// (not judged where creatures stand on the way).
+    NoDetour,
+    /// The character is drawn stepping at the world's pace: the median of the steps drawn from a
+    /// field the world stood on to the next within 1.15 times, either way, the median of the times
+    /// the world stood on the first; over the steps the world took at another speed or on other
+    /// ground where there are a few, drawn once the client could know the speed (click-walks and
+    /// held keys, where the line and the player leave the pace to the walk).
+    DrawnAtThePace,
     InvariantCount,
 };
 
 inline const char *nameOf(EGridInvariant Invariant)
 {
-    static const char *const names[] = {"ends on the target",     "drawn where the world is", "no step past",
-                                        "no step twice",          "one stop per change",      "no step taken back",
-                                        "joins at the pace"};
+    static const char *const names[] = {"ends on the target",  "drawn where the world is", "no step past",
+                                        "no step twice",       "one stop per change",      "no step taken back",
+                                        "joins at the pace",   "no detour",                "drawn at the pace"};
     return names[Invariant];
 }
 

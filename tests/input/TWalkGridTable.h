@@ -46,7 +46,7 @@ public:
     {
         Stream << "walk grid, " << Title << " (walks broken per invariant; - where not judged)\n";
         char line[400];
-        std::snprintf(line, sizeof line, "  %-14s %6s %8s %6s %6s", "", "walks", "join/med", "back", "stops");
+        std::snprintf(line, sizeof line, "  %-22s %6s %8s %6s %6s", "", "walks", "join/med", "back", "stops");
         Stream << line;
         for (std::size_t invariant = 0; invariant < InvariantCount; ++invariant) {
             Stream << " | " << nameOf(static_cast<EGridInvariant>(invariant));
@@ -60,7 +60,7 @@ public:
             if (row.m_LargestJoin > 0) {
                 std::snprintf(join, sizeof join, "%.2fx", row.m_LargestJoin);
             }
-            std::snprintf(line, sizeof line, "  %-14s %6d %8s %6d %6d", row.m_Name.c_str(), row.m_Walks, join,
+            std::snprintf(line, sizeof line, "  %-22s %6d %8s %6d %6d", row.m_Name.c_str(), row.m_Walks, join,
                           row.m_StepsTakenBack, row.m_Stops);
             Stream << line;
             for (std::size_t invariant = 0; invariant < InvariantCount; ++invariant) {

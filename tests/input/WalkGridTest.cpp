@@ -24,8 +24,12 @@ struct TGridShard
 /// The seeds of a shard: its own ten thousand, so that a seed names its shard too.
 constexpr quint32 SeedsPerShard = 10000;
 /// Walks in each shard: about 20 ms each on a busy core, so that a shard stays well under the
-/// test time-out, and the grid takes about a minute of two busy cores.
-constexpr int WalksPerShard = 400;
+/// test time-out, and the grid takes about two minutes of two busy cores. The classes of the line
+/// walk 400 each; the others, whose walks take longer (slowed to a third, or a busy world's), 150.
+int walksPerShard(EGridLine Line)
+{
+    return static_cast<int>(Line) <= static_cast<int>(EGridLine::HeldUp) ? 400 : 150;
+}
 
 quint32 shardIndex(EGridLine Line, EGridWorld World)
 {
@@ -54,8 +58,20 @@ std::optional<quint32> replayedSeed()
 
 std::vector<std::string> walkNames()
 {
-    return {nameOf(EGridWalk::Click16), nameOf(EGridWalk::Click40), nameOf(EGridWalk::HeldKey),
-            nameOf(EGridWalk::SecondClick)};
+    std::vector<std::string> names;
+    for (int walk = 0; walk <= static_cast<int>(EGridWalk::ClickOntoTheDrawnField); ++walk) {
+        names.emplace_back(nameOf(static_cast<EGridWalk>(walk)));
+    }
+    return names;
+}
+
+std::vector<std::string> lineNames()
+{
+    std::vector<std::string> names;
+    for (const EGridLine line : EveryGridLine) {
+        names.emplace_back(nameOf(line));
+    }
+    return names;
 }
 
 /// Where the test program runs several shards at once (a developer's whole run), the tally of all
@@ -76,8 +92,7 @@ public:
     }
 
 private:
-    TWalkGridTable m_Table{{nameOf(EGridLine::Steady), nameOf(EGridLine::StepChange), nameOf(EGridLine::Ramp),
-                            nameOf(EGridLine::Stall), nameOf(EGridLine::HeldUp)}};
+    TWalkGridTable m_Table{lineNames()};
     std::set<quint32> m_Shards;
 };
 
@@ -96,7 +111,7 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
     const TGridShard &shard = GetParam();
     const quint32 firstSeed = shardIndex(shard.m_Line, shard.m_World) * SeedsPerShard;
     quint32 from = firstSeed;
-    quint32 to = firstSeed + static_cast<quint32>(WalksPerShard);
+    quint32 to = firstSeed + static_cast<quint32>(walksPerShard(shard.m_Line));
     const std::optional<quint32> replay = replayedSeed();
     if (replay) {
         if (*replay < firstSeed || *replay >= firstSeed + SeedsPerShard) {
@@ -141,8 +156,7 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
 std::vector<TGridShard> everyShard()
 {
     std::vector<TGridShard> shards;
-    for (const EGridLine line :
-         {EGridLine::Steady, EGridLine::StepChange, EGridLine::Ramp, EGridLine::Stall, EGridLine::HeldUp}) {
+    for (const EGridLine line : EveryGridLine) {
         for (const EGridWorld world :
              {EGridWorld::Late5, EGridWorld::LateAtRandom, EGridWorld::OnTicks, EGridWorld::LateAtRandomJittery}) {
             shards.push_back({line, world});

@@ -1,0 +1,74 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+#include <QtGlobal>
+#include "worldmap/TWorldMapCoordinate.h"
+
+namespace velmo::input::test {
+
+/// When a held key's walk began and ended as the world could see it: the key's first step and
+/// a step sent as the key was let go would have reached the world then.
+struct TKeyAtTheWorld
+{
+    qint64 m_PressArrives = 0;
+    qint64 m_ReleaseArrives = 0;
+};
+
+/// A step the world took: when, from where to where, and how long it took at the player's speed
+/// on the ground it reached.
+struct TGridWorldStep
+{
+    qint64 m_At;
+    worldmap::TWorldMapCoordinate m_From;
+    worldmap::TWorldMapCoordinate m_To;
+    qint64 m_StepMs;
+};
+
+/// The character drawn onto a field.
+struct TGridDrawnStep
+{
+    qint64 m_At;
+    worldmap::TWorldMapCoordinate m_To;
+};
+
+/// A creature the world had standing on a field, from a time until a time or for good.
+struct TGridCreatureStand
+{
+    worldmap::TWorldMapCoordinate m_Field;
+    qint64 m_From;
+    std::optional<qint64> m_Until;
+    bool standsAt(qint64 At) const { return At >= m_From && (!m_Until || At < *m_Until); }
+};
+
+/// What happened on a walk of the grid, as its verdict reads it.
+struct TGridWalkRecord
+{
+    qint64 m_ClickAt = 0;
+    qint64 m_LastClickAt = 0;
+    /// When a stop sent at the last click would have reached the world at the latest.
+    qint64 m_StopCouldArriveBy = 0;
+    /// The field clicked last, and the one the character was drawn on then.
+    worldmap::TWorldMapCoordinate m_Target;
+    worldmap::TWorldMapCoordinate m_DrawnAtTheLastClick;
+    int m_ChangesOfMind = 0;
+    /// Where the character was drawn as the key was let go.
+    std::optional<worldmap::TWorldMapCoordinate> m_ReleasedOn;
+    TKeyAtTheWorld m_Key;
+    std::vector<TGridWorldStep> m_WorldSteps;
+    /// Every field the character was drawn onto after the first input.
+    std::vector<TGridDrawnStep> m_Drawn;
+    int m_StepsTakenBack = 0;
+    /// The first step taken back.
+    std::string m_TakenBack;
+    std::vector<TGridCreatureStand> m_Creatures;
+    /// How the walk ended: the world standing still, and on which field, the character drawn on
+    /// which, and on how many fields the map shows it.
+    bool m_Stopped = false;
+    worldmap::TWorldMapCoordinate m_WorldEnd;
+    worldmap::TWorldMapCoordinate m_DrawnEnd;
+    int m_FieldsShowingThePlayer = 1;
+    int m_Stops = 0;
+};
+
+} // namespace velmo::input::test

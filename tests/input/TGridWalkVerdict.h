@@ -1,0 +1,209 @@
+#pragma once
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+#include "TGridWalkCase.h"
+#include "TGridWalkJoins.h"
+#include "TGridWalkOutcome.h"
+#include "TGridWalkRecord.h"
+
+namespace velmo::input::test {
+
+/// Holds what happened on a walk of the grid to the invariants its class lets it be held to.
+class TGridWalkVerdict
+{
+public:
+    TGridWalkVerdict(const TGridWalkCase &Case, const TGridWalkRecord &Record) : m_Case(Case), m_Record(Record) {}
+
+    static std::string text(const worldmap::TWorldMapCoordinate &Field)
+    {
+        return std::to_string(Field.getX()) + "," + std::to_string(Field.getY());
+    }
+    static qint32 distance(const worldmap::TWorldMapCoordinate &From, const worldmap::TWorldMapCoordinate &To)
+    {
+        return std::abs(From.getX() - To.getX()) + std::abs(From.getY() - To.getY());
+    }
+
+    /// Where a walk may end: empty where the world stands well on End.
+    std::string endFault(const worldmap::TWorldMapCoordinate &End) const
+    {
+        if (m_Case.m_Walk != EGridWalk::HeldKey) {
+            // A creature on the clicked field may end the walk next to it.
+            const bool nextToAStoodOnTarget =
+                std::max(std::abs(End.getX() - m_Record.m_Target.getX()), std::abs(End.getY() - m_Record.m_Target.getY())) <= 1 &&
+                std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
+                            [this](const TGridCreatureStand &Creature) { return Creature.m_Field == m_Record.m_Target; });
+            return End == m_Record.m_Target || nextToAStoodOnTarget
+                       ? std::string()
+                       : "the world ends on " + text(End) + ", not " + text(m_Record.m_Target);
+        }
+        const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
+        const qint32 beyond = (End.getX() - released.getX()) * keySign();
+        // A person on the field drawn at the release: the world refused that step.
+        const bool refused =
+            std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
+                        [&released](const TGridCreatureStand &Creature) { return Creature.m_Field == released; });
+        if (End.getY() == released.getY() && (beyond == 0 || beyond == 1 || (refused && beyond == -1))) {
+            return {};
+        }
+        return "the world ends on " + text(End) + ", the key let go drawn on " + text(released);
+    }
+
+    TGridWalkOutcome judge() const
+    {
+        TGridWalkOutcome outcome;
+        outcome.m_Judged.fill(true);
+        const EGridLine line = m_Case.m_Line;
+        const bool fallWithinTheWindow = line == EGridLine::Ramp || -m_Case.m_Change <= m_Case.windowForAStretch();
+        const bool besidesTheLine = line == EGridLine::Speed || line == EGridLine::Ground ||
+                                    line == EGridLine::BusyWorld || line == EGridLine::SlowFrames;
+        outcome.m_Judged[NoStepTakenBack] = line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow) ||
+                                            besidesTheLine || line == EGridLine::ChangeOfMind;
+        // A fall beyond the window may make a stretch overtake, which costs its join as well; a
+        // refused step costs the round trip of its snap back.
+        outcome.m_Judged[JoinsAtThePace] = !m_Case.isChangeOfMind() && line != EGridLine::Creature &&
+                                           (!m_Case.isFall() || fallWithinTheWindow);
+        outcome.m_Judged[NoDetour] =
+            m_Case.m_Walk == EGridWalk::HeldKey || (m_Case.isChangeOfMind() && line != EGridLine::Creature);
+        outcome.m_Judged[DrawnAtThePace] =
+            !m_Case.isChangeOfMind() && (line == EGridLine::Steady || besidesTheLine);
+
+        outcome.m_Faults[EndsOnTheTarget] = m_Record.m_Stopped ? endFault(m_Record.m_WorldEnd)
+                                                               : "the world never stops: on " + text(m_Record.m_WorldEnd);
+        if (m_Record.m_DrawnEnd != m_Record.m_WorldEnd || m_Record.m_FieldsShowingThePlayer != 1) {
+            outcome.m_Faults[DrawnWhereTheWorldIs] = "drawn on " + text(m_Record.m_DrawnEnd) + " (" +
+                                                     std::to_string(m_Record.m_FieldsShowingThePlayer) +
+                                                     " fields show it), the world on " + text(m_Record.m_WorldEnd);
+        }
+        outcome.m_Faults[NoStepPast] = pastFault();
+        outcome.m_Faults[NoStepTwice] = twiceFault();
+        outcome.m_Stops = m_Record.m_Stops;
+        if (m_Record.m_Stops > m_Record.m_ChangesOfMind) {
+            outcome.m_Faults[OneStopPerChangeOfMind] = std::to_string(m_Record.m_Stops) + " stops for " +
+                                                       std::to_string(m_Record.m_ChangesOfMind) + " changes of mind";
+        }
+        outcome.m_StepsTakenBack = m_Record.m_StepsTakenBack;
+        outcome.m_Faults[NoStepTakenBack] = m_Record.m_TakenBack;
+        if (!m_Case.isChangeOfMind()) {
+            const auto [largest, fault] = TGridWalkJoins(m_Case, m_Record.m_ClickAt)
+                                              .judge(m_Record.m_WorldSteps, m_Case.m_Walk == EGridWalk::HeldKey
+                                                                                ? std::optional(m_Record.m_Key)
+                                                                                : std::nullopt);
+            outcome.m_LargestJoin = largest;
+            outcome.m_Faults[JoinsAtThePace] = fault;
+        }
+        outcome.m_Faults[NoDetour] = detourFault();
+        outcome.m_Faults[DrawnAtThePace] = drawnPaceFault();
+        return outcome;
+    }
+
+private:
+    qint32 keySign() const { return m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 1 : -1; }
+
+    std::string pastFault() const
+    {
+        if (m_Case.m_Walk == EGridWalk::HeldKey) {
+            const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
+            for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
+                if ((step.m_To.getX() - released.getX()) * keySign() > 1) {
+                    return "the world steps onto " + text(step.m_To) + " at " + std::to_string(step.m_At) +
+                           " ms, the key let go drawn on " + text(released);
+                }
+            }
+            return {};
+        }
+        for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
+            if (step.m_From == m_Record.m_Target && step.m_At > m_Record.m_StopCouldArriveBy &&
+                step.m_At > m_Record.m_LastClickAt) {
+                return "the world steps off " + text(m_Record.m_Target) + " onto " + text(step.m_To) + " at " +
+                       std::to_string(step.m_At) + " ms (a stop sent at the click was there by " +
+                       std::to_string(m_Record.m_StopCouldArriveBy) + " ms)";
+            }
+        }
+        return {};
+    }
+    std::string twiceFault() const
+    {
+        std::set<std::pair<qint64, qint64>> taken;
+        const auto key = [](const worldmap::TWorldMapCoordinate &Field) {
+            return static_cast<qint64>(Field.getX()) * 1000 + Field.getY();
+        };
+        for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
+            if (!taken.insert({key(step.m_From), key(step.m_To)}).second) {
+                return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " again at " +
+                       std::to_string(step.m_At) + " ms";
+            }
+        }
+        return {};
+    }
+    std::string detourFault() const
+    {
+        for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
+            if (m_Case.m_Walk == EGridWalk::HeldKey) {
+                if (step.m_To.getX() - step.m_From.getX() != keySign() || step.m_To.getY() != step.m_From.getY()) {
+                    return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
+                           std::to_string(step.m_At) + " ms, the key held the other way";
+                }
+            } else if (m_Record.m_ChangesOfMind > 0 && step.m_At > m_Record.m_StopCouldArriveBy &&
+                       step.m_At > m_Record.m_LastClickAt && step.m_To != m_Record.m_DrawnAtTheLastClick &&
+                       distance(step.m_To, m_Record.m_Target) >= distance(step.m_From, m_Record.m_Target)) {
+                return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
+                       std::to_string(step.m_At) + " ms, not nearer " + text(m_Record.m_Target) +
+                       " (a stop sent at the click was there by " + std::to_string(m_Record.m_StopCouldArriveBy) +
+                       " ms)";
+            }
+        }
+        return {};
+    }
+    /// Each step drawn from a field the world stood on to the next it stood on lasts about as long
+    /// as the world stood on the first: over the steps at another time than the usual where there
+    /// are a few of them, the median drawn step within 1.15 times the world's median either way.
+    std::string drawnPaceFault() const
+    {
+        // The drawn step and the world's, each for the steps at the usual time and the others.
+        std::vector<qint64> usual[2];
+        std::vector<qint64> other[2];
+        const std::vector<TGridWorldStep> &world = m_Record.m_WorldSteps;
+        const std::vector<TGridDrawnStep> &drawn = m_Record.m_Drawn;
+        // A step drawn before the news of a new speed can only be drawn at the old one.
+        const qint64 newsOfTheSpeed = m_Case.m_Line != EGridLine::Speed
+                                          ? 0
+                                          : std::max<qint64>(m_Record.m_ClickAt + m_Case.m_EventAfter, 1) +
+                                                m_Case.m_DelayEachWay + m_Case.jitterEachWay();
+        for (std::size_t step = 0; step + 1 < drawn.size(); ++step) {
+            const auto onto = std::find_if(world.begin(), world.end(), [&](const TGridWorldStep &Step) {
+                return Step.m_To == drawn[step].m_To;
+            });
+            if (onto == world.end() || onto + 1 == world.end() || (onto + 1)->m_To != drawn[step + 1].m_To ||
+                drawn[step].m_At < newsOfTheSpeed) {
+                continue;
+            }
+            std::vector<qint64> *pSteps = onto->m_StepMs == TGridWalkCase::StepMs ? usual : other;
+            pSteps[0].push_back(drawn[step + 1].m_At - drawn[step].m_At);
+            pSteps[1].push_back((onto + 1)->m_At - onto->m_At);
+        }
+        std::vector<qint64> *pJudged = other[0].size() >= 3 ? other : usual;
+        if (pJudged[0].size() < 3) {
+            return {};
+        }
+        const auto median = [](std::vector<qint64> &Steps) {
+            std::sort(Steps.begin(), Steps.end());
+            return Steps[Steps.size() / 2];
+        };
+        const qint64 drawnStep = median(pJudged[0]);
+        const qint64 worldStep = median(pJudged[1]);
+        if (drawnStep * 100 > worldStep * 115 || drawnStep * 115 < worldStep * 100) {
+            return "the character is drawn taking " + std::to_string(drawnStep) + " ms a step (median), the world " +
+                   std::to_string(worldStep) + " ms";
+        }
+        return {};
+    }
+
+    const TGridWalkCase &m_Case;
+    const TGridWalkRecord &m_Record;
+};
+
+} // namespace velmo::input::test
