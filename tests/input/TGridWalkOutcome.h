@@ -18,7 +18,8 @@ enum EGridInvariant
     /// at the click could not have reached the world in time to drop; a held key's walk never goes
     /// beyond the field after the one drawn as it was let go.
     NoStepPast,
-    /// The world takes no step from one field to another twice.
+    /// The world takes no step from one field to another twice, but after a creature came onto
+    /// the way in between.
     NoStepTwice,
     /// No stop but for a change of mind, and one at the most for each.
     OneStopPerChangeOfMind,

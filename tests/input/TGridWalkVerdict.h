@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,14 +125,24 @@ private:
         }
         return {};
     }
+    /// A step taken again is one the walk thought lost; but where a creature came onto the way
+    /// since, the way round it may lead back over fields already walked.
     std::string twiceFault() const
     {
-        std::set<std::pair<qint64, qint64>> taken;
+        std::map<std::pair<qint64, qint64>, qint64> taken;
         const auto key = [](const worldmap::TWorldMapCoordinate &Field) {
             return static_cast<qint64>(Field.getX()) * 1000 + Field.getY();
         };
         for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
-            if (!taken.insert({key(step.m_From), key(step.m_To)}).second) {
+            const auto [before, first] = taken.insert({{key(step.m_From), key(step.m_To)}, step.m_At});
+            const qint64 takenAt = before->second;
+            before->second = step.m_At;
+            const bool aCreatureCameSince =
+                std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
+                            [&](const TGridCreatureStand &Creature) {
+                                return Creature.m_From > takenAt && Creature.m_From <= step.m_At;
+                            });
+            if (!first && !aCreatureCameSince) {
                 return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " again at " +
                        std::to_string(step.m_At) + " ms";
             }
