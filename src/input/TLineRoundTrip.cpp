@@ -13,6 +13,7 @@ void TLineRoundTrip::sample(shared::TMilliseconds SentAt, shared::TMilliseconds 
     const auto before = std::find_if(m_Samples.rbegin(), m_Samples.rend(),
                                      [&](const TSample &Earlier) { return Earlier.m_AnsweredAt <= SentAt; });
     m_Figure = before == m_Samples.rend() ? sample.m_RoundTrip : std::min(sample.m_RoundTrip, before->m_RoundTrip);
+    m_FigureSince = before == m_Samples.rend() ? SentAt : before->m_SentAt;
     const bool together = !m_Samples.empty() && AnsweredAt - m_Samples.back().m_AnsweredAt <= Together;
     if (!together) {
         // How much longer than the one before: a rise shows once in these, whichever pings were on

@@ -20,6 +20,9 @@ public:
     bool isMeasured() const { return m_Figure.has_value(); }
     /// The round trip believed; none before the first answer.
     shared::TMilliseconds figure() const { return m_Figure.value_or(shared::TMilliseconds(0)); }
+    /// Since when the pings the figure comes from went out: it measures the line as it has been
+    /// since then; none before the first answer.
+    std::optional<shared::TMilliseconds> figureSince() const { return m_FigureSince; }
     /// How long a ping on its way may take before its answer is late: the figure, or the last
     /// answer where that took longer, as a line whose delay rose does, with the jitter.
     shared::TMilliseconds answerTime() const;
@@ -46,6 +49,7 @@ private:
 
     std::deque<TSample> m_Samples;
     std::optional<shared::TMilliseconds> m_Figure;
+    std::optional<shared::TMilliseconds> m_FigureSince;
     /// How much longer than the answer before each of the last answers came.
     std::deque<shared::TMilliseconds> m_Rises;
     /// The round trip of the last answer not held up together with the one before.

@@ -275,7 +275,7 @@ void TPlayerMovementIntentHandler::sendSteps()
                                             &H::sendGoWest, &H::sendGoSouthWest, &H::sendGoSouth, &H::sendGoSouthEast};
         Q_EMIT (this->*steps[path.front() - PathStepEast])();
     }
-    pingBehind();
+    pingWhereDue();
 }
 
 void TPlayerMovementIntentHandler::onWalkStart()
@@ -317,7 +317,7 @@ void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStep> StepsOnThe
     m_StopWait.stopSent(stop, std::move(StepsOnTheirWay));
     // Its answer comes after every move the server made before reading the stop, and after its
     // snap back: a server that drops a path without a word shows it so.
-    pingBehind();
+    pingBehindStop();
     awaitStopAnswer();
 }
 
@@ -453,10 +453,32 @@ bool TPlayerMovementIntentHandler::isNextStretchAhead() const
     return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
 }
 
-bool TPlayerMovementIntentHandler::isLineHeldUp() const
+std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::pingOverdueSince() const
 {
     const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
-    return oldestPing && m_RoundTrip.isMeasured() && now() > *oldestPing + m_RoundTrip.answerTime() + LineHeldUpAfter;
+    if (!oldestPing || !m_RoundTrip.isMeasured()) {
+        return std::nullopt;
+    }
+    return *oldestPing + m_RoundTrip.answerTime() + LineHeldUpAfter;
+}
+
+bool TPlayerMovementIntentHandler::isLineHeldUp() const
+{
+    const std::optional<shared::TMilliseconds> overdueSince = pingOverdueSince();
+    if (!overdueSince || now() <= *overdueSince) {
+        return false;
+    }
+    // A busy server may answer pings late while it walks on time. Its moves show the line
+    // carrying both ways: they come at its pace, and the steps sent last have reached it.
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt();
+    const shared::TMilliseconds stepTime = m_Timing.lastStepTime();
+    const bool movesOnTime =
+        lastMoveAt && now() <= *lastMoveAt + m_Timing.pace(stepTime) + std::max(stepTime / 6, m_RoundTrip.jitter());
+    const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    const std::optional<TSentStep> &lastMoveSent = m_Timing.lastMoveSent();
+    const bool lastStepsArrived =
+        onTheirWay.empty() || (lastMoveSent && lastMoveSent->m_SentAt >= onTheirWay.back().m_SentAt);
+    return !(movesOnTime && lastStepsArrived);
 }
 
 bool TPlayerMovementIntentHandler::isNextStepDue() const
@@ -524,10 +546,7 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     const std::vector<int> newSteps = m_Plan.newSteps();
     if (result > 0 && !newSteps.empty()) {
         // They go out as soon as the path search is done, which can take a while.
-        const shared::TMilliseconds sentAt = now();
-        const std::vector<shared::TMilliseconds> stepTimes = plannedStepTimes(from, newSteps);
-        m_Plan.newStepsSent(sentAt, stepTimes);
-        m_Timing.stepsSent(sentAt, stepTimes);
+        m_Plan.newStepsSent(now());
         stepAlongPath();
         return 1;
     }
@@ -596,8 +615,9 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
-    m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, after), sent.m_StepTime);
-    m_NextStepAllowedAt = now() + sent.m_StepTime;
+    m_StopWait.stepDrawn(m_Timing.firstStepBeginsAt());
+    // Drawn at the speed and on the ground as they are now.
+    m_NextStepAllowedAt = now() + stepDuration(position, target);
     if (m_Plan.isFromKey()) {
         m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
         callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));

@@ -51,8 +51,8 @@ public:
     {
         return m_SearchedAhead && m_SearchedAhead->m_Start == Start;
     }
-    /// The steps planned last go out at SentAt, taking these step times, one for each.
-    void newStepsSent(shared::TMilliseconds SentAt, const std::vector<shared::TMilliseconds> &StepTimes);
+    /// The steps planned last go out at SentAt.
+    void newStepsSent(shared::TMilliseconds SentAt);
     /// The server put the player on Position.
     void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.
@@ -69,7 +69,7 @@ public:
     bool hasStepsLeft() const { return m_NextIndex < m_Path.size(); }
     /// The first of those.
     TStep nextStep() const { return stepOfPathCode(m_Path.at(m_NextIndex)); }
-    /// How it went out: when, and its place in its message.
+    /// How it went out: when, its place in its message, and where it leads.
     const TSentStep &nextSent() const { return m_Sent.at(m_NextIndex); }
     std::vector<TStep> stepsLeft() const;
     /// How those went out.
