@@ -91,6 +91,12 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const
 
 void TPlayerMovementIntentHandler::processFrame()
 {
+    m_Timing.frameDrawn(now());
+    walkOn();
+}
+
+void TPlayerMovementIntentHandler::walkOn()
+{
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
@@ -107,7 +113,7 @@ void TPlayerMovementIntentHandler::processFrame()
 void TPlayerMovementIntentHandler::onTimedCallback()
 {
     m_Callbacks.calledBack(now());
-    processFrame();
+    walkOn();
     if (const std::optional<shared::TMilliseconds> next = m_Callbacks.earliest()) {
         // Asked for, and not due yet.
         Q_EMIT requestTimedCallback(*next);
@@ -204,6 +210,11 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
         from = endOfStepsSent();
     }
     const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
+    if (m_Plan.isFromKey() && m_Plan.isTargetBeyond(target, *step)) {
+        // The key's steps went out by the server's time ahead of the drawing: the repeat asks for
+        // no field the key has not passed already.
+        return;
+    }
     {
         const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
         walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
@@ -627,6 +638,10 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     callBackAt(
         (isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) : m_NextStepAllowedAt) +
         shared::TMilliseconds(1));
+    if (m_Plan.isFromKey() && m_HeldKey.isRepeating()) {
+        // So does a held key's next step; this one is drawn to its end all the same.
+        callBackAt(m_Timing.sendAheadAt() + shared::TMilliseconds(1));
+    }
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -644,6 +659,9 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     searchNextStretchAhead();
+    if (pPlayer) {
+        stepOnWithTheHeldKey();
+    }
     if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && isNextStepDue()) {
         // The server is about to walk the last steps sent, while the drawing is behind: the next
         // stretch goes after them, by the server's time and not by the drawing's.
@@ -678,6 +696,29 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     return true;
+}
+
+void TPlayerMovementIntentHandler::stepOnWithTheHeldKey()
+{
+    // Only once the key repeats: a key let go within the keyboard's delay asks for one step. Not
+    // while the line is held up: the steps sent may not be walked yet, and the key's next ones
+    // wait for the drawing, as a click-walk's stretch waits for news. And no further ahead of the
+    // drawing than the step after the one drawn: once the key is let go, the server walks no
+    // more than that.
+    const std::optional<TStep> step = THeldMovementKey::stepOfCommand(m_HeldKey.command());
+    if (!step || !m_HeldKey.isRepeating() || !m_Plan.isFromKey() || m_StopWait.isWaiting() ||
+        !hasStepDrawnAhead() || m_Plan.hasStepsLeft() || !isNextStepDue() || isLineHeldUp()) {
+        return;
+    }
+    const worldmap::TWorldMapCoordinate end = endOfStepsSent();
+    const worldmap::TWorldMapCoordinate target(end.getX() + step->m_Dx, end.getY() + step->m_Dy, end.getZ());
+    if (!m_Plan.isTarget(end)) {
+        // The key's way leads elsewhere than its steps sent: a turn the key handles itself.
+        return;
+    }
+    const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
+    m_HeldKey.requested(m_HeldKey.command(), now());
+    walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
 }
 
 void TPlayerMovementIntentHandler::searchNextStretchAhead()

@@ -169,6 +169,9 @@ private:
     /// A ping not answered this long after twice that may never be: another goes out over it.
     static constexpr shared::TMilliseconds PingLostAfter{1000};
 
+    /// Repeats a held movement key when due, sends the next step or stretch when the player is
+    /// ready for it, and keeps pinging: on a frame and at the times the walk asked for.
+    void walkOn();
     void requestMovement(qint32 Command);
     /// Asks the movement timer to call onTimedCallback at When, or sooner.
     void callBackAt(shared::TMilliseconds When);
@@ -205,6 +208,10 @@ private:
     std::optional<shared::TMilliseconds> pingOverdueSince() const;
     /// The next step or stretch is to go out now, ahead of the drawing, by the server's pace.
     bool isNextStepDue() const;
+    /// A held key walks on by the server's time, as a click-walk's stretches go out: its next
+    /// step goes out when the server is due for it, from where the key's steps sent end, however
+    /// late the step before is drawn on a busy machine.
+    void stepOnWithTheHeldKey();
     /// The step drawn ahead leads no further from Target than the field it leaves: a stop that
     /// would drop it waits until the server has taken it; where it leads away, the stop goes at
     /// once, and a step the server has not taken yet is dropped and drawn back.

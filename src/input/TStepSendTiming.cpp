@@ -128,7 +128,20 @@ shared::TMilliseconds TStepSendTiming::sendAheadAt() const
     // reckoning comes from, later. Never so early that the stretch may reach the server before it
     // began its last step.
     const shared::TMilliseconds lastStep = lastStepTime();
-    return dueAt() - std::min(m_Pace.lateness(lastStep) + AimBeforeDue + m_RoundTrip.jitter(), pace(lastStep) / 2);
+    const shared::TMilliseconds clientLate =
+        m_FrameGaps.empty() ? AimBeforeDue : std::max(AimBeforeDue, *std::max_element(m_FrameGaps.begin(), m_FrameGaps.end()));
+    return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + m_RoundTrip.jitter(), pace(lastStep) / 2);
+}
+
+void TStepSendTiming::frameDrawn(shared::TMilliseconds Now)
+{
+    if (m_LastFrameAt) {
+        m_FrameGaps.push_back(Now - *m_LastFrameAt);
+        if (m_FrameGaps.size() > FrameGapsKept) {
+            m_FrameGaps.pop_front();
+        }
+    }
+    m_LastFrameAt = Now;
 }
 
 } // namespace velmo::input

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,7 +32,8 @@ class TStepSendTiming
 {
 public:
     /// How long before the server is due for its next step a stretch is aimed to reach it: the
-    /// frames and timers of client and server may be that late.
+    /// frames and timers of client and server may be that late; the client's own as late as the
+    /// longest time between its last frames, where that is longer.
     static constexpr shared::TMilliseconds AimBeforeDue{50};
     /// A rise of the pings' figure at once by no more than this is believed though the moves do
     /// not show it: a line whose delay climbs steadily shows as lateness of the server's steps.
@@ -63,6 +66,8 @@ public:
     void stepsRead(shared::TMilliseconds Now);
     /// The server dropped the steps sent that it had not taken: it stands since its last move.
     void stepsDropped();
+    /// The client drew a frame now: a busy machine draws few, and its timers come as late.
+    void frameDrawn(shared::TMilliseconds Now);
     /// When the server's last move came; none before the first.
     std::optional<shared::TMilliseconds> lastMoveAt() const { return m_Pace.lastMoveAt(); }
     /// How long the step the server began with its last move takes; none before the first move.
@@ -125,6 +130,10 @@ private:
     /// The round trip at most, as the server's last moves show it.
     std::optional<shared::TMilliseconds> m_ShownAtMost;
     std::optional<TShownByMoves> m_ShownByMoves;
+    /// How many of the client's last frames tell how late its turns may come.
+    static constexpr std::size_t FrameGapsKept = 8;
+    std::optional<shared::TMilliseconds> m_LastFrameAt;
+    std::deque<shared::TMilliseconds> m_FrameGaps;
 };
 
 } // namespace velmo::input

@@ -25,6 +25,11 @@ public:
     static TStep stepOfPathCode(int Code);
 
     bool hasTarget() const { return m_HasTarget; }
+    /// Whether there is a target, and it lies further than Field the way of Step.
+    bool isTargetBeyond(const worldmap::TWorldMapCoordinate &Field, const TStep &Step) const
+    {
+        return m_HasTarget && (m_Target.getX() - Field.getX()) * Step.m_Dx + (m_Target.getY() - Field.getY()) * Step.m_Dy > 0;
+    }
     /// Whether there is a target, and it is Field.
     bool isTarget(const worldmap::TWorldMapCoordinate &Field) const { return m_HasTarget && Field == m_Target; }
     bool mayEndOnBlockedGoal() const { return m_MayEndOnBlockedGoal; }
