@@ -91,6 +91,12 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const
 
 void TPlayerMovementIntentHandler::processFrame()
 {
+    m_Timing.frameDrawn(now());
+    walkOn();
+}
+
+void TPlayerMovementIntentHandler::walkOn()
+{
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
@@ -107,7 +113,7 @@ void TPlayerMovementIntentHandler::processFrame()
 void TPlayerMovementIntentHandler::onTimedCallback()
 {
     m_Callbacks.calledBack(now());
-    processFrame();
+    walkOn();
     if (const std::optional<shared::TMilliseconds> next = m_Callbacks.earliest()) {
         // Asked for, and not due yet.
         Q_EMIT requestTimedCallback(*next);
@@ -204,6 +210,11 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
         from = endOfStepsSent();
     }
     const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
+    if (m_Plan.isFromKey() && m_Plan.isTargetBeyond(target, *step)) {
+        // The key's steps went out by the server's time ahead of the drawing: the repeat asks for
+        // no field the key has not passed already.
+        return;
+    }
     {
         const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
         walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
@@ -275,7 +286,7 @@ void TPlayerMovementIntentHandler::sendSteps()
                                             &H::sendGoWest, &H::sendGoSouthWest, &H::sendGoSouth, &H::sendGoSouthEast};
         Q_EMIT (this->*steps[path.front() - PathStepEast])();
     }
-    pingBehind();
+    pingWhereDue();
 }
 
 void TPlayerMovementIntentHandler::onWalkStart()
@@ -317,7 +328,7 @@ void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStep> StepsOnThe
     m_StopWait.stopSent(stop, std::move(StepsOnTheirWay));
     // Its answer comes after every move the server made before reading the stop, and after its
     // snap back: a server that drops a path without a word shows it so.
-    pingBehind();
+    pingBehindStop();
     awaitStopAnswer();
 }
 
@@ -453,10 +464,32 @@ bool TPlayerMovementIntentHandler::isNextStretchAhead() const
     return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
 }
 
-bool TPlayerMovementIntentHandler::isLineHeldUp() const
+std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::pingOverdueSince() const
 {
     const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
-    return oldestPing && m_RoundTrip.isMeasured() && now() > *oldestPing + m_RoundTrip.answerTime() + LineHeldUpAfter;
+    if (!oldestPing || !m_RoundTrip.isMeasured()) {
+        return std::nullopt;
+    }
+    return *oldestPing + m_RoundTrip.answerTime() + LineHeldUpAfter;
+}
+
+bool TPlayerMovementIntentHandler::isLineHeldUp() const
+{
+    const std::optional<shared::TMilliseconds> overdueSince = pingOverdueSince();
+    if (!overdueSince || now() <= *overdueSince) {
+        return false;
+    }
+    // A busy server may answer pings late while it walks on time. Its moves show the line
+    // carrying both ways: they come at its pace, and the steps sent last have reached it.
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt();
+    const shared::TMilliseconds stepTime = m_Timing.lastStepTime();
+    const bool movesOnTime =
+        lastMoveAt && now() <= *lastMoveAt + m_Timing.pace(stepTime) + std::max(stepTime / 6, m_RoundTrip.jitter());
+    const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    const std::optional<TSentStep> &lastMoveSent = m_Timing.lastMoveSent();
+    const bool lastStepsArrived =
+        onTheirWay.empty() || (lastMoveSent && lastMoveSent->m_SentAt >= onTheirWay.back().m_SentAt);
+    return !(movesOnTime && lastStepsArrived);
 }
 
 bool TPlayerMovementIntentHandler::isNextStepDue() const
@@ -524,10 +557,7 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     const std::vector<int> newSteps = m_Plan.newSteps();
     if (result > 0 && !newSteps.empty()) {
         // They go out as soon as the path search is done, which can take a while.
-        const shared::TMilliseconds sentAt = now();
-        const std::vector<shared::TMilliseconds> stepTimes = plannedStepTimes(from, newSteps);
-        m_Plan.newStepsSent(sentAt, stepTimes);
-        m_Timing.stepsSent(sentAt, stepTimes);
+        m_Plan.newStepsSent(now());
         stepAlongPath();
         return 1;
     }
@@ -596,8 +626,9 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
-    m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, after), sent.m_StepTime);
-    m_NextStepAllowedAt = now() + sent.m_StepTime;
+    m_StopWait.stepDrawn(m_Timing.firstStepBeginsAt());
+    // Drawn at the speed and on the ground as they are now.
+    m_NextStepAllowedAt = now() + stepDuration(position, target);
     if (m_Plan.isFromKey()) {
         m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
         callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
@@ -607,6 +638,10 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     callBackAt(
         (isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) : m_NextStepAllowedAt) +
         shared::TMilliseconds(1));
+    if (m_Plan.isFromKey() && m_HeldKey.isRepeating()) {
+        // So does a held key's next step; this one is drawn to its end all the same.
+        callBackAt(m_Timing.sendAheadAt() + shared::TMilliseconds(1));
+    }
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -624,6 +659,9 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     searchNextStretchAhead();
+    if (pPlayer) {
+        stepOnWithTheHeldKey();
+    }
     if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && isNextStepDue()) {
         // The server is about to walk the last steps sent, while the drawing is behind: the next
         // stretch goes after them, by the server's time and not by the drawing's.
@@ -658,6 +696,29 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     return true;
+}
+
+void TPlayerMovementIntentHandler::stepOnWithTheHeldKey()
+{
+    // Only once the key repeats: a key let go within the keyboard's delay asks for one step. Not
+    // while the line is held up: the steps sent may not be walked yet, and the key's next ones
+    // wait for the drawing, as a click-walk's stretch waits for news. And no further ahead of the
+    // drawing than the step after the one drawn: once the key is let go, the server walks no
+    // more than that.
+    const std::optional<TStep> step = THeldMovementKey::stepOfCommand(m_HeldKey.command());
+    if (!step || !m_HeldKey.isRepeating() || !m_Plan.isFromKey() || m_StopWait.isWaiting() ||
+        !hasStepDrawnAhead() || m_Plan.hasStepsLeft() || !isNextStepDue() || isLineHeldUp()) {
+        return;
+    }
+    const worldmap::TWorldMapCoordinate end = endOfStepsSent();
+    const worldmap::TWorldMapCoordinate target(end.getX() + step->m_Dx, end.getY() + step->m_Dy, end.getZ());
+    if (!m_Plan.isTarget(end)) {
+        // The key's way leads elsewhere than its steps sent: a turn the key handles itself.
+        return;
+    }
+    const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
+    m_HeldKey.requested(m_HeldKey.command(), now());
+    walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
 }
 
 void TPlayerMovementIntentHandler::searchNextStretchAhead()

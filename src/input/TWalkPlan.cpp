@@ -49,9 +49,13 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         m_Sent = keptSent;
         m_NextIndex = 0;
         m_NewFrom = kept.size();
+        worldmap::TWorldMapCoordinate field = Start;
         for (std::size_t index = 0; index < steps.size(); ++index) {
+            const TStep step = stepOfPathCode(steps[index]);
+            const worldmap::TWorldMapCoordinate next(field.getX() + step.m_Dx, field.getY() + step.m_Dy, field.getZ());
             m_Path.push_back(steps[index]);
-            m_Sent.push_back({shared::TMilliseconds(0), index, shared::TMilliseconds(0)});
+            m_Sent.push_back({shared::TMilliseconds(0), index, field, next});
+            field = next;
         }
     }
     m_ReachesTarget = result == PathSearchWholePath && endX == m_Target.getX() && endY == m_Target.getY();
@@ -88,11 +92,10 @@ void TWalkPlan::searchAhead(const worldmap::TWorldMapCoordinate &Start, const mi
     m_SearchedAhead = std::move(ahead);
 }
 
-void TWalkPlan::newStepsSent(shared::TMilliseconds SentAt, const std::vector<shared::TMilliseconds> &StepTimes)
+void TWalkPlan::newStepsSent(shared::TMilliseconds SentAt)
 {
     for (std::size_t index = m_NewFrom; index < m_Sent.size(); ++index) {
         m_Sent[index].m_SentAt = SentAt;
-        m_Sent[index].m_StepTime = StepTimes.at(index - m_NewFrom);
     }
 }
 

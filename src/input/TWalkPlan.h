@@ -25,6 +25,11 @@ public:
     static TStep stepOfPathCode(int Code);
 
     bool hasTarget() const { return m_HasTarget; }
+    /// Whether there is a target, and it lies further than Field the way of Step.
+    bool isTargetBeyond(const worldmap::TWorldMapCoordinate &Field, const TStep &Step) const
+    {
+        return m_HasTarget && (m_Target.getX() - Field.getX()) * Step.m_Dx + (m_Target.getY() - Field.getY()) * Step.m_Dy > 0;
+    }
     /// Whether there is a target, and it is Field.
     bool isTarget(const worldmap::TWorldMapCoordinate &Field) const { return m_HasTarget && Field == m_Target; }
     bool mayEndOnBlockedGoal() const { return m_MayEndOnBlockedGoal; }
@@ -51,8 +56,8 @@ public:
     {
         return m_SearchedAhead && m_SearchedAhead->m_Start == Start;
     }
-    /// The steps planned last go out at SentAt, taking these step times, one for each.
-    void newStepsSent(shared::TMilliseconds SentAt, const std::vector<shared::TMilliseconds> &StepTimes);
+    /// The steps planned last go out at SentAt.
+    void newStepsSent(shared::TMilliseconds SentAt);
     /// The server put the player on Position.
     void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.
@@ -69,7 +74,7 @@ public:
     bool hasStepsLeft() const { return m_NextIndex < m_Path.size(); }
     /// The first of those.
     TStep nextStep() const { return stepOfPathCode(m_Path.at(m_NextIndex)); }
-    /// How it went out: when, and its place in its message.
+    /// How it went out: when, its place in its message, and where it leads.
     const TSentStep &nextSent() const { return m_Sent.at(m_NextIndex); }
     std::vector<TStep> stepsLeft() const;
     /// How those went out.

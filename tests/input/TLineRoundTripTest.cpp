@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1600},
         TAnswers{"theFirstPingAfterAStall", {{0, 500}, {1000, 3000}, {3000, 3500}}, 500, 0, 500},
         TAnswers{"aRiseTwoPingsApartShow", {{0, 500}, {1000, 1800}, {2000, 2800}}, 800, 0, 800},
-        TAnswers{"aRiseOnlyPingsOnTheirWayTogetherShow", {{0, 500}, {1000, 1800}, {1100, 1900}}, 500, 300, 1100},
+        TAnswers{"aRiseOnlyPingsOnTheirWayTogetherShow", {{0, 500}, {1000, 1800}, {1100, 1900}}, 500, 0, 800},
         TAnswers{"aFall", {{0, 500}, {1000, 1100}}, 100, 0, 100},
         TAnswers{"aJitteryLine", {{0, 500}, {600, 1140}, {1200, 1720}, {1800, 2380}, {2400, 2910}, {3000, 3560}}, 510,
                  50, 610},
@@ -61,7 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 500}, {600, 1140}, {1200, 1720}, {1800, 1900}, {2000, 2110}, {2200, 2290}},
                  90,
                  10,
-                 100}),
+                 100},
+        // The figure moves by more than the jitter measured so far, as a jittery line's does.
+        TAnswers{"aJitteryLineWhoseFigureMoves",
+                 {{0, 569}, {1000, 1548}, {2000, 2505}, {3000, 3579}, {4000, 4555}, {5000, 5506}, {6000, 6547},
+                  {7000, 7580}},
+                 547,
+                 41,
+                 621},
+        // Pings every 300 ms, each sent before the answer to the one before, while the line rises.
+        TAnswers{"aRiseShownByPingsOnTheirWayOneAfterAnother",
+                 {{0, 200}, {300, 500}, {600, 800}, {900, 1400}, {1200, 1700}, {1500, 2000}, {1800, 2300}},
+                 500,
+                 0,
+                 500}),
     [](const ::testing::TestParamInfo<TAnswers> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace

@@ -165,6 +165,8 @@ protected:
             toServer(PingToServer);
         });
         QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendPing, m_pPings.get(), &Pings::pingNow);
+        QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendPingOverUnanswered, m_pPings.get(),
+                         &Pings::pingOverUnanswered);
         QObject::connect(m_pPings.get(), &Pings::pingSent, &m_Handler, &TPlayerMovementIntentHandler::onPingSent);
         QObject::connect(m_pPings.get(), &Pings::pingAnswered, &m_Handler,
                          &TPlayerMovementIntentHandler::onPingAnswered);
