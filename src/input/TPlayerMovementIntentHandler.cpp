@@ -519,7 +519,7 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     }
     const worldmap::TWorldMapCoordinate from = AfterStepsLeft ? endOfStepsSent() : expectedPosition();
     const int result =
-        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
+        m_Plan.planFrom(from, walkCosts(), m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
                         AfterStepsLeft);
     const std::vector<int> newSteps = m_Plan.newSteps();
     if (result > 0 && !newSteps.empty()) {
@@ -660,6 +660,15 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     return true;
 }
 
+TPlayerWalkCostSource TPlayerMovementIntentHandler::walkCosts() const
+{
+    std::vector<worldmap::TWorldMapCoordinate> playerFields;
+    if (const auto pPlayer = player()) {
+        playerFields = {playerPosition(*pPlayer), pPlayer->getPosition()};
+    }
+    return {*m_pTileStorage, std::move(playerFields)};
+}
+
 void TPlayerMovementIntentHandler::searchNextStretchAhead()
 {
     if (!player() || !m_pTileStorage || !isNextStretchAhead() || m_DrawnStep.isDiagonal() ||
@@ -669,7 +678,7 @@ void TPlayerMovementIntentHandler::searchNextStretchAhead()
     // A step before the next stretch is due to go out, from where the steps sent end.
     const worldmap::TWorldMapCoordinate end = endOfStepsSent();
     if (!m_Plan.hasSearchedAheadFrom(end)) {
-        m_Plan.searchAhead(end, *m_pTileStorage);
+        m_Plan.searchAhead(end, walkCosts());
     }
 }
 

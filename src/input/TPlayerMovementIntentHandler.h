@@ -9,6 +9,7 @@
 #include "input/THeldMovementKey.h"
 #include "input/TLineRoundTrip.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/TPlayerWalkCostSource.h"
 #include "input/TStepDrawnAhead.h"
 #include "input/TStepSendTiming.h"
 #include "input/TStep.h"
@@ -206,6 +207,8 @@ private:
     /// Where the steps sent end, after the step drawn ahead and those left: the next stretch is
     /// planned, and searched ahead, from there.
     worldmap::TWorldMapCoordinate endOfStepsSent() const;
+    /// What the walk's ways are found on: the minimap, where the player's own fields are free.
+    TPlayerWalkCostSource walkCosts() const;
     /// Searches the way on for the next stretch a step before it is due to go out.
     void searchNextStretchAhead();
     /// Puts the player creature back on the field where the server has it.
