@@ -222,6 +222,8 @@ private:
     /// sent from then on, answered while one is still not seen taken, proves them dropped. None
     /// while the server is not known to have the last of them.
     std::optional<shared::TMilliseconds> stepsTakenBy() const;
+    /// The step the server refused is the one onto the target.
+    bool isRefusalOfTheStepOntoTheTarget() const;
     /// The server dropped the steps on their way: the walk goes on from where it stands.
     void onStepsDropped();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -278,6 +280,9 @@ private:
     bool m_SentAheadOfDrawing = false;
     /// The target being set is a movement key's step.
     bool m_TargetFromKey = false;
+    /// Messages with steps that went out after the step last refused, before the walk heard of the
+    /// refusal: the world may refuse a step of each after it, before it reads the way planned anew.
+    qint32 m_LateRefusals = 0;
 };
 
 } // namespace velmo::input
