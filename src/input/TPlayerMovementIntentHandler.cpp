@@ -294,11 +294,23 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) && isStepDrawnOnTheWayTo({X, Y, Z})) {
+        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) &&
+            (isStepDrawnOnTheWayTo({X, Y, Z}) || (canReckonTheServersSteps() && !isStopAheadOfTheStepDrawn()))) {
+            // The server may well take the step drawn ahead before it reads a stop sent now: the
+            // stop waits until it has, and the step stands.
             m_StopWait.deferStop();
             sendDeferredStopWhenDue();
         } else {
+            const bool dropsTheStepDrawn =
+                hasStepDrawnAhead() && canReckonTheServersSteps() && isStopAheadOfTheStepDrawn();
             sendStopAndWait(stepsOnTheirWay());
+            if (dropsTheStepDrawn) {
+                // The server never takes it: the drawing turns back at once, not once the stop's
+                // answer has come.
+                m_DrawnStepDropped = true;
+                takeBackPrediction();
+                m_NextStepAllowedAt = now();
+            }
         }
         break;
     default:
@@ -432,8 +444,11 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     }
     if (!m_Plan.hasStepsLeft()) {
         // Only the step drawn ahead is on its way: the new way follows it, unless it leads away
-        // and a stop sent now would reach the server before it began that step.
-        return hasStepDrawnAhead() && !isLastStepSentBegun() && !isStepDrawnOnTheWayTo(target) ? 2 : 0;
+        // and a stop sent now surely reaches the server before it begins that step.
+        return hasStepDrawnAhead() && !isStepDrawnOnTheWayTo(target) &&
+                       (canReckonTheServersSteps() ? isStopAheadOfTheStepDrawn() : !isLastStepSentBegun())
+                   ? 2
+                   : 0;
     }
     if (keyStepAhead && m_TargetFromKey) {
         // A key's new way follows the key's step sent ahead of its drawing: nothing drawn is to
@@ -485,8 +500,8 @@ bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
     // Not before a ping has measured the line, nor while it is held up: the server may not be
     // walking them yet. A stop it needs not costs a round trip; a new way after steps it has
     // still to walk, those steps there and back.
-    return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && m_RoundTrip.isMeasured() &&
-           now() >= m_Timing.lastStepBeginsAt() && !isLineHeldUp();
+    return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && canReckonTheServersSteps() &&
+           now() >= m_Timing.lastStepBeginsAt();
 }
 
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const

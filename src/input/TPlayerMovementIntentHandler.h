@@ -204,6 +204,14 @@ private:
     /// Steps sent are not drawn, or not carried out yet, and by the server's pace a message sent
     /// now reaches it after it has begun the last of them: a stop would drop none.
     bool isLastStepSentBegun() const;
+    /// The pings have measured the line and none is overdue: the server's steps can be reckoned.
+    bool canReckonTheServersSteps() const { return m_RoundTrip.isMeasured() && !isLineHeldUp(); }
+    /// By that reckoning, a stop sent now reaches the server before it begins the step drawn
+    /// ahead, however late the line's jitter brings it: the stop drops that step.
+    bool isStopAheadOfTheStepDrawn() const
+    {
+        return m_StopWait.isStopAheadOfTheStepDrawn(now(), m_RoundTrip.jitter());
+    }
     /// Where the steps sent end, after the step drawn ahead and those left: the next stretch is
     /// planned, and searched ahead, from there.
     worldmap::TWorldMapCoordinate endOfStepsSent() const;

@@ -121,8 +121,9 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         // The server stands where it last put the player, which the walk since starts from.
         return;
     case TStopAnswerWait::ESnapBack::EndsTheWait:
-        // A step drawn ahead and not carried out was dropped with the rest.
-        m_DrawnStepDropped = hasStepDrawnAhead();
+        // A step drawn ahead and not carried out was dropped with the rest, as was one taken back
+        // when the stop went.
+        m_DrawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
         takeBackPrediction();
         awaitStopAnswer();
         return;

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
+#include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentStop.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
 #include "TWalkingOnTheWorldsClock.h"
 
@@ -80,6 +82,131 @@ INSTANTIATE_TEST_SUITE_P(
                                          TWorldsClock{"delayed250_late5", 250, 5, false},
                                          TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40})),
     [](const ::testing::TestParamInfo<std::tuple<TWayBack, TWorldsClock>> &Info) {
+        return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
+    });
+
+/// How the player changes their mind during a walk east: a click, on the map or the minimap, or
+/// an arrow pressed and let go, back west or aside south.
+enum class EChange
+{
+    ClickBack,
+    /// Two fields south of the field the character drawn steps onto.
+    ClickAside,
+    /// Two fields south of the field it steps off.
+    ClickAsideOfTheFieldLeft,
+    MinimapClickBack,
+    ArrowBack,
+    ArrowAside,
+};
+
+/// The change, as the character drawn begins its next step, or a moment later: mid-walk, with
+/// steps of the stretch left, or as the walk's last step begins.
+struct TChangeAsAStepBegins
+{
+    const char *m_Name;
+    EChange m_Change;
+    /// The walk's last step is the one begun; else one in the middle of the walk.
+    bool m_LastStep;
+    /// Eighths of a step after the character drawn began it.
+    int m_Eighths = 0;
+};
+
+void PrintTo(const TChangeAsAStepBegins &Row, std::ostream *pStream)
+{
+    *pStream << Row.m_Name;
+}
+
+/// The character drawn is never shown walking on onto a field the world does not enter: where a
+/// stop drops the step drawn ahead, the drawing turns back at once; where the world may take that
+/// step first, the step stands and the new way follows it. Either way the world walks the new way
+/// at its pace.
+class TChangeAsAStepBeginsTest
+    : public TWalkingOnTheWorldsClock,
+      public ::testing::WithParamInterface<std::tuple<TChangeAsAStepBegins, TWorldsClock>>
+{
+protected:
+    TChangeAsAStepBeginsTest() : TWalkingOnTheWorldsClock(std::get<1>(GetParam())) {}
+    const TChangeAsAStepBegins &row() const { return std::get<0>(GetParam()); }
+};
+
+TEST_P(TChangeAsAStepBeginsTest, theCharacterShouldNeverBeDrawnOnBeyondWhereTheWorldWalks)
+{
+    runUntil(1000);
+    const qint32 walkEnd = row().m_LastStep ? 106 : 112;
+    click(walkEnd, 100);
+    const qint32 stepOnto = row().m_LastStep ? walkEnd : 104;
+    ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition().getX() == stepOnto; })) << "no walk east";
+    runUntil(now() + row().m_Eighths * StepMs / 8);
+    const qint32 drawnX = m_pPlayer->getPosition().getX();
+    const qint32 drawnAtTheChange = m_pPlayer->getSubfieldPosition().getX();
+    qint32 furthestWorld = m_ServerPosition.getX();
+    qint32 furthestDrawn = drawnAtTheChange;
+    const auto onFrame = m_OnFrame;
+    m_OnFrame = [&, onFrame] {
+        furthestWorld = std::max(furthestWorld, m_ServerPosition.getX());
+        furthestDrawn = std::max(furthestDrawn, m_pPlayer->getSubfieldPosition().getX());
+        onFrame();
+    };
+    const std::size_t movesBefore = m_ServerMoves.size();
+    TWorldMapCoordinate end;
+    switch (row().m_Change) {
+    case EChange::ClickBack:
+    case EChange::MinimapClickBack:
+        end = {drawnX - 2, 100, 7};
+        intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(end.getX(), 100, 7),
+                                                                 row().m_Change == EChange::ClickBack ? 1 : 0));
+        break;
+    case EChange::ClickAside:
+    case EChange::ClickAsideOfTheFieldLeft:
+        end = {row().m_Change == EChange::ClickAside ? drawnX : drawnX - 1, 102, 7};
+        intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(end.getX(), 102, 7), 1));
+        break;
+    case EChange::ArrowBack:
+    case EChange::ArrowAside:
+        pressAndRelease(row().m_Change == EChange::ArrowBack ? 6 : 4);
+        break;
+    }
+    if (row().m_Change == EChange::ArrowBack || row().m_Change == EChange::ArrowAside) {
+        end = standingField();
+    }
+    EXPECT_TRUE(runUntilThat([&] { return m_ServerPosition == end && isSettled(); }, 20000))
+        << "the world has the player on " << m_ServerPosition.getX() << "," << m_ServerPosition.getY();
+    EXPECT_EQ(shownAt(), end);
+    EXPECT_LE(timesOf(StopSent).size(), 1u) << "stops";
+    // One field is 32 sub-fields; the truncation of drawn offsets may wobble by two.
+    EXPECT_LE(furthestDrawn, std::max(drawnAtTheChange, furthestWorld * 32) + testsupport::TDrawnWay::Wobble)
+        << "drawn on east to " << furthestDrawn << " sub-fields, the world never beyond field " << furthestWorld;
+    const TPace pace = paceSince(movesBefore > 0 ? movesBefore - 1 : 0);
+    for (std::size_t gap = 0; gap < pace.m_Gaps.size(); ++gap) {
+        EXPECT_LE(pace.m_Gaps[gap] * 100, StepMs * 115 + 2 * std::get<1>(GetParam()).m_DelayEachWay * 100)
+            << "the world's step came " << pace.m_Gaps[gap] << " ms after the one before, at " << pace.m_Moves[gap + 1]
+            << " ms";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TChangeAsAStepBeginsTest,
+    ::testing::Combine(
+        ::testing::Values(TChangeAsAStepBegins{"clickBack_asTheLastStepBegins", EChange::ClickBack, true},
+                          TChangeAsAStepBegins{"clickBack_midWalk", EChange::ClickBack, false},
+                          TChangeAsAStepBegins{"clickBack_quarterIntoTheLastStep", EChange::ClickBack, true, 2},
+                          TChangeAsAStepBegins{"clickAside_midWalk", EChange::ClickAside, false},
+                          TChangeAsAStepBegins{"clickAside_quarterIntoAStepMidWalk", EChange::ClickAside, false, 2},
+                          TChangeAsAStepBegins{"clickAside_asTheLastStepBegins", EChange::ClickAside, true},
+                          TChangeAsAStepBegins{"clickAsideOfTheFieldLeft_midWalk", EChange::ClickAsideOfTheFieldLeft,
+                                               false},
+                          TChangeAsAStepBegins{"clickAsideOfTheFieldLeft_asTheLastStepBegins",
+                                               EChange::ClickAsideOfTheFieldLeft, true},
+                          TChangeAsAStepBegins{"minimapBack_midWalk", EChange::MinimapClickBack, false},
+                          TChangeAsAStepBegins{"arrowBack_midWalk", EChange::ArrowBack, false},
+                          TChangeAsAStepBegins{"arrowAside_midWalk", EChange::ArrowAside, false},
+                          TChangeAsAStepBegins{"arrowAside_asTheLastStepBegins", EChange::ArrowAside, true}),
+        ::testing::Values(TWorldsClock{"local_late5", 0, 5, false}, TWorldsClock{"delayed50_late5", 50, 5, false},
+                          TWorldsClock{"delayed100_late5", 100, 5, false},
+                          TWorldsClock{"delayed150_late5", 150, 5, false},
+                          TWorldsClock{"delayed250_late5", 250, 5, false},
+                          TWorldsClock{"delayed50_lateAtRandom_jitter40", 50, 50, true, 40})),
+    [](const ::testing::TestParamInfo<std::tuple<TChangeAsAStepBegins, TWorldsClock>> &Info) {
         return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
     });
 
