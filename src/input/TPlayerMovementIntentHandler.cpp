@@ -446,7 +446,7 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
         // Only the step drawn ahead is on its way: the new way follows it, unless it leads away
         // and a stop sent now surely reaches the server before it begins that step.
         return hasStepDrawnAhead() && !isStepDrawnOnTheWayTo(target) &&
-                       (canReckonTheServersSteps() ? isStopAheadOfTheStepDrawn() : !isLastStepSentBegun())
+                       (!canReckonTheServersSteps() || isStopAheadOfTheStepDrawn())
                    ? 2
                    : 0;
     }
@@ -499,9 +499,15 @@ bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
 {
     // Not before a ping has measured the line, nor while it is held up: the server may not be
     // walking them yet. A stop it needs not costs a round trip; a new way after steps it has
-    // still to walk, those steps there and back.
+    // still to walk, those steps there and back. The server may take the last step as late as the
+    // latest of its steps so far, as their moves show it through the line's jitter, where its pace
+    // reckons with its usual lateness: it has surely begun that step only that much later. Moves
+    // the jitter held up only make the reckoning late.
+    const shared::TMilliseconds lastStepTime = m_Timing.lastStepTime();
+    const shared::TMilliseconds allowance =
+        m_Timing.latenessAtMost() - (m_Timing.pace(lastStepTime) - lastStepTime);
     return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && canReckonTheServersSteps() &&
-           now() >= m_Timing.lastStepBeginsAt();
+           now() >= m_Timing.lastStepBeginsAt() + std::max(allowance, shared::TMilliseconds(0));
 }
 
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const

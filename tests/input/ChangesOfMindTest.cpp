@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -208,6 +209,119 @@ INSTANTIATE_TEST_SUITE_P(
                           TWorldsClock{"delayed50_lateAtRandom_jitter40", 50, 50, true, 40})),
     [](const ::testing::TestParamInfo<std::tuple<TChangeAsAStepBegins, TWorldsClock>> &Info) {
         return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
+    });
+
+/// How the player asks for the field the character is drawn stepping onto, during a walk east:
+/// a click on it, on the map or the minimap, or an arrow aside, south, pressed and let go.
+enum class EOntoTheDrawnField
+{
+    MapClick,
+    MinimapClick,
+    ArrowAside,
+};
+
+const char *wayName(EOntoTheDrawnField Way)
+{
+    static const char *const names[] = {"mapClick", "minimapClick", "arrowAside"};
+    return names[static_cast<int>(Way)];
+}
+
+/// One such change of mind, on a walk east to (116, 100): at an eighth of the step onto the field
+/// drawn (the sample's remainder by 8), on one of eight fields of the way, over a world whose
+/// lateness and line jitter are drawn at random by the sample's seed.
+class TOntoTheDrawnFieldWalk : public TWalkingOnTheWorldsClock
+{
+public:
+    TOntoTheDrawnFieldWalk(EOntoTheDrawnField Way, const TWorldsClock &Clock, int Sample)
+        : TWalkingOnTheWorldsClock(Clock), m_Way(Way), m_Sample(Sample)
+    {
+        m_Random.seed(static_cast<std::mt19937::result_type>(20261 + Sample));
+    }
+    void TestBody() override {}
+
+    /// The world stops on that field, or, asked aside, steps aside there: it walks on past it only
+    /// where it began the step past before a stop sent at the change of mind could reach it. What
+    /// went otherwise; nothing where all went well.
+    std::string run()
+    {
+        runUntil(1000);
+        click(116, 100);
+        const qint32 drawnX = 103 + (m_Sample / 8) % 8;
+        if (!runUntilThat([&] { return m_pPlayer->getPosition().getX() == drawnX; })) {
+            return "no walk east";
+        }
+        runUntil(now() + (m_Sample % 8) * StepMs / 8);
+        const qint64 stopThereBy = now() + m_AnswerDelay + m_JitterMs;
+        std::string fault;
+        qint32 furthestX = m_ServerPosition.getX();
+        TWorldMapCoordinate from = m_ServerPosition;
+        m_OnServerStep = [&] {
+            furthestX = std::max(furthestX, m_ServerPosition.getX());
+            if (from.getX() == drawnX && m_ServerPosition.getX() > drawnX && now() > stopThereBy && fault.empty()) {
+                fault = "the world steps past " + std::to_string(drawnX) + ",100 at " + std::to_string(now()) +
+                        " ms; a stop sent at the change was there by " + std::to_string(stopThereBy) + " ms";
+            }
+            from = m_ServerPosition;
+        };
+        const std::size_t stopsBefore = timesOf(StopSent).size();
+        if (m_Way == EOntoTheDrawnField::ArrowAside) {
+            pressAndRelease(4);
+        } else {
+            intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(drawnX, 100, 7),
+                                                                     m_Way == EOntoTheDrawnField::MapClick ? 1 : 0));
+        }
+        const qint32 endY = m_Way == EOntoTheDrawnField::ArrowAside ? 101 : 100;
+        runUntilThat([&] { return m_ServerPosition.getY() == endY && isSettled(); }, 20000);
+        // A key steps aside from where the world stopped; a click ends on its field.
+        const TWorldMapCoordinate end(m_Way == EOntoTheDrawnField::ArrowAside ? std::max(furthestX, drawnX) : drawnX,
+                                      endY, 7);
+        const TWorldMapCoordinate stands = standingField();
+        if (stands != end || shownAt() != end) {
+            fault += " ends on " + std::to_string(stands.getX()) + "," + std::to_string(stands.getY()) + ", drawn on " +
+                     std::to_string(m_pPlayer->getPosition().getX()) + "," +
+                     std::to_string(m_pPlayer->getPosition().getY());
+        }
+        if (timesOf(StopSent).size() > stopsBefore + 1) {
+            fault += " " + std::to_string(timesOf(StopSent).size() - stopsBefore) + " stops";
+        }
+        return fault;
+    }
+
+private:
+    EOntoTheDrawnField m_Way;
+    int m_Sample;
+};
+
+class TOntoTheDrawnFieldTest : public ::testing::TestWithParam<std::tuple<EOntoTheDrawnField, TWorldsClock>>
+{
+};
+
+/// Samples of changes of mind onto the field drawn: no world steps past it where a stop could have
+/// stopped it, and every walk ends where the player asked.
+TEST_P(TOntoTheDrawnFieldTest, theWorldShouldStepPastTheFieldOnlyWhereAStopCouldNotHaveStoppedIt)
+{
+    constexpr int Samples = 200;
+    std::vector<std::string> faults;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const std::string fault =
+            TOntoTheDrawnFieldWalk(std::get<0>(GetParam()), std::get<1>(GetParam()), sample).run();
+        if (!fault.empty()) {
+            faults.push_back("sample " + std::to_string(sample) + ": " + fault);
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << faults.size() << " of " << Samples << " walks";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, TOntoTheDrawnFieldTest,
+    ::testing::Combine(::testing::Values(EOntoTheDrawnField::MapClick, EOntoTheDrawnField::MinimapClick,
+                                         EOntoTheDrawnField::ArrowAside),
+                       ::testing::Values(TWorldsClock{"local_late5", 0, 5, false},
+                                         TWorldsClock{"delayed100_late5", 100, 5, false},
+                                         TWorldsClock{"delayed100_lateAtRandom_jitter40", 100, 50, true, 40},
+                                         TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40})),
+    [](const ::testing::TestParamInfo<std::tuple<EOntoTheDrawnField, TWorldsClock>> &Info) {
+        return std::string(wayName(std::get<0>(Info.param))) + "_" + std::get<1>(Info.param).m_Name;
     });
 
 } // namespace
