@@ -149,6 +149,9 @@ protected:
         m_pPlayer->setSpeed(220);
         m_pPlayer->setHealthPercent(100);
         m_pWorldMap->placeCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
+        // As the session's map handler does on the first map: the minimap follows the fields of
+        // the player's floor from then on, the creatures that stand on them too.
+        m_pMinimap->setCurrentFloor(m_ServerPosition.getZ());
         m_Handler.setPlayerCreature(m_pPlayer);
         m_Handler.setMinimapTileStorage(m_pMinimap);
         QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::requestTimedCallback, &m_Handler,
