@@ -305,11 +305,23 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) && isStepDrawnOnTheWayTo({X, Y, Z})) {
+        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) &&
+            (isStepDrawnOnTheWayTo({X, Y, Z}) || (canReckonTheServersSteps() && !isStopAheadOfTheStepDrawn()))) {
+            // The server may well take the step drawn ahead before it reads a stop sent now: the
+            // stop waits until it has, and the step stands.
             m_StopWait.deferStop();
             sendDeferredStopWhenDue();
         } else {
+            const bool dropsTheStepDrawn =
+                hasStepDrawnAhead() && canReckonTheServersSteps() && isStopAheadOfTheStepDrawn();
             sendStopAndWait(stepsOnTheirWay());
+            if (dropsTheStepDrawn) {
+                // The server never takes it: the drawing turns back at once, not once the stop's
+                // answer has come.
+                m_DrawnStepDropped = true;
+                takeBackPrediction();
+                m_NextStepAllowedAt = now();
+            }
         }
         break;
     default:
@@ -443,8 +455,11 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     }
     if (!m_Plan.hasStepsLeft()) {
         // Only the step drawn ahead is on its way: the new way follows it, unless it leads away
-        // and a stop sent now would reach the server before it began that step.
-        return hasStepDrawnAhead() && !isLastStepSentBegun() && !isStepDrawnOnTheWayTo(target) ? 2 : 0;
+        // and a stop sent now surely reaches the server before it begins that step.
+        return hasStepDrawnAhead() && !isStepDrawnOnTheWayTo(target) &&
+                       (!canReckonTheServersSteps() || isStopAheadOfTheStepDrawn())
+                   ? 2
+                   : 0;
     }
     if (keyStepAhead && m_TargetFromKey) {
         // A key's new way follows the key's step sent ahead of its drawing: nothing drawn is to
@@ -517,9 +532,15 @@ bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
 {
     // Not before a ping has measured the line, nor while it is held up: the server may not be
     // walking them yet. A stop it needs not costs a round trip; a new way after steps it has
-    // still to walk, those steps there and back.
-    return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && m_RoundTrip.isMeasured() &&
-           now() >= m_Timing.lastStepBeginsAt() && !isLineHeldUp();
+    // still to walk, those steps there and back. The server may take the last step as late as the
+    // latest of its steps so far, as their moves show it through the line's jitter, where its pace
+    // reckons with its usual lateness: it has surely begun that step only that much later. Moves
+    // the jitter held up only make the reckoning late.
+    const shared::TMilliseconds lastStepTime = m_Timing.lastStepTime();
+    const shared::TMilliseconds allowance =
+        m_Timing.latenessAtMost() - (m_Timing.pace(lastStepTime) - lastStepTime);
+    return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && canReckonTheServersSteps() &&
+           now() >= m_Timing.lastStepBeginsAt() + std::max(allowance, shared::TMilliseconds(0));
 }
 
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
@@ -552,7 +573,7 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     }
     const worldmap::TWorldMapCoordinate from = AfterStepsLeft ? endOfStepsSent() : expectedPosition();
     const int result =
-        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
+        m_Plan.planFrom(from, walkCosts(), m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
                         AfterStepsLeft);
     const std::vector<int> newSteps = m_Plan.newSteps();
     if (result > 0 && !newSteps.empty()) {
@@ -721,6 +742,15 @@ void TPlayerMovementIntentHandler::stepOnWithTheHeldKey()
     walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
 }
 
+TPlayerWalkCostSource TPlayerMovementIntentHandler::walkCosts() const
+{
+    std::vector<worldmap::TWorldMapCoordinate> playerFields;
+    if (const auto pPlayer = player()) {
+        playerFields = {playerPosition(*pPlayer), pPlayer->getPosition()};
+    }
+    return {*m_pTileStorage, std::move(playerFields)};
+}
+
 void TPlayerMovementIntentHandler::searchNextStretchAhead()
 {
     if (!player() || !m_pTileStorage || !isNextStretchAhead() || m_DrawnStep.isDiagonal() ||
@@ -730,7 +760,7 @@ void TPlayerMovementIntentHandler::searchNextStretchAhead()
     // A step before the next stretch is due to go out, from where the steps sent end.
     const worldmap::TWorldMapCoordinate end = endOfStepsSent();
     if (!m_Plan.hasSearchedAheadFrom(end)) {
-        m_Plan.searchAhead(end, *m_pTileStorage);
+        m_Plan.searchAhead(end, walkCosts());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "input/THeldMovementKey.h"
 #include "input/TLineRoundTrip.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/TPlayerWalkCostSource.h"
 #include "input/TStepDrawnAhead.h"
 #include "input/TStepSendTiming.h"
 #include "input/TStep.h"
@@ -219,9 +220,19 @@ private:
     /// Steps sent are not drawn, or not carried out yet, and by the server's pace a message sent
     /// now reaches it after it has begun the last of them: a stop would drop none.
     bool isLastStepSentBegun() const;
+    /// The pings have measured the line and none is overdue: the server's steps can be reckoned.
+    bool canReckonTheServersSteps() const { return m_RoundTrip.isMeasured() && !isLineHeldUp(); }
+    /// By that reckoning, a stop sent now reaches the server before it begins the step drawn
+    /// ahead, however late the line's jitter brings it: the stop drops that step.
+    bool isStopAheadOfTheStepDrawn() const
+    {
+        return m_StopWait.isStopAheadOfTheStepDrawn(now(), m_RoundTrip.jitter());
+    }
     /// Where the steps sent end, after the step drawn ahead and those left: the next stretch is
     /// planned, and searched ahead, from there.
     worldmap::TWorldMapCoordinate endOfStepsSent() const;
+    /// What the walk's ways are found on: the minimap, where the player's own fields are free.
+    TPlayerWalkCostSource walkCosts() const;
     /// Searches the way on for the next stretch a step before it is due to go out.
     void searchNextStretchAhead();
     /// Puts the player creature back on the field where the server has it.
@@ -238,6 +249,8 @@ private:
     /// sent from then on, answered while one is still not seen taken, proves them dropped. None
     /// while the server is not known to have the last of them.
     std::optional<shared::TMilliseconds> stepsTakenBy() const;
+    /// The step the server refused is the one onto the target.
+    bool isRefusalOfTheStepOntoTheTarget() const;
     /// The server dropped the steps on their way: the walk goes on from where it stands.
     void onStepsDropped();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -294,6 +307,9 @@ private:
     bool m_SentAheadOfDrawing = false;
     /// The target being set is a movement key's step.
     bool m_TargetFromKey = false;
+    /// Messages with steps that went out after the step last refused, before the walk heard of the
+    /// refusal: the world may refuse a step of each after it, before it reads the way planned anew.
+    qint32 m_LateRefusals = 0;
 };
 
 } // namespace velmo::input

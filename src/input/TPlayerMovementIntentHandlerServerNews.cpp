@@ -47,6 +47,8 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 
 void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
 {
+    // The world walks: what it refuses from now on is refused anew.
+    m_LateRefusals = 0;
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
     // Which step sent the server took, where the walk knows it: the one drawn ahead, or the next
     // of the stretch when the server took it before it was drawn.
@@ -115,16 +117,32 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         // The server stands where it last put the player, which the walk since starts from.
         return;
     case TStopAnswerWait::ESnapBack::EndsTheWait:
-        // A step drawn ahead and not carried out was dropped with the rest.
-        m_DrawnStepDropped = hasStepDrawnAhead();
+        // A step drawn ahead and not carried out was dropped with the rest, as was one taken back
+        // when the stop went.
+        m_DrawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
         takeBackPrediction();
         awaitStopAnswer();
         return;
     case TStopAnswerWait::ESnapBack::Refusal:
         break;
     }
-    if (m_Plan.reachesTarget()) {
-        // A refused walk onto a field is not tried again by itself.
+    if (m_LateRefusals > 0 && !m_Pings.stepsReadAt()) {
+        // A step of a message sent before the way planned after the last refusal, which the
+        // world read after that refusal: it still stands there, and the new way follows.
+        --m_LateRefusals;
+        return;
+    }
+    // Each message with steps sent after the refused one's may reach the world after it
+    // refused, and be refused in turn.
+    m_LateRefusals = 0;
+    const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    for (std::size_t step = 1; step < onTheirWay.size(); ++step) {
+        m_LateRefusals += onTheirWay[step].m_Index == 0 ? 1 : 0;
+    }
+    if (m_Plan.isFromKey() || isRefusalOfTheStepOntoTheTarget()) {
+        // A key walks its own steps, and none round a field it was refused; nor is a walk onto a
+        // field refused tried again by itself: whoever stands there may well stay. A step refused
+        // on the way is walked round, from where the world stands.
         m_Plan.clearTarget();
     }
     const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
@@ -144,6 +162,19 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     if (replanFromCurrentPosition()) {
         sendPendingSteps();
     }
+}
+
+bool TPlayerMovementIntentHandler::isRefusalOfTheStepOntoTheTarget() const
+{
+    const auto pPlayer = player();
+    const std::vector<TStep> steps = stepsOnTheirWay();
+    if (!pPlayer || steps.empty()) {
+        // The world was not known to have a step to take: the refusal is of the last one sent.
+        return m_Plan.reachesTarget();
+    }
+    // The world refused the first of the steps it was sent and has not been seen to take.
+    const worldmap::TWorldMapCoordinate from = playerPosition(*pPlayer);
+    return m_Plan.isTarget({from.getX() + steps.front().m_Dx, from.getY() + steps.front().m_Dy, from.getZ()});
 }
 
 void TPlayerMovementIntentHandler::onPingSent(shared::TMilliseconds At)

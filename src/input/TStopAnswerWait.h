@@ -74,6 +74,12 @@ public:
     /// Going by the server's pace so far, the step drawn ahead has reached the server and been
     /// carried out: a stop sent now leaves it be.
     bool isStepDrawnAtTheServer(shared::TMilliseconds Now) const { return stepTakenAt() <= Now; }
+    /// A stop sent now reaches the server before it begins the step drawn ahead, however late the
+    /// line's jitter brings it: the stop drops that step.
+    bool isStopAheadOfTheStepDrawn(shared::TMilliseconds Now, shared::TMilliseconds Jitter) const
+    {
+        return Now + Jitter <= m_StepSentFor;
+    }
     /// A stop is due, but sent now it would likely drop the step drawn ahead, and the character
     /// drawn there would have to go back: it waits until the server has taken that step by its
     /// pace, or for that step's move if it comes first.

@@ -8,8 +8,8 @@
 #include "input/TStep.h"
 #include "shared/TimeUnits.h"
 #include "worldmap/TWorldMapCoordinate.h"
-namespace velmo::minimap { class TMinimapTileStorage; }
 namespace velmo::input {
+class IPathSearchCostSource;
 
 /// Where a walk leads and the stretch of steps on the way there: the target the player asked
 /// for, and the path search's stretches of at most ten steps towards it, each planned from where
@@ -45,12 +45,12 @@ public:
     /// server may still carry out steps it had before a stop, or has not been seen to take the
     /// step Start is drawn at the end of. AfterStepsLeft: the steps left stay in front of the new
     /// ones, as the server walks them before, and Start is where they end.
-    int planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+    int planFrom(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs,
                  bool NotThereYet, bool AfterStepsLeft = false);
     /// Searches the way on from Start now, for the next stretch planned from there: the search
     /// takes tens of milliseconds, on a busy machine hundreds, which would hold the stretch up
     /// where it is planned just as the server is due for it.
-    void searchAhead(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage);
+    void searchAhead(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs);
     /// Whether the way on from Start to the target has been searched ahead.
     bool hasSearchedAheadFrom(const worldmap::TWorldMapCoordinate &Start) const
     {
@@ -103,7 +103,7 @@ private:
     /// The player stands on the target.
     void reached(bool ServerMayWalkOn);
     /// The path search from Start to the target, or the one searched ahead from there.
-    int search(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+    int search(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs,
                std::vector<int> &Steps);
 
     worldmap::TWorldMapCoordinate m_Target;

@@ -122,11 +122,14 @@ protected:
             PingBack,
             /// The player's speed changed to m_Speed.
             Speed,
+            /// A change of the world the client sees, as the creatures on the way.
+            Shown,
         };
         EKind m_Kind;
         TWorldMapCoordinate m_To;
         int m_Direction = 0;
         quint16 m_Speed = 0;
+        std::function<void()> m_Show = nullptr;
     };
 
     TPlayerMovementIntentHandlerTest()
@@ -142,9 +145,13 @@ protected:
         m_pMinimap->setWorldMapStorage(m_pWorldMap);
         m_pCreatures->setPlayerCreatureId(1);
         m_pPlayer = m_pCreatures->createCreature(1);
+        m_pPlayer->setUnpassable(true);
         m_pPlayer->setSpeed(220);
         m_pPlayer->setHealthPercent(100);
         m_pWorldMap->placeCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
+        // As the session's map handler does on the first map: the minimap follows the fields of
+        // the player's floor from then on, the creatures that stand on them too.
+        m_pMinimap->setCurrentFloor(m_ServerPosition.getZ());
         m_Handler.setPlayerCreature(m_pPlayer);
         m_Handler.setMinimapTileStorage(m_pMinimap);
         QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::requestTimedCallback, &m_Handler,
@@ -233,6 +240,7 @@ protected:
     /// done with the one before.
     void serveMessages()
     {
+        showCreaturesOnTheWay();
         // Each message in its order: a step the server is ready for is walked before what came
         // after it is read.
         stepIfReady();
@@ -293,6 +301,9 @@ protected:
             // A refusal ends the whole walk the server was given, as a server does.
             m_ServerSteps.clear();
             answer({TAnswer::SnapBack, m_ServerPosition});
+        } else if (isStoodOnInTheWorld({m_ServerPosition.getX() + dx[direction],
+                                        m_ServerPosition.getY() + dy[direction], m_ServerPosition.getZ()})) {
+            refuseTheStepOntoACreature();
         } else {
             m_ServerPosition = {m_ServerPosition.getX() + dx[direction], m_ServerPosition.getY() + dy[direction],
                                 m_ServerPosition.getZ()};
@@ -422,6 +433,9 @@ protected:
                 break;
             case TAnswer::Turn:
                 m_pPlayer->setDirection(static_cast<quint8>(answer.m_Direction));
+                break;
+            case TAnswer::Shown:
+                answer.m_Show();
                 break;
             case TAnswer::PingBack:
                 deliverPingBack();
@@ -679,6 +693,89 @@ protected:
         qint64 m_StepTime;
     };
     std::vector<TWorldStepBegun> m_WorldStepsBegun;
+
+    // Creatures of the world on the player's way.
+
+    /// A creature the world has on a field for a while: it refuses the player's step onto it, and
+    /// shows it to the client as it shows any creature, in order with its other news.
+    struct TCreatureOnTheWay
+    {
+        std::shared_ptr<creatures::TCreature> m_pCreature;
+        TWorldMapCoordinate m_Field;
+        qint64 m_From;
+        /// None: it stays.
+        std::optional<qint64> m_Until;
+        /// The client was told of it where it stands.
+        bool m_Shown = false;
+    };
+    /// From From on, until Until or for good, the world has a creature standing on Field: a
+    /// monster, or a person (another player), unpassable as the world sends every creature. It
+    /// comes into sight there, and goes out of sight when it leaves.
+    void standOnTheWay(const TWorldMapCoordinate &Field, qint64 From, std::optional<qint64> Until,
+                       bool Person = false)
+    {
+        const auto pCreature = m_pCreatures->createCreature(FirstCreatureOnTheWayId +
+                                                            static_cast<quint32>(m_CreaturesOnTheWay.size()));
+        pCreature->setCreatureType(Person ? PersonType : MonsterType);
+        pCreature->setUnpassable(true);
+        pCreature->setHealthPercent(100);
+        m_CreaturesOnTheWay.push_back({pCreature, Field, From, Until});
+        showCreaturesOnTheWay();
+    }
+    bool isStoodOnInTheWorld(const TWorldMapCoordinate &Field) const
+    {
+        return std::any_of(m_CreaturesOnTheWay.begin(), m_CreaturesOnTheWay.end(),
+                           [this, &Field](const TCreatureOnTheWay &Creature) {
+                               return Creature.m_Field == Field && now() >= Creature.m_From &&
+                                      (!Creature.m_Until || now() < *Creature.m_Until);
+                           });
+    }
+    /// The world tells the client of the creatures that came into sight or left, as they do, in
+    /// the part of the map it shows around the player; the client drops what falls out of it.
+    void showCreaturesOnTheWay()
+    {
+        for (TCreatureOnTheWay &creature : m_CreaturesOnTheWay) {
+            const bool standing = now() >= creature.m_From && (!creature.m_Until || now() < *creature.m_Until);
+            // The 18 x 14 fields of showMapAround.
+            const qint32 dx = creature.m_Field.getX() - m_ServerPosition.getX();
+            const qint32 dy = creature.m_Field.getY() - m_ServerPosition.getY();
+            const bool inSight = dx >= -8 && dx <= 9 && dy >= -6 && dy <= 7;
+            if (standing && inSight && !creature.m_Shown) {
+                answer({TAnswer::Shown, creature.m_Field, 0, 0, [this, pCreature = creature.m_pCreature,
+                                                              Field = creature.m_Field] {
+                            m_pWorldMap->placeCreatureInstance(pCreature->getPlaceholderInstance(), Field);
+                        }});
+            } else if (!standing && creature.m_Shown && inSight) {
+                answer({TAnswer::Shown, creature.m_Field, 0, 0, [this, pCreature = creature.m_pCreature,
+                                                              Field = creature.m_Field] {
+                            const auto pField = m_pWorldMap->getField(Field);
+                            const quint8 position =
+                                pField ? pField->getStackPosition(pCreature->getPlaceholderInstance()) : quint8(255);
+                            if (position != 255) {
+                                pField->removeCreatureInstanceAt(position);
+                            }
+                        }});
+            }
+            creature.m_Shown = standing && inSight;
+        }
+    }
+    /// A server refuses a step onto an occupied field, and drops the rest of the walk it had
+    /// read; what is still on the line comes afterwards as ever.
+    void refuseTheStepOntoACreature()
+    {
+        m_ServerSteps.erase(std::remove_if(m_ServerSteps.begin(), m_ServerSteps.end(),
+                                           [this](const auto &Message) {
+                                               return Message.first <= now() && Message.second >= 0;
+                                           }),
+                            m_ServerSteps.end());
+        ++m_StepsRefusedForCreatures;
+        answer({TAnswer::SnapBack, m_ServerPosition});
+    }
+    static constexpr quint32 FirstCreatureOnTheWayId = 100;
+    static constexpr quint8 PersonType = 0;
+    static constexpr quint8 MonsterType = 1;
+    std::vector<TCreatureOnTheWay> m_CreaturesOnTheWay;
+    int m_StepsRefusedForCreatures = 0;
 };
 
 } // namespace velmo::input::test
