@@ -31,12 +31,18 @@ public:
     /// a stall does not count, nor those answered together with it, nor a rise of the line. A
     /// line whose figure moves, as a jittery line's does, keeps its allowance.
     shared::TMilliseconds jitter() const;
+    /// Whether enough answers came for the jitter to show the line's spread: of a few rises the
+    /// second longest is about their middle, which on a jittery line reads as next to none. A
+    /// judgement that must hold however late the jitter brings a message cannot go by it before.
+    bool isJitterMeasured() const { return m_Rises.size() >= JitterMeasuredAfter; }
 
 private:
     /// How many recent samples are kept.
     static constexpr std::size_t SamplesKept = 8;
     /// Of how many answers the jitter is measured.
     static constexpr std::size_t RisesKept = 16;
+    /// Of how many rises at least the jitter shows the line's spread.
+    static constexpr std::size_t JitterMeasuredAfter = RisesKept / 2;
     /// Answers that come this close after the one before came together, held up on the line.
     static constexpr shared::TMilliseconds Together{2};
 

@@ -648,8 +648,13 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     }
     const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
     m_StopWait.stepDrawn(m_Timing.firstStepBeginsAt());
-    // Drawn at the speed and on the ground as they are now.
-    m_NextStepAllowedAt = now() + stepDuration(position, target);
+    // Drawn at the speed and on the ground as they are now, from when the step was due to be
+    // drawn where it follows the one before: a busy machine draws it a frame late, and each step
+    // reckoned from that frame would put the drawing, and the held key's steps that wait for it,
+    // further behind the server. The creature catches up within the second half of the step.
+    const shared::TMilliseconds duration = stepDuration(position, target);
+    const bool followsOn = m_NextStepAllowedAt < now() && now() - m_NextStepAllowedAt <= duration / 2;
+    m_NextStepAllowedAt = (followsOn ? m_NextStepAllowedAt : now()) + duration;
     if (m_Plan.isFromKey()) {
         m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
         callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));

@@ -223,10 +223,13 @@ private:
     /// The pings have measured the line and none is overdue: the server's steps can be reckoned.
     bool canReckonTheServersSteps() const { return m_RoundTrip.isMeasured() && !isLineHeldUp(); }
     /// By that reckoning, a stop sent now reaches the server before it begins the step drawn
-    /// ahead, however late the line's jitter brings it: the stop drops that step.
+    /// ahead, however late the line's jitter brings it: the stop drops that step. Not before the
+    /// pings have shown how late that may be: a stop that comes after the step leaves the drawing
+    /// turned back from a step the server takes, and the walk waiting a round trip, while a step
+    /// left to stand only walks on a field.
     bool isStopAheadOfTheStepDrawn() const
     {
-        return m_StopWait.isStopAheadOfTheStepDrawn(now(), m_RoundTrip.jitter());
+        return m_RoundTrip.isJitterMeasured() && m_StopWait.isStopAheadOfTheStepDrawn(now(), m_RoundTrip.jitter());
     }
     /// Where the steps sent end, after the step drawn ahead and those left: the next stretch is
     /// planned, and searched ahead, from there.

@@ -107,6 +107,11 @@ TEST_P(THeldKeyPaceTest, everyStepShouldFollowTheOneBeforeAtTheWorldsPace)
     const TPace pace = holdEastForFourSeconds();
     ASSERT_GE(pace.m_Moves.size(), 12u) << "the world's steps";
     expectEveryGapWithin(pace, 115, 0);
+    if (!GetParam().m_LateAtRandom && GetParam().m_TickMs == 0) {
+        // The world's own pace, not only an even one: a key whose steps wait for their drawing
+        // walks evenly, a frame or two slower than the world.
+        EXPECT_LE(pace.m_Median * 100, (StepMs + GetParam().m_LateMs) * 103) << "median step of the hold";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, THeldKeyPaceTest,

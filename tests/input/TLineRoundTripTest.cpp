@@ -18,6 +18,8 @@ struct TAnswers
     qint64 m_RoundTrip;
     qint64 m_Jitter;
     qint64 m_AnswerTime;
+    /// Enough answers came for the jitter to show the line's spread.
+    bool m_JitterMeasured = false;
 };
 
 void PrintTo(const TAnswers &Answers, std::ostream *pStream)
@@ -42,6 +44,7 @@ TEST_P(TLineRoundTripTest, theFigureShouldBelieveAFallAtOnceAndARiseOnlyWhenTwoP
     EXPECT_EQ(line.figure().count(), GetParam().m_RoundTrip);
     EXPECT_EQ(line.jitter().count(), GetParam().m_Jitter);
     EXPECT_EQ(line.answerTime().count(), GetParam().m_AnswerTime);
+    EXPECT_EQ(line.isJitterMeasured(), GetParam().m_JitterMeasured);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                  547,
                  41,
                  621},
+        // A jittery line of 50-130 ms each way: of its first four answers the second longest rise
+        // reads as none, and only eight rises show the spread.
+        TAnswers{"aJitteryLinesFirstAnswers", {{0, 250}, {1000, 1330}, {2000, 2290}, {3000, 3260}}, 260, 0, 260},
+        TAnswers{"aJitteryLineOfEightRises",
+                 {{0, 250}, {1000, 1330}, {2000, 2290}, {3000, 3260}, {4000, 4340}, {5000, 5220}, {6000, 6310},
+                  {7000, 7240}, {8000, 8300}},
+                 240,
+                 80,
+                 380,
+                 true},
         // Pings every 300 ms, each sent before the answer to the one before, while the line rises.
         TAnswers{"aRiseShownByPingsOnTheirWayOneAfterAnother",
                  {{0, 200}, {300, 500}, {600, 800}, {900, 1400}, {1200, 1700}, {1500, 2000}, {1800, 2300}},
