@@ -434,6 +434,55 @@ TEST_F(TGameClientTradeSidebarTest, ABagAboveATradeResizedByItsGripKeepsItsHeigh
     m_Server.closeClient();
 }
 
+/// The NPC trade squeezed above a player trade at 800x600: the player picks a good (1 to buy),
+/// scrolls down to OK, then turns the wheel back up with the pointer over the amount's slider. The
+/// trade scrolls, the amount stays, and OK buys one.
+TEST_F(TGameClientTradeSidebarTest, TheWheelOverASqueezedNPCTradesAmountScrollsItAndOkBuysTheAmountChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(600));
+    m_Server.sendMessages(goldAndCapacity() + traderOffer());
+    ASSERT_TRUE(waitUntil([&] { return widgets().getNPCTradeController() != nullptr && sidebarSettled(); }));
+    m_Server.sendMessages(ownOffer() + counterOffer());
+    ASSERT_NO_FATAL_FAILURE(waitForThePlayerTrade());
+    ASSERT_TRUE(waitUntil([&] { return sidebarSettled() && testsupport::waitForLayout(window()); }));
+    QQuickItem *pTrade = widgets().getNPCTradeController()->getWidgetQuickItem();
+    const QQuickItem *pAmount = pTrade->findChild<QQuickItem *>(QStringLiteral("amountSlider"));
+    const QQuickItem *pGroove = pTrade->findChild<QQuickItem *>(QStringLiteral("innerSlider"));
+    const auto *pScroller = pTrade->findChild<QQuickItem *>(QStringLiteral("tradeScroller"));
+    const auto *pOk = pTrade->findChild<QQuickItem *>(QStringLiteral("okButton"));
+    ASSERT_TRUE(pAmount && pGroove && pScroller && pOk);
+    ASSERT_TRUE(wheelIntoSight(pTrade, firstGood()));
+    clickOn(firstGood());
+    ASSERT_TRUE(waitUntil([&] { return pAmount->property("value").toInt() == 1; }));
+    ASSERT_TRUE(wheelIntoSight(pTrade, pOk));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    ASSERT_TRUE(sightOf(pTrade).contains(sceneRectOf(pGroove).center())) << "the slider is out of sight";
+
+    const qreal scrolled = pScroller->property("contentY").toReal();
+    const QPoint onGroove = sceneRectOf(pGroove).center().toPoint();
+    QWheelEvent wheel(onGroove, window().mapToGlobal(onGroove), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window(), &wheel);
+    EXPECT_EQ(pAmount->property("value").toInt(), 1) << "the wheel changed the amount to buy";
+    EXPECT_TRUE(waitUntil([&] {
+        return !pScroller->property("moving").toBool() && pScroller->property("contentY").toReal() < scrolled;
+    })) << "the trade did not scroll up from " << scrolled;
+    saveScreenshot(QStringLiteral("trade-wheel-over-the-amount-800x600"));
+
+    ASSERT_TRUE(wheelIntoSight(pTrade, pOk));
+    const int before = m_Server.clientMessages().size();
+    clickOn(pOk);
+    ASSERT_TRUE(waitUntil([&] { return m_Server.clientMessageTypes().mid(before).contains(BuyObject); }));
+    for (const QByteArray &message : m_Server.clientMessages().mid(before)) {
+        if (static_cast<quint8>(message.at(0)) == BuyObject) {
+            // The amount, then whether to ignore the capacity and whether to buy in backpacks.
+            EXPECT_EQ(static_cast<quint8>(message.at(message.size() - 3)), 1) << "bought another amount";
+        }
+    }
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+    m_Server.closeClient();
+}
+
 enum class ETurns
 {
     NPCTradeThenPlayerTrade,
