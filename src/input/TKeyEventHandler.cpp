@@ -39,7 +39,11 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
         followModifiersOf(*pKeyEvent);
     }
     if (event->type() == QEvent::KeyPress) {
-        m_pKeyboardStatusStorage->keyPressed(key);
+        // Alt with an arrow scrolls the minimap in the built-in presets: with Alt as a turn key
+        // the same press would also turn the character.
+        if (!m_IsHotkey || !m_IsHotkey(*pKeyEvent)) {
+            m_pKeyboardStatusStorage->keyPressed(key);
+        }
     } else {
         m_pKeyboardStatusStorage->keyReleased(key);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <QObject>
 class QKeyEvent;
@@ -6,7 +7,8 @@ namespace velmo::input {
 class TKeyboardStatusStorage;
 
 /// Records every key press and release in the keyboard status storage while it is installed
-/// as an application event filter. It never consumes an event.
+/// as an application event filter. It never consumes an event. A key press that a hotkey takes
+/// for another action is not held as a movement key: one key press does one thing.
 class TKeyEventHandler : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,9 @@ public:
                               QObject *parent = nullptr);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    /// IsHotkey tells whether a key press is a hotkey's (of an action other than walking).
+    void setHotkeyTest(std::function<bool(const QKeyEvent &)> IsHotkey) { m_IsHotkey = std::move(IsHotkey); }
 
 public Q_SLOTS:
     /// Right after the window becomes active, auto-repeats count as presses: a key held while
@@ -26,6 +31,7 @@ private:
     void followModifiersOf(const QKeyEvent &KeyEvent);
 
     std::shared_ptr<TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    std::function<bool(const QKeyEvent &)> m_IsHotkey;
     bool m_JustBecameActive = false;
 };
 

@@ -1,4 +1,7 @@
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 #include "TGameClientLoginTest.h"
 #include <QCursor>
@@ -21,8 +24,13 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
+#include "game/TGameActionRouter.h"
+#include "input/actions/EGameActionType.h"
+#include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TGameActionStartTargetSelection.h"
 #include "input/actions/TGameActionToggleWidget.h"
+#include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentRotate.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "support/DoubleClick.h"
 #include "support/TEventLoop.h"
@@ -30,10 +38,12 @@
 #include "support/VisualDescendant.h"
 #include "support/TWindowActivation.h"
 #include "support/TWire.h"
+#include "support/TypeText.h"
 
 using namespace velmo;
 using testsupport::TTestGameServer;
 using testsupport::waitUntil;
+using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
 
 namespace {
 
@@ -296,6 +306,102 @@ TEST_F(TGameClientClicksAndKeysTest, ACrosshairWaitingAsTheConnectionIsLostEndsA
     ASSERT_TRUE(testsupport::waitForLayout(window()));
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centreOf(ok));
     EXPECT_FALSE(isShown(box)) << "the first click on the box was swallowed";
+}
+
+// One key press does one thing, through the whole way a key goes: the hotkey filter, the
+// movement keys' record, the input line. Each row chooses the turn keys (Options, General) and
+// the chat mode, types into the input line while the chat is on, presses keys and reads what the
+// line shows and what the client did: steps, turns and hotkey actions.
+TEST_F(TGameClientClicksAndKeysTest, AKeyPressInTheInputLineOrTheGameDoesOneThing)
+{
+    struct TRow
+    {
+        const char *m_Description;
+        bool m_TurnWithCtrl;
+        bool m_TurnWithShift;
+        bool m_TurnWithAlt;
+        bool m_ChatOn;
+        const char *m_Typed;
+        Keys m_Keys;
+        const char *m_Line; ///< The input line's text, "|" where the cursor stands.
+        std::vector<std::string> m_Done;
+    };
+    constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+    constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+    constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+    constexpr Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
+    constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+    const std::vector<TRow> rows{
+        {"Shift turns, the chat on: Shift with Left and Right moves the cursor, nothing turns", false, true, false,
+         true, "hello", {{Qt::Key_Left, Shift}, {Qt::Key_Left, Shift}, {Qt::Key_Right, Shift}}, "hell|o", {}},
+        {"Shift turns, the chat on: Shift with Up and Down walks the lines sent, nothing turns", false, true, false,
+         true, "hello", {{Qt::Key_Return, None}, {Qt::Key_Up, Shift}, {Qt::Key_Down, Shift}, {Qt::Key_Up, Shift}},
+         "hello|", {}},
+        {"Ctrl and Shift turn, the chat on: Ctrl+Shift+Up is the line's, Ctrl+Left turns", true, true, false, true,
+         "hello", {{Qt::Key_Return, None}, {Qt::Key_Up, Ctrl | Shift}, {Qt::Key_Left, Ctrl}}, "hello|", {"turn 3"}},
+        {"the chat on: the number pad's 7 and 1 (NumLock off) walk, the cursor stays", true, false, false, true,
+         "hello", {{Qt::Key_Left, Shift}, {Qt::Key_Left, Shift}, {Qt::Key_Home, Keypad}, {Qt::Key_End, Keypad}},
+         "hel|lo", {"walk 7", "walk 5"}},
+        {"Alt turns, the chat on: Alt+Left scrolls the minimap only", true, false, true, true, "", {{Qt::Key_Left, Alt}},
+         "|", {"action 81"}},
+        {"Alt and Shift turn, the chat off: Alt+Left scrolls the minimap only, Shift+Up turns", false, true, true, false,
+         "", {{Qt::Key_Left, Alt}, {Qt::Key_Up, Shift}}, "|", {"action 81", "turn 0"}},
+    };
+
+    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
+    std::vector<std::string> done;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+                     &game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+                     [&done](const std::shared_ptr<input::IGameAction> &pAction) {
+                         const int type = pAction->getType();
+                         if (type >= input::GameActionTypeMinimapScrollNorth &&
+                             type <= input::GameActionTypeMinimapScrollWest) {
+                             done.push_back("action " + std::to_string(type));
+                         }
+                         const auto pMove = std::dynamic_pointer_cast<input::TGameActionPlayerMovementIntent>(pAction);
+                         const auto pIntent = pMove ? pMove->getMovementIntent() : nullptr;
+                         if (const auto pWalk = std::dynamic_pointer_cast<input::TMovementIntentDirection>(pIntent)) {
+                             done.push_back("walk " + std::to_string(pWalk->getDirection()));
+                         } else if (const auto pTurn = std::dynamic_pointer_cast<input::TMovementIntentRotate>(pIntent)) {
+                             done.push_back("turn " + std::to_string(pTurn->getDirection()));
+                         }
+                     });
+    QQuickItem *chat = gameItem("chat");
+    ASSERT_NE(chat, nullptr);
+    QQuickItem *line = chat->findChild<QQuickItem *>(QStringLiteral("chatInput"));
+    QQuickItem *chatButton = chat->findChild<QQuickItem *>(QStringLiteral("chatEnabledButton"));
+    ASSERT_TRUE(line && chatButton);
+    const auto lineShown = [line] {
+        QString shown = line->property("text").toString();
+        return shown.insert(line->property("cursorPosition").toInt(), QLatin1Char('|')).toStdString();
+    };
+
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.m_Description);
+        config::TGeneralOptions *pGeneral = m_pOptions->getGeneralOptions();
+        pGeneral->setRotateWithCtrl(row.m_TurnWithCtrl);
+        pGeneral->setRotateWithShift(row.m_TurnWithShift);
+        pGeneral->setRotateWithAlt(row.m_TurnWithAlt);
+        ASSERT_TRUE(testsupport::activateWindow(window()));
+        if (line->hasActiveFocus() != row.m_ChatOn) {
+            QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centreOf(chatButton));
+        }
+        ASSERT_TRUE(waitUntil([&] { return line->hasActiveFocus() == row.m_ChatOn; }));
+        testsupport::typeText(&window(), QString::fromLatin1(row.m_Typed));
+        done.clear();
+        for (const auto &[key, modifiers] : row.m_Keys) {
+            QTest::keyClick(&window(), key, modifiers);
+        }
+        EXPECT_TRUE(waitUntil([&] { return lineShown() == row.m_Line; })) << lineShown();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(done, row.m_Done);
+        // The line is sent, so the next row starts with an empty one.
+        if (row.m_ChatOn && !line->property("text").toString().isEmpty()) {
+            QTest::keyClick(&window(), Qt::Key_Return);
+            ASSERT_TRUE(waitUntil([&] { return line->property("text").toString().isEmpty(); }));
+        }
+    }
+    m_Server.closeClient();
 }
 
 } // namespace
