@@ -43,7 +43,13 @@
 using namespace velmo;
 using testsupport::TTestGameServer;
 using testsupport::waitUntil;
-using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+/// A key pressed with modifiers; let go of after them, or (LetGoOfModifiersFirst) before them.
+struct TStroke
+{
+    Qt::Key m_Key;
+    Qt::KeyboardModifiers m_Modifiers;
+    bool m_LetGoOfModifiersFirst = false;
+};
 
 namespace {
 
@@ -322,7 +328,7 @@ TEST_F(TGameClientClicksAndKeysTest, AKeyPressInTheInputLineOrTheGameDoesOneThin
         bool m_TurnWithAlt;
         bool m_ChatOn;
         const char *m_Typed;
-        Keys m_Keys;
+        std::vector<TStroke> m_Keys;
         const char *m_Line; ///< The input line's text, "|" where the cursor stands.
         std::vector<std::string> m_Done;
     };
@@ -346,6 +352,10 @@ TEST_F(TGameClientClicksAndKeysTest, AKeyPressInTheInputLineOrTheGameDoesOneThin
          "|", {"action 81"}},
         {"Alt and Shift turn, the chat off: Alt+Left scrolls the minimap only, Shift+Up turns", false, true, true, false,
          "", {{Qt::Key_Left, Alt}, {Qt::Key_Up, Shift}}, "|", {"action 81", "turn 0"}},
+        {"Shift turns, the chat on: Shift let go a moment before Left moves the cursor, no step follows", false, true,
+         false, true, "hello", {{Qt::Key_Left, Shift, true}}, "hell|o", {}},
+        {"Ctrl turns, the chat off: Ctrl let go a moment before Left turns, no step follows", true, false, false, false,
+         "", {{Qt::Key_Left, Ctrl, true}}, "|", {"turn 3"}},
     };
 
     ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
@@ -389,8 +399,19 @@ TEST_F(TGameClientClicksAndKeysTest, AKeyPressInTheInputLineOrTheGameDoesOneThin
         ASSERT_TRUE(waitUntil([&] { return line->hasActiveFocus() == row.m_ChatOn; }));
         testsupport::typeText(&window(), QString::fromLatin1(row.m_Typed));
         done.clear();
-        for (const auto &[key, modifiers] : row.m_Keys) {
-            QTest::keyClick(&window(), key, modifiers);
+        for (const TStroke &stroke : row.m_Keys) {
+            if (!stroke.m_LetGoOfModifiersFirst) {
+                QTest::keyClick(&window(), stroke.m_Key, stroke.m_Modifiers);
+                continue;
+            }
+            QTest::keyPress(&window(), stroke.m_Key, stroke.m_Modifiers);
+            for (const auto &[modifierKey, modifier] : {std::pair{Qt::Key_Shift, Shift}, std::pair{Qt::Key_Control, Ctrl},
+                                                        std::pair{Qt::Key_Alt, Alt}}) {
+                if (stroke.m_Modifiers & modifier) {
+                    QTest::keyRelease(&window(), modifierKey, Qt::NoModifier);
+                }
+            }
+            QTest::keyRelease(&window(), stroke.m_Key, Qt::NoModifier);
         }
         EXPECT_TRUE(waitUntil([&] { return lineShown() == row.m_Line; })) << lineShown();
         QCoreApplication::processEvents();
