@@ -49,8 +49,7 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
         if (!m_IsHotkey || !m_IsHotkey(*pKeyEvent)) {
             m_pKeyboardStatusStorage->keyPressed(key);
         }
-        m_PressedWithModifier.erase(std::remove(m_PressedWithModifier.begin(), m_PressedWithModifier.end(), key),
-                                    m_PressedWithModifier.end());
+        forgetModifierOf(key);
         if (!modifierKey && (pKeyEvent->modifiers() & ModifiersOfAKeyPress) != Qt::NoModifier) {
             m_PressedWithModifier.push_back(key);
         }
@@ -58,10 +57,15 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
         letGoOfModifier(key);
     } else {
         m_pKeyboardStatusStorage->keyReleased(key);
-        m_PressedWithModifier.erase(std::remove(m_PressedWithModifier.begin(), m_PressedWithModifier.end(), key),
-                                    m_PressedWithModifier.end());
+        forgetModifierOf(key);
     }
     return false;
+}
+
+void TKeyEventHandler::forgetModifierOf(const TKeyWithKeypadFlag &Key)
+{
+    m_PressedWithModifier.erase(std::remove(m_PressedWithModifier.begin(), m_PressedWithModifier.end(), Key),
+                                m_PressedWithModifier.end());
 }
 
 void TKeyEventHandler::letGoOfModifier(const TKeyWithKeypadFlag &Modifier)

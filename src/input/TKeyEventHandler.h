@@ -31,6 +31,8 @@ public Q_SLOTS:
 private:
     /// Makes the held Shift, Control and Alt those the key event carries.
     void followModifiersOf(const QKeyEvent &KeyEvent);
+    /// The key's next press or its release ends what its press with a modifier meant.
+    void forgetModifierOf(const TKeyWithKeypadFlag &Key);
     /// Records the modifier let go; with the last one go the keys that were pressed with one.
     void letGoOfModifier(const TKeyWithKeypadFlag &Modifier);
 
