@@ -185,6 +185,30 @@ protected:
     void dragTheGrip(const QQuickItem *pWidget, int Distance) { clienttest::dragTheGrip(window(), pWidget, Distance); }
 };
 
+// A process that has shown no trade yet, an empty column: the NPC trade comes, then the player's own
+// offer and the partner's. Each widget is laid out by the rule as it comes.
+TEST_F(TGameClientSidebarColumnTest, TheFirstTradesOfTheProcessAreLaidOutByTheRuleAsTheyArrive)
+{
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(600));
+    ASSERT_TRUE(columnWidgets().empty());
+    m_Server.sendMessages(traderOffer());
+    ASSERT_TRUE(waitUntil([&] { return npcTrade() != nullptr; }));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    EXPECT_EQ(notTheRulesLayout(), "") << "the NPC trade";
+    ASSERT_TRUE(waitUntil([&] { return settled(); }));
+
+    m_Server.sendMessages(ownOffer());
+    ASSERT_TRUE(waitUntil([&] { return playerTrade() != nullptr; }));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    EXPECT_EQ(notTheRulesLayout(), "") << "the own offer";
+    m_Server.sendMessages(counterOffer());
+    ASSERT_TRUE(waitUntil([&] { return widgets().getPlayerTradeController()->getCounterOffer().size() == 1; }));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    EXPECT_EQ(notTheRulesLayout(), "") << "the counter offer";
+    EXPECT_EQ(heightsOf(columnWidgets()).size(), 2u);
+    m_Server.closeClient();
+}
+
 // The NPC trade's grip dragged down while the player trade below it is at its smallest: nothing
 // moves, and a taller window gives both trades their whole heights as it would without the drag.
 TEST_F(TGameClientSidebarColumnTest, AGripDragThatMovesNothingLeavesBothTradesWholeInATallerWindow)
