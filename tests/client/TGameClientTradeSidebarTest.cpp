@@ -7,9 +7,11 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QWheelEvent>
+#include "SidebarTestSupport.h"
 #include "TGameClientLoginTest.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "game/IGameSession.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
 #include "gamewindow/trade/TNPCTradeController.h"
@@ -85,16 +87,7 @@ protected:
     {
         return TWire{126}.str("Partner").u8(1).u16(Catalogue::ContainerObject).u8(0xFF);
     }
-    /// A trader with three goods at 2 gold, 10 oz each.
-    static QByteArray traderOffer()
-    {
-        TWire offer{122};
-        offer.str("Trader").u16(3);
-        for (const char *name : {"coin", "stone", "feather"}) {
-            offer.u16(Catalogue::StackableObject).u8(1).str(name).u32(10).u32(2).u32(1);
-        }
-        return offer;
-    }
+    static QByteArray traderOffer() { return clienttest::traderOffer(); }
     /// The player's gold in the bank and free capacity: what lets the player buy.
     static QByteArray goldAndCapacity()
     {
@@ -321,19 +314,7 @@ protected:
         return nullptr;
     }
 
-    /// The player drags Widget's resize grip by Distance px (a multiple of 5), down when positive.
-    void dragTheGrip(const QQuickItem *pWidget, int Distance)
-    {
-        const auto *pGrip = pWidget->findChild<QQuickItem *>(QStringLiteral("resizeGrip"));
-        QPoint at = sceneRectOf(pGrip).center().toPoint();
-        QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, at);
-        const int step = Distance > 0 ? 5 : -5;
-        for (int moved = 0; moved != Distance; moved += step) {
-            at.ry() += step;
-            QTest::mouseMove(&window(), at);
-        }
-        QTest::mouseRelease(&window(), Qt::LeftButton, Qt::NoModifier, at);
-    }
+    void dragTheGrip(const QQuickItem *pWidget, int Distance) { clienttest::dragTheGrip(window(), pWidget, Distance); }
 
     void saveScreenshot(const QString &Name)
     {
