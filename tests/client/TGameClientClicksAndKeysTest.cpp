@@ -197,54 +197,121 @@ TEST_F(TGameClientClicksAndKeysTest, AContextMenuEntryDoubleClickedOverTheMapDoe
     m_Server.closeClient();
 }
 
-TEST_F(TGameClientClicksAndKeysTest, TheOptionsCancelDoubleClickedOverTheBattleListDoesNotAttack)
+/// A box whose Cancel the player clicks in a burst, and what lies under that Cancel.
+enum class EBoxOverTheGame
 {
-    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
-    gamewindow::TSidebarWidgetsManager &widgets = *m_pClient->getSidebarWidgetsManager();
-    if (!widgets.getBattleListController()) {
-        Q_EMIT m_pClient->publishGameAction(
-            std::make_shared<input::TGameActionToggleWidget>(config::WidgetTypeBattleList, 0));
-    }
-    // The Slime's row in the battle list.
-    QQuickItem *slimeRow = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        QQuickItem *list = gameItem("creaturesList");
-        if (!list) {
-            return false;
+    /// The options, dragged until their Cancel lies over the Slime's row of the battle list.
+    OptionsOverTheBattleList,
+    /// The exit warning, its Cancel over the ground east of the player.
+    ExitWarningOverTheMap,
+};
+
+struct TBoxBurstCase
+{
+    const char *m_Name;
+    EBoxOverTheGame m_Box;
+    int m_Clicks;
+    int m_GapMs;
+};
+
+void PrintTo(const TBoxBurstCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+class TGameClientBoxBurstTest : public TGameClientClicksAndKeysTest, public ::testing::WithParamInterface<TBoxBurstCase>
+{
+protected:
+    /// The middle of the Slime's row in the battle list, which is opened for it.
+    QPoint slimeRowOnScreen()
+    {
+        gamewindow::TSidebarWidgetsManager &widgets = *m_pClient->getSidebarWidgetsManager();
+        if (!widgets.getBattleListController()) {
+            Q_EMIT m_pClient->publishGameAction(
+                std::make_shared<input::TGameActionToggleWidget>(config::WidgetTypeBattleList, 0));
         }
-        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
-            if (row->property("creatureID").toUInt() == SlimeId && row->height() > 0) {
-                slimeRow = row;
+        QQuickItem *slimeRow = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            QQuickItem *list = gameItem("creaturesList");
+            if (!list) {
+                return false;
+            }
+            for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+                if (row->property("creatureID").toUInt() == SlimeId && row->height() > 0) {
+                    slimeRow = row;
+                }
+            }
+            return slimeRow != nullptr;
+        }));
+        EXPECT_TRUE(testsupport::waitForLayout(window()));
+        return slimeRow ? centreOf(slimeRow) : QPoint();
+    }
+    /// What a click at the point does to the game: the Slime attacked, or a walk to the ground.
+    bool actedSince(int first) const
+    {
+        return GetParam().m_Box == EBoxOverTheGame::OptionsOverTheBattleList ? typesSince(first).contains(Attack)
+                                                                             : walkedSince(first);
+    }
+};
+
+// A burst of clicks on a box's Cancel closes the box, and the clicks after the first belong to
+// it: the game under the Cancel takes none of them. A single click later acts as ever.
+TEST_P(TGameClientBoxBurstTest, theClicksAfterTheFirstShouldNotReachTheGameUnderTheCancel)
+{
+    const TBoxBurstCase &Case = GetParam();
+    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
+    gamewindow::TDialogControllerBase *box = nullptr;
+    QPoint target;
+    QQuickItem *cancel = nullptr;
+    if (Case.m_Box == EBoxOverTheGame::OptionsOverTheBattleList) {
+        target = slimeRowOnScreen();
+        box = m_pClient->getOptionMenuController().get();
+        m_pClient->getGameWindowController()->optionsPressed();
+        ASSERT_TRUE(waitUntil([&] { return isShown(box); }));
+        cancel = box->getDialogItem()->findChild<QQuickItem *>(QStringLiteral("cancelButton"));
+    } else {
+        target = fieldOnScreen(3, 0);
+        box = m_pClient->getExitDialog().get();
+        m_pClient->onExitClientRequested();
+        ASSERT_TRUE(waitUntil([&] { return isShown(box); }));
+        for (QQuickItem *button :
+             testsupport::visualDescendants(box->getDialogItem(), QStringLiteral("messageDialogButton"))) {
+            if (button->property("text").toString() == qtTrId("cancel")) {
+                cancel = button;
             }
         }
-        return slimeRow != nullptr;
-    }));
-    ASSERT_TRUE(testsupport::waitForLayout(window()));
-    const QPoint onSlime = centreOf(slimeRow);
-
-    // The options, dragged by their caption until Cancel lies over the Slime's row.
-    gamewindow::TOptionMenuController &options = *m_pClient->getOptionMenuController();
-    m_pClient->getGameWindowController()->optionsPressed();
-    ASSERT_TRUE(waitUntil([&] { return isShown(&options); }));
-    QQuickItem *dialog = options.getDialogItem();
-    QQuickItem *cancel = dialog->findChild<QQuickItem *>(QStringLiteral("cancelButton"));
+    }
     ASSERT_NE(cancel, nullptr);
     ASSERT_TRUE(testsupport::waitForLayout(window()));
-    dialog->setPosition(dialog->position() + QPointF(onSlime - centreOf(cancel)));
-    ASSERT_EQ(centreOf(cancel), onSlime);
+    // Dragged by its caption until the Cancel lies over the target.
+    QQuickItem *dialog = box->getDialogItem();
+    dialog->setPosition(dialog->position() + QPointF(target - centreOf(cancel)));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    ASSERT_EQ(centreOf(cancel), target);
 
     const int before = m_Server.clientMessages().size();
-    testsupport::doubleClick(window(), onSlime, 200);
-    EXPECT_FALSE(isShown(&options));
+    testsupport::clickBurst(window(), target, Case.m_Clicks, Case.m_GapMs,
+                            [this] { ASSERT_TRUE(testsupport::waitForLayout(window())); });
+    EXPECT_FALSE(isShown(box));
     runFramesForAWhile();
-    EXPECT_FALSE(typesSince(before).contains(Attack)) << "the second click attacked the Slime";
+    EXPECT_FALSE(actedSince(before)) << "a click after the first reached the game under the Cancel";
 
-    // A single click later attacks as ever.
     const int beforeClick = m_Server.clientMessages().size();
-    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, onSlime);
-    EXPECT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(Attack); }));
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, target);
+    EXPECT_TRUE(waitUntil([&] {
+        m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+        return actedSince(beforeClick);
+    }));
     m_Server.closeClient();
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TGameClientBoxBurstTest,
+                         ::testing::Values(TBoxBurstCase{"the options' Cancel double-clicked over the battle list",
+                                                         EBoxOverTheGame::OptionsOverTheBattleList, 2, 200},
+                                           TBoxBurstCase{"the options' Cancel clicked three times over the battle list",
+                                                         EBoxOverTheGame::OptionsOverTheBattleList, 3, 60},
+                                           TBoxBurstCase{"the exit warning's Cancel clicked three times over the map",
+                                                         EBoxOverTheGame::ExitWarningOverTheMap, 3, 60}));
 
 TEST_F(TGameClientClicksAndKeysTest, AWidgetsCloseDoubleClickedClosesThatWidgetOnly)
 {

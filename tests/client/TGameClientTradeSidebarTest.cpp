@@ -10,6 +10,7 @@
 #include "TGameClientLoginTest.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "game/IGameSession.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
 #include "gamewindow/trade/TNPCTradeController.h"
