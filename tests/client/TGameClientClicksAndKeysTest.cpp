@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 #include <gtest/gtest.h>
 #include "TGameClientLoginTest.h"
 #include <QCursor>
@@ -15,6 +18,7 @@
 #include "gamewindow/base/TDialogStackController.h"
 #include "gamewindow/base/TMessageDialogController.h"
 #include "gamewindow/base/TMouseCursorController.h"
+#include "gamewindow/base/TSidebarWidgetControllerBase.h"
 #include "gamewindow/base/TTargetSelectionController.h"
 #include "gamewindow/options/TOptionMenuController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
@@ -338,6 +342,196 @@ TEST_F(TGameClientClicksAndKeysTest, AWidgetsCloseDoubleClickedClosesThatWidgetO
         << "the widget that moved up under the pointer closed too";
     m_Server.closeClient();
 }
+
+/// A button of a sidebar widget's caption bar whose click changes what lies under the pointer.
+enum class ECaptionButton
+{
+    /// A container's arrow to its parent, which the parent's answer, between the clicks, takes
+    /// away with the last level.
+    LevelUp,
+    /// The same arrow, with the parent's answer after the burst: the arrow is still there.
+    LevelUpAnsweredLate,
+    /// The VIP list's minimise: its maximise comes to the same place.
+    Minimise,
+    /// The minimised VIP list's maximise: its minimise comes to the same place.
+    Maximise,
+    /// The close of the topmost list: the list below moves up.
+    Close,
+    /// The battle list's sort menu, which opens at the pointer.
+    SortMenu,
+};
+
+struct TCaptionCase
+{
+    const char *m_Name;
+    ECaptionButton m_Button;
+    int m_Clicks;
+};
+
+void PrintTo(const TCaptionCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+// The VIP list, the skills and the battle list in the column, and a bag in another bag.
+class TGameClientCaptionButtonsTest : public TGameClientClicksAndKeysTest,
+                                      public ::testing::WithParamInterface<TCaptionCase>
+{
+protected:
+    static constexpr int UpContainer = 136;
+
+    /// The server's answer showing container 0: the inner bag, or the bag holding it.
+    static QByteArray bagShown(bool HasParent)
+    {
+        return testsupport::TWire{110}
+            .u8(0)
+            .u16(tools::TSyntheticAppearanceCatalogue::ContainerObject)
+            .u8(0xFF)
+            .str(HasParent ? "inner bag" : "bag")
+            .u8(8)
+            .u8(HasParent ? 1 : 0)
+            .u8(1)
+            .u8(0)
+            .u16(0)
+            .u16(0)
+            .u8(0);
+    }
+    QQuickItem *bagWidget() const
+    {
+        for (QQuickItem *pane : testsupport::visualDescendants(
+                 m_pClient->getGameWindowController()->getGameWindowItem(), QStringLiteral("sidebarLowerPane"))) {
+            for (QQuickItem *pWidget : pane->childItems()) {
+                if (pWidget->isVisible() &&
+                    testsupport::visualDescendant(pWidget, QStringLiteral("containerScrollView"))) {
+                    return pWidget;
+                }
+            }
+        }
+        return nullptr;
+    }
+    std::vector<QQuickItem *> openLists() const
+    {
+        gamewindow::TSidebarWidgetsManager &widgets = *m_pClient->getSidebarWidgetsManager();
+        std::vector<QQuickItem *> lists;
+        for (gamewindow::TSidebarWidgetControllerBase *list :
+             std::initializer_list<gamewindow::TSidebarWidgetControllerBase *>{widgets.getVipWidgetController(),
+                                                                               widgets.getSkillsWidgetController(),
+                                                                               widgets.getBattleListController()}) {
+            if (list) {
+                lists.push_back(list->getWidgetQuickItem());
+            }
+        }
+        return lists;
+    }
+};
+
+// A click on such a button acts once however many clicks the player's burst holds: the clicks
+// after it would land on what the first put under the pointer (the caption line, whose double
+// click folds the widget; the other of minimise and maximise; the next widget's close; the
+// menu).
+TEST_P(TGameClientCaptionButtonsTest, aBurstOfClicksOnTheButtonShouldActOnce)
+{
+    const TCaptionCase &Case = GetParam();
+    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
+    gamewindow::TSidebarWidgetsManager &widgets = *m_pClient->getSidebarWidgetsManager();
+    const auto open = [this](config::EWidgetType Widget, bool IsOpen) {
+        if (!IsOpen) {
+            Q_EMIT m_pClient->publishGameAction(std::make_shared<input::TGameActionToggleWidget>(Widget, 0));
+        }
+    };
+    open(config::WidgetTypeVip, widgets.getVipWidgetController());
+    open(config::WidgetTypeSkills, widgets.getSkillsWidgetController());
+    open(config::WidgetTypeBattleList, widgets.getBattleListController());
+    ASSERT_EQ(openLists().size(), 3u);
+    QQuickItem *vip = widgets.getVipWidgetController()->getWidgetQuickItem();
+    QQuickItem *widget = vip;
+    const char *buttonName = "minButton";
+    switch (Case.m_Button) {
+    case ECaptionButton::LevelUp:
+    case ECaptionButton::LevelUpAnsweredLate:
+        m_Server.sendMessages(bagShown(true));
+        ASSERT_TRUE(waitUntil([&] { return (widget = bagWidget()) != nullptr; }));
+        buttonName = "levelUpButton";
+        break;
+    case ECaptionButton::Maximise:
+        vip->setProperty("maximized", false);
+        buttonName = "maxButton";
+        break;
+    case ECaptionButton::Close: {
+        std::vector<QQuickItem *> lists = openLists();
+        widget = *std::min_element(lists.begin(), lists.end(), [](QQuickItem *A, QQuickItem *B) {
+            return A->mapToScene(QPointF()).y() < B->mapToScene(QPointF()).y();
+        });
+        buttonName = "closeButton";
+        break;
+    }
+    case ECaptionButton::SortMenu:
+        widget = widgets.getBattleListController()->getWidgetQuickItem();
+        buttonName = "contextMenuButton";
+        break;
+    case ECaptionButton::Minimise:
+        break;
+    }
+    QQuickItem *button = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        button = testsupport::visualDescendant(widget, QString::fromLatin1(buttonName));
+        return button && button->isVisible() && button->width() > 0;
+    }));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    const QPoint onButton = centreOf(button);
+    // The menu opens where the pointer is.
+    QCursor::setPos(window().mapToGlobal(onButton));
+
+    const int before = m_Server.clientMessages().size();
+    testsupport::clickBurst(window(), onButton, Case.m_Clicks, 60, [&] {
+        if (Case.m_Button == ECaptionButton::LevelUp) {
+            // The server answers between the clicks: the bag that held it has no parent.
+            ASSERT_TRUE(waitUntil([&] { return typesSince(before).contains(UpContainer); }));
+            m_Server.sendMessages(bagShown(false));
+            ASSERT_TRUE(waitUntil([&] { return !button->isVisible(); }));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(testsupport::waitForLayout(window()));
+    });
+    if (Case.m_Button == ECaptionButton::LevelUpAnsweredLate) {
+        ASSERT_TRUE(waitUntil([&] { return typesSince(before).contains(UpContainer); }));
+        m_Server.sendMessages(bagShown(false));
+        ASSERT_TRUE(waitUntil([&] { return !button->isVisible(); }));
+    }
+    runFramesForAWhile();
+    switch (Case.m_Button) {
+    case ECaptionButton::LevelUp:
+    case ECaptionButton::LevelUpAnsweredLate:
+        EXPECT_EQ(typesSince(before).count(UpContainer), 1);
+        EXPECT_TRUE(widget->property("maximized").toBool()) << "the bag folded";
+        break;
+    case ECaptionButton::Minimise:
+        EXPECT_FALSE(vip->property("maximized").toBool()) << "the VIP list is maximised again";
+        break;
+    case ECaptionButton::Maximise:
+        EXPECT_TRUE(vip->property("maximized").toBool()) << "the VIP list is minimised again";
+        break;
+    case ECaptionButton::Close:
+        EXPECT_EQ(openLists().size(), 2u) << "the list that moved up under the pointer closed too";
+        break;
+    case ECaptionButton::SortMenu:
+        EXPECT_TRUE(gamewindow::instances::ContextMenu->isMouseShieldVisible()) << "the sort menu closed again";
+        break;
+    }
+    m_Server.closeClient();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaptionButtons, TGameClientCaptionButtonsTest,
+    ::testing::Values(TCaptionCase{"a container's level-up arrow double-clicked", ECaptionButton::LevelUp, 2},
+                      TCaptionCase{"a container's level-up arrow clicked three times", ECaptionButton::LevelUp, 3},
+                      TCaptionCase{"a container's level-up arrow double-clicked, answered after the clicks",
+                                   ECaptionButton::LevelUpAnsweredLate, 2},
+                      TCaptionCase{"minimise clicked three times", ECaptionButton::Minimise, 3},
+                      TCaptionCase{"maximise clicked three times", ECaptionButton::Maximise, 3},
+                      TCaptionCase{"a widget's close clicked three times", ECaptionButton::Close, 3},
+                      TCaptionCase{"the battle list's sort menu double-clicked", ECaptionButton::SortMenu, 2},
+                      TCaptionCase{"the battle list's sort menu clicked three times", ECaptionButton::SortMenu, 3}));
 
 TEST_F(TGameClientClicksAndKeysTest, ACrosshairWaitingAsTheConnectionIsLostEndsAndTheBoxTakesTheFirstClick)
 {
