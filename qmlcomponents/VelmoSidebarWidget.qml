@@ -411,6 +411,9 @@ MouseArea {
                             sourceDown: "/images/skin/classic/container-level-up-down.png"
                             tooltipText: qsTrId("container_up_tooltip")
                             visible: false
+                            // The parent container takes the widget, and the arrow goes with
+                            // the last level.
+                            clickMovesWhatIsUnderThePointer: true
                             onClicked: sidebarWidget.callController("onLevelUpClicked")
                         }
                         VelmoIconButton {

@@ -59,6 +59,8 @@ TOptionMenuController::TOptionMenuController(
 
 TOptionMenuController::~TOptionMenuController()
 {
+    // The view goes before the hotkey rows it shows, which the members take along.
+    destroyDialogItem();
     if (m_pSubDialog) {
         m_pSubDialog->deleteLater();
     }
@@ -174,6 +176,12 @@ void TOptionMenuController::closeDialog()
     clearTabs();
     // Also after Cancel: the file holds whatever the client options hold.
     m_pClientOptions->saveToJsonFile();
+}
+
+void TOptionMenuController::destroyDialogItem()
+{
+    TDialogControllerBase::destroyDialogItem();
+    m_HotkeyEditor.releaseRetiredRows();
 }
 
 void TOptionMenuController::onControllerFinished()

@@ -66,6 +66,7 @@ public:
     ~TOptionMenuController() override;
 
     void closeDialog() override;
+    void destroyDialogItem() override;
     void createDialogItem() override;
     /// Drops the old session, closes the dialog and offers the lens help and help channel only
     /// with a session.
