@@ -111,7 +111,10 @@ protected:
     /// The program ended of itself, cleanly, and nothing was counted or read amiss on the way.
     void expectCleanExit()
     {
-        ASSERT_TRUE(m_Client.waitForExit(StartUpMs)) << "the client does not exit";
+        if (!m_Client.waitForExit(StartUpMs)) {
+            m_Client.saveScreenshot(QStringLiteral("not-exited-%1").arg(static_cast<int>(GetParam())));
+            FAIL() << "the client does not exit";
+        }
         const QString output = m_Client.readLog();
         EXPECT_EQ(m_Client.exitCode(), 0) << output.toStdString();
         for (const char *fault : {"below zero", "AddressSanitizer", "runtime error:", "UndefinedBehaviorSanitizer"}) {
