@@ -61,12 +61,22 @@ void TCreatureMovementTween::startMovement(qint64 start, qint64 end, const world
                                            qint32 direction, qint32 originElevation, qint32 destinationElevation,
                                            qint32 mode)
 {
+    const double previousFactor = m_DistanceFactor;
     m_DistanceFactor = 1.0;
     if (!hasArrived() && m_Mode == 1 && getDestination() == origin) {
         m_PreviousBackStep = m_BackStep;
         m_pTiming->update(start);
-        const double remaining = 1.0 - getProgress();
-        m_DistanceFactor = 1.0 + std::min(remaining, 0.5);
+        // Of a step that turned back, only the part of the field it goes back over is left.
+        const double remaining = (1.0 - getProgress()) * std::min(previousFactor, 1.0);
+        if (stepOfMovementDirection(direction) == m_BackStep) {
+            // Turned back midway: the creature goes back from where it is drawn over the part of
+            // the field it had come. Carried over as on a turn, the remainder would first take it
+            // on towards the field it turned back from.
+            m_PreviousBackStep = {};
+            m_DistanceFactor = 1.0 - remaining;
+        } else {
+            m_DistanceFactor = 1.0 + std::min(remaining, 0.5);
+        }
     }
     m_Origin = origin;
     m_OriginElevation = originElevation;

@@ -195,6 +195,7 @@ void TGameserverGameSession::connectPlayerMovementIntentHandler()
     using Quality = network::TNetworkQualityProtocolMessageHandler;
     Quality *pQuality = m_pNetworkQualityProtocolMessageHandler.get();
     connect(pIntents, &Intents::sendPing, pQuality, &Quality::pingNow);
+    connect(pIntents, &Intents::sendPingOverUnanswered, pQuality, &Quality::pingOverUnanswered);
     connect(pQuality, &Quality::pingSent, pIntents, &Intents::onPingSent);
     connect(pQuality, &Quality::pingAnswered, pIntents, &Intents::onPingAnswered);
 }

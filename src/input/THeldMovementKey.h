@@ -26,6 +26,8 @@ public:
     static std::optional<TStep> stepOfCommand(qint32 Command);
 
     qint32 command() const { return m_Command; }
+    /// The key is held past the keyboard's delay: it asks for step after step.
+    bool isRepeating() const { return m_Command != NoCommand && m_RepeatCount >= 1; }
     /// The key is held with Command from now on, not requested yet.
     void hold(qint32 Command) { m_Command = Command; }
     void release() { m_Command = NoCommand; }

@@ -12,20 +12,20 @@ void TLineRoundTrip::sample(shared::TMilliseconds SentAt, shared::TMilliseconds 
     // all show the stall; only one sent after its end shows whether it was one.
     const auto before = std::find_if(m_Samples.rbegin(), m_Samples.rend(),
                                      [&](const TSample &Earlier) { return Earlier.m_AnsweredAt <= SentAt; });
-    const std::optional<shared::TMilliseconds> figureBefore = m_Figure;
-    const shared::TMilliseconds jitterBefore = jitter();
     m_Figure = before == m_Samples.rend() ? sample.m_RoundTrip : std::min(sample.m_RoundTrip, before->m_RoundTrip);
-    if (figureBefore && (*m_Figure - *figureBefore > jitterBefore + LevelStep ||
-                         *figureBefore - *m_Figure > jitterBefore + LevelStep)) {
-        // The samples before measured the line at another level: their spread is no jitter.
-        m_AtThisLevel.clear();
-    }
+    m_FigureSince = before == m_Samples.rend() ? SentAt : before->m_SentAt;
     const bool together = !m_Samples.empty() && AnsweredAt - m_Samples.back().m_AnsweredAt <= Together;
     if (!together) {
-        m_AtThisLevel.push_back(sample.m_RoundTrip);
-        if (m_AtThisLevel.size() > SamplesKept) {
-            m_AtThisLevel.pop_front();
+        // How much longer than the one before: a rise shows once in these, whichever pings were on
+        // their way together when it came, and a stall once, its fall back being no longer; a
+        // jittery line shows its spread every other answer, wherever its figure moves.
+        if (m_LastMeasure) {
+            m_Rises.push_back(sample.m_RoundTrip - *m_LastMeasure);
+            if (m_Rises.size() > RisesKept) {
+                m_Rises.pop_front();
+            }
         }
+        m_LastMeasure = sample.m_RoundTrip;
     }
     m_Samples.push_back(sample);
     if (m_Samples.size() > SamplesKept) {
@@ -41,12 +41,12 @@ shared::TMilliseconds TLineRoundTrip::answerTime() const
 
 shared::TMilliseconds TLineRoundTrip::jitter() const
 {
-    if (m_AtThisLevel.size() < 2) {
+    if (m_Rises.size() < 2) {
         return shared::TMilliseconds(0);
     }
-    std::vector<shared::TMilliseconds> roundTrips(m_AtThisLevel.begin(), m_AtThisLevel.end());
-    std::nth_element(roundTrips.begin(), roundTrips.end() - 2, roundTrips.end());
-    return std::max(*(roundTrips.end() - 2) - figure(), shared::TMilliseconds(0));
+    std::vector<shared::TMilliseconds> rises(m_Rises.begin(), m_Rises.end());
+    std::nth_element(rises.begin(), rises.end() - 2, rises.end());
+    return std::max(*(rises.end() - 2), shared::TMilliseconds(0));
 }
 
 } // namespace velmo::input

@@ -20,19 +20,29 @@ public:
     bool isMeasured() const { return m_Figure.has_value(); }
     /// The round trip believed; none before the first answer.
     shared::TMilliseconds figure() const { return m_Figure.value_or(shared::TMilliseconds(0)); }
+    /// Since when the pings the figure comes from went out: it measures the line as it has been
+    /// since then; none before the first answer.
+    std::optional<shared::TMilliseconds> figureSince() const { return m_FigureSince; }
     /// How long a ping on its way may take before its answer is late: the figure, or the last
     /// answer where that took longer, as a line whose delay rose does, with the jitter.
     shared::TMilliseconds answerTime() const;
-    /// How much longer than the figure the answers came since the line was last at another level,
-    /// by the jitter of the line: the second longest of them over it, so that one held up by a
-    /// stall does not count, nor those answered together with it.
+    /// How much longer than the figure the answers come, by the jitter of the line: of the last
+    /// answers, each held against the one before, the second longest rise, so that one held up by
+    /// a stall does not count, nor those answered together with it, nor a rise of the line. A
+    /// line whose figure moves, as a jittery line's does, keeps its allowance.
     shared::TMilliseconds jitter() const;
+    /// Whether enough answers came for the jitter to show the line's spread: of a few rises the
+    /// second longest is about their middle, which on a jittery line reads as next to none. A
+    /// judgement that must hold however late the jitter brings a message cannot go by it before.
+    bool isJitterMeasured() const { return m_Rises.size() >= JitterMeasuredAfter; }
 
 private:
     /// How many recent samples are kept.
     static constexpr std::size_t SamplesKept = 8;
-    /// A figure that moves by more than the jitter and this is the line at another level.
-    static constexpr shared::TMilliseconds LevelStep{20};
+    /// Of how many answers the jitter is measured.
+    static constexpr std::size_t RisesKept = 16;
+    /// Of how many rises at least the jitter shows the line's spread.
+    static constexpr std::size_t JitterMeasuredAfter = RisesKept / 2;
     /// Answers that come this close after the one before came together, held up on the line.
     static constexpr shared::TMilliseconds Together{2};
 
@@ -45,8 +55,11 @@ private:
 
     std::deque<TSample> m_Samples;
     std::optional<shared::TMilliseconds> m_Figure;
-    /// The round trips the jitter is measured on.
-    std::deque<shared::TMilliseconds> m_AtThisLevel;
+    std::optional<shared::TMilliseconds> m_FigureSince;
+    /// How much longer than the answer before each of the last answers came.
+    std::deque<shared::TMilliseconds> m_Rises;
+    /// The round trip of the last answer not held up together with the one before.
+    std::optional<shared::TMilliseconds> m_LastMeasure;
 };
 
 } // namespace velmo::input

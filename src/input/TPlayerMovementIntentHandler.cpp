@@ -91,6 +91,12 @@ worldmap::TWorldMapCoordinate TPlayerMovementIntentHandler::playerPosition(const
 
 void TPlayerMovementIntentHandler::processFrame()
 {
+    m_Timing.frameDrawn(now());
+    walkOn();
+}
+
+void TPlayerMovementIntentHandler::walkOn()
+{
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
@@ -107,7 +113,7 @@ void TPlayerMovementIntentHandler::processFrame()
 void TPlayerMovementIntentHandler::onTimedCallback()
 {
     m_Callbacks.calledBack(now());
-    processFrame();
+    walkOn();
     if (const std::optional<shared::TMilliseconds> next = m_Callbacks.earliest()) {
         // Asked for, and not due yet.
         Q_EMIT requestTimedCallback(*next);
@@ -204,6 +210,11 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
         from = endOfStepsSent();
     }
     const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
+    if (m_Plan.isFromKey() && m_Plan.isTargetBeyond(target, *step)) {
+        // The key's steps went out by the server's time ahead of the drawing: the repeat asks for
+        // no field the key has not passed already.
+        return;
+    }
     {
         const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
         walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
@@ -275,7 +286,7 @@ void TPlayerMovementIntentHandler::sendSteps()
                                             &H::sendGoWest, &H::sendGoSouthWest, &H::sendGoSouth, &H::sendGoSouthEast};
         Q_EMIT (this->*steps[path.front() - PathStepEast])();
     }
-    pingBehind();
+    pingWhereDue();
 }
 
 void TPlayerMovementIntentHandler::onWalkStart()
@@ -294,11 +305,23 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) && isStepDrawnOnTheWayTo({X, Y, Z})) {
+        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) &&
+            (isStepDrawnOnTheWayTo({X, Y, Z}) || (canReckonTheServersSteps() && !isStopAheadOfTheStepDrawn()))) {
+            // The server may well take the step drawn ahead before it reads a stop sent now: the
+            // stop waits until it has, and the step stands.
             m_StopWait.deferStop();
             sendDeferredStopWhenDue();
         } else {
+            const bool dropsTheStepDrawn =
+                hasStepDrawnAhead() && canReckonTheServersSteps() && isStopAheadOfTheStepDrawn();
             sendStopAndWait(stepsOnTheirWay());
+            if (dropsTheStepDrawn) {
+                // The server never takes it: the drawing turns back at once, not once the stop's
+                // answer has come.
+                m_DrawnStepDropped = true;
+                takeBackPrediction();
+                m_NextStepAllowedAt = now();
+            }
         }
         break;
     default:
@@ -317,7 +340,7 @@ void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStep> StepsOnThe
     m_StopWait.stopSent(stop, std::move(StepsOnTheirWay));
     // Its answer comes after every move the server made before reading the stop, and after its
     // snap back: a server that drops a path without a word shows it so.
-    pingBehind();
+    pingBehindStop();
     awaitStopAnswer();
 }
 
@@ -432,8 +455,11 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     }
     if (!m_Plan.hasStepsLeft()) {
         // Only the step drawn ahead is on its way: the new way follows it, unless it leads away
-        // and a stop sent now would reach the server before it began that step.
-        return hasStepDrawnAhead() && !isLastStepSentBegun() && !isStepDrawnOnTheWayTo(target) ? 2 : 0;
+        // and a stop sent now surely reaches the server before it begins that step.
+        return hasStepDrawnAhead() && !isStepDrawnOnTheWayTo(target) &&
+                       (!canReckonTheServersSteps() || isStopAheadOfTheStepDrawn())
+                   ? 2
+                   : 0;
     }
     if (keyStepAhead && m_TargetFromKey) {
         // A key's new way follows the key's step sent ahead of its drawing: nothing drawn is to
@@ -453,10 +479,32 @@ bool TPlayerMovementIntentHandler::isNextStretchAhead() const
     return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
 }
 
-bool TPlayerMovementIntentHandler::isLineHeldUp() const
+std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::pingOverdueSince() const
 {
     const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
-    return oldestPing && m_RoundTrip.isMeasured() && now() > *oldestPing + m_RoundTrip.answerTime() + LineHeldUpAfter;
+    if (!oldestPing || !m_RoundTrip.isMeasured()) {
+        return std::nullopt;
+    }
+    return *oldestPing + m_RoundTrip.answerTime() + LineHeldUpAfter;
+}
+
+bool TPlayerMovementIntentHandler::isLineHeldUp() const
+{
+    const std::optional<shared::TMilliseconds> overdueSince = pingOverdueSince();
+    if (!overdueSince || now() <= *overdueSince) {
+        return false;
+    }
+    // A busy server may answer pings late while it walks on time. Its moves show the line
+    // carrying both ways: they come at its pace, and the steps sent last have reached it.
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt();
+    const shared::TMilliseconds stepTime = m_Timing.lastStepTime();
+    const bool movesOnTime =
+        lastMoveAt && now() <= *lastMoveAt + m_Timing.pace(stepTime) + std::max(stepTime / 6, m_RoundTrip.jitter());
+    const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    const std::optional<TSentStep> &lastMoveSent = m_Timing.lastMoveSent();
+    const bool lastStepsArrived =
+        onTheirWay.empty() || (lastMoveSent && lastMoveSent->m_SentAt >= onTheirWay.back().m_SentAt);
+    return !(movesOnTime && lastStepsArrived);
 }
 
 bool TPlayerMovementIntentHandler::isNextStepDue() const
@@ -484,9 +532,15 @@ bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
 {
     // Not before a ping has measured the line, nor while it is held up: the server may not be
     // walking them yet. A stop it needs not costs a round trip; a new way after steps it has
-    // still to walk, those steps there and back.
-    return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && m_RoundTrip.isMeasured() &&
-           now() >= m_Timing.lastStepBeginsAt() && !isLineHeldUp();
+    // still to walk, those steps there and back. The server may take the last step as late as the
+    // latest of its steps so far, as their moves show it through the line's jitter, where its pace
+    // reckons with its usual lateness: it has surely begun that step only that much later. Moves
+    // the jitter held up only make the reckoning late.
+    const shared::TMilliseconds lastStepTime = m_Timing.lastStepTime();
+    const shared::TMilliseconds allowance =
+        m_Timing.latenessAtMost() - (m_Timing.pace(lastStepTime) - lastStepTime);
+    return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && canReckonTheServersSteps() &&
+           now() >= m_Timing.lastStepBeginsAt() + std::max(allowance, shared::TMilliseconds(0));
 }
 
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
@@ -519,15 +573,12 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     }
     const worldmap::TWorldMapCoordinate from = AfterStepsLeft ? endOfStepsSent() : expectedPosition();
     const int result =
-        m_Plan.planFrom(from, *m_pTileStorage, m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
+        m_Plan.planFrom(from, walkCosts(), m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
                         AfterStepsLeft);
     const std::vector<int> newSteps = m_Plan.newSteps();
     if (result > 0 && !newSteps.empty()) {
         // They go out as soon as the path search is done, which can take a while.
-        const shared::TMilliseconds sentAt = now();
-        const std::vector<shared::TMilliseconds> stepTimes = plannedStepTimes(from, newSteps);
-        m_Plan.newStepsSent(sentAt, stepTimes);
-        m_Timing.stepsSent(sentAt, stepTimes);
+        m_Plan.newStepsSent(now());
         stepAlongPath();
         return 1;
     }
@@ -596,8 +647,14 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         predictMove(step.m_Dx, step.m_Dy);
     }
     const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
-    m_StopWait.stepDrawn(m_Timing.stepBeginsAt(sent, after), sent.m_StepTime);
-    m_NextStepAllowedAt = now() + sent.m_StepTime;
+    m_StopWait.stepDrawn(m_Timing.firstStepBeginsAt());
+    // Drawn at the speed and on the ground as they are now, from when the step was due to be
+    // drawn where it follows the one before: a busy machine draws it a frame late, and each step
+    // reckoned from that frame would put the drawing, and the held key's steps that wait for it,
+    // further behind the server. The creature catches up within the second half of the step.
+    const shared::TMilliseconds duration = stepDuration(position, target);
+    const bool followsOn = m_NextStepAllowedAt < now() && now() - m_NextStepAllowedAt <= duration / 2;
+    m_NextStepAllowedAt = (followsOn ? m_NextStepAllowedAt : now()) + duration;
     if (m_Plan.isFromKey()) {
         m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
         callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
@@ -607,6 +664,10 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     callBackAt(
         (isNextStretchAhead() ? std::min(m_NextStepAllowedAt, m_Timing.sendAheadAt()) : m_NextStepAllowedAt) +
         shared::TMilliseconds(1));
+    if (m_Plan.isFromKey() && m_HeldKey.isRepeating()) {
+        // So does a held key's next step; this one is drawn to its end all the same.
+        callBackAt(m_Timing.sendAheadAt() + shared::TMilliseconds(1));
+    }
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)
@@ -624,6 +685,9 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
         return false;
     }
     searchNextStretchAhead();
+    if (pPlayer) {
+        stepOnWithTheHeldKey();
+    }
     if (pPlayer && m_Plan.hasStepsLeft() && isNextStretchAhead() && isNextStepDue()) {
         // The server is about to walk the last steps sent, while the drawing is behind: the next
         // stretch goes after them, by the server's time and not by the drawing's.
@@ -660,6 +724,38 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     return true;
 }
 
+void TPlayerMovementIntentHandler::stepOnWithTheHeldKey()
+{
+    // Only once the key repeats: a key let go within the keyboard's delay asks for one step. Not
+    // while the line is held up: the steps sent may not be walked yet, and the key's next ones
+    // wait for the drawing, as a click-walk's stretch waits for news. And no further ahead of the
+    // drawing than the step after the one drawn: once the key is let go, the server walks no
+    // more than that.
+    const std::optional<TStep> step = THeldMovementKey::stepOfCommand(m_HeldKey.command());
+    if (!step || !m_HeldKey.isRepeating() || !m_Plan.isFromKey() || m_StopWait.isWaiting() ||
+        !hasStepDrawnAhead() || m_Plan.hasStepsLeft() || !isNextStepDue() || isLineHeldUp()) {
+        return;
+    }
+    const worldmap::TWorldMapCoordinate end = endOfStepsSent();
+    const worldmap::TWorldMapCoordinate target(end.getX() + step->m_Dx, end.getY() + step->m_Dy, end.getZ());
+    if (!m_Plan.isTarget(end)) {
+        // The key's way leads elsewhere than its steps sent: a turn the key handles itself.
+        return;
+    }
+    const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
+    m_HeldKey.requested(m_HeldKey.command(), now());
+    walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
+}
+
+TPlayerWalkCostSource TPlayerMovementIntentHandler::walkCosts() const
+{
+    std::vector<worldmap::TWorldMapCoordinate> playerFields;
+    if (const auto pPlayer = player()) {
+        playerFields = {playerPosition(*pPlayer), pPlayer->getPosition()};
+    }
+    return {*m_pTileStorage, std::move(playerFields)};
+}
+
 void TPlayerMovementIntentHandler::searchNextStretchAhead()
 {
     if (!player() || !m_pTileStorage || !isNextStretchAhead() || m_DrawnStep.isDiagonal() ||
@@ -669,7 +765,7 @@ void TPlayerMovementIntentHandler::searchNextStretchAhead()
     // A step before the next stretch is due to go out, from where the steps sent end.
     const worldmap::TWorldMapCoordinate end = endOfStepsSent();
     if (!m_Plan.hasSearchedAheadFrom(end)) {
-        m_Plan.searchAhead(end, *m_pTileStorage);
+        m_Plan.searchAhead(end, walkCosts());
     }
 }
 

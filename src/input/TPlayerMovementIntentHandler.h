@@ -9,6 +9,7 @@
 #include "input/THeldMovementKey.h"
 #include "input/TLineRoundTrip.h"
 #include "input/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/TPlayerWalkCostSource.h"
 #include "input/TStepDrawnAhead.h"
 #include "input/TStepSendTiming.h"
 #include "input/TStep.h"
@@ -105,8 +106,9 @@ public Q_SLOTS:
     virtual void onTimedCallback();
     /// A ping went out At on the connection, behind everything sent before it.
     virtual void onPingSent(velmo::shared::TMilliseconds At);
-    /// The answer to the ping sent at SentAt came now.
-    virtual void onPingAnswered(velmo::shared::TMilliseconds SentAt);
+    /// The answer to the ping sent at SentAt came now, and ended the pings sent up to EndsUpTo
+    /// over it, whose answer it may be instead.
+    virtual void onPingAnswered(velmo::shared::TMilliseconds SentAt, velmo::shared::TMilliseconds EndsUpTo);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
@@ -129,6 +131,8 @@ Q_SIGNALS:
     void sendCancel();
     /// Asks the connection for a ping now, right behind what was sent before.
     void sendPing();
+    /// The same, over pings on their way that are overdue, which the server may never answer.
+    void sendPingOverUnanswered();
 
 protected:
     virtual void setLastKnownPosition(const worldmap::TWorldMapCoordinate &Position);
@@ -151,18 +155,24 @@ protected:
 private:
     /// The ground waypoints of a field the map does not know the ground of.
     static constexpr quint16 NoGroundSpeed = 0;
-    /// The times of the steps planned from From, one for each.
-    std::vector<shared::TMilliseconds> plannedStepTimes(const worldmap::TWorldMapCoordinate &From,
-                                                        const std::vector<int> &Steps) const;
+    /// How long each of these steps, one after the other, takes at the player's speed and on the
+    /// ground as they are now: the one reckoning of a step's time, wherever a step is drawn, sent
+    /// or expected.
+    std::vector<shared::TMilliseconds> stepTimes(const std::vector<TSentStep> &Steps) const;
+    /// The steps sent that the server has not been seen to take, timed now.
+    std::vector<TStepOnItsWay> timedStepsOnTheirWay() const;
     shared::TMilliseconds stepDurationOnGround(const worldmap::TWorldMapCoordinate &From,
                                                const worldmap::TWorldMapCoordinate &To, quint16 GroundWaypoints) const;
     /// Refused steps on one field after which the walk, attack and follow end.
     static constexpr qint32 SnapBacksBeforeCancel = 4;
-    /// While under way a ping is kept on its way, a new one no sooner than this after the last.
-    static constexpr shared::TMilliseconds PingInterval{150};
     /// A ping not answered this long after the round trip and the line's jitter is held up.
     static constexpr shared::TMilliseconds LineHeldUpAfter{100};
+    /// A ping not answered this long after twice that may never be: another goes out over it.
+    static constexpr shared::TMilliseconds PingLostAfter{1000};
 
+    /// Repeats a held movement key when due, sends the next step or stretch when the player is
+    /// ready for it, and keeps pinging: on a frame and at the times the walk asked for.
+    void walkOn();
     void requestMovement(qint32 Command);
     /// Asks the movement timer to call onTimedCallback at When, or sooner.
     void callBackAt(shared::TMilliseconds When);
@@ -191,11 +201,18 @@ private:
     bool hasStepDrawnAhead() const { return m_DrawnStep.isDrawn(); }
     /// A movement key's step went out before it was drawn.
     bool keyStepAheadOfDrawing() const;
-    /// A ping that should have been answered by now, by the round trips the pings measure, is not:
-    /// what the walk reckons of the server's steps since may not hold.
+    /// A ping that should have been answered by now, by the round trips the pings measure, is not,
+    /// and the server's moves do not show the line carrying both ways meanwhile: what the walk
+    /// reckons of the server's steps since may not hold.
     bool isLineHeldUp() const;
+    /// Since when the oldest ping on its way is overdue; none while none is.
+    std::optional<shared::TMilliseconds> pingOverdueSince() const;
     /// The next step or stretch is to go out now, ahead of the drawing, by the server's pace.
     bool isNextStepDue() const;
+    /// A held key walks on by the server's time, as a click-walk's stretches go out: its next
+    /// step goes out when the server is due for it, from where the key's steps sent end, however
+    /// late the step before is drawn on a busy machine.
+    void stepOnWithTheHeldKey();
     /// The step drawn ahead leads no further from Target than the field it leaves: a stop that
     /// would drop it waits until the server has taken it; where it leads away, the stop goes at
     /// once, and a step the server has not taken yet is dropped and drawn back.
@@ -203,22 +220,40 @@ private:
     /// Steps sent are not drawn, or not carried out yet, and by the server's pace a message sent
     /// now reaches it after it has begun the last of them: a stop would drop none.
     bool isLastStepSentBegun() const;
+    /// The pings have measured the line and none is overdue: the server's steps can be reckoned.
+    bool canReckonTheServersSteps() const { return m_RoundTrip.isMeasured() && !isLineHeldUp(); }
+    /// By that reckoning, a stop sent now reaches the server before it begins the step drawn
+    /// ahead, however late the line's jitter brings it: the stop drops that step. Not before the
+    /// pings have shown how late that may be: a stop that comes after the step leaves the drawing
+    /// turned back from a step the server takes, and the walk waiting a round trip, while a step
+    /// left to stand only walks on a field.
+    bool isStopAheadOfTheStepDrawn() const
+    {
+        return m_RoundTrip.isJitterMeasured() && m_StopWait.isStopAheadOfTheStepDrawn(now(), m_RoundTrip.jitter());
+    }
     /// Where the steps sent end, after the step drawn ahead and those left: the next stretch is
     /// planned, and searched ahead, from there.
     worldmap::TWorldMapCoordinate endOfStepsSent() const;
+    /// What the walk's ways are found on: the minimap, where the player's own fields are free.
+    TPlayerWalkCostSource walkCosts() const;
     /// Searches the way on for the next stretch a step before it is due to go out.
     void searchNextStretchAhead();
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
-    /// Pings behind a message just sent.
-    void pingBehind();
-    /// While under way: keeps a ping on its way, and sends one once the steps on their way are
-    /// surely taken if they were not dropped.
+    /// Pings right behind a stop just sent: its answer may end the wait for the stop.
+    void pingBehindStop();
+    /// Pings behind what was sent, where a ping may go: none went out within a step.
+    void pingWhereDue();
+    /// While under way: keeps a ping on its way, sends one once the steps on their way are surely
+    /// taken if they were not dropped, and one over pings that are overdue while the line shows
+    /// nothing of the server.
     void keepPinging();
     /// When the server has surely taken every step on its way, unless it dropped them: a ping
     /// sent from then on, answered while one is still not seen taken, proves them dropped. None
     /// while the server is not known to have the last of them.
     std::optional<shared::TMilliseconds> stepsTakenBy() const;
+    /// The step the server refused is the one onto the target.
+    bool isRefusalOfTheStepOntoTheTarget() const;
     /// The server dropped the steps on their way: the walk goes on from where it stands.
     void onStepsDropped();
     void confirmStep(qint32 Dx, qint32 Dy);
@@ -256,7 +291,7 @@ private:
     /// The line's round trip, as the pings measure it.
     TLineRoundTrip m_RoundTrip;
     /// When the steps sent are due at the server.
-    TStepSendTiming m_Timing{m_RoundTrip};
+    TStepSendTiming m_Timing{m_RoundTrip, [this] { return timedStepsOnTheirWay(); }};
     /// The stops sent or due, and their answers.
     TStopAnswerWait m_StopWait{m_Timing};
     /// What the answers to the pings prove.
@@ -275,6 +310,9 @@ private:
     bool m_SentAheadOfDrawing = false;
     /// The target being set is a movement key's step.
     bool m_TargetFromKey = false;
+    /// Messages with steps that went out after the step last refused, before the walk heard of the
+    /// refusal: the world may refuse a step of each after it, before it reads the way planned anew.
+    qint32 m_LateRefusals = 0;
 };
 
 } // namespace velmo::input

@@ -47,6 +47,8 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 
 void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
 {
+    // The world walks: what it refuses from now on is refused anew.
+    m_LateRefusals = 0;
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
     // Which step sent the server took, where the walk knows it: the one drawn ahead, or the next
     // of the stretch when the server took it before it was drawn.
@@ -56,15 +58,11 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
     } else if (!hasStepDrawnAhead() && m_DrawnStep.isExpectedMove(m_Plan, Dx, Dy)) {
         sent = m_Plan.nextSent();
     }
-    std::vector<TSentStep> left = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
-    if (sent && !left.empty()) {
-        left.erase(left.begin());
-    }
     const worldmap::TWorldMapCoordinate from(Position.getX() - Dx, Position.getY() - Dy, Position.getZ());
-    // The step's time as the map now shows its ground: planned, the field may have lain beyond
-    // the part of the map the client held.
-    const bool groundInSight = m_pWorldMapStorage->hasField(Position) || !sent;
-    m_Timing.serverStepped(now(), groundInSight ? stepDuration(from, Position) : sent->m_StepTime, sent, left);
+    // The server began this step a one-way trip ago, at the speed the client has now: what
+    // changed the speed came before the move. The step takes what it took then, on the ground
+    // the map now shows.
+    m_Timing.serverStepped(now(), stepDuration(from, Position), sent);
     const bool walking = hasStepDrawnAhead() || m_Plan.hasStepsLeft();
     if (m_StopWait.onMove(Dx, Dy) == TStopAnswerWait::EMove::BeforeAStop) {
         // A step of the walk the server had before it read a stop.
@@ -119,16 +117,32 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         // The server stands where it last put the player, which the walk since starts from.
         return;
     case TStopAnswerWait::ESnapBack::EndsTheWait:
-        // A step drawn ahead and not carried out was dropped with the rest.
-        m_DrawnStepDropped = hasStepDrawnAhead();
+        // A step drawn ahead and not carried out was dropped with the rest, as was one taken back
+        // when the stop went.
+        m_DrawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
         takeBackPrediction();
         awaitStopAnswer();
         return;
     case TStopAnswerWait::ESnapBack::Refusal:
         break;
     }
-    if (m_Plan.reachesTarget()) {
-        // A refused walk onto a field is not tried again by itself.
+    if (m_LateRefusals > 0 && !m_Pings.stepsReadAt()) {
+        // A step of a message sent before the way planned after the last refusal, which the
+        // world read after that refusal: it still stands there, and the new way follows.
+        --m_LateRefusals;
+        return;
+    }
+    // Each message with steps sent after the refused one's may reach the world after it
+    // refused, and be refused in turn.
+    m_LateRefusals = 0;
+    const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    for (std::size_t step = 1; step < onTheirWay.size(); ++step) {
+        m_LateRefusals += onTheirWay[step].m_Index == 0 ? 1 : 0;
+    }
+    if (m_Plan.isFromKey() || isRefusalOfTheStepOntoTheTarget()) {
+        // A key walks its own steps, and none round a field it was refused; nor is a walk onto a
+        // field refused tried again by itself: whoever stands there may well stay. A step refused
+        // on the way is walked round, from where the world stands.
         m_Plan.clearTarget();
     }
     const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
@@ -150,22 +164,39 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     }
 }
 
+bool TPlayerMovementIntentHandler::isRefusalOfTheStepOntoTheTarget() const
+{
+    const auto pPlayer = player();
+    const std::vector<TStep> steps = stepsOnTheirWay();
+    if (!pPlayer || steps.empty()) {
+        // The world was not known to have a step to take: the refusal is of the last one sent.
+        return m_Plan.reachesTarget();
+    }
+    // The world refused the first of the steps it was sent and has not been seen to take.
+    const worldmap::TWorldMapCoordinate from = playerPosition(*pPlayer);
+    return m_Plan.isTarget({from.getX() + steps.front().m_Dx, from.getY() + steps.front().m_Dy, from.getZ()});
+}
+
 void TPlayerMovementIntentHandler::onPingSent(shared::TMilliseconds At)
 {
     m_Pings.pingSent(At);
 }
 
-void TPlayerMovementIntentHandler::onPingAnswered(shared::TMilliseconds SentAt)
+void TPlayerMovementIntentHandler::onPingAnswered(shared::TMilliseconds SentAt, shared::TMilliseconds EndsUpTo)
 {
-    m_RoundTrip.sample(SentAt, now());
     const bool stepsReadBefore = m_Pings.stepsReadAt().has_value();
-    if (!m_Pings.pingAnswered(SentAt, now())) {
+    const TWalkPings::TAnswer answer = m_Pings.pingAnswered(SentAt, EndsUpTo, now());
+    if (!answer.m_Heard) {
         return;
     }
-    if (!stepsReadBefore && m_Pings.stepsReadAt()) {
+    if (answer.m_Measures) {
+        // An answer that ended pings sent over its own may be one of theirs: no measure of the line.
+        m_RoundTrip.sample(SentAt, now());
+    }
+    if (!stepsReadBefore && m_Pings.stepsReadAt() && !m_DrawnStep.sentStepsOnTheirWay(m_Plan).empty()) {
         // The server read the steps sent last a one-way trip ago, and had not taken any of those
         // on their way before: a line held up made it read them later than the walk reckoned.
-        m_Timing.stepsRead(now(), m_DrawnStep.sentStepsOnTheirWay(m_Plan));
+        m_Timing.stepsRead(now());
     }
     // Every move the server made before reading the ping has come in, and every answer to a stop
     // read before it.
@@ -180,9 +211,18 @@ void TPlayerMovementIntentHandler::onPingAnswered(shared::TMilliseconds SentAt)
     keepPinging();
 }
 
-void TPlayerMovementIntentHandler::pingBehind()
+void TPlayerMovementIntentHandler::pingBehindStop()
 {
     Q_EMIT sendPing();
+}
+
+void TPlayerMovementIntentHandler::pingWhereDue()
+{
+    // No more than one a step: all the walk needs to follow the line and to judge a step lost.
+    const std::optional<shared::TMilliseconds> lastPing = m_Pings.lastPingSentAt();
+    if (!lastPing || now() >= *lastPing + m_Timing.lastStepTime()) {
+        Q_EMIT sendPing();
+    }
 }
 
 void TPlayerMovementIntentHandler::keepPinging()
@@ -191,20 +231,29 @@ void TPlayerMovementIntentHandler::keepPinging()
         return;
     }
     const std::optional<shared::TMilliseconds> lastPing = m_Pings.lastPingSentAt();
+    const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
+    if (oldestPing && lastPing && m_RoundTrip.isMeasured() && isLineHeldUp()) {
+        const shared::TMilliseconds lostSince = *oldestPing + 2 * m_RoundTrip.answerTime() + PingLostAfter;
+        if (now() > lostSince && *lastPing <= lostSince) {
+            // The oldest ping is long overdue and nothing else came meanwhile: it may never be
+            // answered, and every later answer would be taken for the ping before its own. One
+            // more goes out over it; the next answer is taken for both, and the order is whole.
+            Q_EMIT sendPingOverUnanswered();
+            return;
+        }
+    }
     const std::optional<shared::TMilliseconds> takenBy = stepsTakenBy();
     if (takenBy && (!lastPing || *lastPing < *takenBy)) {
         // The server has surely taken the steps on their way by then, unless it dropped them: the
         // answer to a ping sent from then on tells which.
         if (now() >= *takenBy) {
-            pingBehind();
+            pingWhereDue();
             return;
         }
     }
     // A fresh measure of the line for the next join. Looked at on every frame: no timer of its
     // own, which would put off the walk's next turn.
-    if (!m_Pings.isPingOutstanding() && (!lastPing || now() >= *lastPing + PingInterval)) {
-        pingBehind();
-    }
+    pingWhereDue();
 }
 
 std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::stepsTakenBy() const
@@ -213,14 +262,21 @@ std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::stepsTakenBy(
     if (!readAt || m_StopWait.isWaiting() || m_StopWait.hasUnansweredStops()) {
         return std::nullopt;
     }
-    const std::vector<TSentStep> steps = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    const std::vector<TStepOnItsWay> steps = timedStepsOnTheirWay();
     if (steps.empty()) {
         return std::nullopt;
     }
     // The server had them all since it read the last of them, and was at most a step on from its
-    // last move; a server that takes each of them as late as a step more still has by then.
-    shared::TMilliseconds by = std::max(*readAt, m_Timing.lastMoveAt().value_or(*readAt));
-    for (const TSentStep &step : steps) {
+    // last move; a server that takes each of them as late as a step more still has by then. The
+    // step of its last move takes what it took when the server began it, which may be longer than
+    // the steps after it take now.
+    shared::TMilliseconds by = *readAt;
+    if (const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt()) {
+        const shared::TMilliseconds stepOfTheMove = m_Timing.lastMoveStepTime().value_or(steps.front().m_StepTime);
+        by = std::max(by, *lastMoveAt + std::max(m_Timing.pace(stepOfTheMove) - m_Timing.pace(steps.front().m_StepTime),
+                                                 shared::TMilliseconds(0)));
+    }
+    for (const TStepOnItsWay &step : steps) {
         by += m_Timing.pace(step.m_StepTime) + step.m_StepTime;
     }
     return by;

@@ -8,34 +8,42 @@
 // How long the walk's steps take at the server, by the player's speed and the ground.
 namespace velmo::input {
 
-std::vector<shared::TMilliseconds> TPlayerMovementIntentHandler::plannedStepTimes(
-    const worldmap::TWorldMapCoordinate &From, const std::vector<int> &Steps) const
+std::vector<shared::TMilliseconds> TPlayerMovementIntentHandler::stepTimes(const std::vector<TSentStep> &Steps) const
 {
-    // Each step's time, once, for the fields it leads between. A stretch reaches beyond the part
-    // of the map the client holds, whose grounds are not known yet: there the ground of the last
-    // field known on the way stands in. The waypoints the map answers for a field it does not
-    // hold would make such a step two thirds longer, and the server, taking it at its true pace,
-    // seem to step sooner than it can, as where the line's delay fell.
+    // Each step's time at the player's speed and on the ground as they are now: neither is kept
+    // with a step, as either may change before the server takes it. A stretch reaches beyond the
+    // part of the map the client holds, whose grounds are not known yet: there the ground of the
+    // last field known on the way stands in. The waypoints the map answers for a field it does
+    // not hold would make such a step two thirds longer, and the server, taking it at its true
+    // pace, seem to step sooner than it can, as where the line's delay fell.
     std::vector<shared::TMilliseconds> times;
     times.reserve(Steps.size());
-    quint16 ground = m_pWorldMapStorage->getGroundWaypoints(From);
-    worldmap::TWorldMapCoordinate field = From;
-    for (const int code : Steps) {
-        const TStep step = TWalkPlan::stepOfPathCode(code);
-        const worldmap::TWorldMapCoordinate next(field.getX() + step.m_Dx, field.getY() + step.m_Dy, field.getZ());
-        if (m_pWorldMapStorage->hasField(next)) {
-            ground = m_pWorldMapStorage->getGroundWaypoints(next);
+    quint16 ground = Steps.empty() ? NoGroundSpeed : m_pWorldMapStorage->getGroundWaypoints(Steps.front().m_From);
+    for (const TSentStep &step : Steps) {
+        if (m_pWorldMapStorage->hasField(step.m_To)) {
+            ground = m_pWorldMapStorage->getGroundWaypoints(step.m_To);
         }
-        times.push_back(stepDurationOnGround(field, next, ground));
-        field = next;
+        times.push_back(stepDurationOnGround(step.m_From, step.m_To, ground));
     }
     return times;
+}
+
+std::vector<TStepOnItsWay> TPlayerMovementIntentHandler::timedStepsOnTheirWay() const
+{
+    const std::vector<TSentStep> steps = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    const std::vector<shared::TMilliseconds> times = stepTimes(steps);
+    std::vector<TStepOnItsWay> timed;
+    timed.reserve(steps.size());
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        timed.push_back({steps[step].m_SentAt, times[step]});
+    }
+    return timed;
 }
 
 shared::TMilliseconds TPlayerMovementIntentHandler::stepDuration(const worldmap::TWorldMapCoordinate &From,
                                                                  const worldmap::TWorldMapCoordinate &To) const
 {
-    return stepDurationOnGround(From, To, m_pWorldMapStorage->getGroundWaypoints(To));
+    return stepTimes({TSentStep{shared::TMilliseconds(0), 0, From, To}}).front();
 }
 
 shared::TMilliseconds TPlayerMovementIntentHandler::stepDurationOnGround(const worldmap::TWorldMapCoordinate &From,

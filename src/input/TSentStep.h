@@ -1,15 +1,18 @@
 #pragma once
 #include <cstddef>
 #include "shared/TimeUnits.h"
+#include "worldmap/TWorldMapCoordinate.h"
 namespace velmo::input {
 
 /// A step the walk sent: when its message went out, its place in that message (0 the first), and
-/// how long the step takes, reckoned once for the fields it leads between when it was planned.
+/// the fields it leads between. How long it takes is reckoned whenever it is needed, at the
+/// player's speed and on the ground as they are then.
 struct TSentStep
 {
     shared::TMilliseconds m_SentAt;
     std::size_t m_Index;
-    shared::TMilliseconds m_StepTime;
+    worldmap::TWorldMapCoordinate m_From;
+    worldmap::TWorldMapCoordinate m_To;
 };
 
 } // namespace velmo::input

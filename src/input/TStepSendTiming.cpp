@@ -3,40 +3,69 @@
 
 namespace velmo::input {
 
-void TStepSendTiming::stepsSent(shared::TMilliseconds Now, const std::vector<shared::TMilliseconds> &StepTimes)
+std::vector<shared::TMilliseconds> TStepSendTiming::beginTimes() const
 {
-    rebase();
-    // The server walks them after the step it is on, or as they come when it has none left.
-    m_DueAt = std::max(m_DueAt, Now);
-    for (const shared::TMilliseconds stepTime : StepTimes) {
-        m_DueAt += pace(stepTime);
-        m_LastStepTime = stepTime;
+    // The server begins each step once it is done with the one before, and not before the message
+    // that asked for it has reached it: a message sent at the same time would reach it then.
+    shared::TMilliseconds at = m_ReadyAt + shift();
+    if (m_ReadAt) {
+        at = std::max(at, *m_ReadAt + shift());
     }
+    std::vector<shared::TMilliseconds> times;
+    for (const TStepOnItsWay &step : m_StepsOnTheirWay()) {
+        at = std::max(at, step.m_SentAt);
+        times.push_back(at);
+        at += pace(step.m_StepTime);
+    }
+    times.push_back(at);
+    return times;
 }
 
-shared::TMilliseconds TStepSendTiming::pace(const std::vector<TSentStep> &Steps) const
+shared::TMilliseconds TStepSendTiming::lastStepBeginsAt() const
 {
-    shared::TMilliseconds time{0};
-    for (const TSentStep &step : Steps) {
-        time += pace(step.m_StepTime);
-    }
-    return time;
+    const std::vector<shared::TMilliseconds> times = beginTimes();
+    return times.size() > 1 ? times[times.size() - 2] : times.back() - pace(lastStepTime());
 }
 
-shared::TMilliseconds TStepSendTiming::stepBeginsAt(const TSentStep &Sent, const std::vector<TSentStep> &After) const
+shared::TMilliseconds TStepSendTiming::lastStepTime() const
 {
-    // However late its drawing, the step's time at the server began when the server was due for
-    // it, and not before its message went out.
-    return std::max(Sent.m_SentAt, dueAt() - pace(Sent.m_StepTime) - pace(After));
+    const std::vector<TStepOnItsWay> steps = m_StepsOnTheirWay();
+    return steps.empty() ? m_Pace.lastStepTime().value_or(shared::TMilliseconds(0)) : steps.back().m_StepTime;
+}
+
+shared::TMilliseconds TStepSendTiming::firstStepTime() const
+{
+    const std::vector<TStepOnItsWay> steps = m_StepsOnTheirWay();
+    return steps.empty() ? m_Pace.lastStepTime().value_or(shared::TMilliseconds(0)) : steps.front().m_StepTime;
 }
 
 void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime,
-                                    const std::optional<TSentStep> &Sent, const std::vector<TSentStep> &Left)
+                                    const std::optional<TSentStep> &Sent)
 {
     rebase();
+    // The server waited for the message of this step, the first it asked for: the move came the
+    // line's round trip after the message went out, and the server's lateness, no more. Queued
+    // behind a step before, it would have come at the server's pace after that step's move.
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Pace.lastMoveAt();
+    const shared::TMilliseconds stepBefore = m_Pace.lastStepTime().value_or(StepTime);
+    const bool waitedFor = Sent && Sent->m_Index == 0 &&
+                           (!lastMoveAt || Now - *lastMoveAt > pace(stepBefore) + std::max(stepBefore / 6, m_RoundTrip.jitter()));
     const bool queued = m_Pace.moveSeen(Now, StepTime, Sent, roundTrip());
+    if (waitedFor) {
+        m_ShownByMoves = TShownByMoves{Now - Sent->m_SentAt, m_Pace.levelAt(Now).value_or(Now), Sent->m_SentAt};
+    }
+    const std::optional<shared::TMilliseconds> sampledAt = m_RoundTrip.figureSince();
+    if (m_ShownByMoves && sampledAt && *sampledAt >= m_ShownByMoves->m_Since &&
+        m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost) {
+        // The pings measured the line since, within what the moves show: a fall, a rise the moves
+        // show too, or one as small as the steady climb of a line's delay, which the server's
+        // pace takes in. A rise from here on is believed as far as the moves show it.
+        // The level the moves came at when those pings went out.
+        m_ShownByMoves = TShownByMoves{m_RoundTrip.figure(), m_Pace.levelAt(*sampledAt).value_or(Now), *sampledAt};
+    }
     // A move whose gap the line's jitter shortened is no fall of its delay.
     m_ShownAtMost = m_Pace.roundTripAtMost(std::max(StepTime / 6, m_RoundTrip.jitter()));
+    m_ReadAt.reset();
     rebase();
     // The newest news of the server: it took this step a one-way trip ago, and takes the ones
     // left at its pace. A step queued behind the one before was taken no sooner than the server
@@ -44,34 +73,52 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
     const shared::TMilliseconds readyAt = Now + pace(StepTime) - roundTrip();
     m_ReadyAt = queued ? std::max(readyAt - m_RoundTrip.jitter(), std::min(readyAt, m_ReadyAt + pace(StepTime)))
                        : readyAt;
-    // By the server's pace as this move shows it.
-    m_DueAt = m_ReadyAt + pace(Left);
 }
 
-void TStepSendTiming::stepsRead(shared::TMilliseconds Now, const std::vector<TSentStep> &Unmoved)
+void TStepSendTiming::stepsRead(shared::TMilliseconds Now)
 {
     rebase();
-    m_DueAt = std::max(m_DueAt, Now - roundTrip() + pace(Unmoved));
+    m_ReadAt = std::max(m_ReadAt.value_or(Now - roundTrip()), Now - roundTrip());
 }
 
 void TStepSendTiming::stepsDropped()
 {
     rebase();
-    m_DueAt = m_ReadyAt;
+    m_ReadAt.reset();
 }
 
 void TStepSendTiming::rebase()
 {
-    m_ReadyAt += shift();
-    m_DueAt += shift();
+    const shared::TMilliseconds by = shift();
+    m_ReadyAt += by;
+    if (m_ReadAt) {
+        *m_ReadAt += by;
+    }
     m_RoundTripReckoned = roundTrip();
+}
+
+std::optional<shared::TMilliseconds> TStepSendTiming::roundTripShownByMoves() const
+{
+    if (!m_ShownByMoves) {
+        return std::nullopt;
+    }
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Pace.lastMoveAt();
+    const shared::TMilliseconds level =
+        lastMoveAt ? m_Pace.levelAt(*lastMoveAt).value_or(m_ShownByMoves->m_Level) : m_ShownByMoves->m_Level;
+    const shared::TMilliseconds slower = std::max(level - m_ShownByMoves->m_Level, shared::TMilliseconds(0));
+    return m_ShownByMoves->m_RoundTrip + 2 * slower;
 }
 
 shared::TMilliseconds TStepSendTiming::roundTrip() const
 {
-    // Taken too low, the round trip makes a join late by the error; too high, it sends a stretch
-    // so early that it may replace a step the server still had to take.
-    return m_ShownAtMost ? std::min(m_RoundTrip.figure(), *m_ShownAtMost) : m_RoundTrip.figure();
+    shared::TMilliseconds roundTrip = m_RoundTrip.figure();
+    if (m_ShownAtMost) {
+        roundTrip = std::min(roundTrip, *m_ShownAtMost);
+    }
+    if (const std::optional<shared::TMilliseconds> shown = roundTripShownByMoves()) {
+        roundTrip = std::min(roundTrip, *shown);
+    }
+    return roundTrip;
 }
 
 shared::TMilliseconds TStepSendTiming::sendAheadAt() const
@@ -80,8 +127,21 @@ shared::TMilliseconds TStepSendTiming::sendAheadAt() const
     // last; and by as much sooner as the line's jitter may make the stretch, or the move the
     // reckoning comes from, later. Never so early that the stretch may reach the server before it
     // began its last step.
-    return dueAt() -
-           std::min(m_Pace.lateness(m_LastStepTime) + AimBeforeDue + m_RoundTrip.jitter(), pace(m_LastStepTime) / 2);
+    const shared::TMilliseconds lastStep = lastStepTime();
+    const shared::TMilliseconds clientLate =
+        m_FrameGaps.empty() ? AimBeforeDue : std::max(AimBeforeDue, *std::max_element(m_FrameGaps.begin(), m_FrameGaps.end()));
+    return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + m_RoundTrip.jitter(), pace(lastStep) / 2);
+}
+
+void TStepSendTiming::frameDrawn(shared::TMilliseconds Now)
+{
+    if (m_LastFrameAt) {
+        m_FrameGaps.push_back(Now - *m_LastFrameAt);
+        if (m_FrameGaps.size() > FrameGapsKept) {
+            m_FrameGaps.pop_front();
+        }
+    }
+    m_LastFrameAt = Now;
 }
 
 } // namespace velmo::input

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 #include "input/TLineRoundTrip.h"
@@ -7,79 +10,130 @@
 #include "shared/TimeUnits.h"
 namespace velmo::input {
 
+/// A step sent that the server has not been seen to take: when its message went out, and how long
+/// the step takes, reckoned at the player's speed and on the ground as they are now.
+struct TStepOnItsWay
+{
+    shared::TMilliseconds m_SentAt;
+    shared::TMilliseconds m_StepTime;
+};
+
 /// When the walk's steps are due at the server, reckoned from the server's last move, the steps
 /// it has still to take, its pace and the line's round trip, as the pings measure it. Times "at
 /// the server" are given as the time a message would have to be sent to reach the server then.
 /// A stretch sent ahead costs nothing where it reaches the server between its taking the last
 /// step it had and its being due for the next: the next one is aimed late in that time, so that
 /// a fall of the line's delay, or a round trip taken too high, still leaves it behind that step.
-/// The times follow the round trip as the pings measure it anew. No clock of its own: every call
-/// comes with the session clock's time.
+/// The times follow the round trip as the pings measure it anew, and the steps on their way as
+/// they take now: nothing kept is reckoned from a speed or a ground that may have changed since,
+/// but for the step the server began with its last move, which takes what it took then. No clock
+/// of its own: every call comes with the session clock's time.
 class TStepSendTiming
 {
 public:
     /// How long before the server is due for its next step a stretch is aimed to reach it: the
-    /// frames and timers of client and server may be that late.
+    /// frames and timers of client and server may be that late; the client's own as late as the
+    /// longest time between its last frames, where that is longer.
     static constexpr shared::TMilliseconds AimBeforeDue{50};
+    /// A rise of the pings' figure at once by no more than this is believed though the moves do
+    /// not show it: a line whose delay climbs steadily shows as lateness of the server's steps.
+    static constexpr shared::TMilliseconds RiseUnshownAtMost{50};
+    /// The steps sent that the server has not been seen to take, in their order, as they are now.
+    using TStepsOnTheirWay = std::function<std::vector<TStepOnItsWay>()>;
 
-    explicit TStepSendTiming(const TLineRoundTrip &RoundTrip) : m_RoundTrip(RoundTrip) {}
+    TStepSendTiming(const TLineRoundTrip &RoundTrip, TStepsOnTheirWay StepsOnTheirWay)
+        : m_RoundTrip(RoundTrip), m_StepsOnTheirWay(std::move(StepsOnTheirWay))
+    {
+    }
 
-    /// The round trip the pings measured, or less where the server's last moves came sooner than
-    /// it can take its steps: the line's delay fell since the pings measured it.
+    /// The round trip the pings measured, or less where the server's moves show less: where they
+    /// came sooner than it can take its steps, the line's delay fell since the pings measured it;
+    /// and a rise of the pings' figure that the moves do not show is no rise of the line the walk
+    /// believes (a busy server may answer pings late while it walks on time). Taken too low, the
+    /// round trip makes a join late by the error; too high, it sends a stretch so early that it
+    /// may replace a step the server still had to take.
     shared::TMilliseconds roundTrip() const;
     /// The server's time for a step of StepTime.
     shared::TMilliseconds pace(shared::TMilliseconds StepTime) const { return m_Pace.pace(StepTime); }
     /// The most the server's last steps came late.
     shared::TMilliseconds latenessAtMost() const { return m_Pace.latenessAtMost(); }
-    /// The server's time for these steps.
-    shared::TMilliseconds pace(const std::vector<TSentStep> &Steps) const;
-    /// Steps of these step times went out now in one message, which the server walks after the
-    /// steps it has.
-    void stepsSent(shared::TMilliseconds Now, const std::vector<shared::TMilliseconds> &StepTimes);
-    /// When, sent, a message would reach the server as it begins the step sent as Sent, however
-    /// late the step is drawn, with these steps sent after it.
-    shared::TMilliseconds stepBeginsAt(const TSentStep &Sent, const std::vector<TSentStep> &After) const;
-    /// The server's move of a step that takes StepTime came now; Sent: which step the walk sent it
-    /// carried out, where the walk knows it; Left: the steps sent that it has not been seen to take.
-    void serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime, const std::optional<TSentStep> &Sent,
-                       const std::vector<TSentStep> &Left);
-    /// The server read the steps sent last a one-way trip before now, with these still to take:
-    /// it is due for the next one no sooner than their time after it read them.
-    void stepsRead(shared::TMilliseconds Now, const std::vector<TSentStep> &Unmoved);
+    /// The server's move came now, of a step that takes StepTime as the speed and the ground are
+    /// now, when the server began it; Sent: which step the walk sent it carried out, where the
+    /// walk knows it.
+    void serverStepped(shared::TMilliseconds Now, shared::TMilliseconds StepTime, const std::optional<TSentStep> &Sent);
+    /// The server read the steps sent last a one-way trip before now, and had not taken any of
+    /// those on their way: it begins them no sooner than it read them.
+    void stepsRead(shared::TMilliseconds Now);
     /// The server dropped the steps sent that it had not taken: it stands since its last move.
     void stepsDropped();
+    /// The client drew a frame now: a busy machine draws few, and its timers come as late.
+    void frameDrawn(shared::TMilliseconds Now);
     /// When the server's last move came; none before the first.
     std::optional<shared::TMilliseconds> lastMoveAt() const { return m_Pace.lastMoveAt(); }
+    /// How long the step the server began with its last move takes; none before the first move.
+    std::optional<shared::TMilliseconds> lastMoveStepTime() const { return m_Pace.lastStepTime(); }
+    /// Which step the walk sent the server's last move carried out, where the walk knows it.
+    const std::optional<TSentStep> &lastMoveSent() const { return m_Pace.lastMoveSent(); }
     /// A message sent then reaches the server just as it can take a step after its last one.
     shared::TMilliseconds reachesTheServerReadyAt() const { return m_ReadyAt + shift(); }
+    /// A message sent then reaches the server as it begins the first step on its way.
+    shared::TMilliseconds firstStepBeginsAt() const { return beginTimes().front(); }
+    /// How long the first step on its way takes, as the speed and the ground are now; the step of
+    /// the server's last move where none is on its way.
+    shared::TMilliseconds firstStepTime() const;
     /// A message sent from then on reaches the server once it has begun the last step sent: a
     /// stretch drops none of them.
-    shared::TMilliseconds lastStepBeginsAt() const { return dueAt() - pace(m_LastStepTime); }
+    shared::TMilliseconds lastStepBeginsAt() const;
     /// When the next step or stretch goes out: to reach the server a little before it is due for
     /// it, and after it has begun the last step sent.
     shared::TMilliseconds sendAheadAt() const;
-    /// How long the last step sent takes.
-    shared::TMilliseconds lastStepTime() const { return m_LastStepTime; }
+    /// How long the last step sent takes, as the speed and the ground are now; the step of the
+    /// server's last move where none is on its way.
+    shared::TMilliseconds lastStepTime() const;
 
 private:
+    /// The round trip as the server's moves show it: measured where the server waited for a
+    /// message, or the pings' figure where the moves did not show less, at the level the moves
+    /// came at then.
+    struct TShownByMoves
+    {
+        shared::TMilliseconds m_RoundTrip;
+        shared::TMilliseconds m_Level;
+        /// What went out from then on measured the line as it was then.
+        shared::TMilliseconds m_Since;
+    };
+
     /// How much sooner a message must go out than the times kept reckon, the round trip having
     /// risen since they were reckoned by that much.
     shared::TMilliseconds shift() const { return m_RoundTripReckoned - roundTrip(); }
-    shared::TMilliseconds dueAt() const { return m_DueAt + shift(); }
+    /// When, sent, a message reaches the server as it begins each step on its way, and, last, as
+    /// it is due for the step after them.
+    std::vector<shared::TMilliseconds> beginTimes() const;
+    shared::TMilliseconds dueAt() const { return beginTimes().back(); }
+    /// The most the round trip can be by the moves: what they showed, and as much more as the
+    /// line back got slower since, both ways as far as the walk can tell.
+    std::optional<shared::TMilliseconds> roundTripShownByMoves() const;
     /// The times kept from now on reckon with the round trip as it is.
     void rebase();
 
     const TLineRoundTrip &m_RoundTrip;
+    TStepsOnTheirWay m_StepsOnTheirWay;
     /// The server's lateness, as its moves show it.
     TServerPace m_Pace;
-    /// A message sent then reaches the server just as it is due for the step after those sent.
-    shared::TMilliseconds m_DueAt{0};
+    /// A message sent then reaches the server just as it can take a step after its last one.
     shared::TMilliseconds m_ReadyAt{0};
-    shared::TMilliseconds m_LastStepTime{0};
+    /// A message sent then reached the server when it read the steps on their way; none when the
+    /// moves since tell more.
+    std::optional<shared::TMilliseconds> m_ReadAt;
     /// The round trip the times kept were reckoned with.
     shared::TMilliseconds m_RoundTripReckoned{0};
     /// The round trip at most, as the server's last moves show it.
     std::optional<shared::TMilliseconds> m_ShownAtMost;
+    std::optional<TShownByMoves> m_ShownByMoves;
+    /// How many of the client's last frames tell how late its turns may come.
+    static constexpr std::size_t FrameGapsKept = 8;
+    std::optional<shared::TMilliseconds> m_LastFrameAt;
+    std::deque<shared::TMilliseconds> m_FrameGaps;
 };
 
 } // namespace velmo::input

@@ -3,10 +3,9 @@
 
 namespace velmo::input {
 
-void TStopAnswerWait::stepDrawn(shared::TMilliseconds SentFor, shared::TMilliseconds StepTime)
+void TStopAnswerWait::stepDrawn(shared::TMilliseconds SentFor)
 {
     m_StepSentFor = SentFor;
-    m_StepTime = StepTime;
 }
 
 void TStopAnswerWait::stepDrawnCarriedOut(shared::TMilliseconds Now)
@@ -21,7 +20,10 @@ shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
     // one whose steps come late at random as late as any of its last steps. A lag measured across
     // a stall says nothing of the pace: a server at half the pace drawn is the slowest reckoned
     // with.
-    return m_StepSentFor + std::max(std::min(m_Lag, m_StepTime), m_Timing.latenessAtMost()) + ServerTimerSlack;
+    // The step's turn at the server as the timing reckons it now: a round trip measured anew since
+    // the step was drawn moves it.
+    return m_Timing.firstStepBeginsAt() +
+           std::max(std::min(m_Lag, m_Timing.firstStepTime()), m_Timing.latenessAtMost()) + ServerTimerSlack;
 }
 
 void TStopAnswerWait::deferStop()

@@ -60,11 +60,12 @@ public:
         BeforeAStop,
     };
 
-    /// Holds stops back by the round trip the walk's timing has.
+    /// Holds stops back by the round trip the walk's timing has, and the step drawn ahead by its
+    /// time there.
     explicit TStopAnswerWait(const TStepSendTiming &Timing) : m_Timing(Timing) {}
-    /// A step that takes StepTime was drawn ahead, sent for SentFor (the time its turn at the
-    /// server began, however late it is drawn).
-    void stepDrawn(shared::TMilliseconds SentFor, shared::TMilliseconds StepTime);
+    /// A step was drawn ahead, the first on its way, sent for SentFor (the time its turn at the
+    /// server began, however late it is drawn, as the timing reckons it now).
+    void stepDrawn(shared::TMilliseconds SentFor);
     /// The server carried out the step drawn ahead: how late it was tells how far the server's
     /// pace lags behind the one drawn.
     void stepDrawnCarriedOut(shared::TMilliseconds Now);
@@ -73,6 +74,12 @@ public:
     /// Going by the server's pace so far, the step drawn ahead has reached the server and been
     /// carried out: a stop sent now leaves it be.
     bool isStepDrawnAtTheServer(shared::TMilliseconds Now) const { return stepTakenAt() <= Now; }
+    /// A stop sent now reaches the server before it begins the step drawn ahead, however late the
+    /// line's jitter brings it: the stop drops that step.
+    bool isStopAheadOfTheStepDrawn(shared::TMilliseconds Now, shared::TMilliseconds Jitter) const
+    {
+        return Now + Jitter <= m_StepSentFor;
+    }
     /// A stop is due, but sent now it would likely drop the step drawn ahead, and the character
     /// drawn there would have to go back: it waits until the server has taken that step by its
     /// pace, or for that step's move if it comes first.
@@ -110,9 +117,9 @@ private:
     const TStepSendTiming &m_Timing;
     bool m_Waiting = false;
     bool m_Deferred = false;
-    /// When the step drawn ahead was sent for: its turn at the server began then.
+    /// When the step drawn ahead was sent for, as the timing reckoned it when it was drawn: how
+    /// late its move comes after that tells the lag.
     shared::TMilliseconds m_StepSentFor{0};
-    shared::TMilliseconds m_StepTime{0};
     /// How much later than a round trip after it was sent for the server's move of the last step
     /// drawn came.
     shared::TMilliseconds m_Lag{0};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <QtGlobal>
@@ -20,9 +21,19 @@ public:
     quint64 messageSent(bool WithSteps);
     /// A ping went out at At, behind every message sent so far.
     void pingSent(shared::TMilliseconds At);
-    /// The answer to the ping sent at SentAt came now. False when the walk did not hear of that
-    /// ping going out (sent before it listened).
-    bool pingAnswered(shared::TMilliseconds SentAt, shared::TMilliseconds Now);
+    /// What an answer tells.
+    struct TAnswer
+    {
+        /// The walk heard of its ping going out: it proves what went out before it.
+        bool m_Heard;
+        /// It is the answer to its ping as far as the order tells: it ended no ping sent over its
+        /// own while that was overdue, whose answer it may be instead. Its round trip is the line's.
+        bool m_Measures;
+    };
+    /// The answer to the ping sent at SentAt came now, ending the pings sent up to EndsUpTo
+    /// besides (sent over it while it was overdue, whose answer it may be instead). Not heard
+    /// where the walk did not hear of that ping going out (sent before it listened).
+    TAnswer pingAnswered(shared::TMilliseconds SentAt, shared::TMilliseconds EndsUpTo, shared::TMilliseconds Now);
     /// How many of the walk's messages the world has surely read.
     quint64 messagesRead() const { return m_MessagesRead; }
     /// Since when the world surely has the steps sent last; none until a ping sent after them is
@@ -39,6 +50,9 @@ public:
     std::optional<shared::TMilliseconds> lastPingSentAt() const { return m_LastPingSentAt; }
 
 private:
+    /// The connection keeps fewer on their way; beyond these the oldest is forgotten.
+    static constexpr std::size_t PingsKept = 16;
+
     struct TPing
     {
         shared::TMilliseconds m_SentAt;

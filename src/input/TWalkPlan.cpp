@@ -2,7 +2,6 @@
 #include <stdexcept>
 #include <utility>
 #include "input/pathsearch/PathSearch.h"
-#include "minimap/TMinimapTileStorage.h"
 
 namespace velmo::input {
 
@@ -27,7 +26,7 @@ void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayE
     m_SearchedAhead.reset();
 }
 
-int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs,
                         bool NotThereYet, bool AfterStepsLeft)
 {
     std::vector<int> kept;
@@ -37,7 +36,7 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         keptSent.assign(m_Sent.begin() + static_cast<std::ptrdiff_t>(m_NextIndex), m_Sent.end());
     }
     std::vector<int> steps;
-    const int result = search(Start, TileStorage, steps);
+    const int result = search(Start, Costs, steps);
     qint32 endX = Start.getX();
     qint32 endY = Start.getY();
     for (const int step : steps) {
@@ -49,9 +48,13 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
         m_Sent = keptSent;
         m_NextIndex = 0;
         m_NewFrom = kept.size();
+        worldmap::TWorldMapCoordinate field = Start;
         for (std::size_t index = 0; index < steps.size(); ++index) {
+            const TStep step = stepOfPathCode(steps[index]);
+            const worldmap::TWorldMapCoordinate next(field.getX() + step.m_Dx, field.getY() + step.m_Dy, field.getZ());
             m_Path.push_back(steps[index]);
-            m_Sent.push_back({shared::TMilliseconds(0), index, shared::TMilliseconds(0)});
+            m_Sent.push_back({shared::TMilliseconds(0), index, field, next});
+            field = next;
         }
     }
     m_ReachesTarget = result == PathSearchWholePath && endX == m_Target.getX() && endY == m_Target.getY();
@@ -66,7 +69,7 @@ int TWalkPlan::planFrom(const worldmap::TWorldMapCoordinate &Start, const minima
     return result;
 }
 
-int TWalkPlan::search(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+int TWalkPlan::search(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs,
                       std::vector<int> &Steps)
 {
     if (hasSearchedAheadFrom(Start) && !m_SearchedAhead->m_Used) {
@@ -77,22 +80,21 @@ int TWalkPlan::search(const worldmap::TWorldMapCoordinate &Start, const minimap:
         return m_SearchedAhead->m_Result;
     }
     return findPathToCoordinate(Start.getX(), Start.getY(), Start.getZ(), m_Target.getX(), m_Target.getY(),
-                                m_Target.getZ(), m_MayEndOnBlockedGoal, Steps, m_DiagonalNeighbourDirect, TileStorage);
+                                m_Target.getZ(), m_MayEndOnBlockedGoal, Steps, m_DiagonalNeighbourDirect, Costs);
 }
 
-void TWalkPlan::searchAhead(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage)
+void TWalkPlan::searchAhead(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs)
 {
     TSearch ahead{Start, 0, {}, false};
     m_SearchedAhead.reset();
-    ahead.m_Result = search(Start, TileStorage, ahead.m_Steps);
+    ahead.m_Result = search(Start, Costs, ahead.m_Steps);
     m_SearchedAhead = std::move(ahead);
 }
 
-void TWalkPlan::newStepsSent(shared::TMilliseconds SentAt, const std::vector<shared::TMilliseconds> &StepTimes)
+void TWalkPlan::newStepsSent(shared::TMilliseconds SentAt)
 {
     for (std::size_t index = m_NewFrom; index < m_Sent.size(); ++index) {
         m_Sent[index].m_SentAt = SentAt;
-        m_Sent[index].m_StepTime = StepTimes.at(index - m_NewFrom);
     }
 }
 

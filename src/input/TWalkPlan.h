@@ -8,8 +8,8 @@
 #include "input/TStep.h"
 #include "shared/TimeUnits.h"
 #include "worldmap/TWorldMapCoordinate.h"
-namespace velmo::minimap { class TMinimapTileStorage; }
 namespace velmo::input {
+class IPathSearchCostSource;
 
 /// Where a walk leads and the stretch of steps on the way there: the target the player asked
 /// for, and the path search's stretches of at most ten steps towards it, each planned from where
@@ -25,6 +25,11 @@ public:
     static TStep stepOfPathCode(int Code);
 
     bool hasTarget() const { return m_HasTarget; }
+    /// Whether there is a target, and it lies further than Field the way of Step.
+    bool isTargetBeyond(const worldmap::TWorldMapCoordinate &Field, const TStep &Step) const
+    {
+        return m_HasTarget && (m_Target.getX() - Field.getX()) * Step.m_Dx + (m_Target.getY() - Field.getY()) * Step.m_Dy > 0;
+    }
     /// Whether there is a target, and it is Field.
     bool isTarget(const worldmap::TWorldMapCoordinate &Field) const { return m_HasTarget && Field == m_Target; }
     bool mayEndOnBlockedGoal() const { return m_MayEndOnBlockedGoal; }
@@ -40,19 +45,19 @@ public:
     /// server may still carry out steps it had before a stop, or has not been seen to take the
     /// step Start is drawn at the end of. AfterStepsLeft: the steps left stay in front of the new
     /// ones, as the server walks them before, and Start is where they end.
-    int planFrom(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+    int planFrom(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs,
                  bool NotThereYet, bool AfterStepsLeft = false);
     /// Searches the way on from Start now, for the next stretch planned from there: the search
     /// takes tens of milliseconds, on a busy machine hundreds, which would hold the stretch up
     /// where it is planned just as the server is due for it.
-    void searchAhead(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage);
+    void searchAhead(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs);
     /// Whether the way on from Start to the target has been searched ahead.
     bool hasSearchedAheadFrom(const worldmap::TWorldMapCoordinate &Start) const
     {
         return m_SearchedAhead && m_SearchedAhead->m_Start == Start;
     }
-    /// The steps planned last go out at SentAt, taking these step times, one for each.
-    void newStepsSent(shared::TMilliseconds SentAt, const std::vector<shared::TMilliseconds> &StepTimes);
+    /// The steps planned last go out at SentAt.
+    void newStepsSent(shared::TMilliseconds SentAt);
     /// The server put the player on Position.
     void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.
@@ -69,7 +74,7 @@ public:
     bool hasStepsLeft() const { return m_NextIndex < m_Path.size(); }
     /// The first of those.
     TStep nextStep() const { return stepOfPathCode(m_Path.at(m_NextIndex)); }
-    /// How it went out: when, and its place in its message.
+    /// How it went out: when, its place in its message, and where it leads.
     const TSentStep &nextSent() const { return m_Sent.at(m_NextIndex); }
     std::vector<TStep> stepsLeft() const;
     /// How those went out.
@@ -98,7 +103,7 @@ private:
     /// The player stands on the target.
     void reached(bool ServerMayWalkOn);
     /// The path search from Start to the target, or the one searched ahead from there.
-    int search(const worldmap::TWorldMapCoordinate &Start, const minimap::TMinimapTileStorage &TileStorage,
+    int search(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs,
                std::vector<int> &Steps);
 
     worldmap::TWorldMapCoordinate m_Target;

@@ -40,7 +40,7 @@ void TNetworkQualityProtocolMessageHandler::checkPingTimeout()
     if (m_PendingPings < MaximumPendingPings && time >= later(m_PingBase, m_PendingPings * PingInterval)) {
         m_Deadline = later(m_PingBase, TimeoutSpan);
         ++m_PendingPings;
-        ping(time);
+        ping(time, false);
     }
     if (time >= m_Deadline && !m_TimedOut) {
         m_TimedOut = true;
@@ -75,6 +75,7 @@ void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage(const prot
     m_PendingPings = 0;
     // Pings of a connection before are answered on it, if at all.
     m_OutstandingPings.clear();
+    m_AnswersOfEndedPings = 0;
     m_RoundTripTime = 0;
     m_PingBase = time;
     m_Deadline = later(time, TimeoutSpan);
@@ -92,25 +93,54 @@ void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(const proto::G
     m_PingBase = later(time, QuietTimeAfterPingBack);
     m_Deadline = later(m_PingBase, TimeoutSpan);
     m_PendingPings = m_PendingPings <= 1 ? 0 : m_PendingPings - 1;
+    if (m_AnswersOfEndedPings > 0 && time <= m_EndedPingsAnsweredUntil) {
+        // The answer of a ping the answer before ended, held up with it.
+        --m_AnswersOfEndedPings;
+        return;
+    }
+    m_AnswersOfEndedPings = 0;
     if (m_OutstandingPings.empty()) {
         return; // no ping of ours: no sample
     }
-    const qint64 sentAt = m_OutstandingPings.front();
+    const qint64 sentAt = m_OutstandingPings.front().m_SentAt;
     m_OutstandingPings.pop_front();
-    m_RoundTripTime = time - sentAt;
-    Q_EMIT pingAnswered(shared::TMilliseconds(sentAt));
+    qint64 endsUpTo = sentAt;
+    while (!m_OutstandingPings.empty() && m_OutstandingPings.front().m_OverUnanswered) {
+        // Sent because this one looked lost: the answer may be that one's. Where it is not, that
+        // one's answer comes as much later as it went out later, or with this one after a stall.
+        endsUpTo = m_OutstandingPings.front().m_SentAt;
+        m_OutstandingPings.pop_front();
+        ++m_AnswersOfEndedPings;
+        m_EndedPingsAnsweredUntil = time + (endsUpTo - sentAt) + AnswersTogetherWithin;
+    }
+    if (endsUpTo == sentAt && m_OutstandingPings.empty()) {
+        // The only ping on its way: the answer is surely its own.
+        m_RoundTripTime = time - sentAt;
+    }
+    Q_EMIT pingAnswered(shared::TMilliseconds(sentAt), shared::TMilliseconds(endsUpTo));
 }
 
 void TNetworkQualityProtocolMessageHandler::pingNow()
 {
-    ping(now());
+    ping(now(), false);
 }
 
-void TNetworkQualityProtocolMessageHandler::ping(qint64 time)
+void TNetworkQualityProtocolMessageHandler::pingOverUnanswered()
 {
-    m_OutstandingPings.push_back(time);
+    ping(now(), true);
+}
+
+bool TNetworkQualityProtocolMessageHandler::ping(qint64 time, bool OverUnanswered)
+{
+    if (m_OutstandingPings.size() >= MaxPingsOnTheirWay ||
+        (m_AnswersOfEndedPings > 0 && time <= m_EndedPingsAnsweredUntil)) {
+        // Another could not be told from those on their way.
+        return false;
+    }
+    m_OutstandingPings.push_back({time, OverUnanswered && !m_OutstandingPings.empty()});
     requestPing();
     Q_EMIT pingSent(shared::TMilliseconds(time));
+    return true;
 }
 
 void TNetworkQualityProtocolMessageHandler::requestPing()

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -12,10 +13,13 @@ class IClockService;
 namespace velmo::network {
 
 /// Keeps a logged-in game-server connection alive: answers the server's pings, pings the
-/// server when no ping-back has come for a while, and whenever asked, times the round trip of
-/// every ping and reports a silent server, and its recovery. The connection is ordered, so the
-/// answers come in the order of the pings: each answer is the oldest outstanding ping's, and an
-/// exact sample however many are outstanding. GUI thread only.
+/// server when no ping-back has come for a while, and whenever asked, reports the answer to each
+/// ping, and a silent server, and its recovery. The connection is ordered, so the answers come in
+/// the order of the pings: each answer is the oldest outstanding ping's, unless the server never
+/// answered that one. As an answer does not say which ping it answers, its round trip is measured
+/// only where it was the only ping on its way; where the pings on their way were overdue and
+/// another went out over them, the next answer may be either's, and ends both. At most a few
+/// pings are on their way at a time. GUI thread only.
 class TNetworkQualityProtocolMessageHandler : public QObject
 {
     Q_OBJECT
@@ -38,8 +42,14 @@ public Q_SLOTS:
     virtual void requestPing();
     virtual void requestPingBack();
     /// Sends a ping now, besides those that keep the connection alive: its answer tells that the
-    /// server has read everything sent before it.
+    /// server has read everything sent before it. None while as many as are allowed are on their
+    /// way, nor right after an answer that ended more than its own ping, while the answers of the
+    /// others may still come.
     void pingNow();
+    /// The same, where the pings on their way are overdue: the server may never answer the oldest.
+    /// The next answer is then taken for the oldest one's as to what it proves, and ends this one
+    /// too, whose answer it may be.
+    void pingOverUnanswered();
 
 Q_SIGNALS:
     void sendPingBackMessage(const velmo::protobuf::protocol::GameclientMessagePingBack &message);
@@ -48,12 +58,26 @@ Q_SIGNALS:
     void pingTimeoutRecovered();
     /// A ping went out At, right behind whatever was sent before it.
     void pingSent(velmo::shared::TMilliseconds At);
-    /// The answer to the ping sent at SentAt came now.
-    void pingAnswered(velmo::shared::TMilliseconds SentAt);
+    /// The answer to the ping sent at SentAt came now; it ends every ping sent up to EndsUpTo as
+    /// well (sent over it while it was overdue), whose answer it may be instead.
+    void pingAnswered(velmo::shared::TMilliseconds SentAt, velmo::shared::TMilliseconds EndsUpTo);
 
 private:
+    /// At most this many pings are on their way: a server that answers none gets no more.
+    static constexpr std::size_t MaxPingsOnTheirWay = 8;
+    /// Answers held up together come this close after each other.
+    static constexpr qint64 AnswersTogetherWithin = 100;
+
+    struct TPing
+    {
+        qint64 m_SentAt;
+        /// It went out over pings that were overdue.
+        bool m_OverUnanswered;
+    };
+
     qint64 now() const;
-    void ping(qint64 time);
+    /// Sends a ping unless as many as allowed are on their way: whether it went out.
+    bool ping(qint64 time, bool OverUnanswered);
 
     static constexpr qint64 Never = std::numeric_limits<qint64>::max();
 
@@ -61,8 +85,12 @@ private:
     qint64 m_RoundTripTime = 0;
     /// The pings that keep the connection alive, sent and not answered.
     unsigned m_PendingPings = 0;
-    /// When each ping not answered yet went out, oldest first.
-    std::deque<qint64> m_OutstandingPings;
+    /// The pings not answered yet, oldest first.
+    std::deque<TPing> m_OutstandingPings;
+    /// An answer ended this many pings besides its own: their answers, should they come soon
+    /// behind it, answer nothing more.
+    std::size_t m_AnswersOfEndedPings = 0;
+    qint64 m_EndedPingsAnsweredUntil = 0;
     qint64 m_PingBase = Never;
     qint64 m_Deadline = Never;
     bool m_TimedOut = false;

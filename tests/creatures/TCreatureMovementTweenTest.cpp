@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include "creatures/MovementDirections.h"
@@ -56,9 +57,10 @@ worldmap::TWorldMapSubfieldCoordinate drawnAt(const TCreatureMovementTween &Twee
 }
 
 // A walk that goes on with a new step while the last one is still drawn (a path planned anew
-// mid-step): the new step leaves from where the creature is drawn, moves it on without a jump and
-// takes its whole step time. The player's walking starts the next step no earlier than the second
-// half of the one drawn.
+// mid-step, or a step drawn ahead taken back): the new step leaves from where the creature is
+// drawn, moves it on without a jump, never away from where it goes, and takes its whole step
+// time. The player's walking starts the next step no earlier than the second half of the one
+// drawn, or at once where it takes the step drawn back.
 TEST(TCreatureMovementTweenTest, aStepStartedMidStepShouldGoOnFromWhereTheCreatureIsDrawnForItsWholeTime)
 {
     struct TCase
@@ -66,12 +68,22 @@ TEST(TCreatureMovementTweenTest, aStepStartedMidStepShouldGoOnFromWhereTheCreatu
         const char *m_Label;
         qint64 m_NextStart;
         qint32 m_NextDirection;
+        bool m_BackFirst = false;
     };
     constexpr qint64 StepMs = 300;
     for (const TCase &c : {TCase{"straight on at half", 150, MovementEast}, TCase{"turning at half", 150, MovementSouth},
-                           TCase{"turning at 80 %", 240, MovementNorthEast}, TCase{"after arrival", 300, MovementSouth}}) {
+                           TCase{"turning at 80 %", 240, MovementNorthEast}, TCase{"after arrival", 300, MovementSouth},
+                           TCase{"back at 10 %", 30, MovementWest}, TCase{"back at half", 150, MovementWest},
+                           TCase{"back at 90 %", 270, MovementWest},
+                           TCase{"on, after going back from 40 %", 140, MovementWest, true},
+                           TCase{"turning, after going back from 40 %", 140, MovementNorth, true}}) {
         TCreatureMovementTween tween;
         tween.startMovement(0, StepMs, s_Origin, MovementEast, 0, 0, 1);
+        if (c.m_BackFirst) {
+            // Back at 40 % of the step east, then on from the field it left, 20 ms later.
+            tween.update(120);
+            tween.startMovement(120, 120 + StepMs, tween.getDestination(), MovementWest, 0, 0, 1);
+        }
         tween.update(c.m_NextStart);
         worldmap::TWorldMapSubfieldCoordinate last = drawnAt(tween);
         tween.startMovement(c.m_NextStart, c.m_NextStart + StepMs, tween.getDestination(), c.m_NextDirection, 0, 0, 1);
@@ -86,8 +98,10 @@ TEST(TCreatureMovementTweenTest, aStepStartedMidStepShouldGoOnFromWhereTheCreatu
             EXPECT_LE(std::abs(drawn.getX() - last.getX()) + std::abs(drawn.getY() - last.getY()), 2)
                 << c.m_Label << " at " << time << " ms";
             EXPECT_LE(distanceToGoal(drawn), distanceToGoal(last) + 1) << c.m_Label << " went back at " << time << " ms";
-            // The last sub-field is truncated away in the last thirty-second of the time at most.
-            if (time < c.m_NextStart + StepMs - StepMs / 32) {
+            // The last sub-field is truncated away in the last thirty-second of the time at most,
+            // or, going back less than a field, in the time of its last sub-field.
+            const double fields = std::min(tween.getDistanceFactor(), 1.0);
+            if (time < c.m_NextStart + StepMs - static_cast<qint64>(StepMs / (32 * fields))) {
                 EXPECT_NE(drawn, goal) << c.m_Label << " arrived early, at " << time << " ms";
             }
             last = drawn;

@@ -146,10 +146,10 @@ public:
         m_Heard.push_back("sent@" + std::to_string(At.count()));
         TPlayerMovementIntentHandler::onPingSent(At);
     }
-    void onPingAnswered(shared::TMilliseconds SentAt) override
+    void onPingAnswered(shared::TMilliseconds SentAt, shared::TMilliseconds EndsUpTo) override
     {
         m_Heard.push_back("answered:" + std::to_string(SentAt.count()));
-        TPlayerMovementIntentHandler::onPingAnswered(SentAt);
+        TPlayerMovementIntentHandler::onPingAnswered(SentAt, EndsUpTo);
     }
     std::vector<std::string> m_Heard;
 };
@@ -395,10 +395,14 @@ TEST_F(TGameserverGameSessionTest, theWalksPingsShouldGoOutBehindItsStepsAndItSh
     Q_EMIT m_pSession->m_pWalk->sendPing();
     m_pSession->m_pClock->setMilliseconds(160);
     ASSERT_TRUE(waitUntil([this] { return m_pSession->m_pWalk->m_Heard.size() == 4; }));
-    EXPECT_EQ(clientMessagesFrom(before), (QList<int>{Ping, GoNorth, Ping}));
-    EXPECT_EQ(m_pSession->m_pWalk->m_Heard,
-              (std::vector<std::string>{"sent@0", "answered:0", "sent@100", "answered:100"}));
-    EXPECT_EQ(m_pSession->getLatency().count(), 60);
+    // A ping over pings that look lost goes out on the connection too.
+    Q_EMIT m_pSession->m_pWalk->sendPingOverUnanswered();
+    m_pSession->m_pClock->setMilliseconds(230);
+    ASSERT_TRUE(waitUntil([this] { return m_pSession->m_pWalk->m_Heard.size() == 6; }));
+    EXPECT_EQ(clientMessagesFrom(before), (QList<int>{Ping, GoNorth, Ping, Ping}));
+    EXPECT_EQ(m_pSession->m_pWalk->m_Heard, (std::vector<std::string>{"sent@0", "answered:0", "sent@100",
+                                                                      "answered:100", "sent@160", "answered:160"}));
+    EXPECT_EQ(m_pSession->getLatency().count(), 70);
 }
 
 TEST_F(TGameserverGameSessionTest, reportsShouldReachTheServerInTheirWireLayout)

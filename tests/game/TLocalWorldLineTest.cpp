@@ -11,7 +11,7 @@
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TGameActionQuitGame.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
-#include "localworld/TLocalWorldDelayFile.h"
+#include "localworld/TLocalWorldNumberFile.h"
 #include "support/TLogCapture.h"
 #include "support/TTestGameServer.h"
 
@@ -22,7 +22,7 @@ using testsupport::TLogCapture;
 using testsupport::TTestGameServer;
 using testsupport::waitUntil;
 using tools::TLocalWorld;
-using tools::TLocalWorldDelayFile;
+using tools::TLocalWorldNumberFile;
 
 /// How late the world's steps come against the character's pace.
 struct TLateSteps
@@ -200,18 +200,31 @@ TEST_F(TLocalWorldSlowLoginTest, aLogoutRightBehindTheLoginShouldLogTheCharacter
     EXPECT_FALSE(m_World.isPlayerInGame());
 }
 
-TEST(TLocalWorldLineTest, aDelayShouldBeAWholeNumberOfMillisecondsUpToAMinute)
+// A delay up to a minute each way, a speed as the world's message carries it.
+TEST(TLocalWorldLineTest, aFigureShouldBeAWholeNumberWithinItsRange)
 {
     const struct
     {
+        TLocalWorldNumberFile::TRange m_Range;
         const char *m_Text;
-        std::optional<int> m_Milliseconds;
-    } cases[] = {{"0", 0},          {"250\n", 250},          {" 100 ", 100}, {"60000", 60000},
-                 {"60001", std::nullopt}, {"-1", std::nullopt}, {"1.5", std::nullopt}, {"fast", std::nullopt},
-                 {"", std::nullopt}};
+        std::optional<int> m_Number;
+    } cases[] = {{TLocalWorldNumberFile::Milliseconds, "0", 0},
+                 {TLocalWorldNumberFile::Milliseconds, "250\n", 250},
+                 {TLocalWorldNumberFile::Milliseconds, " 100 ", 100},
+                 {TLocalWorldNumberFile::Milliseconds, "60000", 60000},
+                 {TLocalWorldNumberFile::Milliseconds, "60001", std::nullopt},
+                 {TLocalWorldNumberFile::Milliseconds, "-1", std::nullopt},
+                 {TLocalWorldNumberFile::Milliseconds, "1.5", std::nullopt},
+                 {TLocalWorldNumberFile::Milliseconds, "fast", std::nullopt},
+                 {TLocalWorldNumberFile::Milliseconds, "", std::nullopt},
+                 {TLocalWorldNumberFile::Speed, "0", 0},
+                 {TLocalWorldNumberFile::Speed, "440\n", 440},
+                 {TLocalWorldNumberFile::Speed, "65535", 65535},
+                 {TLocalWorldNumberFile::Speed, "65536", std::nullopt},
+                 {TLocalWorldNumberFile::Speed, "-220", std::nullopt}};
     for (const auto &text : cases) {
-        EXPECT_EQ(TLocalWorldDelayFile::millisecondsOf(QString::fromLatin1(text.m_Text)), text.m_Milliseconds)
-            << '"' << text.m_Text << '"';
+        EXPECT_EQ(text.m_Range.numberOf(QString::fromLatin1(text.m_Text)), text.m_Number)
+            << text.m_Range.m_What << " \"" << text.m_Text << '"';
     }
 }
 
@@ -222,11 +235,11 @@ TEST(TLocalWorldLineTest, theDelayFileShouldTellEachNewDelayItIsGiven)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("localworld.delay"));
-    TLocalWorldDelayFile delayFile(path);
+    TLocalWorldNumberFile delayFile(path, TLocalWorldNumberFile::Milliseconds);
     std::vector<int> delays;
     QStringList events;
-    QObject::connect(&delayFile, &TLocalWorldDelayFile::delayRead, [&delays](int delay) { delays.push_back(delay); });
-    QObject::connect(&delayFile, &TLocalWorldDelayFile::event, [&events](const QString &line) { events.append(line); });
+    QObject::connect(&delayFile, &TLocalWorldNumberFile::numberRead, [&delays](int delay) { delays.push_back(delay); });
+    QObject::connect(&delayFile, &TLocalWorldNumberFile::event, [&events](const QString &line) { events.append(line); });
     const auto write = [&path](const QByteArray &contents) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -243,6 +256,43 @@ TEST(TLocalWorldLineTest, theDelayFileShouldTellEachNewDelayItIsGiven)
     write("100\n");
     ASSERT_TRUE(waitUntil([&] { return delays.size() == 3; }));
     EXPECT_EQ(delays, (std::vector<int>{100, 250, 100}));
+}
+
+// The player hastes the character in the middle of a walk through the world's speed file: the
+// client hears of the new speed, the step under way keeps the old time, and every step the world
+// begins after it takes the new one.
+TEST_F(TLocalWorldLiveSessionTest, theSpeedFileShouldHasteTheWorldsStepsFromTheNextStepOn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("localworld.speed"));
+    m_World.followSpeedFile(path);
+    constexpr quint16 Haste = 30000;
+    const int hastedStepMs = TLocalWorld::stepMsAt(Haste);
+    ASSERT_EQ(TLocalWorld::stepMsAt(TLocalWorld::PlayerBaseSpeed), TLocalWorld::StepMs);
+    ASSERT_LT(hastedStepMs, TLocalWorld::StepMs);
+    const int first = m_World.playerSteps().size();
+    publish(input::createTargetCoordinateMovementGameAction({108, 100, 7}, 1));
+    ASSERT_TRUE(framesUntil([&] { return m_World.playerSteps().size() >= first + 2; }));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(Haste) + '\n');
+    file.close();
+    ASSERT_TRUE(framesUntil([this] { return player()->getSpeed() == Haste; })) << "the client's speed";
+    ASSERT_TRUE(framesUntil([this] { return m_World.player().m_Position == shared::TCoordinate(108, 100, 7); }, 10000));
+
+    const QVector<tools::TLocalStep> steps = m_World.playerSteps().mid(first);
+    ASSERT_EQ(steps.size(), 8);
+    std::vector<qint64> gaps;
+    for (int index = 1; index < steps.size(); ++index) {
+        gaps.push_back(steps[index].m_AtMs - steps[index - 1].m_AtMs);
+    }
+    // The old time until the change, the new one from the step after it on.
+    const auto hasted = std::find(gaps.begin(), gaps.end(), hastedStepMs);
+    EXPECT_TRUE(hasted - gaps.begin() >= 2 && hasted + 2 < gaps.end() &&
+                std::all_of(gaps.begin(), hasted, [](qint64 Gap) { return Gap == TLocalWorld::StepMs; }) &&
+                std::all_of(hasted, gaps.end(), [&](qint64 Gap) { return Gap == hastedStepMs; }))
+        << "the gaps between the world's steps: " << ::testing::PrintToString(gaps) << ", hasted " << hastedStepMs;
 }
 
 } // namespace

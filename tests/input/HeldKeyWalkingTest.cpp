@@ -66,7 +66,13 @@ INSTANTIATE_TEST_SUITE_P(Phases, THeldKeyTurnTest,
                                                               TWorldsClock{"delayed150_lateAtRandom_jitter40", 150,
                                                                            50, true, 40},
                                                               TWorldsClock{"delayed250_lateAtRandom_jitter40", 250,
-                                                                           50, true, 40}),
+                                                                           50, true, 40},
+                                                              TWorldsClock{"delayed200", 200, 5, false},
+                                                              TWorldsClock{"delayed280", 280, 5, false},
+                                                              TWorldsClock{"delayed150_slowFrames", 150, 5, false, 0, 0, 10},
+                                                              TWorldsClock{"delayed250_slowFrames", 250, 5, false, 0, 0, 10},
+                                                              TWorldsClock{"delayed150_jitter40_slowFrames", 150, 50, true, 40, 0, 10},
+                                                              TWorldsClock{"delayed150_onTicksOf50", 150, 0, false, 0, 50}),
                                             ::testing::Range(0, 12)),
                          [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
                              return std::string(std::get<0>(Info.param).m_Name) + "_phase" +
@@ -101,6 +107,11 @@ TEST_P(THeldKeyPaceTest, everyStepShouldFollowTheOneBeforeAtTheWorldsPace)
     const TPace pace = holdEastForFourSeconds();
     ASSERT_GE(pace.m_Moves.size(), 12u) << "the world's steps";
     expectEveryGapWithin(pace, 115, 0);
+    if (!GetParam().m_LateAtRandom && GetParam().m_TickMs == 0) {
+        // The world's own pace, not only an even one: a key whose steps wait for their drawing
+        // walks evenly, a frame or two slower than the world.
+        EXPECT_LE(pace.m_Median * 100, (StepMs + GetParam().m_LateMs) * 103) << "median step of the hold";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, THeldKeyPaceTest,
@@ -110,7 +121,13 @@ INSTANTIATE_TEST_SUITE_P(Worlds, THeldKeyPaceTest,
                                            TWorldsClock{"delayed250_late5", 250, 5, false},
                                            TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40},
                                            TWorldsClock{"delayed150_onTicksOf50", 150, 0, false, 0, 50},
-                                           TWorldsClock{"delayed250_onTicksOf50", 250, 0, false, 0, 50}),
+                                           TWorldsClock{"delayed250_onTicksOf50", 250, 0, false, 0, 50},
+                                           // A slow machine, drawing 10 to 15 frames a second.
+                                           TWorldsClock{"local_late5_slowFrames", 0, 5, false, 0, 0, 10},
+                                           TWorldsClock{"delayed100_late5_slowFrames", 100, 5, false, 0, 0, 10},
+                                           TWorldsClock{"delayed250_late5_slowFrames", 250, 5, false, 0, 0, 10},
+                                           TWorldsClock{"delayed250_lateAtRandom_jitter20_slowFrames", 250, 50, true,
+                                                        20, 0, 10}),
                          clockName);
 
 /// The same corner on a busy machine: the client held up for 700 ms just after the press, so

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -37,6 +38,14 @@ constexpr quint16 Ground = 100;
 constexpr quint16 Wall = 101;
 /// Slow enough ground for the player's speed to take one beat of 50 ms per step.
 constexpr quint16 GroundWaypoints = 10;
+/// The grounds a world whose steps follow the player's speed may lay, by their waypoints: 150 takes
+/// 300 ms a step at the player's speed of 220 on beats of 50 ms.
+constexpr quint16 WalkingGrounds[] = {75, 100, 150, 200, 250, 300};
+/// The appearance of the ground of these waypoints.
+constexpr quint16 groundOfWaypoints(quint16 Waypoints)
+{
+    return static_cast<quint16>(1000 + Waypoints);
+}
 
 inline proto::Appearances lineModelCatalogue()
 {
@@ -47,6 +56,11 @@ inline proto::Appearances lineModelCatalogue()
     proto::Appearance wall = appearances::test::simpleAppearance(Wall);
     wall.mutable_flags()->set_unpass(true);
     *catalogue.add_object() = wall;
+    for (const quint16 waypoints : WalkingGrounds) {
+        proto::Appearance walkingGround = appearances::test::simpleAppearance(groundOfWaypoints(waypoints));
+        walkingGround.mutable_flags()->mutable_bank()->set_waypoints(waypoints);
+        *catalogue.add_object() = walkingGround;
+    }
     return catalogue;
 }
 
@@ -106,10 +120,16 @@ protected:
             SnapBack,
             Turn,
             PingBack,
+            /// The player's speed changed to m_Speed.
+            Speed,
+            /// A change of the world the client sees, as the creatures on the way.
+            Shown,
         };
         EKind m_Kind;
         TWorldMapCoordinate m_To;
         int m_Direction = 0;
+        quint16 m_Speed = 0;
+        std::function<void()> m_Show = nullptr;
     };
 
     TPlayerMovementIntentHandlerTest()
@@ -125,9 +145,13 @@ protected:
         m_pMinimap->setWorldMapStorage(m_pWorldMap);
         m_pCreatures->setPlayerCreatureId(1);
         m_pPlayer = m_pCreatures->createCreature(1);
+        m_pPlayer->setUnpassable(true);
         m_pPlayer->setSpeed(220);
         m_pPlayer->setHealthPercent(100);
         m_pWorldMap->placeCreatureInstance(m_pPlayer->getPlaceholderInstance(), m_ServerPosition);
+        // As the session's map handler does on the first map: the minimap follows the fields of
+        // the player's floor from then on, the creatures that stand on them too.
+        m_pMinimap->setCurrentFloor(m_ServerPosition.getZ());
         m_Handler.setPlayerCreature(m_pPlayer);
         m_Handler.setMinimapTileStorage(m_pMinimap);
         QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::requestTimedCallback, &m_Handler,
@@ -139,8 +163,13 @@ protected:
     void connectPings()
     {
         using Pings = network::TNetworkQualityProtocolMessageHandler;
-        QObject::connect(m_pPings.get(), &Pings::sendPingMessage, m_pPings.get(), [this] { toServer(PingToServer); });
+        QObject::connect(m_pPings.get(), &Pings::sendPingMessage, m_pPings.get(), [this] {
+            m_PingsSentAt.push_back(now());
+            toServer(PingToServer);
+        });
         QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendPing, m_pPings.get(), &Pings::pingNow);
+        QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendPingOverUnanswered, m_pPings.get(),
+                         &Pings::pingOverUnanswered);
         QObject::connect(m_pPings.get(), &Pings::pingSent, &m_Handler, &TPlayerMovementIntentHandler::onPingSent);
         QObject::connect(m_pPings.get(), &Pings::pingAnswered, &m_Handler,
                          &TPlayerMovementIntentHandler::onPingAnswered);
@@ -211,6 +240,7 @@ protected:
     /// done with the one before.
     void serveMessages()
     {
+        showCreaturesOnTheWay();
         // Each message in its order: a step the server is ready for is walked before what came
         // after it is read.
         stepIfReady();
@@ -231,7 +261,7 @@ protected:
             }
             if (order->second == PingToServer) {
                 m_ServerSteps.erase(order);
-                answer({TAnswer::PingBack, m_ServerPosition});
+                answerPing();
                 continue;
             }
             const bool cut = order != m_ServerSteps.begin();
@@ -271,6 +301,9 @@ protected:
             // A refusal ends the whole walk the server was given, as a server does.
             m_ServerSteps.clear();
             answer({TAnswer::SnapBack, m_ServerPosition});
+        } else if (isStoodOnInTheWorld({m_ServerPosition.getX() + dx[direction],
+                                        m_ServerPosition.getY() + dy[direction], m_ServerPosition.getZ()})) {
+            refuseTheStepOntoACreature();
         } else {
             m_ServerPosition = {m_ServerPosition.getX() + dx[direction], m_ServerPosition.getY() + dy[direction],
                                 m_ServerPosition.getZ()};
@@ -278,12 +311,13 @@ protected:
                 m_ServerFacing = direction / 2;
             }
             m_ServerMoves.push_back(now());
+            m_WorldStepsBegun.push_back({m_ServerPosition, worldStepTime()});
             if (m_OnServerStep) {
                 m_OnServerStep();
             }
             answer({TAnswer::Move, m_ServerPosition});
         }
-        m_NextServerMove = now() + m_ServerStepMs;
+        m_NextServerMove = now() + worldStepTime();
     }
     /// Runs the session up to Until, a millisecond at a time: the server and the line keep their
     /// own clock, the client hears of what arrives as it arrives, its movement timer fires when it
@@ -320,6 +354,7 @@ protected:
                     ++m_Frames;
                     m_NextFrameAt = m_Frames * 1000 / FramesPerSecond;
                 }
+                drawNextFrameWhenTheMachineCan();
             }
             deliverAnswers();
         }
@@ -366,7 +401,7 @@ protected:
                 const TWorldMapCoordinate field(x, y, Centre.getZ());
                 if (!m_pWorldMap->hasField(field)) {
                     m_pWorldMap->getOrCreateField(field)->setAppearanceInstances(
-                        {m_pFactory->createObjectInstance(Ground, field, 0)});
+                        {m_pFactory->createObjectInstance(groundAppearanceAt(field), field, 0)});
                 }
             }
         }
@@ -380,10 +415,14 @@ protected:
         if (isClientHeldUp()) {
             return;
         }
+        deliverHeldPingAnswers();
         while (!m_ToClient.empty() && m_ToClient.front().first <= now()) {
             const TAnswer answer = m_ToClient.front().second;
             m_ToClient.pop_front();
             switch (answer.m_Kind) {
+            case TAnswer::Speed:
+                m_pPlayer->setSpeed(answer.m_Speed);
+                break;
             case TAnswer::Move:
                 showMapAround(answer.m_To);
                 m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), answer.m_To);
@@ -395,12 +434,11 @@ protected:
             case TAnswer::Turn:
                 m_pPlayer->setDirection(static_cast<quint8>(answer.m_Direction));
                 break;
+            case TAnswer::Shown:
+                answer.m_Show();
+                break;
             case TAnswer::PingBack:
-                m_pPings->handleMessage(std::make_shared<protobuf::protocol::GameserverMessage>(pingBackMessage()));
-                m_pPings->handlePingBackMessage({});
-                if (m_OnPingBack) {
-                    m_OnPingBack();
-                }
+                deliverPingBack();
                 break;
             }
             if (answer.m_Kind != TAnswer::PingBack) {
@@ -409,6 +447,14 @@ protected:
             if (answer.m_Kind != TAnswer::PingBack && m_OnGameMessage) {
                 m_OnGameMessage();
             }
+        }
+    }
+    void deliverPingBack()
+    {
+        m_pPings->handleMessage(std::make_shared<protobuf::protocol::GameserverMessage>(pingBackMessage()));
+        m_pPings->handlePingBackMessage({});
+        if (m_OnPingBack) {
+            m_OnPingBack();
         }
     }
     /// The field on which the map shows the player creature, checked to be its only one.
@@ -435,6 +481,118 @@ protected:
                 times.push_back(sent.m_Time);
         }
         return times;
+    }
+
+    // What a world does besides the line: it changes the player's speed, lays ground of other
+    // speeds, answers pings late while busy; and what a slow machine does: it draws few frames.
+
+    /// From now on the world's steps take their time from the player's speed (the world's own,
+    /// which it tells the client) and the ground of the field each step reaches, on the beat the
+    /// client was told at login; each step at the speed in force when the world begins it. A row
+    /// may still give the world a step time of its own, whatever the speed (m_ServerStepMs).
+    void walkAtThePlayersSpeed(quint16 GroundWaypoints)
+    {
+        m_ServerStepMs = 0;
+        m_WorldSpeed = m_pPlayer->getSpeed();
+        m_WorldBaseSpeed = m_WorldSpeed;
+        layGround([GroundWaypoints](const TWorldMapCoordinate &) { return GroundWaypoints; });
+    }
+    /// The world's ground, by its waypoints, field by field: the minimap learns it, and so does
+    /// the map, for the fields it holds and those it is shown later.
+    void layGround(std::function<quint16(const TWorldMapCoordinate &)> WaypointsAt)
+    {
+        m_WorldGroundAt = std::move(WaypointsAt);
+        for (qint32 x = 70; x < 140; ++x) {
+            for (qint32 y = 80; y < 120; ++y) {
+                m_pMinimap->setFieldData({x, y, 7}, QColor(Qt::gray), m_WorldGroundAt({x, y, 7}), false, false);
+            }
+        }
+        for (const auto &entry : m_pWorldMap->getFieldsInVolume(m_pWorldMap->getStoredVolume())) {
+            // The ground lies at the bottom of the field, under the creatures on it.
+            const TWorldMapCoordinate field = entry.second->getCoordinate();
+            entry.second->replaceAppearanceInstanceAt(0, m_pFactory->createObjectInstance(groundAppearanceAt(field), field, 0));
+        }
+    }
+    /// Ground of these waypoints on the fields from x = FromX to x = ToX, across every row.
+    void layBand(qint32 FromX, qint32 ToX, quint16 Waypoints)
+    {
+        const std::function<quint16(const TWorldMapCoordinate &)> before = m_WorldGroundAt;
+        layGround([=](const TWorldMapCoordinate &Field) {
+            return Field.getX() >= FromX && Field.getX() <= ToX ? Waypoints : before(Field);
+        });
+    }
+    quint16 groundAppearanceAt(const TWorldMapCoordinate &Field) const
+    {
+        return m_WorldGroundAt ? groundOfWaypoints(m_WorldGroundAt(Field)) : Ground;
+    }
+    /// The world changes the player's speed now to Factor times the speed the walk began with
+    /// (a haste above 1, slowed below): the steps it begins from now on take the time of the new
+    /// one; the client hears of it in order with the world's moves.
+    void changeThePlayersSpeed(double Factor)
+    {
+        m_WorldSpeed = static_cast<quint16>(std::lround(m_WorldBaseSpeed * Factor));
+        answer({TAnswer::Speed, m_ServerPosition, 0, m_WorldSpeed});
+    }
+    /// How long the world's step onto the field it just reached takes.
+    qint64 worldStepTime() const
+    {
+        if (m_ServerStepMs > 0 || !m_WorldGroundAt) {
+            return m_ServerStepMs;
+        }
+        // The formula and beat the world told the client at login, at the world's own speed.
+        const double effectiveSpeed = m_pSpeed->getEffectiveSpeed(m_WorldSpeed);
+        const double beat = m_pSpeed->getBeatDuration();
+        return static_cast<qint64>(std::ceil(std::floor(m_WorldGroundAt(m_ServerPosition) * 1000.0 / effectiveSpeed) / beat) * beat);
+    }
+    /// From now until Until the world is busy: each ping it reads is answered HeldMs later, at
+    /// random between the two, in order with the other ping answers, while its moves keep their
+    /// pace.
+    void holdPingAnswers(qint64 Until, qint64 MinHeldMs, qint64 MaxHeldMs)
+    {
+        m_PingsHeldUntil = Until;
+        m_PingsHeldMs = {MinHeldMs, MaxHeldMs};
+    }
+    void answerPing()
+    {
+        if (now() >= m_PingsHeldUntil && m_HeldPingAnswers.empty()) {
+            answer({TAnswer::PingBack, m_ServerPosition});
+            return;
+        }
+        const qint64 held = now() < m_PingsHeldUntil
+                                ? std::uniform_int_distribution<qint64>(m_PingsHeldMs.first, m_PingsHeldMs.second)(m_Random)
+                                : 0;
+        const qint64 arrival = std::max({now() + held + m_ReturnDelay + jitter(), m_StalledUntil,
+                                         m_HeldPingAnswers.empty() ? qint64(0) : m_HeldPingAnswers.back()});
+        m_HeldPingAnswers.push_back(arrival);
+    }
+    void deliverHeldPingAnswers()
+    {
+        while (!m_HeldPingAnswers.empty() && m_HeldPingAnswers.front() <= now()) {
+            m_HeldPingAnswers.pop_front();
+            deliverPingBack();
+        }
+    }
+    /// From now on the client draws between MinFps and MaxFps frames a second, each frame at
+    /// random within that, as on a busy machine: drawing a frame takes nine tenths of the time
+    /// until the next, and holds up the client's event loop meanwhile.
+    void drawFramesAtRandom(qint64 MinFps, qint64 MaxFps)
+    {
+        m_FrameIntervalMs = {1000 / MaxFps, 1000 / MinFps};
+    }
+    void drawNextFrameWhenTheMachineCan()
+    {
+        if (m_FrameIntervalMs) {
+            const qint64 interval =
+                std::uniform_int_distribution<qint64>(m_FrameIntervalMs->first, m_FrameIntervalMs->second)(m_Random);
+            m_NextFrameAt = now() + interval;
+            holdUpClient(now() + interval * 9 / 10);
+        }
+    }
+    /// How many pings the client sent from From until before To.
+    std::size_t pingsSentBetween(qint64 From, qint64 To) const
+    {
+        return static_cast<std::size_t>(std::count_if(m_PingsSentAt.begin(), m_PingsSentAt.end(),
+                                                       [&](qint64 At) { return At >= From && At < To; }));
     }
 
     static protobuf::protocol::GameserverMessage pingBackMessage()
@@ -485,6 +643,7 @@ protected:
     std::optional<qint64> m_TimerAt;
     bool m_RefuseSteps = false;
     bool m_SnapBackOnStop = false;
+    /// How long each step of the world takes; 0 where it follows the player's speed and the ground.
     qint64 m_ServerStepMs = 50;
     /// The server's step timer ticks this often (0: it fires at any millisecond).
     qint64 m_ServerTickMs = 0;
@@ -511,6 +670,112 @@ protected:
     /// When the server read each stop, and how many moves it had made by then.
     std::vector<std::pair<qint64, std::size_t>> m_StopsRead;
     int m_SnapBacksDelivered = 0;
+
+    // The world's doings besides the line, and the slow machine's frames (see their helpers).
+    /// The ground of each field, by its waypoints, where the world's steps follow the player's
+    /// speed; none: every step takes m_ServerStepMs, as it does where that is set.
+    std::function<quint16(const TWorldMapCoordinate &)> m_WorldGroundAt;
+    /// The player's speed as the world has it, and as it had it when it began walking so.
+    quint16 m_WorldSpeed = 0;
+    quint16 m_WorldBaseSpeed = 0;
+    qint64 m_PingsHeldUntil = 0;
+    std::pair<qint64, qint64> m_PingsHeldMs{0, 0};
+    /// When the ping answers held by a busy world reach the client.
+    std::deque<qint64> m_HeldPingAnswers;
+    /// The shortest and longest time between two frames of a slow machine.
+    std::optional<std::pair<qint64, qint64>> m_FrameIntervalMs;
+    /// When each ping went out.
+    std::vector<qint64> m_PingsSentAt;
+    /// Each step the world began, one for each of its moves: where to, and how long it took.
+    struct TWorldStepBegun
+    {
+        TWorldMapCoordinate m_To;
+        qint64 m_StepTime;
+    };
+    std::vector<TWorldStepBegun> m_WorldStepsBegun;
+
+    // Creatures of the world on the player's way.
+
+    /// A creature the world has on a field for a while: it refuses the player's step onto it, and
+    /// shows it to the client as it shows any creature, in order with its other news.
+    struct TCreatureOnTheWay
+    {
+        std::shared_ptr<creatures::TCreature> m_pCreature;
+        TWorldMapCoordinate m_Field;
+        qint64 m_From;
+        /// None: it stays.
+        std::optional<qint64> m_Until;
+        /// The client was told of it where it stands.
+        bool m_Shown = false;
+    };
+    /// From From on, until Until or for good, the world has a creature standing on Field: a
+    /// monster, or a person (another player), unpassable as the world sends every creature. It
+    /// comes into sight there, and goes out of sight when it leaves.
+    void standOnTheWay(const TWorldMapCoordinate &Field, qint64 From, std::optional<qint64> Until,
+                       bool Person = false)
+    {
+        const auto pCreature = m_pCreatures->createCreature(FirstCreatureOnTheWayId +
+                                                            static_cast<quint32>(m_CreaturesOnTheWay.size()));
+        pCreature->setCreatureType(Person ? PersonType : MonsterType);
+        pCreature->setUnpassable(true);
+        pCreature->setHealthPercent(100);
+        m_CreaturesOnTheWay.push_back({pCreature, Field, From, Until});
+        showCreaturesOnTheWay();
+    }
+    bool isStoodOnInTheWorld(const TWorldMapCoordinate &Field) const
+    {
+        return std::any_of(m_CreaturesOnTheWay.begin(), m_CreaturesOnTheWay.end(),
+                           [this, &Field](const TCreatureOnTheWay &Creature) {
+                               return Creature.m_Field == Field && now() >= Creature.m_From &&
+                                      (!Creature.m_Until || now() < *Creature.m_Until);
+                           });
+    }
+    /// The world tells the client of the creatures that came into sight or left, as they do, in
+    /// the part of the map it shows around the player; the client drops what falls out of it.
+    void showCreaturesOnTheWay()
+    {
+        for (TCreatureOnTheWay &creature : m_CreaturesOnTheWay) {
+            const bool standing = now() >= creature.m_From && (!creature.m_Until || now() < *creature.m_Until);
+            // The 18 x 14 fields of showMapAround.
+            const qint32 dx = creature.m_Field.getX() - m_ServerPosition.getX();
+            const qint32 dy = creature.m_Field.getY() - m_ServerPosition.getY();
+            const bool inSight = dx >= -8 && dx <= 9 && dy >= -6 && dy <= 7;
+            if (standing && inSight && !creature.m_Shown) {
+                answer({TAnswer::Shown, creature.m_Field, 0, 0, [this, pCreature = creature.m_pCreature,
+                                                              Field = creature.m_Field] {
+                            m_pWorldMap->placeCreatureInstance(pCreature->getPlaceholderInstance(), Field);
+                        }});
+            } else if (!standing && creature.m_Shown && inSight) {
+                answer({TAnswer::Shown, creature.m_Field, 0, 0, [this, pCreature = creature.m_pCreature,
+                                                              Field = creature.m_Field] {
+                            const auto pField = m_pWorldMap->getField(Field);
+                            const quint8 position =
+                                pField ? pField->getStackPosition(pCreature->getPlaceholderInstance()) : quint8(255);
+                            if (position != 255) {
+                                pField->removeCreatureInstanceAt(position);
+                            }
+                        }});
+            }
+            creature.m_Shown = standing && inSight;
+        }
+    }
+    /// A server refuses a step onto an occupied field, and drops the rest of the walk it had
+    /// read; what is still on the line comes afterwards as ever.
+    void refuseTheStepOntoACreature()
+    {
+        m_ServerSteps.erase(std::remove_if(m_ServerSteps.begin(), m_ServerSteps.end(),
+                                           [this](const auto &Message) {
+                                               return Message.first <= now() && Message.second >= 0;
+                                           }),
+                            m_ServerSteps.end());
+        ++m_StepsRefusedForCreatures;
+        answer({TAnswer::SnapBack, m_ServerPosition});
+    }
+    static constexpr quint32 FirstCreatureOnTheWayId = 100;
+    static constexpr quint8 PersonType = 0;
+    static constexpr quint8 MonsterType = 1;
+    std::vector<TCreatureOnTheWay> m_CreaturesOnTheWay;
+    int m_StepsRefusedForCreatures = 0;
 };
 
 } // namespace velmo::input::test

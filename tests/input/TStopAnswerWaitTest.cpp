@@ -10,6 +10,7 @@ using shared::TMilliseconds;
 
 constexpr TMilliseconds StepTime{300};
 constexpr TMilliseconds RoundTrip{300};
+constexpr TMilliseconds SentFor{2000};
 
 /// How late the server's move of the step drawn before came, past a round trip after its time:
 /// on pace, a little behind, or held up by a stall; and how long after the step's time a stop
@@ -34,7 +35,8 @@ protected:
     TStopAnswerWaitTest() { m_Line.sample(TMilliseconds(0), RoundTrip); }
 
     TLineRoundTrip m_Line;
-    TStepSendTiming m_Timing{m_Line};
+    /// The step drawn ahead is on its way, its turn at the server from SentFor on.
+    TStepSendTiming m_Timing{m_Line, [] { return std::vector<TStepOnItsWay>{{SentFor, StepTime}}; }};
     TStopAnswerWait m_Wait{m_Timing};
 };
 
@@ -47,10 +49,10 @@ class TStopHeldBackTest : public TStopAnswerWaitTest, public ::testing::WithPara
 // every moment the walk's question whether to hold a stop sent now and the wait's answer agree.
 TEST_P(TStopHeldBackTest, aStopShouldBeHeldExactlyWhileTheStepDrawnAheadIsNotTakenByThePace)
 {
-    m_Wait.stepDrawn(TMilliseconds(1000), StepTime);
+    m_Wait.stepDrawn(TMilliseconds(1000));
     m_Wait.stepDrawnCarriedOut(TMilliseconds(1000) + RoundTrip + GetParam().m_Lag);
-    const TMilliseconds sentFor{2000};
-    m_Wait.stepDrawn(sentFor, StepTime);
+    const TMilliseconds sentFor = SentFor;
+    m_Wait.stepDrawn(sentFor);
     m_Wait.deferStop();
     for (TMilliseconds now = sentFor; now <= sentFor + 2 * StepTime; now += TMilliseconds(10)) {
         const TStopAnswerWait::TNext next = m_Wait.next(now, true);

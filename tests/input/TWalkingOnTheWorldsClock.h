@@ -20,6 +20,9 @@ struct TWorldsClock
     qint64 m_JitterMs = 0;
     /// The world's step timer ticks this often (0: at any millisecond).
     qint64 m_TickMs = 0;
+    /// The client draws at random between this many frames a second and half as many more, on a
+    /// busy machine (0: 60 a second, on an idle one).
+    qint64 m_SlowFps = 0;
 };
 
 inline void PrintTo(const TWorldsClock &Clock, std::ostream *pStream)
@@ -43,6 +46,9 @@ protected:
         m_ServerLateAtRandom = Clock.m_LateAtRandom;
         m_JitterMs = Clock.m_JitterMs;
         m_ServerTickMs = Clock.m_TickMs;
+        if (Clock.m_SlowFps > 0) {
+            drawFramesAtRandom(Clock.m_SlowFps, Clock.m_SlowFps * 3 / 2);
+        }
     }
 
     void setDelayEachWay(qint64 Delay)

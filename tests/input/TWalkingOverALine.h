@@ -55,21 +55,23 @@ private:
     TAxis m_Y;
 };
 
-/// Walks in a world whose steps take 300 ms, as the client reckons them and as the server walks
-/// them; the server answers a stop that cuts a path with a snap back. The character drawn must
-/// end where the player asked, whenever the server's answers arrive, and must not turn back on
-/// its way but where the field asked for lies behind it, or where the server, not yet told to
-/// stop, walked past it.
+/// Walks in a world whose steps take 300 ms at the player's speed on its ground, as the client
+/// reckons them and as the server walks them; the server answers a stop that cuts a path with a
+/// snap back. The character drawn must end where the player asked, whenever the server's answers
+/// arrive, and must not turn back on its way but where the field asked for lies behind it, or
+/// where the server, not yet told to stop, walked past it.
 class TWalkingOverALine : public TPlayerMovementIntentHandlerTest
 {
 protected:
     static constexpr qint64 StepMs = 300;
 
+    /// The ground of these worlds: StepMs a step at the player's speed.
+    static constexpr quint16 WalkingGround = 150;
+
     explicit TWalkingOverALine(const TLine &Line) : m_Line(Line)
     {
-        // One beat per step on this ground.
-        m_pSpeed->setBeatDuration(StepMs);
-        m_ServerStepMs = StepMs;
+        // Beats of 50 ms, so that a change of the player's speed or of the ground shows.
+        walkAtThePlayersSpeed(WalkingGround);
         m_ServerLateMs = Line.m_LateStep;
         m_SnapBackOnStop = true;
         m_AnswerDelay = Line.m_DelayEachWay;

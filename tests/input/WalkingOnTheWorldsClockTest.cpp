@@ -103,7 +103,11 @@ TEST_P(TClickAsTheCharacterArrivesTest, theNextWalkShouldJoinTheOneBeforeAtTheWo
         }
         const qint32 lastButOne = east ? 115 : 101;
         ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getX() == lastButOne; })) << "no walk";
-        runUntil(now() + StepMs - GetParam().m_DelayEachWay + 30);
+        // The click reaches the world once it has begun the last step, however late the world
+        // takes that step and the line carries the click: a world that may still drop the step
+        // must be stopped, which is not this case.
+        const qint64 latest = GetParam().m_LateAtRandom ? GetParam().m_LateMs + GetParam().m_JitterMs : 0;
+        runUntil(now() + StepMs - GetParam().m_DelayEachWay + 30 + latest);
     }
     expectToEndOn({100, 100, 7}, 3);
     EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";

@@ -354,14 +354,14 @@ INSTANTIATE_TEST_SUITE_P(Moments, TTurnAfterAKeptTargetTest, ::testing::Range(0,
 
 /// A server faster than the client draws: the stop after a second click, sent while by the
 /// client's reckoning the server still has steps to take, finds nothing left to cut and says
-/// nothing; then the server refuses the first step towards the second field.
+/// nothing; then the server refuses every step towards the second field.
 class TSilentStopTest : public TWalkingOverALine
 {
 protected:
     TSilentStopTest() : TWalkingOverALine(TLine{"delayed150", 150, 0}) { m_ServerStepMs = StepMs / 2; }
 };
 
-TEST_F(TSilentStopTest, aRefusalAfterAStopAnsweredWithSilenceShouldBeTakenBackAtOnceAndNotTriedAgain)
+TEST_F(TSilentStopTest, aRefusedStepOnTheWayShouldBeTakenBackAndTriedAgainUntilTheFifthRefusalThereCancels)
 {
     click(103, 100);
     ASSERT_TRUE(runUntilThat([this] { return m_ServerPosition.getX() == 102; })) << "no walk east";
@@ -371,11 +371,15 @@ TEST_F(TSilentStopTest, aRefusalAfterAStopAnsweredWithSilenceShouldBeTakenBackAt
     click(104, 102);
     ASSERT_EQ(timesOf(StopSent).size(), 1u);
     const std::size_t sentBefore = m_Sent.size();
-    ASSERT_TRUE(runUntilThat([this] { return m_SnapBacksDelivered > 0; })) << "no refusal";
-    runUntil(now() + 1);
-    EXPECT_EQ(shownAt(), TWorldMapCoordinate(103, 100, 7)) << "the refused step stays drawn";
-    runUntil(now() + 3000);
-    EXPECT_EQ(m_Sent.size(), sentBefore + 1) << "the walk refused was sent again";
+    runUntil(now() + 5000);
+    std::vector<int> sent;
+    for (std::size_t message = sentBefore; message < m_Sent.size(); ++message) {
+        sent.push_back(m_Sent[message].m_Kind > PathSent ? PathSent : m_Sent[message].m_Kind);
+    }
+    EXPECT_EQ(sent, (std::vector<int>{PathSent, PathSent, PathSent, PathSent, PathSent, CancelSent}))
+        << "the walk tried five times from the field, then cancelled";
+    EXPECT_EQ(m_SnapBacksDelivered, 5);
+    EXPECT_EQ(m_ServerPosition, TWorldMapCoordinate(103, 100, 7));
     EXPECT_EQ(shownAt(), TWorldMapCoordinate(103, 100, 7));
 }
 

@@ -19,6 +19,7 @@ enum class EEvent
     PingBack,
     GameMessage, ///< Any other server message.
     PingNow,     ///< A ping asked for.
+    PingOverUnanswered, ///< A ping asked for over overdue ones.
 };
 
 struct TStep
@@ -42,7 +43,7 @@ struct TScenario
     const char *m_Label;
     std::vector<std::vector<TStep>> m_Steps; ///< Merged by time; equal times keep their order.
     /// "ping@t", "pingback@t", "timeout@t", "recovered@t", and "answer:s@t" for the answer at t to
-    /// the ping sent at s.
+    /// the ping sent at s, "answer:s..e@t" where it ends the pings sent up to e besides.
     std::vector<std::string> m_Expected;
     qint64 m_RoundTripTime;
 };
@@ -75,8 +76,9 @@ protected:
                                  << "a ping told sent before it went out";
                          });
         QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingAnswered, &m_Handler,
-                         [record](velmo::shared::TMilliseconds SentAt) {
-                             record(("answer:" + std::to_string(SentAt.count())).c_str());
+                         [record](velmo::shared::TMilliseconds SentAt, velmo::shared::TMilliseconds EndsUpTo) {
+                             const std::string ends = EndsUpTo == SentAt ? "" : ".." + std::to_string(EndsUpTo.count());
+                             record(("answer:" + std::to_string(SentAt.count()) + ends).c_str());
                          });
     }
 
@@ -113,6 +115,9 @@ protected:
             break;
         case EEvent::PingNow:
             m_Handler.pingNow();
+            break;
+        case EEvent::PingOverUnanswered:
+            m_Handler.pingOverUnanswered();
             break;
         }
     }
@@ -172,10 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{{20000, EEvent::LoginSuccess}, {20000, EEvent::Frame}, {20080, EEvent::PingBack}}},
                                 {"ping@20000", "answer:20000@20080"},
                                 80},
-                      TScenario{"an answer while two pings are outstanding is the older one's",
+                      TScenario{"an answer while two pings are outstanding is the older one's, and no sure "
+                                "round trip",
                                 {{{0, EEvent::LoginSuccess}, {5080, EEvent::PingBack}}, framesFrom(0, 5000)},
                                 {"ping@0", "ping@5000", "answer:0@5080"},
-                                5080},
+                                0},
                       TScenario{"pings asked for go out at once, and their answers come in their order",
                                 {{{0, EEvent::LoginSuccess},
                                   {300, EEvent::PingNow},
@@ -187,6 +193,65 @@ INSTANTIATE_TEST_SUITE_P(
                                  framesFrom(0, 0)},
                                 {"ping@0", "ping@300", "ping@400", "answer:0@450", "answer:300@500", "answer:400@600"},
                                 200},
+                      TScenario{"a ping the server never answers makes no later round trip too long",
+                                {{{0, EEvent::LoginSuccess},
+                                  {0, EEvent::Frame},
+                                  {50, EEvent::PingBack},
+                                  {100, EEvent::PingNow},
+                                  {2000, EEvent::PingNow},
+                                  {2050, EEvent::PingBack},
+                                  {3000, EEvent::PingNow},
+                                  {3050, EEvent::PingBack}}},
+                                {"ping@0", "answer:0@50", "ping@100", "ping@2000", "answer:100@2050", "ping@3000",
+                                 "answer:2000@3050"},
+                                50},
+                      // No ping goes out while the other's answer may still come, as much later as it
+                      // went out later.
+                      TScenario{"a ping over an overdue one: the next answer ends both, the one after is its own",
+                                {{{0, EEvent::LoginSuccess},
+                                  {0, EEvent::Frame},
+                                  {50, EEvent::PingBack},
+                                  {100, EEvent::PingNow},
+                                  {2000, EEvent::PingOverUnanswered},
+                                  {2050, EEvent::PingBack},
+                                  {3000, EEvent::PingNow},
+                                  {4100, EEvent::PingNow},
+                                  {4170, EEvent::PingBack}}},
+                                {"ping@0", "answer:0@50", "ping@100", "ping@2000", "answer:100..2000@2050", "ping@4100",
+                                 "answer:4100@4170"},
+                                70},
+                      TScenario{"answers held up together after a ping over an overdue one: the second answers "
+                                "nothing more",
+                                {{{0, EEvent::LoginSuccess},
+                                  {0, EEvent::Frame},
+                                  {50, EEvent::PingBack},
+                                  {100, EEvent::PingNow},
+                                  {2000, EEvent::PingOverUnanswered},
+                                  {4000, EEvent::PingBack},
+                                  {4000, EEvent::PingNow},
+                                  {4010, EEvent::PingBack},
+                                  {6100, EEvent::PingNow},
+                                  {6160, EEvent::PingBack}}},
+                                {"ping@0", "answer:0@50", "ping@100", "ping@2000", "answer:100..2000@4000", "ping@6100",
+                                 "answer:6100@6160"},
+                                60},
+                      TScenario{"a server that answers nothing gets no more than eight pings on their way",
+                                {{{0, EEvent::LoginSuccess},
+                                  {0, EEvent::Frame},
+                                  {100, EEvent::PingNow},
+                                  {200, EEvent::PingNow},
+                                  {300, EEvent::PingNow},
+                                  {400, EEvent::PingNow},
+                                  {500, EEvent::PingNow},
+                                  {600, EEvent::PingNow},
+                                  {700, EEvent::PingNow},
+                                  {800, EEvent::PingNow},
+                                  {900, EEvent::PingNow},
+                                  {1000, EEvent::PingBack},
+                                  {1100, EEvent::PingNow}}},
+                                {"ping@0", "ping@100", "ping@200", "ping@300", "ping@400", "ping@500", "ping@600",
+                                 "ping@700", "answer:0@1000", "ping@1100"},
+                                0},
                       TScenario{"pings asked for keep no silent server from timing out",
                                 {{{0, EEvent::LoginSuccess}, {1000, EEvent::PingNow}, {16000, EEvent::PingNow}},
                                  framesFrom(0, 15000)},

@@ -133,7 +133,7 @@ QByteArray TTestGameServer::loginSuccessMessage(quint32 playerCreatureId, TSpeed
 {
     return TWire{LoginSuccessType}
         .u32(playerCreatureId)
-        .u16(50)
+        .u16(BeatMs)
         // The three speed-formula values, each as precision 0 above the offset of zero.
         .u8(0)
         .u32(static_cast<quint32>(ScaledZero + formula.m_A))

@@ -64,6 +64,8 @@ public:
     static QString address() { return QStringLiteral("127.0.0.1"); }
     /// The smallest coin gift the login success names, as a live server names one.
     static constexpr quint16 CoinPacketSize = 25;
+    /// The beat of a login success, to which the client rounds a step's time up.
+    static constexpr quint16 BeatMs = 50;
     /// A login success for the player creature id, with every other field plain.
     static QByteArray loginSuccessMessage(quint32 playerCreatureId = 0x10000001, TSpeedFormula formula = TSpeedFormula(),
                                           bool canReportBugs = false,

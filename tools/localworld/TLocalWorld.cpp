@@ -1,13 +1,14 @@
 #include "TLocalWorld.h"
 #include <algorithm>
+#include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QtEndian>
-#include "TLocalWorldDelayFile.h"
 #include "TLocalWorldLook.h"
 #include "TLocalWorldMessageReader.h"
+#include "TLocalWorldNumberFile.h"
 #include "TLocalWorldSessionKeyFile.h"
 #include "TLocalWorldTextMessage.h"
 #include "TLocalWorldStore.h"
@@ -45,6 +46,7 @@ constexpr int Talk = 170;
 constexpr int Channels = 171;
 constexpr int OpenChannel = 172;
 constexpr int SnapBack = 181;
+constexpr int CreatureSpeed = 143;
 
 // Client message types.
 constexpr quint8 QuitGame = 20;
@@ -81,6 +83,11 @@ constexpr quint8 PrivateToSecondForm = 16;
 constexpr quint16 TurningCreature = 99;
 /// The x of a position that is no map field.
 constexpr quint16 NotOnMap = 0xFFFF;
+
+/// The speed formula the login hands the client, by which the world reckons its own steps too.
+constexpr testsupport::TSpeedFormula SpeedFormula{100, 10, 0};
+/// Every ground of the world is walked at this cost.
+constexpr int GroundWaypoints = 150;
 
 constexpr int PingIntervalMs = 10000;
 constexpr int MonsterIntervalMs = 1500;
@@ -225,13 +232,40 @@ TLocalWorld::~TLocalWorld() = default;
 
 void TLocalWorld::followDelayFile(const QString &path)
 {
-    m_pDelayFile = std::make_unique<TLocalWorldDelayFile>(path);
-    connect(m_pDelayFile.get(), &TLocalWorldDelayFile::event, this, &TLocalWorld::event);
-    connect(m_pDelayFile.get(), &TLocalWorldDelayFile::delayRead, this, [this](int milliseconds) {
+    m_pDelayFile = std::make_unique<TLocalWorldNumberFile>(path, TLocalWorldNumberFile::Milliseconds);
+    connect(m_pDelayFile.get(), &TLocalWorldNumberFile::event, this, &TLocalWorld::event);
+    connect(m_pDelayFile.get(), &TLocalWorldNumberFile::numberRead, this, [this](int milliseconds) {
         m_pGame->setDelays(milliseconds, milliseconds);
         Q_EMIT event(
             QStringLiteral("the game server's traffic is now delayed by %1 ms in each direction").arg(milliseconds));
     });
+}
+
+void TLocalWorld::followSpeedFile(const QString &path)
+{
+    m_pSpeedFile = std::make_unique<TLocalWorldNumberFile>(path, TLocalWorldNumberFile::Speed);
+    connect(m_pSpeedFile.get(), &TLocalWorldNumberFile::event, this, &TLocalWorld::event);
+    connect(m_pSpeedFile.get(), &TLocalWorldNumberFile::numberRead, this,
+            [this](int speed) { setPlayerSpeed(static_cast<quint16>(speed)); });
+}
+
+void TLocalWorld::setPlayerSpeed(quint16 speed)
+{
+    m_PlayerSpeed = speed;
+    m_Creatures.first().m_Speed = speed;
+    Q_EMIT event(QStringLiteral("the player's speed is now %1, %2 ms a step").arg(speed).arg(stepMsAt(speed)));
+    if (m_InGame) {
+        send(TWire{CreatureSpeed}.u32(PlayerId).u16(PlayerBaseSpeed).u16(speed).data());
+    }
+}
+
+int TLocalWorld::stepMsAt(quint16 speed)
+{
+    // As the client reckons it: the formula's speed, the ground's cost over it, up to a whole beat.
+    const double effective =
+        std::trunc(SpeedFormula.m_A * std::log(speed + SpeedFormula.m_B) + SpeedFormula.m_C + 0.5);
+    const double beats = std::ceil(std::floor(GroundWaypoints * 1000.0 / effective) / testsupport::TTestGameServer::BeatMs);
+    return static_cast<int>(beats) * testsupport::TTestGameServer::BeatMs;
 }
 
 bool TLocalWorld::keepSessionKeyIn(const QString &path, QString &error)
@@ -339,10 +373,11 @@ void TLocalWorld::onGameLogin()
     const testsupport::TReceivedLogin &login = m_pGame->login();
     m_InGame = true;
     m_Creatures = startingCreatures(login.m_CharacterName.toStdString());
+    m_Creatures.first().m_Speed = m_PlayerSpeed;
     m_KnownCreatures.clear();
     m_PendingSteps.clear();
     TWire messages;
-    messages.bytes(testsupport::TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}, false,
+    messages.bytes(testsupport::TTestGameServer::loginSuccessMessage(PlayerId, SpeedFormula, false,
                                                                      TLocalWorldStore::imageBaseUrl(*m_pLogin)));
     messages.u8(FullMap).coord(player().m_Position.getX(), player().m_Position.getY(), player().m_Position.getZ());
     m_Map.writeArea(messages, TMapAreaVolume::visibleArea(player().m_Position), m_Creatures, m_KnownCreatures);
@@ -372,7 +407,7 @@ QByteArray TLocalWorld::playerData()
     data.u16(PlayerMana).u16(PlayerMaxMana);
     data.u8(3).u8(3).u8(20);                   // magic level, without bonuses, and its progress
     data.u8(PlayerSoul).u16(42 * 60);          // soul points, stamina in minutes
-    data.u16(220).u16(0).u16(0).u16(0).u8(0);  // base speed, food, training, boost time, boost offer
+    data.u16(PlayerBaseSpeed).u16(0).u16(0).u16(0).u8(0); // base speed, food, training, boost time, boost offer
     return data.data();
 }
 
@@ -553,7 +588,7 @@ void TLocalWorld::scheduleNextStep()
     }
     const qint64 now = m_Clock.elapsed();
     m_NextStepDueMs =
-        std::max({m_StepAskedForAtMs, m_LastStepAtMs + StepMs, m_StepsHeldUntilMs}) + m_NextStepLatenessMs;
+        std::max({m_StepAskedForAtMs, m_LastStepAtMs + m_LastStepMs, m_StepsHeldUntilMs}) + m_NextStepLatenessMs;
     if (m_NextStepDueMs > now) {
         m_StepTimer.start(static_cast<int>(m_NextStepDueMs - now));
         return;
@@ -578,6 +613,9 @@ void TLocalWorld::onStepTimer()
     // The world's pace goes by the time the step was due: a timer that fires late here slows
     // this process, not the world's walking.
     m_LastStepAtMs = m_NextStepDueMs;
+    // A change of speed from now on counts from the next step, as the world began this one at
+    // the speed it had.
+    m_LastStepMs = stepMsAt(m_PlayerSpeed);
     m_PlayerSteps.append({player().m_Position, m_NextStepDueMs});
     drawNextStepLateness();
     scheduleNextStep();

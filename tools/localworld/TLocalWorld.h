@@ -33,7 +33,7 @@ struct TLocalStep
 /// store to look around in and pings. It answers turns and looks. It speaks the real framing with
 /// XTEA and the test RSA key, one client at a time; a client that goes without logging out ends
 /// the game, and a login the world refuses leaves the player in the game as it was.
-class TLocalWorldDelayFile;
+class TLocalWorldNumberFile;
 
 class TLocalWorld : public QObject
 {
@@ -49,7 +49,8 @@ public:
     static constexpr quint32 NeighbourId = 0x10000002;
     static constexpr quint32 NpcId = 0x20000001;
     static constexpr quint32 FirstMonsterId = 0x40000001;
-    /// The time one step takes at the player's speed on the world's ground.
+    /// The player's own speed, and the time one step takes at it on the world's ground.
+    static constexpr quint16 PlayerBaseSpeed = 220;
     static constexpr int StepMs = 300;
     /// The player's values, sent once it enters the world. Capacity is in hundredths of an ounce.
     static constexpr quint16 PlayerHitPoints = 160;
@@ -106,9 +107,19 @@ public:
     /// screenshots of a known scene).
     void setAmbientActivity(bool active);
     /// Takes the delay of the game server's line, in each direction, from the file whenever what
-    /// it holds changes (see TLocalWorldDelayFile), so that a player, or a test, can make the line
+    /// it holds changes (see TLocalWorldNumberFile), so that a player, or a test, can make the line
     /// slower or faster during a walk. Each new delay is told by event().
     void followDelayFile(const QString &path);
+    /// Takes the player's speed from the file whenever what it holds changes, as a haste or a
+    /// slowness would change it during a walk (see setPlayerSpeed).
+    void followSpeedFile(const QString &path);
+    /// The player's speed changes: the world tells the client, as a server does, and takes each
+    /// step it begins from now on at the new speed; the step under way keeps its time. Told by
+    /// event(), with the time of a step. The speed holds until the next change, over logins too.
+    void setPlayerSpeed(quint16 speed);
+    /// The time of a step on the world's ground at the speed, by the formula and the beat the
+    /// login hands the client.
+    static int stepMsAt(quint16 speed);
     /// For tests of the client's walking: every client message is handled this many
     /// milliseconds after it arrived, as over a slow line (0, the default: at once).
     void setAnswerDelay(int milliseconds) { m_AnswerDelayMs = milliseconds; }
@@ -187,7 +198,8 @@ private:
 
     std::unique_ptr<testsupport::THttpResponder> m_pLogin;
     std::unique_ptr<testsupport::TTestGameServer> m_pGame;
-    std::unique_ptr<TLocalWorldDelayFile> m_pDelayFile;
+    std::unique_ptr<TLocalWorldNumberFile> m_pDelayFile;
+    std::unique_ptr<TLocalWorldNumberFile> m_pSpeedFile;
     TLocalWorldMap m_Map = TLocalWorldMap::demoWorld();
     TLocalWorldContainers m_Containers;
     TLocalWorldSocial m_Social;
@@ -202,6 +214,9 @@ private:
     QElapsedTimer m_Clock;
     QTimer m_StepTimer;
     qint64 m_LastStepAtMs = -StepMs;
+    /// The time of the last step, at the speed the player had as the world took it.
+    qint64 m_LastStepMs = StepMs;
+    quint16 m_PlayerSpeed = PlayerBaseSpeed;
     qint64 m_NextStepDueMs = 0;
     /// When the world was asked for the step it waits to take.
     qint64 m_StepAskedForAtMs = 0;

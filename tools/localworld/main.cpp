@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include "TLocalWorld.h"
-#include "TLocalWorldDelayFile.h"
+#include "TLocalWorldNumberFile.h"
 #include "support/TTestGameServer.h"
 
 // Runs the local world until it is stopped. With --write-config it first writes the client's
@@ -44,6 +44,11 @@ int main(int argc, char **argv)
         QStringLiteral("Takes a new delay from this file (a number of milliseconds) whenever what it holds changes, "
                        "so that the line can slow down or speed up during a session."),
         QStringLiteral("file"));
+    const QCommandLineOption speedFileOption(
+        QStringLiteral("speed-file"),
+        QStringLiteral("Takes the player's speed from this file (220 is the character's own) whenever what it holds "
+                       "changes, so that the character can be hasted or slowed during a session."),
+        QStringLiteral("file"));
     const QCommandLineOption lateStepsOption(
         QStringLiteral("late-steps"),
         QStringLiteral("Carries out each step of the player's character this many milliseconds after it is due by "
@@ -55,19 +60,19 @@ int main(int argc, char **argv)
                        "server's tick (default 0)."),
         QStringLiteral("milliseconds"), QStringLiteral("0"));
     for (const QCommandLineOption *option :
-         {&portOption, &configOption, &sessionOption, &delayOption, &jitterOption, &delayFileOption, &lateStepsOption,
-          &randomLateStepsOption}) {
+         {&portOption, &configOption, &sessionOption, &delayOption, &jitterOption, &delayFileOption, &speedFileOption,
+          &lateStepsOption, &randomLateStepsOption}) {
         parser.addOption(*option);
     }
     parser.process(application);
 
-    using velmo::tools::TLocalWorldDelayFile;
+    using velmo::tools::TLocalWorldNumberFile;
     // Beyond a minute the client would take the server for gone.
     const auto timeOf = [&parser](const QCommandLineOption &option, int &milliseconds) {
-        const std::optional<int> time = TLocalWorldDelayFile::millisecondsOf(parser.value(option));
+        const std::optional<int> time = TLocalWorldNumberFile::Milliseconds.numberOf(parser.value(option));
         if (!time) {
             std::fprintf(stderr, "--%s takes a time from 0 to %d milliseconds, not %s\n",
-                         qPrintable(option.names().first()), TLocalWorldDelayFile::LongestMs,
+                         qPrintable(option.names().first()), TLocalWorldNumberFile::Milliseconds.m_Highest,
                          qPrintable(parser.value(option)));
         }
         milliseconds = time.value_or(0);
@@ -110,6 +115,9 @@ int main(int argc, char **argv)
     world.setLateSteps(lateSteps, randomLateSteps);
     if (parser.isSet(delayFileOption)) {
         world.followDelayFile(parser.value(delayFileOption));
+    }
+    if (parser.isSet(speedFileOption)) {
+        world.followSpeedFile(parser.value(speedFileOption));
     }
     QString error;
     if (parser.isSet(sessionOption) && !world.keepSessionKeyIn(parser.value(sessionOption), error)) {
