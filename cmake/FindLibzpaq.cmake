@@ -2,8 +2,8 @@
 # Debian's source package, and provides the target Libzpaq::Libzpaq.
 #
 # The normal build links the installed static library. Builds that instrument everything
-# (the fuzz targets' sanitizers) compile the kept source with their own flags instead, so that
-# the decoder's memory accesses are checked too.
+# (the sanitizers of the fuzz targets and of scripts/sanitize) compile the kept source with
+# their own flags instead, so that the decoder's memory accesses are checked too.
 #
 # VELMO_LIBZPAQ_PREFIX (a cache variable, by default the environment variable that
 # scripts/install-libzpaq reads) names a prefix the script installed into; the library is then
@@ -29,7 +29,7 @@ find_package_handle_standard_args(Libzpaq
     REASON_FAILURE_MESSAGE "libzpaq is built by scripts/install-deps (as root), run it first")
 
 if(Libzpaq_FOUND AND NOT TARGET Libzpaq::Libzpaq)
-    if(VELMO_BUILD_FUZZERS AND LIBZPAQ_SOURCE)
+    if((VELMO_BUILD_FUZZERS OR VELMO_SANITIZE) AND LIBZPAQ_SOURCE)
         add_library(velmo_libzpaq STATIC "${LIBZPAQ_SOURCE}")
         # As the installed library: no JIT, no assertions (see scripts/install-libzpaq).
         target_compile_definitions(velmo_libzpaq PRIVATE unix NOJIT NDEBUG)

@@ -472,6 +472,14 @@ FocusScope {
                                 cursorPosition = Math.min(length, to + 1)
                             }
                         }
+                        // The number pad's 7, 9, 1 and 3 with NumLock off walk diagonally, as its
+                        // arrows walk: like the arrows they do nothing here (the cursor stays).
+                        Keys.onPressed: {
+                            var diagonals = [Qt.Key_Home, Qt.Key_PageUp, Qt.Key_End, Qt.Key_PageDown]
+                            if (event.modifiers === Qt.KeypadModifier && diagonals.indexOf(event.key) >= 0) {
+                                event.accepted = true
+                            }
+                        }
 
                         onSelectedTextChanged: {
                             if (selectedText !== "" && chatRoot.isSet(chatRoot.chatChannelModel)) {

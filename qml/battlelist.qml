@@ -52,6 +52,8 @@ VelmoSidebarWidget {
             sourceUp: "/images/skin/classic/button-contextmenu-12x12-idle.png"
             sourceDown: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
             tooltipText: qsTrId("battlelist_configure_tooltip")
+            // The menu opens at the pointer, over the button.
+            clickMovesWhatIsUnderThePointer: true
             onClicked: battleListSidebarWidget.callController("onShowConfigurationMenu")
         },
         VelmoIconButton {

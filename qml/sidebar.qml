@@ -107,6 +107,19 @@ Item {
                 property var placedWidgets: []
                 property bool layingOut: false
                 property bool layOutAgain: false
+                // The column's height when the player's resize or minimise held widgets at their
+                // heights (-1 while none is held): the holds last until it changes.
+                property real heldForColumnHeight: -1
+                // The column as it was when the player took a grip: every move of that drag is
+                // reckoned from it, so that a drag back gives back what it took.
+                property var resizeStart: null
+                // The widgets to minimise in the next passes, one a pass.
+                property var minimising: []
+                // The column before and after the last minimise: a maximise of that widget, while
+                // the column is as the minimise left it, gives back the column as it was.
+                property var minimiseUndo: null
+                // The minimise the next pass undoes.
+                property var undoing: null
 
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -166,8 +179,14 @@ Item {
                     if (!canDecide()) {
                         if (resized) {
                             // Only into the free height while nothing else may change.
-                            resized.widgetHeight = Math.min(resizedHeight, resized.widgetHeight + remainingHeight)
+                            var height = Math.min(resizedHeight, resized.widgetHeight + remainingHeight)
+                            if (height !== resized.widgetHeight) {
+                                resized.widgetHeight = height
+                                resized.playerHeight = height
+                            }
                         }
+                        minimising.forEach(function(widget) { widget.widgetHeight = VelmoStyle.widgetMinimizedHeight })
+                        minimising = []
                         updateRemainingHeight()
                         return
                     }
@@ -195,25 +214,146 @@ Item {
                         wholeHeight: widget.wholeHeight,
                         height: widget.widgetHeight,
                         minimised: !widget.maximized,
-                        arrivedNow: widget.arrivedNow
+                        arrivedNow: widget.arrivedNow,
+                        heldHeight: widget.heldHeight
                     }
                 }
 
+                function heightsOf(widgets) {
+                    return widgets.map(function(widget) { return widget.widgetHeight })
+                }
+
+                function sameList(a, b) {
+                    return a.length === b.length && a.every(function(item, i) { return item === b[i] })
+                }
+
+                // The holds keep the player's arrangement while the room is what it was.
+                function releaseHoldsIfTheRoomChanged(height) {
+                    if (heldForColumnHeight < 0 || heldForColumnHeight === height) {
+                        return
+                    }
+                    heldForColumnHeight = -1
+                    for (var i = 0; i < children.length; ++i) {
+                        if (isWidget(children[i])) {
+                            children[i].heldHeight = -1
+                        }
+                    }
+                }
+
+                // The player takes widget's grip.
+                function beginResize(widget) {
+                    resizeStart = null
+                    if (canDecide()) {
+                        var widgets = visibleWidgets()
+                        resizeStart = { widget: widget, columnHeight: columnHeight(), widgets: widgets,
+                                        input: widgets.map(ruleInputOf), heights: heightsOf(widgets) }
+                    }
+                }
+
+                // The column as resized's drag found it, while nothing but the drag changed it since;
+                // otherwise the column as it is now.
+                function resizeStartFor(resized, widgets) {
+                    var start = resizeStart
+                    if (!start || start.widget !== resized || start.columnHeight !== columnHeight()
+                            || !sameList(start.widgets, widgets) || !sameList(start.heights, heightsOf(widgets))) {
+                        beginResize(resized)
+                        start = resizeStart
+                    }
+                    // What the widgets are (their limits, their state) is read now.
+                    return widgets.map(function(widget, i) {
+                        var input = ruleInputOf(widget)
+                        input.height = start.input[i].height
+                        input.playerHeight = start.input[i].playerHeight
+                        input.heldHeight = start.input[i].heldHeight
+                        return input
+                    })
+                }
+
+                // The player minimises widget: its caption stays where it is.
+                function minimiseWidget(widget) {
+                    minimising = minimising.concat([widget])
+                    layOut()
+                }
+
+                // The player maximises widget: right after its minimise it gets back the column
+                // as it was, else its own height as far as the column has the room.
+                function maximiseWidget(widget) {
+                    var undo = minimiseUndo
+                    minimiseUndo = null
+                    var widgets = visibleWidgets()
+                    if (undo && undo.widget === widget && undo.columnHeight === columnHeight()
+                            && sameList(undo.widgets, widgets) && sameList(undo.after, heightsOf(widgets))) {
+                        // The pass gives each widget its height before the minimise, as far as
+                        // it is held at it; it takes back only the room it gave, which it had.
+                        for (var i = 0; i < widgets.length; ++i) {
+                            widgets[i].heldHeight = undo.before[i]
+                        }
+                        heldForColumnHeight = undo.columnHeight
+                        widget.arrivedNow = false
+                        undoing = undo
+                    }
+                    layOut()
+                }
+
                 function applyRule(resized, resizedHeight) {
+                    var height = columnHeight()
+                    releaseHoldsIfTheRoomChanged(height)
                     var widgets = visibleWidgets()
                     var resizedIndex = resized ? widgets.indexOf(resized) : -1
-                    var column = { height: columnHeight(), leastWidgetHeight: VelmoStyle.widgetMinimizedHeight }
-                    var input = widgets.map(ruleInputOf)
-                    var answer = resizedIndex >= 0 ? SidebarColumnRule.resize(column, input, resizedIndex, resizedHeight)
-                                                   : SidebarColumnRule.decide(column, input)
+                    var minimisedIndex = -1
+                    while (minimisedIndex < 0 && minimising.length > 0) {
+                        var next = minimising[0]
+                        minimising = minimising.slice(1)
+                        minimisedIndex = widgets.indexOf(next)
+                        if (minimisedIndex < 0) {
+                            // Hidden: nothing of the column moves.
+                            next.widgetHeight = VelmoStyle.widgetMinimizedHeight
+                        }
+                    }
+                    // The next minimise of the same change in a pass of its own.
+                    layOutAgain = layOutAgain || minimising.length > 0
+                    var column = { height: height, leastWidgetHeight: VelmoStyle.widgetMinimizedHeight }
+                    var input = resizedIndex >= 0 && minimisedIndex < 0 ? resizeStartFor(resized, widgets)
+                                                                        : widgets.map(ruleInputOf)
+                    var answer
+                    if (minimisedIndex >= 0) {
+                        // It still has its height, from which the rule minimises it.
+                        input[minimisedIndex].minimised = false
+                        answer = SidebarColumnRule.minimise(column, input, minimisedIndex)
+                    } else if (resizedIndex >= 0) {
+                        answer = SidebarColumnRule.resize(column, input, resizedIndex, resizedHeight)
+                    } else {
+                        answer = SidebarColumnRule.decide(column, input)
+                    }
                     for (var i = 0; i < widgets.length; ++i) {
                         if (answer.closed[i]) {
                             widgets[i].closeToMakeRoom()
                         } else {
                             widgets[i].widgetHeight = answer.heights[i]
                             widgets[i].playerHeight = answer.playerHeights[i]
+                            widgets[i].heldHeight = answer.heldHeights[i]
+                            if (answer.heldHeights[i] >= 0) {
+                                heldForColumnHeight = height
+                            }
                         }
                     }
+                    if (resizedIndex >= 0 && minimisedIndex < 0 && resizeStart) {
+                        resizeStart.heights = heightsOf(widgets)
+                    }
+                    if (minimisedIndex >= 0) {
+                        minimiseUndo = { widget: widgets[minimisedIndex], columnHeight: height, widgets: widgets,
+                                         before: input.map(function(widget) { return widget.height }),
+                                         heldBefore: input.map(function(widget) { return widget.heldHeight }),
+                                         after: heightsOf(widgets) }
+                    }
+                    if (undoing && sameList(undoing.widgets, widgets)) {
+                        // Back as it was, held as it was.
+                        for (i = 0; i < widgets.length; ++i) {
+                            widgets[i].heldHeight = undoing.heldBefore[i]
+                        }
+                        heldForColumnHeight = undoing.heldBefore.some(function(held) { return held >= 0 }) ? height : -1
+                    }
+                    undoing = null
                 }
 
                 // The change is over: what arrived in it is now like every other widget.

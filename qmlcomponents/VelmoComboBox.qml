@@ -2,10 +2,13 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.3
 import QtQuick.Layouts 1.2
+import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // A drop-down choice in the classic skin: a field with a square drop-down button, the current
-// entry centred, and a list of at most 400 pixels that scrolls beyond.
+// entry centred, and a list of at most 400 pixels that scrolls beyond. The wheel over the closed
+// field never changes the choice: it scrolls the view that holds the field, if any (the open
+// list, a window of its own, still scrolls with it).
 ComboBox {
     id: comboBox
 
@@ -20,6 +23,8 @@ ComboBox {
 
     implicitWidth: 200
     implicitHeight: 18
+
+    WheelPassThrough { target: comboBox }
 
     style: ComboBoxStyle {
         background: Item {

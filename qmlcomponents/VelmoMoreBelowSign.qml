@@ -4,8 +4,7 @@ import "qrc:/qmlcomponents"
 // The sign that part of a view's content lies below what is shown: a strip across the view's
 // bottom edge with the scroll bar's down arrow, there only while something is below. Like the
 // scroll bar's down button it moves the view: the wheel over it scrolls, a click shows what lies
-// below. It keeps both from the controls it covers, which the player cannot see (a slider under
-// it would take the wheel as a new amount).
+// below. It keeps both from the controls it covers, which the player cannot see.
 Item {
     id: moreBelowSign
     objectName: "moreBelowSign"

@@ -47,6 +47,9 @@ MouseArea {
     // Placed, maximised or grown in the change the column is laying out: the column does not
     // close it for the widgets that were there before it.
     property bool arrivedNow: false
+    // The height the player's last resize or minimise in its column left it at: it grows no
+    // further until the column's height changes. -1 for none.
+    property int heldHeight: -1
     // What is kept in the options as the widget's content height: before it is placed, the one
     // it was opened with.
     property int playerContentHeight: (playerHeight > 0 ? playerHeight : initialHeight) - VelmoStyle.widgetMinimizedHeight
@@ -97,6 +100,9 @@ MouseArea {
     function rememberStateBeforeResize(sceneY) {
         globalMouseYBeforeResize = sceneY
         sizeBeforeResize = widgetHeight
+        if (pane()) {
+            pane().beginResize(sidebarWidget)
+        }
         callController("setCursorToResizeVertical", true)
     }
 
@@ -114,7 +120,7 @@ MouseArea {
     }
 
     // The column gives the widget what it can of the height asked for, from the free height and
-    // the widgets below it; what the widget then has is the player's height.
+    // the widgets below it, and says which heights are now the player's.
     function tryChangeHeightTo(requestedNewHeight) {
         var requestedChange = requestedNewHeight - widgetHeight
         var newHeight = Math.max(requestedNewHeight, minHeight)
@@ -129,8 +135,8 @@ MouseArea {
             pane().layOut(sidebarWidget, newHeight)
         } else {
             widgetHeight = newHeight
+            playerHeight = newHeight
         }
-        playerHeight = widgetHeight
     }
 
     // The column closes the widget to make room: its owner closes it as it would for the player,
@@ -157,6 +163,8 @@ MouseArea {
     function applyInitialContentHeight() {
         // No taller than what the content can fill, as after any later change of the maximum.
         var height = validMaxHeight ? Math.min(initialHeight, maxHeight) : initialHeight
+        // What another column held it at is nothing here.
+        heldHeight = -1
         if (maximized) {
             widgetHeight = height
             playerHeight = height
@@ -235,15 +243,21 @@ MouseArea {
     onMaximizedChanged: {
         if (!maximized) {
             maximizedHeight = widgetHeight
-            widgetHeight = VelmoStyle.widgetMinimizedHeight
+            if (pane()) {
+                // The column shrinks it to its caption bar and gives its room to the widgets
+                // below it only: its caption stays under the pointer.
+                pane().minimiseWidget(sidebarWidget)
+            } else {
+                widgetHeight = VelmoStyle.widgetMinimizedHeight
+            }
         } else if (!pane()) {
             widgetHeight = maximizedHeight
         } else {
             // Back to the player's height as far as the column has the room, which the widgets
             // below it give first.
             arrivedNow = true
+            pane().maximiseWidget(sidebarWidget)
         }
-        layOutColumn()
     }
 
     onDoubleClicked: {
@@ -397,6 +411,9 @@ MouseArea {
                             sourceDown: "/images/skin/classic/container-level-up-down.png"
                             tooltipText: qsTrId("container_up_tooltip")
                             visible: false
+                            // The parent container takes the widget, and the arrow goes with
+                            // the last level.
+                            clickMovesWhatIsUnderThePointer: true
                             onClicked: sidebarWidget.callController("onLevelUpClicked")
                         }
                         VelmoIconButton {

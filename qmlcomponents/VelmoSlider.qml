@@ -2,10 +2,13 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.2
 import QtQuick.Layouts 1.2
+import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // A horizontal slider between a minus and a plus button. A click on a button moves one step,
 // ten with Shift, a hundred with Ctrl, a thousand with both; holding it moves one step at a time.
+// The wheel never moves it: it scrolls the view that holds the slider, if any, so that an amount
+// to buy or pay is never changed by a wheel turned to scroll past it.
 Column {
     id: root
 
@@ -25,6 +28,8 @@ Column {
         // The slider keeps the value in its range and on its steps.
         slider.value = plus ? slider.value + slider.stepSize * factor : slider.value - slider.stepSize * factor
     }
+
+    WheelPassThrough { target: root }
 
     RowLayout {
         anchors.left: parent.left

@@ -37,10 +37,12 @@ TAppearanceType emptyFallbackType(EAppearanceCategory category)
 
 TAppearanceInstanceFactory::TAppearanceInstanceFactory(std::shared_ptr<TAppearancesManager> pAppearancesManager,
                                                        std::shared_ptr<TAppearanceInstanceTracker> pTracker)
-    : m_pAppearancesManager(std::move(pAppearancesManager)), m_pTracker(std::move(pTracker))
+    : m_pAppearancesManager(std::move(pAppearancesManager)),
+      m_pFallbackTypes(std::make_shared<std::map<EAppearanceCategory, TAppearanceType>>()),
+      m_pTracker(std::move(pTracker))
 {
-    m_FallbackTypes[EAppearanceCategory::Object] = emptyFallbackType(EAppearanceCategory::Object);
-    m_FallbackTypes[EAppearanceCategory::Outfit] = emptyFallbackType(EAppearanceCategory::Outfit);
+    (*m_pFallbackTypes)[EAppearanceCategory::Object] = emptyFallbackType(EAppearanceCategory::Object);
+    (*m_pFallbackTypes)[EAppearanceCategory::Outfit] = emptyFallbackType(EAppearanceCategory::Outfit);
 }
 
 TAppearanceInstanceFactory::~TAppearanceInstanceFactory() = default;
@@ -50,14 +52,24 @@ std::shared_ptr<TInstance> TAppearanceInstanceFactory::track(TInstance *pInstanc
 {
     const TAppearanceType *pType = pInstance->getAppearanceType();
     m_pTracker->appearanceInstanceCreated(*pType);
-    // The deleter shares the tracker, so instances that outlive the factory at shutdown still
-    // report to a live tracker.
-    const auto deleter = [pTracker = m_pTracker, pType](TInstance *p) {
-        pTracker->appearanceInstanceDestroyed(*pType);
+    // The deleter shares the tracker and the type: an instance that outlives the factory and the
+    // catalogue (the QML engine's heap lets go of its objects after the client at exit) reports a
+    // type that still exists to a tracker that still exists, and is deleted before its type.
+    const auto deleter = [pTracker = m_pTracker, pKeptType = keptType(pType)](TInstance *p) {
+        pTracker->appearanceInstanceDestroyed(*pKeptType);
         delete p;
     };
     // Should the control block fail, shared_ptr runs the deleter itself before it throws.
     return std::shared_ptr<TInstance>(pInstance, deleter);
+}
+
+std::shared_ptr<const TAppearanceType> TAppearanceInstanceFactory::keptType(const TAppearanceType *pType) const
+{
+    for (const auto &fallback : *m_pFallbackTypes) {
+        if (&fallback.second == pType)
+            return std::shared_ptr<const TAppearanceType>(m_pFallbackTypes, pType);
+    }
+    return std::shared_ptr<const TAppearanceType>(m_pAppearancesManager, pType);
 }
 
 const TAppearanceType *TAppearanceInstanceFactory::getAppearanceType(EAppearanceCategory category, quint16 id) const
@@ -65,8 +77,8 @@ const TAppearanceType *TAppearanceInstanceFactory::getAppearanceType(EAppearance
     try {
         return &m_pAppearancesManager->getAppearanceType(category, id);
     } catch (const std::invalid_argument &) {
-        const auto fallback = m_FallbackTypes.find(category);
-        if (fallback != m_FallbackTypes.end())
+        const auto fallback = m_pFallbackTypes->find(category);
+        if (fallback != m_pFallbackTypes->end())
             return &fallback->second;
         // The server may name an effect the catalogue lacks; that one effect is not shown.
         qWarning() << "Unknown appearance of category" << static_cast<int>(category) << "with id" << id;

@@ -25,7 +25,9 @@ class TOutfitColorsAndAddons;
 class TTutorialFieldEffectInstance;
 
 /// Makes every appearance instance of the client. Each is handed out as a shared pointer whose
-/// deleter reports to the instance tracker, which thereby knows the types in use.
+/// deleter reports to the instance tracker, which thereby knows the types in use. The deleter
+/// keeps the tracker and the instance's type alive: the last holder of an instance may let go
+/// after the factory, the catalogue and the client are gone (at exit, the QML engine's heap).
 class TAppearanceInstanceFactory : public worldmap::IWorldMapAppearanceInstanceFactory,
                                    public effects::IEffectInstanceFactory,
                                    public creatures::ICreatureOutfitFactory,
@@ -110,9 +112,12 @@ public:
 private:
     template<typename TInstance>
     std::shared_ptr<TInstance> track(TInstance *pInstance);
+    /// The type, sharing the lifetime of what holds it: the fallback types or the catalogue.
+    std::shared_ptr<const TAppearanceType> keptType(const TAppearanceType *pType) const;
 
     std::shared_ptr<TAppearancesManager> m_pAppearancesManager;
-    std::map<EAppearanceCategory, TAppearanceType> m_FallbackTypes;
+    /// Shared with the instances made of them.
+    std::shared_ptr<std::map<EAppearanceCategory, TAppearanceType>> m_pFallbackTypes;
     std::shared_ptr<TAppearanceInstanceTracker> m_pTracker;
     qint64 m_MissileFlyDelayMs = 150;
 };

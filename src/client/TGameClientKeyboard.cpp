@@ -45,6 +45,16 @@ void TGameClient::createKeyboardServices()
     m_pEventFilterManager->setRecordShortcutHandler(m_pRecordKeyboardShortcutHandler.get());
     m_pEventFilterManager->setKeyEventHandler(m_pKeyEventHandler.get(),
                                               [storage = m_pKeyboardStatusStorage] { storage->clear(); });
+    // A key press the hotkey filter takes is that hotkey's alone; the filter sees it only while
+    // it is installed.
+    m_pKeyEventHandler->setHotkeyTest([filters = std::weak_ptr<input::TEventFilterManager>(m_pEventFilterManager),
+                                       hotkeys = std::weak_ptr<input::TKeyboardShortcutHandler>(
+                                           m_pKeyboardShortcutHandler)](const QKeyEvent &KeyPress) {
+        const auto pFilters = filters.lock();
+        const auto pHotkeys = hotkeys.lock();
+        return pFilters && pHotkeys && pFilters->isKeyboardShortcutFilterInstalled() &&
+               pHotkeys->isHotkeyOfAnAction(KeyPress);
+    });
     m_pMovementInputInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(
         m_pKeyboardStatusStorage, m_pClientOptions, m_pChatModeManager);
     m_pKeyboardInputConverter = std::make_shared<input::TKeyboardInputToGameActionConverter>(m_pMovementInputInterpreter);

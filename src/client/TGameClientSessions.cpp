@@ -28,6 +28,7 @@
 #include "gamewindow/dialogs/TEditTextController.h"
 #include "gamewindow/dialogs/TInspectObjectDialogController.h"
 #include "gamewindow/dialogs/TInspectPlayerDialogController.h"
+#include "gamewindow/dialogs/TLinkCopyWarningDialogController.h"
 #include "gamewindow/dialogs/TQuestLogController.h"
 #include "gamewindow/dialogs/TReportViolationController.h"
 #include "gamewindow/dialogs/TSelectOutfitDialogController.h"
@@ -252,6 +253,7 @@ void TGameClient::connectControllersToGameSession(const std::shared_ptr<game::IG
     handSessionTo(m_pImbuingDialogController, session);
     handSessionTo(m_pInspectObjectDialogController, session);
     handSessionTo(m_pInspectPlayerDialogController, session);
+    handSessionTo(m_pLinkCopyWarningDialogController, session);
     // Not in the hand-off list of its own, but a session that ends in tutorial mode must not
     // leave the window blocked.
     handSessionTo(m_pTutorialOverlayController, session);

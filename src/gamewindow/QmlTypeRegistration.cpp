@@ -15,6 +15,7 @@
 #include "qmlcomponents/TTextureRegionQuickItem.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "qmlcomponents/TWheelPassThrough.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "store/storedisplay/TQmlStoreOffer.h"
 #include "store/storedisplay/TQmlTransactionHistoryEntry.h"
@@ -49,6 +50,7 @@ void registerQmlTypes()
     qmlRegisterType<qmlcomponents::TTextureRegionQuickItem>(QmlModuleUri, 1, 0, "TextureRegion");
     qmlRegisterType<qmlcomponents::TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<qmlcomponents::TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
+    qmlRegisterType<qmlcomponents::TWheelPassThrough>(QmlModuleUri, 1, 0, "WheelPassThrough");
     // Enumeration carriers: the store views read TOffer.STATE_NONE and THistoryEntry's types.
     qmlRegisterType<store::TQmlStoreOffer>(QmlModuleUri, 1, 0, "TOffer");
     qmlRegisterType<store::TQmlTransactionHistoryEntry>(QmlModuleUri, 1, 0, "THistoryEntry");

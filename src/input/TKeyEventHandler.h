@@ -1,12 +1,16 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <QObject>
+#include "input/TKeyWithKeypadFlag.h"
 class QKeyEvent;
 namespace velmo::input {
 class TKeyboardStatusStorage;
 
 /// Records every key press and release in the keyboard status storage while it is installed
-/// as an application event filter. It never consumes an event.
+/// as an application event filter. It never consumes an event. One key press does one thing: a
+/// key press that a hotkey takes for another action is not held as a movement key, and a key
+/// pressed with a modifier does not walk on once the modifiers are let go before it.
 class TKeyEventHandler : public QObject
 {
     Q_OBJECT
@@ -16,6 +20,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    /// IsHotkey tells whether a key press is a hotkey's (of an action other than walking).
+    void setHotkeyTest(std::function<bool(const QKeyEvent &)> IsHotkey) { m_IsHotkey = std::move(IsHotkey); }
+
 public Q_SLOTS:
     /// Right after the window becomes active, auto-repeats count as presses: a key held while
     /// the window was activated is seen as held.
@@ -24,8 +31,15 @@ public Q_SLOTS:
 private:
     /// Makes the held Shift, Control and Alt those the key event carries.
     void followModifiersOf(const QKeyEvent &KeyEvent);
+    /// The key's next press or its release ends what its press with a modifier meant.
+    void forgetModifierOf(const TKeyWithKeypadFlag &Key);
+    /// Records the modifier let go; with the last one go the keys that were pressed with one.
+    void letGoOfModifier(const TKeyWithKeypadFlag &Modifier);
 
     std::shared_ptr<TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    std::function<bool(const QKeyEvent &)> m_IsHotkey;
+    /// Held keys whose press carried a modifier, in the order pressed.
+    TKeyWithKeypadFlagList m_PressedWithModifier;
     bool m_JustBecameActive = false;
 };
 

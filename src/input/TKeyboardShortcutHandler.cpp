@@ -200,6 +200,12 @@ void TKeyboardShortcutHandler::onHotkeyOptionsChanged()
     m_pEventFilter->setKeySequences(std::move(keySequences));
 }
 
+bool TKeyboardShortcutHandler::isHotkeyOfAnAction(const QKeyEvent &KeyPress) const
+{
+    const auto found = m_ActiveShortcuts.find(TKeyboardShortcutHandlerEventFilter::keySequenceOf(KeyPress));
+    return found != m_ActiveShortcuts.end() && !found->second.isEmpty() && !found->second.isMovementAction();
+}
+
 void TKeyboardShortcutHandler::onShortcutPressed(QKeySequence KeySequence, bool IsAutoRepeat)
 {
     try {

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QObject>
 #include "config/THotkeyActionSetting.h"
+class QKeyEvent;
 #include "input/actions/IGameAction.h"
 #include "input/actions/TGameActionTryToSwitchHotkeySet.h"
 namespace velmo::chat {
@@ -35,6 +36,9 @@ public:
 
     /// Reports the bound sequences; the event filter manager installs it.
     TKeyboardShortcutHandlerEventFilter *getEventFilter() const { return m_pEventFilter; }
+    /// Whether the key press is bound to an action other than walking in the current preset and
+    /// chat mode: the event filter takes it for that action.
+    bool isHotkeyOfAnAction(const QKeyEvent &KeyPress) const;
 
 public Q_SLOTS:
     /// Picks the preset switches (158 to 160); others are ignored.

@@ -10,16 +10,20 @@ bool TKeyboardShortcutHandlerEventFilter::eventFilter(QObject *watched, QEvent *
         return QObject::eventFilter(watched, event);
     }
     const auto *keyEvent = static_cast<const QKeyEvent *>(event);
-    // A modifier key alone is only the start of a combination.
-    if (isModifierKey(keyEvent->key())) {
-        return false;
-    }
-    const QKeySequence keySequence(static_cast<int>(keyEvent->modifiers()) | keyEvent->key());
-    if (m_KeySequences.count(keySequence) == 0) {
+    const QKeySequence keySequence = keySequenceOf(*keyEvent);
+    if (keySequence.isEmpty() || m_KeySequences.count(keySequence) == 0) {
         return false;
     }
     Q_EMIT shortcutPressed(keySequence, keyEvent->isAutoRepeat());
     return true;
+}
+
+QKeySequence TKeyboardShortcutHandlerEventFilter::keySequenceOf(const QKeyEvent &KeyEvent)
+{
+    if (isModifierKey(KeyEvent.key())) {
+        return {};
+    }
+    return QKeySequence(static_cast<int>(KeyEvent.modifiers()) | KeyEvent.key());
 }
 
 } // namespace velmo::input

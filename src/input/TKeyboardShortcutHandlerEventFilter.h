@@ -2,6 +2,7 @@
 #include <set>
 #include <QKeySequence>
 #include <QObject>
+class QKeyEvent;
 namespace velmo::input {
 
 /// Installed on the application while hotkeys work: a key press that makes one of the bound
@@ -16,6 +17,10 @@ public:
     const std::set<QKeySequence> &getKeySequences() const { return m_KeySequences; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    /// The combination a key press makes (its modifiers, the keypad's included, with the key);
+    /// empty for a modifier key alone, which only starts a combination.
+    static QKeySequence keySequenceOf(const QKeyEvent &KeyEvent);
 
 Q_SIGNALS:
     void shortcutPressed(QKeySequence KeySequence, bool IsAutoRepeat);

@@ -60,7 +60,7 @@ void TPlayerMovementInputInterpreter::onHotkeyOptionsChanged()
             {"GoSouthWest", &m_SouthWest}, {"GoSouthEast", &m_SouthEast},
         };
         const config::THotkeyOptions &hotkeys = m_pClientOptions->getHotkeyOptions();
-        const bool chatModeOn = m_pChatModeManager && m_pChatModeManager->chatMode() != chat::TChatModeManager::ChatModeOff;
+        const bool chatModeOn = isChatModeOn();
         const config::THotkeySet set = hotkeys.getHotkeySet(hotkeys.getCurrentHotkeySetName());
         for (const config::THotkeyBinding &binding : set.getBindings(chatModeOn)) {
             if (binding.m_KeySequence.count() != 1) {
@@ -166,6 +166,11 @@ bool TPlayerMovementInputInterpreter::isMostRecentMovementKeyIn(const TKeyWithKe
     return mostRecent && contains(keys, *mostRecent);
 }
 
+bool TPlayerMovementInputInterpreter::isChatModeOn() const
+{
+    return m_pChatModeManager && m_pChatModeManager->chatMode() != chat::TChatModeManager::ChatModeOff;
+}
+
 bool TPlayerMovementInputInterpreter::isGoPressed(const TKeyWithKeypadFlagList &keys) const
 {
     return isMostRecentMovementKeyIn(keys) && !isAnyModifierPressed();
@@ -182,7 +187,9 @@ bool TPlayerMovementInputInterpreter::isRotatePressed(const TKeyWithKeypadFlagLi
     if (m_pClientOptions) {
         const config::TGeneralOptions *pGeneral = m_pClientOptions->getGeneralOptions();
         withCtrl = pGeneral->rotateWithCtrl();
-        withShift = pGeneral->rotateWithShift();
+        // With the chat mode on the input line holds the keys, and Shift with an arrow is its own
+        // (the history and the cursor): Shift then blocks the turn as a modifier switched off.
+        withShift = pGeneral->rotateWithShift() && !isChatModeOn();
         withAlt = pGeneral->rotateWithAlt();
     }
     const std::pair<int, bool> switches[] = {

@@ -9,7 +9,8 @@ class TKeyboardStatusStorage;
 
 /// Reads from the held keys what the player wants: walk in one of eight directions, or turn
 /// in one of four with a modifier held. The arrow and keypad keys always walk; the hotkey set
-/// of the current chat mode may add keys for the walking actions.
+/// of the current chat mode may add keys for the walking actions. While the chat mode is on,
+/// Shift with an arrow belongs to the input line and turns nothing.
 class TPlayerMovementInputInterpreter : public QObject
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ public Q_SLOTS:
 private:
     bool isAnyModifierPressed() const;
     bool isMostRecentMovementKeyIn(const TKeyWithKeypadFlagList &keys) const;
+    bool isChatModeOn() const;
     bool isGoPressed(const TKeyWithKeypadFlagList &keys) const;
     bool isRotatePressed(const TKeyWithKeypadFlagList &keys) const;
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include "appearances/TAppearanceInstanceFactory.h"
@@ -9,10 +10,12 @@
 #include "appearances/THangableObjectAppearanceInstance.h"
 #include "appearances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/TMissileEffectInstance.h"
+#include "appearances/TObjectOutfitAppearanceInstance.h"
 #include "appearances/TOutfitColorsAndAddons.h"
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "appearances/TTutorialFieldEffectInstance.h"
 #include "velmoprotobuf/messages-common.pb.h"
+#include "support/TLogCapture.h"
 #include "AppearanceTestSupport.h"
 
 using namespace velmo::appearances;
@@ -177,6 +180,76 @@ TEST_F(TAppearanceInstanceTest, instancesShouldReportToTheTrackerAfterTheFactory
     EXPECT_EQ(pKept->instanceCount(EAppearanceCategory::Object, 100), 1);
     pInstance.reset();
     EXPECT_EQ(pKept->instanceCount(EAppearanceCategory::Object, 100), 0);
+}
+
+// At exit the client lets go of the factory, the catalogue and the tracker, and only then does
+// the QML engine's heap let go of the objects it holds, with their instances: each instance
+// keeps its type and the tracker, of every kind and of a fallback type alike.
+TEST_F(TAppearanceInstanceTest, instancesShouldKeepTheirTypesWhenTheyOutliveTheFactoryAndTheCatalogue)
+{
+    using TFactory = TAppearanceInstanceFactory;
+    struct TCase
+    {
+        const char *m_Label;
+        std::function<std::shared_ptr<TAppearanceInstance>(TFactory &)> m_Create;
+        EAppearanceCategory m_Category;
+        quint16 m_Id;
+    };
+    const TOutfitColorsAndAddons colors(Qt::red, Qt::green, Qt::blue, Qt::white, 1);
+    const TWorldMapCoordinate at(0, 0, 7);
+    const TCase cases[] = {
+        {"object", [&](TFactory &f) { return f.createObjectInstance(100, at, 0); }, EAppearanceCategory::Object,
+         100},
+        {"hangable", [&](TFactory &f) { return f.createObjectInstance(300, at, 0); }, EAppearanceCategory::Object,
+         300},
+        {"cumulative", [](TFactory &f) { return f.createCumulativeObjectInstance(200, 5, 0); },
+         EAppearanceCategory::Object, 200},
+        {"liquid", [](TFactory &f) { return f.createLiquidObjectInstance(400, 2, 0); }, EAppearanceCategory::Object,
+         400},
+        {"unknown object", [&](TFactory &f) { return f.createObjectInstance(9999, at, 0); },
+         EAppearanceCategory::Object, 0},
+        {"plain outfit", [&](TFactory &f) { return f.createOutfitInstance(10, 2, colors, 0); },
+         EAppearanceCategory::Outfit, 10},
+        {"coloured outfit", [&](TFactory &f) { return f.createOutfitInstance(11, 2, colors, 0); },
+         EAppearanceCategory::Outfit, 11},
+        {"unknown outfit", [&](TFactory &f) { return f.createOutfitInstance(9999, 2, colors, 0); },
+         EAppearanceCategory::Outfit, 0},
+        {"object outfit", [](TFactory &f) { return f.createObjectOutfitInstance(100, 0); }, EAppearanceCategory::Object,
+         100},
+        {"field effect", [&](TFactory &f) { return f.createFieldEffectInstance(13, at, 0, 0); },
+         EAppearanceCategory::Effect, 13},
+        {"missile", [&](TFactory &f) { return f.createMissileInstance(1, at, 0, {2, 2, 7}, 0, 0); },
+         EAppearanceCategory::Missile, 1},
+        {"tutorial marker", [&](TFactory &f) { return f.createTutorialFieldEffectInstance(0, at); },
+         EAppearanceCategory::Effect, 56},
+    };
+    for (const TCase &c : cases) {
+        std::shared_ptr<TAppearanceInstance> pInstance;
+        std::weak_ptr<TAppearancesManager> manager;
+        std::weak_ptr<TAppearanceInstanceTracker> tracker;
+        {
+            auto pManager = loadedManager(catalogue());
+            auto pTracker = std::make_shared<TAppearanceInstanceTracker>(pManager->getSpritesheetMapping());
+            manager = pManager;
+            tracker = pTracker;
+            TAppearanceInstanceFactory factory(std::move(pManager), std::move(pTracker));
+            pInstance = c.m_Create(factory);
+            ASSERT_TRUE(pInstance) << c.m_Label;
+        }
+        // Id 0: a fallback type, which the factory held; a type of the catalogue keeps it.
+        EXPECT_EQ(manager.expired(), c.m_Id == 0) << c.m_Label << ": whether the catalogue is gone";
+        EXPECT_EQ(pInstance->getAppearanceType()->getCategory(), c.m_Category) << c.m_Label;
+        EXPECT_EQ(pInstance->getAppearanceType()->getId(), c.m_Id) << c.m_Label;
+        const std::shared_ptr<TAppearanceInstanceTracker> pKept = tracker.lock();
+        ASSERT_TRUE(pKept) << c.m_Label;
+        EXPECT_EQ(pKept->instanceCount(c.m_Category, c.m_Id), 1) << c.m_Label;
+        velmo::testsupport::TLogCapture log;
+        pInstance.reset();
+        EXPECT_EQ(pKept->instanceCount(c.m_Category, c.m_Id), 0) << c.m_Label;
+        EXPECT_TRUE(log.warnings().isEmpty())
+            << c.m_Label << ": " << log.warnings().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(manager.expired()) << c.m_Label << ": the catalogue outlives its last instance";
+    }
 }
 
 TEST_F(TAppearanceInstanceTest, unknownIdsShouldGiveFallbacksOrNothing)

@@ -2,6 +2,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <QQuickItem>
+#include "SidebarTestSupport.h"
 #include "TGameClientLoginTest.h"
 #include "config/TBattleListWidgetOptions.h"
 #include "config/TSidebarWidgetsManagerOptions.h"
@@ -41,21 +42,7 @@ class TGameClientLoginLayoutTest : public clienttest::TGameClientLoginTest,
                                    public ::testing::WithParamInterface<TLoginWindow>
 {
 protected:
-    TGameClientLoginLayoutTest()
-    {
-        config::TSidebarWidgetsManagerOptions layout;
-        layout.m_OpenWidgetsOrderPerSidebar = stored();
-        m_pOptions->setSidebarWidgetsManagerOptions(layout);
-        config::TVipWidgetOptions vip = m_pOptions->getVipWidgetOptions();
-        vip.m_ContentHeight = 200;
-        m_pOptions->setVipWidgetOptions(vip);
-        config::TBattleListWidgetOptions battleList = m_pOptions->getBattleListWidgetOptions();
-        battleList.m_ContentHeight = 200;
-        m_pOptions->setBattleListWidgetOptions(battleList);
-        config::TSkillsWidgetOptions skills = m_pOptions->getSkillsWidgetOptions();
-        skills.m_ContentHeight = 200;
-        m_pOptions->setSkillsWidgetOptions(skills);
-    }
+    TGameClientLoginLayoutTest() { clienttest::storeTheListsOpen(*m_pOptions, 200); }
 
     static Layout stored() { return {{config::WidgetTypeVip, config::WidgetTypeBattleList, config::WidgetTypeSkills}}; }
 

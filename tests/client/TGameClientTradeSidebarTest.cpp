@@ -7,9 +7,11 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QWheelEvent>
+#include "SidebarTestSupport.h"
 #include "TGameClientLoginTest.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
 #include "game/IGameSession.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
 #include "gamewindow/trade/TNPCTradeController.h"
@@ -85,16 +87,7 @@ protected:
     {
         return TWire{126}.str("Partner").u8(1).u16(Catalogue::ContainerObject).u8(0xFF);
     }
-    /// A trader with three goods at 2 gold, 10 oz each.
-    static QByteArray traderOffer()
-    {
-        TWire offer{122};
-        offer.str("Trader").u16(3);
-        for (const char *name : {"coin", "stone", "feather"}) {
-            offer.u16(Catalogue::StackableObject).u8(1).str(name).u32(10).u32(2).u32(1);
-        }
-        return offer;
-    }
+    static QByteArray traderOffer() { return clienttest::traderOffer(); }
     /// The player's gold in the bank and free capacity: what lets the player buy.
     static QByteArray goldAndCapacity()
     {
@@ -321,19 +314,7 @@ protected:
         return nullptr;
     }
 
-    /// The player drags Widget's resize grip by Distance px (a multiple of 5), down when positive.
-    void dragTheGrip(const QQuickItem *pWidget, int Distance)
-    {
-        const auto *pGrip = pWidget->findChild<QQuickItem *>(QStringLiteral("resizeGrip"));
-        QPoint at = sceneRectOf(pGrip).center().toPoint();
-        QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, at);
-        const int step = Distance > 0 ? 5 : -5;
-        for (int moved = 0; moved != Distance; moved += step) {
-            at.ry() += step;
-            QTest::mouseMove(&window(), at);
-        }
-        QTest::mouseRelease(&window(), Qt::LeftButton, Qt::NoModifier, at);
-    }
+    void dragTheGrip(const QQuickItem *pWidget, int Distance) { clienttest::dragTheGrip(window(), pWidget, Distance); }
 
     void saveScreenshot(const QString &Name)
     {
@@ -430,6 +411,55 @@ TEST_F(TGameClientTradeSidebarTest, ABagAboveATradeResizedByItsGripKeepsItsHeigh
     saveScreenshot(QStringLiteral("grip-bag-shrunk-the-trade-taking-800x600"));
     EXPECT_EQ(m_Server.clientMessageTypes().count(CloseContainer), 0);
     EXPECT_EQ(m_Server.clientMessageTypes().count(CloseNPCTrade), 0);
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
+    m_Server.closeClient();
+}
+
+/// The NPC trade squeezed above a player trade at 800x600: the player picks a good (1 to buy),
+/// scrolls down to OK, then turns the wheel back up with the pointer over the amount's slider. The
+/// trade scrolls, the amount stays, and OK buys one.
+TEST_F(TGameClientTradeSidebarTest, TheWheelOverASqueezedNPCTradesAmountScrollsItAndOkBuysTheAmountChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(600));
+    m_Server.sendMessages(goldAndCapacity() + traderOffer());
+    ASSERT_TRUE(waitUntil([&] { return widgets().getNPCTradeController() != nullptr && sidebarSettled(); }));
+    m_Server.sendMessages(ownOffer() + counterOffer());
+    ASSERT_NO_FATAL_FAILURE(waitForThePlayerTrade());
+    ASSERT_TRUE(waitUntil([&] { return sidebarSettled() && testsupport::waitForLayout(window()); }));
+    QQuickItem *pTrade = widgets().getNPCTradeController()->getWidgetQuickItem();
+    const QQuickItem *pAmount = pTrade->findChild<QQuickItem *>(QStringLiteral("amountSlider"));
+    const QQuickItem *pGroove = pTrade->findChild<QQuickItem *>(QStringLiteral("innerSlider"));
+    const auto *pScroller = pTrade->findChild<QQuickItem *>(QStringLiteral("tradeScroller"));
+    const auto *pOk = pTrade->findChild<QQuickItem *>(QStringLiteral("okButton"));
+    ASSERT_TRUE(pAmount && pGroove && pScroller && pOk);
+    ASSERT_TRUE(wheelIntoSight(pTrade, firstGood()));
+    clickOn(firstGood());
+    ASSERT_TRUE(waitUntil([&] { return pAmount->property("value").toInt() == 1; }));
+    ASSERT_TRUE(wheelIntoSight(pTrade, pOk));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    ASSERT_TRUE(sightOf(pTrade).contains(sceneRectOf(pGroove).center())) << "the slider is out of sight";
+
+    const qreal scrolled = pScroller->property("contentY").toReal();
+    const QPoint onGroove = sceneRectOf(pGroove).center().toPoint();
+    QWheelEvent wheel(onGroove, window().mapToGlobal(onGroove), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window(), &wheel);
+    EXPECT_EQ(pAmount->property("value").toInt(), 1) << "the wheel changed the amount to buy";
+    EXPECT_TRUE(waitUntil([&] {
+        return !pScroller->property("moving").toBool() && pScroller->property("contentY").toReal() < scrolled;
+    })) << "the trade did not scroll up from " << scrolled;
+    saveScreenshot(QStringLiteral("trade-wheel-over-the-amount-800x600"));
+
+    ASSERT_TRUE(wheelIntoSight(pTrade, pOk));
+    const int before = m_Server.clientMessages().size();
+    clickOn(pOk);
+    ASSERT_TRUE(waitUntil([&] { return m_Server.clientMessageTypes().mid(before).contains(BuyObject); }));
+    for (const QByteArray &message : m_Server.clientMessages().mid(before)) {
+        if (static_cast<quint8>(message.at(0)) == BuyObject) {
+            // The amount, then whether to ignore the capacity and whether to buy in backpacks.
+            EXPECT_EQ(static_cast<quint8>(message.at(message.size() - 3)), 1) << "bought another amount";
+        }
+    }
     EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join(", ").toStdString();
     m_Server.closeClient();
 }

@@ -78,7 +78,10 @@ void TClientProcess::stop()
 bool TClientProcess::start(const QByteArray &configIni)
 {
     QDir().mkpath(m_Layout.binPath());
-    const QString program = m_Program.isEmpty() ? QStringLiteral(VELMO_CLIENT_PROGRAM) : m_Program;
+    const QString sanitized = qEnvironmentVariable("VELMO_SANITIZED_CLIENT");
+    const QString program = !m_Program.isEmpty() ? m_Program
+                            : !sanitized.isEmpty() ? sanitized
+                                                   : QStringLiteral(VELMO_CLIENT_PROGRAM);
     for (const QString &file : {program, QStringLiteral(VELMO_GRAPHICS_PACK_FILE),
                                 QStringLiteral(VELMO_ENGLISH_QM_FILE)}) {
         if (!placeFile(file, m_Layout.binPath() + QLatin1Char('/') + QFileInfo(file).fileName())) {
@@ -243,6 +246,11 @@ bool TClientProcess::dragThrough(const QPoint &from, const QPoint &to)
 bool TClientProcess::waitForExit(int timeoutMs)
 {
     return testsupport::waitUntil([this] { return !isRunning(); }, timeoutMs);
+}
+
+int TClientProcess::exitCode() const
+{
+    return isRunning() || m_Process.exitStatus() != QProcess::NormalExit ? -1 : m_Process.exitCode();
 }
 
 bool TClientProcess::requestClose()

@@ -33,7 +33,8 @@ public:
     /// config.ini and starts the program; false if it did not start.
     bool start(const QByteArray &configIni);
     /// Before start(): another build of the program (a file named velmoclient), and variables
-    /// of its environment besides this program's.
+    /// of its environment besides this program's. Without one, the build the environment
+    /// variable VELMO_SANITIZED_CLIENT names (scripts/sanitize sets it), else this build's.
     void setProgram(const QString &path) { m_Program = path; }
     void addEnvironment(const QString &name, const QString &value) { m_ExtraEnvironment.insert(name, value); }
     qint64 processId() const { return m_Process.processId(); }
@@ -78,6 +79,8 @@ public:
 
     /// Waits until the program has ended of itself; false if it still runs.
     bool waitForExit(int timeoutMs);
+    /// The exit code of a program that ended of itself; -1 while it runs or after a crash.
+    int exitCode() const;
     /// A file of the base folder (conf/clientoptions.json, ...), written before the program
     /// starts or read after it wrote it (empty when there is none).
     void writeFile(const QString &relative, const QByteArray &content) const { m_Layout.writeFile(relative, content); }

@@ -149,25 +149,36 @@ TestCase {
         compare(heightsOf(widgets), [100, 220, 73, 57])
         compare(middle.playerHeight, 220)
 
-        // Back up: the widgets below grow again, bottom-most first and up to their maximum.
+        // Back up in the same drag: the widgets below get back what they gave, and the free
+        // height gives the rest.
         middle.resizeHeight(true, scene + 20)
-        compare(heightsOf(widgets), [100, 120, 130, 100])
-        compare(column.remainingHeight, 0)
+        compare(heightsOf(widgets), [100, 120, 100, 100])
+        compare(column.remainingHeight, 30)
+
+        // Up from where the grip is taken again: the widgets below grow, bottom-most first and up
+        // to their maximum.
+        scene = middle.mapToItem(null, 0, 50).y
+        middle.rememberStateBeforeResize(scene)
+        middle.resizeHeight(true, scene - 40)
+        compare(heightsOf(widgets), [100, 80, 140, 100])
+        compare(column.remainingHeight, 30)
         // Those are now the player's heights: a taller window leaves them as they are.
         column.height = 500
-        compare(heightsOf(widgets), [100, 120, 130, 100])
-        compare(column.remainingHeight, 50)
+        compare(heightsOf(widgets), [100, 80, 140, 100])
+        compare(column.remainingHeight, 80)
     }
 
     // A list above a trade above a list, the upper list squeezed by the trade's arrival; the player
-    // drags the trade smaller and the list below takes what it gives up. The next pass, whatever
-    // brings it about, keeps the column as the player left it.
+    // drags the trade smaller and the list below takes what it gives up. The next pass keeps the
+    // column as the player left it, until the window changes: a taller one gives the upper list,
+    // which the drag did not touch, its height back.
     function test_theNextPassKeepsWhatTheResizeMade_data() {
+        var made = [164, 150, 86]
         return [
-            { tag: "a pass with nothing changed", event: "pass" },
-            { tag: "a taller window", event: "taller" },
-            { tag: "the lower list minimised and maximised", event: "minimise" },
-            { tag: "a new largest height of the upper list", event: "largest" }
+            { tag: "a pass with nothing changed", event: "pass", heights: made },
+            { tag: "a taller window", event: "taller", heights: [219, 150, 81] },
+            { tag: "the lower list minimised and maximised", event: "minimise", heights: made },
+            { tag: "a new largest height of the upper list", event: "largest", heights: made }
         ]
     }
 
@@ -186,24 +197,114 @@ TestCase {
 
     function test_theNextPassKeepsWhatTheResizeMade(data) {
         var column = createColumn(400)
-        var shapes = [list(57, 219), trade(94, 230, 179), list(57, 219)]
+        var widgets = addShapes(column, [list(57, 219), trade(94, 230, 179), list(57, 219)])
+        var resized = widgets[1]
+        var scene = resized.mapToItem(null, 0, 50).y
+        resized.rememberStateBeforeResize(scene)
+        resized.resizeHeight(true, scene + 150 - resized.widgetHeight)
+        compare(resized.widgetHeight, 150)
+        compare(heightsOf(widgets), [164, 150, 86])
+        bringAbout(data.event, column, widgets)
+        wait(10)
+        compare(heightsOf(widgets), data.heights)
+        verify(!widgets[0].widgetController.closed && !widgets[2].widgetController.closed)
+    }
+
+    // Widgets of the given shapes, each placed in a change of its own and laid out.
+    function addShapes(column, shapes) {
         var widgets = []
         for (var i = 0; i < shapes.length; ++i) {
             var placed = addKindOfWidget(column, shapes[i])
             widgets.push(placed)
             tryVerify(function() { return !placed.arrivedNow })
         }
-        var resized = widgets[1]
-        var scene = resized.mapToItem(null, 0, 50).y
-        resized.rememberStateBeforeResize(scene)
-        resized.resizeHeight(true, scene + 150 - resized.widgetHeight)
-        compare(resized.widgetHeight, 150)
-        var made = heightsOf(widgets)
-        bringAbout(data.event, column, widgets)
+        return widgets
+    }
+
+    // The player's drag makes only what it changed the player's: a drag that moves nothing, a
+    // widget it does not touch and a drag back to where the grip was taken keep the player's
+    // heights, which a taller window gives back.
+    function test_aDragKeepsThePlayersHeightsOfWhatItDidNotChange_data() {
+        return [
+            // The trade below is at its smallest: the upper one gets nothing.
+            { tag: "a drag that moves nothing", column: 245, shapes: [trade(94, 230, 179), trade(76, 94, 94)],
+              dragged: 0, moves: [10, 30], heights: [169, 76], taller: 350, tallerHeights: [230, 94] },
+            // The middle list, squeezed by the window, is neither given nor taken anything.
+            { tag: "a list the drag does not touch", column: 250, shapes: [list(57, 219), list(57, 200), list(77, 219)],
+              dragged: 0, moves: [-20], heights: [96, 57, 97], taller: 700, tallerHeights: [96, 200, 97] },
+            // Down takes the free height, then from the bag; back up gives the bag what it gave,
+            // and the free height is free again.
+            { tag: "a drag down and back", column: 275, shapes: [trade(31, 53, 37), container(60, 212)],
+              dragged: 0, moves: [25, 0], heights: [53, 212], taller: 400, tallerHeights: [53, 212] }
+        ]
+    }
+
+    function test_aDragKeepsThePlayersHeightsOfWhatItDidNotChange(data) {
+        var column = createColumn(data.column)
+        var widgets = addShapes(column, data.shapes)
+        var playerHeights = widgets.map(function(widget) { return widget.playerHeight })
+        var before = heightsOf(widgets)
+        var dragged = widgets[data.dragged]
+        var scene = dragged.mapToItem(null, 0, 50).y
+        dragged.rememberStateBeforeResize(scene)
+        for (var i = 0; i < data.moves.length; ++i) {
+            dragged.resizeHeight(true, scene + data.moves[i])
+        }
+        compare(heightsOf(widgets), data.heights)
+        widgets.forEach(function(widget, index) {
+            if (widget.widgetHeight === before[index]) {
+                compare(widget.playerHeight, playerHeights[index], "the player's height of untouched widget " + index)
+            }
+        })
+        compare(column.remainingHeight, data.column - data.heights.reduce(function(a, b) { return a + b }, 0))
         wait(10)
-        compare(heightsOf(widgets), made)
-        compare(made, [164, 150, 86])
-        verify(!widgets[0].widgetController.closed && !widgets[2].widgetController.closed)
+        compare(heightsOf(widgets), data.heights, "the next pass")
+        column.height = data.taller
+        tryCompare(column, "remainingHeight", data.taller - data.tallerHeights.reduce(function(a, b) { return a + b }, 0))
+        compare(heightsOf(widgets), data.tallerHeights, "in a taller window")
+    }
+
+    // A minimise leaves the widgets above it where they are, so its caption stays under the
+    // pointer, and gives its room to those below it; a maximise at the same place gives back the
+    // column as it was.
+    function test_aMinimiseKeepsTheCaptionUnderThePointer_data() {
+        var shapes = [list(57, 178), trade(94, 230, 179), trade(76, 94, 94)]
+        return [
+            { tag: "below a list the window squeezed", column: 300, shapes: shapes, minimised: 1, before: [57, 167, 76],
+              heights: [57, 19, 94] },
+            // Its room stays free: the widgets above it keep their heights.
+            { tag: "the bottom widget", column: 300, shapes: shapes, minimised: 2, before: [57, 167, 76], heights: [57, 167, 19] }
+        ]
+    }
+
+    function test_aMinimiseKeepsTheCaptionUnderThePointer(data) {
+        var column = createColumn(data.column)
+        var widgets = addShapes(column, data.shapes)
+        compare(heightsOf(widgets), data.before)
+        var widget = widgets[data.minimised]
+        var button = Support.find(widget, "minButton")
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, button) })
+        var at = button.mapToItem(testCase, button.width / 2, button.height / 2)
+        var captionY = widget.mapToItem(testCase, 0, 0).y
+        mouseClick(testCase, at.x, at.y)
+        verify(!widget.maximized)
+        compare(heightsOf(widgets), data.heights)
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, widget) })
+        compare(widget.mapToItem(testCase, 0, 0).y, captionY, "the caption moved")
+        wait(10)
+        compare(heightsOf(widgets), data.heights, "the next pass")
+        // The maximise button is where the minimise button was.
+        var maxButton = Support.find(widget, "maxButton")
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, maxButton) })
+        mouseClick(testCase, at.x, at.y)
+        verify(widget.maximized)
+        compare(heightsOf(widgets), data.before, "maximised at the same place")
+        wait(10)
+        compare(heightsOf(widgets), data.before, "the next pass")
+        // And so on: the column is as it was in every way.
+        tryVerify(function() { return PlayerInput.isLaidOut(testCase, button) })
+        mouseClick(testCase, at.x, at.y)
+        compare(heightsOf(widgets), data.heights, "minimised again")
     }
 
     function test_growingByTheGripWithTheMouse() {
@@ -473,15 +574,9 @@ TestCase {
 
     function test_theColumnRule(data) {
         var column = createColumn(data.column)
-        var widgets = []
         var i
-        var before = data.before || []
-        for (i = 0; i < before.length; ++i) {
-            var placed = addKindOfWidget(column, before[i])
-            widgets.push(placed)
-            // The next one comes in a change of its own.
-            tryVerify(function() { return !placed.arrivedNow })
-        }
+        // Each comes in a change of its own.
+        var widgets = addShapes(column, data.before || [])
         var together = data.together || []
         for (i = 0; i < together.length; ++i) {
             widgets.push(addKindOfWidget(column, together[i]))

@@ -382,6 +382,41 @@ TestCase {
         compare(trade.controller.calls, data.calls)
     }
 
+    // The player of a squeezed trade has chosen a good and scrolled down to its amount; turning
+    // the wheel with the pointer over the slider scrolls the trade, either way, and OK trades
+    // the amount chosen before.
+    function test_theWheelOverTheAmountScrollsTheTradeAndLeavesTheAmount_data() {
+        return [
+            { tag: "buying 1, a notch up to go back to the goods", mode: 0, notch: 120, amount: 1,
+              calls: ["selected 0", "trade 1"] },
+            { tag: "selling all 30, a notch down to the gold", mode: 1, notch: -120, amount: 30,
+              calls: ["selected 0", "trade 30"] }
+        ]
+    }
+
+    function test_theWheelOverTheAmountScrollsTheTradeAndLeavesTheAmount(data) {
+        var trade = npcTrade([30, 40, 50])
+        trade.controller.tradeMode = data.mode
+        trade.widget.widgetHeight = trade.widget.minHeight
+        PlayerInput.clickRow(testCase, trade.table, 0)
+        compare(trade.slider.value, data.amount)
+        scrollIntoSight(trade.widget, Support.find(trade.widget, "okButton"), "click")
+        var scroller = Support.find(trade.widget, "tradeScroller")
+        var end = scroller.contentY
+        var inner = Support.find(trade.slider, "innerSlider")
+        verify(inSight(trade.widget, inner), "the slider in sight above the sign")
+        mouseWheel(inner, inner.width / 2, inner.height / 2, 0, data.notch)
+        compare(trade.slider.value, data.amount, "the wheel changed the amount")
+        compare(trade.controller.amountPreselected, data.amount)
+        compare(Support.find(trade.widget, "priceText").text, String(data.amount * 10))
+        tryVerify(function() { return !scroller.moving }, 5000)
+        verify(data.notch > 0 ? scroller.contentY < end : scroller.contentY > end,
+               "the trade did not scroll from " + end + " by the notch " + data.notch)
+        scrollIntoSight(trade.widget, Support.find(trade.widget, "okButton"), "click")
+        PlayerInput.click(testCase, Support.find(trade.widget, "okButton"))
+        compare(trade.controller.calls, data.calls)
+    }
+
     // With room for all of it a trade shows everything, the Gold line and its buttons, and no
     // sign; a pixel less and the sign shows.
     function test_theSignShowsExactlyWhilePartOfTheTradeLiesBelow_data() {

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
+#include <QWindow>
 namespace velmo::gamewindow {
 namespace {
 
@@ -141,26 +142,44 @@ void TClosingClickGuard::onViewClosed()
     }
 }
 
+void TClosingClickGuard::onControlClicked()
+{
+    // Its own handler has run: a view it brought up (a menu at the pointer) lies under the
+    // pointer because of this click, and the rest of the burst was meant for the control.
+    if (m_DeliveringClick) {
+        m_ViewClosed = true;
+        m_ViewShown = false;
+    }
+}
+
 bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-        type != QEvent::MouseButtonRelease) {
-        return false;
-    }
     // The window hands the event on to its items; each press counts once, as the window's.
     if (!watched || !watched->isWindowType()) {
+        return false;
+    }
+    if (type == QEvent::Hide) {
+        // A drop-down shows its list in a popup window of its own, over which no shield lies.
+        if (static_cast<QWindow *>(watched)->type() == Qt::Popup) {
+            onViewClosed();
+        }
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease) {
         return false;
     }
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const Qt::MouseButton button = mouse->button();
     if (type == QEvent::MouseButtonPress) {
         QObject::disconnect(m_ControlClicked);
-        const bool swallow = m_ViewClosed && !m_ViewShown && isSecondPressOfDoubleClick(*mouse);
+        const bool swallow = m_ViewClosed && !m_ViewShown && isNextPressOfBurst(*mouse);
         m_LastPressTimestamp = mouse->timestamp();
         m_LastPressButton = button;
         m_LastPressPosition = mouse->screenPos();
-        m_ViewClosed = false;
+        // A swallowed press leaves the view closed: the next one within reach of it belongs to
+        // the same burst, and so to the view that its first click closed.
+        m_ViewClosed = swallow;
         m_ViewShown = false;
         if (swallow) {
             m_SwallowedButtons |= button;
@@ -211,16 +230,17 @@ void TClosingClickGuard::watchControlTakingTheRelease(QQuickWindow &window)
             }
             if (clicked.isValid()) {
                 m_ControlClicked = connect(sender, clicked, this,
-                                           metaObject()->method(metaObject()->indexOfSlot("onViewClosed()")));
+                                           metaObject()->method(metaObject()->indexOfSlot("onControlClicked()")));
             }
         }
         return;
     }
 }
 
-bool TClosingClickGuard::isSecondPressOfDoubleClick(const QMouseEvent &press) const
+bool TClosingClickGuard::isNextPressOfBurst(const QMouseEvent &press) const
 {
-    // The window system's own rule: the same button again, soon enough and near enough.
+    // The window system's rule for a double click, from the press before: the same button
+    // again, soon enough and near enough.
     const QStyleHints *hints = QGuiApplication::styleHints();
     const ulong interval = static_cast<ulong>(hints->mouseDoubleClickInterval());
     const qreal distance = hints->mouseDoubleClickDistance();

@@ -10,17 +10,19 @@ class QQuickItem;
 class QQuickWindow;
 namespace velmo::gamewindow {
 
-/// Ends a double click where its first click closed a menu or a dialog, turned a dialog's page
-/// or clicked a control that moves what lies under the pointer (a widget's close or minimise, a
-/// channel's close): the second press lands on whatever lies there now (the map, the battle
-/// list, the widget that moved up, the next channel) and is swallowed, with its double click and
-/// its release. Any other press passes: one too late or too far from the first to make a double
-/// click, one after a view closed by anything but the first click (the server, a dialog pushed
-/// over it), and one on a dialog that has come on top since the first press (a box queued behind
-/// the closed one and never drawn among them), which the player sees and means. A dialog that the
-/// box the first click closed had hidden, and that the player saw before that box came, is no
-/// such dialog: it was there before, and the second press meant the box. Installed on the
-/// application while it lives; it watches only what reaches the windows.
+/// Ends a burst of clicks where its first click closed a menu, a dialog or a drop-down's list,
+/// turned a dialog's page or clicked a control that moves what lies under the pointer (a
+/// widget's close or minimise, a channel's close): every later press of the burst, each within
+/// the double-click interval and distance of the one before, lands on whatever lies there now
+/// (the map, the battle list, the widget that moved up, the next channel) and is swallowed, with
+/// its double click and its release. Any other press passes: one too late or too far from the
+/// one before, one after a view closed by anything but the first click (the server, a dialog
+/// pushed over it), and one on a dialog that has come on top since the press before (a box
+/// queued behind the closed one and never drawn among them), which the player sees and means. A
+/// dialog that the box the first click closed had hidden, and that the player saw before that
+/// box came, is no such dialog: it was there before, and the second press meant the box. Nor is
+/// a view that the click of such a control brings up under the pointer (a menu). Installed on
+/// the application while it lives; it watches only what reaches the windows.
 class TClosingClickGuard : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,8 @@ public Q_SLOTS:
     void onViewClosed();
 
 private Q_SLOTS:
+    /// The control that takes the click moves what lies under the pointer, and has clicked.
+    void onControlClicked();
     /// The window that sent it is about to draw a frame: the player sees what is in sight now.
     void onFrameAboutToBeDrawn();
 
@@ -53,7 +57,7 @@ private:
     void onViewShown(QQuickItem &view);
     void onViewHidden(QQuickItem &view);
     void forgetView(const QObject *view);
-    bool isSecondPressOfDoubleClick(const QMouseEvent &press) const;
+    bool isNextPressOfBurst(const QMouseEvent &press) const;
     /// What closes until the events a press or release sets off have run was closed by it.
     void beginClickDelivery();
     /// Hears the click of the control that takes this release, when it declares that its click

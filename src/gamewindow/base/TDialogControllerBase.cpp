@@ -15,7 +15,9 @@ TDialogControllerBase::TDialogControllerBase(QQmlEngine *engine, QQuickItem *par
 
 TDialogControllerBase::~TDialogControllerBase()
 {
-    TDialogControllerBase::destroyDialogItem();
+    // Its boxes are not closed here: what their close calls back may be gone already, and each
+    // box takes its own view down when it goes.
+    destroyOwnItems();
     // A dialog shown without a view is on the stack all the same; the stack must never keep
     // a pointer to a controller that is gone, and the dialog below (or the game) gets the focus.
     if (const auto stack = instances::DialogStack) {
@@ -64,6 +66,12 @@ void TDialogControllerBase::setMouseShieldVisible(bool visible)
 }
 
 void TDialogControllerBase::destroyDialogItem()
+{
+    closeSubDialogs();
+    destroyOwnItems();
+}
+
+void TDialogControllerBase::destroyOwnItems()
 {
     if (!m_pMouseShield) {
         return;
@@ -120,6 +128,29 @@ void TDialogControllerBase::setDialogItemsVisible(bool visible)
     // The view takes the focus itself when it becomes visible (its initial focus item).
     if (m_pDialogItem) {
         m_pDialogItem->setVisible(visible);
+    }
+}
+
+void TDialogControllerBase::addSubDialog(TDialogControllerBase *pBox)
+{
+    if (!pBox || pBox == this) {
+        return;
+    }
+    // Boxes gone since are dropped here, so a dialog that opens many over its life keeps few.
+    m_SubDialogs.erase(std::remove(m_SubDialogs.begin(), m_SubDialogs.end(), nullptr), m_SubDialogs.end());
+    if (std::find(m_SubDialogs.begin(), m_SubDialogs.end(), pBox) == m_SubDialogs.end()) {
+        m_SubDialogs.emplace_back(pBox);
+    }
+}
+
+void TDialogControllerBase::closeSubDialogs()
+{
+    // A copy: a box's close may add another. Each box closes its own boxes in turn.
+    const std::vector<QPointer<TDialogControllerBase>> boxes = m_SubDialogs;
+    for (const QPointer<TDialogControllerBase> &box : boxes) {
+        if (box) {
+            box->closeDialog();
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -29,6 +30,12 @@ public:
 
     static bool isAnyDialogOpen();
 
+    /// Makes pBox a box of this dialog (a question, a notice, a popup it opened): the box
+    /// closes whenever this dialog closes or loses its view, also when it closes while already
+    /// closed, as at every change of the game session. Nothing a dialog opened outlives it over
+    /// the next session or the login form. A box may close earlier on its own.
+    void addSubDialog(TDialogControllerBase *pBox);
+
 Q_SIGNALS:
     void abort();
     void closedDialog();
@@ -44,6 +51,13 @@ protected:
     QPointer<QQuickItem> m_pParentItem;
     QPointer<QQuickItem> m_pMouseShield;
     bool m_MouseShieldVisible = false;
+
+private:
+    void closeSubDialogs();
+    /// Hides and deletes this dialog's view and shield.
+    void destroyOwnItems();
+
+    std::vector<QPointer<TDialogControllerBase>> m_SubDialogs;
 };
 
 } // namespace velmo::gamewindow

@@ -29,7 +29,14 @@ TSidebarColumnWidget widgetOf(const QVariantMap &Widget)
     widget.m_Height = Widget.value(QStringLiteral("height")).toInt();
     widget.m_Minimised = Widget.value(QStringLiteral("minimised")).toBool();
     widget.m_ArrivedNow = Widget.value(QStringLiteral("arrivedNow")).toBool();
+    widget.m_HeldHeight = Widget.value(QStringLiteral("heldHeight"), -1).toInt();
     return widget;
+}
+
+/// A negative index is no widget of the column: the rule's functions then change nothing.
+std::size_t indexIn(const TWidgets &Widgets, int Index)
+{
+    return Index < 0 ? Widgets.size() : static_cast<std::size_t>(Index);
 }
 
 /// Runs one of the rule's functions; what it throws leaves the column as it is.
@@ -44,6 +51,7 @@ QVariantMap answerOf(const QVariantMap &Column, const QVariantList &Widgets,
     QVariantList heights;
     QVariantList closed;
     QVariantList playerHeights;
+    QVariantList heldHeights;
     try {
         const TSidebarColumnLayout layout = Rule(
             {Column.value(QStringLiteral("height")).toInt(), Column.value(QStringLiteral("leastWidgetHeight")).toInt()},
@@ -52,21 +60,25 @@ QVariantMap answerOf(const QVariantMap &Column, const QVariantList &Widgets,
             heights.append(layout.m_Heights[i]);
             closed.append(bool(layout.m_Closed[i]));
             playerHeights.append(layout.m_PlayerHeights[i]);
+            heldHeights.append(layout.m_HeldHeights[i]);
         }
     } catch (const std::exception &error) {
         qWarning() << "The sidebar column keeps its layout:" << error.what();
         heights.clear();
         closed.clear();
         playerHeights.clear();
+        heldHeights.clear();
         for (const TSidebarColumnWidget &widget : widgets) {
             heights.append(widget.m_Height);
             closed.append(false);
             playerHeights.append(widget.m_PlayerHeight);
+            heldHeights.append(widget.m_HeldHeight);
         }
     }
     return {{QStringLiteral("heights"), heights},
             {QStringLiteral("closed"), closed},
-            {QStringLiteral("playerHeights"), playerHeights}};
+            {QStringLiteral("playerHeights"), playerHeights},
+            {QStringLiteral("heldHeights"), heldHeights}};
 }
 
 } // namespace
@@ -82,9 +94,14 @@ QVariantMap TQmlSidebarColumnRule::resize(const QVariantMap &Column, const QVari
                                           int Height) const
 {
     return answerOf(Column, Widgets, [&](const TSidebarColumn &RuleColumn, const TWidgets &RuleWidgets) {
-        // A negative index is no widget of the column: nothing changes.
-        const std::size_t resized = Resized < 0 ? RuleWidgets.size() : static_cast<std::size_t>(Resized);
-        return TSidebarColumnRule::resize(RuleColumn, RuleWidgets, resized, Height);
+        return TSidebarColumnRule::resize(RuleColumn, RuleWidgets, indexIn(RuleWidgets, Resized), Height);
+    });
+}
+
+QVariantMap TQmlSidebarColumnRule::minimise(const QVariantMap &Column, const QVariantList &Widgets, int Minimised) const
+{
+    return answerOf(Column, Widgets, [&](const TSidebarColumn &RuleColumn, const TWidgets &RuleWidgets) {
+        return TSidebarColumnRule::minimise(RuleColumn, RuleWidgets, indexIn(RuleWidgets, Minimised));
     });
 }
 

@@ -70,6 +70,11 @@ int wishedHeightOf(const TSidebarColumnWidget &Widget)
     if (Widget.m_MaxHeight >= Widget.m_MinHeight && !Widget.m_MaxHeightIsLazy) {
         height = std::min(height, Widget.m_MaxHeight);
     }
+    if (Widget.m_HeldHeight >= 0) {
+        // A widget that needs its whole minimum now is not held below it.
+        height = std::min(height, Widget.m_ArrivedNow ? std::max(Widget.m_HeldHeight, Widget.m_MinHeight)
+                                                      : Widget.m_HeldHeight);
+    }
     return height;
 }
 
@@ -132,14 +137,22 @@ std::size_t bottomMost(const TWidgets &Widgets, const std::vector<bool> &Closed,
     return Widgets.size();
 }
 
-std::vector<int> playerHeightsOf(const TWidgets &Widgets)
+/// One height of every widget: its height, its player's height or its held height.
+std::vector<int> heightsOf(const TWidgets &Widgets, int TSidebarColumnWidget::*Height)
 {
     std::vector<int> result;
     result.reserve(Widgets.size());
     for (const TSidebarColumnWidget &widget : Widgets) {
-        result.push_back(widget.m_PlayerHeight);
+        result.push_back(widget.*Height);
     }
     return result;
+}
+
+/// An answer of these heights that leaves every player's and held height as it is.
+TSidebarColumnLayout answerOf(std::vector<int> Heights, std::vector<bool> Closed, const TWidgets &Widgets)
+{
+    return {std::move(Heights), std::move(Closed), heightsOf(Widgets, &TSidebarColumnWidget::m_PlayerHeight),
+            heightsOf(Widgets, &TSidebarColumnWidget::m_HeldHeight)};
 }
 
 } // namespace
@@ -181,7 +194,7 @@ TSidebarColumnLayout TSidebarColumnRule::decide(const TSidebarColumn &Column, co
             }
         }
         if (toClose == count) {
-            return {std::move(fitted.m_Heights), std::move(closed), playerHeightsOf(Widgets)};
+            return answerOf(std::move(fitted.m_Heights), std::move(closed), Widgets);
         }
         closed[toClose] = true;
     }
@@ -191,11 +204,9 @@ TSidebarColumnLayout TSidebarColumnRule::resize(const TSidebarColumn &Column, co
                                                 std::size_t Resized, int Height)
 {
     const std::size_t count = Widgets.size();
-    TSidebarColumnLayout result{{}, std::vector<bool>(count, false), playerHeightsOf(Widgets)};
+    TSidebarColumnLayout result =
+        answerOf(heightsOf(Widgets, &TSidebarColumnWidget::m_Height), std::vector<bool>(count, false), Widgets);
     std::vector<int> &heights = result.m_Heights;
-    for (const TSidebarColumnWidget &widget : Widgets) {
-        heights.push_back(widget.m_Height);
-    }
     if (Resized >= count) {
         return result;
     }
@@ -226,12 +237,37 @@ TSidebarColumnLayout TSidebarColumnRule::resize(const TSidebarColumn &Column, co
         heights[Resized] = Height;
         lend(-change, largestHeightOf);
     }
+    if (heights[Resized] == Widgets[Resized].m_Height) {
+        // Nothing moved: the heights the window forced on the column stay forced, not the player's.
+        return result;
+    }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!Widgets[i].m_Minimised) {
+        if (Widgets[i].m_Minimised) {
+            continue;
+        }
+        if (heights[i] != Widgets[i].m_Height) {
             result.m_PlayerHeights[i] = heights[i];
         }
+        result.m_HeldHeights[i] = heights[i];
     }
     return result;
+}
+
+TSidebarColumnLayout TSidebarColumnRule::minimise(const TSidebarColumn &Column, const TWidgets &Widgets,
+                                                  std::size_t Minimised)
+{
+    if (Minimised >= Widgets.size() || Widgets[Minimised].m_Minimised) {
+        return decide(Column, Widgets);
+    }
+    TWidgets widgets = Widgets;
+    for (std::size_t i = 0; i <= Minimised; ++i) {
+        if (!widgets[i].m_Minimised) {
+            widgets[i].m_HeldHeight = widgets[i].m_Height;
+        }
+    }
+    widgets[Minimised].m_Height = Column.m_LeastWidgetHeight;
+    widgets[Minimised].m_Minimised = true;
+    return decide(Column, widgets);
 }
 
 } // namespace velmo::gamewindow

@@ -43,6 +43,10 @@ struct TSidebarColumnWidget
     /// Opened, maximised or grown in the change being laid out: never closed for the widgets that
     /// were there before it, and it needs its whole minimum whatever its height now.
     bool m_ArrivedNow = false;
+    /// The height the player's last resize or minimise left it at, while the column's room is
+    /// what it was then: it grows no further, so that room the player gave one widget is not
+    /// taken back by the next pass for another. Below 0 for none.
+    int m_HeldHeight = -1;
 };
 
 /// The column: its height for widgets and the least height of a widget (its caption bar).
@@ -53,17 +57,18 @@ struct TSidebarColumn
 };
 
 /// The rule's answer, for each widget in the order given: its height (0 when closed), whether
-/// the column closes it to make room, and its player's height from now on.
+/// the column closes it to make room, its player's height and its held height from now on.
 struct TSidebarColumnLayout
 {
     std::vector<int> m_Heights;
     std::vector<bool> m_Closed;
     std::vector<int> m_PlayerHeights;
+    std::vector<int> m_HeldHeights;
 };
 
 /// The one rule that lays out a sidebar column's widgets, top to bottom, for every change: a
-/// widget that arrives, a window that changes, a minimise or a maximise, a close, the restore at
-/// login (decide), and the player's resize (resize).
+/// widget that arrives, a window that changes, a maximise, a close, the restore at login
+/// (decide), a minimise (minimise) and the player's resize (resize).
 class TSidebarColumnRule
 {
 public:
@@ -80,20 +85,32 @@ public:
     ///    close;
     /// 6. whatever is open shrinks below its minimum, down to the column's least widget height.
     /// Trades are never closed. Room a close frees beyond what was needed goes back to the widgets
-    /// that are below their player's height, the top-most first. Player's heights stay as they
-    /// are. The answer depends only on what it is given: a second pass over its own answer
-    /// changes nothing.
+    /// that are below their player's height, the top-most first, none beyond its held height.
+    /// Player's and held heights stay as they are. The answer depends only on what it is given: a
+    /// second pass over its own answer changes nothing.
     static TSidebarColumnLayout decide(const TSidebarColumn &Column, const std::vector<TSidebarColumnWidget> &Widgets);
 
-    /// The player drags widget Resized to Height (within its own minimum and largest height). The
-    /// widgets above it keep their heights; the free height and then the widgets below it give
-    /// what it grows by, first what they hold above their whole heights, then down to their
-    /// minimums, each step bottom-most first whatever their kind; the height it gives up goes to
-    /// the widgets below, bottom-most first, each up to its largest height, and what none takes
-    /// stays free. Nothing closes. The height of every widget that is not minimised, above it too,
-    /// is then its player's height, so that the next pass keeps the column as the player left it.
+    /// The player drags widget Resized to Height (within its own minimum and largest height);
+    /// Widgets is the column as it was when the player took the grip, from which every move of
+    /// one drag is reckoned, so that a drag back gives back what the drag took. The widgets above
+    /// it keep their heights; the free height and then the widgets below it give what it grows
+    /// by, first what they hold above their whole heights, then down to their minimums, each step
+    /// bottom-most first whatever their kind; the height it gives up goes to the widgets below,
+    /// bottom-most first, each up to its largest height, and what none takes stays free. Nothing
+    /// closes. The widgets whose heights the drag changed, the resized one among them, have their
+    /// new heights as their player's heights; the others keep theirs. Every widget not minimised
+    /// is held at its height, so that the next pass keeps the column as the player left it. A
+    /// drag that changes no height changes nothing.
     static TSidebarColumnLayout resize(const TSidebarColumn &Column, const std::vector<TSidebarColumnWidget> &Widgets,
                                        std::size_t Resized, int Height);
+
+    /// The player minimises widget Minimised, which Widgets still shows at its height: it keeps
+    /// its caption bar (the column's least widget height), and its caption stays where it is, as
+    /// every widget above it is held at its height; the room it frees goes to the widgets below
+    /// it as decide gives it, or stays free. The minimised widget is held at the height it had,
+    /// which its maximise asks for while the column's room is unchanged.
+    static TSidebarColumnLayout minimise(const TSidebarColumn &Column, const std::vector<TSidebarColumnWidget> &Widgets,
+                                         std::size_t Minimised);
 };
 
 } // namespace velmo::gamewindow

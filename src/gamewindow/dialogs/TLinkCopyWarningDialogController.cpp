@@ -30,6 +30,12 @@ void TLinkCopyWarningDialogController::handleGameAction(std::shared_ptr<input::I
     });
 }
 
+void TLinkCopyWarningDialogController::connectToGameSession(const std::shared_ptr<game::IGameSession> &)
+{
+    m_MessageDialog.closeDialog();
+    m_PendingText.clear();
+}
+
 void TLinkCopyWarningDialogController::onButtonClicked(EMessageDialogButtonIdentifier ButtonIdentifier)
 {
     switch (ButtonIdentifier) {

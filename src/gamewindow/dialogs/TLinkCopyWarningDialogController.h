@@ -6,6 +6,9 @@
 #include "gamewindow/base/TMessageDialogController.h"
 class QQmlEngine;
 class QQuickItem;
+namespace velmo::game {
+class IGameSession;
+}
 namespace velmo::input {
 class IGameAction;
 }
@@ -21,6 +24,8 @@ public:
 
     TMessageDialogController &getMessageDialog() { return m_MessageDialog; }
     QString getPendingText() const { return m_PendingText; }
+    /// The question is about a text of the session that ends: it goes with it, unanswered.
+    void connectToGameSession(const std::shared_ptr<game::IGameSession> &pSession);
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);

@@ -78,6 +78,7 @@ void TAboutDialogController::requestShowLicensesDialog()
     runDialogSlot("Showing the licences", [this] {
         if (!m_pLicensesDialog) {
             m_pLicensesDialog = std::make_unique<TEditTextController>(m_pQmlEngine, m_pParentItem);
+            addSubDialog(m_pLicensesDialog.get());
         }
         const QString licences = m_pFileSystemHelper ? m_pFileSystemHelper->readThirdPartyLicences() : QString();
         m_pLicensesDialog->showReadOnlyText(qtTrId("aboutdialog_licenses"), licences);

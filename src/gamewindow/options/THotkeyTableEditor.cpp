@@ -1,5 +1,6 @@
 #include "THotkeyTableEditor.h"
 #include <algorithm>
+#include <QQmlEngine>
 #include "config/DefaultHotkeySets.h"
 #include "gamewindow/options/TVelmoHotkeyActionSettingQmlWrapper.h"
 
@@ -82,7 +83,11 @@ THotkeyTableEditor::THotkeyTableEditor(QStringList StaticActionNames)
 
 THotkeyTableEditor::~THotkeyTableEditor()
 {
-    qDeleteAll(m_Rows);
+    // The view may outlive the editor by a turn of the event loop, and goes first.
+    releaseRetiredRows();
+    for (QObject *row : qAsConst(m_Rows)) {
+        row->deleteLater();
+    }
 }
 
 TVelmoHotkeyActionSettingQmlWrapper *THotkeyTableEditor::rowAt(int Index) const
@@ -92,10 +97,22 @@ TVelmoHotkeyActionSettingQmlWrapper *THotkeyTableEditor::rowAt(int Index) const
 
 void THotkeyTableEditor::replaceRows(QList<QObject *> Rows)
 {
+    m_RetiredRows.append(m_Rows);
+    m_Rows = std::move(Rows);
+    // The editor owns its rows: a row the view's script got hold of is not the script's to
+    // collect while the editor and the table still use it.
     for (QObject *row : qAsConst(m_Rows)) {
+        QQmlEngine::setObjectOwnership(row, QQmlEngine::CppOwnership);
+    }
+}
+
+void THotkeyTableEditor::releaseRetiredRows()
+{
+    // Posted after the view's own deletion, so they go after it.
+    for (QObject *row : qAsConst(m_RetiredRows)) {
         row->deleteLater();
     }
-    m_Rows = std::move(Rows);
+    m_RetiredRows.clear();
 }
 
 void THotkeyTableEditor::rebuildRows()

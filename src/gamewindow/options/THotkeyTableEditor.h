@@ -10,8 +10,9 @@ class TVelmoHotkeyActionSettingQmlWrapper;
 /// The hotkey page's working copy of the presets and the rows of the table it shows: one
 /// chat mode's bindings of the current preset, with up to two key sequences per action.
 /// Every change of preset, key or chat mode writes the rows into the working copy first and
-/// builds them anew; rows that are replaced are deleted later, so a view may still hold them
-/// for the rest of the event it is handling. The preset operations rebuild the rows.
+/// builds them anew; rows that are replaced are kept until the view is gone, as a table may
+/// still finish a row over one of them after it has the new rows. The preset operations
+/// rebuild the rows.
 class THotkeyTableEditor
 {
 public:
@@ -35,6 +36,8 @@ public:
     void rebuildRows();
     /// Writes the rows back as that table; rows with an empty setting bind nothing.
     void storeRows();
+    /// The view that showed the replaced rows is being deleted: they go after it.
+    void releaseRetiredRows();
 
     /// Every key sequence of the rows but `Except`: what a new key for a row would take away.
     QList<QKeySequence> occupiedKeySequences(const QKeySequence &Except) const;
@@ -65,6 +68,7 @@ private:
     config::THotkeyOptions m_Options;
     bool m_ChatModeOn = false;
     QList<QObject *> m_Rows;
+    QList<QObject *> m_RetiredRows;
 };
 
 } // namespace velmo::gamewindow

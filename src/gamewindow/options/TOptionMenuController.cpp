@@ -49,6 +49,8 @@ TOptionMenuController::TOptionMenuController(
       m_pHelpTabSettings(new THelpTabSettingQmlWrapper(this))
 {
     m_HelpTextDialog.m_CloseOnButtonClicked = true;
+    addSubDialog(&m_HelpTextDialog);
+    addSubDialog(&m_AboutDialog);
     connect(&m_AboutDialog, &TAboutDialogController::publishGameAction, this,
             &TOptionMenuController::publishGameAction);
     connect(m_pClientOptions.get(), &config::TClientOptions::hotkeyOptionsChanged, this,
@@ -57,6 +59,8 @@ TOptionMenuController::TOptionMenuController(
 
 TOptionMenuController::~TOptionMenuController()
 {
+    // The view goes before the hotkey rows it shows, which the members take along.
+    destroyDialogItem();
     if (m_pSubDialog) {
         m_pSubDialog->deleteLater();
     }
@@ -103,7 +107,13 @@ void TOptionMenuController::showDialog(int TabIndex)
 
 void TOptionMenuController::onApplyClicked()
 {
-    runDialogSlot("Applying the options", [this] {
+    showNotices(applyOptions());
+}
+
+std::vector<TOptionMenuController::TNotice> TOptionMenuController::applyOptions()
+{
+    std::vector<TNotice> notices;
+    runDialogSlot("Applying the options", [this, &notices] {
         if (m_pHotkeyTab) {
             m_HotkeyEditor.storeRows();
             m_HotkeyEditor.getOptions().setAutoSwitchHotkeyPreset(
@@ -113,7 +123,7 @@ void TOptionMenuController::onApplyClicked()
         }
         if (!m_GeneralOptions.rotateWithCtrl() && !m_GeneralOptions.rotateWithShift() &&
             !m_GeneralOptions.rotateWithAlt()) {
-            showSubDialog(qtTrId("warning"), qtTrId("generaloptions_keys_for_rotation_no_key_warning"));
+            notices.push_back({qtTrId("warning"), qtTrId("generaloptions_keys_for_rotation_no_key_warning")});
         }
         const config::TGraphicsOptions stored = m_pClientOptions->getGraphicsOptions();
         config::TGraphicsOptions edited = m_pGraphicOptions->getOptions();
@@ -123,8 +133,8 @@ void TOptionMenuController::onApplyClicked()
                 edited.m_RendererChangeConfirmationRequired = true;
                 m_pGraphicOptions->setOptions(edited);
             }
-            showSubDialog(qtTrId("graphics_setting_requires_restart_caption"),
-                          qtTrId("graphics_setting_requires_restart_text"));
+            notices.push_back({qtTrId("graphics_setting_requires_restart_caption"),
+                               qtTrId("graphics_setting_requires_restart_text")});
         }
         if (m_GeneralOptions.isPremiumPanelVisible() != m_GeneralOptions.desiredIsPremiumPanelVisible()) {
             publishSimpleAction(input::GameActionTypeOptionsApplied);
@@ -139,13 +149,17 @@ void TOptionMenuController::onApplyClicked()
         m_pClientOptions->setHotkeyOptions(m_HotkeyEditor.getOptions());
         m_pClientOptions->setStatusOptions(m_StatusOptions);
     });
+    return notices;
 }
 
 void TOptionMenuController::onOkClicked()
 {
-    onApplyClicked();
+    const std::vector<TNotice> notices = applyOptions();
     Q_EMIT finished(true);
     runDialogSlot("Closing the options", [this] { closeDialog(); });
+    // Shown after the close, which takes the options' boxes with it: the notices of this Apply
+    // stay for the player to read, and go with the session like any other box of the options.
+    showNotices(notices);
 }
 
 void TOptionMenuController::onCancelClicked()
@@ -156,16 +170,18 @@ void TOptionMenuController::onCancelClicked()
 
 void TOptionMenuController::closeDialog()
 {
+    // The boxes go with it: the help text, About, the Apply notices, the preset boxes and the
+    // key recording.
     TDialogControllerBase::closeDialog();
     clearTabs();
-    if (m_HelpTextDialog.getDialogItem()) {
-        m_HelpTextDialog.closeDialog();
-    }
-    if (m_AboutDialog.getDialogItem()) {
-        m_AboutDialog.closeDialog();
-    }
     // Also after Cancel: the file holds whatever the client options hold.
     m_pClientOptions->saveToJsonFile();
+}
+
+void TOptionMenuController::destroyDialogItem()
+{
+    TDialogControllerBase::destroyDialogItem();
+    m_HotkeyEditor.releaseRetiredRows();
 }
 
 void TOptionMenuController::onControllerFinished()
@@ -329,14 +345,18 @@ void TOptionMenuController::onGraphicOptionsCreated()
     m_pGraphicTab = findTab(s_GraphicTabName);
 }
 
-void TOptionMenuController::dropSubDialog(TDialogControllerBase *pDialog)
+void TOptionMenuController::openSubDialog(TDialogControllerBase *pDialog)
 {
-    pDialog->closeDialog();
-    pDialog->deleteLater();
-    // A later sub-dialog may have taken this one's place in the reference.
-    if (m_pSubDialog == pDialog) {
-        m_pSubDialog = nullptr;
-    }
+    m_pSubDialog = pDialog;
+    addSubDialog(pDialog);
+    // However it closes (its buttons, the options closing with the session), it is gone after.
+    connect(pDialog, &TDialogControllerBase::closedDialog, this, [this, pDialog] {
+        pDialog->deleteLater();
+        // A later sub-dialog may have taken this one's place in the reference.
+        if (m_pSubDialog == pDialog) {
+            m_pSubDialog = nullptr;
+        }
+    });
 }
 
 QQuickItem *TOptionMenuController::findTab(const char *ObjectName) const
@@ -372,16 +392,20 @@ void TOptionMenuController::publishSimpleAction(int Type)
     Q_EMIT publishGameAction(std::make_shared<input::TGameActionSimple>(Type));
 }
 
-void TOptionMenuController::showSubDialog(const QString &Caption, const QString &Text)
+void TOptionMenuController::showNotices(const std::vector<TNotice> &Notices)
 {
-    // A second notice of the same Apply takes the first one's place in the reference; the
-    // first stays open and goes on its own button.
-    auto *dialog = new TMessageDialogController(m_pQmlEngine, m_pParentItem, this);
-    m_pSubDialog = dialog;
-    connect(dialog, &TMessageDialogController::buttonClicked, dialog, [this, dialog] { dropSubDialog(dialog); });
-    dialog->showMessage(Caption, Text,
-                        {TMessageDialogButton(MessageDialogButtonOk, qtTrId("ok"),
-                                              TMessageDialogButton::KeysReturnEnter)});
+    for (const TNotice &notice : Notices) {
+        runDialogSlot("Telling what the Apply did", [this, &notice] {
+            // A second notice of the same Apply takes the first one's place in the reference;
+            // the first stays open and goes on its own button.
+            auto *dialog = new TMessageDialogController(m_pQmlEngine, m_pParentItem, this);
+            dialog->m_CloseOnButtonClicked = true;
+            openSubDialog(dialog);
+            dialog->showMessage(notice.m_Caption, notice.m_Text,
+                                {TMessageDialogButton(MessageDialogButtonOk, qtTrId("ok"),
+                                                      TMessageDialogButton::KeysReturnEnter)});
+        });
+    }
 }
 
 } // namespace velmo::gamewindow

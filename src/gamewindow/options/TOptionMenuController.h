@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 #include <QPointer>
 #include "config/TMessagesOptions.h"
 #include "config/TStatusOptions.h"
@@ -65,6 +66,7 @@ public:
     ~TOptionMenuController() override;
 
     void closeDialog() override;
+    void destroyDialogItem() override;
     void createDialogItem() override;
     /// Drops the old session, closes the dialog and offers the lens help and help channel only
     /// with a session.
@@ -158,7 +160,15 @@ private:
     QQuickItem *findTab(const char *ObjectName) const;
     void clearTabs();
     void publishSimpleAction(int Type);
-    void showSubDialog(const QString &Caption, const QString &Text);
+    /// What an Apply tells the player in a box of its own.
+    struct TNotice
+    {
+        QString m_Caption;
+        QString m_Text;
+    };
+    /// Hands the edited options to the client options; returns what the player is to be told.
+    std::vector<TNotice> applyOptions();
+    void showNotices(const std::vector<TNotice> &Notices);
     void toggleCreatureHuds();
     /// The object the player picked for the selected hotkey row.
     void assignTargetToSelectedHotkey(const input::IGameAction &TargetSelected);
@@ -171,8 +181,9 @@ private:
                                     void (TOptionMenuController::*Operation)(QString));
     void showHotkeyConfirmation(const QString &Caption, const QString &Text,
                                 void (TOptionMenuController::*Operation)());
-    /// Closes a sub-dialog that is done and lets go of it.
-    void dropSubDialog(TDialogControllerBase *pDialog);
+    /// Opens a box of the options: the one referenced, closed with the options, let go of once
+    /// closed.
+    void openSubDialog(TDialogControllerBase *pDialog);
 
     TMessageDialogController m_HelpTextDialog;
     TAboutDialogController m_AboutDialog;

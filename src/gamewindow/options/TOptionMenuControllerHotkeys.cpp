@@ -295,7 +295,7 @@ void TOptionMenuController::showPopupEnterNewHotkeyForAction(QKeySequence OldKey
             m_HotkeyEditor.isChatModeOn(), row->getSetting().isMovementAction(), OldKeySequence,
             row->descriptionText(), m_HotkeyEditor.occupiedKeySequences(OldKeySequence), m_pEventFilterManager,
             m_pQmlEngine, m_pParentItem, this);
-        m_pSubDialog = dialog;
+        openSubDialog(dialog);
         // Queued: the key goes in once the popup is gone and the page is shown again. A table
         // rebuilt while hidden under the popup lays its rows out only when shown, and loses its
         // scroll position then.
@@ -307,12 +307,6 @@ void TOptionMenuController::showPopupEnterNewHotkeyForAction(QKeySequence OldKey
                         publishHotkeyTab();
                     });
                 }, Qt::QueuedConnection);
-        connect(dialog, &TDialogControllerBase::closedDialog, this, [this, dialog] {
-            dialog->deleteLater();
-            if (m_pSubDialog == dialog) {
-                m_pSubDialog = nullptr;
-            }
-        });
         dialog->showDialog();
     });
 }
@@ -398,14 +392,10 @@ void TOptionMenuController::showHotkeyPresetNameDialog(const QString &Caption, c
     runDialogSlot("Asking for a hotkey preset's name", [&] {
         auto *dialog = new TGenericEnterTextDialogController(Caption, Description, s_MaxHotkeyPresetNameLength,
                                                              m_pQmlEngine, m_pParentItem, this);
-        m_pSubDialog = dialog;
-        connect(dialog, &TGenericEnterTextDialogController::textEntered, this, [this, dialog, Operation](QString Name) {
-            (this->*Operation)(Name);
-            dropSubDialog(dialog);
-        });
-        connect(dialog, &TDialogControllerBase::abort, this, [this, dialog] {
-            dropSubDialog(dialog);
-        });
+        openSubDialog(dialog);
+        // The box has closed itself when it tells its answer.
+        connect(dialog, &TGenericEnterTextDialogController::textEntered, this,
+                [this, Operation](QString Name) { (this->*Operation)(Name); });
         dialog->showDialog(QString());
     });
 }
@@ -415,12 +405,12 @@ void TOptionMenuController::showHotkeyConfirmation(const QString &Caption, const
 {
     runDialogSlot("Asking to confirm a hotkey preset change", [&] {
         auto *dialog = new TMessageDialogController(m_pQmlEngine, m_pParentItem, this);
-        m_pSubDialog = dialog;
+        openSubDialog(dialog);
         connect(dialog, &TMessageDialogController::buttonClicked, this, [this, dialog, Operation](EMessageDialogButtonIdentifier Identifier) {
             if (Identifier == MessageDialogButtonOk) {
                 (this->*Operation)();
             }
-            dropSubDialog(dialog);
+            dialog->closeDialog();
         });
         dialog->showMessage(Caption, Text,
                             {TMessageDialogButton(MessageDialogButtonOk, qtTrId("ok"), TMessageDialogButton::KeysReturnEnter),

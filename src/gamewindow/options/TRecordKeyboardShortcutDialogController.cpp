@@ -62,9 +62,36 @@ TRecordKeyboardShortcutDialogController::TRecordKeyboardShortcutDialogController
     }
 }
 
+TRecordKeyboardShortcutDialogController::~TRecordKeyboardShortcutDialogController()
+{
+    // The base takes the view down after this class is gone: what its hiding reports must not
+    // reach this class any more.
+    QObject::disconnect(m_VisibilityConnection);
+    if (m_Recording) {
+        setRecording(false);
+    }
+}
+
 void TRecordKeyboardShortcutDialogController::createDialogItem()
 {
+    if (m_pDialogItem) {
+        return;
+    }
     createDialogItemFromUrl(QUrl(QStringLiteral("qrc:/qml/RecordKeyboardShortcutDialog.qml")));
+    // Keys are recorded only while the player sees the popup: a box on top of it (the
+    // connection lost, the exit warning) takes its own keys, and the recording goes on when
+    // the popup is back on top.
+    m_VisibilityConnection = connect(m_pDialogItem, &QQuickItem::visibleChanged, this, [this] {
+        setRecording(m_pDialogItem && m_pDialogItem->isVisible());
+    });
+}
+
+void TRecordKeyboardShortcutDialogController::closeDialog()
+{
+    TDialogControllerBase::closeDialog();
+    // Whoever closes it (its buttons, the options closing with the session), no key is
+    // recorded after.
+    setRecording(false);
 }
 
 QString TRecordKeyboardShortcutDialogController::keySequenceText() const
@@ -81,7 +108,6 @@ void TRecordKeyboardShortcutDialogController::showDialog()
 {
     runDialogSlot("Showing the key recording", [this] {
         createDialogItem();
-        setRecording(true);
         displayDialog();
     });
 }
@@ -120,6 +146,7 @@ void TRecordKeyboardShortcutDialogController::requestClose()
 
 void TRecordKeyboardShortcutDialogController::setRecording(bool Recording)
 {
+    m_Recording = Recording;
     if (m_pEventFilterManager) {
         m_pEventFilterManager->setRecordingShortcut(Recording);
         m_pEventFilterManager->updateInstalledEventFilters();
@@ -128,10 +155,7 @@ void TRecordKeyboardShortcutDialogController::setRecording(bool Recording)
 
 void TRecordKeyboardShortcutDialogController::close()
 {
-    runDialogSlot("Closing the key recording", [this] {
-        setRecording(false);
-        closeDialog();
-    });
+    runDialogSlot("Closing the key recording", [this] { closeDialog(); });
 }
 
 } // namespace velmo::gamewindow

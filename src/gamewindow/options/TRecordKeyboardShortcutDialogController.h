@@ -8,8 +8,8 @@ class TEventFilterManager;
 }
 namespace velmo::gamewindow {
 
-/// The popup that records a key sequence for one hotkey row. While it is open every key
-/// press is recorded instead of acting; the view offers the recorded sequence, saying when
+/// The popup that records a key sequence for one hotkey row. While it is shown (open and not
+/// covered by another box) every key press is recorded instead of acting; the view offers the recorded sequence, saying when
 /// another row has it or the client keeps it for itself, and the player takes, clears or
 /// drops it. Nothing is refused here.
 class TRecordKeyboardShortcutDialogController : public TDialogControllerBase
@@ -28,7 +28,11 @@ public:
                                             std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                                             QQmlEngine *engine, QQuickItem *parentItem, QObject *parent = nullptr);
 
+    ~TRecordKeyboardShortcutDialogController() override;
+
     void createDialogItem() override;
+    /// Closes the popup and stops the recording.
+    void closeDialog() override;
 
     const QKeySequence &getKeySequence() const { return m_KeySequence; }
     QString keySequenceText() const;
@@ -61,6 +65,9 @@ private:
     QString m_ActionDescription;
     QList<QKeySequence> m_Occupied;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    QMetaObject::Connection m_VisibilityConnection;
+    /// This popup switched the recording on and has not switched it off since.
+    bool m_Recording = false;
 };
 
 } // namespace velmo::gamewindow

@@ -43,6 +43,10 @@ TPreyDialogController::TPreyDialogController(std::shared_ptr<config::TClientOpti
     m_pListRerollConfirmation = makeMessageDialog();
     m_pMainlandNotice = makeMessageDialog();
     m_pServerInformation = makeMessageDialog();
+    for (const auto *pBox : {&m_pBonusRerollConfirmation, &m_pListRerollConfirmation, &m_pMainlandNotice,
+                             &m_pServerInformation}) {
+        addSubDialog(pBox->get());
+    }
     m_Connections.addConnection(connect(m_pBonusRerollConfirmation.get(), &TMessageDialogController::acceptClicked,
                                         this, &TPreyDialogController::onConfirmBonusReroll));
     m_Connections.addConnection(connect(m_pListRerollConfirmation.get(), &TMessageDialogController::acceptClicked,
@@ -75,11 +79,7 @@ void TPreyDialogController::clearPreyList()
 
 void TPreyDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    closeDialog();
-    m_pBonusRerollConfirmation->closeDialog();
-    m_pListRerollConfirmation->closeDialog();
-    m_pMainlandNotice->closeDialog();
-    m_pServerInformation->closeDialog();
+    closeDialog(); // and its boxes
     clearPreyList();
     m_SessionConnections.disconnectAll();
     m_pPreyStorage.reset();

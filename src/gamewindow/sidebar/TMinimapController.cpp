@@ -132,7 +132,10 @@ void TMinimapController::connectToGameSession(std::shared_ptr<game::IGameSession
             m_pTileStorage->setWorldMapStorage(m_pGameSession->getWorldMapStorage());
         }
         if (auto pPlayer = m_pGameSession->getPlayerCreature().lock()) {
+            // Placed before the session came here: its position was reported to nobody who
+            // follows it, so the view goes to it now, wherever the last session left the view.
             setPlayer(std::move(pPlayer));
+            centerOnPlayer();
         } else {
             setPlayer(nullptr);
             m_SessionConnections.addConnection(
@@ -402,16 +405,14 @@ void TMinimapController::refreshMinimap()
 
 void TMinimapController::updateCrosshair()
 {
-    bool visible = false;
-    if (m_pPlayer) {
-        m_LastPlayerPosition = m_pPlayer->getPosition();
-        visible = m_LastPlayerPosition->getZ() == m_pVisibleArea->topLeft().getZ();
-    }
+    // Only drawn here, never taken as followed: a refresh between the player's placing and the
+    // queued call that follows it would otherwise leave the view where it was.
+    const worldmap::TWorldMapCoordinate position = m_pPlayer ? m_pPlayer->getPosition() : worldmap::TWorldMapCoordinate();
+    const bool visible = m_pPlayer && position.getZ() == m_pVisibleArea->topLeft().getZ();
     if (!m_pMinimapItem) {
         return;
     }
     if (visible) {
-        const worldmap::TWorldMapCoordinate &position = *m_LastPlayerPosition;
         const QPoint pixel = m_pVisibleArea->pixelOfField(position.getX(), position.getY());
         bool dark = false;
         if (m_pTileStorage) {

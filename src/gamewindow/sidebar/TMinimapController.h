@@ -88,7 +88,7 @@ private:
     void updateCrosshair();
 
     std::shared_ptr<creatures::TCreature> m_pPlayer;
-    /// Where the view last saw the player; none until this session's player was seen.
+    /// Where the view last followed the player to; none until this session's player was followed.
     std::optional<worldmap::TWorldMapCoordinate> m_LastPlayerPosition;
     QPointer<minimap::TMinimapQuickItem> m_pMinimapItem;
     std::shared_ptr<minimap::TMinimapVisibleArea> m_pVisibleArea;

@@ -69,6 +69,12 @@ TStoreDialogController::TStoreDialogController(std::shared_ptr<store::TDynamical
 {
     m_pMessageDialog->m_CloseOnButtonClicked = true;
     m_pMessageDialog->m_TextCentered = true;
+    for (TDialogControllerBase *box :
+         std::initializer_list<TDialogControllerBase *>{m_pPurchaseConfirmationDialog.get(), m_pNameEntryDialog.get(),
+                                                        m_pTransferCreditsDialog.get(), m_pMessageDialog.get(),
+                                                        m_pPurchaseSuccessDialog.get()}) {
+        addSubDialog(box);
+    }
     connect(m_pNameEntryDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
             &TStoreDialogController::onNewCharacterNameEntered);
     connect(m_pTransferCreditsDialog.get(), &TTransferCreditsDialogController::transferRequested, this,
@@ -181,12 +187,7 @@ void TStoreDialogController::showDialog()
 
 void TStoreDialogController::closeDialog()
 {
-    TDialogControllerBase::closeDialog();
-    m_pPurchaseConfirmationDialog->closeDialog();
-    m_pNameEntryDialog->closeDialog();
-    m_pTransferCreditsDialog->closeDialog();
-    m_pMessageDialog->closeDialog();
-    m_pPurchaseSuccessDialog->closeDialog();
+    TDialogControllerBase::closeDialog(); // and its boxes
     deleteDataObjects();
     m_OfferAwaitingCharacterName = 0;
 }

@@ -54,6 +54,9 @@ TImbuingDialogController::TImbuingDialogController(
       m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory)), m_pResultDialog(makeMessageDialog()),
       m_pImbueConfirmation(makeMessageDialog()), m_pClearConfirmation(makeMessageDialog())
 {
+    for (const auto &pBox : {m_pResultDialog, m_pImbueConfirmation, m_pClearConfirmation}) {
+        addSubDialog(pBox.get());
+    }
     qRegisterMetaType<std::shared_ptr<appearances::TAppearanceInstanceSpriteInfoWrapper>>(
         "std::shared_ptr<velmo::appearances::TAppearanceInstanceSpriteInfoWrapper>");
     connect(m_pImbueConfirmation.get(), &TMessageDialogController::acceptClicked, this,
@@ -422,9 +425,6 @@ void TImbuingDialogController::requestClose()
 
 void TImbuingDialogController::closeDialog()
 {
-    m_pResultDialog->closeDialog();
-    m_pImbueConfirmation->closeDialog();
-    m_pClearConfirmation->closeDialog();
     if (m_pDialogItem) {
         QMetaObject::invokeMethod(m_pDialogItem, "aboutToBeClosed");
     }
@@ -441,7 +441,7 @@ void TImbuingDialogController::closeDialog()
             pObject->deleteLater();
         }
     }
-    TDialogControllerBase::closeDialog();
+    TDialogControllerBase::closeDialog(); // and its boxes
     if (m_pGameSession && m_SessionConnected) {
         if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler()) {
             Q_EMIT pHandler->sendCloseImbuingDialog(proto::GameclientMessageCloseImbuingDialog());

@@ -23,17 +23,29 @@ using namespace velmo::gamewindow;
 
 namespace {
 
-/// What the first click on the view's button does, how long the player waits before the second
-/// press, and which clicks reach the button and what lies under the view.
+/// How long the player waits before each next press of a burst.
+enum class EGap
+{
+    /// A third of the double-click interval.
+    Quick,
+    /// Within the interval of the press before, and the third press beyond it from the first.
+    Spread,
+    /// Beyond the interval: no double click.
+    Slow,
+};
+
+/// What the first click on the view's button does, how many clicks the player makes how far
+/// apart, and which clicks reach the button and what lies under the view.
 struct TDoubleClickCase
 {
     const char *m_Name;
     const char *m_FirstClick;
-    bool m_Slow;
-    /// The view closes between the two clicks by itself (the server closed it).
+    EGap m_Gap;
+    /// The view closes after the first click by itself (the server closed it).
     bool m_ClosedBetween;
     int m_ButtonClicks;
     int m_ClicksBelow;
+    int m_Clicks = 2;
 };
 
 void PrintTo(const TDoubleClickCase &Case, std::ostream *out)
@@ -98,14 +110,17 @@ protected:
     QQuickItem *m_pView = nullptr;
 };
 
-TEST_P(TClosingClickGuardTest, theSecondPressOfADoubleClickThatClosedTheViewShouldEndThere)
+TEST_P(TClosingClickGuardTest, theRestOfABurstWhoseFirstClickClosedTheViewShouldEndThere)
 {
     const TDoubleClickCase &Case = GetParam();
     m_pView->setProperty("firstClick", QString::fromLatin1(Case.m_FirstClick));
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const QPoint onButton(140, 110);
+    const int gap = Case.m_Gap == EGap::Slow     ? interval + 100
+                    : Case.m_Gap == EGap::Spread ? interval * 3 / 5
+                                                 : interval / 3;
 
-    testsupport::doubleClick(m_Window, onButton, Case.m_Slow ? interval + 100 : interval / 3, [&] {
+    testsupport::clickBurst(m_Window, onButton, Case.m_Clicks, gap, [&] {
         if (Case.m_ClosedBetween) {
             m_pShield->setVisible(false);
         }
@@ -121,12 +136,19 @@ TEST_P(TClosingClickGuardTest, theSecondPressOfADoubleClickThatClosedTheViewShou
 
 INSTANTIATE_TEST_SUITE_P(
     FirstClicks, TClosingClickGuardTest,
-    ::testing::Values(TDoubleClickCase{"a click that closes the view", "close", false, false, 1, 0},
-                      TDoubleClickCase{"a click that turns the page", "turn", false, false, 1, 0},
-                      TDoubleClickCase{"a click that leaves the view as it was", "nothing", false, false, 2, 0},
-                      TDoubleClickCase{"clicks too far apart for a double click", "close", true, false, 1, 1},
-                      TDoubleClickCase{"a view closed by the server between the clicks", "nothing", false, true, 1,
-                                       1}));
+    ::testing::Values(
+        TDoubleClickCase{"a click that closes the view", "close", EGap::Quick, false, 1, 0},
+        TDoubleClickCase{"a click that turns the page", "turn", EGap::Quick, false, 1, 0},
+        TDoubleClickCase{"a click that leaves the view as it was", "nothing", EGap::Quick, false, 2, 0},
+        TDoubleClickCase{"clicks too far apart for a double click", "close", EGap::Slow, false, 1, 1},
+        TDoubleClickCase{"a view closed by the server between the clicks", "nothing", EGap::Quick, true, 1, 1},
+        // Every press of the burst after the closing click belongs to the closed view, each
+        // judged by the press before it.
+        TDoubleClickCase{"three clicks, the first closing the view", "close", EGap::Quick, false, 1, 0, 3},
+        TDoubleClickCase{"three clicks, the first turning the page", "turn", EGap::Quick, false, 1, 0, 3},
+        TDoubleClickCase{"three clicks, the third beyond the interval from the first", "close", EGap::Spread, false, 1,
+                         0, 3},
+        TDoubleClickCase{"four clicks, the first closing the view", "close", EGap::Quick, false, 1, 0, 4}));
 
 /// What happens to the boxes of the dialog stack before and between the two clicks of a double
 /// click on the Ok of the box on top.

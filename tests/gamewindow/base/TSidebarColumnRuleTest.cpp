@@ -76,8 +76,8 @@ const TWidget BattleList = list(77, 219);
 const TWidget Skills = list(57, 219);
 const TWidget Bag = container(60, 79);
 
-/// No widget is resized: the row is a change the column lays out.
-constexpr int NoResize = -1;
+/// No widget is resized or minimised: the row is a change the column lays out.
+constexpr int None = -1;
 
 struct TRow
 {
@@ -85,8 +85,13 @@ struct TRow
     int m_ColumnHeight;
     std::vector<TWidget> m_Widgets; // top to bottom
     std::vector<int> m_Expected;    // each widget's height, or Closed
-    int m_Resized = NoResize;       // the widget the player drags to m_ResizedTo
+    int m_Resized = None;           // the widget the player drags to m_ResizedTo
     int m_ResizedTo = 0;
+    int m_Minimised = None;         // the widget the player minimises
+    /// The window then made this high (0 for not), which ends what the player's change held,
+    /// and each widget's height then.
+    int m_ThenColumnHeight = 0;
+    std::vector<int> m_ThenExpected = {};
 };
 
 void PrintTo(const TRow &Row, std::ostream *pOut)
@@ -113,9 +118,9 @@ TEST_P(TSidebarColumnRuleTest, GivesEachWidgetItsHeightAndClosesOnlyWhatMustGo)
     const std::vector<TSidebarColumnWidget> widgets(row.m_Widgets.begin(), row.m_Widgets.end());
     const TSidebarColumn column{row.m_ColumnHeight, Caption};
     const TSidebarColumnLayout layout =
-        row.m_Resized == NoResize
-            ? TSidebarColumnRule::decide(column, widgets)
-            : TSidebarColumnRule::resize(column, widgets, std::size_t(row.m_Resized), row.m_ResizedTo);
+        row.m_Resized != None    ? TSidebarColumnRule::resize(column, widgets, std::size_t(row.m_Resized), row.m_ResizedTo)
+        : row.m_Minimised != None ? TSidebarColumnRule::minimise(column, widgets, std::size_t(row.m_Minimised))
+                                  : TSidebarColumnRule::decide(column, widgets);
     EXPECT_EQ(heightsAndClosesOf(layout), row.m_Expected);
 
     // A second pass over its own answer, as the next change finds the column, changes nothing.
@@ -126,6 +131,8 @@ TEST_P(TSidebarColumnRuleTest, GivesEachWidgetItsHeightAndClosesOnlyWhatMustGo)
             TSidebarColumnWidget widget = widgets[i];
             widget.m_Height = layout.m_Heights[i];
             widget.m_PlayerHeight = layout.m_PlayerHeights[i];
+            widget.m_HeldHeight = layout.m_HeldHeights[i];
+            widget.m_Minimised = widget.m_Minimised || int(i) == row.m_Minimised;
             widget.m_ArrivedNow = false;
             after.push_back(widget);
             expectedAfter.push_back(layout.m_Heights[i]);
@@ -133,6 +140,15 @@ TEST_P(TSidebarColumnRuleTest, GivesEachWidgetItsHeightAndClosesOnlyWhatMustGo)
     }
     EXPECT_EQ(heightsAndClosesOf(TSidebarColumnRule::decide(column, after)), expectedAfter)
         << "a later pass undid the first";
+
+    if (row.m_ThenColumnHeight > 0) {
+        for (TSidebarColumnWidget &widget : after) {
+            widget.m_HeldHeight = -1;
+        }
+        EXPECT_EQ(heightsAndClosesOf(TSidebarColumnRule::decide({row.m_ThenColumnHeight, Caption}, after)),
+                  row.m_ThenExpected)
+            << "in a window " << row.m_ThenColumnHeight << " high";
+    }
 }
 
 // Column heights: examples of a window made shorter step by step (235, 220, 170) and back (250).
@@ -259,18 +275,55 @@ INSTANTIATE_TEST_SUITE_P(
              {100, 180, 80},
              0,
              100},
+        // The VIP list above, squeezed by the window, is not given what the trade gave up; a
+        // taller window gives it back its height.
         TRow{"WhatTheResizeLeavesTheNextPassKeeps",
              400,
              {VipList.at(113), NPCTrade, Skills.at(57)},
              {113, 150, 137},
              1,
-             150},
+             150,
+             None,
+             600,
+             {219, 150, 137}},
+        // Only what the drag changed is the player's: a drag that changes nothing, or a widget
+        // it does not touch, keeps the player's height, which a taller window gives back.
+        TRow{"ADragThatMovesNothingChangesNothing",
+             245,
+             {NPCTrade.at(175), PlayerTrade.at(70)},
+             {175, 70},
+             0,
+             205,
+             None,
+             350,
+             {230, 100}},
+        TRow{"AWidgetTheDragDidNotTouchGetsItsHeightBackInATallerWindow",
+             250,
+             {VipList.at(116), list(57, 200).at(57), BattleList.at(77)},
+             {96, 57, 97},
+             0,
+             96,
+             None,
+             700,
+             {96, 200, 97}},
         TRow{"GrowingTakesTheFreeHeightFirstAndNothingFromAMinimisedWidget",
              300,
              {list(57, 100), list(57, 100).minimised(), list(57, 100)},
              {224, 19, 57},
              0,
-             250}),
+             250},
+        // A minimise leaves the widgets above where they are, its caption under the pointer; the
+        // room goes to those below, here the player trade back to its height, the rest stays free
+        // until the window changes.
+        TRow{"AMinimiseGivesItsRoomOnlyToTheWidgetsBelowIt",
+             300,
+             {VipList.at(57), NPCTrade.at(173), PlayerTrade.at(70)},
+             {57, Caption, 100},
+             None,
+             0,
+             1,
+             600,
+             {219, Caption, 100}}),
     [](const ::testing::TestParamInfo<TRow> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace

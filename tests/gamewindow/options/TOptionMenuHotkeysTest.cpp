@@ -527,15 +527,18 @@ TEST_F(TOptionMenuHotkeysTest, AClickedKeyCellOpensAPopupWhoseOkButtonTakesTheNe
 
 namespace {
 
-/// A box that the hotkeys page opens over the options, the button of the box that the player
-/// double-clicks, and the presets there are then.
+/// A box that opens over the hotkeys page, the button of the box that the player clicks
+/// Clicks times in a burst, and the presets there are then.
 struct TPresetBoxCase
 {
     const char *m_Name;
+    /// The page's signal that opens the box; "onEnterNewHotkeyForAction" opens Edit Hotkey for
+    /// a row's first key, "apply" is the options' Apply with no key left for turning.
     const char *m_PageSignal;
     /// The box's button: its object name, or the text id of a message box's button.
     const char *m_BoxButton;
     QStringList m_PresetsAfter;
+    int m_Clicks = 2;
 };
 
 void PrintTo(const TPresetBoxCase &Case, std::ostream *out)
@@ -569,9 +572,9 @@ protected:
     }
 };
 
-// A double click on a box the hotkeys page opened acts once. The options come back into sight
-// as the first click closes the box, but they were there before the box: the second click was
-// meant for the box, and does not open the key cell under it, nor select its row.
+// A double or triple click on a box over the hotkeys page acts once. The options come back into
+// sight as the first click closes the box, but they were there before the box: the clicks after
+// it were meant for the box, and open no key cell under it, nor select its row.
 TEST_P(TOptionMenuPresetBoxTest, aDoubleClickOnTheBoxShouldActOnceAndNeverReachTheOptionsBehindIt)
 {
     const TPresetBoxCase &Case = GetParam();
@@ -589,10 +592,36 @@ TEST_P(TOptionMenuPresetBoxTest, aDoubleClickOnTheBoxShouldActOnceAndNeverReachT
     QQuickItem *page = openPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    QQuickItem *table = testsupport::visualDescendant(page, QStringLiteral("hotkeyTableView"));
+    const auto rowAt = [table](const QPoint &At) {
+        const QPointF inTable = table->mapFromScene(At);
+        QVariant row;
+        QMetaObject::invokeMethod(table, "rowAt", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, inTable.x()),
+                                  Q_ARG(QVariant, inTable.y()));
+        return row.toInt();
+    };
+    QPoint overRowSix;
+    for (QQuickItem *keyCell : testsupport::visualDescendants(page, QStringLiteral("keyCellArea"))) {
+        if (keyCell->isVisible() && rowAt(centreOf(*keyCell)) == 6) {
+            overRowSix = centreOf(*keyCell);
+        }
+    }
+    ASSERT_FALSE(overRowSix.isNull());
+    // As the page's preset buttons and key cells ask: in this window, without the client's
+    // texts, the row of those buttons reaches beyond the dialog's right edge, where no click
+    // reaches them.
+    if (Case.m_PageSignal == QByteArray("apply")) {
+        TGeneralOptionsExtended &general = *m_pController->getGeneralOptions();
+        general.setRotateWithCtrl(false);
+        general.setRotateWithShift(false);
+        general.setRotateWithAlt(false);
+        m_pController->onApplyClicked();
+    } else if (Case.m_PageSignal == QByteArray("onEnterNewHotkeyForAction")) {
+        emitFromPage(page, Case.m_PageSignal, Q_ARG(int, 2), Q_ARG(int, 0));
+    } else {
+        emitFromPage(page, Case.m_PageSignal);
+    }
     const int currentRow = page->property("hotkeyTableViewCurrentRow").toInt();
-    // As the page's preset buttons ask: in this window, without the client's texts, the row of
-    // those buttons reaches beyond the dialog's right edge, where no click reaches them.
-    emitFromPage(page, Case.m_PageSignal);
     TDialogControllerBase *box = m_pController->getSubDialog();
     ASSERT_NE(box, nullptr) << "the page opens no box";
     QQuickItem *button = nullptr;
@@ -601,15 +630,18 @@ TEST_P(TOptionMenuPresetBoxTest, aDoubleClickOnTheBoxShouldActOnceAndNeverReachT
         return button && button->isVisible() && button->width() > 0;
     }));
     ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    if (!table->isVisible() || rowAt(centreOf(*button)) < 0) {
+        // Dragged by its caption until the button lies over the first key of a row further down
+        // (where the page shows again when the box closes, if the box hid it).
+        QQuickItem *boxItem = box->getDialogItem();
+        boxItem->setPosition(boxItem->position() + QPointF(overRowSix - centreOf(*button)));
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    }
     const QPoint onButton = centreOf(*button);
-    QQuickItem *table = testsupport::visualDescendant(page, QStringLiteral("hotkeyTableView"));
-    const QPointF inTable = table->mapFromScene(onButton);
-    QVariant rowUnderButton;
-    ASSERT_TRUE(QMetaObject::invokeMethod(table, "rowAt", Q_RETURN_ARG(QVariant, rowUnderButton),
-                                          Q_ARG(QVariant, inTable.x()), Q_ARG(QVariant, inTable.y())));
-    ASSERT_GE(rowUnderButton.toInt(), 0) << "no hotkey row lies under the box's button";
+    ASSERT_TRUE(!table->isVisible() || rowAt(onButton) >= 0) << "no hotkey row lies under the box's button";
 
-    testsupport::doubleClick(m_Window, onButton, 60, [this] { ASSERT_TRUE(testsupport::waitForLayout(m_Window)); });
+    testsupport::clickBurst(m_Window, onButton, Case.m_Clicks, 60,
+                            [this] { ASSERT_TRUE(testsupport::waitForLayout(m_Window)); });
     EXPECT_EQ(m_pController->getSubDialog(), nullptr) << "a dialog opened over the options";
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(page->property("hotkeyTableViewCurrentRow").toInt(), currentRow) << "the selected row";
@@ -622,6 +654,29 @@ INSTANTIATE_TEST_SUITE_P(
         TPresetBoxCase{"Remove Preset, Ok", "onRemoveCurrentHotkeyPreset", "ok", {"Alpha"}},
         TPresetBoxCase{"Remove Preset, Cancel", "onRemoveCurrentHotkeyPreset", "cancel", {"Alpha", "Bravo"}},
         TPresetBoxCase{"Reset Preset, Cancel", "onResetCurrentHotkeyPreset", "cancel", {"Alpha", "Bravo"}},
-        TPresetBoxCase{"Add Hotkey Preset, Cancel", "onAddHotkeyPreset", "cancelButton", {"Alpha", "Bravo"}}));
+        TPresetBoxCase{"Add Hotkey Preset, Cancel", "onAddHotkeyPreset", "cancelButton", {"Alpha", "Bravo"}},
+        // A third click 60 ms after the second is the same burst: it belongs to the box too.
+        TPresetBoxCase{"Remove Preset, Ok, three clicks", "onRemoveCurrentHotkeyPreset", "ok", {"Alpha"}, 3},
+        TPresetBoxCase{
+            "Remove Preset, Cancel, three clicks", "onRemoveCurrentHotkeyPreset", "cancel", {"Alpha", "Bravo"}, 3},
+        TPresetBoxCase{
+            "Reset Preset, Cancel, three clicks", "onResetCurrentHotkeyPreset", "cancel", {"Alpha", "Bravo"}, 3},
+        TPresetBoxCase{
+            "Add Hotkey Preset, Cancel, three clicks", "onAddHotkeyPreset", "cancelButton", {"Alpha", "Bravo"}, 3},
+        TPresetBoxCase{"Copy Hotkey Preset, Cancel, three clicks",
+                       "onCloneCurrentHotkeyPreset",
+                       "cancelButton",
+                       {"Alpha", "Bravo"},
+                       3},
+        TPresetBoxCase{"Rename Hotkey Preset, Cancel, three clicks",
+                       "onRenameCurrentHotkeyPreset",
+                       "cancelButton",
+                       {"Alpha", "Bravo"},
+                       3},
+        TPresetBoxCase{
+            "Edit Hotkey, Cancel, three clicks", "onEnterNewHotkeyForAction", "cancelButton", {"Alpha", "Bravo"}, 3},
+        TPresetBoxCase{"Edit Hotkey, Ok, three clicks", "onEnterNewHotkeyForAction", "okButton", {"Alpha", "Bravo"}, 3},
+        TPresetBoxCase{
+            "Apply's notice of no key for turning, Ok, three clicks", "apply", "ok", {"Alpha", "Bravo"}, 3}));
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include "HotkeyTestSettings.h"
 #include "TDialogTestFixture.h"
+#include "gamewindow/base/TMessageDialogController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "input/TEventFilterManager.h"
 using namespace velmo;
@@ -72,9 +73,11 @@ TEST_F(TRecordKeyboardShortcutDialogControllerTest, ButtonsSelectClearOrDropAndE
         Ok,
         Clear,
         Cancel,
-        Close
+        Close,
+        // The options closing with the session take their popup with them.
+        ClosedByItsOpener
     };
-    for (EButton button : {Ok, Clear, Cancel, Close}) {
+    for (EButton button : {Ok, Clear, Cancel, Close, ClosedByItsOpener}) {
         SCOPED_TRACE(button);
         auto dialog = make(false, "F1");
         dialog->onKeySequenceEntered(keys("F3"));
@@ -94,6 +97,9 @@ TEST_F(TRecordKeyboardShortcutDialogControllerTest, ButtonsSelectClearOrDropAndE
         case Close:
             dialog->requestClose();
             break;
+        case ClosedByItsOpener:
+            dialog->closeDialog();
+            break;
         }
         EXPECT_FALSE(m_pEventFilterManager->isRecordingShortcut());
         EXPECT_EQ(closed.count(), 1);
@@ -104,6 +110,24 @@ TEST_F(TRecordKeyboardShortcutDialogControllerTest, ButtonsSelectClearOrDropAndE
             EXPECT_EQ(selected.count(), 0);
         }
     }
+}
+
+// A box over the popup (the connection lost, the exit warning) takes its own keys: Return and
+// Escape must reach it, and the popup records again once it is back on top.
+TEST_F(TRecordKeyboardShortcutDialogControllerTest, KeysAreRecordedOnlyWhileThePopupIsOnTop)
+{
+    auto dialog = make(false, "F1");
+    dialog->showDialog();
+    EXPECT_TRUE(m_pEventFilterManager->isRecordingShortcut());
+
+    TMessageDialogController box(&m_Engine, m_pRoot.get());
+    box.showMessage(QStringLiteral("Connection Lost"), QString(), TMessageDialogController::okButtons());
+    EXPECT_FALSE(m_pEventFilterManager->isRecordingShortcut()) << "covered";
+    box.closeDialog();
+    EXPECT_TRUE(m_pEventFilterManager->isRecordingShortcut()) << "on top again";
+
+    dialog.reset();
+    EXPECT_FALSE(m_pEventFilterManager->isRecordingShortcut()) << "gone with its owner";
 }
 
 } // namespace

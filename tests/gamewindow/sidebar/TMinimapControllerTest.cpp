@@ -83,8 +83,9 @@ TEST_F(TMinimapControllerTest, theViewFillsTheItemAroundTheStartFieldUntilThePla
 TEST_F(TMinimapControllerTest, theViewFollowsThePlayerAfterTheMoveAndTheCrosshairMarksItsField)
 {
     connectPlayerAt({32000, 31000, 7});
+    EXPECT_EQ(centre(), TWorldMapCoordinate(32000, 31000, 7)) << "the player handed over is followed at once";
     m_pSession->m_pPlayerCreature->setPosition({32010, 31000, 7});
-    EXPECT_EQ(centre(), TMinimapController::StartField) << "queued: not within the move";
+    EXPECT_EQ(centre(), TWorldMapCoordinate(32000, 31000, 7)) << "queued: not within the move";
     ASSERT_TRUE(testsupport::waitUntil([&] { return centre() == TWorldMapCoordinate(32010, 31000, 7); }));
     EXPECT_TRUE(minimapItem()->property("crosshairVisible").toBool());
     const QPoint pixel = area().pixelOfField(32010, 31000);
@@ -103,13 +104,15 @@ TEST_F(TMinimapControllerTest, theViewFollowsThePlayerAfterTheMoveAndTheCrosshai
 }
 
 /// How the next session begins after the player's first one: where its player enters, when the
-/// session knows its player, and whether the first session ended before.
+/// session knows its player, whether the first session ended before, and whether the minimap is
+/// refreshed (new tiles, a resize) between the player's placing and the call that follows it.
 struct TNextSessionCase
 {
     const char *m_Name;
     TWorldMapCoordinate m_Entry;
     bool m_PlayerKnownAtConnect;
     bool m_FirstSessionEnded;
+    bool m_RefreshBeforeTheQueuedCall = false;
 };
 
 void PrintTo(const TNextSessionCase &Case, std::ostream *out)
@@ -144,6 +147,9 @@ TEST_P(TMinimapNextSessionTest, theCrosshairShouldMarkThePlayersFieldFromTheStar
         controller().connectToGameSession(m_pSession);
         placeNewPlayerAt(Case.m_Entry);
     }
+    if (Case.m_RefreshBeforeTheQueuedCall) {
+        controller().onMinimapDataChanged();
+    }
     EXPECT_TRUE(testsupport::waitUntil([&] { return minimapItem()->property("crosshairVisible").toBool(); }))
         << "no crosshair";
     EXPECT_TRUE(testsupport::waitUntil([&] { return centre() == Case.m_Entry; }));
@@ -158,7 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
         TNextSessionCase{"the same field, the player placed after the session began", {32000, 31000, 7}, false, true},
         TNextSessionCase{"another field, the player placed after the session began", {32005, 31002, 7}, false, true},
         TNextSessionCase{"the same field, the player placed before the session began", {32000, 31000, 7}, true, true},
-        TNextSessionCase{"the same field, a session that follows without an end", {32000, 31000, 7}, false, false}));
+        TNextSessionCase{"the same field, a session that follows without an end", {32000, 31000, 7}, false, false},
+        TNextSessionCase{"another field, the player placed before the session began", {32005, 31002, 7}, true, true},
+        TNextSessionCase{"another field, the player placed before the session began, no end between",
+                         {32005, 31002, 7}, true, false},
+        TNextSessionCase{"another field, a refresh before the queued call", {32005, 31002, 7}, false, true, true},
+        TNextSessionCase{"another field, a refresh before the queued call, no end between",
+                         {32005, 31002, 7}, false, false, true}));
 
 TEST_F(TMinimapControllerTest, theCrosshairIsDarkOnAFieldOfFullBlue)
 {

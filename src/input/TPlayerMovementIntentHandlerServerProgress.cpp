@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+#include "creatures/TCreature.h"
+#include "input/TPlayerMovementIntentHandler.h"
+
+// What the walk reckons the server has done with the steps sent, from what it has heard: the
+// moves, the pings and the line they measure.
+namespace velmo::input {
+
+bool TPlayerMovementIntentHandler::isNextStretchAhead() const
+{
+    return !m_StopWait.isWaiting() && m_Plan.hasTarget() && !m_Plan.reachesTarget();
+}
+
+std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::pingOverdueSince() const
+{
+    const std::optional<shared::TMilliseconds> oldestPing = m_Pings.oldestPingSentAt();
+    if (!oldestPing || !m_RoundTrip.isMeasured()) {
+        return std::nullopt;
+    }
+    return *oldestPing + m_RoundTrip.answerTime() + LineHeldUpAfter;
+}
+
+bool TPlayerMovementIntentHandler::isLineHeldUp() const
+{
+    const std::optional<shared::TMilliseconds> overdueSince = pingOverdueSince();
+    if (!overdueSince || now() <= *overdueSince) {
+        return false;
+    }
+    // A busy server may answer pings late while it walks on time. Its moves show the line
+    // carrying both ways: they come at its pace, and the steps sent last have reached it.
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt();
+    const shared::TMilliseconds stepTime = m_Timing.lastStepTime();
+    const bool movesOnTime =
+        lastMoveAt && now() <= *lastMoveAt + m_Timing.pace(stepTime) + std::max(stepTime / 6, m_RoundTrip.jitter());
+    const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    const std::optional<TSentStep> &lastMoveSent = m_Timing.lastMoveSent();
+    const bool lastStepsArrived =
+        onTheirWay.empty() || (lastMoveSent && lastMoveSent->m_SentAt >= onTheirWay.back().m_SentAt);
+    return !(movesOnTime && lastStepsArrived);
+}
+
+bool TPlayerMovementIntentHandler::isNextStepDue() const
+{
+    // The server is due for the next step by what the walk has heard of it, unless the line is
+    // held up: the steps sent last may be held up as well, and the server not walking them yet. A
+    // stretch sent after them by the time they would be due could reach the server right behind
+    // them, and replace them; a key's step goes out alone, behind those before.
+    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() || !isLineHeldUp());
+}
+
+bool TPlayerMovementIntentHandler::isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const
+{
+    const auto pPlayer = player();
+    if (!pPlayer) {
+        return false;
+    }
+    const auto stepsTo = [&Target](const worldmap::TWorldMapCoordinate &Field) {
+        return std::abs(Target.getX() - Field.getX()) + std::abs(Target.getY() - Field.getY());
+    };
+    return stepsTo(expectedPosition()) <= stepsTo(playerPosition(*pPlayer));
+}
+
+bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
+{
+    // Not before a ping has measured the line, nor while it is held up: the server may not be
+    // walking them yet. A stop it needs not costs a round trip; a new way after steps it has
+    // still to walk, those steps there and back. The server may take the last step as late as the
+    // latest of its steps so far, as their moves show it through the line's jitter, where its pace
+    // reckons with its usual lateness: it has surely begun that step only that much later. Moves
+    // the jitter held up only make the reckoning late.
+    const shared::TMilliseconds lastStepTime = m_Timing.lastStepTime();
+    const shared::TMilliseconds allowance =
+        m_Timing.latenessAtMost() - (m_Timing.pace(lastStepTime) - lastStepTime);
+    return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && canReckonTheServersSteps() &&
+           now() >= m_Timing.lastStepBeginsAt() + std::max(allowance, shared::TMilliseconds(0));
+}
+
+bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
+{
+    return m_Plan.isFromKey() && m_Plan.hasStepsLeft() && !m_StopWait.isWaiting();
+}
+
+} // namespace velmo::input

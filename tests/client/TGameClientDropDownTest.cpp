@@ -1,0 +1,257 @@
+#include <functional>
+#include <gtest/gtest.h>
+#include <QMetaProperty>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include "TGameClientLoginTest.h"
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TDialogStackController.h"
+#include "gamewindow/options/TOptionMenuController.h"
+#include "support/DoubleClick.h"
+#include "support/TLayoutWait.h"
+#include "support/VisualDescendant.h"
+
+using namespace velmo;
+using testsupport::TWire;
+using testsupport::waitUntil;
+
+namespace {
+
+// Client message types as the server records them.
+constexpr int Ping = 29;
+constexpr int PingBack = 30;
+
+/// A drop-down of the client: the dialog that holds it and the page it is on.
+struct TDropDownCase
+{
+    const char *m_Name;
+    /// The options' tab of the drop-down; -1 for the imbuing dialog.
+    int m_OptionsTab;
+    const char *m_ObjectName;
+};
+
+void PrintTo(const TDropDownCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+/// What the player sees of a dialog's controls: each one's state, in the order of the tree.
+QStringList controlStates(QQuickItem *item)
+{
+    QStringList states;
+    for (const char *name : {"checked", "value", "currentIndex", "currentRow"}) {
+        const QVariant state = item->property(name);
+        if (state.isValid()) {
+            states << QStringLiteral("%1 %2 %3=%4")
+                          .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName(),
+                               QString::fromLatin1(name), state.toString());
+        }
+    }
+    for (QQuickItem *child : item->childItems()) {
+        states << controlStates(child);
+    }
+    return states;
+}
+
+/// Where Actual differs from Expected, line by line; empty where they agree.
+std::string differences(const QStringList &expected, const QStringList &actual)
+{
+    std::string found;
+    for (int line = 0; line < qMax(expected.size(), actual.size()); ++line) {
+        const QString wanted = expected.value(line, QStringLiteral("(nothing)"));
+        const QString was = actual.value(line, QStringLiteral("(nothing)"));
+        if (wanted != was) {
+            found += "\n  " + wanted.toStdString() + "  became  " + was.toStdString();
+        }
+    }
+    return found;
+}
+
+/// What a pick leaves: the dialog's controls, the dialogs open and what the client sent.
+struct TOutcome
+{
+    QStringList m_Seen;
+    QList<int> m_Sent;
+};
+
+// Every drop-down of the client, over a dialog whose controls lie under its list. The list is a
+// popup window of its own, which closes with the click that picks an entry: the rest of a
+// player's double or triple click on that entry belongs to the list, and lands on no control of
+// the dialog beneath.
+class TGameClientDropDownTest : public clienttest::TGameClientLoginTest,
+                                public ::testing::WithParamInterface<TDropDownCase>
+{
+protected:
+    /// The dialog holding the drop-down, shown on the drop-down's page.
+    QQuickItem *openDialog()
+    {
+        const TDropDownCase &Case = GetParam();
+        if (Case.m_OptionsTab >= 0) {
+            gamewindow::TOptionMenuController &options = *m_pClient->getOptionMenuController();
+            m_pClient->getGameWindowController()->optionsPressed();
+            EXPECT_TRUE(waitUntil([&] { return isShown(&options); }));
+            options.getDialogItem()->setProperty("currentTabIndex", Case.m_OptionsTab);
+            return options.getDialogItem();
+        }
+        // A shrine with one free slot, offering six imbuements in each of six groups, for
+        // premium accounts only: the lists reach down over the protection charm and the imbue
+        // button, and the premium button shows beside the description.
+        TWire refresh = TWire{235}.u16(3031).u8(1).u8(0).u16(36);
+        int id = 1;
+        for (const char *group : {"Life Leech", "Mana Leech", "Critical", "Strike", "Void", "Frost"}) {
+            for (const char *tier : {"Basic", "Intricate", "Powerful", "Keen", "Grand", "Deep"}) {
+                refresh.u32(id).str(std::string(tier) + " " + group).str("Makes it better").str(group).u16(id);
+                refresh.u32(72000).u8(1).u8(0).u32(0).u8(60).u32(0);
+                ++id;
+            }
+        }
+        refresh.u32(0);
+        m_Server.sendMessages(refresh);
+        QQuickItem *dialog = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            const auto &open = gamewindow::instances::DialogStack->getDialogs();
+            dialog = open.empty() ? nullptr : open.back()->getDialogItem();
+            return dialog && dialog->isVisible() &&
+                   testsupport::visualDescendant(dialog, QStringLiteral("imbuementFrame")) != nullptr;
+        }));
+        return dialog;
+    }
+
+    static QPoint centreOf(const QQuickItem &item)
+    {
+        return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+    }
+
+    /// Opens the list by a click on the drop-down, and picks the entry with Clicks clicks GapMs
+    /// apart, at Across of the list's width.
+    void pick(QQuickItem &dropDown, int entry, qreal across, int clicks, int gapMs)
+    {
+        const QObject *list = dropDown.property("__popup").value<QObject *>();
+        const QMetaProperty visibility =
+            list->metaObject()->property(list->metaObject()->indexOfProperty("__popupVisible"));
+        const QString text = entryText(dropDown, entry);
+        QWindow *popup = nullptr;
+        QQuickItem *label = nullptr;
+        // The list shows, laid out, with the focus that the window system gives a popup. Where
+        // the display takes the focus from the client for a moment as the list comes, the list
+        // closes at once, and the player clicks once more.
+        bool shown = false;
+        for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+            QSignalSpy changes(list, QByteArray("2" + visibility.notifySignal().methodSignature()).constData());
+            QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centreOf(dropDown));
+            ASSERT_TRUE(waitUntil([&] {
+                const bool visible = visibility.read(list).toBool();
+                popup = testsupport::popupHoldingTheMouse();
+                auto *listWindow = qobject_cast<QQuickWindow *>(popup);
+                label = listWindow ? entryLabel(listWindow->contentItem(), text) : nullptr;
+                shown = visible && label && label->width() > 0 && popup->isExposed() &&
+                        QGuiApplication::focusWindow() == popup;
+                return shown || (!changes.isEmpty() && !visible);
+            })) << dropDown.objectName().toStdString()
+                << ": the list does not open";
+            shown = shown && framesDrawn(qobject_cast<QQuickWindow *>(popup));
+        }
+        ASSERT_TRUE(shown) << dropDown.objectName().toStdString() << ": the list shows no " << text.toStdString();
+        const QPoint onEntry(popup->x() + qRound(across * popup->width()), popup->mapToGlobal(centreOf(*label)).y());
+        testsupport::clickBurst(window(), window().mapFromGlobal(onEntry), clicks, gapMs,
+                                [this] { ASSERT_TRUE(testsupport::waitForLayout(window())); });
+        ASSERT_TRUE(waitUntil(
+            [&] { return testsupport::popupHoldingTheMouse() == nullptr && !visibility.read(list).toBool(); }));
+        ASSERT_TRUE(testsupport::waitForLayout(window()));
+    }
+    /// Two frames of a window that may close meanwhile: false if it did.
+    static bool framesDrawn(QQuickWindow *window)
+    {
+        const QPointer<QQuickWindow> drawn(window);
+        for (int frame = 0; frame < 2; ++frame) {
+            QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+            window->update();
+            if (!waitUntil([&] { return !drawn || !drawn->isVisible() || !frames.isEmpty(); }) || !drawn ||
+                !drawn->isVisible()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    static QString entryText(QQuickItem &dropDown, int entry)
+    {
+        QVariant text;
+        QMetaObject::invokeMethod(&dropDown, "textAt", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, entry));
+        return text.toString();
+    }
+    static QQuickItem *entryLabel(QQuickItem *item, const QString &text)
+    {
+        if (item->inherits("QQuickText") && item->property("text").toString() == text) {
+            return item;
+        }
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = entryLabel(child, text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    /// What Pick leaves.
+    TOutcome outcome(QQuickItem *dialog, const std::function<void()> &pick)
+    {
+        const int sent = m_Server.clientMessageTypes().size();
+        pick();
+        TOutcome left{controlStates(dialog), m_Server.clientMessageTypes().mid(sent)};
+        for (const gamewindow::TDialogControllerBase *open : gamewindow::instances::DialogStack->getDialogs()) {
+            left.m_Seen << QStringLiteral("open: %1").arg(QString::fromLatin1(typeid(*open).name()));
+        }
+        // The client's pings go out on a clock of their own.
+        left.m_Sent.removeAll(Ping);
+        left.m_Sent.removeAll(PingBack);
+        return left;
+    }
+};
+
+// Each entry is picked at three places across the list, by double clicks near its ends and a
+// triple click in its middle, 40, 60 or 120 ms apart, from the entry shown first; what is left
+// must be what one click on the entry leaves.
+TEST_P(TGameClientDropDownTest, theRestOfAClickBurstOnAnEntryShouldBelongToTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
+    QQuickItem *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    QQuickItem *dropDown = testsupport::visualDescendant(dialog, QString::fromLatin1(GetParam().m_ObjectName));
+    ASSERT_TRUE(waitUntil([&] { return dropDown && dropDown->isVisible() && dropDown->width() > 0; }));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    const int entries = dropDown->property("count").toInt();
+    ASSERT_GE(entries, 2);
+    const int first = dropDown->property("currentIndex").toInt();
+    const int gaps[] = {40, 60, 120};
+    int round = 0;
+    for (int entry = 0; entry < entries; ++entry) {
+        const TOutcome once = outcome(dialog, [&] { pick(*dropDown, entry, 0.5, 1, 100); });
+        ASSERT_NO_FATAL_FAILURE(pick(*dropDown, first, 0.5, 1, 100));
+        for (const qreal across : {0.15, 0.5, 0.85}) {
+            const int clicks = across == 0.5 ? 3 : 2;
+            const int gap = gaps[round++ % 3];
+            SCOPED_TRACE(testing::Message() << "entry " << entry << " at " << across << " of the list's width, "
+                                            << clicks << " clicks " << gap << " ms apart");
+            const TOutcome burst = outcome(dialog, [&] { pick(*dropDown, entry, across, clicks, gap); });
+            EXPECT_EQ(differences(once.m_Seen, burst.m_Seen), "");
+            EXPECT_EQ(burst.m_Sent, once.m_Sent) << "what the client sent";
+            ASSERT_NO_FATAL_FAILURE(pick(*dropDown, first, 0.5, 1, 100));
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DropDowns, TGameClientDropDownTest,
+                         ::testing::Values(TDropDownCase{"the mouse controls", 0, "controlScheme"},
+                                           TDropDownCase{"the style of the bars", 1, "playerHudStyle"},
+                                           TDropDownCase{"the renderer", 2, "comboBoxRenderer"},
+                                           TDropDownCase{"the hotkey presets", 4, "comboBoxHotkeyPresets"},
+                                           TDropDownCase{"the imbuement's group", -1, "categoriesCombobox"},
+                                           TDropDownCase{"the imbuement", -1, "imbuementCombobox"}));
+
+} // namespace
