@@ -291,7 +291,7 @@ private:
     /// The line's round trip, as the pings measure it.
     TLineRoundTrip m_RoundTrip;
     /// When the steps sent are due at the server.
-    TStepSendTiming m_Timing{m_RoundTrip, [this] { return timedStepsOnTheirWay(); }};
+    TStepSendTiming m_Timing{m_RoundTrip, [this] { return timedStepsOnTheirWay(); }, [this] { return m_Plan.isFromKey(); }};
     /// The stops sent or due, and their answers.
     TStopAnswerWait m_StopWait{m_Timing};
     /// What the answers to the pings prove.

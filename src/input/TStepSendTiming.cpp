@@ -112,10 +112,20 @@ std::optional<shared::TMilliseconds> TStepSendTiming::roundTripShownByMoves() co
 shared::TMilliseconds TStepSendTiming::roundTrip() const
 {
     shared::TMilliseconds roundTrip = m_RoundTrip.figure();
+    const std::optional<shared::TMilliseconds> shown = roundTripShownByMoves();
+    const std::optional<shared::TMilliseconds> sampledAt = m_RoundTrip.figureSince();
+    if (shown && sampledAt && m_ShownByMoves->m_Since > *sampledAt && m_StepsQueued()) {
+        // The server waited for a step sent after the pings the figure comes from: the newer news.
+        // Until the pings catch up, a step queued by the old figure would reach the server after it
+        // was due, every step of a held key the server waits for; by this one, a step that comes
+        // early waits its turn at the server, and the key walks no further for it than the step
+        // after the one drawn.
+        roundTrip = std::max(roundTrip, *shown);
+    }
     if (m_ShownAtMost) {
         roundTrip = std::min(roundTrip, *m_ShownAtMost);
     }
-    if (const std::optional<shared::TMilliseconds> shown = roundTripShownByMoves()) {
+    if (shown) {
         roundTrip = std::min(roundTrip, *shown);
     }
     return roundTrip;

@@ -40,9 +40,13 @@ public:
     static constexpr shared::TMilliseconds RiseUnshownAtMost{50};
     /// The steps sent that the server has not been seen to take, in their order, as they are now.
     using TStepsOnTheirWay = std::function<std::vector<TStepOnItsWay>()>;
+    /// Whether the walk's steps go out one at a time now, each queued at the server behind those
+    /// before, as a held key's do, rather than in stretches that replace what the server still had.
+    using TStepsQueued = std::function<bool()>;
 
-    TStepSendTiming(const TLineRoundTrip &RoundTrip, TStepsOnTheirWay StepsOnTheirWay)
-        : m_RoundTrip(RoundTrip), m_StepsOnTheirWay(std::move(StepsOnTheirWay))
+    TStepSendTiming(const TLineRoundTrip &RoundTrip, TStepsOnTheirWay StepsOnTheirWay,
+                    TStepsQueued StepsQueued = [] { return false; })
+        : m_RoundTrip(RoundTrip), m_StepsOnTheirWay(std::move(StepsOnTheirWay)), m_StepsQueued(std::move(StepsQueued))
     {
     }
 
@@ -51,7 +55,9 @@ public:
     /// and a rise of the pings' figure that the moves do not show is no rise of the line the walk
     /// believes (a busy server may answer pings late while it walks on time). Taken too low, the
     /// round trip makes a join late by the error; too high, it sends a stretch so early that it
-    /// may replace a step the server still had to take.
+    /// may replace a step the server still had to take. Steps queued one at a time replace none:
+    /// for them a rise the moves show of a message sent after the pings the figure comes from is
+    /// believed at once, before the pings show it.
     shared::TMilliseconds roundTrip() const;
     /// The server's time for a step of StepTime.
     shared::TMilliseconds pace(shared::TMilliseconds StepTime) const { return m_Pace.pace(StepTime); }
@@ -118,6 +124,7 @@ private:
 
     const TLineRoundTrip &m_RoundTrip;
     TStepsOnTheirWay m_StepsOnTheirWay;
+    TStepsQueued m_StepsQueued;
     /// The server's lateness, as its moves show it.
     TServerPace m_Pace;
     /// A message sent then reaches the server just as it can take a step after its last one.
