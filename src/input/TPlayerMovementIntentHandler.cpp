@@ -640,9 +640,18 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     }
     if (m_Plan.hasStepsLeft()) {
         stepAlongPath();
-        return false;
+        if (!m_Plan.isFromKey() || m_Plan.hasStepsLeft() || !hasStepDrawnAhead()) {
+            return false;
+        }
+        // A held key's next step goes out as soon as this one is drawn, where the world is due
+        // for it: a busy machine's next turn may come a frame too late for the world.
+        stepOnWithTheHeldKey();
+        if (!m_StepStateChanged || m_StopWait.isWaiting() || !isNextStepDue()) {
+            return false;
+        }
+        m_StepStateChanged = false;
     }
-    m_SentAheadOfDrawing = sendAhead;
+    m_SentAheadOfDrawing = true;
     if (replan() != 1) {
         m_SentAheadOfDrawing = false;
         return false;
