@@ -72,6 +72,9 @@ public:
         scheduleInputsAndLine();
         runEvents();
         settle();
+        for (std::size_t step = 0; step < m_Record.m_WorldSteps.size() && step < m_MovesHeardAt.size(); ++step) {
+            m_Record.m_WorldSteps[step].m_HeardAt = m_MovesHeardAt[step];
+        }
         m_Record.m_WorldEnd = m_ServerPosition;
         m_Record.m_DrawnEnd = m_pPlayer->getPosition();
         m_Record.m_FieldsShowingThePlayer = fieldsShowingThePlayer();
@@ -172,7 +175,19 @@ private:
     {
         const worldmap::TWorldMapCoordinate from =
             m_Record.m_WorldSteps.empty() ? m_Case.m_Start : m_Record.m_WorldSteps.back().m_To;
-        m_Record.m_WorldSteps.push_back({now(), from, m_ServerPosition, m_WorldStepsBegun.back().m_StepTime});
+        // A held key sends each step alone: the world's steps are its single steps sent, in order.
+        const qint64 arrived = m_WorldStepsBegun.back().m_Arrived;
+        std::vector<qint64> singleSteps;
+        for (const TSent &sent : m_Sent) {
+            if (sent.m_Kind > 0 && sent.m_Kind < PathSent) {
+                singleSteps.push_back(sent.m_Time);
+            }
+        }
+        const std::size_t step = m_Record.m_WorldSteps.size();
+        const qint64 sentAt =
+            m_Case.m_Walk == EGridWalk::HeldKey && step < singleSteps.size() ? singleSteps[step] : arrived;
+        m_Record.m_WorldSteps.push_back(
+            {now(), from, m_ServerPosition, m_WorldStepsBegun.back().m_StepTime, sentAt, arrived, std::nullopt});
         m_WorldFields.insert(key(m_ServerPosition));
         trace("the world steps " + text(from) + " -> " + text(m_ServerPosition) + " (" +
               std::to_string(m_WorldStepsBegun.back().m_StepTime) + " ms)");
@@ -287,6 +302,7 @@ private:
             at(m_Record.m_ClickAt, true, [this, direction] {
                 trace("key pressed");
                 m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
+                m_Record.m_Key.m_RepeatsFrom = now() + m_pOptions->getGeneralOptions()->keyboardDelayMillis();
                 intend(std::make_shared<TMovementIntentDirection>(direction));
             });
             at(m_Record.m_ClickAt + m_Case.m_HoldMs, true, [this] {

@@ -18,7 +18,7 @@ namespace velmo::input::test {
 /// the gaps up to a round trip after its end, a haste those up to a round trip after it). A held key must walk from the press to the
 /// release at the world's pace: its first step and the release count as steps, so that a key
 /// that stops short or never steps breaks it, and its median is no slower than the world's
-/// slowest step.
+/// slowest step; but for what the world waited for a step that no client could have sent sooner.
 class TGridWalkJoins
 {
 public:
@@ -31,7 +31,8 @@ public:
         std::vector<TGap> gaps;
         for (std::size_t step = 1; step < Steps.size(); ++step) {
             gaps.push_back({Steps[step - 1].m_At, Steps[step].m_At, "the world's step " + std::to_string(step + 1),
-                            Steps[step - 1].m_StepMs - TGridWalkCase::StepMs});
+                            Steps[step - 1].m_StepMs - TGridWalkCase::StepMs,
+                            Key ? keysWaitForTheClient(Steps, step, *Key) : 0});
         }
         std::vector<qint64> sorted;
         for (const TGap &gap : gaps) {
@@ -94,9 +95,33 @@ private:
         std::string m_What;
         /// How much longer than the player's usual step the world's step took.
         qint64 m_LongerStep = 0;
+        /// How long the world waited for a step that no client could have sent sooner.
+        qint64 m_WaitForTheClient = 0;
 
-        qint64 length() const { return m_To - m_From - m_LongerStep; }
+        qint64 length() const { return m_To - m_From - m_LongerStep - m_WaitForTheClient; }
     };
+
+    /// A held key's step reaches the world no sooner than a client can send it: once the key is
+    /// held past the keyboard's delay (a key let go sooner asks for one step), and once the
+    /// client has heard of the world's step two before it; for the character is drawn no more
+    /// than a step ahead of what the world is known to have walked, and the key sends no more
+    /// than the step after the one drawn, so that a key let go walks no further. On a line whose
+    /// round trip is longer than the two steps before, or on steps shorter than the keyboard's
+    /// delay, the world waits for the step: how much longer than it was ready for it.
+    static qint64 keysWaitForTheClient(const std::vector<TGridWorldStep> &Steps, std::size_t Step,
+                                       const TKeyAtTheWorld &Key)
+    {
+        qint64 sendable = Key.m_RepeatsFrom;
+        if (Step >= 2) {
+            if (!Steps[Step - 2].m_HeardAt) {
+                return 0;
+            }
+            sendable = std::max(sendable, *Steps[Step - 2].m_HeardAt);
+        }
+        // Sent then, it would have taken as long on the line as the message that did.
+        const qint64 arrives = sendable + Steps[Step].m_ArrivedAt - Steps[Step].m_SentAt;
+        return std::max<qint64>(arrives - (Steps[Step - 1].m_At + Steps[Step - 1].m_StepMs), 0);
+    }
 
     /// The world's step at its latest: its time and the most its lateness and ticks add.
     qint64 slowestWorldStep() const

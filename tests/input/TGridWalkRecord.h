@@ -13,6 +13,8 @@ struct TKeyAtTheWorld
 {
     qint64 m_PressArrives = 0;
     qint64 m_ReleaseArrives = 0;
+    /// When the key had been held past the keyboard's delay: a key let go sooner asks for one step.
+    qint64 m_RepeatsFrom = 0;
 };
 
 /// A step the world took: when, from where to where, and how long it took at the player's speed
@@ -23,6 +25,12 @@ struct TGridWorldStep
     worldmap::TWorldMapCoordinate m_From;
     worldmap::TWorldMapCoordinate m_To;
     qint64 m_StepMs;
+    /// When the client sent the message of the step and it reached the world; where the walk
+    /// cannot tell which message it was, both are the time it reached the world.
+    qint64 m_SentAt = 0;
+    qint64 m_ArrivedAt = 0;
+    /// When the client heard of the step; none where it never did.
+    std::optional<qint64> m_HeardAt;
 };
 
 /// The character drawn onto a field.

@@ -296,6 +296,7 @@ protected:
         static constexpr qint32 dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
         static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
         const int direction = m_ServerSteps.front().second;
+        const qint64 arrived = m_ServerSteps.front().first;
         m_ServerSteps.pop_front();
         if (m_RefuseSteps) {
             // A refusal ends the whole walk the server was given, as a server does.
@@ -311,7 +312,7 @@ protected:
                 m_ServerFacing = direction / 2;
             }
             m_ServerMoves.push_back(now());
-            m_WorldStepsBegun.push_back({m_ServerPosition, worldStepTime()});
+            m_WorldStepsBegun.push_back({m_ServerPosition, worldStepTime(), arrived});
             if (m_OnServerStep) {
                 m_OnServerStep();
             }
@@ -424,6 +425,7 @@ protected:
                 m_pPlayer->setSpeed(answer.m_Speed);
                 break;
             case TAnswer::Move:
+                m_MovesHeardAt.push_back(now());
                 showMapAround(answer.m_To);
                 m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), answer.m_To);
                 break;
@@ -691,8 +693,12 @@ protected:
     {
         TWorldMapCoordinate m_To;
         qint64 m_StepTime;
+        /// When the message that asked for the step reached the server.
+        qint64 m_Arrived = 0;
     };
     std::vector<TWorldStepBegun> m_WorldStepsBegun;
+    /// When the client heard of each of the server's moves.
+    std::vector<qint64> m_MovesHeardAt;
 
     // Creatures of the world on the player's way.
 
