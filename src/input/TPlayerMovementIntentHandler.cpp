@@ -537,7 +537,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         m_StepStateChanged = true;
         return;
     }
-    if (m_SentAheadOfDrawing && (now() < m_NextStepAllowedAt || !pPlayer->allowsNextMovement())) {
+    if (m_SentAheadOfDrawing && (!isNextStepToBeDrawn() || !pPlayer->allowsNextMovement())) {
         // The stretch went to the server ahead of the drawing: its first step is drawn once the
         // step before is.
         m_StepStateChanged = true;
@@ -575,11 +575,13 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
     m_StopWait.stepDrawn(m_Timing.firstStepBeginsAt());
     // Drawn at the speed and on the ground as they are now, from when the step was due to be
-    // drawn where it follows the one before: a busy machine draws it a frame late, and each step
-    // reckoned from that frame would put the drawing, and the held key's steps that wait for it,
-    // further behind the server. The creature catches up within the second half of the step.
+    // drawn where it follows the one before: a busy machine draws it a frame late, or a held
+    // key's a little early, at the turn nearest to it, and each step reckoned from that turn
+    // would put the drawing, and the held key's steps that wait for it, further behind the
+    // server, or ahead of it. The creature catches up within the second half of the step.
     const shared::TMilliseconds duration = stepDuration(position, target);
-    const bool followsOn = m_NextStepAllowedAt < now() && now() - m_NextStepAllowedAt <= duration / 2;
+    const bool followsOn =
+        now() - m_NextStepAllowedAt <= duration / 2 && m_NextStepAllowedAt - now() < nextStepDrawnEarlyBy();
     m_NextStepAllowedAt = (followsOn ? m_NextStepAllowedAt : now()) + duration;
     if (m_Plan.isFromKey()) {
         m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
@@ -629,7 +631,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
     // line's delay, or a round trip taken too high, still brings it there after that step began.
     // Only drawing waits for the drawn movement.
     const bool sendAhead = !m_StopWait.isWaiting() && !m_Plan.hasStepsLeft();
-    if (sendAhead ? !isNextStepDue() : now() <= m_NextStepAllowedAt || !pPlayer->allowsNextMovement()) {
+    if (sendAhead ? !isNextStepDue() : !isNextStepToBeDrawn() || !pPlayer->allowsNextMovement()) {
         return false;
     }
     m_StepStateChanged = false;

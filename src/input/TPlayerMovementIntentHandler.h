@@ -209,6 +209,12 @@ private:
     std::optional<shared::TMilliseconds> pingOverdueSince() const;
     /// The next step or stretch is to go out now, ahead of the drawing, by the server's pace.
     bool isNextStepDue() const;
+    /// The step drawn ahead has run its time, or, for a held key's, will have by the client's
+    /// next turn as near as by a later one: drawn on a busy machine's late frame, the key's next
+    /// step, which waits for it, would go out late for the server.
+    bool isNextStepToBeDrawn() const;
+    /// How much sooner than the step drawn ahead has run its time the next may be drawn.
+    shared::TMilliseconds nextStepDrawnEarlyBy() const;
     /// A held key walks on by the server's time, as a click-walk's stretches go out: its next
     /// step goes out when the server is due for it, from where the key's steps sent end, however
     /// late the step before is drawn on a busy machine.

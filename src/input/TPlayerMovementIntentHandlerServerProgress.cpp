@@ -51,6 +51,16 @@ bool TPlayerMovementIntentHandler::isNextStepDue() const
     return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() || !isLineHeldUp());
 }
 
+shared::TMilliseconds TPlayerMovementIntentHandler::nextStepDrawnEarlyBy() const
+{
+    return m_Plan.isFromKey() ? m_Timing.longestFrameGap() / 2 : shared::TMilliseconds(0);
+}
+
+bool TPlayerMovementIntentHandler::isNextStepToBeDrawn() const
+{
+    return now() > m_NextStepAllowedAt - nextStepDrawnEarlyBy();
+}
+
 bool TPlayerMovementIntentHandler::isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const
 {
     const auto pPlayer = player();

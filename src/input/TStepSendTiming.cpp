@@ -138,17 +138,20 @@ shared::TMilliseconds TStepSendTiming::sendAheadAt() const
     // reckoning comes from, later. Never so early that the stretch may reach the server before it
     // began its last step.
     const shared::TMilliseconds lastStep = lastStepTime();
-    const shared::TMilliseconds longestFrameGap =
-        m_FrameGaps.empty() ? shared::TMilliseconds(0) : *std::max_element(m_FrameGaps.begin(), m_FrameGaps.end());
-    const shared::TMilliseconds clientLate = std::max(AimBeforeDue, longestFrameGap);
+    const shared::TMilliseconds clientLate = std::max(AimBeforeDue, longestFrameGap());
     if (m_StepsQueued()) {
         // A step queued behind those before replaces none, however early it comes: it is aimed
         // earlier by as late again as the client's turns, as the news the reckoning goes by came
         // to a busy machine that late too; and as early as a step's time where that takes more.
-        return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + longestFrameGap + m_RoundTrip.jitter(),
+        return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + longestFrameGap() + m_RoundTrip.jitter(),
                                   pace(lastStep));
     }
     return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + m_RoundTrip.jitter(), pace(lastStep) / 2);
+}
+
+shared::TMilliseconds TStepSendTiming::longestFrameGap() const
+{
+    return m_FrameGaps.empty() ? shared::TMilliseconds(0) : *std::max_element(m_FrameGaps.begin(), m_FrameGaps.end());
 }
 
 void TStepSendTiming::frameDrawn(shared::TMilliseconds Now)

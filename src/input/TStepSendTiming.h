@@ -96,6 +96,8 @@ public:
     /// How long the last step sent takes, as the speed and the ground are now; the step of the
     /// server's last move where none is on its way.
     shared::TMilliseconds lastStepTime() const;
+    /// The longest time between the client's last frames: how late its turns may come.
+    shared::TMilliseconds longestFrameGap() const;
 
 private:
     /// The round trip as the server's moves show it: measured where the server waited for a
