@@ -116,7 +116,16 @@ shared::TMilliseconds TStepSendTiming::roundTrip() const
         roundTrip = std::min(roundTrip, *m_ShownAtMost);
     }
     if (const std::optional<shared::TMilliseconds> shown = roundTripShownByMoves()) {
-        roundTrip = std::min(roundTrip, *shown);
+        // The level of the moves rises with a world that takes each step a little late at random
+        // as it does with the line back, and the moves cannot tell the two apart: their rise is
+        // the line's where the pings show a rise of the same order (a line's delay rises both ways,
+        // the moves showing the way back). Where the pings show far more, a busy world holds its
+        // answers up, and the moves' level only wanders: the round trip stays what the moves
+        // measured, a join at worst late by a rise that was real, where a figure too high would
+        // send a stretch over the steps still queued.
+        const shared::TMilliseconds base = m_ShownByMoves->m_RoundTrip;
+        const bool pingsShowTheRise = m_RoundTrip.figure() - base <= 2 * (*shown - base) + RiseUnshownAtMost;
+        roundTrip = std::min(roundTrip, pingsShowTheRise ? *shown : base);
     }
     return roundTrip;
 }
