@@ -62,6 +62,14 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
         // pace takes in. A rise from here on is believed as far as the moves show it.
         // The level the moves came at when those pings went out.
         m_ShownByMoves = TShownByMoves{m_RoundTrip.figure(), m_Pace.levelAt(*sampledAt).value_or(Now), *sampledAt};
+    } else if (m_ShownByMoves && sampledAt && *sampledAt > m_ShownByMoves->m_Since &&
+               m_RoundTrip.jitter() <= SteadyPingsJitter && m_RoundTrip.isAnsweringSteadily(SteadyPingsJitter)) {
+        // A steady climb the line's jitter once carried beyond that at one ping would never be
+        // caught up with, each ping above the one before: where the pings answer steadily, each
+        // fresh measure is believed as far as such a climb goes. A busy world's answers, held up
+        // at random, are nothing like steady.
+        m_ShownByMoves = TShownByMoves{*roundTripShownByMoves() + RiseUnshownAtMost,
+                                       m_Pace.levelAt(*sampledAt).value_or(Now), *sampledAt};
     }
     // A move whose gap the line's jitter shortened is no fall of its delay.
     m_ShownAtMost = m_Pace.roundTripAtMost(std::max(StepTime / 6, m_RoundTrip.jitter()));

@@ -38,6 +38,9 @@ public:
     /// A rise of the pings' figure at once by no more than this is believed though the moves do
     /// not show it: a line whose delay climbs steadily shows as lateness of the server's steps.
     static constexpr shared::TMilliseconds RiseUnshownAtMost{50};
+    /// Pings whose answers spread no more than this answer steadily: a climb of their figure is
+    /// the line's.
+    static constexpr shared::TMilliseconds SteadyPingsJitter{2 * RiseUnshownAtMost};
     /// The steps sent that the server has not been seen to take, in their order, as they are now.
     using TStepsOnTheirWay = std::function<std::vector<TStepOnItsWay>()>;
 
