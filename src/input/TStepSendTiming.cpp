@@ -54,6 +54,9 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
     if (waitedFor) {
         m_ShownByMoves = TShownByMoves{Now - Sent->m_SentAt, m_Pace.levelAt(Now).value_or(Now), Sent->m_SentAt};
     }
+    if (m_ShownByMoves && m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost) {
+        m_FigureWithinMoves = m_RoundTrip.figure();
+    }
     const std::optional<shared::TMilliseconds> sampledAt = m_RoundTrip.figureSince();
     if (m_ShownByMoves && sampledAt && *sampledAt >= m_ShownByMoves->m_Since &&
         m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost) {
@@ -133,7 +136,10 @@ shared::TMilliseconds TStepSendTiming::roundTrip() const
         // send a stretch over the steps still queued.
         const shared::TMilliseconds base = m_ShownByMoves->m_RoundTrip;
         const bool pingsShowTheRise = m_RoundTrip.figure() - base <= 2 * (*shown - base) + RiseUnshownAtMost;
-        roundTrip = std::min(roundTrip, pingsShowTheRise ? *shown : base);
+        // A move the world waited for came the round trip after its message and the world's
+        // lateness too: the pings' figure, where it last kept within what the moves showed, is the
+        // nearer measure.
+        roundTrip = std::min(roundTrip, pingsShowTheRise ? *shown : std::min(base, m_FigureWithinMoves.value_or(base)));
     }
     return roundTrip;
 }

@@ -133,6 +133,8 @@ private:
     /// The round trip at most, as the server's last moves show it.
     std::optional<shared::TMilliseconds> m_ShownAtMost;
     std::optional<TShownByMoves> m_ShownByMoves;
+    /// The pings' figure when it last kept within what the moves showed.
+    std::optional<shared::TMilliseconds> m_FigureWithinMoves;
     /// How many of the client's last frames tell how late its turns may come.
     static constexpr std::size_t FrameGapsKept = 8;
     std::optional<shared::TMilliseconds> m_LastFrameAt;
