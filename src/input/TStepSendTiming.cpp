@@ -156,6 +156,15 @@ shared::TMilliseconds TStepSendTiming::sendAheadAt() const
     return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + m_RoundTrip.jitter(), pace(lastStep) / 2);
 }
 
+shared::TMilliseconds TStepSendTiming::clientHeldUpBy(shared::TMilliseconds Now) const
+{
+    shared::TMilliseconds longest = m_LastFrameAt ? Now - *m_LastFrameAt : shared::TMilliseconds(0);
+    for (const shared::TMilliseconds gap : m_FrameGaps) {
+        longest = std::max(longest, gap);
+    }
+    return std::max(longest - AimBeforeDue, shared::TMilliseconds(0));
+}
+
 void TStepSendTiming::frameDrawn(shared::TMilliseconds Now)
 {
     if (m_LastFrameAt) {

@@ -71,6 +71,10 @@ public:
     void stepsDropped();
     /// The client drew a frame now: a busy machine draws few, and its timers come as late.
     void frameDrawn(shared::TMilliseconds Now);
+    /// How much later than its frames usually come the client may have read what came now: the
+    /// longest of its last gaps between frames, the one still open now among them, beyond the
+    /// lateness a stretch is aimed with anyway.
+    shared::TMilliseconds clientHeldUpBy(shared::TMilliseconds Now) const;
     /// When the server's last move came; none before the first.
     std::optional<shared::TMilliseconds> lastMoveAt() const { return m_Pace.lastMoveAt(); }
     /// How long the step the server began with its last move takes; none before the first move.
