@@ -39,6 +39,13 @@ shared::TMilliseconds TLineRoundTrip::answerTime() const
     return std::max(figure(), last) + jitter();
 }
 
+bool TLineRoundTrip::isAnsweringSteadily(shared::TMilliseconds Within) const
+{
+    return m_Rises.size() >= SteadyAnswers &&
+           std::all_of(m_Rises.end() - SteadyAnswers, m_Rises.end(),
+                       [Within](shared::TMilliseconds Rise) { return Rise <= Within && -Rise <= Within; });
+}
+
 shared::TMilliseconds TLineRoundTrip::jitter() const
 {
     if (m_Rises.size() < 2) {

@@ -35,6 +35,9 @@ public:
     /// second longest is about their middle, which on a jittery line reads as next to none. A
     /// judgement that must hold however late the jitter brings a message cannot go by it before.
     bool isJitterMeasured() const { return m_Rises.size() >= JitterMeasuredAfter; }
+    /// Whether each of the last few answers took no more than Within longer or shorter than the
+    /// one before: the answers follow the line, not a world that holds them up at random.
+    bool isAnsweringSteadily(shared::TMilliseconds Within) const;
 
 private:
     /// How many recent samples are kept.
@@ -43,6 +46,8 @@ private:
     static constexpr std::size_t RisesKept = 16;
     /// Of how many rises at least the jitter shows the line's spread.
     static constexpr std::size_t JitterMeasuredAfter = RisesKept / 2;
+    /// Of how many of the last answers each must follow the one before for the answers to be steady.
+    static constexpr std::size_t SteadyAnswers = 4;
     /// Answers that come this close after the one before came together, held up on the line.
     static constexpr shared::TMilliseconds Together{2};
 

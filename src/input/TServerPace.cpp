@@ -34,7 +34,10 @@ bool TServerPace::moveSeen(shared::TMilliseconds Now, shared::TMilliseconds Step
         // at the server's pace goes on from the move before.
         m_Paces += fromTheQueue || !gap ? paceBefore : *gap;
     }
-    m_Moves.push_back({Now - m_StepTimes, RoundTrip, gap && *gap <= pace(stepBefore) + stepBefore / 6});
+    // A move that comes together with the one before was held up with it (a stall of the line
+    // lets them through at once): no more steady than the one after the silence.
+    m_Moves.push_back(
+        {Now - m_StepTimes, RoundTrip, gap && *gap >= stepBefore / 6 && *gap <= pace(stepBefore) + stepBefore / 6});
     if (m_Moves.size() > MovesKept) {
         m_Moves.pop_front();
     }

@@ -68,8 +68,9 @@ private:
         shared::TMilliseconds m_Level;
         /// The round trip the walk went by then.
         shared::TMilliseconds m_RoundTrip;
-        /// It came no later than its step time after the move before, and a little: a move
-        /// after a long silence holds a stall of the line, and says nothing of its delay.
+        /// It came no later than its step time after the move before, and a little, nor together
+        /// with it: a move after a long silence holds a stall of the line, and so do those let
+        /// through with it; they say nothing of its delay.
         bool m_Steady;
     };
 

@@ -54,6 +54,9 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
     if (waitedFor) {
         m_ShownByMoves = TShownByMoves{Now - Sent->m_SentAt, m_Pace.levelAt(Now).value_or(Now), Sent->m_SentAt};
     }
+    if (m_ShownByMoves && m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost) {
+        m_FigureWithinMoves = m_RoundTrip.figure();
+    }
     const std::optional<shared::TMilliseconds> sampledAt = m_RoundTrip.figureSince();
     if (m_ShownByMoves && sampledAt && *sampledAt >= m_ShownByMoves->m_Since &&
         m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost) {
@@ -62,6 +65,14 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
         // pace takes in. A rise from here on is believed as far as the moves show it.
         // The level the moves came at when those pings went out.
         m_ShownByMoves = TShownByMoves{m_RoundTrip.figure(), m_Pace.levelAt(*sampledAt).value_or(Now), *sampledAt};
+    } else if (m_ShownByMoves && sampledAt && *sampledAt > m_ShownByMoves->m_Since &&
+               m_RoundTrip.jitter() <= SteadyPingsJitter && m_RoundTrip.isAnsweringSteadily(SteadyPingsJitter)) {
+        // A steady climb the line's jitter once carried beyond that at one ping would never be
+        // caught up with, each ping above the one before: where the pings answer steadily, each
+        // fresh measure is believed as far as such a climb goes. A busy world's answers, held up
+        // at random, are nothing like steady.
+        m_ShownByMoves = TShownByMoves{*roundTripShownByMoves() + RiseUnshownAtMost,
+                                       m_Pace.levelAt(*sampledAt).value_or(Now), *sampledAt};
     }
     // A move whose gap the line's jitter shortened is no fall of its delay.
     m_ShownAtMost = m_Pace.roundTripAtMost(std::max(StepTime / 6, m_RoundTrip.jitter()));
@@ -126,7 +137,19 @@ shared::TMilliseconds TStepSendTiming::roundTrip() const
         roundTrip = std::min(roundTrip, *m_ShownAtMost);
     }
     if (shown) {
-        roundTrip = std::min(roundTrip, *shown);
+        // The level of the moves rises with a world that takes each step a little late at random
+        // as it does with the line back, and the moves cannot tell the two apart: their rise is
+        // the line's where the pings show a rise of the same order (a line's delay rises both ways,
+        // the moves showing the way back). Where the pings show far more, a busy world holds its
+        // answers up, and the moves' level only wanders: the round trip stays what the moves
+        // measured, a join at worst late by a rise that was real, where a figure too high would
+        // send a stretch over the steps still queued.
+        const shared::TMilliseconds base = m_ShownByMoves->m_RoundTrip;
+        const bool pingsShowTheRise = m_RoundTrip.figure() - base <= 2 * (*shown - base) + RiseUnshownAtMost;
+        // A move the world waited for came the round trip after its message and the world's
+        // lateness too: the pings' figure, where it last kept within what the moves showed, is the
+        // nearer measure.
+        roundTrip = std::min(roundTrip, pingsShowTheRise ? *shown : std::min(base, m_FigureWithinMoves.value_or(base)));
     }
     return roundTrip;
 }
@@ -152,6 +175,15 @@ shared::TMilliseconds TStepSendTiming::sendAheadAt() const
 shared::TMilliseconds TStepSendTiming::longestFrameGap() const
 {
     return m_FrameGaps.empty() ? shared::TMilliseconds(0) : *std::max_element(m_FrameGaps.begin(), m_FrameGaps.end());
+}
+
+shared::TMilliseconds TStepSendTiming::clientHeldUpBy(shared::TMilliseconds Now) const
+{
+    shared::TMilliseconds longest = m_LastFrameAt ? Now - *m_LastFrameAt : shared::TMilliseconds(0);
+    for (const shared::TMilliseconds gap : m_FrameGaps) {
+        longest = std::max(longest, gap);
+    }
+    return std::max(longest - AimBeforeDue, shared::TMilliseconds(0));
 }
 
 void TStepSendTiming::frameDrawn(shared::TMilliseconds Now)

@@ -38,6 +38,9 @@ public:
     /// A rise of the pings' figure at once by no more than this is believed though the moves do
     /// not show it: a line whose delay climbs steadily shows as lateness of the server's steps.
     static constexpr shared::TMilliseconds RiseUnshownAtMost{50};
+    /// Pings whose answers spread no more than this answer steadily: a climb of their figure is
+    /// the line's.
+    static constexpr shared::TMilliseconds SteadyPingsJitter{2 * RiseUnshownAtMost};
     /// The steps sent that the server has not been seen to take, in their order, as they are now.
     using TStepsOnTheirWay = std::function<std::vector<TStepOnItsWay>()>;
     /// Whether the walk's steps go out one at a time now, each queued at the server behind those
@@ -74,6 +77,10 @@ public:
     void stepsDropped();
     /// The client drew a frame now: a busy machine draws few, and its timers come as late.
     void frameDrawn(shared::TMilliseconds Now);
+    /// How much later than its frames usually come the client may have read what came now: the
+    /// longest of its last gaps between frames, the one still open now among them, beyond the
+    /// lateness a stretch is aimed with anyway.
+    shared::TMilliseconds clientHeldUpBy(shared::TMilliseconds Now) const;
     /// When the server's last move came; none before the first.
     std::optional<shared::TMilliseconds> lastMoveAt() const { return m_Pace.lastMoveAt(); }
     /// How long the step the server began with its last move takes; none before the first move.
@@ -139,6 +146,8 @@ private:
     /// The round trip at most, as the server's last moves show it.
     std::optional<shared::TMilliseconds> m_ShownAtMost;
     std::optional<TShownByMoves> m_ShownByMoves;
+    /// The pings' figure when it last kept within what the moves showed.
+    std::optional<shared::TMilliseconds> m_FigureWithinMoves;
     /// How many of the client's last frames tell how late its turns may come.
     static constexpr std::size_t FrameGapsKept = 8;
     std::optional<shared::TMilliseconds> m_LastFrameAt;

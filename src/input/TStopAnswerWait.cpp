@@ -10,7 +10,8 @@ void TStopAnswerWait::stepDrawn(shared::TMilliseconds SentFor)
 
 void TStopAnswerWait::stepDrawnCarriedOut(shared::TMilliseconds Now)
 {
-    m_Lag = std::max(Now - m_StepSentFor - m_Timing.roundTrip(), shared::TMilliseconds(0));
+    // A move the client read late, held up by its own busy machine, shows no lag of the server.
+    m_Lag = std::max(Now - m_StepSentFor - m_Timing.roundTrip() - m_Timing.clientHeldUpBy(Now), shared::TMilliseconds(0));
 }
 
 shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
