@@ -166,11 +166,23 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         } else {
             sendRotate(pRotate->getDirection());
         }
-        m_HeldKey.release();
+        releaseHeldKey();
     } else {
-        m_HeldKey.release();
+        releaseHeldKey();
     }
     updatePlayerKeepsMoving();
+}
+
+void TPlayerMovementIntentHandler::releaseHeldKey()
+{
+    if (m_HeldKey.isRepeating() && m_Plan.isFromKey() && (hasStepDrawnAhead() || m_Plan.hasStepsLeft())) {
+        // The key's repeats set its target a step on while its steps before were on their way;
+        // that step was to go out when the world is due for it. Once the key is let go the world
+        // walks no more than the steps sent: a repeat asks for nothing the key no longer holds.
+        // A press walks its step however short, which is why only a repeat's target is dropped.
+        m_Plan.endOnStepsLeft(expectedPosition());
+    }
+    m_HeldKey.release();
 }
 
 void TPlayerMovementIntentHandler::updatePlayerKeepsMoving()
@@ -774,7 +786,7 @@ bool TPlayerMovementIntentHandler::isDirectStepAllowed(ECreatureMoveDirection Di
 void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<IGameAction> pGameAction)
 {
     if (pGameAction && pGameAction->getType() == GameActionTypeStopMovementKeyRepeat) {
-        m_HeldKey.release();
+        releaseHeldKey();
     }
 }
 
