@@ -317,15 +317,15 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) &&
+        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) && !isBackOntoTheServersField({X, Y, Z}) &&
             (isStepDrawnOnTheWayTo({X, Y, Z}) || (canReckonTheServersSteps() && !isStopAheadOfTheStepDrawn()))) {
             // The server may well take the step drawn ahead before it reads a stop sent now: the
             // stop waits until it has, and the step stands.
             m_StopWait.deferStop();
             sendDeferredStopWhenDue();
         } else {
-            const bool dropsTheStepDrawn =
-                hasStepDrawnAhead() && canReckonTheServersSteps() && isStopAheadOfTheStepDrawn();
+            const bool dropsTheStepDrawn = hasStepDrawnAhead() && canReckonTheServersSteps() &&
+                                           (isStopAheadOfTheStepDrawn() || isBackOntoTheServersField({X, Y, Z}));
             sendStopAndWait(stepsOnTheirWay());
             if (dropsTheStepDrawn) {
                 // The server never takes it: the drawing turns back at once, not once the stop's

@@ -221,6 +221,9 @@ private:
     /// would drop it waits until the server has taken it; where it leads away, the stop goes at
     /// once, and a step the server has not taken yet is dropped and drawn back.
     bool isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const;
+    /// The player turned back onto the field the server has them on while the step drawn ahead,
+    /// which leads off it, may not have begun there yet.
+    bool isBackOntoTheServersField(const worldmap::TWorldMapCoordinate &Target) const;
     /// Steps sent are not drawn, or not carried out yet, and by the server's pace a message sent
     /// now reaches it after it has begun the last of them: a stop would drop none.
     bool isLastStepSentBegun() const;

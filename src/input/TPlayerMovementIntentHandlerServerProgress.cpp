@@ -79,6 +79,18 @@ bool TPlayerMovementIntentHandler::isStepDrawnOnTheWayTo(const worldmap::TWorldM
     return stepsTo(expectedPosition()) <= stepsTo(playerPosition(*pPlayer));
 }
 
+bool TPlayerMovementIntentHandler::isBackOntoTheServersField(const worldmap::TWorldMapCoordinate &Target) const
+{
+    // A stop that reaches the server before it begins the step drawn ahead ends the walk on the
+    // field it stands on, with nothing more to walk; that step left to stand takes the server off
+    // the field and back. So where the stop may yet come first, by the server's latest pace, it
+    // goes at once and the drawing turns back; should the server take the step all the same, its
+    // move is drawn and the walk comes back as after any stop that came late.
+    const auto pPlayer = player();
+    return pPlayer && hasStepDrawnAhead() && canReckonTheServersSteps() && Target == playerPosition(*pPlayer) &&
+           !m_StopWait.isStepDrawnAtTheServer(now());
+}
+
 bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
 {
     // Not before a ping has measured the line, nor while it is held up: the server may not be
