@@ -191,8 +191,11 @@ protected:
         QObject::connect(&m_Handler, &H::sendGoPath, &m_Handler, [this](const std::vector<ECreatureMoveDirection> &Steps) {
             m_Sent.push_back({now(), PathSent + static_cast<int>(Steps.size())});
             toServer(PathToServer);
+            // One message: its steps reach the server together, however the line's jitter falls.
+            const qint64 arrival = m_ServerSteps.back().first;
             for (const ECreatureMoveDirection direction : Steps) {
                 toServer(direction);
+                m_ServerSteps.back().first = arrival;
             }
         });
         const auto turn = [this](int Direction) {
