@@ -166,11 +166,23 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         } else {
             sendRotate(pRotate->getDirection());
         }
-        m_HeldKey.release();
+        releaseHeldKey();
     } else {
-        m_HeldKey.release();
+        releaseHeldKey();
     }
     updatePlayerKeepsMoving();
+}
+
+void TPlayerMovementIntentHandler::releaseHeldKey()
+{
+    if (m_HeldKey.isRepeating() && m_Plan.isFromKey() && (hasStepDrawnAhead() || m_Plan.hasStepsLeft())) {
+        // The key's repeats set its target a step on while its steps before were on their way;
+        // that step was to go out when the world is due for it. Once the key is let go the world
+        // walks no more than the steps sent: a repeat asks for nothing the key no longer holds.
+        // A press walks its step however short, which is why only a repeat's target is dropped.
+        m_Plan.endOnStepsLeft(expectedPosition());
+    }
+    m_HeldKey.release();
 }
 
 void TPlayerMovementIntentHandler::updatePlayerKeepsMoving()
@@ -305,15 +317,15 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         break;
     case 2:
         onWalkStart();
-        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) &&
+        if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) && !isBackOntoTheServersField({X, Y, Z}) &&
             (isStepDrawnOnTheWayTo({X, Y, Z}) || (canReckonTheServersSteps() && !isStopAheadOfTheStepDrawn()))) {
             // The server may well take the step drawn ahead before it reads a stop sent now: the
             // stop waits until it has, and the step stands.
             m_StopWait.deferStop();
             sendDeferredStopWhenDue();
         } else {
-            const bool dropsTheStepDrawn =
-                hasStepDrawnAhead() && canReckonTheServersSteps() && isStopAheadOfTheStepDrawn();
+            const bool dropsTheStepDrawn = hasStepDrawnAhead() && canReckonTheServersSteps() &&
+                                           (isStopAheadOfTheStepDrawn() || isBackOntoTheServersField({X, Y, Z}));
             sendStopAndWait(stepsOnTheirWay());
             if (dropsTheStepDrawn) {
                 // The server never takes it: the drawing turns back at once, not once the stop's
@@ -785,7 +797,7 @@ bool TPlayerMovementIntentHandler::isDirectStepAllowed(ECreatureMoveDirection Di
 void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<IGameAction> pGameAction)
 {
     if (pGameAction && pGameAction->getType() == GameActionTypeStopMovementKeyRepeat) {
-        m_HeldKey.release();
+        releaseHeldKey();
     }
 }
 

@@ -174,6 +174,8 @@ private:
     /// ready for it, and keeps pinging: on a frame and at the times the walk asked for.
     void walkOn();
     void requestMovement(qint32 Command);
+    /// The movement key is let go, or another intent replaces it.
+    void releaseHeldKey();
     /// Asks the movement timer to call onTimedCallback at When, or sooner.
     void callBackAt(shared::TMilliseconds When);
     /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where
@@ -215,6 +217,8 @@ private:
     bool isNextStepToBeDrawn() const;
     /// How much sooner than the step drawn ahead has run its time the next may be drawn.
     shared::TMilliseconds nextStepDrawnEarlyBy() const;
+    /// A movement key's step on its way leads onto a field the map shows someone standing on.
+    bool isKeyStepOntoSomeone() const;
     /// A held key walks on by the server's time, as a click-walk's stretches go out: its next
     /// step goes out when the server is due for it, from where the key's steps sent end, however
     /// late the step before is drawn on a busy machine.
@@ -223,6 +227,9 @@ private:
     /// would drop it waits until the server has taken it; where it leads away, the stop goes at
     /// once, and a step the server has not taken yet is dropped and drawn back.
     bool isStepDrawnOnTheWayTo(const worldmap::TWorldMapCoordinate &Target) const;
+    /// The player turned back onto the field the server has them on while the step drawn ahead,
+    /// which leads off it, may not have begun there yet.
+    bool isBackOntoTheServersField(const worldmap::TWorldMapCoordinate &Target) const;
     /// Steps sent are not drawn, or not carried out yet, and by the server's pace a message sent
     /// now reaches it after it has begun the last of them: a stop would drop none.
     bool isLastStepSentBegun() const;
@@ -258,6 +265,10 @@ private:
     /// sent from then on, answered while one is still not seen taken, proves them dropped. None
     /// while the server is not known to have the last of them.
     std::optional<shared::TMilliseconds> stepsTakenBy() const;
+    /// Counts a refusal at the field the server has the player on: the fifth there cancels.
+    void countSnapBack();
+    /// The server refused a movement key's step, and the key's later steps are on their way.
+    void keepTheKeysStepsAfterARefusal();
     /// The step the server refused is the one onto the target.
     bool isRefusalOfTheStepOntoTheTarget() const;
     /// The server dropped the steps on their way: the walk goes on from where it stands.

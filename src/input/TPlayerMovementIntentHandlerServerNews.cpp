@@ -136,6 +136,11 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     // refused, and be refused in turn.
     m_LateRefusals = 0;
     const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    if (m_Plan.isFromKey() && onTheirWay.size() > 1) {
+        keepTheKeysStepsAfterARefusal();
+        countSnapBack();
+        return;
+    }
     for (std::size_t step = 1; step < onTheirWay.size(); ++step) {
         m_LateRefusals += onTheirWay[step].m_Index == 0 ? 1 : 0;
     }
@@ -145,6 +150,14 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         // on the way is walked round, from where the world stands.
         m_Plan.clearTarget();
     }
+    countSnapBack();
+    if (replanFromCurrentPosition()) {
+        sendPendingSteps();
+    }
+}
+
+void TPlayerMovementIntentHandler::countSnapBack()
+{
     const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
     if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
         ++m_SnapBackCount;
@@ -159,9 +172,25 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         Q_EMIT sendCancel();
         m_SnapBackCount = 0;
     }
-    if (replanFromCurrentPosition()) {
-        sendPendingSteps();
+}
+
+void TPlayerMovementIntentHandler::keepTheKeysStepsAfterARefusal()
+{
+    // A key sends each step in a message of its own, and the world reads each of those after the
+    // refusal anew: it takes them once whoever stood there has gone, or refuses them in turn.
+    // Forgotten here, a step the world then takes would count for the key's next one, and the
+    // world would walk a field more than the key asked for, on past its release. So only the
+    // refused step is dropped; the rest stay on their way, from the field the world stands on,
+    // drawn as they come and judged by the world's news as any step sent.
+    if (hasStepDrawnAhead()) {
+        takeBackPrediction();
+    } else {
+        m_Plan.advance();
     }
+    const auto pPlayer = player();
+    m_Plan.endOnStepsLeft(pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate());
+    m_StepStateChanged = true;
+    callBackAt(m_NextStepAllowedAt + shared::TMilliseconds(1));
 }
 
 bool TPlayerMovementIntentHandler::isRefusalOfTheStepOntoTheTarget() const

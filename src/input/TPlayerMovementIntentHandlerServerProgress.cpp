@@ -4,6 +4,7 @@
 #include <vector>
 #include "creatures/TCreature.h"
 #include "input/TPlayerMovementIntentHandler.h"
+#include "worldmap/TWorldMapStorage.h"
 
 // What the walk reckons the server has done with the steps sent, from what it has heard: the
 // moves, the pings and the line they measure.
@@ -47,8 +48,23 @@ bool TPlayerMovementIntentHandler::isNextStepDue() const
     // The server is due for the next step by what the walk has heard of it, unless the line is
     // held up: the steps sent last may be held up as well, and the server not walking them yet. A
     // stretch sent after them by the time they would be due could reach the server right behind
-    // them, and replace them; a key's step goes out alone, behind those before.
-    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() || !isLineHeldUp());
+    // them, and replace them; a key's step goes out alone, behind those before, but not after one
+    // onto a field someone stands on.
+    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() ? !isKeyStepOntoSomeone() : !isLineHeldUp());
+}
+
+bool TPlayerMovementIntentHandler::isKeyStepOntoSomeone() const
+{
+    // The character is not drawn stepping onto a field someone stands on, only shown where the
+    // world has it: a key's step sent after one the world may yet take there would carry it two
+    // fields past the field shown, should the key be let go as whoever stands there leaves. The
+    // key walks on once the world has taken that step. The field the character is drawn stepping
+    // onto holds only the character: it was free when drawn.
+    const auto pPlayer = player();
+    const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
+    return pPlayer && std::any_of(onTheirWay.begin(), onTheirWay.end(), [this, &pPlayer](const TSentStep &Step) {
+               return Step.m_To != pPlayer->getPosition() && m_pWorldMapStorage->getWalkability(Step.m_To) != 0;
+           });
 }
 
 shared::TMilliseconds TPlayerMovementIntentHandler::nextStepDrawnEarlyBy() const
@@ -71,6 +87,18 @@ bool TPlayerMovementIntentHandler::isStepDrawnOnTheWayTo(const worldmap::TWorldM
         return std::abs(Target.getX() - Field.getX()) + std::abs(Target.getY() - Field.getY());
     };
     return stepsTo(expectedPosition()) <= stepsTo(playerPosition(*pPlayer));
+}
+
+bool TPlayerMovementIntentHandler::isBackOntoTheServersField(const worldmap::TWorldMapCoordinate &Target) const
+{
+    // A stop that reaches the server before it begins the step drawn ahead ends the walk on the
+    // field it stands on, with nothing more to walk; that step left to stand takes the server off
+    // the field and back. So where the stop may yet come first, by the server's latest pace, it
+    // goes at once and the drawing turns back; should the server take the step all the same, its
+    // move is drawn and the walk comes back as after any stop that came late.
+    const auto pPlayer = player();
+    return pPlayer && hasStepDrawnAhead() && canReckonTheServersSteps() && Target == playerPosition(*pPlayer) &&
+           !m_StopWait.isStepDrawnAtTheServer(now());
 }
 
 bool TPlayerMovementIntentHandler::isLastStepSentBegun() const

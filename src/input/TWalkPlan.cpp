@@ -131,6 +131,21 @@ worldmap::TWorldMapCoordinate TWalkPlan::endOfStepsLeft(const worldmap::TWorldMa
     return end;
 }
 
+void TWalkPlan::endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start)
+{
+    worldmap::TWorldMapCoordinate field = Start;
+    for (std::size_t index = m_NextIndex; index < m_Path.size(); ++index) {
+        const TStep step = stepOfPathCode(m_Path[index]);
+        const worldmap::TWorldMapCoordinate next(field.getX() + step.m_Dx, field.getY() + step.m_Dy, field.getZ());
+        m_Sent[index].m_From = field;
+        m_Sent[index].m_To = next;
+        field = next;
+    }
+    m_Target = field;
+    m_ReachesTarget = true;
+    m_SearchedAhead.reset();
+}
+
 void TWalkPlan::clearPath()
 {
     m_Path.clear();

@@ -84,6 +84,10 @@ public:
     }
     /// Where the steps left end, the first of them taken from Start.
     worldmap::TWorldMapCoordinate endOfStepsLeft(const worldmap::TWorldMapCoordinate &Start) const;
+    /// The walk ends where the steps left end, the first taken from Start: a movement key's steps
+    /// after one the server refused, which lead on from where it has the player, or the steps of a
+    /// key let go.
+    void endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start);
     /// The next step is drawn or carried out.
     void advance() { ++m_NextIndex; }
     void clearPath();

@@ -191,8 +191,11 @@ protected:
         QObject::connect(&m_Handler, &H::sendGoPath, &m_Handler, [this](const std::vector<ECreatureMoveDirection> &Steps) {
             m_Sent.push_back({now(), PathSent + static_cast<int>(Steps.size())});
             toServer(PathToServer);
+            // One message: its steps reach the server together, however the line's jitter falls.
+            const qint64 arrival = m_ServerSteps.back().first;
             for (const ECreatureMoveDirection direction : Steps) {
                 toServer(direction);
+                m_ServerSteps.back().first = arrival;
             }
         });
         const auto turn = [this](int Direction) {
@@ -563,8 +566,11 @@ protected:
         const qint64 held = now() < m_PingsHeldUntil
                                 ? std::uniform_int_distribution<qint64>(m_PingsHeldMs.first, m_PingsHeldMs.second)(m_Random)
                                 : 0;
+        // One line carries all the world sends, in order: an answer never overtakes what the world
+        // sent before it, such as the snap back that answers a stop read just before the ping.
         const qint64 arrival = std::max({now() + held + m_ReturnDelay + jitter(), m_StalledUntil,
-                                         m_HeldPingAnswers.empty() ? qint64(0) : m_HeldPingAnswers.back()});
+                                         m_HeldPingAnswers.empty() ? qint64(0) : m_HeldPingAnswers.back(),
+                                         m_ToClient.empty() ? qint64(0) : m_ToClient.back().first});
         m_HeldPingAnswers.push_back(arrival);
     }
     void deliverHeldPingAnswers()
