@@ -87,20 +87,6 @@ public:
         return {largest, fault};
     }
 
-private:
-    struct TGap
-    {
-        qint64 m_From;
-        qint64 m_To;
-        std::string m_What;
-        /// How much longer than the player's usual step the world's step took.
-        qint64 m_LongerStep = 0;
-        /// How long the world waited for a step that no client could have sent sooner.
-        qint64 m_WaitForTheClient = 0;
-
-        qint64 length() const { return m_To - m_From - m_LongerStep - m_WaitForTheClient; }
-    };
-
     /// A held key's step reaches the world no sooner than a client can send it: once the key is
     /// held past the keyboard's delay (a key let go sooner asks for one step), and once the
     /// client has heard of the world's step two before it; for the character is drawn no more
@@ -122,6 +108,20 @@ private:
         const qint64 arrives = sendable + Steps[Step].m_ArrivedAt - Steps[Step].m_SentAt;
         return std::max<qint64>(arrives - (Steps[Step - 1].m_At + Steps[Step - 1].m_StepMs), 0);
     }
+
+private:
+    struct TGap
+    {
+        qint64 m_From;
+        qint64 m_To;
+        std::string m_What;
+        /// How much longer than the player's usual step the world's step took.
+        qint64 m_LongerStep = 0;
+        /// How long the world waited for a step that no client could have sent sooner.
+        qint64 m_WaitForTheClient = 0;
+
+        qint64 length() const { return m_To - m_From - m_LongerStep - m_WaitForTheClient; }
+    };
 
     /// The world's step at its latest: its time and the most its lateness and ticks add.
     qint64 slowestWorldStep() const

@@ -171,6 +171,10 @@ private:
     /// Each step drawn from a field the world stood on to the next it stood on lasts about as long
     /// as the world stood on the first: over the steps at another time than the usual where there
     /// are a few of them, the median drawn step within 1.15 times the world's median either way.
+    /// But for what each waited for the other through the line: the drawing, no more than a step
+    /// ahead of what the world is known to have walked, leaves a field no sooner than the client
+    /// hears of the world's step onto it, a line's way and as late again as a busy machine's frame
+    /// holds the news back; a held key's world waits for a step no client could send sooner.
     std::string drawnPaceFault() const
     {
         // The drawn step and the world's, each for the steps at the usual time and the others.
@@ -192,8 +196,18 @@ private:
                 continue;
             }
             std::vector<qint64> *pSteps = onto->m_StepMs == TGridWalkCase::StepMs ? usual : other;
-            pSteps[0].push_back(drawn[step + 1].m_At - drawn[step].m_At);
-            pSteps[1].push_back((onto + 1)->m_At - onto->m_At);
+            // A held key's world waits on the field for a step no client could have sent sooner,
+            // which a drawing held by the news can show only on the field after.
+            const qint64 worldStep =
+                (onto + 1)->m_At - onto->m_At -
+                (m_Case.m_Walk == EGridWalk::HeldKey
+                     ? TGridWalkJoins::keysWaitForTheClient(world, static_cast<std::size_t>(onto + 1 - world.begin()),
+                                                            m_Record.m_Key)
+                     : 0);
+            const qint64 waitForTheNews =
+                onto->m_HeardAt ? std::max<qint64>(*onto->m_HeardAt - (drawn[step].m_At + worldStep), 0) : 0;
+            pSteps[0].push_back(drawn[step + 1].m_At - drawn[step].m_At - waitForTheNews);
+            pSteps[1].push_back(worldStep);
         }
         std::vector<qint64> *pJudged = other[0].size() >= 3 ? other : usual;
         if (pJudged[0].size() < 3) {
