@@ -304,6 +304,9 @@ private:
                 m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
                 m_Record.m_Key.m_RepeatsFrom = now() + m_pOptions->getGeneralOptions()->keyboardDelayMillis();
                 intend(std::make_shared<TMovementIntentDirection>(direction));
+                // A busy machine holding the client up as the keyboard's delay runs out lets it
+                // act on the repeat no sooner than the hold ends.
+                at(m_Record.m_Key.m_RepeatsFrom, true, [this] { m_Record.m_Key.m_RepeatsFrom = now(); });
             });
             at(m_Record.m_ClickAt + m_Case.m_HoldMs, true, [this] {
                 m_Record.m_ReleasedOn = m_pPlayer->getPosition();
