@@ -150,9 +150,10 @@ private:
         return {};
     }
     /// The last change of mind came before the walk could believe a rise of the delay: it pings
-    /// only while it walks, once a step, and believes a rise once a ping sent after the first
-    /// answer that shows it shows it too; two round trips at the new delay and a step after the
-    /// rise, or after the walk began where the rise came before. A stop timed by the old figure
+    /// only while it walks, at its next step, and believes a rise once a ping sent after the first
+    /// answer that shows it shows it too; each of the two pings waits up to a step for its turn,
+    /// and each answer a round trip at the new delay, from the rise, or from when the walk began
+    /// where the rise came before. A stop timed by the old figure
     /// goes out late by the rise, and what the world walks meanwhile is the rise's own, as a rise
     /// costs its own join.
     bool isBeforeTheRiseIsKnown() const
@@ -162,7 +163,7 @@ private:
         }
         const qint64 riseAt = std::max<qint64>(m_Record.m_ClickAt + m_Case.m_EventAfter, 1);
         const qint64 roundTrip = 2 * (m_Case.m_DelayEachWay + m_Case.m_Change + m_Case.jitterEachWay());
-        return m_Record.m_LastClickAt < std::max(riseAt, m_Record.m_ClickAt) + 2 * roundTrip + TGridWalkCase::StepMs;
+        return m_Record.m_LastClickAt < std::max(riseAt, m_Record.m_ClickAt) + 2 * (roundTrip + TGridWalkCase::StepMs);
     }
     std::string detourFault() const
     {
