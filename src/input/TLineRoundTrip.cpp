@@ -46,6 +46,13 @@ bool TLineRoundTrip::isAnsweringSteadily(shared::TMilliseconds Within) const
                        [Within](shared::TMilliseconds Rise) { return Rise <= Within && -Rise <= Within; });
 }
 
+bool TLineRoundTrip::isAnsweringAtRandom(shared::TMilliseconds Within) const
+{
+    const auto from = m_Rises.end() - static_cast<std::ptrdiff_t>(std::min(SteadyAnswers, m_Rises.size()));
+    return std::any_of(from, m_Rises.end(), [Within](shared::TMilliseconds Rise) { return Rise > Within; }) &&
+           std::any_of(from, m_Rises.end(), [Within](shared::TMilliseconds Rise) { return -Rise > Within; });
+}
+
 shared::TMilliseconds TLineRoundTrip::jitter() const
 {
     if (m_Rises.size() < 2) {

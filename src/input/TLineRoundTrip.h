@@ -38,6 +38,10 @@ public:
     /// Whether each of the last few answers took no more than Within longer or shorter than the
     /// one before: the answers follow the line, not a world that holds them up at random.
     bool isAnsweringSteadily(shared::TMilliseconds Within) const;
+    /// Whether of the last few answers one took more than Within longer than the one before, and
+    /// one more than Within shorter: answers held up at random, as a busy world holds them, where
+    /// a rise of the line's delay only lengthens them.
+    bool isAnsweringAtRandom(shared::TMilliseconds Within) const;
 
 private:
     /// How many recent samples are kept.

@@ -82,7 +82,10 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
     // left at its pace. A step queued behind the one before was taken no sooner than the server
     // was ready for it: a move that the line's jitter held up tells less than the one before.
     const shared::TMilliseconds readyAt = Now + pace(StepTime) - roundTrip();
-    m_ReadyAt = queued ? std::max(readyAt - m_RoundTrip.jitter(), std::min(readyAt, m_ReadyAt + pace(StepTime)))
+    if (m_RoundTrip.isAnsweringSteadily(SteadyPingsJitter)) {
+        m_JitterWhileSteady = m_RoundTrip.jitter();
+    }
+    m_ReadyAt = queued ? std::max(readyAt - aimJitter(), std::min(readyAt, m_ReadyAt + pace(StepTime)))
                        : readyAt;
 }
 
@@ -154,6 +157,15 @@ shared::TMilliseconds TStepSendTiming::roundTrip() const
     return roundTrip;
 }
 
+shared::TMilliseconds TStepSendTiming::aimJitter() const
+{
+    // A busy world holds its answers up at random: their spread is the world's, not the line's,
+    // and would send every stretch earlier; the line's is what the pings showed while they
+    // answered steadily.
+    const shared::TMilliseconds jitter = m_RoundTrip.jitter();
+    return m_RoundTrip.isAnsweringAtRandom(SteadyPingsJitter) ? std::min(jitter, m_JitterWhileSteady.value_or(jitter)) : jitter;
+}
+
 shared::TMilliseconds TStepSendTiming::sendAheadAt() const
 {
     // Not by the server's lateness: it may take the next step as soon as a step's time after the
@@ -166,10 +178,10 @@ shared::TMilliseconds TStepSendTiming::sendAheadAt() const
         // A step queued behind those before replaces none, however early it comes: it is aimed
         // earlier by as late again as the client's turns, as the news the reckoning goes by came
         // to a busy machine that late too; and as early as a step's time where that takes more.
-        return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + longestFrameGap() + m_RoundTrip.jitter(),
+        return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + longestFrameGap() + aimJitter(),
                                   pace(lastStep));
     }
-    return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + m_RoundTrip.jitter(), pace(lastStep) / 2);
+    return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + aimJitter(), pace(lastStep) / 2);
 }
 
 shared::TMilliseconds TStepSendTiming::longestFrameGap() const

@@ -128,6 +128,9 @@ private:
     /// The most the round trip can be by the moves: what they showed, and as much more as the
     /// line back got slower since, both ways as far as the walk can tell.
     std::optional<shared::TMilliseconds> roundTripShownByMoves() const;
+    /// How much later than reckoned the line's jitter may bring a stretch, or have brought the move
+    /// the reckoning comes from.
+    shared::TMilliseconds aimJitter() const;
     /// The times kept from now on reckon with the round trip as it is.
     void rebase();
 
@@ -148,6 +151,8 @@ private:
     std::optional<TShownByMoves> m_ShownByMoves;
     /// The pings' figure when it last kept within what the moves showed.
     std::optional<shared::TMilliseconds> m_FigureWithinMoves;
+    /// The pings' jitter when they last answered steadily.
+    std::optional<shared::TMilliseconds> m_JitterWhileSteady;
     /// How many of the client's last frames tell how late its turns may come.
     static constexpr std::size_t FrameGapsKept = 8;
     std::optional<shared::TMilliseconds> m_LastFrameAt;

@@ -260,7 +260,7 @@ private:
                 }
                 if (m_Case.m_Stall != EGridStall::Answers) {
                     stallUplink(until);
-                    if (m_Record.m_StopCouldArriveBy > now()) {
+                    if (m_Record.m_StopCouldArriveBy > now() || isAStopOnItsWay()) {
                         m_Record.m_StopCouldArriveBy = std::max(m_Record.m_StopCouldArriveBy, until);
                     }
                 }
@@ -337,6 +337,21 @@ private:
         m_Record.m_StopCouldArriveBy = std::max({now() + m_AnswerDelay + m_JitterMs, m_UplinkStalledUntil,
                                                  m_ServerSteps.empty() ? qint64(0) : m_ServerSteps.back().first});
         click(Field.getX(), Field.getY());
+    }
+    /// A stop the client sent for the last change of mind, held back no longer than the step drawn
+    /// ahead may take, that has not reached the world yet: a stall that begins now holds it up as
+    /// it would hold up a stop sent at the click, and what the world walks meanwhile is the stall's.
+    bool isAStopOnItsWay() const
+    {
+        std::optional<qint64> sentAt;
+        for (const TSent &sent : m_Sent) {
+            if (sent.m_Kind == StopSent && sent.m_Time >= m_Record.m_LastClickAt &&
+                sent.m_Time <= m_Record.m_LastClickAt + TGridWalkCase::StepMs) {
+                sentAt = sent.m_Time;
+            }
+        }
+        return sentAt && std::none_of(m_StopsRead.begin(), m_StopsRead.end(),
+                                      [&sentAt](const auto &Read) { return Read.first >= *sentAt; });
     }
     /// When a message sent now would reach the world at the earliest.
     qint64 whenASendReachesTheWorld() const { return std::max(now() + m_AnswerDelay, m_UplinkStalledUntil); }

@@ -149,6 +149,22 @@ private:
         }
         return {};
     }
+    /// The last change of mind came before the walk could believe a rise of the delay: it pings
+    /// only while it walks, at its next step, and believes a rise once a ping sent after the first
+    /// answer that shows it shows it too; each of the two pings waits up to a step for its turn,
+    /// and each answer a round trip at the new delay, from the rise, or from when the walk began
+    /// where the rise came before. A stop timed by the old figure
+    /// goes out late by the rise, and what the world walks meanwhile is the rise's own, as a rise
+    /// costs its own join.
+    bool isBeforeTheRiseIsKnown() const
+    {
+        if (m_Case.m_Line != EGridLine::StepChange || m_Case.m_Change <= 0) {
+            return false;
+        }
+        const qint64 riseAt = std::max<qint64>(m_Record.m_ClickAt + m_Case.m_EventAfter, 1);
+        const qint64 roundTrip = 2 * (m_Case.m_DelayEachWay + m_Case.m_Change + m_Case.jitterEachWay());
+        return m_Record.m_LastClickAt < std::max(riseAt, m_Record.m_ClickAt) + 2 * (roundTrip + TGridWalkCase::StepMs);
+    }
     std::string detourFault() const
     {
         for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
@@ -157,7 +173,7 @@ private:
                     return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
                            std::to_string(step.m_At) + " ms, the key held the other way";
                 }
-            } else if (m_Record.m_ChangesOfMind > 0 && step.m_At > m_Record.m_StopCouldArriveBy &&
+            } else if (m_Record.m_ChangesOfMind > 0 && !isBeforeTheRiseIsKnown() && step.m_At > m_Record.m_StopCouldArriveBy &&
                        step.m_At > m_Record.m_LastClickAt && step.m_To != m_Record.m_DrawnAtTheLastClick &&
                        distance(step.m_To, m_Record.m_Target) >= distance(step.m_From, m_Record.m_Target)) {
                 return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Worlds, TBusyWorldTest,
                                                               TWorldsClock{"delayed250_late5", 250, 5, false},
                                                               TWorldsClock{"delayed250_lateAtRandom_jitter40", 250,
                                                                            50, true, 40}),
-                                            ::testing::Range(1, 36)),
+                                            ::testing::Range(1, 61)),
                          [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
                              return std::string(std::get<0>(Info.param).m_Name) + "_seed" +
                                     std::to_string(std::get<1>(Info.param));
