@@ -158,6 +158,14 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 
 void TPlayerMovementIntentHandler::countSnapBack()
 {
+    if (m_Plan.wasLastTargetFromKey()) {
+        // Each step of a key, held or pressed again, is the player's own ask, refused anew while
+        // whoever or whatever stands there stays: the character just stands. Only a walk that
+        // tries again by itself gives up, and the cancel that ends it would end the player's
+        // attack and following too.
+        m_SnapBackCount = 0;
+        return;
+    }
     const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
     if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
         ++m_SnapBackCount;

@@ -39,6 +39,8 @@ public:
                    bool FromKey = false);
     /// The target is a movement key's step.
     bool isFromKey() const { return m_HasTarget && m_FromKey; }
+    /// The last target, reached, refused or still ahead, was a movement key's step.
+    bool wasLastTargetFromKey() const { return m_FromKey; }
     void clearTarget() { m_HasTarget = false; }
 
     /// Plans the next stretch from Start, and answers the path search's result. NotThereYet: the

@@ -41,6 +41,10 @@ struct TCreaturesOnTheWay
     qint64 m_StaysMs = 3000;
     /// Where the walk ends on the row.
     qint32 m_EndX = 116;
+    /// How long a held key stays down after the world's first refusal.
+    qint64 m_HeldAfterRefusalMs = 50;
+    /// How often the key is pressed so.
+    int m_Presses = 1;
 };
 
 void PrintTo(const TCreaturesOnTheWay &Row, std::ostream *pStream)
@@ -105,10 +109,14 @@ TEST_P(TCreatureOnTheWayTest, theWalkShouldGoRoundItToTheFieldClickedOrAKeyStand
     }
     const std::size_t sentBefore = m_Sent.size();
     if (row().m_AskedBy == EAskedBy::HeldKey) {
-        intend(std::make_shared<TMovementIntentDirection>(2));
-        ASSERT_TRUE(runUntilThat([this] { return m_SnapBacksDelivered > 0; })) << "no refusal";
-        runUntil(now() + 50);
-        intend(std::make_shared<TMovementIntentStop>());
+        for (int press = 0; press < row().m_Presses; ++press) {
+            const int refusedBefore = m_SnapBacksDelivered;
+            intend(std::make_shared<TMovementIntentDirection>(2));
+            ASSERT_TRUE(runUntilThat([&] { return m_SnapBacksDelivered > refusedBefore; })) << "no refusal";
+            runUntil(now() + row().m_HeldAfterRefusalMs);
+            EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops while the key is held";
+            intend(std::make_shared<TMovementIntentStop>());
+        }
     } else {
         intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(116, 100, 7),
                                                                  row().m_AskedBy == EAskedBy::MapClick ? 1 : 0));
@@ -153,7 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
                                              115},
                           TCreaturesOnTheWay{"keyTowardsAPerson", EAskedBy::HeldKey, {102}, true, 0, 0, 101},
                           TCreaturesOnTheWay{"keyWhenAMonsterStepsInFront", EAskedBy::HeldKey, {104}, false, 1, 0,
-                                             103}),
+                                             103},
+                          // Held on, standing before whoever stands there.
+                          TCreaturesOnTheWay{"keyHeldOnTowardsAPerson", EAskedBy::HeldKey, {104}, true, 0, 0, 103, 3000},
+                          TCreaturesOnTheWay{"keyHeldOnWhenAMonsterStepsInFront", EAskedBy::HeldKey, {104}, false, 1, 0,
+                                             103, 3000},
+                          TCreaturesOnTheWay{"keyPressedAgainTowardsAPerson", EAskedBy::HeldKey, {104}, true, 0, 0, 103,
+                                             50, 6}),
         ::testing::Values(TWorldsClock{"local_late5", 0, 5, false}, TWorldsClock{"delayed100_late5", 100, 5, false},
                           TWorldsClock{"delayed250_late5", 250, 5, false},
                           TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40})),
