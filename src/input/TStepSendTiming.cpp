@@ -191,11 +191,8 @@ shared::TMilliseconds TStepSendTiming::longestFrameGap() const
 
 shared::TMilliseconds TStepSendTiming::clientHeldUpBy(shared::TMilliseconds Now) const
 {
-    shared::TMilliseconds longest = m_LastFrameAt ? Now - *m_LastFrameAt : shared::TMilliseconds(0);
-    for (const shared::TMilliseconds gap : m_FrameGaps) {
-        longest = std::max(longest, gap);
-    }
-    return std::max(longest - AimBeforeDue, shared::TMilliseconds(0));
+    const shared::TMilliseconds openGap = m_LastFrameAt ? Now - *m_LastFrameAt : shared::TMilliseconds(0);
+    return std::max(std::max(openGap, longestFrameGap()) - AimBeforeDue, shared::TMilliseconds(0));
 }
 
 void TStepSendTiming::frameDrawn(shared::TMilliseconds Now)
