@@ -74,6 +74,7 @@ public:
         settle();
         for (std::size_t step = 0; step < m_Record.m_WorldSteps.size() && step < m_MovesHeardAt.size(); ++step) {
             m_Record.m_WorldSteps[step].m_HeardAt = m_MovesHeardAt[step];
+            m_Record.m_WorldSteps[step].m_NewsArrivedAt = m_MovesArrivedAt[step];
         }
         m_Record.m_WorldEnd = m_ServerPosition;
         m_Record.m_DrawnEnd = m_pPlayer->getPosition();
@@ -178,16 +179,24 @@ private:
         // A held key sends each step alone: the world's steps are its single steps sent, in order.
         const qint64 arrived = m_WorldStepsBegun.back().m_Arrived;
         std::vector<qint64> singleSteps;
+        // A click's step came with the last stretch or step sent that could have reached the world
+        // by then.
+        std::optional<qint64> clickSentAt;
         for (const TSent &sent : m_Sent) {
-            if (sent.m_Kind > 0 && sent.m_Kind < PathSent) {
+            const bool step = sent.m_Kind > 0 && sent.m_Kind < PathSent;
+            if (step) {
                 singleSteps.push_back(sent.m_Time);
+            }
+            if ((step || sent.m_Kind > PathSent) && sent.m_Time + m_Case.m_DelayEachWay <= arrived) {
+                clickSentAt = sent.m_Time;
             }
         }
         const std::size_t step = m_Record.m_WorldSteps.size();
-        const qint64 sentAt =
-            m_Case.m_Walk == EGridWalk::HeldKey && step < singleSteps.size() ? singleSteps[step] : arrived;
+        const qint64 sentAt = m_Case.m_Walk == EGridWalk::HeldKey
+                                  ? (step < singleSteps.size() ? singleSteps[step] : arrived)
+                                  : clickSentAt.value_or(arrived);
         m_Record.m_WorldSteps.push_back(
-            {now(), from, m_ServerPosition, m_WorldStepsBegun.back().m_StepTime, sentAt, arrived, std::nullopt});
+            {now(), from, m_ServerPosition, m_WorldStepsBegun.back().m_StepTime, sentAt, arrived, std::nullopt, std::nullopt});
         m_WorldFields.insert(key(m_ServerPosition));
         trace("the world steps " + text(from) + " -> " + text(m_ServerPosition) + " (" +
               std::to_string(m_WorldStepsBegun.back().m_StepTime) + " ms)");

@@ -176,6 +176,8 @@ struct TGridWalkCase
     qint64 windowForAStretch() const { return StepMs - latenessSpread() - 2 * jitterEachWay(); }
     /// By how much the world's lateness varies from step to step.
     qint64 latenessSpread() const { return m_World == EGridWorld::Late5 ? 0 : 50; }
+    /// The beat the world takes its steps on, where it keeps one.
+    qint64 worldTick() const { return m_World == EGridWorld::OnTicks ? 50 : 0; }
     qint64 jitterEachWay() const { return m_World == EGridWorld::LateAtRandomJittery ? 40 : 0; }
 
     static constexpr qint64 StepMs = 300;

@@ -32,7 +32,7 @@ public:
         for (std::size_t step = 1; step < Steps.size(); ++step) {
             gaps.push_back({Steps[step - 1].m_At, Steps[step].m_At, "the world's step " + std::to_string(step + 1),
                             Steps[step - 1].m_StepMs - TGridWalkCase::StepMs,
-                            Key ? keysWaitForTheClient(Steps, step, *Key) : 0});
+                            Key ? keysWaitForTheClient(Steps, step, *Key, m_Case.worldTick()) : busyMachinesWait(Steps, step)});
         }
         std::vector<qint64> sorted;
         for (const TGap &gap : gaps) {
@@ -93,9 +93,10 @@ public:
     /// than a step ahead of what the world is known to have walked, and the key sends no more
     /// than the step after the one drawn, so that a key let go walks no further. On a line whose
     /// round trip is longer than the two steps before, or on steps shorter than the keyboard's
-    /// delay, the world waits for the step: how much longer than it was ready for it.
+    /// delay, the world waits for the step: how much longer than it was ready for it. A world that
+    /// steps on a beat (Tick) takes the step at its first beat after it came.
     static qint64 keysWaitForTheClient(const std::vector<TGridWorldStep> &Steps, std::size_t Step,
-                                       const TKeyAtTheWorld &Key)
+                                       const TKeyAtTheWorld &Key, qint64 Tick)
     {
         qint64 sendable = Key.m_RepeatsFrom;
         if (Step >= 2) {
@@ -105,11 +106,43 @@ public:
             sendable = std::max(sendable, *Steps[Step - 2].m_HeardAt);
         }
         // Sent then, it would have taken as long on the line as the message that did.
-        const qint64 arrives = sendable + Steps[Step].m_ArrivedAt - Steps[Step].m_SentAt;
+        qint64 arrives = sendable + Steps[Step].m_ArrivedAt - Steps[Step].m_SentAt;
+        if (Tick > 0) {
+            arrives = (arrives + Tick - 1) / Tick * Tick;
+        }
         return std::max<qint64>(arrives - (Steps[Step - 1].m_At + Steps[Step - 1].m_StepMs), 0);
     }
 
 private:
+    /// A busy machine reads the world's news up to a frame late, and cannot tell how late. A
+    /// stretch aimed sooner by the most that could be would, where the news was read as it came,
+    /// reach the world before it began the step it still had to take, and replace it: a step drawn
+    /// back, and a join three times as long. So the world's wait for a stretch counts less what it
+    /// would not have waited had the client read the news it had when the stretch was due to go
+    /// out (the world ready for it, less the way there) as that news came.
+    qint64 busyMachinesWait(const std::vector<TGridWorldStep> &Steps, std::size_t Step) const
+    {
+        const TGridWorldStep &stretch = Steps[Step];
+        if (m_Case.m_Line != EGridLine::SlowFrames || stretch.m_SentAt == Steps[Step - 1].m_SentAt) {
+            return 0;
+        }
+        const qint64 ready = Steps[Step - 1].m_At + Steps[Step - 1].m_StepMs;
+        const qint64 dueToGo = ready - (stretch.m_ArrivedAt - stretch.m_SentAt);
+        qint64 readLate = 0;
+        for (std::size_t before = 0; before < Step; ++before) {
+            const TGridWorldStep &news = Steps[before];
+            if (news.m_HeardAt && news.m_NewsArrivedAt && *news.m_HeardAt < dueToGo) {
+                readLate = *news.m_HeardAt - *news.m_NewsArrivedAt;
+            }
+        }
+        const qint64 tick = m_Case.worldTick();
+        qint64 arrives = stretch.m_ArrivedAt - readLate;
+        if (tick > 0) {
+            arrives = (arrives + tick - 1) / tick * tick;
+        }
+        return std::clamp<qint64>(stretch.m_At - std::max(ready, arrives), 0, readLate);
+    }
+
     struct TGap
     {
         qint64 m_From;

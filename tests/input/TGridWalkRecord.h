@@ -26,11 +26,14 @@ struct TGridWorldStep
     worldmap::TWorldMapCoordinate m_To;
     qint64 m_StepMs;
     /// When the client sent the message of the step and it reached the world; where the walk
-    /// cannot tell which message it was, both are the time it reached the world.
+    /// cannot tell which message it was, both are the time it reached the world. A stretch's steps
+    /// share the time it was sent.
     qint64 m_SentAt = 0;
     qint64 m_ArrivedAt = 0;
     /// When the client heard of the step; none where it never did.
     std::optional<qint64> m_HeardAt;
+    /// When the news of the step reached the client, which a busy machine reads later.
+    std::optional<qint64> m_NewsArrivedAt;
 };
 
 /// The character drawn onto a field.

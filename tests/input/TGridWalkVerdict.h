@@ -218,7 +218,7 @@ private:
                 (onto + 1)->m_At - onto->m_At -
                 (m_Case.m_Walk == EGridWalk::HeldKey
                      ? TGridWalkJoins::keysWaitForTheClient(world, static_cast<std::size_t>(onto + 1 - world.begin()),
-                                                            m_Record.m_Key)
+                                                            m_Record.m_Key, m_Case.worldTick())
                      : 0);
             const qint64 waitForTheNews =
                 onto->m_HeardAt ? std::max<qint64>(*onto->m_HeardAt - (drawn[step].m_At + worldStep), 0) : 0;

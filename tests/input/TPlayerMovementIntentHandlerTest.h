@@ -361,10 +361,16 @@ protected:
                 drawNextFrameWhenTheMachineCan();
             }
             deliverAnswers();
+            if (!isClientHeldUp() && m_TimerAt && now() >= *m_TimerAt) {
+                // A timer asked for no later than now fires once the client is done with what it
+                // read, as the session's does on its next turn.
+                m_TimerAt.reset();
+                m_Handler.onTimedCallback();
+            }
         }
     }
     /// The movement timer, started anew by each request as the session's single-shot timer is.
-    void startTimer(qint64 When) { m_TimerAt = std::max(When, now() + 1); }
+    void startTimer(qint64 When) { m_TimerAt = std::max(When, now()); }
     /// From now on until Until, the server's answers stall: what is on its way stays held with
     /// what is sent later, as on a line whose lost segment waits for its retransmission.
     void stallAnswers(qint64 Until)
@@ -422,6 +428,7 @@ protected:
         deliverHeldPingAnswers();
         while (!m_ToClient.empty() && m_ToClient.front().first <= now()) {
             const TAnswer answer = m_ToClient.front().second;
+            const qint64 arrived = m_ToClient.front().first;
             m_ToClient.pop_front();
             switch (answer.m_Kind) {
             case TAnswer::Speed:
@@ -429,6 +436,7 @@ protected:
                 break;
             case TAnswer::Move:
                 m_MovesHeardAt.push_back(now());
+                m_MovesArrivedAt.push_back(arrived);
                 showMapAround(answer.m_To);
                 m_pWorldMap->moveCreatureInstance(m_pPlayer->getPlaceholderInstance(), answer.m_To);
                 break;
@@ -703,8 +711,10 @@ protected:
         qint64 m_Arrived = 0;
     };
     std::vector<TWorldStepBegun> m_WorldStepsBegun;
-    /// When the client heard of each of the server's moves.
+    /// When the client heard of each of the server's moves, and when the news had reached it: a
+    /// busy machine reads it later.
     std::vector<qint64> m_MovesHeardAt;
+    std::vector<qint64> m_MovesArrivedAt;
 
     // Creatures of the world on the player's way.
 

@@ -109,20 +109,13 @@ struct TKnownBreak
     EGridInvariant m_Invariant;
     const char *m_Why;
 };
-constexpr const char *StretchOnALateFrame =
-    "a stretch goes out on a frame of a machine drawing 10 to 15 a second and reaches a world on 50 ms "
-    "ticks just after the tick it was due on: one join a tick late";
 constexpr const char *KeyStepOnTheNextFrame =
     "the key's step waits for the news of the step two before and then for the next frame, up to a "
     "frame gap later, and reaches a world on 50 ms ticks just after its tick: one join a tick late";
 const std::vector<TKnownBreak> KnownBreaks = {
-    {380001, JoinsAtThePace, StretchOnALateFrame},
-    {380040, JoinsAtThePace, StretchOnALateFrame},
-    {380116, JoinsAtThePace, StretchOnALateFrame},
     {380002, JoinsAtThePace, KeyStepOnTheNextFrame},
     {380010, JoinsAtThePace, KeyStepOnTheNextFrame},
     {380070, JoinsAtThePace, KeyStepOnTheNextFrame},
-    {390032, JoinsAtThePace, "a stretch goes out on a late frame on a jittery line: one join of 376 ms against 371"},
 };
 
 /// The walk's outcome less the breaks listed for its seed; those that it still shows are put in
