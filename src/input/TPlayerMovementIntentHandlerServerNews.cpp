@@ -27,6 +27,14 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
             stopAutoWalkAndPrediction();
         } else if (m_pWorldMapStorage->getGroundWaypoints(position) != NoGroundSpeed) {
             onServerStep(position, dx, dy);
+            if (m_Plan.isFromKey()) {
+                // A held key's next step waits for this news: the step before it is drawn no
+                // more than a step ahead of what the world is known to have walked. It goes out
+                // as soon as the rest of what came with the move is read, not at the next frame,
+                // which a busy machine may draw too late for the world. A click's stretches go
+                // out by the world's time, not by the news.
+                callBackAt(now());
+            }
         } else {
             m_StepStateChanged = true;
         }

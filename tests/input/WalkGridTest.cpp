@@ -100,37 +100,6 @@ private:
 TWalkGridSummary *const pSummary =
     static_cast<TWalkGridSummary *>(::testing::AddGlobalTestEnvironment(new TWalkGridSummary));
 
-/// Walks that still break an invariant, each with why. Listed so that the grid guards every other
-/// walk meanwhile; each is counted apart and named in every run, and one that keeps its invariant
-/// again fails its shard until it is taken off the list.
-struct TKnownBreak
-{
-    quint32 m_Seed;
-    EGridInvariant m_Invariant;
-    const char *m_Why;
-};
-constexpr const char *KeyStepOnTheNextFrame =
-    "the key's step waits for the news of the step two before and then for the next frame, up to a "
-    "frame gap later, and reaches a world on 50 ms ticks just after its tick: one join a tick late";
-const std::vector<TKnownBreak> KnownBreaks = {
-    {380002, JoinsAtThePace, KeyStepOnTheNextFrame},
-    {380010, JoinsAtThePace, KeyStepOnTheNextFrame},
-    {380070, JoinsAtThePace, KeyStepOnTheNextFrame},
-};
-
-/// The walk's outcome less the breaks listed for its seed; those that it still shows are put in
-/// Shown.
-TGridWalkOutcome withoutKnownBreaks(quint32 Seed, TGridWalkOutcome Outcome, std::set<const TKnownBreak *> &Shown)
-{
-    for (const TKnownBreak &known : KnownBreaks) {
-        if (known.m_Seed == Seed && Outcome.isBroken(known.m_Invariant)) {
-            Shown.insert(&known);
-            Outcome.m_Faults[known.m_Invariant].clear();
-        }
-    }
-    return Outcome;
-}
-
 class TWalkGridTest : public ::testing::TestWithParam<TGridShard>
 {
 };
@@ -154,14 +123,12 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
     // VELMO_WALK_GRID_LIST=1 names every broken walk, not only a few.
     const bool listAll = std::getenv("VELMO_WALK_GRID_LIST") != nullptr;
     TWalkGridTable table(walkNames());
-    std::set<const TKnownBreak *> knownShown;
     for (quint32 seed = from; seed < to; ++seed) {
         const TGridWalkCase walk = drawGridWalk(shard.m_Line, shard.m_World, seed);
         if (replay) {
             std::cout << describe(walk) << "\n";
         }
-        const TGridWalkOutcome outcome =
-            withoutKnownBreaks(seed, TGridWalk(walk, replay.has_value()).run(), knownShown);
+        const TGridWalkOutcome outcome = TGridWalk(walk, replay.has_value()).run();
         table.add(static_cast<std::size_t>(walk.m_Walk), walk, outcome);
         pSummary->add(walk, outcome);
         for (std::size_t invariant = 0; listAll && invariant < InvariantCount; ++invariant) {
@@ -172,18 +139,6 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
         }
     }
     table.print(std::cout, shardName(shard));
-    for (const TKnownBreak &known : KnownBreaks) {
-        if (known.m_Seed < from || known.m_Seed >= to) {
-            continue;
-        }
-        if (knownShown.count(&known) == 0) {
-            ADD_FAILURE() << "seed " << known.m_Seed << " keeps \"" << nameOf(known.m_Invariant)
-                          << "\" now: take it off the list of known breaks";
-        } else {
-            std::cout << "known break, seed " << known.m_Seed << ", \"" << nameOf(known.m_Invariant)
-                      << "\": " << known.m_Why << "\n";
-        }
-    }
     for (std::size_t invariant = 0; invariant < InvariantCount; ++invariant) {
         const auto which = static_cast<EGridInvariant>(invariant);
         if (table.broken(which) == 0) {
