@@ -212,8 +212,9 @@ private:
     /// The next step or stretch is to go out now, ahead of the drawing, by the server's pace.
     bool isNextStepDue() const;
     /// The step drawn ahead has run its time, or, for a held key's, will have by the client's
-    /// next turn as near as by a later one: drawn on a busy machine's late frame, the key's next
-    /// step, which waits for it, would go out late for the server.
+    /// next turn as near as by a later one, or before it where the server is due for the key's
+    /// next step: drawn on a busy machine's late frame, the key's next step, which waits for it,
+    /// would go out late for the server.
     bool isNextStepToBeDrawn() const;
     /// How much sooner than the step drawn ahead has run its time the next may be drawn.
     shared::TMilliseconds nextStepDrawnEarlyBy() const;

@@ -69,7 +69,13 @@ bool TPlayerMovementIntentHandler::isKeyStepOntoSomeone() const
 
 shared::TMilliseconds TPlayerMovementIntentHandler::nextStepDrawnEarlyBy() const
 {
-    return m_Plan.isFromKey() ? m_Timing.longestFrameGap() / 2 : shared::TMilliseconds(0);
+    if (!m_Plan.isFromKey()) {
+        return shared::TMilliseconds(0);
+    }
+    // At the turn nearest to its time; but where the world is due for the key's step after it,
+    // which goes out as this one is drawn, at the last turn before its time: the next turn of a
+    // busy machine may come too late for the world.
+    return isNextStepDue() && m_HeldKey.isRepeating() ? m_Timing.longestFrameGap() : m_Timing.longestFrameGap() / 2;
 }
 
 bool TPlayerMovementIntentHandler::isNextStepToBeDrawn() const
