@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -28,6 +29,11 @@ constexpr quint32 SeedsPerShard = 10000;
 /// walk 400 each; the others, whose walks take longer (slowed to a third, or a busy world's), 150.
 int walksPerShard(EGridLine Line)
 {
+    // VELMO_WALK_GRID_WALKS=<n> walks n in each shard instead, for a deeper look than a run of
+    // the suite can afford; no more than a shard's seeds.
+    if (const char *walks = std::getenv("VELMO_WALK_GRID_WALKS")) {
+        return std::clamp(std::atoi(walks), 1, static_cast<int>(SeedsPerShard));
+    }
     return static_cast<int>(Line) <= static_cast<int>(EGridLine::HeldUp) ? 400 : 150;
 }
 
