@@ -113,21 +113,23 @@ protected:
     }
 
     /// The steps drawn once the client has heard of the change, those planned before it among
-    /// them, take what the world's steps take, from each of its moves to the next: the middle of
-    /// the next six within 0.87 and 1.15 times the world's.
+    /// them, take what the world's steps take, from each of its moves to the one two steps on:
+    /// the middle of the next six within 0.87 and 1.15 times the world's. Two steps, as a held
+    /// key's world may wait for it on every second field, which the drawing, a step ahead of the
+    /// news at most, shows a field later: field by field the two would alternate around the pace.
     void expectTheStepsDrawnAtTheWorldsPace(std::size_t MovesBefore)
     {
         const qint64 heardAt = m_ChangedAt + m_Line.m_DelayEachWay;
         std::vector<double> ratios;
-        for (std::size_t step = 1; step + 1 < m_DrawnSteps.size() && ratios.size() < 6; ++step) {
+        for (std::size_t step = 1; step + 2 < m_DrawnSteps.size() && ratios.size() < 6; ++step) {
             if (m_DrawnSteps[step].first < heardAt || m_DrawnSteps[step].first < m_ServerMoves[MovesBefore]) {
                 continue;
             }
-            // The world's time for the step onto the same field, as it took it: until its next.
-            for (std::size_t move = MovesBefore; move + 1 < m_ServerMoves.size(); ++move) {
+            // The world's time for the steps onto the same field and the next, as it took them.
+            for (std::size_t move = MovesBefore; move + 2 < m_ServerMoves.size(); ++move) {
                 if (m_WorldStepsBegun[move].m_To == m_DrawnSteps[step].second) {
-                    ratios.push_back(static_cast<double>(m_DrawnSteps[step + 1].first - m_DrawnSteps[step].first) /
-                                     static_cast<double>(m_ServerMoves[move + 1] - m_ServerMoves[move]));
+                    ratios.push_back(static_cast<double>(m_DrawnSteps[step + 2].first - m_DrawnSteps[step].first) /
+                                     static_cast<double>(m_ServerMoves[move + 2] - m_ServerMoves[move]));
                     break;
                 }
             }
