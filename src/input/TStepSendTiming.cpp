@@ -76,8 +76,10 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
         m_ShownByMoves = TShownByMoves{*roundTripShownByMoves() + RiseUnshownAtMost,
                                        m_Pace.levelAt(Now).value_or(Now), *sampledAt};
     }
-    // A move whose gap the line's jitter shortened is no fall of its delay.
-    m_ShownAtMost = m_Pace.roundTripAtMost(std::max(StepTime / 6, m_RoundTrip.jitter()));
+    // A move whose gap the line's jitter shortened is no fall of its delay; nor one read on time
+    // after one a busy machine read up to a frame late: taken for a fall, it would hold the next
+    // stretch back until the world had waited for it.
+    m_ShownAtMost = m_Pace.roundTripAtMost(std::max(StepTime / 6, m_RoundTrip.jitter()) + clientHeldUpBy(Now));
     m_ReadAt.reset();
     rebase();
     // The newest news of the server: it took this step a one-way trip ago, and takes the ones
