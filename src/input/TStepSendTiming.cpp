@@ -70,12 +70,16 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
         // A steady climb the line's jitter once carried beyond that at one ping would never be
         // caught up with, each ping above the one before: where the pings answer steadily, each
         // fresh measure is believed as far as such a climb goes. A busy world's answers, held up
-        // at random, are nothing like steady.
+        // at random, are nothing like steady. The figure believed holds the moves' level as it is
+        // now: counted again from the level the pings went out at, the moves' rise since would
+        // raise the figure once more at every ping.
         m_ShownByMoves = TShownByMoves{*roundTripShownByMoves() + RiseUnshownAtMost,
-                                       m_Pace.levelAt(*sampledAt).value_or(Now), *sampledAt};
+                                       m_Pace.levelAt(Now).value_or(Now), *sampledAt};
     }
-    // A move whose gap the line's jitter shortened is no fall of its delay.
-    m_ShownAtMost = m_Pace.roundTripAtMost(std::max(StepTime / 6, m_RoundTrip.jitter()));
+    // A move whose gap the line's jitter shortened is no fall of its delay; nor one read on time
+    // after one a busy machine read up to a frame late: taken for a fall, it would hold the next
+    // stretch back until the world had waited for it.
+    m_ShownAtMost = m_Pace.roundTripAtMost(std::max(StepTime / 6, m_RoundTrip.jitter()) + clientHeldUpBy(Now));
     m_ReadAt.reset();
     rebase();
     // The newest news of the server: it took this step a one-way trip ago, and takes the ones
@@ -147,8 +151,12 @@ shared::TMilliseconds TStepSendTiming::roundTrip() const
         // answers up, and the moves' level only wanders: the round trip stays what the moves
         // measured, a join at worst late by a rise that was real, where a figure too high would
         // send a stretch over the steps still queued.
+        // Answers held up at random show no rise at all, whatever their figure: the moves' level
+        // alone wanders by as much as a rise with a world late at random on a jittery line (90 ms
+        // over six moves), and a stretch sent by it over the steps still queued costs three joins.
         const shared::TMilliseconds base = m_ShownByMoves->m_RoundTrip;
-        const bool pingsShowTheRise = m_RoundTrip.figure() - base <= 2 * (*shown - base) + RiseUnshownAtMost;
+        const bool pingsShowTheRise = !m_RoundTrip.isAnsweringAtRandom(SteadyPingsJitter) &&
+                                      m_RoundTrip.figure() - base <= 2 * (*shown - base) + RiseUnshownAtMost;
         // A move the world waited for came the round trip after its message and the world's
         // lateness too: the pings' figure, where it last kept within what the moves showed, is the
         // nearer measure.
