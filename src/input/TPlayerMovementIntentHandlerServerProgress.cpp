@@ -113,11 +113,14 @@ bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
     // walking them yet. A stop it needs not costs a round trip; a new way after steps it has
     // still to walk, those steps there and back. The server may take the last step as late as the
     // latest of its steps so far, as their moves show it through the line's jitter, where its pace
-    // reckons with its usual lateness: it has surely begun that step only that much later. Moves
-    // the jitter held up only make the reckoning late.
+    // reckons with its usual lateness: it has surely begun that step only that much later, and as
+    // much again for each step it begins before it since the last move heard of, each begun after
+    // the one before was done. Moves the jitter held up only make the reckoning late.
     const shared::TMilliseconds lastStepTime = m_Timing.lastStepTime();
+    const auto stepsToBegin = static_cast<shared::TMilliseconds::rep>(
+        std::max<std::size_t>(m_DrawnStep.sentStepsOnTheirWay(m_Plan).size(), 1));
     const shared::TMilliseconds allowance =
-        m_Timing.latenessAtMost() - (m_Timing.pace(lastStepTime) - lastStepTime);
+        stepsToBegin * (m_Timing.latenessAtMost() - (m_Timing.pace(lastStepTime) - lastStepTime));
     return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && canReckonTheServersSteps() &&
            now() >= m_Timing.lastStepBeginsAt() + std::max(allowance, shared::TMilliseconds(0));
 }

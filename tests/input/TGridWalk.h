@@ -67,6 +67,8 @@ public:
         setUpTheClass();
     }
 
+    static_assert(TGridWalkCase::UsualGround == WalkingGround, "the grid's walks judge the ground they walk on");
+
     TGridWalkOutcome run()
     {
         scheduleInputsAndLine();
@@ -123,9 +125,8 @@ private:
             break;
         }
         case EGridLine::Ground: {
-            const qint32 first = m_Case.m_Start.getX() + sign * (m_Case.m_BandAfter + 1);
-            const qint32 last = first + sign * (m_Case.m_BandWidth - 1);
-            layBand(std::min(first, last), std::max(first, last), static_cast<quint16>(m_Case.m_Change));
+            const auto [first, last] = m_Case.bandColumns();
+            layBand(first, last, static_cast<quint16>(m_Case.m_Change));
             break;
         }
         case EGridLine::Creature:

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <QtGlobal>
 #include "worldmap/TWorldMapCoordinate.h"
 
@@ -179,9 +180,25 @@ struct TGridWalkCase
     /// The beat the world takes its steps on, where it keeps one.
     qint64 worldTick() const { return m_World == EGridWorld::OnTicks ? 50 : 0; }
     qint64 jitterEachWay() const { return m_World == EGridWorld::LateAtRandomJittery ? 40 : 0; }
+    /// The band of ground across the way: its first and last column, least first.
+    std::pair<qint32, qint32> bandColumns() const
+    {
+        const qint32 sign = m_Target.getX() > m_Start.getX() ? 1 : -1;
+        const qint32 first = m_Start.getX() + sign * (m_BandAfter + 1);
+        const qint32 last = first + sign * (m_BandWidth - 1);
+        return {std::min(first, last), std::max(first, last)};
+    }
+    /// The waypoints of the ground on the column: the usual ground's, but in the class's band.
+    quint16 groundWaypointsAt(qint32 X) const
+    {
+        const auto [first, last] = bandColumns();
+        return m_Line == EGridLine::Ground && X >= first && X <= last ? static_cast<quint16>(m_Change) : UsualGround;
+    }
 
     static constexpr qint64 StepMs = 300;
     static constexpr qint64 MaxDelay = 280;
+    /// The ground of the worlds: StepMs a step at the player's speed.
+    static constexpr quint16 UsualGround = 150;
 };
 
 inline std::string describe(const TGridWalkCase &Case)

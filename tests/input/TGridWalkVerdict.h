@@ -1,10 +1,14 @@
 #pragma once
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <map>
+#include <queue>
 #include <string>
 #include <utility>
 #include <vector>
+#include "minimap/TMinimapTile.h"
 #include "TGridWalkCase.h"
 #include "TGridWalkJoins.h"
 #include "TGridWalkOutcome.h"
@@ -165,8 +169,67 @@ private:
         const qint64 roundTrip = 2 * (m_Case.m_DelayEachWay + m_Case.m_Change + m_Case.jitterEachWay());
         return m_Record.m_LastClickAt < std::max(riseAt, m_Record.m_ClickAt) + 2 * (roundTrip + TGridWalkCase::StepMs);
     }
+    /// What a walk from each field of the map to the last clicked field costs at the least, by
+    /// the ground's waypoints as the client's map holds them (a byte a field, capped at 250) and
+    /// each diagonal step at three times, as the path search reckons. Across a band of ground
+    /// another way than the straight one may cost as little, and take the world no longer: a step
+    /// on such a way brings the world as near as one on the straight way.
+    std::vector<qint64> cheapestWaysToTheTarget() const
+    {
+        std::vector<qint64> cost(MapWidth * MapHeight, std::numeric_limits<qint64>::max());
+        const auto index = [](qint32 X, qint32 Y) { return static_cast<std::size_t>((Y - MapTop) * MapWidth + X - MapLeft); };
+        using TQueued = std::pair<qint64, std::pair<qint32, qint32>>;
+        std::priority_queue<TQueued, std::vector<TQueued>, std::greater<>> queue;
+        cost[index(m_Record.m_Target.getX(), m_Record.m_Target.getY())] = 0;
+        queue.push({0, {m_Record.m_Target.getX(), m_Record.m_Target.getY()}});
+        while (!queue.empty()) {
+            const auto [reached, field] = queue.top();
+            queue.pop();
+            if (reached > cost[index(field.first, field.second)]) {
+                continue;
+            }
+            // Walking from a neighbour onto this field costs this field's waypoints.
+            const qint64 own = std::min<qint64>(m_Case.groundWaypointsAt(field.first), HighestMapWaypoints);
+            for (qint32 dy = -1; dy <= 1; ++dy) {
+                for (qint32 dx = -1; dx <= 1; ++dx) {
+                    const qint32 x = field.first + dx;
+                    const qint32 y = field.second + dy;
+                    if ((dx == 0 && dy == 0) || x < MapLeft || x >= MapLeft + MapWidth || y < MapTop ||
+                        y >= MapTop + MapHeight) {
+                        continue;
+                    }
+                    const qint64 via = reached + own * (dx != 0 && dy != 0 ? 3 : 1);
+                    if (via < cost[index(x, y)]) {
+                        cost[index(x, y)] = via;
+                        queue.push({via, {x, y}});
+                    }
+                }
+            }
+        }
+        return cost;
+    }
+    /// The step brings the world nearer the last clicked field: by the fields between, or on a way
+    /// across the band of ground that costs no more.
+    bool isNearer(const TGridWorldStep &Step, const std::vector<qint64> &Cheapest) const
+    {
+        if (distance(Step.m_To, m_Record.m_Target) < distance(Step.m_From, m_Record.m_Target)) {
+            return true;
+        }
+        if (Cheapest.empty()) {
+            return false;
+        }
+        const auto costAt = [&Cheapest](const worldmap::TWorldMapCoordinate &Field) {
+            return Cheapest[static_cast<std::size_t>((Field.getY() - MapTop) * MapWidth + Field.getX() - MapLeft)];
+        };
+        const bool diagonal = Step.m_To.getX() != Step.m_From.getX() && Step.m_To.getY() != Step.m_From.getY();
+        const qint64 own = std::min<qint64>(m_Case.groundWaypointsAt(Step.m_To.getX()), HighestMapWaypoints);
+        return costAt(Step.m_To) + own * (diagonal ? 3 : 1) == costAt(Step.m_From);
+    }
     std::string detourFault() const
     {
+        const std::vector<qint64> cheapest =
+            m_Case.m_Line == EGridLine::Ground && m_Record.m_ChangesOfMind > 0 ? cheapestWaysToTheTarget()
+                                                                                : std::vector<qint64>();
         for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
             if (m_Case.m_Walk == EGridWalk::HeldKey) {
                 if (step.m_To.getX() - step.m_From.getX() != keySign() || step.m_To.getY() != step.m_From.getY()) {
@@ -175,7 +238,7 @@ private:
                 }
             } else if (m_Record.m_ChangesOfMind > 0 && !isBeforeTheRiseIsKnown() && step.m_At > m_Record.m_StopCouldArriveBy &&
                        step.m_At > m_Record.m_LastClickAt && step.m_To != m_Record.m_DrawnAtTheLastClick &&
-                       distance(step.m_To, m_Record.m_Target) >= distance(step.m_From, m_Record.m_Target)) {
+                       !isNearer(step, cheapest)) {
                 return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
                        std::to_string(step.m_At) + " ms, not nearer " + text(m_Record.m_Target) +
                        " (a stop sent at the click was there by " + std::to_string(m_Record.m_StopCouldArriveBy) +
@@ -241,6 +304,13 @@ private:
         }
         return {};
     }
+
+    /// The fields the walks of the grid may reach.
+    static constexpr qint32 MapLeft = 70;
+    static constexpr qint32 MapTop = 80;
+    static constexpr qint32 MapWidth = 70;
+    static constexpr qint32 MapHeight = 40;
+    static constexpr qint64 HighestMapWaypoints = minimap::TMinimapTile::HighestWaypointCost;
 
     const TGridWalkCase &m_Case;
     const TGridWalkRecord &m_Record;

@@ -23,6 +23,7 @@
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "input/TPlayerMovementIntentHandler.h"
+#include "minimap/TMinimapTile.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "network/TNetworkQualityProtocolMessageHandler.h"
 #include "support/TManualClock.h"
@@ -511,13 +512,19 @@ protected:
         layGround([GroundWaypoints](const TWorldMapCoordinate &) { return GroundWaypoints; });
     }
     /// The world's ground, by its waypoints, field by field: the minimap learns it, and so does
-    /// the map, for the fields it holds and those it is shown later.
+    /// the map, for the fields it holds and those it is shown later. The minimap keeps a byte a
+    /// field, and learns a slow ground's cost capped as the map hands it over: ground of 300
+    /// waypoints passed on whole would wrap to 44 and draw the path search onto it.
     void layGround(std::function<quint16(const TWorldMapCoordinate &)> WaypointsAt)
     {
         m_WorldGroundAt = std::move(WaypointsAt);
         for (qint32 x = 70; x < 140; ++x) {
             for (qint32 y = 80; y < 120; ++y) {
-                m_pMinimap->setFieldData({x, y, 7}, QColor(Qt::gray), m_WorldGroundAt({x, y, 7}), false, false);
+                const quint16 waypoints = m_WorldGroundAt({x, y, 7});
+                m_pMinimap->setFieldData({x, y, 7}, QColor(Qt::gray),
+                                         static_cast<quint8>(std::min<quint16>(
+                                             waypoints, minimap::TMinimapTile::HighestWaypointCost)),
+                                         false, false);
             }
         }
         for (const auto &entry : m_pWorldMap->getFieldsInVolume(m_pWorldMap->getStoredVolume())) {
