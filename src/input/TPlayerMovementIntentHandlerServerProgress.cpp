@@ -59,12 +59,20 @@ bool TPlayerMovementIntentHandler::isKeyStepOntoSomeone() const
     // world has it: a key's step sent after one the world may yet take there would carry it two
     // fields past the field shown, should the key be let go as whoever stands there leaves. The
     // key walks on once the world has taken that step. The field the character is drawn stepping
-    // onto holds only the character: it was free when drawn.
+    // onto holds only the character: it was free when drawn. A step drawn ahead while someone
+    // stood there is still not shown once the map sees them go: the field shown stays the one
+    // the world had, and the world may yet take that step, so the key still waits for its news.
     const auto pPlayer = player();
+    if (!pPlayer) {
+        return false;
+    }
+    if (hasStepDrawnAhead() && m_DrawnStep.endFrom(playerPosition(*pPlayer)) != pPlayer->getPosition()) {
+        return true;
+    }
     const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
-    return pPlayer && std::any_of(onTheirWay.begin(), onTheirWay.end(), [this, &pPlayer](const TSentStep &Step) {
-               return Step.m_To != pPlayer->getPosition() && m_pWorldMapStorage->getWalkability(Step.m_To) != 0;
-           });
+    return std::any_of(onTheirWay.begin(), onTheirWay.end(), [this, &pPlayer](const TSentStep &Step) {
+        return Step.m_To != pPlayer->getPosition() && m_pWorldMapStorage->getWalkability(Step.m_To) != 0;
+    });
 }
 
 shared::TMilliseconds TPlayerMovementIntentHandler::nextStepDrawnEarlyBy() const
