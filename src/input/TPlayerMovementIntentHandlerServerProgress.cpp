@@ -50,10 +50,10 @@ bool TPlayerMovementIntentHandler::isNextStepDue() const
     // stretch sent after them by the time they would be due could reach the server right behind
     // them, and replace them; a key's step goes out alone, behind those before, but not after one
     // onto a field someone stands on.
-    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() ? !isKeyStepOntoSomeone() : !isLineHeldUp());
+    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() ? !isStepOntoSomeoneOnItsWay() : !isLineHeldUp());
 }
 
-bool TPlayerMovementIntentHandler::isKeyStepOntoSomeone() const
+bool TPlayerMovementIntentHandler::isStepOntoSomeoneOnItsWay() const
 {
     // The character is not drawn stepping onto a field someone stands on, only shown where the
     // world has it: a key's step sent after one the world may yet take there would carry it two
@@ -127,7 +127,10 @@ bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
     const shared::TMilliseconds allowance =
         m_Timing.latenessAtMost() - (m_Timing.pace(lastStepTime) - lastStepTime);
     return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && canReckonTheServersSteps() &&
-           now() >= m_Timing.lastStepBeginsAt() + std::max(allowance, shared::TMilliseconds(0));
+           now() >= m_Timing.lastStepBeginsAt() + std::max(allowance, shared::TMilliseconds(0)) &&
+           // A step onto someone may be refused however late: where the steps sent end is no
+           // field to plan a new way from, and a stop costs less than a way from the wrong one.
+           !isStepOntoSomeoneOnItsWay();
 }
 
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
