@@ -218,8 +218,9 @@ private:
     bool isNextStepToBeDrawn() const;
     /// How much sooner than the step drawn ahead has run its time the next may be drawn.
     shared::TMilliseconds nextStepDrawnEarlyBy() const;
-    /// A movement key's step on its way leads onto a field the map shows someone standing on.
-    bool isKeyStepOntoSomeone() const;
+    /// A step on its way leads onto a field the map shows someone standing on, or is not shown
+    /// for someone who stood there: the world may take it or refuse it.
+    bool isStepOntoSomeoneOnItsWay() const;
     /// A held key walks on by the server's time, as a click-walk's stretches go out: its next
     /// step goes out when the server is due for it, from where the key's steps sent end, however
     /// late the step before is drawn on a busy machine.

@@ -119,6 +119,15 @@ void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMa
 void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
+    if (m_LateRefusals > 0 && !m_Pings.stepsReadAt()) {
+        // A step of a message sent before the way planned after the last refusal, which the
+        // world read after that refusal: it still stands there, and the new way follows. Its
+        // refusal comes before the answer to a stop sent since, which went out after it: taken
+        // for that answer, it ended the wait while the world still walked the new way, and the
+        // way planned then from where the world had stood took it a field past the one clicked.
+        --m_LateRefusals;
+        return;
+    }
     switch (m_StopWait.onSnapBack()) {
     case TStopAnswerWait::ESnapBack::EarlierStop:
     case TStopAnswerWait::ESnapBack::LateAnswer:
@@ -133,12 +142,6 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         return;
     case TStopAnswerWait::ESnapBack::Refusal:
         break;
-    }
-    if (m_LateRefusals > 0 && !m_Pings.stepsReadAt()) {
-        // A step of a message sent before the way planned after the last refusal, which the
-        // world read after that refusal: it still stands there, and the new way follows.
-        --m_LateRefusals;
-        return;
     }
     // Each message with steps sent after the refused one's may reach the world after it
     // refused, and be refused in turn.

@@ -50,21 +50,29 @@ bool TPlayerMovementIntentHandler::isNextStepDue() const
     // stretch sent after them by the time they would be due could reach the server right behind
     // them, and replace them; a key's step goes out alone, behind those before, but not after one
     // onto a field someone stands on.
-    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() ? !isKeyStepOntoSomeone() : !isLineHeldUp());
+    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() ? !isStepOntoSomeoneOnItsWay() : !isLineHeldUp());
 }
 
-bool TPlayerMovementIntentHandler::isKeyStepOntoSomeone() const
+bool TPlayerMovementIntentHandler::isStepOntoSomeoneOnItsWay() const
 {
     // The character is not drawn stepping onto a field someone stands on, only shown where the
     // world has it: a key's step sent after one the world may yet take there would carry it two
     // fields past the field shown, should the key be let go as whoever stands there leaves. The
     // key walks on once the world has taken that step. The field the character is drawn stepping
-    // onto holds only the character: it was free when drawn.
+    // onto holds only the character: it was free when drawn. A step drawn ahead while someone
+    // stood there is still not shown once the map sees them go: the field shown stays the one
+    // the world had, and the world may yet take that step, so the key still waits for its news.
     const auto pPlayer = player();
+    if (!pPlayer) {
+        return false;
+    }
+    if (hasStepDrawnAhead() && m_DrawnStep.endFrom(playerPosition(*pPlayer)) != pPlayer->getPosition()) {
+        return true;
+    }
     const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
-    return pPlayer && std::any_of(onTheirWay.begin(), onTheirWay.end(), [this, &pPlayer](const TSentStep &Step) {
-               return Step.m_To != pPlayer->getPosition() && m_pWorldMapStorage->getWalkability(Step.m_To) != 0;
-           });
+    return std::any_of(onTheirWay.begin(), onTheirWay.end(), [this, &pPlayer](const TSentStep &Step) {
+        return Step.m_To != pPlayer->getPosition() && m_pWorldMapStorage->getWalkability(Step.m_To) != 0;
+    });
 }
 
 shared::TMilliseconds TPlayerMovementIntentHandler::nextStepDrawnEarlyBy() const
@@ -122,7 +130,10 @@ bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
     const shared::TMilliseconds allowance =
         stepsToBegin * (m_Timing.latenessAtMost() - (m_Timing.pace(lastStepTime) - lastStepTime));
     return (m_Plan.hasStepsLeft() || hasStepDrawnAhead()) && !m_StopWait.isWaiting() && canReckonTheServersSteps() &&
-           now() >= m_Timing.lastStepBeginsAt() + std::max(allowance, shared::TMilliseconds(0));
+           now() >= m_Timing.lastStepBeginsAt() + std::max(allowance, shared::TMilliseconds(0)) &&
+           // A step onto someone may be refused however late: where the steps sent end is no
+           // field to plan a new way from, and a stop costs less than a way from the wrong one.
+           !isStepOntoSomeoneOnItsWay();
 }
 
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const

@@ -159,6 +159,30 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
     }
 }
 
+/// Walks beyond those a run of the suite reaches, found broken by a deeper run and mended since:
+/// each is walked on every run, by its seed, which names its shard.
+TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
+{
+    static constexpr quint32 seeds[] = {
+        // A person on a held key's way leaves while the key's step onto their field is on its way.
+        280298, 281098, 281498, 290766, 291338, 310430, 310494, 311054,
+        // A click onto the field the world stands on while its step onto the next is refused.
+        301099,
+        // A refusal of a stretch sent before the way round, heard after a change of mind's stop.
+        280803, 281207,
+    };
+    for (const quint32 seed : seeds) {
+        const quint32 shard = seed / SeedsPerShard;
+        const TGridWalkCase walk = drawGridWalk(static_cast<EGridLine>(shard / 4), static_cast<EGridWorld>(shard % 4), seed);
+        const TGridWalkOutcome outcome = TGridWalk(walk, false).run();
+        for (std::size_t invariant = 0; invariant < InvariantCount; ++invariant) {
+            EXPECT_FALSE(outcome.isBroken(static_cast<EGridInvariant>(invariant)))
+                << describe(walk) << ": broke \"" << nameOf(static_cast<EGridInvariant>(invariant))
+                << "\": " << outcome.m_Faults[invariant];
+        }
+    }
+}
+
 std::vector<TGridShard> everyShard()
 {
     std::vector<TGridShard> shards;
