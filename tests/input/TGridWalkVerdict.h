@@ -214,12 +214,17 @@ private:
             std::vector<qint64> *pSteps = onto->m_StepMs == TGridWalkCase::StepMs ? usual : other;
             // A held key's world waits on the field for a step no client could have sent sooner,
             // which a drawing held by the news can show only on the field after.
-            const qint64 worldStep =
+            const qint64 stood =
                 (onto + 1)->m_At - onto->m_At -
                 (m_Case.m_Walk == EGridWalk::HeldKey
                      ? TGridWalkJoins::keysWaitForTheClient(world, static_cast<std::size_t>(onto + 1 - world.begin()),
                                                             m_Record.m_Key, m_Case.worldTick())
                      : 0);
+            // Beyond its step's time the world stands on a field as late as its clock makes it, at
+            // random or to its next beat: a drawing that left the field before it heard of the
+            // world's step off it could not know how late, and takes the step's time.
+            const bool leftBeforeTheNews = !(onto + 1)->m_HeardAt || drawn[step + 1].m_At < *(onto + 1)->m_HeardAt;
+            const qint64 worldStep = leftBeforeTheNews ? std::min(stood, onto->m_StepMs) : stood;
             const qint64 waitForTheNews =
                 onto->m_HeardAt ? std::max<qint64>(*onto->m_HeardAt - (drawn[step].m_At + worldStep), 0) : 0;
             pSteps[0].push_back(drawn[step + 1].m_At - drawn[step].m_At - waitForTheNews);
