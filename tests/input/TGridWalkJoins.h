@@ -65,7 +65,8 @@ public:
             // key's walk ended before, and the release counts as its next step.
             if (last == Steps.rbegin() || Steps.empty()) {
                 gaps.push_back({Steps.empty() ? Key->m_PressArrives : last->m_At, Key->m_ReleaseArrives,
-                                "the key's release", Steps.empty() ? 0 : last->m_StepMs - TGridWalkCase::StepMs});
+                                "the key's release", Steps.empty() ? 0 : last->m_StepMs - TGridWalkCase::StepMs,
+                                Steps.empty() ? 0 : releasesWaitForTheClient(Steps, *Key, m_Case.worldTick())});
             }
         }
         const std::optional<std::size_t> ownJoin = risesOwnJoin(gaps, median);
@@ -98,22 +99,46 @@ public:
     static qint64 keysWaitForTheClient(const std::vector<TGridWorldStep> &Steps, std::size_t Step,
                                        const TKeyAtTheWorld &Key, qint64 Tick)
     {
-        qint64 sendable = Key.m_RepeatsFrom;
-        if (Step >= 2) {
-            if (!Steps[Step - 2].m_HeardAt) {
-                return 0;
-            }
-            sendable = std::max(sendable, *Steps[Step - 2].m_HeardAt);
-        }
-        // Sent then, it would have taken as long on the line as the message that did.
-        qint64 arrives = sendable + Steps[Step].m_ArrivedAt - Steps[Step].m_SentAt;
-        if (Tick > 0) {
-            arrives = (arrives + Tick - 1) / Tick * Tick;
-        }
-        return std::max<qint64>(arrives - (Steps[Step - 1].m_At + Steps[Step - 1].m_StepMs), 0);
+        const std::optional<qint64> arrives = keysStepAtTheEarliest(Steps, Step, Key, Tick);
+        return arrives ? std::max<qint64>(*arrives - (Steps[Step - 1].m_At + Steps[Step - 1].m_StepMs), 0) : 0;
     }
 
 private:
+    /// When the key's step of that number, the one after the world's last where there is none,
+    /// could have been taken by the world at the earliest; none where the client never heard of
+    /// the world's step two before it.
+    static std::optional<qint64> keysStepAtTheEarliest(const std::vector<TGridWorldStep> &Steps, std::size_t Step,
+                                                       const TKeyAtTheWorld &Key, qint64 Tick)
+    {
+        qint64 sendable = Key.m_RepeatsFrom;
+        if (Step >= 2) {
+            if (!Steps[Step - 2].m_HeardAt) {
+                return std::nullopt;
+            }
+            sendable = std::max(sendable, *Steps[Step - 2].m_HeardAt);
+        }
+        // Sent then, it would have taken as long on the line as the message that did, or as the
+        // world's last step's where it was never sent.
+        const TGridWorldStep &line = Steps[std::min(Step, Steps.size() - 1)];
+        qint64 arrives = sendable + line.m_ArrivedAt - line.m_SentAt;
+        if (Tick > 0) {
+            arrives = (arrives + Tick - 1) / Tick * Tick;
+        }
+        return arrives;
+    }
+    /// The key's release, counted as its next step, came after the world was ready for that step;
+    /// but where no client could have sent that step sooner than the release came, the world
+    /// would have waited for it until then all the same.
+    static qint64 releasesWaitForTheClient(const std::vector<TGridWorldStep> &Steps, const TKeyAtTheWorld &Key,
+                                           qint64 Tick)
+    {
+        const std::optional<qint64> arrives = keysStepAtTheEarliest(Steps, Steps.size(), Key, Tick);
+        return arrives ? std::max<qint64>(std::min(*arrives, Key.m_ReleaseArrives) -
+                                              (Steps.back().m_At + Steps.back().m_StepMs),
+                                          0)
+                       : 0;
+    }
+
     /// A busy machine reads the world's news up to a frame late, and cannot tell how late. A
     /// stretch aimed sooner by the most that could be would, where the news was read as it came,
     /// reach the world before it began the step it still had to take, and replace it: a step drawn

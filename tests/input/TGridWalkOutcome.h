@@ -43,7 +43,8 @@ enum EGridInvariant
     NoDetour,
     /// The character is drawn stepping at the world's pace: the median of the steps drawn from a
     /// field the world stood on to the next within 1.15 times, either way, the median of the times
-    /// the world stood on the first; over the steps the world took at another speed or on other
+    /// the world stood on the first (from below, less the lateness the world added where the
+    /// drawing left the field before it could hear of it); over the steps the world took at another speed or on other
     /// ground where there are a few, drawn once the client could know the speed (click-walks and
     /// held keys, where the line and the player leave the pace to the walk).
     DrawnAtThePace,

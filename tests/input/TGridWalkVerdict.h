@@ -256,9 +256,10 @@ private:
     /// holds the news back; a held key's world waits for a step no client could send sooner.
     std::string drawnPaceFault() const
     {
-        // The drawn step and the world's, each for the steps at the usual time and the others.
-        std::vector<qint64> usual[2];
-        std::vector<qint64> other[2];
+        // The drawn step, the world's, and the world's as far as a drawing could know it, each for
+        // the steps at the usual time and the others.
+        std::vector<qint64> usual[3];
+        std::vector<qint64> other[3];
         const std::vector<TGridWorldStep> &world = m_Record.m_WorldSteps;
         const std::vector<TGridDrawnStep> &drawn = m_Record.m_Drawn;
         // A step drawn before the news of a new speed can only be drawn at the old one.
@@ -287,6 +288,11 @@ private:
                 onto->m_HeardAt ? std::max<qint64>(*onto->m_HeardAt - (drawn[step].m_At + worldStep), 0) : 0;
             pSteps[0].push_back(drawn[step + 1].m_At - drawn[step].m_At - waitForTheNews);
             pSteps[1].push_back(worldStep);
+            // Beyond its step's time the world stands on a field as late as its clock makes it, at
+            // random or to its next beat: a drawing that left the field before it heard of the
+            // world's step off it could not know how late, and need not be that slow.
+            const bool leftBeforeTheNews = !(onto + 1)->m_HeardAt || drawn[step + 1].m_At < *(onto + 1)->m_HeardAt;
+            pSteps[2].push_back(leftBeforeTheNews ? std::min(worldStep, onto->m_StepMs) : worldStep);
         }
         std::vector<qint64> *pJudged = other[0].size() >= 3 ? other : usual;
         if (pJudged[0].size() < 3) {
@@ -298,9 +304,11 @@ private:
         };
         const qint64 drawnStep = median(pJudged[0]);
         const qint64 worldStep = median(pJudged[1]);
-        if (drawnStep * 100 > worldStep * 115 || drawnStep * 115 < worldStep * 100) {
+        const qint64 knowableStep = median(pJudged[2]);
+        if (drawnStep * 100 > worldStep * 115 || drawnStep * 115 < knowableStep * 100) {
             return "the character is drawn taking " + std::to_string(drawnStep) + " ms a step (median), the world " +
-                   std::to_string(worldStep) + " ms";
+                   std::to_string(worldStep) + " ms" +
+                   (knowableStep != worldStep ? " (" + std::to_string(knowableStep) + " ms but for its lateness)" : "");
         }
         return {};
     }
