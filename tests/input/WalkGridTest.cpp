@@ -170,6 +170,18 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         301099,
         // A refusal of a stretch sent before the way round, heard after a change of mind's stop.
         280803, 281207,
+        // A busy world's ping answers held up at random while a click-walk goes on.
+        330675, 350169, 350385, 350685, 350993,
+        // A busy machine reads a move on time after one it read a frame late.
+        380228, 381321, 381436,
+        // A change of mind across a band of slow ground, which the path search walks round.
+        240155, 240283, 240439, 251243, 251275, 260483, 270407, 271319,
+        // A change of mind two steps after the last move heard of, on a world late at random.
+        50867, 270971, 430308,
+        // Steps drawn on ground or at a speed where the world is late at random or on its beat.
+        210920, 230933, 250281, 250282, 250962, 360230, 390886,
+        // A held key let go before the news of the step two before its next could come.
+        241326, 250882, 271094,
     };
     for (const quint32 seed : seeds) {
         const quint32 shard = seed / SeedsPerShard;
