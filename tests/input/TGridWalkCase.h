@@ -179,6 +179,9 @@ struct TGridWalkCase
     qint64 latenessSpread() const { return m_World == EGridWorld::Late5 ? 0 : 50; }
     /// The beat the world takes its steps on, where it keeps one.
     qint64 worldTick() const { return m_World == EGridWorld::OnTicks ? 50 : 0; }
+    /// The first time from At on that a world stepping on a beat of Tick (none where 0) takes a
+    /// step that came then.
+    static qint64 atTheBeat(qint64 At, qint64 Tick) { return Tick > 0 ? (At + Tick - 1) / Tick * Tick : At; }
     qint64 jitterEachWay() const { return m_World == EGridWorld::LateAtRandomJittery ? 40 : 0; }
     /// The band of ground across the way: its first and last column, least first.
     std::pair<qint32, qint32> bandColumns() const

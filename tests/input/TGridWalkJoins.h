@@ -120,11 +120,7 @@ private:
         // Sent then, it would have taken as long on the line as the message that did, or as the
         // world's last step's where it was never sent.
         const TGridWorldStep &line = Steps[std::min(Step, Steps.size() - 1)];
-        qint64 arrives = sendable + line.m_ArrivedAt - line.m_SentAt;
-        if (Tick > 0) {
-            arrives = (arrives + Tick - 1) / Tick * Tick;
-        }
-        return arrives;
+        return TGridWalkCase::atTheBeat(sendable + line.m_ArrivedAt - line.m_SentAt, Tick);
     }
     /// The key's release, counted as its next step, came after the world was ready for that step;
     /// but where no client could have sent that step sooner than the release came, the world
@@ -160,11 +156,7 @@ private:
                 readLate = *news.m_HeardAt - *news.m_NewsArrivedAt;
             }
         }
-        const qint64 tick = m_Case.worldTick();
-        qint64 arrives = stretch.m_ArrivedAt - readLate;
-        if (tick > 0) {
-            arrives = (arrives + tick - 1) / tick * tick;
-        }
+        const qint64 arrives = TGridWalkCase::atTheBeat(stretch.m_ArrivedAt - readLate, m_Case.worldTick());
         return std::clamp<qint64>(stretch.m_At - std::max(ready, arrives), 0, readLate);
     }
 
