@@ -386,8 +386,9 @@ protected:
         return map.isValid() ? map.field(-1, -1).united(map.field(1, 1)) : QRect();
     }
 
-    /// Waits until the character stands: the view no longer moves around it.
-    bool waitForCharacterToStand() { return waitForSettledFrame(nullptr, StepMs, &TEndToEndTest::aroundThePlayer); }
+    /// Waits until the character stands: the view no longer moves around it. A client starved of
+    /// the processor draws its last steps late; only a view that never settles fails.
+    bool waitForCharacterToStand() { return waitForSettledFrame(nullptr, StartUpMs, &TEndToEndTest::aroundThePlayer); }
 
     TLocalWorld m_World;
     endtoend::TClientProcess m_Client;

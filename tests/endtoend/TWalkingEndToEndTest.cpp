@@ -26,7 +26,7 @@ TEST_F(TEndToEndTest, ASecondClickDuringAWalkLeadsThereAndKeysAndClicksWalkAfter
         QObject::connect(&server, &testsupport::TTestGameServer::clientMessageReceived, &server,
                          [&world](const QByteArray &message) {
                              if (!message.isEmpty() && static_cast<quint8>(message.at(0)) == GoPath) {
-                                 world.stall(StartUpMs);
+                                 world.stall(2 * StartUpMs);
                              }
                          });
     ASSERT_TRUE(m_Client.click(map.field(6, 0).center()));
