@@ -51,13 +51,17 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
     const bool waitedFor = Sent && Sent->m_Index == 0 &&
                            (!lastMoveAt || Now - *lastMoveAt > pace(stepBefore) + std::max(stepBefore / 6, m_RoundTrip.jitter()));
     const bool queued = m_Pace.moveSeen(Now, StepTime, Sent, roundTrip());
+    const std::optional<shared::TMilliseconds> sampledAt = m_RoundTrip.figureSince();
     if (waitedFor) {
         m_ShownByMoves = TShownByMoves{Now - Sent->m_SentAt, m_Pace.levelAt(Now).value_or(Now), Sent->m_SentAt};
+        if (m_FigureWithinMoves && isRiseSince(*m_FigureWithinMoves)) {
+            m_FigureWithinMoves.reset();
+        }
     }
-    if (m_ShownByMoves && m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost) {
+    if (m_ShownByMoves && m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost &&
+        ((sampledAt && *sampledAt >= m_ShownByMoves->m_Since) || !isRiseSince(m_RoundTrip.figure()))) {
         m_FigureWithinMoves = m_RoundTrip.figure();
     }
-    const std::optional<shared::TMilliseconds> sampledAt = m_RoundTrip.figureSince();
     if (m_ShownByMoves && sampledAt && *sampledAt >= m_ShownByMoves->m_Since &&
         m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost) {
         // The pings measured the line since, within what the moves show: a fall, a rise the moves
@@ -113,6 +117,17 @@ void TStepSendTiming::rebase()
         *m_ReadAt += by;
     }
     m_RoundTripReckoned = roundTrip();
+}
+
+bool TStepSendTiming::isRiseSince(shared::TMilliseconds Figure) const
+{
+    // A move the world waited for came the round trip after its message, with the world's
+    // lateness and the line's jitter both ways on top: a figure of pings sent before that message,
+    // lower by more, measured the line before its delay rose, as it does while the player stands.
+    // Kept as the nearer measure, it would hold every step after back until the world waited. No
+    // more jitter than steady answers show: answers read late by a busy machine, or held up by a
+    // busy world, spread far wider than the line.
+    return m_ShownByMoves->m_RoundTrip - Figure > RiseUnshownAtMost + std::min(2 * aimJitter(), SteadyPingsJitter);
 }
 
 std::optional<shared::TMilliseconds> TStepSendTiming::roundTripShownByMoves() const

@@ -128,6 +128,8 @@ private:
     /// The most the round trip can be by the moves: what they showed, and as much more as the
     /// line back got slower since, both ways as far as the walk can tell.
     std::optional<shared::TMilliseconds> roundTripShownByMoves() const;
+    /// Whether the moves show the line's delay risen since pings measured it at the figure.
+    bool isRiseSince(shared::TMilliseconds Figure) const;
     /// How much later than reckoned the line's jitter may bring a stretch, or have brought the move
     /// the reckoning comes from.
     shared::TMilliseconds aimJitter() const;

@@ -85,20 +85,6 @@ class THeldKeyPaceTest : public TWalkingOnTheWorldsClock, public ::testing::With
 {
 protected:
     THeldKeyPaceTest() : TWalkingOnTheWorldsClock(GetParam()) {}
-
-    /// Holds the arrow east for four seconds, and answers the world's steps meanwhile, having
-    /// checked that the walk ends where the key took the player, without a stop.
-    TPace holdEastForFourSeconds()
-    {
-        const std::size_t movesBefore = m_ServerMoves.size();
-        m_DrawnWay = testsupport::TDrawnWay(1, 1);
-        intend(std::make_shared<TMovementIntentDirection>(2));
-        runUntil(now() + 4000);
-        intend(std::make_shared<TMovementIntentStop>());
-        expectToEndOn(standingField());
-        EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
-        return paceSince(movesBefore);
-    }
 };
 
 TEST_P(THeldKeyPaceTest, everyStepShouldFollowTheOneBeforeAtTheWorldsPace)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentStop.h"
 #include "TWalkingOverALine.h"
 
 namespace velmo::input::test {
@@ -76,6 +78,19 @@ protected:
         std::sort(sorted.begin(), sorted.end());
         pace.m_Median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
         return pace;
+    }
+    /// Holds the arrow east for four seconds, and answers the world's steps meanwhile, having
+    /// checked that the walk ends where the key took the player, without a stop.
+    TPace holdEastForFourSeconds()
+    {
+        const std::size_t movesBefore = m_ServerMoves.size();
+        m_DrawnWay = testsupport::TDrawnWay(1, 1);
+        intend(std::make_shared<TMovementIntentDirection>(2));
+        runUntil(now() + 4000);
+        intend(std::make_shared<TMovementIntentStop>());
+        expectToEndOn(standingField());
+        EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+        return paceSince(movesBefore);
     }
     /// When the stretches and steps were sent since the given count of messages.
     std::vector<qint64> stepsSentSince(std::size_t SentBefore) const

@@ -167,6 +167,59 @@ INSTANTIATE_TEST_SUITE_P(Lines, TUnseenDelayFallTest,
                              return std::string(Info.param.m_Name);
                          });
 
+/// The line's delay rises from nothing to 250 ms each way while the player stands, after the busy
+/// machine read a ping's answer late: the pings' rises go both ways and look like a busy world's. The walk's first move, which the world waited for, measures
+/// the new line before any ping does; a held key or a click-walk, the session's first walk or one
+/// after a walk on the old line.
+struct TRiseWhileStanding
+{
+    const char *m_Name;
+    bool m_HeldKey;
+    bool m_WalkedBefore;
+};
+
+class TRiseWhileStandingTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TRiseWhileStanding>
+{
+protected:
+    TRiseWhileStandingTest() : TWalkingOnTheWorldsClock(TWorldsClock{"", 0, 5, false}) {}
+};
+
+TEST_P(TRiseWhileStandingTest, everyStepShouldKeepTheWorldsPace)
+{
+    runUntil(1000);
+    if (GetParam().m_WalkedBefore) {
+        expectToWalkAtThePaceTo({84, 100, 7}, 16);
+    }
+    // The machine gets busy just as a ping goes out, as when the game screen builds: its answer
+    // is read late, the next ping's on time.
+    const std::size_t pings = m_PingsSentAt.size();
+    // A quiet world is pinged every 15 s.
+    constexpr qint64 PingsWithin = 16000;
+    ASSERT_TRUE(runUntilThat([&] { return m_PingsSentAt.size() > pings; }, PingsWithin));
+    holdUpClient(now() + 250);
+    ASSERT_TRUE(runUntilThat([&] { return m_PingsSentAt.size() > pings + 1; }, PingsWithin));
+    runUntil(now() + 100);
+    setDelayEachWay(250);
+    runUntil(now() + 500);
+    if (!GetParam().m_HeldKey) {
+        expectToWalkAtThePaceTo({m_ServerPosition.getX() + 16, 100, 7}, 16);
+        EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
+        return;
+    }
+    const TPace pace = holdEastForFourSeconds();
+    ASSERT_GE(pace.m_Moves.size(), 10u) << "the world's steps";
+    expectEveryGapWithin(pace, 115, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, TRiseWhileStandingTest,
+                         ::testing::Values(TRiseWhileStanding{"heldKeyFirst", true, false},
+                                           TRiseWhileStanding{"heldKeyAfterAWalk", true, true},
+                                           TRiseWhileStanding{"clickFirst", false, false},
+                                           TRiseWhileStanding{"clickAfterAWalk", false, true}),
+                         [](const ::testing::TestParamInfo<TRiseWhileStanding> &Info) {
+                             return std::string(Info.param.m_Name);
+                         });
+
 /// A line that stalls both ways for five seconds as the player clicks another field during a walk:
 /// the world walks on along the old path meanwhile.
 class TSecondClickAfterALongStallTest : public TWalkingOverALine, public ::testing::WithParamInterface<qint64>
