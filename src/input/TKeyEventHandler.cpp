@@ -12,6 +12,9 @@ namespace {
 /// The modifiers that turn or block walking, with the flag a key event carries for each.
 constexpr std::pair<int, Qt::KeyboardModifier> WalkingModifiers[] = {
     {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Alt, Qt::AltModifier}};
+/// How long a release may be half of the keyboard's repeat, its press still on its way: a busy
+/// machine reads the two apart.
+constexpr int RepeatPressWithinMs = 50;
 /// The modifiers that make a key press another key's than the bare key's (not the number pad's).
 constexpr Qt::KeyboardModifiers ModifiersOfAKeyPress =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -21,6 +24,9 @@ constexpr Qt::KeyboardModifiers ModifiersOfAKeyPress =
 TKeyEventHandler::TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> pKeyboardStatusStorage, QObject *parent)
     : QObject(parent), m_pKeyboardStatusStorage(std::move(pKeyboardStatusStorage))
 {
+    m_ReleaseTimer.setSingleShot(true);
+    m_ReleaseTimer.setInterval(RepeatPressWithinMs);
+    connect(&m_ReleaseTimer, &QTimer::timeout, this, &TKeyEventHandler::letGoOfReleaseHeldBack);
 }
 
 bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
@@ -40,8 +46,22 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
         pKeyEvent->key(),
         shared::tables::keyModifiersForInput(pKeyEvent->key(), pKeyEvent->modifiers()).testFlag(Qt::KeypadModifier)};
     const bool modifierKey = isModifierKey(pKeyEvent->key());
+    const bool release = event->type() == QEvent::KeyRelease;
+    const TKeyAt keyAt{key, pKeyEvent->timestamp()};
+    if (isRepeatOfReleaseHeldBack(keyAt, release)) {
+        return false;
+    }
     if (!modifierKey) {
         followModifiersOf(*pKeyEvent);
+    }
+    if (release && !modifierKey && keyAt.m_Timestamp != 0) {
+        // A key held down repeats as a release and a press at one instant, which the window
+        // system marks as a repeat only where it has read both; a busy machine may read the
+        // press a moment later, and the key would be let go and pressed anew in the middle of a
+        // walk, its repeats starting again after the keyboard's delay.
+        m_ReleaseHeldBack = keyAt;
+        m_ReleaseTimer.start();
+        return false;
     }
     if (event->type() == QEvent::KeyPress) {
         // Alt with an arrow scrolls the minimap in the built-in presets: with Alt as a turn key
@@ -60,6 +80,36 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
         forgetModifierOf(key);
     }
     return false;
+}
+
+bool TKeyEventHandler::isRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool Release)
+{
+    if (m_ReleaseHeldBack && *m_ReleaseHeldBack == KeyAt) {
+        if (Release) {
+            // The same release on its way to the next receiver.
+            return true;
+        }
+        m_ReleaseHeldBack.reset();
+        m_ReleaseTimer.stop();
+        m_RepeatPress = KeyAt;
+        return true;
+    }
+    if (!Release && m_RepeatPress && *m_RepeatPress == KeyAt) {
+        return true;
+    }
+    m_RepeatPress.reset();
+    // Any other key event comes after the release held back.
+    letGoOfReleaseHeldBack();
+    return false;
+}
+
+void TKeyEventHandler::letGoOfReleaseHeldBack()
+{
+    m_ReleaseTimer.stop();
+    if (const std::optional<TKeyAt> released = std::exchange(m_ReleaseHeldBack, std::nullopt)) {
+        m_pKeyboardStatusStorage->keyReleased(released->m_Key);
+        forgetModifierOf(released->m_Key);
+    }
 }
 
 void TKeyEventHandler::forgetModifierOf(const TKeyWithKeypadFlag &Key)

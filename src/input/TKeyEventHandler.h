@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QObject>
+#include <QTimer>
 #include "input/TKeyWithKeypadFlag.h"
 class QKeyEvent;
 namespace velmo::input {
@@ -36,7 +38,24 @@ private:
     /// Records the modifier let go; with the last one go the keys that were pressed with one.
     void letGoOfModifier(const TKeyWithKeypadFlag &Modifier);
 
+    /// A key let go, at the keyboard's time of the event.
+    struct TKeyAt
+    {
+        TKeyWithKeypadFlag m_Key;
+        ulong m_Timestamp = 0;
+        bool operator==(const TKeyAt &Other) const { return m_Key == Other.m_Key && m_Timestamp == Other.m_Timestamp; }
+    };
+    /// Whether the event is the keyboard's repeat of a release held back, or its press.
+    bool isRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool Release);
+    /// Records the release held back, if any.
+    void letGoOfReleaseHeldBack();
+
     std::shared_ptr<TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    /// A release that may be half of the keyboard's repeat: held back until its press comes.
+    std::optional<TKeyAt> m_ReleaseHeldBack;
+    /// The press of the keyboard's repeat last recognised, seen again on its way to each receiver.
+    std::optional<TKeyAt> m_RepeatPress;
+    QTimer m_ReleaseTimer;
     std::function<bool(const QKeyEvent &)> m_IsHotkey;
     /// Held keys whose press carried a modifier, in the order pressed.
     TKeyWithKeypadFlagList m_PressedWithModifier;

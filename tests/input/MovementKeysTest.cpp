@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <vector>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -12,6 +14,7 @@
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/TPlayerMovementInputInterpreter.h"
+#include "support/TEventLoop.h"
 
 namespace velmo::input {
 namespace {
@@ -207,6 +210,74 @@ TEST_F(MovementKeysTest, AutoRepeatsCountOnlyRightAfterTheWindowBecameActive)
     release(Qt::Key_Up);
     press(Qt::Key_Up, Qt::NoModifier, true);
     EXPECT_FALSE(m_pStorage->isKeyPressed({Qt::Key_Up, false}));
+}
+
+/// A key event at a time of the keyboard's clock, seen by one receiver or more on its way.
+struct TTimedKey
+{
+    QEvent::Type m_Type;
+    int m_Key;
+    ulong m_Timestamp;
+    int m_Receivers = 1;
+};
+
+// A key held down repeats as a release and a press at one instant of the keyboard's clock; a busy
+// machine may read the press a moment after the release, without the mark of a repeat. The last
+// release of each row is a real one, and the test waits until the key is let go.
+TEST_F(MovementKeysTest, AReleaseAndAPressAtOneInstantAreTheKeyboardsRepeat)
+{
+    struct TRow
+    {
+        const char *m_Description;
+        std::vector<TTimedKey> m_Events;
+        std::vector<std::string> m_Published;
+    };
+    const QEvent::Type press = QEvent::KeyPress;
+    const QEvent::Type release = QEvent::KeyRelease;
+    const std::vector<TRow> rows{
+        {"a repeat read apart", {{press, Qt::Key_Up, 1000}, {release, Qt::Key_Up, 1500}, {press, Qt::Key_Up, 1500},
+                                 {release, Qt::Key_Up, 2000}},
+         {"walk 0", "stop"}},
+        {"a repeat read apart, each event seen by two receivers",
+         {{press, Qt::Key_Up, 1000, 2}, {release, Qt::Key_Up, 1500, 2}, {press, Qt::Key_Up, 1500, 2},
+          {release, Qt::Key_Up, 2000, 2}},
+         {"walk 0", "stop"}},
+        {"a release alone", {{press, Qt::Key_Up, 1000}, {release, Qt::Key_Up, 1500}}, {"walk 0", "stop"}},
+        {"the key pressed again a moment later",
+         {{press, Qt::Key_Up, 1000}, {release, Qt::Key_Up, 1500}, {press, Qt::Key_Up, 1530},
+          {release, Qt::Key_Up, 2000}},
+         {"walk 0", "stop", "walk 0", "stop"}},
+        {"another arrow at the instant of the release",
+         {{press, Qt::Key_Up, 1000}, {release, Qt::Key_Up, 1500}, {press, Qt::Key_Left, 1500},
+          {release, Qt::Key_Left, 2000}},
+         {"walk 0", "stop", "walk 6", "stop"}},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.m_Description);
+        m_pStorage->clear();
+        m_Converter.changedIntent();
+        std::vector<std::string> published;
+        const QMetaObject::Connection publishing =
+            QObject::connect(m_pStorage.get(), &TKeyboardStatusStorage::changed, &m_View, [&] {
+                if (const auto pIntent = m_Converter.changedIntent()) {
+                    published.push_back(describe(pIntent));
+                }
+            });
+        QObject otherReceiver;
+        for (const TTimedKey &key : row.m_Events) {
+            QKeyEvent event(key.m_Type, key.m_Key, Qt::NoModifier);
+            event.setTimestamp(key.m_Timestamp);
+            QCoreApplication::sendEvent(&m_View, &event);
+            if (key.m_Receivers > 1) {
+                QCoreApplication::sendEvent(&otherReceiver, &event);
+            }
+        }
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return !m_pStorage->isKeyPressed({Qt::Key_Up, false}) && !m_pStorage->isKeyPressed({Qt::Key_Left, false});
+        })) << "a key stays held";
+        QObject::disconnect(publishing);
+        EXPECT_EQ(published, row.m_Published);
+    }
 }
 
 TEST_F(MovementKeysTest, WalkingHotkeysOfTheCurrentChatModeAddKeys)
