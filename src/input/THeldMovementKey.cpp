@@ -82,7 +82,9 @@ shared::TMilliseconds THeldMovementKey::repeatAt(shared::TMilliseconds KeyboardD
 
 bool THeldMovementKey::isRepeatDue(shared::TMilliseconds Now, shared::TMilliseconds KeyboardDelay) const
 {
-    return m_Command != NoCommand && Now > repeatAt(KeyboardDelay);
+    // Due once the wait has passed, not a millisecond after: the clock counts whole milliseconds,
+    // and a repeat a millisecond late misses a world that walks on a beat by a whole beat.
+    return m_Command != NoCommand && Now >= repeatAt(KeyboardDelay);
 }
 
 } // namespace velmo::input

@@ -41,7 +41,8 @@ public:
     /// soon as the cadence allows after LastSentAt, not at the next beat of the cadence, which
     /// would hold the step up to a beat behind the world's pace.
     void stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds LastSentAt);
-    /// When the held command was last requested plus the wait before it repeats.
+    /// When the held command was last requested plus the wait before it repeats: the repeat is due
+    /// from then on.
     shared::TMilliseconds repeatAt(shared::TMilliseconds KeyboardDelay) const;
     bool isRepeatDue(shared::TMilliseconds Now, shared::TMilliseconds KeyboardDelay) const;
 

@@ -151,7 +151,7 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
             // the walk goes on with the key's next repeat, so that an arrow let go in the same
             // instant as the modifier (a macro, a tool typing the chord) has only turned.
             m_HeldKey.holdRepeating(command, now());
-            callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+            callBackAt(m_HeldKey.repeatAt(keyboardDelay()));
         } else {
             // Another arrow after a turn is a press of its own.
             m_HeldKey.hold(turnedWith);
@@ -539,7 +539,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     m_NextStepAllowedAt = (followsOn ? m_NextStepAllowedAt : now()) + duration;
     if (m_Plan.isFromKey()) {
         m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
-        callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+        callBackAt(m_HeldKey.repeatAt(keyboardDelay()));
     }
     // The next step of the stretch is drawn once this one is; the next stretch goes out ahead of
     // the drawing when the server is due for it.

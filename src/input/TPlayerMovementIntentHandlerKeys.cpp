@@ -27,7 +27,7 @@ void TPlayerMovementIntentHandler::requestMovement(qint32 Command)
     m_HeldKey.requested(Command, now());
     executeMovementCommand(Command);
     // Repeats do not wait for the next frame.
-    callBackAt(m_HeldKey.repeatAt(keyboardDelay()) + shared::TMilliseconds(1));
+    callBackAt(m_HeldKey.repeatAt(keyboardDelay()));
 }
 
 void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)

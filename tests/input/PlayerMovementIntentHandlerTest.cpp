@@ -24,7 +24,9 @@ TEST_F(TPlayerMovementIntentHandlerTest, heldKeyShouldStepAtOnceThenAfterTheDela
     ASSERT_EQ(m_pOptions->getGeneralOptions()->keyboardDelayMillis(), 250u);
     intend(std::make_shared<TMovementIntentDirection>(0));
     runUntil(410);
-    EXPECT_EQ(timesOf(PathStepNorth), (std::vector<qint64>{0, 251, 302, 353, 404}));
+    // On the millisecond each is due: a repeat a millisecond late falls a beat behind a world
+    // that walks on its beat, and the cadence drifts.
+    EXPECT_EQ(timesOf(PathStepNorth), (std::vector<qint64>{0, 250, 300, 350, 400}));
     EXPECT_EQ(m_pPlayer->getPosition(), TWorldMapCoordinate(100, 95, 7));
 
     // Released: no further step.
@@ -43,7 +45,7 @@ TEST_F(TPlayerMovementIntentHandlerTest, releasingTheTurnModifierShouldWalkOnWit
     // The press was the turn: the walk goes on at the cadence of the key's repeats.
     intend(std::make_shared<TMovementIntentDirection>(0));
     runUntil(260);
-    EXPECT_EQ(timesOf(PathStepNorth), (std::vector<qint64>{151, 202, 253}));
+    EXPECT_EQ(timesOf(PathStepNorth), (std::vector<qint64>{150, 200, 250}));
 }
 
 // A macro, or a tool typing the chord, presses the modifier and the arrow and lets go of both in

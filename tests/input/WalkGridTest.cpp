@@ -182,6 +182,8 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         210920, 230933, 250281, 250282, 250962, 360230, 390886,
         // A held key let go before the news of the step two before its next could come.
         241326, 250882, 271094,
+        // A held key's first repeat due at the keyboard's delay, on a world that walks on its beat.
+        220170,
     };
     for (const quint32 seed : seeds) {
         const quint32 shard = seed / SeedsPerShard;
