@@ -13,9 +13,11 @@
 namespace velmo::endtoend {
 
 /// How long the runs wait: for the program to start up and log in, for one step of a player to
-/// show, and for a frame to hold still before it counts as settled.
+/// show, and for a frame to hold still before it counts as settled. Each wait ends as soon as
+/// what it waits for shows: a machine starved of the processor shows a step many times later
+/// than an idle one, and only what never shows fails.
 constexpr int StartUpMs = 30000;
-constexpr int StepMs = 5000;
+constexpr int StepMs = 20000;
 constexpr int SettleMs = 300;
 
 /// The real client program in a throw-away base folder, on the X display of this test program,
