@@ -30,7 +30,7 @@ public:
     std::shared_ptr<worldmap::IWorldMapCreature> getCreature() const override;
     virtual quint8 getCurrentElevation() const;
     /// The outfit's (or, mounted, the mount's) shift, at the current elevation.
-    virtual worldmap::TWorldMapSubfieldExtent getCreatureExtent() const;
+    worldmap::TWorldMapSubfieldExtent getCreatureExtent() const override;
     virtual void setHoldWalking(bool hold) { m_HoldWalking = hold; }
     virtual void setSuppressWalking(bool suppress) { m_SuppressWalking = suppress; }
     /// A reset movement (a jump to another field) shows the creature standing at once.

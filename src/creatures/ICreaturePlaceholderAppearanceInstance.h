@@ -12,6 +12,9 @@ class ICreaturePlaceholderAppearanceInstance : public worldmap::IWorldMapCreatur
 {
 public:
     virtual worldmap::TWorldMapSubfieldExtent getDisplacement() const = 0;
+    /// How far up and left of its place the creature's picture is drawn: x and y the shift of
+    /// its outfit (or mount), z its elevation at this moment of its step.
+    virtual worldmap::TWorldMapSubfieldExtent getCreatureExtent() const = 0;
     /// Told with 1 when the creature's movement was reset.
     virtual void setResetFlag(int flag) = 0;
 };

@@ -73,10 +73,12 @@ worldmap::TWorldMapSubfieldCoordinate TCreature::getSubfieldPosition() const
 
 worldmap::TWorldMapSubfieldCoordinate TCreature::getDrawingSubfieldPosition() const
 {
-    const worldmap::TWorldMapSubfieldExtent displacement =
-        m_pPlaceholderInstance ? m_pPlaceholderInstance->getDisplacement() : worldmap::TWorldMapSubfieldExtent{};
-    return getSubfieldPosition() + worldmap::TWorldMapSubfieldExtent{-(displacement.getX() + displacement.getZ()),
-                                                                     -(displacement.getY() + displacement.getZ()), 0};
+    // The walking offset is already in the sub-field position; the picture is drawn from there,
+    // moved by the outfit's shift and the elevation, just as the map draws the creature.
+    const worldmap::TWorldMapSubfieldExtent extent =
+        m_pPlaceholderInstance ? m_pPlaceholderInstance->getCreatureExtent() : worldmap::TWorldMapSubfieldExtent{};
+    return getSubfieldPosition() + worldmap::TWorldMapSubfieldExtent{-(extent.getX() + extent.getZ()),
+                                                                     -(extent.getY() + extent.getZ()), 0};
 }
 
 void TCreature::setGuildFlag(quint8 flag)

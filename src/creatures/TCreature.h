@@ -50,7 +50,9 @@ public:
     void setPosition(const worldmap::TWorldMapCoordinate &position) override;
     /// Where the creature is drawn during a step.
     virtual worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const;
-    /// getSubfieldPosition() moved up and left by the placeholder's displacement.
+    /// Where the creature's picture is drawn (its lower right 32 x 32 cell): getSubfieldPosition()
+    /// moved up and left by its outfit's shift and its elevation. Whatever hangs over the
+    /// creature (its HUD) or finds it under the mouse goes by this.
     virtual worldmap::TWorldMapSubfieldCoordinate getDrawingSubfieldPosition() const;
     /// 0 is a player.
     quint8 getCreatureType() const override { return m_CreatureType; }

@@ -69,12 +69,14 @@ public:
     void setElevation(quint8 elevation) override { m_Elevation = elevation; }
     bool isCreatureInstance() const override { return true; }
     worldmap::TWorldMapSubfieldExtent getDisplacement() const override { return m_Displacement; }
+    worldmap::TWorldMapSubfieldExtent getCreatureExtent() const override { return m_Extent; }
     void setResetFlag(int flag) override { m_ResetFlags.push_back(flag); }
 
     std::weak_ptr<TCreature> m_pCreature;
     worldmap::TAppearanceTypeFlags m_Flags;
     int m_Elevation = -1;
     worldmap::TWorldMapSubfieldExtent m_Displacement;
+    worldmap::TWorldMapSubfieldExtent m_Extent;
     std::vector<int> m_ResetFlags;
 };
 

@@ -260,8 +260,10 @@ TEST_F(TCreatureTest, subfieldPositionsShouldFollowTheStepAndTheDisplacement)
     m_pCreature->setPosition({100, 100, 7});
     tween().m_FieldOffset = {-1, 0, 0};
     tween().m_Displacement = {8, 0, 0};
+    m_pFactory->m_pLastPlaceholder->m_Displacement = tween().m_Displacement;
     EXPECT_EQ(m_pCreature->getSubfieldPosition(), worldmap::TWorldMapSubfieldCoordinate(99 * 32 + 8, 100 * 32, 7));
-    m_pFactory->m_pLastPlaceholder->m_Displacement = {4, 6, 2};
+    // Drawn from the walking position, moved by the outfit's shift (4, 6) and the elevation 2.
+    m_pFactory->m_pLastPlaceholder->m_Extent = {4, 6, 2};
     EXPECT_EQ(m_pCreature->getDrawingSubfieldPosition(),
               worldmap::TWorldMapSubfieldCoordinate(99 * 32 + 8 - 6, 100 * 32 - 8, 7));
 }

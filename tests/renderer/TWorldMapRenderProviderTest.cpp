@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <gtest/gtest.h>
 #include "appearances/AppearanceTestSupport.h"
 #include "appearances/TAppearanceInstanceFactory.h"
@@ -12,8 +13,11 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/MovementDirections.h"
+#include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
 #include "renderer/ContextMenuShield.h"
+#include "renderer/TCreatureHUDRenderProvider.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "support/TManualClock.h"
@@ -34,7 +38,9 @@ enum EObject : quint16 {
     BigGround = 103,
     Lamp = 104,
     ShiftedOpaqueObject = 105,
+    RaisedObject = 106,
     Outfit = 10,
+    ShiftedOutfit = 11,
 };
 
 proto::Appearances catalogue()
@@ -64,6 +70,16 @@ proto::Appearances catalogue()
     outfit.set_id(Outfit);
     appearances::test::addFrameGroup(outfit, proto::FIXED_FRAME_GROUP_OUTFIT_IDLE,
                                      appearances::test::spriteInfo({4, 1, 1, 1}, {6, 7, 8, 9}));
+    *catalogue.add_outfit() = outfit;
+    proto::Appearance raised = simpleAppearance(RaisedObject, 6);
+    raised.mutable_flags()->mutable_height()->set_elevation(8);
+    *catalogue.add_object() = raised;
+    // Drawn up and to the left of its field, as the outfits of the game are, and walking.
+    outfit.set_id(ShiftedOutfit);
+    appearances::test::addFrameGroup(outfit, proto::FIXED_FRAME_GROUP_OUTFIT_MOVING,
+                                     appearances::test::spriteInfo({4, 1, 1, 1}, {16, 17, 18, 19}));
+    outfit.mutable_flags()->mutable_shift()->set_x(8);
+    outfit.mutable_flags()->mutable_shift()->set_y(8);
     *catalogue.add_outfit() = outfit;
     return catalogue;
 }
@@ -119,14 +135,14 @@ protected:
     {
         m_pStorage->getOrCreateField(Field)->setAppearanceInstances(Stack);
     }
-    std::shared_ptr<creatures::TCreature> placeCreature(const TWorldMapCoordinate &Field)
+    std::shared_ptr<creatures::TCreature> placeCreature(const TWorldMapCoordinate &Field, quint16 OutfitId = Outfit)
     {
         auto pCreature = std::make_shared<creatures::TCreature>(m_pFactory);
         pCreature->createPlaceholderInstance();
         pCreature->createMovementTween();
         pCreature->setPosition(Field);
         pCreature->setOutfitInstance(
-            m_pFactory->createOutfitInstance(Outfit, 2, appearances::TOutfitColorsAndAddons(), 0));
+            m_pFactory->createOutfitInstance(OutfitId, 2, appearances::TOutfitColorsAndAddons(), 0));
         m_pStorage->getOrCreateField(Field);
         m_pStorage->placeCreatureInstance(pCreature->getPlaceholderInstance(), Field);
         return pCreature;
@@ -159,8 +175,10 @@ protected:
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
         std::make_shared<appearances::TAppearanceInstanceFactory>(
             m_pManager, std::make_shared<appearances::TAppearanceInstanceTracker>(m_pManager->getSpritesheetMapping()));
-    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
-        std::make_shared<creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<testsupport::TManualClock>());
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pStepDurations =
+        std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(m_pStepDurations, m_pClock);
     TWorldMapCuboid m_Volume{{101, 101, 6}, {6, 6, 2}};
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
     std::shared_ptr<effects::TEffectStorage> m_pEffects = std::make_shared<effects::TEffectStorage>(50);
@@ -471,5 +489,81 @@ TEST_F(TWorldMapRenderProviderTest, crowdedViewShouldGiveTheSameFrameAsAWalkThro
     }
 }
 
+TEST_F(TWorldMapRenderProviderTest, creatureHUDShouldStayOverTheOutfitThroughoutEveryStep)
+{
+    // Straight steps of 500 ms: an effective speed of 200 on grounds of 100 waypoints, a beat of 50 ms.
+    m_pStepDurations->setFormula(0.0, 1.0, 200.0);
+    m_pStepDurations->setBeatDuration(50);
+    const auto pCreatures = std::make_shared<creatures::TCreatureStorage>();
+    const auto pViewport = std::make_shared<TWorldMapViewport>();
+    const TWorldMapCoordinate origin(103, 103, 7);
+    pViewport->setCenterField(origin);
+    TCreatureHUDRenderProvider huds(m_pStorage, pCreatures, pViewport, m_pProvider, nullptr, m_pOptions);
+
+    constexpr qint32 NoStep = -1;
+    const struct
+    {
+        qint32 m_Direction;
+        qint32 m_NextDirection; // a second step, sent when the first is 40 % done
+        bool m_RaisedOrigin;
+    } walks[] = {{0, NoStep, false}, {1, NoStep, false}, {2, NoStep, false}, {3, NoStep, false},
+                 {4, NoStep, false}, {5, NoStep, false}, {6, NoStep, false}, {7, NoStep, false},
+                 {6, NoStep, true},  {3, NoStep, true},  {2, 2, false},      {2, 3, false},
+                 {7, 0, false}};
+    quint32 id = 0;
+    for (const auto &walk : walks) {
+        SCOPED_TRACE(testing::Message() << "step " << walk.m_Direction
+                                        << (walk.m_NextDirection == NoStep ? "" : " then ")
+                                        << (walk.m_NextDirection == NoStep ? "" : std::to_string(walk.m_NextDirection))
+                                        << (walk.m_RaisedOrigin ? " from a raised field" : ""));
+        for (qint32 x = 100; x <= 105; ++x)
+            for (qint32 y = 100; y <= 105; ++y)
+                place({x, y, 7}, {object(OpaqueGround, {x, y, 7})});
+        if (walk.m_RaisedOrigin)
+            place(origin, {object(OpaqueGround, origin), object(RaisedObject, origin)});
+        const auto pCreature = placeCreature(origin, ShiftedOutfit);
+        pCreature->setId(++id);
+        pCreature->setCreatureType(1);
+        pCreature->setSpeed(220);
+        pCreatures->addCreature(pCreature);
+        const auto step = [&](const TWorldMapCoordinate &From, qint32 Direction) {
+            const TWorldMapCoordinate to = From + creatures::stepOfMovementDirection(Direction);
+            m_pStorage->moveCreature(From, m_pStorage->getField(From)->getStackPosition(pCreature->getPlaceholderInstance()),
+                                     to);
+            return to;
+        };
+        qint64 start = 1000;
+        m_pClock->setMilliseconds(start);
+        m_pStorage->updateForNextFrame(shared::TMilliseconds(start));
+        const TWorldMapCoordinate firstDestination = step(origin, walk.m_Direction);
+        if (walk.m_NextDirection != NoStep) {
+            start += 200;
+            m_pClock->setMilliseconds(start);
+            m_pStorage->updateForNextFrame(shared::TMilliseconds(start));
+            step(firstDestination, walk.m_NextDirection);
+        }
+
+        // Every 5 ms of the step and a while beyond, the HUD's corner less the corner of the cell
+        // in which the outfit's lower right corner lies.
+        std::set<std::pair<qint32, qint32>> offsets;
+        for (qint64 time = start; time <= pCreature->getMovementEndTime() + 50; time += 5) {
+            m_pStorage->updateForNextFrame(shared::TMilliseconds(time));
+            const auto &commands = update();
+            const auto outfit = std::find_if(commands.begin(), commands.end(),
+                                             [](const TSpriteDrawCommand &Command) { return (Command.m_Key & 3) == 2; });
+            ASSERT_NE(outfit, commands.end());
+            const auto hud = huds.getRenderInfo();
+            const auto mine = std::find_if(hud.begin(), hud.end(),
+                                           [&](const TCreatureHUDRenderInfo &Info) { return Info.m_CreatureId == id; });
+            ASSERT_NE(mine, hud.end());
+            const QRect sprite = outfit->rect();
+            const qint32 z = mine->m_Position.getZ();
+            offsets.emplace(mine->m_Position.getX() + 32 * z - (sprite.right() + 1 - 32),
+                            mine->m_Position.getY() + 32 * z - (sprite.bottom() + 1 - 32));
+        }
+        EXPECT_EQ(offsets, (std::set<std::pair<qint32, qint32>>{{0, 0}}));
+        m_pStorage->setField(pCreature->getPosition(), nullptr);
+    }
+}
 } // namespace
 } // namespace velmo::worldmap
