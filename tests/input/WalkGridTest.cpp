@@ -182,6 +182,9 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         210920, 230933, 250281, 250282, 250962, 360230, 390886,
         // A held key let go before the news of the step two before its next could come.
         241326, 250882, 271094,
+        // A second click as the step drawn ahead begins, long after the line's delay rose while a
+        // stretch sent before the rise walked on: the pings show the rise, the moves do not.
+        40527, 51375, 70927,
     };
     for (const quint32 seed : seeds) {
         const quint32 shard = seed / SeedsPerShard;
