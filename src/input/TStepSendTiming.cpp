@@ -3,13 +3,14 @@
 
 namespace velmo::input {
 
-std::vector<shared::TMilliseconds> TStepSendTiming::beginTimes() const
+std::vector<shared::TMilliseconds> TStepSendTiming::beginTimes(shared::TMilliseconds RoundTrip) const
 {
     // The server begins each step once it is done with the one before, and not before the message
     // that asked for it has reached it: a message sent at the same time would reach it then.
-    shared::TMilliseconds at = m_ReadyAt + shift();
+    const shared::TMilliseconds by = m_RoundTripReckoned - RoundTrip;
+    shared::TMilliseconds at = m_ReadyAt + by;
     if (m_ReadAt) {
-        at = std::max(at, *m_ReadAt + shift());
+        at = std::max(at, *m_ReadAt + by);
     }
     std::vector<shared::TMilliseconds> times;
     for (const TStepOnItsWay &step : m_StepsOnTheirWay()) {
@@ -21,9 +22,27 @@ std::vector<shared::TMilliseconds> TStepSendTiming::beginTimes() const
     return times;
 }
 
+shared::TMilliseconds TStepSendTiming::firstStepBeginsAtByThePings() const
+{
+    // Held back by the round trip the moves leave, a message waits as much longer as the line's
+    // delay rose since they last showed it, and the server walks on meanwhile. A rise of the
+    // line's delay each way brings one move late by as much (the way back), beyond the server's
+    // usual lateness: the pings' figure is believed that far. A busy world's answers, held up
+    // while its moves keep their time, show no rise, and a stop sent by them would drop the step
+    // drawn ahead.
+    const shared::TMilliseconds unusuallyLate =
+        std::max(latenessAtMost() - m_Pace.lateness(firstStepTime()), shared::TMilliseconds(0));
+    shared::TMilliseconds figure = std::min(m_RoundTrip.figure(), roundTrip() + 2 * unusuallyLate);
+    if (m_ShownAtMost) {
+        // Moves that came sooner than the server can step show the line fallen since the pings.
+        figure = std::min(figure, *m_ShownAtMost);
+    }
+    return beginTimes(std::max(roundTrip(), figure)).front();
+}
+
 shared::TMilliseconds TStepSendTiming::lastStepBeginsAt() const
 {
-    const std::vector<shared::TMilliseconds> times = beginTimes();
+    const std::vector<shared::TMilliseconds> times = beginTimes(roundTrip());
     return times.size() > 1 ? times[times.size() - 2] : times.back() - pace(lastStepTime());
 }
 

@@ -90,7 +90,13 @@ public:
     /// A message sent then reaches the server just as it can take a step after its last one.
     shared::TMilliseconds reachesTheServerReadyAt() const { return m_ReadyAt + shift(); }
     /// A message sent then reaches the server as it begins the first step on its way.
-    shared::TMilliseconds firstStepBeginsAt() const { return beginTimes().front(); }
+    shared::TMilliseconds firstStepBeginsAt() const { return beginTimes(roundTrip()).front(); }
+    /// The same, reckoned with the pings' figure where it stands above the round trip the moves
+    /// leave, as far as a move that came unusually late shows the rise and no further than moves
+    /// that came early show a fall: a message held back until the server has begun that step then
+    /// goes no later than the line as it is now lets it, though the pace of steps queued before
+    /// the rise does not show it.
+    shared::TMilliseconds firstStepBeginsAtByThePings() const;
     /// How long the first step on its way takes, as the speed and the ground are now; the step of
     /// the server's last move where none is on its way.
     shared::TMilliseconds firstStepTime() const;
@@ -122,9 +128,9 @@ private:
     /// risen since they were reckoned by that much.
     shared::TMilliseconds shift() const { return m_RoundTripReckoned - roundTrip(); }
     /// When, sent, a message reaches the server as it begins each step on its way, and, last, as
-    /// it is due for the step after them.
-    std::vector<shared::TMilliseconds> beginTimes() const;
-    shared::TMilliseconds dueAt() const { return beginTimes().back(); }
+    /// it is due for the step after them, the line's round trip being RoundTrip.
+    std::vector<shared::TMilliseconds> beginTimes(shared::TMilliseconds RoundTrip) const;
+    shared::TMilliseconds dueAt() const { return beginTimes(roundTrip()).back(); }
     /// The most the round trip can be by the moves: what they showed, and as much more as the
     /// line back got slower since, both ways as far as the walk can tell.
     std::optional<shared::TMilliseconds> roundTripShownByMoves() const;

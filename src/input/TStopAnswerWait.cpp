@@ -21,9 +21,10 @@ shared::TMilliseconds TStopAnswerWait::stepTakenAt() const
     // one whose steps come late at random as late as any of its last steps. A lag measured across
     // a stall says nothing of the pace: a server at half the pace drawn is the slowest reckoned
     // with.
-    // The step's turn at the server as the timing reckons it now: a round trip measured anew since
-    // the step was drawn moves it.
-    return m_Timing.firstStepBeginsAt() +
+    // The step's turn at the server as the line is measured now: a round trip measured anew since
+    // the step was drawn moves it, and a rise the pings show, which the moves of steps queued long
+    // before cannot show yet.
+    return m_Timing.firstStepBeginsAtByThePings() +
            std::max(std::min(m_Lag, m_Timing.firstStepTime()), m_Timing.latenessAtMost()) + ServerTimerSlack;
 }
 

@@ -184,6 +184,9 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         241326, 250882, 271094,
         // A held key's first repeat due at the keyboard's delay, on a world that walks on its beat.
         220170,
+        // A second click as the step drawn ahead begins, long after the line's delay rose while a
+        // stretch sent before the rise walked on: the pings show the rise, the moves do not.
+        40527, 51375, 70927,
     };
     for (const quint32 seed : seeds) {
         const quint32 shard = seed / SeedsPerShard;
