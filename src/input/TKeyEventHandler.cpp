@@ -48,7 +48,7 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
     const bool modifierKey = isModifierKey(pKeyEvent->key());
     const bool release = event->type() == QEvent::KeyRelease;
     const TKeyAt keyAt{key, pKeyEvent->timestamp()};
-    if (isRepeatOfReleaseHeldBack(keyAt, release)) {
+    if (swallowsRepeatOfReleaseHeldBack(keyAt, release)) {
         return false;
     }
     if (!modifierKey) {
@@ -82,7 +82,7 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
-bool TKeyEventHandler::isRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool Release)
+bool TKeyEventHandler::swallowsRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool Release)
 {
     if (m_ReleaseHeldBack && *m_ReleaseHeldBack == KeyAt) {
         if (Release) {

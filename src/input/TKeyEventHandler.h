@@ -45,8 +45,9 @@ private:
         ulong m_Timestamp = 0;
         bool operator==(const TKeyAt &Other) const { return m_Key == Other.m_Key && m_Timestamp == Other.m_Timestamp; }
     };
-    /// Whether the event is the keyboard's repeat of a release held back, or its press.
-    bool isRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool Release);
+    /// Drops the event where it is the release held back, seen again, or the press that makes it
+    /// the keyboard's repeat (true); else lets the release held back go first (false).
+    bool swallowsRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool Release);
     /// Records the release held back, if any.
     void letGoOfReleaseHeldBack();
 
