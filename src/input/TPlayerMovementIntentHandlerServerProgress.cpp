@@ -107,12 +107,14 @@ bool TPlayerMovementIntentHandler::isBackOntoTheServersField(const worldmap::TWo
 {
     // A stop that reaches the server before it begins the step drawn ahead ends the walk on the
     // field it stands on, with nothing more to walk; that step left to stand takes the server off
-    // the field and back. So where the stop may yet come first, by the server's latest pace, it
-    // goes at once and the drawing turns back; should the server take the step all the same, its
-    // move is drawn and the walk comes back as after any stop that came late.
+    // the field and back. So where the stop likely comes first, by the server's usual pace, it
+    // goes at once and the drawing turns back. Not where it only may: should the server take the
+    // step all the same, its move draws the character onto the field it turned back from, and
+    // the walk back draws it off again, the step shown three times; left to stand, the step is
+    // drawn once, and the world walks it there and back at worst.
     const auto pPlayer = player();
     return pPlayer && hasStepDrawnAhead() && canReckonTheServersSteps() && Target == playerPosition(*pPlayer) &&
-           !m_StopWait.isStepDrawnAtTheServer(now());
+           m_StopWait.isStopAheadByTheUsualPace(now());
 }
 
 bool TPlayerMovementIntentHandler::isLastStepSentBegun() const

@@ -74,6 +74,12 @@ public:
     /// Going by the server's pace so far, the step drawn ahead has reached the server and been
     /// carried out: a stop sent now leaves it be.
     bool isStepDrawnAtTheServer(shared::TMilliseconds Now) const { return stepTakenAt() <= Now; }
+    /// Going by the server's usual pace, a stop sent now reaches it before it begins the step
+    /// drawn ahead: where its steps come late at random, as likely as not.
+    bool isStopAheadByTheUsualPace(shared::TMilliseconds Now) const
+    {
+        return Now < m_Timing.firstStepBeginsAtByThePings();
+    }
     /// A stop sent now reaches the server before it begins the step drawn ahead, however late the
     /// line's jitter brings it: the stop drops that step.
     bool isStopAheadOfTheStepDrawn(shared::TMilliseconds Now, shared::TMilliseconds Jitter) const

@@ -5,7 +5,9 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <QObject>
 #include <gtest/gtest.h>
+#include "creatures/TCreature.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
@@ -209,6 +211,58 @@ INSTANTIATE_TEST_SUITE_P(
                           TWorldsClock{"delayed50_lateAtRandom_jitter40", 50, 50, true, 40})),
     [](const ::testing::TestParamInfo<std::tuple<TChangeAsAStepBegins, TWorldsClock>> &Info) {
         return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
+    });
+
+/// A click back onto the field the character steps off, mid-walk east, at an eighth of that step.
+/// Where the stop likely reaches the world first, the drawing turns back at once; where the world
+/// takes the step all the same, the character is drawn going on and back, never back, on and back
+/// again.
+class TBackOntoTheFieldLeftTest : public TWalkingOnTheWorldsClock,
+                                  public ::testing::WithParamInterface<std::tuple<int, TWorldsClock>>
+{
+protected:
+    TBackOntoTheFieldLeftTest() : TWalkingOnTheWorldsClock(std::get<1>(GetParam())) {}
+};
+
+TEST_P(TBackOntoTheFieldLeftTest, theCharacterShouldTurnBackOnceAtTheMost)
+{
+    runUntil(1000);
+    click(112, 100);
+    ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition().getX() == 105; })) << "no walk east";
+    runUntil(now() + std::get<0>(GetParam()) * StepMs / 8);
+    std::vector<qint32> drawn{m_pPlayer->getPosition().getX()};
+    QObject guard;
+    QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &guard, [&] {
+        if (m_pPlayer->getPosition().getX() != drawn.back()) {
+            drawn.push_back(m_pPlayer->getPosition().getX());
+        }
+    });
+    const TWorldMapCoordinate back(drawn.front() - 1, 100, 7);
+    click(back.getX(), back.getY());
+    EXPECT_TRUE(runUntilThat([&] { return m_ServerPosition == back && isSettled(); }, 20000))
+        << "the world has the player on " << m_ServerPosition.getX() << "," << m_ServerPosition.getY();
+    EXPECT_EQ(shownAt(), back);
+    std::string way;
+    int turns = 0;
+    for (std::size_t field = 0; field < drawn.size(); ++field) {
+        way += (field > 0 ? " -> " : "") + std::to_string(drawn[field]);
+        turns += field > 1 && (drawn[field] - drawn[field - 1]) * (drawn[field - 1] - drawn[field - 2]) < 0 ? 1 : 0;
+    }
+    // Drawn on 105 at the click, a single turn shows as 105 -> 104 or 105 -> 106 -> 105 -> 104.
+    EXPECT_LE(turns + (drawn.size() > 1 && drawn[1] < drawn[0] ? 1 : 0), 1) << "drawn on " << way;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eighths, TBackOntoTheFieldLeftTest,
+    ::testing::Combine(::testing::Range(0, 8),
+                       ::testing::Values(TWorldsClock{"local_late5", 0, 5, false},
+                                         TWorldsClock{"delayed50_late5", 50, 5, false},
+                                         TWorldsClock{"delayed100_late5", 100, 5, false},
+                                         TWorldsClock{"delayed250_late5", 250, 5, false},
+                                         TWorldsClock{"delayed100_onTicksOf50", 100, 0, false, 0, 50},
+                                         TWorldsClock{"delayed150_lateAtRandom_jitter40", 150, 50, true, 40})),
+    [](const ::testing::TestParamInfo<std::tuple<int, TWorldsClock>> &Info) {
+        return "eighth" + std::to_string(std::get<0>(Info.param)) + "_" + std::get<1>(Info.param).m_Name;
     });
 
 /// How the player asks for the field the character is drawn stepping onto, during a walk east:

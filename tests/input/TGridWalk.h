@@ -196,11 +196,41 @@ private:
         const qint64 sentAt = m_Case.m_Walk == EGridWalk::HeldKey
                                   ? (step < singleSteps.size() ? singleSteps[step] : arrived)
                                   : clickSentAt.value_or(arrived);
-        m_Record.m_WorldSteps.push_back(
-            {now(), from, m_ServerPosition, m_WorldStepsBegun.back().m_StepTime, sentAt, arrived, std::nullopt, std::nullopt});
+        const qint64 leastLateness = m_Case.m_World == EGridWorld::Late5 ? 5 : 0;
+        const qint64 lateByChance =
+            std::clamp(now() - std::max(m_NextServerMove, arrived) - leastLateness, qint64(0), m_Case.latenessSpread());
+        m_Record.m_WorldSteps.push_back({now(), from, m_ServerPosition, m_WorldStepsBegun.back().m_StepTime, sentAt,
+                                         arrived, std::nullopt, std::nullopt, lateByChance});
         m_WorldFields.insert(key(m_ServerPosition));
         trace("the world steps " + text(from) + " -> " + text(m_ServerPosition) + " (" +
               std::to_string(m_WorldStepsBegun.back().m_StepTime) + " ms)");
+        if (m_TurnedBack) {
+            // A drawing turned back at a change of mind shows the step dropped: the world taking it
+            // all the same, before it read the stop, makes the character go there and back twice.
+            const TTurnBack turnBack = *m_TurnedBack;
+            m_TurnedBack.reset();
+            const bool stopReadSince = std::any_of(m_StopsRead.begin(), m_StopsRead.end(), [&turnBack](const auto &Read) {
+                return Read.first >= turnBack.m_At;
+            });
+            // Only where the world would have stepped first however late its timer had made it:
+            // how late it takes a step is chance, and the walk goes by the likely.
+            const TGridWorldStep &step = m_Record.m_WorldSteps.back();
+            const bool firstWhateverTheChance =
+                step.leastAt() + m_Case.latenessSpread() < turnBack.m_At + m_AnswerDelay;
+            if (from == turnBack.m_To && m_ServerPosition == turnBack.m_From && !stopReadSince &&
+                firstWhateverTheChance) {
+                takenBack("drawn back from " + text(turnBack.m_From) + " to " + text(turnBack.m_To) + " at " +
+                          std::to_string(turnBack.m_At) + " ms, and the world steps onto it at " +
+                          std::to_string(now()) + " ms before it reads the stop");
+            }
+        }
+    }
+    void takenBack(const std::string &What)
+    {
+        ++m_Record.m_StepsTakenBack;
+        if (m_Record.m_TakenBack.empty()) {
+            m_Record.m_TakenBack = What;
+        }
     }
     void onDrawnFieldChanged()
     {
@@ -213,12 +243,12 @@ private:
         const bool atOnceTowardsTheNewTarget =
             m_Record.m_ChangesOfMind > 0 && now() - m_Record.m_LastClickAt <= TurnBackAtOnceMs &&
             TGridWalkVerdict::distance(drawn, m_Record.m_Target) < TGridWalkVerdict::distance(m_DrawnOn, m_Record.m_Target);
-        if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn)) &&
-            !atOnceTowardsTheNewTarget) {
-            ++m_Record.m_StepsTakenBack;
-            if (m_Record.m_TakenBack.empty()) {
-                m_Record.m_TakenBack = "drawn back from " + text(m_DrawnOn) + " to " + text(drawn) + " at " +
-                                       std::to_string(now()) + " ms, the world on " + text(m_ServerPosition);
+        if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn))) {
+            if (!atOnceTowardsTheNewTarget) {
+                takenBack("drawn back from " + text(m_DrawnOn) + " to " + text(drawn) + " at " + std::to_string(now()) +
+                          " ms, the world on " + text(m_ServerPosition));
+            } else {
+                m_TurnedBack = TTurnBack{m_DrawnOn, drawn, now()};
             }
         }
         trace("drawn " + text(m_DrawnOn) + " -> " + text(drawn));
@@ -490,6 +520,14 @@ private:
     std::set<qint64> m_WorldFields;
     worldmap::TWorldMapCoordinate m_DrawnOn;
     std::optional<worldmap::TWorldMapCoordinate> m_DrawnBefore;
+    /// The drawing turned back at once at a change of mind, off a field the world had not stood on.
+    struct TTurnBack
+    {
+        worldmap::TWorldMapCoordinate m_From;
+        worldmap::TWorldMapCoordinate m_To;
+        qint64 m_At;
+    };
+    std::optional<TTurnBack> m_TurnedBack;
     std::size_t m_SentTraced = 0;
     std::size_t m_StopsTraced = 0;
     int m_SnapBacksTraced = 0;

@@ -15,8 +15,9 @@ enum EGridInvariant
     /// Once the world stops, the character is drawn where the world has it, on that field alone.
     DrawnWhereTheWorldIs,
     /// The world never steps off the field clicked last once on it, but for steps that a stop sent
-    /// at the click could not have reached the world in time to drop; a held key's walk never goes
-    /// beyond the field after the one drawn as it was let go.
+    /// at the click could not have reached the world in time to drop, had the world taken them at
+    /// its least lateness (how much later its timer makes a step is chance, which no walk can know
+    /// ahead); a held key's walk never goes beyond the field after the one drawn as it was let go.
     NoStepPast,
     /// The world takes no step from one field to another twice, but after a creature came onto
     /// the way in between.
@@ -27,7 +28,9 @@ enum EGridInvariant
     /// world, where the world changes the speed, lays other ground or is busy, the machine slow
     /// or the player changes their mind: no step the character is drawn taking is taken back,
     /// drawn back from a field the world never stood on (but at once, within a few frames of a
-    /// change of mind, towards its field).
+    /// change of mind, towards its field); nor is a drawing turned back so in vain, the world
+    /// stepping onto the field turned back from before it read the stop, as it would have however
+    /// late its timer had made that step.
     NoStepTakenBack,
     /// Every step of a click-walk or a held key follows the one before within 1.15 times the
     /// walk's median step, less what the world's step took beyond the player's usual one; where

@@ -34,6 +34,11 @@ struct TGridWorldStep
     std::optional<qint64> m_HeardAt;
     /// When the news of the step reached the client, which a busy machine reads later.
     std::optional<qint64> m_NewsArrivedAt;
+    /// How much later the world took it than its least lateness, by chance: at random or at its
+    /// next beat, which no walk can know ahead.
+    qint64 m_LateByChance = 0;
+    /// When the world would have taken it at its least lateness.
+    qint64 leastAt() const { return m_At - m_LateByChance; }
 };
 
 /// The character drawn onto a field.

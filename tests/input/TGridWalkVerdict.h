@@ -120,10 +120,11 @@ private:
             return {};
         }
         for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
-            if (step.m_From == m_Record.m_Target && step.m_At > m_Record.m_StopCouldArriveBy &&
+            if (step.m_From == m_Record.m_Target && step.leastAt() > m_Record.m_StopCouldArriveBy &&
                 step.m_At > m_Record.m_LastClickAt) {
                 return "the world steps off " + text(m_Record.m_Target) + " onto " + text(step.m_To) + " at " +
-                       std::to_string(step.m_At) + " ms (a stop sent at the click was there by " +
+                       std::to_string(step.m_At) + " ms, at " + std::to_string(step.leastAt()) +
+                       " ms at its least lateness (a stop sent at the click was there by " +
                        std::to_string(m_Record.m_StopCouldArriveBy) + " ms)";
             }
         }
@@ -236,7 +237,7 @@ private:
                     return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
                            std::to_string(step.m_At) + " ms, the key held the other way";
                 }
-            } else if (m_Record.m_ChangesOfMind > 0 && !isBeforeTheRiseIsKnown() && step.m_At > m_Record.m_StopCouldArriveBy &&
+            } else if (m_Record.m_ChangesOfMind > 0 && !isBeforeTheRiseIsKnown() && step.leastAt() > m_Record.m_StopCouldArriveBy &&
                        step.m_At > m_Record.m_LastClickAt && step.m_To != m_Record.m_DrawnAtTheLastClick &&
                        !isNearer(step, cheapest)) {
                 return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
