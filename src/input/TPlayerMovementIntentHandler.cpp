@@ -528,15 +528,7 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     }
     const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
     m_StopWait.stepDrawn(m_Timing.firstStepBeginsAt());
-    // Drawn at the speed and on the ground as they are now, from when the step was due to be
-    // drawn where it follows the one before: a busy machine draws it a frame late, or a held
-    // key's a little early, at the turn nearest to it, and each step reckoned from that turn
-    // would put the drawing, and the held key's steps that wait for it, further behind the
-    // server, or ahead of it. The creature catches up within the second half of the step.
-    const shared::TMilliseconds duration = stepDuration(position, target);
-    const bool followsOn =
-        now() - m_NextStepAllowedAt <= duration / 2 && m_NextStepAllowedAt - now() < nextStepDrawnEarlyBy();
-    m_NextStepAllowedAt = (followsOn ? m_NextStepAllowedAt : now()) + duration;
+    stepDrawnNow(position, target);
     if (m_Plan.isFromKey()) {
         m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
         callBackAt(m_HeldKey.repeatAt(keyboardDelay()));
@@ -550,6 +542,20 @@ void TPlayerMovementIntentHandler::stepAlongPath()
         // So does a held key's next step; this one is drawn to its end all the same.
         callBackAt(m_Timing.sendAheadAt() + shared::TMilliseconds(1));
     }
+}
+
+void TPlayerMovementIntentHandler::stepDrawnNow(const worldmap::TWorldMapCoordinate &From,
+                                                const worldmap::TWorldMapCoordinate &To)
+{
+    // Drawn at the speed and on the ground as they are now, from when the step was due to be
+    // drawn where it follows the one before: a busy machine draws it a frame late, or a held
+    // key's a little early, at the turn nearest to it, and each step reckoned from that turn
+    // would put the drawing, and the held key's steps that wait for it, further behind the
+    // server, or ahead of it. The creature catches up within the second half of the step.
+    const shared::TMilliseconds duration = stepDuration(From, To);
+    const bool followsOn =
+        now() - m_NextStepAllowedAt <= duration / 2 && m_NextStepAllowedAt - now() < nextStepDrawnEarlyBy();
+    m_NextStepAllowedAt = (followsOn ? m_NextStepAllowedAt : now()) + duration;
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)

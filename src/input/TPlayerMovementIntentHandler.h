@@ -255,6 +255,8 @@ private:
     void searchNextStretchAhead();
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
+    /// The character is drawn stepping From To now: the next step is drawn once this one is.
+    void stepDrawnNow(const worldmap::TWorldMapCoordinate &From, const worldmap::TWorldMapCoordinate &To);
     /// Pings right behind a stop just sent: its answer may end the wait for the stop.
     void pingBehindStop();
     /// Pings behind what was sent, where a ping may go: none went out within a step.

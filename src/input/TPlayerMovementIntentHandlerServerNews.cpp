@@ -102,6 +102,12 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         steps.erase(steps.begin());
     }
     confirmStep(Dx, Dy);
+    if (sent && !drawnStep) {
+        // The world took the walk's next step before it was drawn, as it does on a line without
+        // delay when its step comes a moment before the walk's turn: its move draws that step now,
+        // and the next is drawn once this one is, not as the walk's turn was, half way through it.
+        stepDrawnNow(from, Position);
+    }
     if (!expected && walking && !m_StopWait.isWaiting() && m_Plan.hasTarget()) {
         // The server walks the path from another field than it was planned from (a move it made
         // before it read a stop): stop it, and plan anew from the field it reports.

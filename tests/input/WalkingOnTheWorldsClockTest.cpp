@@ -3,7 +3,9 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <QObject>
 #include <gtest/gtest.h>
+#include "creatures/TCreature.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
@@ -41,6 +43,43 @@ INSTANTIATE_TEST_SUITE_P(Worlds, TStretchJoinTest,
                                            TWorldsClock{"delayed280_late5", 280, 5, false},
                                            TWorldsClock{"delayed250_onTicksOf50", 250, 0, false, 0, 50},
                                            TWorldsClock{"delayed280_onTicksOf50", 280, 0, false, 0, 50}),
+                         clockName);
+
+/// Each step is drawn once the one before is, whether the walk draws it or the world's move does
+/// before the walk's turn, as a world without delay whose steps come on time does.
+class TDrawnStepByStepTest : public TWalkingOnTheWorldsClock, public ::testing::WithParamInterface<TWorldsClock>
+{
+protected:
+    TDrawnStepByStepTest() : TWalkingOnTheWorldsClock(GetParam()) {}
+};
+
+TEST_P(TDrawnStepByStepTest, theCharacterShouldBeDrawnOntoEachFieldAStepAfterTheOneBefore)
+{
+    runUntil(1000);
+    std::vector<qint64> drawnAt;
+    TWorldMapCoordinate drawnOn = m_pPlayer->getPosition();
+    QObject guard;
+    QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &guard, [&] {
+        if (m_pPlayer->getPosition() != drawnOn) {
+            drawnOn = m_pPlayer->getPosition();
+            drawnAt.push_back(now());
+        }
+    });
+    click(112, 100);
+    ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getX() == 112 && isSettled(); }, 20000));
+    ASSERT_GE(drawnAt.size(), 12u);
+    for (std::size_t step = 1; step < drawnAt.size(); ++step) {
+        EXPECT_GE((drawnAt[step] - drawnAt[step - 1]) * 100, StepMs * 85)
+            << "drawn onto field " << step << " at " << drawnAt[step] << " ms, " << drawnAt[step] - drawnAt[step - 1]
+            << " ms after the one before";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, TDrawnStepByStepTest,
+                         ::testing::Values(TWorldsClock{"local_onTime", 0, 0, false},
+                                           TWorldsClock{"local_late5", 0, 5, false},
+                                           TWorldsClock{"local_onTicksOf50", 0, 0, false, 0, 50},
+                                           TWorldsClock{"delayed100_onTime", 100, 0, false}),
                          clockName);
 
 /// One step of the world held up early in a walk, as a busy world's timer or a frame of the

@@ -50,10 +50,13 @@ protected:
     void clickTwice()
     {
         intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(110, 100, 7), 1));
-        // A frame on which the server is under way and the character drawn as the row has it.
+        // A frame on which the server is under way and the character drawn as the row has it;
+        // with nothing drawn ahead, right after a step of the server's, so that a stop sent then
+        // reaches it before the next.
         const auto asTheRowHasIt = [this] {
             return m_ServerPosition.getX() > 100 &&
-                   (m_pPlayer->getPosition() != m_ServerPosition) == GetParam().m_DrawnAhead;
+                   (m_pPlayer->getPosition() != m_ServerPosition) == GetParam().m_DrawnAhead &&
+                   (GetParam().m_DrawnAhead || now() - m_ServerMoves.back() < GetParam().m_ServerStepMs / 2);
         };
         runUntil(100);
         while (!asTheRowHasIt() && now() < 400) {
