@@ -5,9 +5,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
-#include <QObject>
 #include <gtest/gtest.h>
-#include "creatures/TCreature.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
@@ -230,18 +228,18 @@ TEST_P(TBackOntoTheFieldLeftTest, theCharacterShouldTurnBackOnceAtTheMost)
     click(112, 100);
     ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition().getX() == 105; })) << "no walk east";
     runUntil(now() + std::get<0>(GetParam()) * StepMs / 8);
-    std::vector<qint32> drawn{m_pPlayer->getPosition().getX()};
-    QObject guard;
-    QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &guard, [&] {
-        if (m_pPlayer->getPosition().getX() != drawn.back()) {
-            drawn.push_back(m_pPlayer->getPosition().getX());
-        }
-    });
-    const TWorldMapCoordinate back(drawn.front() - 1, 100, 7);
+    const std::size_t drawnBefore = m_DrawnSteps.size();
+    const TWorldMapCoordinate back(m_pPlayer->getPosition().getX() - 1, 100, 7);
     click(back.getX(), back.getY());
     EXPECT_TRUE(runUntilThat([&] { return m_ServerPosition == back && isSettled(); }, 20000))
         << "the world has the player on " << m_ServerPosition.getX() << "," << m_ServerPosition.getY();
     EXPECT_EQ(shownAt(), back);
+    std::vector<qint32> drawn{back.getX() + 1};
+    for (std::size_t step = drawnBefore; step < m_DrawnSteps.size(); ++step) {
+        if (m_DrawnSteps[step].second.getX() != drawn.back()) {
+            drawn.push_back(m_DrawnSteps[step].second.getX());
+        }
+    }
     std::string way;
     int turns = 0;
     for (std::size_t field = 0; field < drawn.size(); ++field) {

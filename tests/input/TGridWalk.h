@@ -196,7 +196,7 @@ private:
         const qint64 sentAt = m_Case.m_Walk == EGridWalk::HeldKey
                                   ? (step < singleSteps.size() ? singleSteps[step] : arrived)
                                   : clickSentAt.value_or(arrived);
-        const qint64 leastLateness = m_Case.m_World == EGridWorld::Late5 ? 5 : 0;
+        const qint64 leastLateness = m_ServerLateAtRandom ? 0 : m_ServerLateMs;
         const qint64 lateByChance =
             std::clamp(now() - std::max(m_NextServerMove, arrived) - leastLateness, qint64(0), m_Case.latenessSpread());
         m_Record.m_WorldSteps.push_back({now(), from, m_ServerPosition, m_WorldStepsBegun.back().m_StepTime, sentAt,

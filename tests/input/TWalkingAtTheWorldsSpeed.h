@@ -40,14 +40,7 @@ inline const char *walkName(EWalk Walk)
 class TWalkingAtTheWorldsSpeed : public TWalkingOnTheWorldsClock
 {
 protected:
-    explicit TWalkingAtTheWorldsSpeed(const TWorldsClock &Clock) : TWalkingOnTheWorldsClock(Clock)
-    {
-        QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &m_Handler, [this] {
-            if (m_DrawnSteps.empty() || m_DrawnSteps.back().second != m_pPlayer->getPosition()) {
-                m_DrawnSteps.emplace_back(now(), m_pPlayer->getPosition());
-            }
-        });
-    }
+    explicit TWalkingAtTheWorldsSpeed(const TWorldsClock &Clock) : TWalkingOnTheWorldsClock(Clock) {}
 
     /// Walks, calling During once the world has taken AfterSteps steps of the walk; answers the
     /// world's moves before the walk.
@@ -145,8 +138,6 @@ protected:
     /// When the world's change came, and how many steps it had taken by then.
     qint64 m_ChangedAt = 0;
     std::size_t m_MovesAtTheChange = 0;
-    /// Where the character was drawn stepping onto, from when.
-    std::vector<std::pair<qint64, TWorldMapCoordinate>> m_DrawnSteps;
 };
 
 } // namespace velmo::input::test

@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
+#include <QObject>
 #include <gtest/gtest.h>
+#include "creatures/TCreature.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "TWalkingOverALine.h"
@@ -51,6 +54,11 @@ protected:
         if (Clock.m_SlowFps > 0) {
             drawFramesAtRandom(Clock.m_SlowFps, Clock.m_SlowFps * 3 / 2);
         }
+        QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &m_Handler, [this] {
+            if (m_DrawnSteps.empty() || m_DrawnSteps.back().second != m_pPlayer->getPosition()) {
+                m_DrawnSteps.emplace_back(now(), m_pPlayer->getPosition());
+            }
+        });
     }
 
     void setDelayEachWay(qint64 Delay)
@@ -136,6 +144,9 @@ protected:
         EXPECT_GE(stretches, 2u) << "stretches";
         expectEveryGapWithin(pace, 115, sentBefore, PaceFromStep);
     }
+
+    /// Where the character was drawn stepping onto, from when.
+    std::vector<std::pair<qint64, TWorldMapCoordinate>> m_DrawnSteps;
 };
 
 } // namespace velmo::input::test

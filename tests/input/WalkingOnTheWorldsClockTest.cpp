@@ -3,9 +3,7 @@
 #include <random>
 #include <string>
 #include <vector>
-#include <QObject>
 #include <gtest/gtest.h>
-#include "creatures/TCreature.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
@@ -56,22 +54,14 @@ protected:
 TEST_P(TDrawnStepByStepTest, theCharacterShouldBeDrawnOntoEachFieldAStepAfterTheOneBefore)
 {
     runUntil(1000);
-    std::vector<qint64> drawnAt;
-    TWorldMapCoordinate drawnOn = m_pPlayer->getPosition();
-    QObject guard;
-    QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &guard, [&] {
-        if (m_pPlayer->getPosition() != drawnOn) {
-            drawnOn = m_pPlayer->getPosition();
-            drawnAt.push_back(now());
-        }
-    });
+    const std::size_t drawnBefore = m_DrawnSteps.size();
     click(112, 100);
     ASSERT_TRUE(runUntilThat([&] { return m_ServerPosition.getX() == 112 && isSettled(); }, 20000));
-    ASSERT_GE(drawnAt.size(), 12u);
-    for (std::size_t step = 1; step < drawnAt.size(); ++step) {
-        EXPECT_GE((drawnAt[step] - drawnAt[step - 1]) * 100, StepMs * 85)
-            << "drawn onto field " << step << " at " << drawnAt[step] << " ms, " << drawnAt[step] - drawnAt[step - 1]
-            << " ms after the one before";
+    ASSERT_GE(m_DrawnSteps.size(), drawnBefore + 12);
+    for (std::size_t step = drawnBefore + 1; step < m_DrawnSteps.size(); ++step) {
+        const qint64 gap = m_DrawnSteps[step].first - m_DrawnSteps[step - 1].first;
+        EXPECT_GE(gap * 100, StepMs * 85) << "drawn onto field " << step - drawnBefore << " at "
+                                          << m_DrawnSteps[step].first << " ms, " << gap << " ms after the one before";
     }
 }
 
