@@ -21,12 +21,15 @@ public:
     virtual double getFormulaB() const { return m_FormulaB; }
     virtual double getFormulaC() const { return m_FormulaC; }
     virtual quint16 getBeatDuration() const { return m_BeatDuration; }
-    /// As getStepDuration, a diagonal step costing three times the ground's walking cost.
+    /// As getStepDuration, a diagonal step costing three times the ground's walking cost: how long
+    /// a step takes the world, as the path search costs a diagonal, and as the map draws every
+    /// step, the player's own walk included.
     virtual shared::TMilliseconds getStepDurationWithDiagonalFactor(const TCreature &Creature,
                                                                     const worldmap::TWorldMapExtent &Step,
                                                                     quint16 GroundWaypoints) const;
     /// Step is a unit step (anything else throws std::invalid_argument); GroundWaypoints the
-    /// destination ground's walking cost.
+    /// destination ground's walking cost. A diagonal step costs what a straight one does, which is
+    /// not how long the world takes it.
     virtual shared::TMilliseconds getStepDuration(const TCreature &Creature, const worldmap::TWorldMapExtent &Step,
                                                   quint16 GroundWaypoints) const;
     /// The world map asks for its creatures; their steps are timed with the diagonal factor.

@@ -54,7 +54,10 @@ shared::TMilliseconds TPlayerMovementIntentHandler::stepDurationOnGround(const w
     if (!pPlayer) {
         return shared::TMilliseconds(0);
     }
-    const qint64 duration = m_pSpeedCalculator->getStepDuration(*pPlayer, To - From, GroundWaypoints).count();
+    // A diagonal at three times a straight step, as the world takes it and the map draws it: the
+    // walk sends, draws and expects its steps by the time the character is drawn taking them.
+    const qint64 duration =
+        m_pSpeedCalculator->getStepDurationWithDiagonalFactor(*pPlayer, To - From, GroundWaypoints).count();
     const auto shortened = static_cast<qint64>(
         std::llround(static_cast<double>(duration) * m_Configuration.m_MinPercentageOfCurrentMovementBeforeSendNext));
     const qint64 finishedEarly =

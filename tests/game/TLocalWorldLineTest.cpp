@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include "TLocalWorldLiveSessionTest.h"
+#include "creatures/MovementDirections.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "game/TPlayerProtocolMessageHandler.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "input/actions/TGameActionQuitGame.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
@@ -72,6 +75,39 @@ TEST_P(TLocalWorldLateStepsTest, eachStepShouldFollowTheOneBeforeAStepsTimeAndIt
 INSTANTIATE_TEST_SUITE_P(Late, TLocalWorldLateStepsTest,
                          ::testing::Values(TLateSteps{"by40", 40, 0}, TLateSteps{"by5AndUpTo50More", 5, 50}),
                          [](const ::testing::TestParamInfo<TLateSteps> &Info) { return std::string(Info.param.m_Name); });
+
+// A path of straight and diagonal steps: the world takes each diagonal step as long as the client
+// draws it, three times the ground's waypoints, as the client's path search costs it.
+TEST_F(TLocalWorldLiveSessionTest, aDiagonalStepShouldTakeTheWorldAsLongAsTheClientDrawsIt)
+{
+    const int first = m_World.playerSteps().size();
+    m_pSession->getPlayerProtocolMessageHandler()->sendGoPath(
+        {creatures::MovementEast, creatures::MovementNorthEast, creatures::MovementSouthEast, creatures::MovementEast});
+    ASSERT_TRUE(framesUntil([&] { return m_World.playerSteps().size() >= first + 4; }, 10000));
+
+    const QVector<tools::TLocalStep> steps = m_World.playerSteps().mid(first);
+    ASSERT_EQ(steps.size(), 4);
+    ASSERT_EQ(steps.back().m_To, shared::TCoordinate(104, 100, 7)) << "the world's way";
+    const auto drawnStep = [this](const shared::TCoordinate &From, const shared::TCoordinate &To) {
+        const worldmap::TWorldMapCoordinate to(To.getX(), To.getY(), To.getZ());
+        const worldmap::TWorldMapCoordinate from(From.getX(), From.getY(), From.getZ());
+        return m_pSession->getCreatureMovementSpeedCalculator()
+            ->getStepDurationWithDiagonalFactor(*player(), to - from, m_pSession->getWorldMapStorage()->getGroundWaypoints(to))
+            .count();
+    };
+    std::vector<qint64> gaps;
+    std::vector<qint64> drawn;
+    shared::TCoordinate from(100, 100, 7);
+    for (int index = 1; index < steps.size(); ++index) {
+        // The world's next step follows this one as soon as this one is done.
+        gaps.push_back(steps[index].m_AtMs - steps[index - 1].m_AtMs);
+        drawn.push_back(drawnStep(from, steps[index - 1].m_To));
+        from = steps[index - 1].m_To;
+    }
+    EXPECT_EQ(gaps, drawn) << "the time from each of the world's steps to the next, and the client's drawing of each";
+    EXPECT_EQ(drawn[0], TLocalWorld::StepMs);
+    EXPECT_GT(drawn[1], 2 * TLocalWorld::StepMs);
+}
 
 /// A client of the test game server that reads its bytes as they come, each with the time it came.
 class TTimedLineEnd

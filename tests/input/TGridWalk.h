@@ -138,9 +138,27 @@ private:
         case EGridLine::SlowFrames:
             drawFramesAtRandom(10, 15);
             break;
+        case EGridLine::Diagonal:
+            if (m_Case.m_Walk != EGridWalk::HeldKey) {
+                layCorridor();
+            }
+            break;
         default:
             break;
         }
+    }
+    /// Walls all round the corridor of a click, so that its only way leads through it.
+    void layCorridor()
+    {
+        const std::vector<worldmap::TWorldMapCoordinate> corridor = m_Case.corridor();
+        const qint32 left = std::min(m_Case.m_Start.getX(), m_Case.m_Target.getX()) - 2;
+        const qint32 right = std::max(m_Case.m_Start.getX(), m_Case.m_Target.getX()) + 2;
+        const qint32 top = std::min(m_Case.m_Start.getY(), m_Case.m_Target.getY()) - 2;
+        const qint32 bottom = std::max(m_Case.m_Start.getY(), m_Case.m_Target.getY()) + 2;
+        layWalls([=](const worldmap::TWorldMapCoordinate &Field) {
+            return Field.getX() >= left && Field.getX() <= right && Field.getY() >= top && Field.getY() <= bottom &&
+                   std::find(corridor.begin(), corridor.end(), Field) == corridor.end();
+        });
     }
     /// A creature of the class stands on the field from the time on, for the class's while.
     void standHere(const worldmap::TWorldMapCoordinate &Field, qint64 From, bool Person)
@@ -338,7 +356,7 @@ private:
         }
         m_Record.m_Target = m_Case.m_Target;
         if (m_Case.m_Walk == EGridWalk::HeldKey) {
-            const int direction = m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 2 : 6;
+            const int direction = stepDirectionBetweenCoordinates(shared::TExtent(m_Case.keyDx(), m_Case.keyDy(), 0));
             at(m_Record.m_ClickAt, true, [this, direction] {
                 trace("key pressed");
                 m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();

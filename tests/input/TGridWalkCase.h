@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 #include <QtGlobal>
 #include "worldmap/TWorldMapCoordinate.h"
 
@@ -38,13 +39,17 @@ enum class EGridLine
     SlowFrames,
     /// The player changes their mind at some moment of a step.
     ChangeOfMind,
+    /// The way goes diagonally, each diagonal step taking the world three times a straight one: a
+    /// held diagonal key, or a click whose only way leads through a corridor that runs diagonally
+    /// for a while.
+    Diagonal,
 };
 
 /// The classes of the grid, in their order.
 constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChange, EGridLine::Ramp,
                                        EGridLine::Stall,    EGridLine::HeldUp,     EGridLine::Speed,
                                        EGridLine::Ground,   EGridLine::Creature,   EGridLine::BusyWorld,
-                                       EGridLine::SlowFrames, EGridLine::ChangeOfMind};
+                                       EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Diagonal};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -81,7 +86,8 @@ enum class EGridStall
 inline const char *nameOf(EGridLine Line)
 {
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
-                                        "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind"};
+                                        "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
+                                        "diagonal"};
     return names[static_cast<int>(Line)];
 }
 
@@ -147,9 +153,29 @@ struct TGridWalkCase
     int m_ChangeAtStep = 0;
     qint64 m_ChangeAfter = 0;
     qint32 m_ChangeFields = 0;
+    /// A click through a corridor: its fields from the start, so many straight along x, then so
+    /// many diagonally, y going by DiagonalDy each, then straight along x to the clicked field.
+    qint32 m_StraightBefore = 0;
+    qint32 m_DiagonalFields = 0;
+    qint32 m_DiagonalDy = 0;
 
     bool isFall() const { return (m_Line == EGridLine::StepChange || m_Line == EGridLine::Ramp) && m_Change < 0; }
     bool isChangeOfMind() const { return m_Walk == EGridWalk::SecondClick || m_Line == EGridLine::ChangeOfMind; }
+    /// A held key's step: the clicked field of a key is the first field of its way.
+    qint32 keyDx() const { return m_Target.getX() - m_Start.getX(); }
+    qint32 keyDy() const { return m_Target.getY() - m_Start.getY(); }
+    /// A click through a corridor: its fields, from the start to the clicked field.
+    std::vector<worldmap::TWorldMapCoordinate> corridor() const
+    {
+        std::vector<worldmap::TWorldMapCoordinate> fields{m_Start};
+        const qint32 sign = m_Target.getX() > m_Start.getX() ? 1 : -1;
+        while (fields.back() != m_Target) {
+            const qint32 walked = static_cast<qint32>(fields.size()) - 1;
+            const bool diagonally = walked >= m_StraightBefore && walked < m_StraightBefore + m_DiagonalFields;
+            fields.push_back({fields.back().getX() + sign, fields.back().getY() + (diagonally ? m_DiagonalDy : 0), 7});
+        }
+        return fields;
+    }
     /// The delay each way the line has this long after the first click.
     qint64 delayAfter(qint64 SinceClick) const
     {
@@ -276,6 +302,12 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::SlowFrames:
         text << ", 10 to 15 frames a second";
         break;
+    case EGridLine::Diagonal:
+        if (Case.m_Walk != EGridWalk::HeldKey) {
+            text << ", through a corridor " << Case.m_StraightBefore << " fields straight, " << Case.m_DiagonalFields
+                 << " diagonally, the rest straight";
+        }
+        break;
     }
     return text.str();
 }
@@ -294,10 +326,12 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     walk.m_World = World;
     walk.m_Seed = Seed;
     const bool changeOfMind = Line == EGridLine::ChangeOfMind;
+    const bool diagonal = Line == EGridLine::Diagonal;
     walk.m_Walk = changeOfMind ? static_cast<EGridWalk>(static_cast<int>(EGridWalk::ClickBack) + Seed % 3)
+                  : diagonal   ? (Seed % 2 == 0 ? EGridWalk::HeldKey : EGridWalk::Click16)
                                : static_cast<EGridWalk>(Seed % 4);
     // The kind of walk, then the answer to a stop, then the class's own choices come round.
-    const quint32 round = changeOfMind ? Seed / 3 : Seed / 4;
+    const quint32 round = changeOfMind ? Seed / 3 : diagonal ? Seed / 2 : Seed / 4;
     walk.m_SnapBackOnStop = round % 2 == 0;
     walk.m_IdleMs = uniform(1000, 2500);
     walk.m_DelayEachWay = uniform(0, TGridWalkCase::MaxDelay);
@@ -415,6 +449,21 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
                               : walk.m_Walk == EGridWalk::ClickAside ? (uniform(0, 1) == 0 ? 2 : -2)
                                                                       : 0;
         break;
+    case EGridLine::Diagonal: {
+        walk.m_EventAfter = 0;
+        const qint32 wayY = uniform(0, 1) == 0 ? 1 : -1;
+        if (walk.m_Walk == EGridWalk::HeldKey) {
+            walk.m_Target = {walk.m_Target.getX(), walk.m_Start.getY() + wayY, 7};
+            break;
+        }
+        walk.m_StraightBefore = static_cast<qint32>(uniform(0, 4));
+        walk.m_DiagonalFields = static_cast<qint32>(uniform(3, 6));
+        walk.m_DiagonalDy = wayY;
+        walk.m_Target = {walk.m_Start.getX() +
+                             sign * (walk.m_StraightBefore + walk.m_DiagonalFields + static_cast<qint32>(uniform(0, 4))),
+                         walk.m_Start.getY() + wayY * walk.m_DiagonalFields, 7};
+        break;
+    }
     }
     return walk;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <queue>
 #include <string>
 #include <utility>
@@ -45,12 +46,12 @@ public:
                        : "the world ends on " + text(End) + ", not " + text(m_Record.m_Target);
         }
         const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
-        const qint32 beyond = (End.getX() - released.getX()) * keySign();
+        const std::optional<qint32> beyond = keyStepsBetween(released, End);
         // A person on the field drawn at the release: the world refused that step.
         const bool refused =
             std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
                         [&released](const TGridCreatureStand &Creature) { return Creature.m_Field == released; });
-        if (End.getY() == released.getY() && (beyond == 0 || beyond == 1 || (refused && beyond == -1))) {
+        if (beyond && (*beyond == 0 || *beyond == 1 || (refused && *beyond == -1))) {
             return {};
         }
         return "the world ends on " + text(End) + ", the key let go drawn on " + text(released);
@@ -63,7 +64,8 @@ public:
         const EGridLine line = m_Case.m_Line;
         const bool fallWithinTheWindow = line == EGridLine::Ramp || -m_Case.m_Change <= m_Case.windowForAStretch();
         const bool besidesTheLine = line == EGridLine::Speed || line == EGridLine::Ground ||
-                                    line == EGridLine::BusyWorld || line == EGridLine::SlowFrames;
+                                    line == EGridLine::BusyWorld || line == EGridLine::SlowFrames ||
+                                    line == EGridLine::Diagonal;
         outcome.m_Judged[NoStepTakenBack] = line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow) ||
                                             besidesTheLine || line == EGridLine::ChangeOfMind;
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
@@ -105,14 +107,25 @@ public:
     }
 
 private:
-    qint32 keySign() const { return m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 1 : -1; }
+    /// How many of the held key's steps lead from From to To; none where To lies off the key's way.
+    std::optional<qint32> keyStepsBetween(const worldmap::TWorldMapCoordinate &From,
+                                          const worldmap::TWorldMapCoordinate &To) const
+    {
+        const qint32 steps = (To.getX() - From.getX()) * m_Case.keyDx() + (To.getY() - From.getY()) * m_Case.keyDy();
+        const qint32 length = m_Case.keyDx() * m_Case.keyDx() + m_Case.keyDy() * m_Case.keyDy();
+        if (steps % length != 0 || To.getX() - From.getX() != steps / length * m_Case.keyDx() ||
+            To.getY() - From.getY() != steps / length * m_Case.keyDy()) {
+            return std::nullopt;
+        }
+        return steps / length;
+    }
 
     std::string pastFault() const
     {
         if (m_Case.m_Walk == EGridWalk::HeldKey) {
             const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
             for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
-                if ((step.m_To.getX() - released.getX()) * keySign() > 1) {
+                if (keyStepsBetween(released, step.m_To).value_or(0) > 1) {
                     return "the world steps onto " + text(step.m_To) + " at " + std::to_string(step.m_At) +
                            " ms, the key let go drawn on " + text(released);
                 }
@@ -233,7 +246,7 @@ private:
                                                                                 : std::vector<qint64>();
         for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
             if (m_Case.m_Walk == EGridWalk::HeldKey) {
-                if (step.m_To.getX() - step.m_From.getX() != keySign() || step.m_To.getY() != step.m_From.getY()) {
+                if (keyStepsBetween(step.m_From, step.m_To) != 1) {
                     return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
                            std::to_string(step.m_At) + " ms, the key held the other way";
                 }

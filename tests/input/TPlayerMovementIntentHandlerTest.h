@@ -302,6 +302,7 @@ protected:
         const int direction = m_ServerSteps.front().second;
         const qint64 arrived = m_ServerSteps.front().first;
         m_ServerSteps.pop_front();
+        bool diagonalTaken = false;
         if (m_RefuseSteps) {
             // A refusal ends the whole walk the server was given, as a server does.
             m_ServerSteps.clear();
@@ -315,14 +316,15 @@ protected:
             if (direction % 2 == 0) {
                 m_ServerFacing = direction / 2;
             }
+            diagonalTaken = direction % 2 == 1;
             m_ServerMoves.push_back(now());
-            m_WorldStepsBegun.push_back({m_ServerPosition, worldStepTime(), arrived});
+            m_WorldStepsBegun.push_back({m_ServerPosition, worldStepTime(diagonalTaken), arrived});
             if (m_OnServerStep) {
                 m_OnServerStep();
             }
             answer({TAnswer::Move, m_ServerPosition});
         }
-        m_NextServerMove = now() + worldStepTime();
+        m_NextServerMove = now() + worldStepTime(diagonalTaken);
     }
     /// Runs the session up to Until, a millisecond at a time: the server and the line keep their
     /// own clock, the client hears of what arrives as it arrives, its movement timer fires when it
@@ -413,6 +415,9 @@ protected:
                 if (!m_pWorldMap->hasField(field)) {
                     m_pWorldMap->getOrCreateField(field)->setAppearanceInstances(
                         {m_pFactory->createObjectInstance(groundAppearanceAt(field), field, 0)});
+                    if (m_WallAt && m_WallAt(field)) {
+                        m_pWorldMap->getField(field)->insertAppearanceInstance(m_pFactory->createObjectInstance(Wall, field, 0));
+                    }
                 }
             }
         }
@@ -533,6 +538,26 @@ protected:
             entry.second->replaceAppearanceInstanceAt(0, m_pFactory->createObjectInstance(groundAppearanceAt(field), field, 0));
         }
     }
+    /// Walls on the fields WallAt names, on the ground laid: the minimap learns them, and so does
+    /// the map, for the fields it holds and those it is shown later, so that the walk's ways lead
+    /// round them. The world takes every step it is sent: a way into a wall is the walk's fault.
+    void layWalls(std::function<bool(const TWorldMapCoordinate &)> WallAt)
+    {
+        m_WallAt = std::move(WallAt);
+        for (qint32 x = 70; x < 140; ++x) {
+            for (qint32 y = 80; y < 120; ++y) {
+                if (m_WallAt({x, y, 7})) {
+                    m_pMinimap->setFieldData({x, y, 7}, QColor(Qt::darkGray), 0, true, false);
+                }
+            }
+        }
+        for (const auto &entry : m_pWorldMap->getFieldsInVolume(m_pWorldMap->getStoredVolume())) {
+            const TWorldMapCoordinate field = entry.second->getCoordinate();
+            if (m_WallAt(field)) {
+                entry.second->insertAppearanceInstance(m_pFactory->createObjectInstance(Wall, field, 0));
+            }
+        }
+    }
     /// Ground of these waypoints on the fields from x = FromX to x = ToX, across every row.
     void layBand(qint32 FromX, qint32 ToX, quint16 Waypoints)
     {
@@ -553,8 +578,10 @@ protected:
         m_WorldSpeed = static_cast<quint16>(std::lround(m_WorldBaseSpeed * Factor));
         answer({TAnswer::Speed, m_ServerPosition, 0, m_WorldSpeed});
     }
-    /// How long the world's step onto the field it just reached takes.
-    qint64 worldStepTime() const
+    /// How long the world's step onto the field it just reached takes; a diagonal one costs three
+    /// times the ground's waypoints, as the path search reckons a diagonal step. A world with a step
+    /// time of its own takes every step in it.
+    qint64 worldStepTime(bool Diagonal) const
     {
         if (m_ServerStepMs > 0 || !m_WorldGroundAt) {
             return m_ServerStepMs;
@@ -562,7 +589,8 @@ protected:
         // The formula and beat the world told the client at login, at the world's own speed.
         const double effectiveSpeed = m_pSpeed->getEffectiveSpeed(m_WorldSpeed);
         const double beat = m_pSpeed->getBeatDuration();
-        return static_cast<qint64>(std::ceil(std::floor(m_WorldGroundAt(m_ServerPosition) * 1000.0 / effectiveSpeed) / beat) * beat);
+        const double waypoints = m_WorldGroundAt(m_ServerPosition) * (Diagonal ? 3.0 : 1.0);
+        return static_cast<qint64>(std::ceil(std::floor(waypoints * 1000.0 / effectiveSpeed) / beat) * beat);
     }
     /// From now until Until the world is busy: each ping it reads is answered HeldMs later, at
     /// random between the two, in order with the other ping answers, while its moves keep their
@@ -698,6 +726,8 @@ protected:
     /// The ground of each field, by its waypoints, where the world's steps follow the player's
     /// speed; none: every step takes m_ServerStepMs, as it does where that is set.
     std::function<quint16(const TWorldMapCoordinate &)> m_WorldGroundAt;
+    /// The fields a wall stands on; none: no walls.
+    std::function<bool(const TWorldMapCoordinate &)> m_WallAt;
     /// The player's speed as the world has it, and as it had it when it began walking so.
     quint16 m_WorldSpeed = 0;
     quint16 m_WorldBaseSpeed = 0;

@@ -204,12 +204,13 @@ void TLocalWorld::setPlayerSpeed(quint16 speed)
     }
 }
 
-int TLocalWorld::stepMsAt(quint16 speed)
+int TLocalWorld::stepMsAt(quint16 speed, bool diagonal)
 {
     // As the client reckons it: the formula's speed, the ground's cost over it, up to a whole beat.
     const double effective =
         std::trunc(SpeedFormula.m_A * std::log(speed + SpeedFormula.m_B) + SpeedFormula.m_C + 0.5);
-    const double beats = std::ceil(std::floor(GroundWaypoints * 1000.0 / effective) / testsupport::TTestGameServer::BeatMs);
+    const double waypoints = GroundWaypoints * (diagonal ? 3.0 : 1.0);
+    const double beats = std::ceil(std::floor(waypoints * 1000.0 / effective) / testsupport::TTestGameServer::BeatMs);
     return static_cast<int>(beats) * testsupport::TTestGameServer::BeatMs;
 }
 
@@ -560,7 +561,7 @@ void TLocalWorld::onStepTimer()
     m_LastStepAtMs = m_NextStepDueMs;
     // A change of speed from now on counts from the next step, as the world began this one at
     // the speed it had.
-    m_LastStepMs = stepMsAt(m_PlayerSpeed);
+    m_LastStepMs = stepMsAt(m_PlayerSpeed, step.m_Dx != 0 && step.m_Dy != 0);
     m_PlayerSteps.append({player().m_Position, m_NextStepDueMs});
     drawNextStepLateness();
     scheduleNextStep();

@@ -118,8 +118,9 @@ public:
     /// event(), with the time of a step. The speed holds until the next change, over logins too.
     void setPlayerSpeed(quint16 speed);
     /// The time of a step on the world's ground at the speed, by the formula and the beat the
-    /// login hands the client.
-    static int stepMsAt(quint16 speed);
+    /// login hands the client; a diagonal step costs three times the ground's waypoints, as the
+    /// client's path search reckons it.
+    static int stepMsAt(quint16 speed, bool diagonal = false);
     /// For tests of the client's walking: every client message is handled this many
     /// milliseconds after it arrived, as over a slow line (0, the default: at once).
     void setAnswerDelay(int milliseconds) { m_AnswerDelayMs = milliseconds; }
