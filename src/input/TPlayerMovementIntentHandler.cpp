@@ -268,7 +268,7 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
         } else {
             const bool dropsTheStepDrawn = hasStepDrawnAhead() && canReckonTheServersSteps() &&
                                            (isStopAheadOfTheStepDrawn() || isBackOntoTheServersField({X, Y, Z}));
-            sendStopAndWait(stepsOnTheirWay());
+            sendStopAndWait(sentStepsOnTheirWay());
             if (dropsTheStepDrawn) {
                 // The server never takes it: the drawing turns back at once, not once the stop's
                 // answer has come.
@@ -283,7 +283,7 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
     }
 }
 
-void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStep> StepsOnTheirWay)
+void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TSentStep> StepsOnTheirWay)
 {
     // With a step drawn ahead that the server has carried out by its pace, at once: its move
     // confirms it, or the stop's answer shows the server stopped short; held back, the server
@@ -291,6 +291,8 @@ void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TStep> StepsOnThe
     const quint64 stop = m_Pings.messageSent(false);
     Q_EMIT sendStop();
     m_DrawnStepDropped = false;
+    // The stop's answer is the world's word on steps kept after a refusal.
+    m_AwaitingTheWordOnStepsKept = false;
     m_StopWait.stopSent(stop, std::move(StepsOnTheirWay));
     // Its answer comes after every move the server made before reading the stop, and after its
     // snap back: a server that drops a path without a word shows it so.
@@ -308,7 +310,7 @@ void TPlayerMovementIntentHandler::sendDeferredStopWhenDue()
         }
         return;
     }
-    sendStopAndWait(stepsOnTheirWay());
+    sendStopAndWait(sentStepsOnTheirWay());
 }
 
 void TPlayerMovementIntentHandler::awaitStopAnswer()
@@ -329,7 +331,7 @@ bool TPlayerMovementIntentHandler::endStopWait()
         return false;
     }
     if (next.m_Next == TStopAnswerWait::ENext::SendStop) {
-        sendStopAndWait(stepsOnTheirWay());
+        sendStopAndWait(sentStepsOnTheirWay());
         return false;
     }
     // The server read the stop and every move it made before has come in: a step drawn ahead and
@@ -682,6 +684,7 @@ void TPlayerMovementIntentHandler::stopAutoWalkAndPrediction()
     // The player was put elsewhere: what the server still answers to stops sent before is moot.
     m_StopWait.clear();
     m_DrawnStep.forget();
+    m_AwaitingTheWordOnStepsKept = false;
     if (player()) {
         m_StepStateChanged = false;
     }

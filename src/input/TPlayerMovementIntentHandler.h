@@ -189,8 +189,9 @@ private:
     void onWalkStart();
     /// Tells the server to drop the rest of the steps it was sent, these of which it may not
     /// have carried out yet, and waits for its answer.
-    void sendStopAndWait(std::vector<TStep> StepsOnTheirWay);
+    void sendStopAndWait(std::vector<TSentStep> StepsOnTheirWay);
     std::vector<TStep> stepsOnTheirWay() const { return m_DrawnStep.stepsOnTheirWay(m_Plan); }
+    std::vector<TSentStep> sentStepsOnTheirWay() const { return m_DrawnStep.sentStepsOnTheirWay(m_Plan); }
     /// The server moved the player one step, to Position.
     void onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy);
     /// Sends a stop held back for the step drawn ahead once the server has taken that step by
@@ -271,8 +272,10 @@ private:
     std::optional<shared::TMilliseconds> stepsTakenBy() const;
     /// Counts a refusal at the field the server has the player on: the fifth there cancels.
     void countSnapBack();
-    /// The server refused a movement key's step, and the key's later steps are on their way.
-    void keepTheKeysStepsAfterARefusal();
+    /// The server refused the first step on its way, and dropped it with the rest of its message,
+    /// the first Refused of those on their way; those of messages sent after it are still on
+    /// their way.
+    void keepTheStepsSentAfterARefusal(std::size_t Refused);
     /// The step the server refused is the one onto the target.
     bool isRefusalOfTheStepOntoTheTarget() const;
     /// The server dropped the steps on their way: the walk goes on from where it stands.
@@ -331,9 +334,11 @@ private:
     bool m_SentAheadOfDrawing = false;
     /// The target being set is a movement key's step.
     bool m_TargetFromKey = false;
-    /// Messages with steps that went out after the step last refused, before the walk heard of the
-    /// refusal: the world may refuse a step of each after it, before it reads the way planned anew.
-    qint32 m_LateRefusals = 0;
+    /// When the walk last heard of a refused step.
+    std::optional<shared::TMilliseconds> m_RefusalHeardAt;
+    /// Steps sent after one the world refused are on their way, and the world has not said yet
+    /// whether it walks them or refuses them in turn: nothing more goes out meanwhile.
+    bool m_AwaitingTheWordOnStepsKept = false;
 };
 
 } // namespace velmo::input

@@ -46,7 +46,7 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
     m_Plan.serverPutPlayerOn(position, m_StopWait.hasUnansweredStops() || m_StopWait.isStopDeferred() ||
                                            !stepsOnTheirWay().empty());
     if (m_StopWait.isStopDeferred() && !hasStepDrawnAhead()) {
-        sendStopAndWait(stepsOnTheirWay());
+        sendStopAndWait(sentStepsOnTheirWay());
     } else if (m_StopWait.isWaiting()) {
         // A step the server carried out may be the answer the stop waits for.
         awaitStopAnswer();
@@ -55,8 +55,9 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 
 void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
 {
-    // The world walks: what it refuses from now on is refused anew.
-    m_LateRefusals = 0;
+    // The world walks: the steps sent after a refusal, or others it had, which the walk goes on
+    // from.
+    m_AwaitingTheWordOnStepsKept = false;
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
     // Which step sent the server took, where the walk knows it: the one drawn ahead, or the next
     // of the stretch when the server took it before it was drawn.
@@ -81,7 +82,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
             // The walk planned anew from where the server stood is late: the server walks it from
             // here. Or the walk stands on a target kept for the stop, and the server walked on
             // past it. Stop it again, and plan from where it stops.
-            std::vector<TStep> steps = stepsOnTheirWay();
+            std::vector<TSentStep> steps = sentStepsOnTheirWay();
             m_DrawnStep.forget();
             m_Plan.clearPath();
             setLastKnownPosition(Position);
@@ -96,7 +97,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
     if (drawnStep) {
         m_StopWait.stepDrawnCarriedOut(now());
     }
-    std::vector<TStep> steps = stepsOnTheirWay();
+    std::vector<TSentStep> steps = sentStepsOnTheirWay();
     if (!steps.empty()) {
         // The server carried out one of them, from another field than planned.
         steps.erase(steps.begin());
@@ -125,21 +126,14 @@ void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMa
 void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
-    if (m_LateRefusals > 0 && !m_Pings.stepsReadAt()) {
-        // A step of a message sent before the way planned after the last refusal, which the
-        // world read after that refusal: it still stands there, and the new way follows. Its
-        // refusal comes before the answer to a stop sent since, which went out after it: taken
-        // for that answer, it ended the wait while the world still walked the new way, and the
-        // way planned then from where the world had stood took it a field past the one clicked.
-        --m_LateRefusals;
-        return;
-    }
+    m_AwaitingTheWordOnStepsKept = false;
     switch (m_StopWait.onSnapBack()) {
     case TStopAnswerWait::ESnapBack::EarlierStop:
     case TStopAnswerWait::ESnapBack::LateAnswer:
         // The server stands where it last put the player, which the walk since starts from.
         return;
     case TStopAnswerWait::ESnapBack::EndsTheWait:
+    case TStopAnswerWait::ESnapBack::RefusalBeforeTheStop:
         // A step drawn ahead and not carried out was dropped with the rest, as was one taken back
         // when the stop went.
         m_DrawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
@@ -149,17 +143,30 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     case TStopAnswerWait::ESnapBack::Refusal:
         break;
     }
-    // Each message with steps sent after the refused one's may reach the world after it
-    // refused, and be refused in turn.
-    m_LateRefusals = 0;
+    // The world refused the first step on its way, and dropped the rest of that step's message.
     const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
-    if (m_Plan.isFromKey() && onTheirWay.size() > 1) {
-        keepTheKeysStepsAfterARefusal();
-        countSnapBack();
-        return;
+    // A step that went out before the walk heard of the refusal before, which the world refused
+    // in turn, is no new try at that field.
+    const bool refusedAgain = !onTheirWay.empty() && m_RefusalHeardAt && onTheirWay.front().m_SentAt < *m_RefusalHeardAt;
+    m_RefusalHeardAt = now();
+    std::size_t refusedMessage = 1;
+    while (refusedMessage < onTheirWay.size() && onTheirWay[refusedMessage].m_Index != 0) {
+        ++refusedMessage;
     }
-    for (std::size_t step = 1; step < onTheirWay.size(); ++step) {
-        m_LateRefusals += onTheirWay[step].m_Index == 0 ? 1 : 0;
+    if (refusedMessage < onTheirWay.size()) {
+        // Messages sent after it reach the world after it refused: they are walked, or refused in
+        // turn, as the world will say.
+        keepTheStepsSentAfterARefusal(refusedMessage);
+        if (!refusedAgain) {
+            countSnapBack();
+        }
+        if (m_Plan.hasTarget() && !m_Plan.isFromKey() && !m_Plan.doStepsLeftLeadNearer()) {
+            // Planned from a field the world never reached, they would take it off the way to the
+            // field clicked, or past it, as after a change of mind back: a stop drops what it has
+            // not walked of them, and the walk goes on from where it stops.
+            sendStopAndWait(sentStepsOnTheirWay());
+        }
+        return;
     }
     if (m_Plan.isFromKey() || isRefusalOfTheStepOntoTheTarget()) {
         // A key walks its own steps, and none round a field it was refused; nor is a walk onto a
@@ -167,7 +174,9 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         // on the way is walked round, from where the world stands.
         m_Plan.clearTarget();
     }
-    countSnapBack();
+    if (!refusedAgain) {
+        countSnapBack();
+    }
     if (replanFromCurrentPosition()) {
         sendPendingSteps();
     }
@@ -199,21 +208,24 @@ void TPlayerMovementIntentHandler::countSnapBack()
     }
 }
 
-void TPlayerMovementIntentHandler::keepTheKeysStepsAfterARefusal()
+void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Refused)
 {
-    // A key sends each step in a message of its own, and the world reads each of those after the
-    // refusal anew: it takes them once whoever stood there has gone, or refuses them in turn.
-    // Forgotten here, a step the world then takes would count for the key's next one, and the
-    // world would walk a field more than the key asked for, on past its release. So only the
-    // refused step is dropped; the rest stay on their way, from the field the world stands on,
-    // drawn as they come and judged by the world's news as any step sent.
+    // The world reads each message sent after the refused one's anew, once it has refused: it
+    // walks it from where it stands, once whoever stood there has gone or where it refused for
+    // another reason, or refuses it in turn. Forgotten here, steps the world then walks would be
+    // followed by a new way from the field it stood on, which takes it on from further on: past
+    // the field clicked, or, for a key, a field more than it asked for, on past its release. So
+    // they stay on their way, from the field the world stands on, drawn as they come and judged
+    // by the world's news as any step sent; and nothing more goes out until the world has said
+    // what it does with them.
+    std::size_t dropped = Refused;
     if (hasStepDrawnAhead()) {
         takeBackPrediction();
-    } else {
-        m_Plan.advance();
+        --dropped;
     }
     const auto pPlayer = player();
-    m_Plan.endOnStepsLeft(pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate());
+    m_Plan.keepStepsAfterARefusal(dropped, pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate());
+    m_AwaitingTheWordOnStepsKept = true;
     m_StepStateChanged = true;
     callBackAt(m_NextStepAllowedAt + shared::TMilliseconds(1));
 }
@@ -316,9 +328,15 @@ std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::stepsTakenBy(
     if (!readAt || m_StopWait.isWaiting() || m_StopWait.hasUnansweredStops()) {
         return std::nullopt;
     }
-    const std::vector<TStepOnItsWay> steps = timedStepsOnTheirWay();
+    std::vector<TStepOnItsWay> steps = timedStepsOnTheirWay();
     if (steps.empty()) {
         return std::nullopt;
+    }
+    if (m_AwaitingTheWordOnStepsKept) {
+        // Steps sent after a refused one: had the world read them after it refused, it would have
+        // begun the first of them by then. It read them before, and dropped them with the step it
+        // refused, where it has not.
+        steps.resize(1);
     }
     // The server had them all since it read the last of them, and was at most a step on from its
     // last move; a server that takes each of them as late as a step more still has by then. The
@@ -343,6 +361,7 @@ void TPlayerMovementIntentHandler::onStepsDropped()
     // The character is drawn there, and the walk goes on from there to the target.
     takeBackPrediction();
     m_Plan.clearPath();
+    m_AwaitingTheWordOnStepsKept = false;
     m_Timing.stepsDropped();
     m_SentAheadOfDrawing = false;
     m_HoldFirstStepForServer = true;

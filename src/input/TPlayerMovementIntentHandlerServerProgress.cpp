@@ -49,8 +49,10 @@ bool TPlayerMovementIntentHandler::isNextStepDue() const
     // held up: the steps sent last may be held up as well, and the server not walking them yet. A
     // stretch sent after them by the time they would be due could reach the server right behind
     // them, and replace them; a key's step goes out alone, behind those before, but not after one
-    // onto a field someone stands on.
-    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() ? !isStepOntoSomeoneOnItsWay() : !isLineHeldUp());
+    // onto a field someone stands on. Nor while steps sent after a refused one wait for the world's
+    // word: it walks them from where it stands, or refuses them in turn.
+    return now() > m_Timing.sendAheadAt() && !m_AwaitingTheWordOnStepsKept &&
+           (m_Plan.isFromKey() ? !isStepOntoSomeoneOnItsWay() : !isLineHeldUp());
 }
 
 bool TPlayerMovementIntentHandler::isStepOntoSomeoneOnItsWay() const

@@ -1,5 +1,6 @@
 #include "TStopAnswerWait.h"
 #include <algorithm>
+#include <iterator>
 
 namespace velmo::input {
 
@@ -34,7 +35,7 @@ void TStopAnswerWait::deferStop()
     m_Deferred = true;
 }
 
-void TStopAnswerWait::stopSent(quint64 Message, std::vector<TStep> StepsOnTheirWay)
+void TStopAnswerWait::stopSent(quint64 Message, std::vector<TSentStep> StepsOnTheirWay)
 {
     m_Waiting = true;
     m_Deferred = false;
@@ -87,6 +88,17 @@ TStopAnswerWait::ESnapBack TStopAnswerWait::onSnapBack()
     if (m_Stops.empty()) {
         return ESnapBack::Refusal;
     }
+    std::deque<TSentStep> &steps = m_Stops.front().m_Steps;
+    const auto later = std::find_if(std::next(steps.begin()), steps.end(),
+                                    [](const TSentStep &Step) { return Step.m_Index == 0; });
+    if (later != steps.end()) {
+        // The server reads the messages sent after the first step's after a refusal of that step,
+        // and walks them, or refuses them in turn, before it reads the stop: the snap back may be
+        // that refusal as well as the stop's answer. The stop is answered for sure by the answer
+        // to the ping behind it, or by a snap back once no such message is left.
+        steps.erase(steps.begin(), later);
+        return ESnapBack::RefusalBeforeTheStop;
+    }
     // The answer to the oldest stop still unanswered: the server dropped the steps it still had
     // and stands where it last put the player. No refusal, so it does not count towards ending
     // the walk, attack and follow.
@@ -100,8 +112,9 @@ TStopAnswerWait::ESnapBack TStopAnswerWait::onSnapBack()
 TStopAnswerWait::EMove TStopAnswerWait::onMove(qint32 Dx, qint32 Dy)
 {
     while (!m_Stops.empty()) {
-        std::deque<TStep> &steps = m_Stops.front().m_Steps;
-        if (steps.front().m_Dx == Dx && steps.front().m_Dy == Dy) {
+        std::deque<TSentStep> &steps = m_Stops.front().m_Steps;
+        const TSentStep &next = steps.front();
+        if (next.m_To.getX() - next.m_From.getX() == Dx && next.m_To.getY() - next.m_From.getY() == Dy) {
             steps.pop_front();
             if (steps.empty()) {
                 // Nothing left for the stop to drop: the server answers it with silence.

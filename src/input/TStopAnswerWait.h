@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 #include <QtGlobal>
-#include "input/TStep.h"
+#include "input/TSentStep.h"
 #include "input/TStepSendTiming.h"
 #include "shared/TimeUnits.h"
 namespace velmo::input {
@@ -50,6 +50,10 @@ public:
         /// A stop's answer that came after the walk had planned anew from where the server last
         /// put the player: the server stands there.
         LateAnswer,
+        /// The stop's answer, or a refusal of the first step the server had before it, which
+        /// drops that step's message: the server stands where it last put the player, but may
+        /// still walk the messages sent after that one before it reads the stop.
+        RefusalBeforeTheStop,
     };
     /// What a move of the player means for the walk.
     enum class EMove
@@ -94,8 +98,8 @@ public:
     /// Stops the server has not answered yet, whether or not the walk still waits for them.
     bool hasUnansweredStops() const { return !m_Stops.empty(); }
     /// The stop that is the walk's message Message was sent now. The server may still carry out
-    /// these steps before it reads it.
-    void stopSent(quint64 Message, std::vector<TStep> StepsOnTheirWay);
+    /// these steps, as they were sent, before it reads it.
+    void stopSent(quint64 Message, std::vector<TSentStep> StepsOnTheirWay);
     /// The server has read the walk's messages up to Read, and every move it made before, and its
     /// answers, have come in: the stops among them are answered.
     void messagesRead(quint64 Read);
@@ -113,7 +117,7 @@ private:
     {
         quint64 m_Message;
         /// The steps the server may still carry out before it reads the stop.
-        std::deque<TStep> m_Steps;
+        std::deque<TSentStep> m_Steps;
     };
 
     /// When, going by the server's pace so far, the server has taken the step drawn ahead, so

@@ -1,4 +1,6 @@
 #include "TWalkPlan.h"
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 #include "input/pathsearch/PathSearch.h"
@@ -131,7 +133,7 @@ worldmap::TWorldMapCoordinate TWalkPlan::endOfStepsLeft(const worldmap::TWorldMa
     return end;
 }
 
-void TWalkPlan::endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start)
+worldmap::TWorldMapCoordinate TWalkPlan::rebaseStepsLeft(const worldmap::TWorldMapCoordinate &Start)
 {
     worldmap::TWorldMapCoordinate field = Start;
     for (std::size_t index = m_NextIndex; index < m_Path.size(); ++index) {
@@ -141,9 +143,38 @@ void TWalkPlan::endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start)
         m_Sent[index].m_To = next;
         field = next;
     }
-    m_Target = field;
-    m_ReachesTarget = true;
     m_SearchedAhead.reset();
+    return field;
+}
+
+void TWalkPlan::endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start)
+{
+    m_Target = rebaseStepsLeft(Start);
+    m_ReachesTarget = true;
+}
+
+void TWalkPlan::keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWorldMapCoordinate &Start)
+{
+    m_NextIndex = std::min(m_NextIndex + Dropped, m_Path.size());
+    if (m_FromKey) {
+        endOnStepsLeft(Start);
+        return;
+    }
+    // The stretch after them is planned from where they end now.
+    m_ReachesTarget = rebaseStepsLeft(Start) == m_Target;
+}
+
+bool TWalkPlan::doStepsLeftLeadNearer() const
+{
+    const auto fieldsTo = [this](const worldmap::TWorldMapCoordinate &Field) {
+        return std::abs(m_Target.getX() - Field.getX()) + std::abs(m_Target.getY() - Field.getY());
+    };
+    for (std::size_t index = m_NextIndex; index < m_Sent.size(); ++index) {
+        if (fieldsTo(m_Sent[index].m_To) >= fieldsTo(m_Sent[index].m_From)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TWalkPlan::clearPath()

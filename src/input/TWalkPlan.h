@@ -86,10 +86,15 @@ public:
     }
     /// Where the steps left end, the first of them taken from Start.
     worldmap::TWorldMapCoordinate endOfStepsLeft(const worldmap::TWorldMapCoordinate &Start) const;
-    /// The walk ends where the steps left end, the first taken from Start: a movement key's steps
-    /// after one the server refused, which lead on from where it has the player, or the steps of a
-    /// key let go.
+    /// The walk ends where the steps left end, the first taken from Start: the steps of a key let
+    /// go, or a movement key's steps after one the server refused.
     void endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start);
+    /// The server refused a step and dropped Dropped steps left with it: the rest, sent after it,
+    /// lead on from Start, where it has the player. A movement key's walk ends where they end; a
+    /// walk to a target goes on towards it from there.
+    void keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWorldMapCoordinate &Start);
+    /// Each of the steps left brings the player nearer the target, by the fields between.
+    bool doStepsLeftLeadNearer() const;
     /// The next step is drawn or carried out.
     void advance() { ++m_NextIndex; }
     void clearPath();
@@ -108,6 +113,8 @@ private:
 
     /// The player stands on the target.
     void reached(bool ServerMayWalkOn);
+    /// The steps left lead on from Start: answers where they end.
+    worldmap::TWorldMapCoordinate rebaseStepsLeft(const worldmap::TWorldMapCoordinate &Start);
     /// The path search from Start to the target, or the one searched ahead from there.
     int search(const worldmap::TWorldMapCoordinate &Start, const IPathSearchCostSource &Costs,
                std::vector<int> &Steps);

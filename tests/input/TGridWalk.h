@@ -78,6 +78,9 @@ public:
             m_Record.m_WorldSteps[step].m_HeardAt = m_MovesHeardAt[step];
             m_Record.m_WorldSteps[step].m_NewsArrivedAt = m_MovesArrivedAt[step];
         }
+        for (const auto &refused : m_StepsRefused) {
+            m_Record.m_RefusedOnto.push_back(refused.second);
+        }
         m_Record.m_WorldEnd = m_ServerPosition;
         m_Record.m_DrawnEnd = m_pPlayer->getPosition();
         m_Record.m_FieldsShowingThePlayer = fieldsShowingThePlayer();
@@ -181,6 +184,9 @@ private:
         worldmap::TWorldMapCoordinate field = m_Record.m_Target;
         if (!m_Case.m_OnTheTarget && next != m_ServerSteps.end()) {
             field = {m_ServerPosition.getX() + dx[next->second], m_ServerPosition.getY() + dy[next->second], 7};
+        } else if (m_Case.m_Walk == EGridWalk::HeldKey) {
+            field = {m_ServerPosition.getX() + (m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 1 : -1),
+                     m_ServerPosition.getY(), 7};
         } else if (!m_Case.m_OnTheTarget) {
             const auto towards = [](qint32 From, qint32 To) { return To > From ? 1 : To < From ? -1 : 0; };
             field = {m_ServerPosition.getX() + towards(m_ServerPosition.getX(), m_Record.m_Target.getX()),
@@ -222,6 +228,10 @@ private:
         m_WorldFields.insert(key(m_ServerPosition));
         trace("the world steps " + text(from) + " -> " + text(m_ServerPosition) + " (" +
               std::to_string(m_WorldStepsBegun.back().m_StepTime) + " ms)");
+        if (m_CreatureAtTheNextStep) {
+            m_CreatureAtTheNextStep = false;
+            standOnTheWorldsNextField();
+        }
         if (m_TurnedBack) {
             // A drawing turned back at a change of mind shows the step dropped: the world taking it
             // all the same, before it read the stop, makes the character go there and back twice.
@@ -343,6 +353,16 @@ private:
                     at(lineAt + m_Case.m_SecondCreatureAfter, false, [this] { standOnTheWorldsNextField(); });
                 }
             }
+            break;
+        case EGridLine::Refusal:
+            at(lineAt, false, [this] {
+                if (m_Case.m_Refusal == EGridRefusal::WorldCancels) {
+                    m_RefusesTheNextStep = true;
+                    trace("the world is to refuse its next step");
+                } else {
+                    m_CreatureAtTheNextStep = true;
+                }
+            });
             break;
         case EGridLine::BusyWorld:
             at(lineAt, false, [this] {
@@ -546,6 +566,8 @@ private:
         qint64 m_At;
     };
     std::optional<TTurnBack> m_TurnedBack;
+    /// The refusal class: a creature comes onto the world's next field as the world next steps.
+    bool m_CreatureAtTheNextStep = false;
     std::size_t m_SentTraced = 0;
     std::size_t m_StopsTraced = 0;
     int m_SnapBacksTraced = 0;

@@ -39,6 +39,11 @@ enum class EGridLine
     SlowFrames,
     /// The player changes their mind at some moment of a step.
     ChangeOfMind,
+    /// The world refuses a step of the way once, or twice as it happens: a creature comes onto
+    /// the field the world is to step onto next as it steps, and leaves again within a round
+    /// trip, or steps aside 0.3 to 1.5 s later; or the world refuses the step for a reason the
+    /// client cannot see, and cancels the walk it had.
+    Refusal,
     /// The way goes diagonally, each diagonal step taking the world three times a straight one: a
     /// held diagonal key, or a click whose only way leads through a corridor that runs diagonally
     /// for a while.
@@ -49,7 +54,8 @@ enum class EGridLine
 constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChange, EGridLine::Ramp,
                                        EGridLine::Stall,    EGridLine::HeldUp,     EGridLine::Speed,
                                        EGridLine::Ground,   EGridLine::Creature,   EGridLine::BusyWorld,
-                                       EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Diagonal};
+                                       EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Refusal,
+                                       EGridLine::Diagonal};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -76,6 +82,17 @@ enum class EGridWalk
     ClickOntoTheDrawnField,
 };
 
+/// Why the world of the refusal class refuses a step.
+enum class EGridRefusal
+{
+    /// A creature that leaves again within a round trip of the step it made the world refuse.
+    LeavesWithinARoundTrip,
+    /// A creature that steps aside 0.3 to 1.5 s after that step.
+    StepsAsideLater,
+    /// No creature: the world refuses the step for a reason of its own, and drops the walk.
+    WorldCancels,
+};
+
 enum class EGridStall
 {
     Answers,
@@ -87,7 +104,7 @@ inline const char *nameOf(EGridLine Line)
 {
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
                                         "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
-                                        "diagonal"};
+                                        "refusal",  "diagonal"};
     return names[static_cast<int>(Line)];
 }
 
@@ -148,6 +165,10 @@ struct TGridWalkCase
     bool m_OnTheTarget = false;
     qint64 m_SecondCreatureAfter = 0;
     qint32 m_PersonAhead = 0;
+    /// The refusal class: why the world refuses a step, the first it tries from the moment of the
+    /// class's event on; a creature stands there this long after the world's step before it
+    /// (m_Change).
+    EGridRefusal m_Refusal = EGridRefusal::WorldCancels;
     /// A change of mind: at the drawn step of this number (the first is 1), this long after the
     /// character is drawn beginning it; how many fields back, or to which side.
     int m_ChangeAtStep = 0;
@@ -299,6 +320,14 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::BusyWorld:
         text << ", ping answers held 300-800 ms for " << Case.m_Change << " ms" << at;
         break;
+    case EGridLine::Refusal:
+        if (Case.m_Refusal == EGridRefusal::WorldCancels) {
+            text << ", the world refuses its next step" << at << " and cancels the walk";
+        } else {
+            text << ", a creature onto the world's next field as it steps" << at << ", standing there " << Case.m_Change
+                 << " ms";
+        }
+        break;
     case EGridLine::SlowFrames:
         text << ", 10 to 15 frames a second";
         break;
@@ -440,6 +469,18 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         walk.m_DelayEachWay = uniform(50, 250);
         walk.m_Change = uniform(2000, 6000);
         break;
+    case EGridLine::Refusal: {
+        walk.m_Refusal = static_cast<EGridRefusal>((round / 2) % 3);
+        // The creature stands from the world's step before until after the world's next try,
+        // however late its clock makes that, and leaves within a round trip of it, or later.
+        const qint64 untilTheTry = TGridWalkCase::StepMs + walk.latenessSpread() + 5;
+        walk.m_Change = walk.m_Refusal == EGridRefusal::LeavesWithinARoundTrip
+                            ? untilTheTry + uniform(0, 2 * (walk.m_DelayEachWay + walk.jitterEachWay()))
+                        : walk.m_Refusal == EGridRefusal::StepsAsideLater ? untilTheTry + uniform(300, 1500)
+                                                                            : 0;
+        walk.m_EventAfter = uniform(0, walkMs);
+        break;
+    }
     case EGridLine::ChangeOfMind:
         walk.m_DelayEachWay = uniform(0, 250);
         walk.m_EventAfter = 0;

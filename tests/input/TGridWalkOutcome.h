@@ -8,9 +8,10 @@ namespace velmo::input::test {
 /// What every walk of the grid must keep.
 enum EGridInvariant
 {
-    /// The world ends on the field clicked last, or next to it where a creature stood on it; a held
-    /// key ends on the field drawn as it was let go, or on the one after it, which a repeat may have
-    /// asked for just before, or before it where a person stood on it.
+    /// The world ends on the field clicked last, or next to it where a creature stood on it or the
+    /// world refused the step onto it; a held key ends on the field drawn as it was let go, or on
+    /// the one after it, which a repeat may have asked for just before, or before it where a person
+    /// stood on it or the world refused that step.
     EndsOnTheTarget,
     /// Once the world stops, the character is drawn where the world has it, on that field alone.
     DrawnWhereTheWorldIs,
@@ -42,7 +43,9 @@ enum EGridInvariant
     JoinsAtThePace,
     /// A held key's world steps only the key's way. After a change of mind every step the world
     /// takes once a stop sent at the click could have reached it brings it nearer the new field
-    /// (not judged where creatures stand on the way).
+    /// (not judged where creatures stand on the way); where the world refuses a step, every step
+    /// brings it nearer the field clicked, but on a way sent while the client's map showed a
+    /// creature standing on the way.
     NoDetour,
     /// The character is drawn stepping at the world's pace: the median of the steps drawn from a
     /// field the world stood on to the next within 1.15 times, either way, the median of the times

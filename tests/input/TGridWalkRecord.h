@@ -78,6 +78,8 @@ struct TGridWalkRecord
     /// The first step taken back.
     std::string m_TakenBack;
     std::vector<TGridCreatureStand> m_Creatures;
+    /// The fields the world refused a step onto.
+    std::vector<worldmap::TWorldMapCoordinate> m_RefusedOnto;
     /// How the walk ended: the world standing still, and on which field, the character drawn on
     /// which, and on how many fields the map shows it.
     bool m_Stopped = false;

@@ -36,21 +36,24 @@ public:
     std::string endFault(const worldmap::TWorldMapCoordinate &End) const
     {
         if (m_Case.m_Walk != EGridWalk::HeldKey) {
-            // A creature on the clicked field may end the walk next to it.
+            // A creature on the clicked field may end the walk next to it; so does the world's refusal
+            // of the step onto it, which the walk does not try again.
             const bool nextToAStoodOnTarget =
                 std::max(std::abs(End.getX() - m_Record.m_Target.getX()), std::abs(End.getY() - m_Record.m_Target.getY())) <= 1 &&
-                std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
-                            [this](const TGridCreatureStand &Creature) { return Creature.m_Field == m_Record.m_Target; });
+                (std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
+                             [this](const TGridCreatureStand &Creature) { return Creature.m_Field == m_Record.m_Target; }) ||
+                 wasRefusedOnto(m_Record.m_Target));
             return End == m_Record.m_Target || nextToAStoodOnTarget
                        ? std::string()
                        : "the world ends on " + text(End) + ", not " + text(m_Record.m_Target);
         }
         const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
         const std::optional<qint32> beyond = keyStepsBetween(released, End);
-        // A person on the field drawn at the release: the world refused that step.
+        // A person on the field drawn at the release, or the world refused that step otherwise.
         const bool refused =
             std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
-                        [&released](const TGridCreatureStand &Creature) { return Creature.m_Field == released; });
+                        [&released](const TGridCreatureStand &Creature) { return Creature.m_Field == released; }) ||
+            wasRefusedOnto(released);
         if (beyond && (*beyond == 0 || *beyond == 1 || (refused && *beyond == -1))) {
             return {};
         }
@@ -71,9 +74,9 @@ public:
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
         // refused step costs the round trip of its snap back.
         outcome.m_Judged[JoinsAtThePace] = !m_Case.isChangeOfMind() && line != EGridLine::Creature &&
-                                           (!m_Case.isFall() || fallWithinTheWindow);
-        outcome.m_Judged[NoDetour] =
-            m_Case.m_Walk == EGridWalk::HeldKey || (m_Case.isChangeOfMind() && line != EGridLine::Creature);
+                                           line != EGridLine::Refusal && (!m_Case.isFall() || fallWithinTheWindow);
+        outcome.m_Judged[NoDetour] = m_Case.m_Walk == EGridWalk::HeldKey || line == EGridLine::Refusal ||
+                                     (m_Case.isChangeOfMind() && line != EGridLine::Creature);
         outcome.m_Judged[DrawnAtThePace] =
             !m_Case.isChangeOfMind() && (line == EGridLine::Steady || besidesTheLine);
 
@@ -118,6 +121,11 @@ private:
             return std::nullopt;
         }
         return steps / length;
+    }
+    bool wasRefusedOnto(const worldmap::TWorldMapCoordinate &Field) const
+    {
+        return std::find(m_Record.m_RefusedOnto.begin(), m_Record.m_RefusedOnto.end(), Field) !=
+               m_Record.m_RefusedOnto.end();
     }
 
     std::string pastFault() const
@@ -239,6 +247,21 @@ private:
         const qint64 own = std::min<qint64>(m_Case.groundWaypointsAt(Step.m_To.getX()), HighestMapWaypoints);
         return costAt(Step.m_To) + own * (diagonal ? 3 : 1) == costAt(Step.m_From);
     }
+    /// The step's way was sent while the client's map showed a creature of the refusal class on a
+    /// field of the way: from when the world had it there and the news could have come, until the
+    /// news of its leaving could have, a frame later. A way round a field the map shows free by
+    /// then is a detour.
+    bool isRoundACreatureShown(const TGridWorldStep &Step) const
+    {
+        if (m_Case.m_Line != EGridLine::Refusal) {
+            return false;
+        }
+        const qint64 newsAfter = m_Case.m_DelayEachWay + m_Case.jitterEachWay() + NewsReadWithin;
+        return std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(), [&](const TGridCreatureStand &Creature) {
+            return Creature.m_From + m_Case.m_DelayEachWay <= Step.m_SentAt &&
+                   (!Creature.m_Until || Step.m_SentAt <= *Creature.m_Until + newsAfter);
+        });
+    }
     std::string detourFault() const
     {
         const std::vector<qint64> cheapest =
@@ -250,9 +273,10 @@ private:
                     return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
                            std::to_string(step.m_At) + " ms, the key held the other way";
                 }
-            } else if (m_Record.m_ChangesOfMind > 0 && !isBeforeTheRiseIsKnown() && step.leastAt() > m_Record.m_StopCouldArriveBy &&
-                       step.m_At > m_Record.m_LastClickAt && step.m_To != m_Record.m_DrawnAtTheLastClick &&
-                       !isNearer(step, cheapest)) {
+            } else if ((m_Record.m_ChangesOfMind > 0 || m_Case.m_Line == EGridLine::Refusal) && !isBeforeTheRiseIsKnown() &&
+                       step.leastAt() > m_Record.m_StopCouldArriveBy && step.m_At > m_Record.m_LastClickAt &&
+                       step.m_To != m_Record.m_DrawnAtTheLastClick && !isNearer(step, cheapest) &&
+                       !isRoundACreatureShown(step)) {
                 return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
                        std::to_string(step.m_At) + " ms, not nearer " + text(m_Record.m_Target) +
                        " (a stop sent at the click was there by " + std::to_string(m_Record.m_StopCouldArriveBy) +
@@ -327,6 +351,8 @@ private:
         return {};
     }
 
+    /// How long the client may take to read news that came: a frame, and its timer's turn.
+    static constexpr qint64 NewsReadWithin = 50;
     /// The fields the walks of the grid may reach.
     static constexpr qint32 MapLeft = 70;
     static constexpr qint32 MapTop = 80;

@@ -307,9 +307,12 @@ protected:
             // A refusal ends the whole walk the server was given, as a server does.
             m_ServerSteps.clear();
             answer({TAnswer::SnapBack, m_ServerPosition});
-        } else if (isStoodOnInTheWorld({m_ServerPosition.getX() + dx[direction],
-                                        m_ServerPosition.getY() + dy[direction], m_ServerPosition.getZ()})) {
-            refuseTheStepOntoACreature();
+        } else if (const TWorldMapCoordinate onto(m_ServerPosition.getX() + dx[direction],
+                                                  m_ServerPosition.getY() + dy[direction], m_ServerPosition.getZ());
+                   isStoodOnInTheWorld(onto) || m_RefusesTheNextStep) {
+            m_StepsRefusedForCreatures += m_RefusesTheNextStep ? 0 : 1;
+            m_RefusesTheNextStep = false;
+            refuseTheStep(onto);
         } else {
             m_ServerPosition = {m_ServerPosition.getX() + dx[direction], m_ServerPosition.getY() + dy[direction],
                                 m_ServerPosition.getZ()};
@@ -818,16 +821,16 @@ protected:
             creature.m_Shown = standing && inSight;
         }
     }
-    /// A server refuses a step onto an occupied field, and drops the rest of the walk it had
-    /// read; what is still on the line comes afterwards as ever.
-    void refuseTheStepOntoACreature()
+    /// A server refuses a step onto an occupied field, or for a reason of its own, and drops the
+    /// rest of the walk it had read; what is still on the line comes afterwards as ever.
+    void refuseTheStep(const TWorldMapCoordinate &Onto)
     {
         m_ServerSteps.erase(std::remove_if(m_ServerSteps.begin(), m_ServerSteps.end(),
                                            [this](const auto &Message) {
                                                return Message.first <= now() && Message.second >= 0;
                                            }),
                             m_ServerSteps.end());
-        ++m_StepsRefusedForCreatures;
+        m_StepsRefused.push_back({now(), Onto});
         answer({TAnswer::SnapBack, m_ServerPosition});
     }
     static constexpr quint32 FirstCreatureOnTheWayId = 100;
@@ -835,6 +838,11 @@ protected:
     static constexpr quint8 MonsterType = 1;
     std::vector<TCreatureOnTheWay> m_CreaturesOnTheWay;
     int m_StepsRefusedForCreatures = 0;
+    /// The world refuses the next step it tries, for a reason the client cannot see, as it
+    /// refuses one onto a creature.
+    bool m_RefusesTheNextStep = false;
+    /// When the world refused a step, and the field it led onto.
+    std::vector<std::pair<qint64, TWorldMapCoordinate>> m_StepsRefused;
 };
 
 } // namespace velmo::input::test

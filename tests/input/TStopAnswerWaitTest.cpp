@@ -34,6 +34,12 @@ class TStopAnswerWaitTest : public ::testing::Test
 protected:
     TStopAnswerWaitTest() { m_Line.sample(TMilliseconds(0), RoundTrip); }
 
+    /// A step east from the column, the one at Index in its message.
+    static TSentStep stepEast(qint32 FromX, std::size_t Index)
+    {
+        return {TMilliseconds(0), Index, {FromX, 100, 7}, {FromX + 1, 100, 7}};
+    }
+
     TLineRoundTrip m_Line;
     /// The step drawn ahead is on its way, its turn at the server from SentFor on.
     TStepSendTiming m_Timing{m_Line, [] { return std::vector<TStepOnItsWay>{{SentFor, StepTime}}; }};
@@ -76,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Lags, TStopHeldBackTest,
                              return std::string(Info.param.m_Name);
                          });
 
-/// The news that comes after a stop (the walk's message 5) sent with two steps on their way, and
-/// whether the walk then plans anew. A stalled line brings none of it for a while: no time
+/// The news that comes after a stop (the walk's message 5) sent with two steps east on their way,
+/// and whether the walk then plans anew. A stalled line brings none of it for a while: no time
 /// without news ends the wait.
 struct TNewsAfterAStop
 {
@@ -86,6 +92,9 @@ struct TNewsAfterAStop
     /// the answer to a ping sent behind the walk's message of that number.
     const char *m_News;
     bool m_PlansAnew;
+    /// The second step went out in a message of its own, after the first's: a snap back may be the
+    /// refusal of the first, after which the server still walks the second before it reads the stop.
+    bool m_SecondSentLater = false;
 };
 
 void PrintTo(const TNewsAfterAStop &News, std::ostream *pStream)
@@ -99,7 +108,7 @@ class TStopAnsweredByNewsTest : public TStopAnswerWaitTest, public ::testing::Wi
 
 TEST_P(TStopAnsweredByNewsTest, theWaitShouldEndOnlyOnNewsThatTheServerReadTheStop)
 {
-    m_Wait.stopSent(5, {{1, 0}, {1, 0}});
+    m_Wait.stopSent(5, {stepEast(100, 0), stepEast(101, GetParam().m_SecondSentLater ? 0 : 1)});
     for (const char *news = GetParam().m_News; *news != '\0'; ++news) {
         if (*news == 'e' || *news == 'n') {
             m_Wait.onMove(*news == 'e' ? 1 : 0, *news == 'e' ? 0 : -1);
@@ -124,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TNewsAfterAStop{"theAnswerToALaterPing", "e7", true},
                       TNewsAfterAStop{"aSnapBack", "s", true},
                       TNewsAfterAStop{"bothStepsBeforeTheStop", "ee", true},
-                      TNewsAfterAStop{"aMoveOffTheWay", "n", true}),
+                      TNewsAfterAStop{"aMoveOffTheWay", "n", true},
+                      TNewsAfterAStop{"aSnapBackBeforeALaterMessage", "s", false, true},
+                      TNewsAfterAStop{"aSnapBackThenTheLaterMessageRefused", "ss", true, true},
+                      TNewsAfterAStop{"aSnapBackThenTheLaterMessageWalked", "se", true, true},
+                      TNewsAfterAStop{"aSnapBackThenThePingBehindTheStop", "s5", true, true}),
     [](const ::testing::TestParamInfo<TNewsAfterAStop> &Info) { return std::string(Info.param.m_Name); });
 
 } // namespace

@@ -187,6 +187,11 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         // A second click as the step drawn ahead begins, long after the line's delay rose while a
         // stretch sent before the rise walked on: the pings show the rise, the moves do not.
         40527, 51375, 70927,
+        // A refused step while the stretch after it is on its way, which the world walks from where
+        // it stands: a creature leaves again, or the world refused for a reason of its own.
+        280877, 310380, 310465, 311064, 440253, 441120, 450192, 460344,
+        // The same while a change of mind's stop is on its way, or the way after it leads back.
+        290895, 451415, 471195,
     };
     for (const quint32 seed : seeds) {
         const quint32 shard = seed / SeedsPerShard;

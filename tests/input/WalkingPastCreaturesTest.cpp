@@ -45,6 +45,9 @@ struct TCreaturesOnTheWay
     qint64 m_HeldAfterRefusalMs = 50;
     /// How often the key is pressed so.
     int m_Presses = 1;
+    /// No creature: the world refuses the step onto each of the fields once, for a reason the
+    /// client cannot see, and drops the walk it had.
+    bool m_WorldRefuses = false;
 };
 
 void PrintTo(const TCreaturesOnTheWay &Row, std::ostream *pStream)
@@ -56,7 +59,9 @@ void PrintTo(const TCreaturesOnTheWay &Row, std::ostream *pStream)
 /// the world refuses that step. A walk to a clicked field goes round it, from where the world
 /// stands, and ends on the field clicked; only where it stands on the field clicked does the walk
 /// end beside it. A held key walks its own steps: the refused one is not walked round, and once
-/// the key is let go, nothing more is walked.
+/// the key is let go, nothing more is walked. Where the creature leaves again before the world
+/// reads the stretch sent after the refused step, or the world refused it for a reason of its own,
+/// the world walks that stretch from where it stands, and the walk still ends on the field clicked.
 class TCreatureOnTheWayTest : public TWalkingOnTheWorldsClock,
                               public ::testing::WithParamInterface<std::tuple<TCreaturesOnTheWay, TWorldsClock>>
 {
@@ -66,6 +71,10 @@ protected:
     const TCreaturesOnTheWay &row() const { return std::get<0>(GetParam()); }
     void comeOntoTheWay(const TWorldMapCoordinate &Field)
     {
+        if (row().m_WorldRefuses) {
+            m_RefusesTheNextStep = true;
+            return;
+        }
         standOnTheWay(Field, now(), row().m_StaysMs > 0 ? std::optional<qint64>(now() + row().m_StaysMs) : std::nullopt,
                       row().m_Person);
     }
@@ -155,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                           TCreaturesOnTheWay{"clickOnTwoFields", EAskedBy::MapClick, {104, 110}},
                           TCreaturesOnTheWay{"clickComingTwoFieldsAhead", EAskedBy::MapClick, {108}, false, 2},
                           TCreaturesOnTheWay{"clickLeavingAtOnce", EAskedBy::MapClick, {106}, false, 1, 400},
+                          // On the last field of the first stretch, the next one on its way.
+                          TCreaturesOnTheWay{"clickLeavingWithinARoundTrip", EAskedBy::MapClick, {108}, false, 1, 450},
+                          TCreaturesOnTheWay{"clickSteppingAsideLater", EAskedBy::MapClick, {108}, false, 2, 800},
+                          TCreaturesOnTheWay{"clickRefusedByTheWorld", EAskedBy::MapClick, {108}, false, 1, 0, 116, 50, 1,
+                                             true},
                           TCreaturesOnTheWay{"clickOnTheFieldClicked", EAskedBy::MapClick, {116}, false, 1, 0, 115},
                           TCreaturesOnTheWay{"minimapOnTheLastButOne", EAskedBy::MinimapClick, {115}},
                           TCreaturesOnTheWay{"minimapOnTheFieldClicked", EAskedBy::MinimapClick, {116}, false, 1, 0,
