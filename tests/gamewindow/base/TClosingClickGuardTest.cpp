@@ -83,7 +83,10 @@ protected:
                          "            if (++view.clicks !== view.closingClick) return\n"
                          "            if (view.firstClick === 'close') view.parent.parent.visible = false\n"
                          "            if (view.firstClick === 'turn') view.pageTurned()\n"
-                         "            if (view.firstClick === 'box') { view.parent.parent.visible = false; view.boxShield.visible = true }\n"
+                         "            if (view.firstClick === 'box') {\n"
+                         "                view.parent.parent.visible = false\n"
+                         "                view.boxShield.visible = true\n"
+                         "            }\n"
                          "        }\n"
                          "    }\n"
                          "}",
@@ -189,7 +192,11 @@ protected:
         m_pBoxShield = qmlcomponents::createMouseShieldItem(&m_Engine, m_Window.contentItem(), &m_Engine);
         m_pBoxShield->setVisible(false);
         m_pBox = create("import QtQuick 2.5\n"
-                        "MouseArea { property int clicks: 0; x: 100; y: 100; width: 80; height: 20; onClicked: ++clicks }",
+                        "MouseArea {\n"
+                        "    property int clicks: 0\n"
+                        "    x: 100; y: 100; width: 80; height: 20\n"
+                        "    onClicked: ++clicks\n"
+                        "}",
                         qmlcomponents::findPlaceholderItem(m_pBoxShield));
         m_Guard.watchMouseShield(m_pBoxShield);
         // Shown as the dialog stack shows a dialog once it is watched, and drawn: the player has
