@@ -12,6 +12,11 @@ TableView {
     alternatingRowColors: false
     headerVisible: false
     verticalScrollBarPolicy: Qt.ScrollBarAlwaysOn
+    // A horizontal bar only for columns wider than the list. The view measures its rows a frame
+    // after its width changes: a column that follows the list's width, as a single column does,
+    // was wider than the list for a frame whenever the list narrowed or came back from under a
+    // box (its vertical bar takes room again), and the bar showed for rows that fit.
+    horizontalScrollBarPolicy: __columnsWidth > viewport.width ? Qt.ScrollBarAsNeeded : Qt.ScrollBarAlwaysOff
     selectionMode: SelectionMode.SingleSelection
     flickableItem.boundsBehavior: Flickable.StopAtBounds
     flickableItem.rebound: Transition {}
@@ -19,6 +24,18 @@ TableView {
     __listView.highlightMoveDuration: 0
     // Mouse drags select rather than scroll; the wheel and the scroll bar still scroll.
     __listView.interactive: false
+
+    /// The width of the visible columns together, as they follow the list's width.
+    readonly property real __columnsWidth: {
+        var width = 0
+        for (var index = 0; index < columnCount; ++index) {
+            var column = getColumn(index)
+            if (column && column.visible) {
+                width += column.width
+            }
+        }
+        return width
+    }
 
     style: TableViewStyle {
         backgroundColor: VelmoStyle.tableViewBackgroundColor

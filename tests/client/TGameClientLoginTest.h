@@ -85,10 +85,11 @@ protected:
         pMinimap->updateMinimapVisibleAreaFromQuickitemSize();
     }
 
-    /// OnCharacterList runs while the character list shows, before the character is chosen.
-    void enterWorldWithMap(int LastDescribedX,
-                           const QByteArray &LoginSuccess = testsupport::TTestGameServer::loginSuccessMessage(),
-                           const std::function<void()> &OnCharacterList = {})
+    /// The game server answers the character's login with LoginSuccess and the full map around
+    /// (100, 100, 7) in which the columns from x 100 up to `LastDescribedX` of floor 7 are
+    /// described (fields without objects).
+    void answerLoginWithMap(int LastDescribedX,
+                            const QByteArray &LoginSuccess = testsupport::TTestGameServer::loginSuccessMessage())
     {
         // Floor 7 first, x outer and y inner from (92, 94); 18 x 14 fields on each of 8 floors.
         testsupport::TWire map{100};
@@ -106,7 +107,14 @@ protected:
         }
         skip(18 * 14 * 8 - afterDescribed);
         m_Server.setLoginAnswer(LoginSuccess + QByteArray(map));
+    }
 
+    /// OnCharacterList runs while the character list shows, before the character is chosen.
+    void enterWorldWithMap(int LastDescribedX,
+                           const QByteArray &LoginSuccess = testsupport::TTestGameServer::loginSuccessMessage(),
+                           const std::function<void()> &OnCharacterList = {})
+    {
+        answerLoginWithMap(LastDescribedX, LoginSuccess);
         m_pClient->getGameWindowController()->loginPressed("tester", "secret");
         auto *characterList = m_pClient->getCharacterSelection().get();
         ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(characterList); }));
@@ -116,12 +124,14 @@ protected:
         characterList->loginCharacterByName("Tester");
     }
 
-    /// Ground on x 100 to 103, y 98 to 101 of floor 7, and the player on (100, 100).
-    void placePlayerOnGround(quint32 PlayerId)
+    /// Ground on the fields of floor 7 from (FirstX, FirstY) to (LastX, LastY), by default x 100
+    /// to 103 and y 98 to 101, and the player on (100, 100).
+    void placePlayerOnGround(quint32 PlayerId, quint16 FirstX = 100, quint16 FirstY = 98, quint16 LastX = 103,
+                             quint16 LastY = 101)
     {
         testsupport::TWire fields;
-        for (const quint16 x : {100, 101, 102, 103}) {
-            for (const quint16 y : {98, 99, 100, 101}) {
+        for (quint16 x = FirstX; x <= LastX; ++x) {
+            for (quint16 y = FirstY; y <= LastY; ++y) {
                 fields.u8(105).coord(x, y, 7).u16(0).u16(tools::TSyntheticAppearanceCatalogue::GroundObject).u8(0xFF);
                 if (x == 100 && y == 100) {
                     newCreature(fields, PlayerId, "Tester", 0);

@@ -212,9 +212,20 @@ bool TClientProcess::keyClicks(const QStringList &keySequences, int pauseMs)
 
 bool TClientProcess::click(const QPoint &inWindow, int button)
 {
-    return focus() && xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(m_Window),
-                               QString::number(inWindow.x()), QString::number(inWindow.y()), QStringLiteral("click"),
-                               QString::number(button)});
+    return focus() && xdotool(clickAt(inWindow) + QStringList{QString::number(button)});
+}
+
+bool TClientProcess::clickBurst(const QPoint &inWindow, int clicks, int gapMs)
+{
+    return focus() && xdotool(clickAt(inWindow) + QStringList{QStringLiteral("--repeat"), QString::number(clicks),
+                                                               QStringLiteral("--delay"), QString::number(gapMs),
+                                                               QStringLiteral("1")});
+}
+
+QStringList TClientProcess::clickAt(const QPoint &inWindow) const
+{
+    return {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(m_Window),
+            QString::number(inWindow.x()), QString::number(inWindow.y()), QStringLiteral("click")};
 }
 
 bool TClientProcess::drag(const QPoint &from, const QPoint &to)

@@ -70,6 +70,9 @@ public:
     bool keyClicks(const QStringList &keySequences, int pauseMs);
     /// A click at a point of the window, with the left button (1) or another (3 the right one).
     bool click(const QPoint &inWindow, int button = 1);
+    /// Clicks with the left button at a point of the window in one go, each the given time after
+    /// the one before, as a player's hand makes them.
+    bool clickBurst(const QPoint &inWindow, int clicks, int gapMs);
     /// A drag with the left button from one point of the window to another, in steps a player's
     /// hand takes, each given time to arrive.
     bool drag(const QPoint &from, const QPoint &to);
@@ -94,6 +97,9 @@ public:
 
 private:
     bool xdotool(const QStringList &arguments, QByteArray *output = nullptr) const;
+    /// xdotool's words that move the pointer to the point of the window and click there, up to
+    /// the click's options and button.
+    QStringList clickAt(const QPoint &inWindow) const;
     bool focus();
 
     testsupport::TTempBaseLayout m_Layout;

@@ -117,5 +117,60 @@ TEST_F(TEndToEndTest, AClickOnADisabledSidebarButtonDoesNotWalkToTheFieldBeneath
     }
 }
 
+// A player not sure the first click took clicks the character list's Ok three times, 120 ms
+// apart, with the window large enough for the Ok to lie over the map of the game behind it. The
+// world lets the character in at once, and the box that said "Connecting" goes before the burst
+// ends: the game is entered, and the world hears no path from the clicks after the first. A click
+// of its own there later walks.
+TEST_F(TEndToEndTest, ABurstOfClicksOnTheCharacterListsOkEntersTheGameWithoutWalking)
+{
+    m_World.setAmbientActivity(false);
+    ASSERT_TRUE(m_Client.start(m_World.configIni()));
+    ASSERT_TRUE(m_Client.waitForWindow(StartUpMs)) << "the client shows no window";
+    ASSERT_TRUE(m_Client.resize(QSize(1100, 850)));
+    ASSERT_TRUE(endtoend::openCharacterList(m_Client)) << "no character list";
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("w")));
+
+    // The list stands in the middle of the window, its Ok left of its Cancel at the right end of
+    // its bottom row; both have the plain face of the dialogs' buttons.
+    const auto isButtonFace = [](QRgb pixel) { return (pixel & 0xffffffU) == 0x57534dU; };
+    QRect ok;
+    ASSERT_TRUE(waitForFrame([&](const TScreenAnalysis &screen) {
+        const QImage &window = screen.image();
+        QVector<QRect> buttons =
+            screen.groups({window.width() / 2, window.height() / 2, window.width() / 4, window.height() / 4},
+                          isButtonFace);
+        buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                     [](const QRect &box) { return box.width() < 30 || box.height() < 14; }),
+                      buttons.end());
+        if (buttons.size() != 2 || buttons.first().top() != buttons.last().top()) {
+            return false;
+        }
+        ok = buttons.first().left() < buttons.last().left() ? buttons.first() : buttons.last();
+        return true;
+    })) << "no Ok and Cancel on the character list";
+    m_Client.saveScreenshot(QStringLiteral("character-list-ok"));
+
+    const int before = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.clickBurst(ok.center(), 3, 120));
+    ASSERT_TRUE(waitUntil([&] { return m_World.gameServer().hasLogin(); }, StartUpMs)) << "the burst did not enter";
+    ASSERT_NO_FATAL_FAILURE(waitForGameScreen());
+    m_Client.saveScreenshot(QStringLiteral("character-list-burst"));
+    ASSERT_TRUE(mapOf(TScreenAnalysis(m_Client.grab())).area().contains(ok.center()))
+        << "the Ok does not lie over the map";
+
+    // A line said now reaches the world after anything the burst sent.
+    ASSERT_TRUE(m_Client.typeText(QStringLiteral("here")));
+    ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return serverHeard(Talk, "here"); }, StepMs)) << "the line did not reach the world";
+    const QList<int> sent = typesSince(before);
+    ASSERT_FALSE(sent.mid(0, sent.indexOf(Talk)).contains(GoPath)) << "a click of the burst walked";
+
+    const int beforeClick = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.click(ok.center()));
+    EXPECT_TRUE(waitUntil([&] { return typesSince(beforeClick).contains(GoPath); }, StepMs))
+        << "a click of its own on the map does not walk";
+}
+
 } // namespace
 } // namespace velmo::endtoend

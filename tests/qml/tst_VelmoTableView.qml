@@ -41,6 +41,37 @@ TestCase {
     }
     Component { id: checkBoxComponent; VelmoCheckBox { text: "Remember" } }
 
+    // Lists whose rows fit: one column that follows the list's width, as the store's lists have,
+    // and a name column that takes what a fixed column beside it leaves, as the character list
+    // has; and columns wider than the list.
+    Component {
+        id: oneColumnComponent
+        VelmoTableView {
+            width: 300
+            height: 150
+            TableViewColumn { role: "name" }
+        }
+    }
+    Component {
+        id: nameBesideWorldComponent
+        VelmoTableView {
+            id: table
+            width: 300
+            height: 150
+            TableViewColumn { role: "name"; width: table.viewport.width - 100 }
+            TableViewColumn { role: "world"; width: 100 }
+        }
+    }
+    Component {
+        id: wideColumnsComponent
+        VelmoTableView {
+            width: 300
+            height: 150
+            TableViewColumn { role: "name"; width: 200 }
+            TableViewColumn { role: "world"; width: 150 }
+        }
+    }
+
     /// Every item below Item with the object name Name, visible or not.
     function findAll(item, name, found) {
         found = found || []
@@ -148,6 +179,52 @@ TestCase {
         var table = create(tableComponent, { model: rows.slice(0, 2) })
         compare(table.verticalScrollBarPolicy, Qt.ScrollBarAlwaysOn)
         verify(table.viewport.width < table.width - 10)
+    }
+
+    function columnsWidth(table) {
+        var width = 0
+        for (var index = 0; index < table.columnCount; ++index) {
+            width += table.getColumn(index).width
+        }
+        return width
+    }
+    /// The list has laid out its rows for its width and measured them again.
+    function settled(table) {
+        var scroller = table.__scroller
+        return table.flickableItem.contentWidth === columnsWidth(table)
+               && scroller.contentWidth === table.flickableItem.contentWidth
+               && scroller.availableWidth === Math.floor(table.viewport.width)
+    }
+
+    function test_horizontalBarOnlyForRowsWiderThanTheList_data() {
+        return [
+            { tag: "one column, back from under a box", component: oneColumnComponent, change: "hidden", bar: false },
+            { tag: "one column, narrower", component: oneColumnComponent, change: -40, bar: false },
+            { tag: "one column, wider", component: oneColumnComponent, change: 40, bar: false },
+            { tag: "a name column beside a fixed one, back from under a box", component: nameBesideWorldComponent,
+              change: "hidden", bar: false },
+            { tag: "a name column beside a fixed one, narrower", component: nameBesideWorldComponent, change: -40,
+              bar: false },
+            { tag: "columns wider than the list", component: wideColumnsComponent, change: -40, bar: true }
+        ]
+    }
+    function test_horizontalBarOnlyForRowsWiderThanTheList(row) {
+        var table = create(row.component, { model: rows.slice(0, 3) })
+        var bar = table.__horizontalScrollBar
+        tryVerify(function() { return settled(table) })
+        var barShown = bar.visible
+        bar.visibleChanged.connect(function() { barShown = barShown || bar.visible })
+        if (row.change === "hidden") {
+            // Under a box the list's vertical bar is out of sight too, and its rows take that room.
+            table.visible = false
+            tryVerify(function() { return table.viewport.width > table.width - 10 && settled(table) })
+            table.visible = true
+        } else {
+            table.width += row.change
+        }
+        tryVerify(function() { return table.viewport.width < table.width - 10 && settled(table) })
+        waitForRendering(table)
+        compare(barShown, row.bar)
     }
 
     function test_cellsShowMarkupAsText() {

@@ -1,4 +1,5 @@
 #include "gamewindow/base/TClosingClickGuard.h"
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <QCoreApplication>
@@ -62,14 +63,15 @@ void TClosingClickGuard::onViewShown(QQuickItem &view)
     const bool uncovered = coveredBy && m_ViewsJustHidden.contains(coveredBy);
     if (uncovered && m_SeenViews.contains(&view)) {
         // Back from under the box that just went: the player saw it before that box came. When
-        // the click closed the box, the second press was meant for the box, not for this view.
-        if (!m_DeliveringClick) {
-            m_ViewShown = true;
+        // the click closed the box, the second press was meant for the box, not for this view;
+        // so it was when the box came during the burst and went on its own.
+        if (!m_DeliveringClick && !m_BurstViews.contains(coveredBy)) {
+            cameOnTop(view);
         }
     } else {
         // Never seen, or shown anew (a queued box, a dialog opened again): it comes on top, and
         // the player sees it only once a frame has drawn it.
-        m_ViewShown = true;
+        cameOnTop(view);
         m_SeenViews.remove(&view);
         if (QQuickWindow *window = view.window()) {
             m_ViewsAwaitingAFrame.insert(&view, window);
@@ -96,7 +98,21 @@ void TClosingClickGuard::onViewHidden(QQuickItem &view)
         QMetaObject::invokeMethod(this, [this] { m_ViewsJustHidden.clear(); }, Qt::QueuedConnection);
     }
     m_ViewsJustHidden.append(&view);
+    const auto burstView = m_BurstViews.find(&view);
+    if (burstView != m_BurstViews.end()) {
+        *burstView = false;
+    }
     onViewClosed();
+}
+
+void TClosingClickGuard::cameOnTop(const QObject &view)
+{
+    m_BurstViews.insert(&view, true);
+}
+
+bool TClosingClickGuard::isBurstViewInSight() const
+{
+    return std::any_of(m_BurstViews.cbegin(), m_BurstViews.cend(), [](bool inSight) { return inSight; });
 }
 
 void TClosingClickGuard::onFrameAboutToBeDrawn()
@@ -124,6 +140,7 @@ void TClosingClickGuard::forgetView(const QObject *view)
         covered = covered.value() == view ? m_CoveringViews.erase(covered) : std::next(covered);
     }
     m_ViewsJustHidden.removeAll(view);
+    m_BurstViews.remove(view);
 }
 
 void TClosingClickGuard::watchDialog(QQuickItem *dialog)
@@ -148,7 +165,7 @@ void TClosingClickGuard::onControlClicked()
     // pointer because of this click, and the rest of the burst was meant for the control.
     if (m_DeliveringClick) {
         m_ViewClosed = true;
-        m_ViewShown = false;
+        m_BurstViews.clear();
     }
 }
 
@@ -173,14 +190,18 @@ bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
     const Qt::MouseButton button = mouse->button();
     if (type == QEvent::MouseButtonPress) {
         QObject::disconnect(m_ControlClicked);
-        const bool swallow = m_ViewClosed && !m_ViewShown && isNextPressOfBurst(*mouse);
+        const bool ofBurst = isNextPressOfBurst(*mouse);
+        if (!ofBurst) {
+            m_ViewClosed = false;
+            m_BurstViews.clear();
+        }
+        // Every press within reach of the one before belongs to the burst, and so, once a click
+        // of it closed what it was on, to that view; unless a view that came on top meanwhile
+        // is there to take it.
+        const bool swallow = m_ViewClosed && !isBurstViewInSight();
         m_LastPressTimestamp = mouse->timestamp();
         m_LastPressButton = button;
         m_LastPressPosition = mouse->screenPos();
-        // A swallowed press leaves the view closed: the next one within reach of it belongs to
-        // the same burst, and so to the view that its first click closed.
-        m_ViewClosed = swallow;
-        m_ViewShown = false;
         if (swallow) {
             m_SwallowedButtons |= button;
         } else {

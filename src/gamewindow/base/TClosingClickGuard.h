@@ -10,19 +10,22 @@ class QQuickItem;
 class QQuickWindow;
 namespace velmo::gamewindow {
 
-/// Ends a burst of clicks where its first click closed a menu, a dialog or a drop-down's list,
+/// Ends a burst of clicks where one of its clicks closed a menu, a dialog or a drop-down's list,
 /// turned a dialog's page or clicked a control that moves what lies under the pointer (a
 /// widget's close or minimise, a channel's close): every later press of the burst, each within
 /// the double-click interval and distance of the one before, lands on whatever lies there now
 /// (the map, the battle list, the widget that moved up, the next channel) and is swallowed, with
 /// its double click and its release. Any other press passes: one too late or too far from the
-/// one before, one after a view closed by anything but the first click (the server, a dialog
-/// pushed over it), and one on a dialog that has come on top since the press before (a box
-/// queued behind the closed one and never drawn among them), which the player sees and means. A
-/// dialog that the box the first click closed had hidden, and that the player saw before that
-/// box came, is no such dialog: it was there before, and the second press meant the box. Nor is
-/// a view that the click of such a control brings up under the pointer (a menu). Installed on
-/// the application while it lives; it watches only what reaches the windows.
+/// one before, one of a burst whose clicks closed nothing (a view closed by the server, or by a
+/// dialog pushed over it), and one on a dialog that has come on top during the burst and is
+/// still in sight (a box queued behind the closed one and never drawn among them, a box the
+/// click brought up), which the player sees and means. A dialog that the box the click closed
+/// had hidden, and that the player saw before that box came, is no such dialog: it was there
+/// before, and the press meant the box. Nor is a view that the click of such a control brings up
+/// under the pointer (a menu). A dialog come on top during the burst that goes again on its own
+/// (the connecting box as the character arrives) leaves the rest of the burst to what the click
+/// closed, and so does the dialog back from under it. Installed on the application while it
+/// lives; it watches only what reaches the windows.
 class TClosingClickGuard : public QObject
 {
     Q_OBJECT
@@ -57,6 +60,10 @@ private:
     void onViewShown(QQuickItem &view);
     void onViewHidden(QQuickItem &view);
     void forgetView(const QObject *view);
+    /// The view came on top during this burst: the burst's next presses go to it while it is in
+    /// sight.
+    void cameOnTop(const QObject &view);
+    bool isBurstViewInSight() const;
     bool isNextPressOfBurst(const QMouseEvent &press) const;
     /// What closes until the events a press or release sets off have run was closed by it.
     void beginClickDelivery();
@@ -67,10 +74,10 @@ private:
     ulong m_LastPressTimestamp = 0;
     Qt::MouseButton m_LastPressButton = Qt::NoButton;
     QPointF m_LastPressPosition;
-    /// The last click closed what it was on.
+    /// A click of this burst closed what it was on.
     bool m_ViewClosed = false;
-    /// A view came on top since the last press.
-    bool m_ViewShown = false;
+    /// Views that came on top during this burst, each with whether it is still in sight.
+    QHash<const QObject *, bool> m_BurstViews;
     /// A press or release is being delivered, with what it sets off.
     bool m_DeliveringClick = false;
     QMetaObject::Connection m_ControlClicked;

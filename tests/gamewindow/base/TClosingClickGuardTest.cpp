@@ -54,8 +54,9 @@ void PrintTo(const TDoubleClickCase &Case, std::ostream *out)
 }
 
 // A window with something clickable filling it and, over it, a view under its mouse shield: a
-// button that closes the view, turns its page or does nothing else.
-class TClosingClickGuardTest : public ::testing::TestWithParam<TDoubleClickCase>
+// button that closes the view, turns its page, brings up a box in its place or does nothing else.
+template <typename Case>
+class TViewOverSomethingTest : public ::testing::TestWithParam<Case>
 {
 protected:
     void SetUp() override
@@ -72,14 +73,20 @@ protected:
                          "    id: view\n"
                          "    signal pageTurned()\n"
                          "    property string firstClick\n"
+                         "    property int closingClick: 1\n"
+                         "    property Item boxShield\n"
                          "    property int clicks: 0\n"
                          "    anchors.fill: parent\n"
                          "    MouseArea {\n"
                          "        objectName: 'button'; x: 100; y: 100; width: 80; height: 20\n"
                          "        onClicked: {\n"
-                         "            if (++view.clicks > 1) return\n"
+                         "            if (++view.clicks !== view.closingClick) return\n"
                          "            if (view.firstClick === 'close') view.parent.parent.visible = false\n"
                          "            if (view.firstClick === 'turn') view.pageTurned()\n"
+                         "            if (view.firstClick === 'box') {\n"
+                         "                view.parent.parent.visible = false\n"
+                         "                view.boxShield.visible = true\n"
+                         "            }\n"
                          "        }\n"
                          "    }\n"
                          "}",
@@ -109,6 +116,8 @@ protected:
     QQuickItem *m_pShield = nullptr;
     QQuickItem *m_pView = nullptr;
 };
+
+using TClosingClickGuardTest = TViewOverSomethingTest<TDoubleClickCase>;
 
 TEST_P(TClosingClickGuardTest, theRestOfABurstWhoseFirstClickClosedTheViewShouldEndThere)
 {
@@ -149,6 +158,96 @@ INSTANTIATE_TEST_SUITE_P(
         TDoubleClickCase{"three clicks, the third beyond the interval from the first", "close", EGap::Spread, false, 1,
                          0, 3},
         TDoubleClickCase{"four clicks, the first closing the view", "close", EGap::Quick, false, 1, 0, 4}));
+
+/// A box that the closing click of a burst brings up in place of the view it closed (the
+/// connecting box after the character list), and when it goes again on its own.
+struct TBoxBroughtUpCase
+{
+    const char *m_Name;
+    /// The click on the view's button that closes it: the first, or the second of a double click
+    /// (a row that opens on its double click).
+    int m_ClosingClick;
+    /// The box goes after this click of the burst; 0: it stays.
+    int m_BoxGoesAfterClick;
+    /// The view the box covered shows again as the box goes (a dialog under its Processing box).
+    bool m_ViewBackUnderTheBox;
+    int m_Clicks;
+    /// The clicks the box takes while it is in sight.
+    int m_BoxClicks;
+};
+
+void PrintTo(const TBoxBroughtUpCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+// The view of the first fixture, and a box under a shield of its own, watched by the guard, with
+// a button where the view's was.
+class TClosingClickGuardBroughtUpTest : public TViewOverSomethingTest<TBoxBroughtUpCase>
+{
+protected:
+    void SetUp() override
+    {
+        TViewOverSomethingTest::SetUp();
+        m_pBoxShield = qmlcomponents::createMouseShieldItem(&m_Engine, m_Window.contentItem(), &m_Engine);
+        m_pBoxShield->setVisible(false);
+        m_pBox = create("import QtQuick 2.5\n"
+                        "MouseArea {\n"
+                        "    property int clicks: 0\n"
+                        "    x: 100; y: 100; width: 80; height: 20\n"
+                        "    onClicked: ++clicks\n"
+                        "}",
+                        qmlcomponents::findPlaceholderItem(m_pBoxShield));
+        m_Guard.watchMouseShield(m_pBoxShield);
+        // Shown as the dialog stack shows a dialog once it is watched, and drawn: the player has
+        // seen it.
+        m_pShield->setVisible(false);
+        m_pShield->setVisible(true);
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    }
+    QQuickItem *m_pBoxShield = nullptr;
+    QQuickItem *m_pBox = nullptr;
+};
+
+// The click that closes the view brings up the box, and the box goes again on its own while the
+// burst goes on: the rest of the burst still belongs to the closed view, and reaches nothing
+// under the box; while the box is in sight, it takes them. A click of its own later acts.
+TEST_P(TClosingClickGuardBroughtUpTest, theRestOfTheBurstShouldNotReachWhatLiesUnderABoxGoneOnItsOwn)
+{
+    const TBoxBroughtUpCase &Case = GetParam();
+    // The view's click hides it and shows the box in one go, as the dialog stack does.
+    m_pView->setProperty("firstClick", QStringLiteral("box"));
+    m_pView->setProperty("closingClick", Case.m_ClosingClick);
+    m_pView->setProperty("boxShield", QVariant::fromValue(m_pBoxShield));
+    const QPoint onButton(140, 110);
+    int clicked = 0;
+    testsupport::clickBurst(m_Window, onButton, Case.m_Clicks,
+                            QGuiApplication::styleHints()->mouseDoubleClickInterval() / 3, [&] {
+                                if (++clicked == Case.m_BoxGoesAfterClick) {
+                                    m_pBoxShield->setVisible(false);
+                                    m_pShield->setVisible(Case.m_ViewBackUnderTheBox);
+                                }
+                                ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+                            });
+    const auto clicksOn = [](const QQuickItem *item) { return item->property("clicks").toInt(); };
+    EXPECT_EQ(clicksOn(m_pView), Case.m_ClosingClick);
+    EXPECT_EQ(clicksOn(m_pBox), Case.m_BoxClicks);
+    EXPECT_EQ(clicksOn(m_pBelow), 0) << "a click of the burst reached what lies under the box";
+
+    const int before = clicksOn(m_pView) + clicksOn(m_pBox) + clicksOn(m_pBelow);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, onButton);
+    EXPECT_EQ(clicksOn(m_pView) + clicksOn(m_pBox) + clicksOn(m_pBelow), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BroughtUp, TClosingClickGuardBroughtUpTest,
+    ::testing::Values(TBoxBroughtUpCase{"the box gone before the second click", 1, 1, false, 3, 0},
+                      TBoxBroughtUpCase{"the box gone between the second and the third click", 1, 2, false, 3, 1},
+                      TBoxBroughtUpCase{"the box gone after the second of four clicks", 1, 2, false, 4, 1},
+                      TBoxBroughtUpCase{"a double click that brings up the box, gone before the third click", 2,
+                                        2, false, 3, 0},
+                      TBoxBroughtUpCase{"the box gone with the view back from under it", 1, 1, true, 3, 0},
+                      TBoxBroughtUpCase{"a box that stays", 1, 0, false, 3, 2}));
 
 /// What happens to the boxes of the dialog stack before and between the two clicks of a double
 /// click on the Ok of the box on top.

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+#include "TGameClientClicksAndKeysTest.h"
+#include <QGuiApplication>
+#include <QStyleHints>
+#include "gamewindow/base/DialogInstances.h"
+#include "gamewindow/base/TDialogStackController.h"
+#include "gamewindow/characterselection/TCharacterSelectionController.h"
+#include "gamewindow/dialogs/TWaitDialogController.h"
+#include "support/DoubleClick.h"
+#include "support/TLayoutWait.h"
+
+using namespace velmo;
+using namespace velmo::clienttest;
+using testsupport::waitUntil;
+
+namespace {
+
+constexpr int TurnNorth = 111;
+
+/// What the player clicks in a burst on the character list, whose click brings up a box.
+enum class EClicked
+{
+    /// The list's Ok, the window made large enough for it to lie over the map of the game.
+    Ok,
+    /// The character's row, which enters the game on its double click.
+    Row,
+};
+
+/// The box that the click brings up, which goes again on its own.
+enum class EBox
+{
+    /// "Connecting", which goes as the character arrives in the world.
+    Connecting,
+    /// The world's waiting list: its countdown ends, the client logs in again behind a new
+    /// connecting box, and the character arrives.
+    Waiting,
+};
+
+struct TBoxGoneCase
+{
+    const char *m_Name;
+    EClicked m_Clicked;
+    EBox m_Box;
+    /// The box is gone, and the character in the world, after this click of the burst.
+    int m_GoneAfterClick;
+    int m_Clicks;
+};
+
+void PrintTo(const TBoxGoneCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+// The character list over a world whose ground reaches every field of the map, so that a click
+// that lands on the map walks.
+class TGameClientBoxGoneOnItsOwnTest : public TGameClientClicksAndKeysTest,
+                                       public ::testing::WithParamInterface<TBoxGoneCase>
+{
+protected:
+    static constexpr quint16 WaitSeconds = 1;
+
+    bool isInTheWorld()
+    {
+        m_pSession = m_pClient->getCurrentGameSession();
+        return m_pSession && !m_pSession->getPlayerCreature().expired() &&
+               m_pClient->getGameWindowController()->gameWindowState() ==
+                   gamewindow::TGameWindowController::IngameState &&
+               !isShown(m_pClient->getConnectingDialog());
+    }
+    static bool isWaitBoxOnTop()
+    {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        return !open.empty() && dynamic_cast<const gamewindow::TWaitDialogController *>(open.back()) &&
+               open.back()->getDialogItem() && open.back()->getDialogItem()->isVisible();
+    }
+    /// Whether the client asked for a walk before a turn asked for after it: the server reads
+    /// what is sent in the order it was sent. A walking character turns only once it stands.
+    bool walkedBeforeATurn(int first)
+    {
+        m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+        QTest::keyClick(&window(), Qt::Key_Up, Qt::ControlModifier);
+        EXPECT_TRUE(waitUntil([&] {
+            m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+            return typesSince(first).contains(TurnNorth) || walkedSince(first);
+        })) << "neither the turn nor a walk reached the server";
+        const QList<int> types = typesSince(first);
+        return isWalkAmong(types.mid(0, types.indexOf(TurnNorth)));
+    }
+};
+
+// The burst's click on the character list closes the list and brings up a box; the box goes
+// again on its own, as the world lets the character in, while the burst goes on. The clicks
+// after it belong to the list the burst closed, and none reaches the map now under the
+// pointer; a click of its own later walks there.
+TEST_P(TGameClientBoxGoneOnItsOwnTest, theRestOfTheBurstShouldNotReachTheMapUnderTheClosedList)
+{
+    const TBoxGoneCase &Case = GetParam();
+    m_LoginService.setDefaultResponse({200, loginAnswer()});
+    answerLoginWithMap(100, testsupport::TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}));
+    if (Case.m_Box == EBox::Waiting) {
+        m_Server.setLoginCheck([this](const testsupport::TReceivedLogin &) {
+            if (m_Server.connectionCount() > 1) {
+                return QByteArray();
+            }
+            testsupport::TWire wait;
+            wait.u8(22).str("You are the first on the waiting list.").u8(WaitSeconds);
+            return QByteArray(wait);
+        });
+    }
+    if (Case.m_Clicked == EClicked::Ok) {
+        window().resize(1100, 850);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(testsupport::activateWindow(window()));
+    m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    QQuickItem *list = characterList->getDialogItem();
+    QQuickItem *target = Case.m_Clicked == EClicked::Ok
+                             ? testsupport::visualDescendant(list, QStringLiteral("okButton"))
+                             : testsupport::visualDescendant(list, QStringLiteral("characterList"));
+    ASSERT_NE(target, nullptr);
+    // The Ok's middle, or the middle of the list's first row, the character's.
+    const QPoint onTarget = Case.m_Clicked == EClicked::Ok
+                                ? centreOf(target)
+                                : target->mapToScene(QPointF(target->width() / 2, 8)).toPoint();
+
+    const int before = m_Server.clientMessages().size();
+    int clicked = 0;
+    testsupport::clickBurst(
+        window(), onTarget, Case.m_Clicks, QGuiApplication::styleHints()->mouseDoubleClickInterval() / 3, [&] {
+            ++clicked;
+            if (Case.m_Box == EBox::Waiting && clicked == 1) {
+                ASSERT_TRUE(waitUntil([] { return isWaitBoxOnTop(); }));
+            }
+            if (clicked == Case.m_GoneAfterClick) {
+                const int logins = Case.m_Box == EBox::Waiting ? 2 : 1;
+                ASSERT_TRUE(
+                    waitUntil([&] { return m_Server.connectionCount() == logins && m_Server.hasLogin(); }, 20000))
+                    << "the client did not log in again after the wait";
+                // The character arrives, on ground that reaches every field of the map.
+                placePlayerOnGround(PlayerId, 92, 94, 109, 107);
+                ASSERT_TRUE(waitUntil([&] { return isInTheWorld(); }));
+            }
+            ASSERT_TRUE(testsupport::waitForLayout(window()));
+        });
+    ASSERT_TRUE(isInTheWorld()) << "the burst did not enter the game";
+    QQuickItem *map = gameItem("mapWindow");
+    ASSERT_TRUE(map->contains(map->mapFromScene(onTarget)))
+        << "the list's " << (Case.m_Clicked == EClicked::Ok ? "Ok" : "row") << " does not lie over the map";
+    EXPECT_FALSE(walkedBeforeATurn(before)) << "a click of the burst walked on the map under the list";
+
+    const int beforeClick = m_Server.clientMessages().size();
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, onTarget);
+    EXPECT_TRUE(waitUntil([&] {
+        m_pSession->onPrepareNextFrameToRender(shared::TMicroseconds(0));
+        return walkedSince(beforeClick);
+    })) << "a click of its own later does not walk there";
+    m_Server.closeClient();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TGameClientBoxGoneOnItsOwnTest,
+    ::testing::Values(TBoxGoneCase{"the Ok clicked three times, the connecting box gone before the second click",
+                                   EClicked::Ok, EBox::Connecting, 1, 3},
+                      TBoxGoneCase{"the Ok clicked three times, the connecting box gone after the second click",
+                                   EClicked::Ok, EBox::Connecting, 2, 3},
+                      TBoxGoneCase{"the Ok clicked four times, the connecting box gone after the third click",
+                                   EClicked::Ok, EBox::Connecting, 3, 4},
+                      TBoxGoneCase{
+                          "the row clicked three times, the connecting box its double click brought up gone before the "
+                          "third click",
+                          EClicked::Row, EBox::Connecting, 2, 3},
+                      TBoxGoneCase{"the Ok clicked three times, the waiting box gone after the second click",
+                                   EClicked::Ok, EBox::Waiting, 2, 3}));
+
+} // namespace
