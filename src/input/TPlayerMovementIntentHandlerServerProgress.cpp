@@ -49,8 +49,11 @@ bool TPlayerMovementIntentHandler::isNextStepDue() const
     // held up: the steps sent last may be held up as well, and the server not walking them yet. A
     // stretch sent after them by the time they would be due could reach the server right behind
     // them, and replace them; a key's step goes out alone, behind those before, but not after one
-    // onto a field someone stands on.
-    return now() > m_Timing.sendAheadAt() && (m_Plan.isFromKey() ? !isStepOntoSomeoneOnItsWay() : !isLineHeldUp());
+    // onto a field someone stands on. Nor while the server is known to have left the first of them
+    // untaken: a server that neither walks nor refuses would be sent a whole walk, stretch after
+    // stretch, each tried again once judged lost.
+    return now() > m_Timing.sendAheadAt() && !isFirstStepOnItsWayLeftUntaken() &&
+           (m_Plan.isFromKey() ? !isStepOntoSomeoneOnItsWay() : !isLineHeldUp());
 }
 
 bool TPlayerMovementIntentHandler::isStepOntoSomeoneOnItsWay() const
