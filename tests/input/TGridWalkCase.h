@@ -38,13 +38,16 @@ enum class EGridLine
     SlowFrames,
     /// The player changes their mind at some moment of a step.
     ChangeOfMind,
+    /// From some moment of the walk on, the world reads the steps it is sent and neither walks nor
+    /// refuses them, while it answers pings.
+    IgnoredSteps,
 };
 
 /// The classes of the grid, in their order.
 constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChange, EGridLine::Ramp,
                                        EGridLine::Stall,    EGridLine::HeldUp,     EGridLine::Speed,
                                        EGridLine::Ground,   EGridLine::Creature,   EGridLine::BusyWorld,
-                                       EGridLine::SlowFrames, EGridLine::ChangeOfMind};
+                                       EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::IgnoredSteps};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -81,7 +84,8 @@ enum class EGridStall
 inline const char *nameOf(EGridLine Line)
 {
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
-                                        "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind"};
+                                        "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
+                                        "ignoredSteps"};
     return names[static_cast<int>(Line)];
 }
 
@@ -276,6 +280,9 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::SlowFrames:
         text << ", 10 to 15 frames a second";
         break;
+    case EGridLine::IgnoredSteps:
+        text << ", the world ignores every step from" << at.substr(3);
+        break;
     }
     return text.str();
 }
@@ -414,6 +421,11 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         walk.m_ChangeFields = walk.m_Walk == EGridWalk::ClickBack   ? static_cast<qint32>(uniform(1, 3))
                               : walk.m_Walk == EGridWalk::ClickAside ? (uniform(0, 1) == 0 ? 2 : -2)
                                                                       : 0;
+        break;
+    case EGridLine::IgnoredSteps:
+        // From before the walk to its middle: at its start, as on a world that takes no step at
+        // all, or with steps queued there.
+        walk.m_EventAfter = uniform(-500, walkMs / 2);
         break;
     }
     return walk;

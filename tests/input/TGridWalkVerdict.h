@@ -74,6 +74,14 @@ public:
             m_Case.m_Walk == EGridWalk::HeldKey || (m_Case.isChangeOfMind() && line != EGridLine::Creature);
         outcome.m_Judged[DrawnAtThePace] =
             !m_Case.isChangeOfMind() && (line == EGridLine::Steady || besidesTheLine);
+        // A world that takes no step ends where it went silent, at no pace; what the walk must
+        // keep there is to give up.
+        const bool stepsIgnored = line == EGridLine::IgnoredSteps;
+        outcome.m_Judged[GivesUpOnStepsNeverTaken] = stepsIgnored;
+        if (stepsIgnored) {
+            outcome.m_Judged[EndsOnTheTarget] = false;
+            outcome.m_Judged[JoinsAtThePace] = false;
+        }
 
         outcome.m_Faults[EndsOnTheTarget] = m_Record.m_Stopped ? endFault(m_Record.m_WorldEnd)
                                                                : "the world never stops: on " + text(m_Record.m_WorldEnd);
@@ -101,10 +109,21 @@ public:
         }
         outcome.m_Faults[NoDetour] = detourFault();
         outcome.m_Faults[DrawnAtThePace] = drawnPaceFault();
+        outcome.m_Faults[GivesUpOnStepsNeverTaken] = givingUpFault();
         return outcome;
     }
 
 private:
+    std::string givingUpFault() const
+    {
+        const std::string sent = std::to_string(m_Record.m_StepMessagesIgnored) + " messages with steps since the world " +
+                                 "went silent at " + std::to_string(m_Record.m_StepsIgnoredFrom.value_or(0)) + " ms";
+        if (!m_Record.m_Stopped) {
+            return "the walk never ends: " + sent;
+        }
+        return m_Record.m_StepMessagesIgnored > MessagesAnAskAtMost * (1 + m_Record.m_ChangesOfMind) ? sent : std::string();
+    }
+
     qint32 keySign() const { return m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 1 : -1; }
 
     std::string pastFault() const
@@ -314,6 +333,8 @@ private:
         return {};
     }
 
+    /// Five tries, each a stretch or step and the next sent ahead of the drawing.
+    static constexpr int MessagesAnAskAtMost = 10;
     /// The fields the walks of the grid may reach.
     static constexpr qint32 MapLeft = 70;
     static constexpr qint32 MapTop = 80;
