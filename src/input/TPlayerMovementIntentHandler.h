@@ -163,7 +163,8 @@ private:
     std::vector<TStepOnItsWay> timedStepsOnTheirWay() const;
     shared::TMilliseconds stepDurationOnGround(const worldmap::TWorldMapCoordinate &From,
                                                const worldmap::TWorldMapCoordinate &To, quint16 GroundWaypoints) const;
-    /// Refused steps on one field after which the walk, attack and follow end.
+    /// Steps refused, or not taken, on one field after which the walk ends (a click-walk with attack
+    /// and follow).
     static constexpr qint32 SnapBacksBeforeCancel = 4;
     /// A ping not answered this long after the round trip and the line's jitter is held up.
     static constexpr shared::TMilliseconds LineHeldUpAfter{100};
@@ -262,6 +263,9 @@ private:
     void pingBehindStop();
     /// Pings behind what was sent, where a ping may go: none went out within a step.
     void pingWhereDue();
+    /// The step pingWhereDue waits: the last one sent or taken, else one from where the world
+    /// has the player.
+    shared::TMilliseconds stepTimeBetweenPings() const;
     /// While under way: keeps a ping on its way, sends one once the steps on their way are surely
     /// taken if they were not dropped, and one over pings that are overdue while the line shows
     /// nothing of the server.
@@ -269,9 +273,16 @@ private:
     /// When the server has surely taken every step on its way, unless it dropped them: a ping
     /// sent from then on, answered while one is still not seen taken, proves them dropped. None
     /// while the server is not known to have the last of them.
-    std::optional<shared::TMilliseconds> stepsTakenBy() const;
+    std::optional<shared::TMilliseconds> stepsTakenBy(bool FirstOnly = false) const;
+    /// The answer to a ping sent once the server would surely have taken the first step on its way
+    /// has come, and that step is not seen taken: the server dropped it, or does not walk.
+    bool isFirstStepOnItsWayLeftUntaken() const;
     /// Counts a refusal at the field the server has the player on: the fifth there cancels.
     void countSnapBack();
+    /// Counts a step the world did not take from the field it has the player on, Refused or
+    /// judged dropped: the fifth there gives the walk up, as five refusals do. A key's refusals
+    /// do not count. Answers whether the walk was given up.
+    bool countStepNotTaken(bool Refused);
     /// The server refused the first step on its way, and dropped it with the rest of its message,
     /// the first Refused of those on their way; those of messages sent after it are still on
     /// their way.

@@ -184,13 +184,20 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 
 void TPlayerMovementIntentHandler::countSnapBack()
 {
-    if (m_Plan.wasLastTargetFromKey()) {
+    countStepNotTaken(true);
+}
+
+bool TPlayerMovementIntentHandler::countStepNotTaken(bool Refused)
+{
+    const bool fromKey = m_Plan.wasLastTargetFromKey();
+    if (Refused && fromKey) {
         // Each step of a key, held or pressed again, is the player's own ask, refused anew while
         // whoever or whatever stands there stays: the character just stands. Only a walk that
         // tries again by itself gives up, and the cancel that ends it would end the player's
-        // attack and following too.
+        // attack and following too. A key's step the world leaves untaken is sent again by the
+        // walk itself, and counts.
         m_SnapBackCount = 0;
-        return;
+        return false;
     }
     const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
     if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
@@ -199,13 +206,20 @@ void TPlayerMovementIntentHandler::countSnapBack()
         m_SnapBackCount = 1;
     }
     m_SnapBackPosition = lastKnown;
-    if (m_SnapBackCount > SnapBacksBeforeCancel) {
-        clearAutoWalk();
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopAttacking, 0));
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopFollowing, 0));
-        Q_EMIT sendCancel();
-        m_SnapBackCount = 0;
+    if (m_SnapBackCount <= SnapBacksBeforeCancel) {
+        return false;
     }
+    m_SnapBackCount = 0;
+    clearAutoWalk();
+    if (fromKey) {
+        // The key asks for nothing more until it is pressed anew; what else the player does goes on.
+        m_HeldKey.release();
+        return true;
+    }
+    Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopAttacking, 0));
+    Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopFollowing, 0));
+    Q_EMIT sendCancel();
+    return true;
 }
 
 void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Refused)
@@ -286,9 +300,23 @@ void TPlayerMovementIntentHandler::pingWhereDue()
 {
     // No more than one a step: all the walk needs to follow the line and to judge a step lost.
     const std::optional<shared::TMilliseconds> lastPing = m_Pings.lastPingSentAt();
-    if (!lastPing || now() >= *lastPing + m_Timing.lastStepTime()) {
+    if (!lastPing || now() >= *lastPing + stepTimeBetweenPings()) {
         Q_EMIT sendPing();
     }
+}
+
+shared::TMilliseconds TPlayerMovementIntentHandler::stepTimeBetweenPings() const
+{
+    const shared::TMilliseconds lastStep = m_Timing.lastStepTime();
+    const auto pPlayer = player();
+    if (lastStep > shared::TMilliseconds(0) || !pPlayer) {
+        return lastStep;
+    }
+    // No step on its way, and the world seen to take none yet, as after steps judged lost at a
+    // walk's start: a step from the field the world has the player on. Without one, each answer
+    // would send the next ping at once, as fast as the line carries them.
+    const worldmap::TWorldMapCoordinate from = playerPosition(*pPlayer);
+    return stepDuration(from, {from.getX() + 1, from.getY(), from.getZ()});
 }
 
 void TPlayerMovementIntentHandler::keepPinging()
@@ -322,7 +350,7 @@ void TPlayerMovementIntentHandler::keepPinging()
     pingWhereDue();
 }
 
-std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::stepsTakenBy() const
+std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::stepsTakenBy(bool FirstOnly) const
 {
     const std::optional<shared::TMilliseconds> readAt = m_Pings.stepsReadAt();
     if (!readAt || m_StopWait.isWaiting() || m_StopWait.hasUnansweredStops()) {
@@ -350,8 +378,18 @@ std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::stepsTakenBy(
     }
     for (const TStepOnItsWay &step : steps) {
         by += m_Timing.pace(step.m_StepTime) + step.m_StepTime;
+        if (FirstOnly) {
+            break;
+        }
     }
     return by;
+}
+
+bool TPlayerMovementIntentHandler::isFirstStepOnItsWayLeftUntaken() const
+{
+    const std::optional<shared::TMilliseconds> takenBy = stepsTakenBy(true);
+    const std::optional<shared::TMilliseconds> answered = m_Pings.lastAnsweredPingSentAt();
+    return takenBy && answered && *answered >= *takenBy;
 }
 
 void TPlayerMovementIntentHandler::onStepsDropped()
@@ -364,6 +402,11 @@ void TPlayerMovementIntentHandler::onStepsDropped()
     m_AwaitingTheWordOnStepsKept = false;
     m_Timing.stepsDropped();
     m_SentAheadOfDrawing = false;
+    if (countStepNotTaken(false)) {
+        // The world left a step of the walk from this field untaken again and again, as a world
+        // does that neither walks nor refuses: sent again, it would be without end.
+        return;
+    }
     m_HoldFirstStepForServer = true;
     m_StepStateChanged = true;
     callBackAt(std::max(now(), m_NextStepAllowedAt) + shared::TMilliseconds(1));

@@ -50,8 +50,10 @@ bool TPlayerMovementIntentHandler::isNextStepDue() const
     // stretch sent after them by the time they would be due could reach the server right behind
     // them, and replace them; a key's step goes out alone, behind those before, but not after one
     // onto a field someone stands on. Nor while steps sent after a refused one wait for the world's
-    // word: it walks them from where it stands, or refuses them in turn.
-    return now() > m_Timing.sendAheadAt() && !m_AwaitingTheWordOnStepsKept &&
+    // word: it walks them from where it stands, or refuses them in turn. Nor while the server is
+    // known to have left the first of them untaken: a server that neither walks nor refuses would
+    // be sent a whole walk, stretch after stretch, each tried again once judged lost.
+    return now() > m_Timing.sendAheadAt() && !m_AwaitingTheWordOnStepsKept && !isFirstStepOnItsWayLeftUntaken() &&
            (m_Plan.isFromKey() ? !isStepOntoSomeoneOnItsWay() : !isLineHeldUp());
 }
 

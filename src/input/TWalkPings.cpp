@@ -34,6 +34,7 @@ TWalkPings::TAnswer TWalkPings::pingAnswered(shared::TMilliseconds SentAt, share
     }
     const quint64 read = m_Outstanding.front().m_MessagesBefore;
     m_Outstanding.pop_front();
+    m_LastAnsweredPingSentAt = SentAt;
     while (!m_Outstanding.empty() && m_Outstanding.front().m_SentAt <= EndsUpTo) {
         m_Outstanding.pop_front();
     }

@@ -48,6 +48,9 @@ public:
     }
     /// When the newest ping went out; none before the first.
     std::optional<shared::TMilliseconds> lastPingSentAt() const { return m_LastPingSentAt; }
+    /// When the newest ping whose answer the walk heard went out: the world has read everything
+    /// sent before then, and every move it made before has come in. None before the first answer.
+    std::optional<shared::TMilliseconds> lastAnsweredPingSentAt() const { return m_LastAnsweredPingSentAt; }
 
 private:
     /// The connection keeps fewer on their way; beyond these the oldest is forgotten.
@@ -67,6 +70,7 @@ private:
     std::optional<shared::TMilliseconds> m_StepsReadAt;
     std::deque<TPing> m_Outstanding;
     std::optional<shared::TMilliseconds> m_LastPingSentAt;
+    std::optional<shared::TMilliseconds> m_LastAnsweredPingSentAt;
 };
 
 } // namespace velmo::input

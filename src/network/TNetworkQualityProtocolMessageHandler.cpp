@@ -40,7 +40,11 @@ void TNetworkQualityProtocolMessageHandler::checkPingTimeout()
     if (m_PendingPings < MaximumPendingPings && time >= later(m_PingBase, m_PendingPings * PingInterval)) {
         m_Deadline = later(m_PingBase, TimeoutSpan);
         ++m_PendingPings;
-        ping(time, false);
+        if (!ping(time, false)) {
+            // The connection is kept alive whatever else was pinged: this one goes out all the
+            // same, and its answer is told from the others by its place among them.
+            pingBehindTheOthers(time);
+        }
     }
     if (time >= m_Deadline && !m_TimedOut) {
         m_TimedOut = true;
@@ -76,6 +80,7 @@ void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage(const prot
     // Pings of a connection before are answered on it, if at all.
     m_OutstandingPings.clear();
     m_AnswersOfEndedPings = 0;
+    m_AnswersOfPingsBehind = 0;
     m_RoundTripTime = 0;
     m_PingBase = time;
     m_Deadline = later(time, TimeoutSpan);
@@ -93,6 +98,11 @@ void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(const proto::G
     m_PingBase = later(time, QuietTimeAfterPingBack);
     m_Deadline = later(m_PingBase, TimeoutSpan);
     m_PendingPings = m_PendingPings <= 1 ? 0 : m_PendingPings - 1;
+    if (m_AnswersOfPingsBehind > 0) {
+        // The answer of a ping sent right behind the one answered before.
+        --m_AnswersOfPingsBehind;
+        return;
+    }
     if (m_AnswersOfEndedPings > 0 && time <= m_EndedPingsAnsweredUntil) {
         // The answer of a ping the answer before ended, held up with it.
         --m_AnswersOfEndedPings;
@@ -102,16 +112,22 @@ void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(const proto::G
     if (m_OutstandingPings.empty()) {
         return; // no ping of ours: no sample
     }
-    const qint64 sentAt = m_OutstandingPings.front().m_SentAt;
+    const TPing answered = m_OutstandingPings.front();
     m_OutstandingPings.pop_front();
-    qint64 endsUpTo = sentAt;
+    const qint64 sentAt = answered.m_SentAt;
+    // Where this one is never answered, the answer is the first of those behind it.
+    qint64 endsUpTo = answered.m_LastBehindAt;
+    m_AnswersOfPingsBehind = answered.m_PingsBehind;
     while (!m_OutstandingPings.empty() && m_OutstandingPings.front().m_OverUnanswered) {
         // Sent because this one looked lost: the answer may be that one's. Where it is not, that
         // one's answer comes as much later as it went out later, or with this one after a stall.
-        endsUpTo = m_OutstandingPings.front().m_SentAt;
+        const TPing ended = m_OutstandingPings.front();
         m_OutstandingPings.pop_front();
+        endsUpTo = ended.m_LastBehindAt;
+        m_AnswersOfPingsBehind += ended.m_PingsBehind;
         ++m_AnswersOfEndedPings;
-        m_EndedPingsAnsweredUntil = time + (endsUpTo - sentAt) + AnswersTogetherWithin;
+        m_LastEndedPingSentAt = ended.m_SentAt;
+        m_EndedPingsAnsweredUntil = time + (ended.m_SentAt - sentAt) + AnswersTogetherWithin;
     }
     if (endsUpTo == sentAt && m_OutstandingPings.empty()) {
         // The only ping on its way: the answer is surely its own.
@@ -137,10 +153,29 @@ bool TNetworkQualityProtocolMessageHandler::ping(qint64 time, bool OverUnanswere
         // Another could not be told from those on their way.
         return false;
     }
-    m_OutstandingPings.push_back({time, OverUnanswered && !m_OutstandingPings.empty()});
+    m_OutstandingPings.push_back({time, OverUnanswered && !m_OutstandingPings.empty(), 0, time});
     requestPing();
     Q_EMIT pingSent(shared::TMilliseconds(time));
     return true;
+}
+
+void TNetworkQualityProtocolMessageHandler::pingBehindTheOthers(qint64 time)
+{
+    if (!m_OutstandingPings.empty()) {
+        // Its answer comes right behind the newest one's, and answers nothing more: no later ping
+        // is taken for answered by it, nor is that one's round trip measured by an answer that
+        // may be this one's.
+        TPing &newest = m_OutstandingPings.back();
+        ++newest.m_PingsBehind;
+        newest.m_LastBehindAt = time;
+    } else {
+        // Sent while the answers of pings the last answer ended may still come: one more of
+        // those, its answer as much later as it went out later.
+        ++m_AnswersOfEndedPings;
+        m_EndedPingsAnsweredUntil += time - m_LastEndedPingSentAt;
+        m_LastEndedPingSentAt = time;
+    }
+    requestPing();
 }
 
 void TNetworkQualityProtocolMessageHandler::requestPing()

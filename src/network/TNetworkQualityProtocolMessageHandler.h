@@ -19,7 +19,8 @@ namespace velmo::network {
 /// answered that one. As an answer does not say which ping it answers, its round trip is measured
 /// only where it was the only ping on its way; where the pings on their way were overdue and
 /// another went out over them, the next answer may be either's, and ends both. At most a few
-/// pings are on their way at a time. GUI thread only.
+/// pings asked for are on their way at a time; the pings that keep the connection alive go out
+/// when due all the same. GUI thread only.
 class TNetworkQualityProtocolMessageHandler : public QObject
 {
     Q_OBJECT
@@ -59,7 +60,8 @@ Q_SIGNALS:
     /// A ping went out At, right behind whatever was sent before it.
     void pingSent(velmo::shared::TMilliseconds At);
     /// The answer to the ping sent at SentAt came now; it ends every ping sent up to EndsUpTo as
-    /// well (sent over it while it was overdue), whose answer it may be instead.
+    /// well (sent over it while it was overdue, or to keep the connection alive right behind it),
+    /// whose answer it may be instead.
     void pingAnswered(velmo::shared::TMilliseconds SentAt, velmo::shared::TMilliseconds EndsUpTo);
 
 private:
@@ -73,11 +75,19 @@ private:
         qint64 m_SentAt;
         /// It went out over pings that were overdue.
         bool m_OverUnanswered;
+        /// Keep-alive pings that went out right behind it while no more could be told apart.
+        std::size_t m_PingsBehind;
+        /// When the last of those went out; when it did, where none did.
+        qint64 m_LastBehindAt;
     };
 
     qint64 now() const;
-    /// Sends a ping unless as many as allowed are on their way: whether it went out.
+    /// Sends a ping unless as many as allowed are on their way, or its answer could be taken for
+    /// one an answer before ended: whether it went out.
     bool ping(qint64 time, bool OverUnanswered);
+    /// Sends a keep-alive ping that ping() refused, and notes it so that its answer answers
+    /// nothing more: the walk never hears of it.
+    void pingBehindTheOthers(qint64 time);
 
     static constexpr qint64 Never = std::numeric_limits<qint64>::max();
 
@@ -91,6 +101,10 @@ private:
     /// behind it, answer nothing more.
     std::size_t m_AnswersOfEndedPings = 0;
     qint64 m_EndedPingsAnsweredUntil = 0;
+    /// When the last of those went out.
+    qint64 m_LastEndedPingSentAt = 0;
+    /// The answers still to come of keep-alive pings sent right behind the one answered last.
+    std::size_t m_AnswersOfPingsBehind = 0;
     qint64 m_PingBase = Never;
     qint64 m_Deadline = Never;
     bool m_TimedOut = false;

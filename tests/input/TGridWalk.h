@@ -86,6 +86,8 @@ public:
         m_Record.m_FieldsShowingThePlayer = fieldsShowingThePlayer();
         for (const TSent &sent : m_Sent) {
             m_Record.m_Stops += sent.m_Kind == StopSent && sent.m_Time >= m_Record.m_ClickAt ? 1 : 0;
+            m_Record.m_StepMessagesIgnored +=
+                m_Record.m_StepsIgnoredFrom && sent.m_Kind > 0 && sent.m_Time >= *m_Record.m_StepsIgnoredFrom ? 1 : 0;
         }
         return TGridWalkVerdict(m_Case, m_Record).judge();
     }
@@ -364,6 +366,13 @@ private:
                 }
             });
             break;
+        case EGridLine::IgnoredSteps:
+            at(lineAt, false, [this] {
+                m_IgnoreSteps = true;
+                m_Record.m_StepsIgnoredFrom = now();
+                trace("the world ignores every step from now on");
+            });
+            break;
         case EGridLine::BusyWorld:
             at(lineAt, false, [this] {
                 holdPingAnswers(now() + m_Case.m_Change, 300, 800);
@@ -523,16 +532,21 @@ private:
     void settle()
     {
         // Given up 25 s after the line's doing ends and the world last stepped, and two minutes in at
-        // the latest: a walk slowed to a third of the player's speed takes half a minute.
+        // the latest: a walk slowed to a third of the player's speed takes half a minute. Against a
+        // world that takes no step, the five tries of a far walk take half a minute.
         const qint64 settleFrom = now();
-        const auto givenUp = [this, settleFrom] {
+        const qint64 wait = m_Case.m_Line == EGridLine::IgnoredSteps ? 110000 : 25000;
+        const auto givenUp = [this, settleFrom, wait] {
             const qint64 lastMove = m_Record.m_WorldSteps.empty() ? 0 : m_Record.m_WorldSteps.back().m_At;
-            return now() >= std::max({settleFrom, m_QuietAfter, lastMove}) + 25000 || now() >= 120000;
+            return now() >= std::max({settleFrom, m_QuietAfter, lastMove}) + wait || now() >= 120000;
         };
-        while (!givenUp() && !(isQuietFor(1500) && endsWell()) && !isQuietFor(8000)) {
+        // Between its tries against a world that takes no step, the walk stands as long as a try
+        // of a far walk takes: it has ended only once nothing more comes for longer than that.
+        const qint64 endedAfter = m_Case.m_Line == EGridLine::IgnoredSteps ? 30000 : 1500;
+        while (!givenUp() && !(isQuietFor(endedAfter) && endsWell()) && !isQuietFor(std::max<qint64>(endedAfter, 8000))) {
             runOn(now() + 10);
         }
-        m_Record.m_Stopped = isQuietFor(1500);
+        m_Record.m_Stopped = isQuietFor(endedAfter);
     }
     int fieldsShowingThePlayer() const
     {

@@ -48,6 +48,9 @@ enum class EGridLine
     /// held diagonal key, or a click whose only way leads through a corridor that runs diagonally
     /// for a while.
     Diagonal,
+    /// From some moment of the walk on, the world reads the steps it is sent and neither walks nor
+    /// refuses them, while it answers pings.
+    IgnoredSteps,
 };
 
 /// The classes of the grid, in their order.
@@ -55,7 +58,7 @@ constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChang
                                        EGridLine::Stall,    EGridLine::HeldUp,     EGridLine::Speed,
                                        EGridLine::Ground,   EGridLine::Creature,   EGridLine::BusyWorld,
                                        EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Refusal,
-                                       EGridLine::Diagonal};
+                                       EGridLine::Diagonal, EGridLine::IgnoredSteps};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -104,7 +107,7 @@ inline const char *nameOf(EGridLine Line)
 {
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
                                         "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
-                                        "refusal",  "diagonal"};
+                                        "refusal",  "diagonal", "ignoredSteps"};
     return names[static_cast<int>(Line)];
 }
 
@@ -337,6 +340,9 @@ inline std::string describe(const TGridWalkCase &Case)
                  << " diagonally, the rest straight";
         }
         break;
+    case EGridLine::IgnoredSteps:
+        text << ", the world ignores every step from" << at.substr(3);
+        break;
     }
     return text.str();
 }
@@ -505,6 +511,11 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
                          walk.m_Start.getY() + wayY * walk.m_DiagonalFields, 7};
         break;
     }
+    case EGridLine::IgnoredSteps:
+        // From before the walk to its middle: at its start, as on a world that takes no step at
+        // all, or with steps queued there.
+        walk.m_EventAfter = uniform(-500, walkMs / 2);
+        break;
     }
     return walk;
 }

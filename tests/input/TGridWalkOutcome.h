@@ -54,6 +54,11 @@ enum EGridInvariant
     /// ground where there are a few, drawn once the client could know the speed (click-walks and
     /// held keys, where the line and the player leave the pace to the walk).
     DrawnAtThePace,
+    /// Where the world leaves every step untaken, the walk gives each ask up after a few tries
+    /// from the field the world stands on: no more than ten messages with steps an ask (five
+    /// tries, each a stretch and the next sent ahead of the drawing) once the world went silent,
+    /// and then nothing more.
+    GivesUpOnStepsNeverTaken,
     InvariantCount,
 };
 
@@ -61,7 +66,8 @@ inline const char *nameOf(EGridInvariant Invariant)
 {
     static const char *const names[] = {"ends on the target",  "drawn where the world is", "no step past",
                                         "no step twice",       "one stop per change",      "no step taken back",
-                                        "joins at the pace",   "no detour",                "drawn at the pace"};
+                                        "joins at the pace",   "no detour",                "drawn at the pace",
+                                        "gives up"};
     return names[Invariant];
 }
 

@@ -87,6 +87,10 @@ struct TGridWalkRecord
     worldmap::TWorldMapCoordinate m_DrawnEnd;
     int m_FieldsShowingThePlayer = 1;
     int m_Stops = 0;
+    /// When the world began to leave every step untaken, where it did, and the messages with steps
+    /// the client sent from then on.
+    std::optional<qint64> m_StepsIgnoredFrom;
+    int m_StepMessagesIgnored = 0;
 };
 
 } // namespace velmo::input::test

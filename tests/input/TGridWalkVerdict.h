@@ -79,6 +79,14 @@ public:
                                      (m_Case.isChangeOfMind() && line != EGridLine::Creature);
         outcome.m_Judged[DrawnAtThePace] =
             !m_Case.isChangeOfMind() && (line == EGridLine::Steady || besidesTheLine);
+        // A world that takes no step ends where it went silent, at no pace; what the walk must
+        // keep there is to give up.
+        const bool stepsIgnored = line == EGridLine::IgnoredSteps;
+        outcome.m_Judged[GivesUpOnStepsNeverTaken] = stepsIgnored;
+        if (stepsIgnored) {
+            outcome.m_Judged[EndsOnTheTarget] = false;
+            outcome.m_Judged[JoinsAtThePace] = false;
+        }
 
         outcome.m_Faults[EndsOnTheTarget] = m_Record.m_Stopped ? endFault(m_Record.m_WorldEnd)
                                                                : "the world never stops: on " + text(m_Record.m_WorldEnd);
@@ -106,6 +114,7 @@ public:
         }
         outcome.m_Faults[NoDetour] = detourFault();
         outcome.m_Faults[DrawnAtThePace] = drawnPaceFault();
+        outcome.m_Faults[GivesUpOnStepsNeverTaken] = givingUpFault();
         return outcome;
     }
 
@@ -126,6 +135,15 @@ private:
     {
         return std::find(m_Record.m_RefusedOnto.begin(), m_Record.m_RefusedOnto.end(), Field) !=
                m_Record.m_RefusedOnto.end();
+    }
+    std::string givingUpFault() const
+    {
+        const std::string sent = std::to_string(m_Record.m_StepMessagesIgnored) + " messages with steps since the world " +
+                                 "went silent at " + std::to_string(m_Record.m_StepsIgnoredFrom.value_or(0)) + " ms";
+        if (!m_Record.m_Stopped) {
+            return "the walk never ends: " + sent;
+        }
+        return m_Record.m_StepMessagesIgnored > MessagesAnAskAtMost * (1 + m_Record.m_ChangesOfMind) ? sent : std::string();
     }
 
     std::string pastFault() const
@@ -353,6 +371,8 @@ private:
 
     /// How long the client may take to read news that came: a frame, and its timer's turn.
     static constexpr qint64 NewsReadWithin = 50;
+    /// Five tries, each a stretch or step and the next sent ahead of the drawing.
+    static constexpr int MessagesAnAskAtMost = 10;
     /// The fields the walks of the grid may reach.
     static constexpr qint32 MapLeft = 70;
     static constexpr qint32 MapTop = 80;

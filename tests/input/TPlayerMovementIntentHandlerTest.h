@@ -100,7 +100,8 @@ constexpr bool isTurnToServer(int Kind)
 /// The player stands on (100, 100, 7) of a 50 x 20 field area of floor 7; the minimap knows
 /// the fields some way beyond it. The server is played by the test: it carries out every step
 /// sent, one every 50 ms, once the step has reached it after the delay on the way there, by
-/// moving the player creature on the map as the creature handler does; or it refuses every step.
+/// moving the player creature on the map as the creature handler does; or it refuses every step;
+/// or it takes none and says nothing of them.
 /// The server keeps its own clock: each step may be carried out a little later than it was due
 /// (a real server's steps fall on its ticks), and the line may add jitter to each message either
 /// way, keeping their order.
@@ -282,6 +283,11 @@ protected:
     }
     void stepIfReady()
     {
+        while (m_IgnoreSteps && !m_ServerSteps.empty() && m_ServerSteps.front().second >= 0 &&
+               now() >= m_ServerSteps.front().first) {
+            // Read, and neither walked nor refused.
+            m_ServerSteps.pop_front();
+        }
         if (m_ServerSteps.empty() || m_ServerSteps.front().second < 0) {
             return;
         }
@@ -696,6 +702,9 @@ protected:
     /// When the movement timer fires, if it runs.
     std::optional<qint64> m_TimerAt;
     bool m_RefuseSteps = false;
+    /// The server reads the steps it is sent and does nothing with them: no move, no refusal. It
+    /// reads and answers everything else as ever.
+    bool m_IgnoreSteps = false;
     bool m_SnapBackOnStop = false;
     /// How long each step of the world takes; 0 where it follows the player's speed and the ground.
     qint64 m_ServerStepMs = 50;

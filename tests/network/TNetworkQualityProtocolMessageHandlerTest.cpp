@@ -28,14 +28,20 @@ struct TStep
     EEvent m_Event;
 };
 
+/// The event every Every ms from first to last.
+std::vector<TStep> everyFrom(EEvent Event, qint64 first, qint64 last, qint64 Every)
+{
+    std::vector<TStep> steps;
+    for (qint64 time = first; time <= last; time += Every) {
+        steps.push_back({time, Event});
+    }
+    return steps;
+}
+
 /// Frames every 1,000 ms from first to last, as the session's frame loop would call the check.
 std::vector<TStep> framesFrom(qint64 first, qint64 last)
 {
-    std::vector<TStep> frames;
-    for (qint64 time = first; time <= last; time += 1000) {
-        frames.push_back({time, EEvent::Frame});
-    }
-    return frames;
+    return everyFrom(EEvent::Frame, first, last, 1000);
 }
 
 struct TScenario
@@ -238,20 +244,45 @@ INSTANTIATE_TEST_SUITE_P(
                       TScenario{"a server that answers nothing gets no more than eight pings on their way",
                                 {{{0, EEvent::LoginSuccess},
                                   {0, EEvent::Frame},
-                                  {100, EEvent::PingNow},
-                                  {200, EEvent::PingNow},
-                                  {300, EEvent::PingNow},
-                                  {400, EEvent::PingNow},
-                                  {500, EEvent::PingNow},
-                                  {600, EEvent::PingNow},
-                                  {700, EEvent::PingNow},
-                                  {800, EEvent::PingNow},
-                                  {900, EEvent::PingNow},
                                   {1000, EEvent::PingBack},
-                                  {1100, EEvent::PingNow}}},
+                                  {1100, EEvent::PingNow}},
+                                 everyFrom(EEvent::PingNow, 100, 900, 100)},
                                 {"ping@0", "ping@100", "ping@200", "ping@300", "ping@400", "ping@500", "ping@600",
                                  "ping@700", "answer:0@1000", "ping@1100"},
                                 0},
+                      // The walk's pings fill what the connection can tell apart: the keep-alive
+                      // pings go out all the same, right behind them, and their answers, which come
+                      // right behind those pings' own, answer nothing more.
+                      TScenario{"the keep-alive pings go out when due while eight of the walk's are on their way",
+                                {{{0, EEvent::LoginSuccess}, {13000, EEvent::PingNow}, {13060, EEvent::PingBack}},
+                                 everyFrom(EEvent::PingNow, 100, 800, 100),
+                                 everyFrom(EEvent::PingBack, 12000, 12090, 10),
+                                 framesFrom(0, 14000)},
+                                {"ping@0", "ping@100", "ping@200", "ping@300", "ping@400", "ping@500", "ping@600",
+                                 "ping@700", "ping@5000", "ping@10000", "answer:0@12000", "answer:100@12010",
+                                 "answer:200@12020", "answer:300@12030", "answer:400@12040", "answer:500@12050",
+                                 "answer:600@12060", "answer:700..10000@12070", "ping@13000", "answer:13000@13060"},
+                                60},
+                      // The answer at 9050 ended both pings on their way; the other's answer never
+                      // comes. The keep-alive ping due meanwhile goes out; its answer, which may be
+                      // taken for the other's, answers nothing more, and no ping asked for goes out
+                      // until it has surely come: then the next answer is the next ping's own.
+                      TScenario{"the keep-alive ping goes out when due while an ended ping's answer may still come",
+                                {{{0, EEvent::LoginSuccess},
+                                  {0, EEvent::Frame},
+                                  {50, EEvent::PingBack},
+                                  {100, EEvent::PingNow},
+                                  {9000, EEvent::PingOverUnanswered},
+                                  {9050, EEvent::PingBack},
+                                  {9100, EEvent::GameMessage},
+                                  {15050, EEvent::PingBack},
+                                  {18100, EEvent::PingNow},
+                                  {24100, EEvent::PingNow},
+                                  {24160, EEvent::PingBack}},
+                                 framesFrom(10000, 25000)},
+                                {"ping@0", "answer:0@50", "ping@100", "ping@9000", "answer:100..9000@9050", "ping@15000",
+                                 "ping@24100", "answer:24100@24160"},
+                                60},
                       TScenario{"pings asked for keep no silent server from timing out",
                                 {{{0, EEvent::LoginSuccess}, {1000, EEvent::PingNow}, {16000, EEvent::PingNow}},
                                  framesFrom(0, 15000)},
