@@ -57,7 +57,13 @@ std::optional<TStep> THeldMovementKey::stepOfCommand(qint32 Command)
 void THeldMovementKey::requested(qint32 Command, shared::TMilliseconds Now)
 {
     m_LastRequestTime = Now;
-    m_RepeatCount = Command == m_Command ? m_RepeatCount + 1 : 0;
+    if (Command != m_Command) {
+        // A press.
+        m_RepeatCount = 0;
+        m_StepOwed = true;
+    } else {
+        ++m_RepeatCount;
+    }
     m_Command = Command;
 }
 
@@ -66,6 +72,7 @@ void THeldMovementKey::holdRepeating(qint32 Command, shared::TMilliseconds Now)
     m_Command = Command;
     m_RepeatCount = 1;
     m_LastRequestTime = Now;
+    m_StepOwed = false;
 }
 
 void THeldMovementKey::stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds LastSentAt)

@@ -31,6 +31,11 @@ public:
     /// The key is held with Command from now on, not requested yet.
     void hold(qint32 Command) { m_Command = Command; }
     void release() { m_Command = NoCommand; }
+    /// The key last pressed has had no step go out yet: let go, it still walks that one step, however
+    /// short the press. An arrow that walks on after a turn owes none: the press was the turn.
+    bool owesItsStep() const { return m_StepOwed; }
+    /// A step of the key went out.
+    void stepSent() { m_StepOwed = false; }
     /// The key is held with Command from now on, as if it had just repeated: it is requested at
     /// the cadence of repeats, without the keyboard delay.
     void holdRepeating(qint32 Command, shared::TMilliseconds Now);
@@ -51,6 +56,7 @@ private:
     qint32 m_RepeatCount = 0;
     /// When the held command was last requested.
     shared::TMilliseconds m_LastRequestTime{0};
+    bool m_StepOwed = false;
 };
 
 } // namespace velmo::input

@@ -176,6 +176,8 @@ private:
     void requestMovement(qint32 Command);
     /// The movement key is let go, or another intent replaces it.
     void releaseHeldKey();
+    /// The key's walk ends where the steps already on their way end: it asks for no more.
+    void endKeysWalkOnItsStepsSent();
     /// Asks the movement timer to call onTimedCallback at When, or sooner.
     void callBackAt(shared::TMilliseconds When);
     /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 #include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "TGridWalkCase.h"
 #include "TGridWalkOutcome.h"
@@ -53,6 +54,9 @@ public:
         QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &m_Handler,
                          [this] { onDrawnFieldChanged(); });
         m_DrawnOn = m_pPlayer->getPosition();
+        if (Case.m_Speed > 0) {
+            enterAtSpeed(Case.m_Speed);
+        }
         if (m_Trace) {
             QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendGoPath, &m_Handler,
                              [this](const std::vector<ECreatureMoveDirection> &Steps) {
@@ -81,8 +85,17 @@ public:
         m_Record.m_WorldEnd = m_ServerPosition;
         m_Record.m_DrawnEnd = m_pPlayer->getPosition();
         m_Record.m_FieldsShowingThePlayer = fieldsShowingThePlayer();
-        for (const TSent &sent : m_Sent) {
+        for (std::size_t index = 0; index < m_Sent.size(); ++index) {
+            const TSent &sent = m_Sent[index];
             m_Record.m_Stops += sent.m_Kind == StopSent && sent.m_Time >= m_Record.m_ClickAt ? 1 : 0;
+            if (sent.m_Kind > 0 && m_SentAtKeyUp && index >= *m_SentAtKeyUp) {
+                m_Record.m_StepsSentAfterTheKeyUp.push_back(sent.m_Time);
+            }
+        }
+        if (m_SentAtLastPress && m_SentAtKeyUp) {
+            m_Record.m_PressStepOwed = std::none_of(m_Sent.begin() + static_cast<std::ptrdiff_t>(*m_SentAtLastPress),
+                                                    m_Sent.begin() + static_cast<std::ptrdiff_t>(*m_SentAtKeyUp),
+                                                    [](const TSent &Sent) { return Sent.m_Kind > 0; });
         }
         return TGridWalkVerdict(m_Case, m_Record).judge();
     }
@@ -193,7 +206,7 @@ private:
             }
         }
         const std::size_t step = m_Record.m_WorldSteps.size();
-        const qint64 sentAt = m_Case.m_Walk == EGridWalk::HeldKey
+        const qint64 sentAt = m_Case.isKeyWalk()
                                   ? (step < singleSteps.size() ? singleSteps[step] : arrived)
                                   : clickSentAt.value_or(arrived);
         const qint64 leastLateness = m_ServerLateAtRandom ? 0 : m_ServerLateMs;
@@ -256,9 +269,12 @@ private:
         m_DrawnOn = drawn;
         if (now() >= m_Record.m_ClickAt) {
             m_Record.m_Drawn.push_back({now(), drawn});
-            if (m_Case.m_Line == EGridLine::ChangeOfMind &&
-                static_cast<int>(m_Record.m_Drawn.size()) == m_Case.m_ChangeAtStep) {
-                at(now() + m_Case.m_ChangeAfter, true, [this] { changeMindAsTheStepGoes(); });
+            if (static_cast<int>(m_Record.m_Drawn.size()) == m_Case.m_ChangeAtStep) {
+                if (m_Case.m_Line == EGridLine::ChangeOfMind) {
+                    at(now() + m_Case.m_ChangeAfter, true, [this] { changeMindAsTheStepGoes(); });
+                } else if (m_Case.isLetGoAsTheStepGoes()) {
+                    at(now() + m_Case.m_ChangeAfter, true, [this] { letGoOfTheKey(); });
+                }
             }
         }
     }
@@ -337,23 +353,14 @@ private:
             break;
         }
         m_Record.m_Target = m_Case.m_Target;
+        if (m_Case.m_Line == EGridLine::KeysLetGo) {
+            scheduleKeys();
+            return;
+        }
         if (m_Case.m_Walk == EGridWalk::HeldKey) {
             const int direction = m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 2 : 6;
-            at(m_Record.m_ClickAt, true, [this, direction] {
-                trace("key pressed");
-                m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
-                m_Record.m_Key.m_RepeatsFrom = now() + m_pOptions->getGeneralOptions()->keyboardDelayMillis();
-                intend(std::make_shared<TMovementIntentDirection>(direction));
-                // A busy machine holding the client up as the keyboard's delay runs out lets it
-                // act on the repeat no sooner than the hold ends.
-                at(m_Record.m_Key.m_RepeatsFrom, true, [this] { m_Record.m_Key.m_RepeatsFrom = now(); });
-            });
-            at(m_Record.m_ClickAt + m_Case.m_HoldMs, true, [this] {
-                m_Record.m_ReleasedOn = m_pPlayer->getPosition();
-                m_Record.m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
-                trace("key let go, drawn on " + text(*m_Record.m_ReleasedOn));
-                intend(std::make_shared<TMovementIntentStop>());
-            });
+            at(m_Record.m_ClickAt, true, [this, direction] { pressKey(direction); });
+            at(m_Record.m_ClickAt + m_Case.m_HoldMs, true, [this] { letGoOfTheKey(); });
             return;
         }
         at(m_Record.m_ClickAt, true, [this] { clickOn(m_Case.m_Target); });
@@ -366,6 +373,86 @@ private:
                 clickOn(m_Record.m_Target);
             });
         }
+    }
+    /// The keys of the class whose keys are let go: pressed at the first click's time, and let go
+    /// at a moment of a drawn step, or after the holds the walk drew.
+    void scheduleKeys()
+    {
+        const int way = m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 2 : 6;
+        const qint64 firstAt = m_Record.m_ClickAt;
+        switch (m_Case.m_Walk) {
+        case EGridWalk::KeysInTurn:
+            for (const TGridWalkCase::TKeyPress &press : m_Case.m_Presses) {
+                if (press.m_LetGoBefore) {
+                    at(firstAt + press.m_At - *press.m_LetGoBefore, true, [this] {
+                        trace("key let go");
+                        intend(std::make_shared<TMovementIntentStop>());
+                    });
+                }
+                at(firstAt + press.m_At, true, [this, direction = press.m_Direction] { pressKey(direction); });
+            }
+            at(firstAt + m_Case.m_HoldMs, true, [this] { letGoOfTheKey(); });
+            return;
+        case EGridWalk::TurnThenKey:
+            at(firstAt, true, [this, way] {
+                trace("arrow pressed with the turn modifier");
+                intend(std::make_shared<TMovementIntentRotate>(static_cast<quint8>(way / 2)));
+            });
+            at(firstAt + m_Case.m_TurnFor, true, [this, way] {
+                trace("the turn modifier let go, the arrow held");
+                // The arrow walks on at the cadence of its repeats, as a key held that long.
+                m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
+                m_Record.m_Key.m_RepeatsFrom = now();
+                intend(std::make_shared<TMovementIntentDirection>(way));
+            });
+            if (m_Case.m_LetGoTogetherAfter) {
+                at(firstAt + m_Case.m_TurnFor + *m_Case.m_LetGoTogetherAfter, true, [this] { letGoOfTheKey(); });
+            }
+            break;
+        default:
+            at(firstAt, true, [this, way] { pressKey(way); });
+            break;
+        }
+        // Let go as a drawn step goes; should the walk never draw that step, a while after it was due.
+        at(firstAt + m_Case.m_TurnFor + (m_Case.m_ChangeAtStep + 2) * m_Case.m_PaceMs + 2 * m_Case.m_DelayEachWay + 1000,
+           true, [this] {
+               if (!m_Record.m_ReleasedAt) {
+                   trace("the step to let go at was never drawn");
+                   letGoOfTheKey();
+               }
+           });
+    }
+    /// An arrow pressed: its first step at once, the next after the keyboard's delay. A busy machine
+    /// holding the client up as the keyboard's delay runs out lets it act on the repeat no sooner
+    /// than the hold ends.
+    void pressKey(int Direction)
+    {
+        trace("key pressed, way " + std::to_string(Direction));
+        m_Record.m_LastPressAt = now();
+        m_SentAtLastPress = m_Sent.size();
+        if (m_Record.m_Key.m_PressArrives == 0) {
+            m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
+        }
+        m_Record.m_Key.m_RepeatsFrom = now() + m_pOptions->getGeneralOptions()->keyboardDelayMillis();
+        intend(std::make_shared<TMovementIntentDirection>(Direction));
+        at(m_Record.m_Key.m_RepeatsFrom, true, [this, pressedAt = now()] {
+            if (m_Record.m_LastPressAt == pressedAt) {
+                m_Record.m_Key.m_RepeatsFrom = now();
+            }
+        });
+    }
+    /// The last key held is let go.
+    void letGoOfTheKey()
+    {
+        if (m_Record.m_ReleasedAt) {
+            return;
+        }
+        m_Record.m_ReleasedOn = m_pPlayer->getPosition();
+        m_Record.m_ReleasedAt = now();
+        m_SentAtKeyUp = m_Sent.size();
+        m_Record.m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
+        trace("key let go, drawn on " + text(*m_Record.m_ReleasedOn));
+        intend(std::make_shared<TMovementIntentStop>());
     }
     void clickOn(const worldmap::TWorldMapCoordinate &Field)
     {
@@ -417,7 +504,8 @@ private:
             }
             // A drawn step may call for a change of mind sooner than the next event: until it has,
             // a millisecond at a time.
-            const bool mayComeSooner = m_Case.m_Line == EGridLine::ChangeOfMind && m_Record.m_ChangesOfMind == 0;
+            const bool mayComeSooner = (m_Case.m_Line == EGridLine::ChangeOfMind && m_Record.m_ChangesOfMind == 0) ||
+                                       (m_Case.isLetGoAsTheStepGoes() && !m_Record.m_ReleasedAt);
             advance(mayComeSooner ? now() + 1
                                   : std::min(Until, m_Events.empty() ? Until : m_Events.front().m_At));
         }
@@ -528,6 +616,9 @@ private:
         qint64 m_At;
     };
     std::optional<TTurnBack> m_TurnedBack;
+    /// How many messages the client had sent as the last key was pressed, and as it was let go.
+    std::optional<std::size_t> m_SentAtLastPress;
+    std::optional<std::size_t> m_SentAtKeyUp;
     std::size_t m_SentTraced = 0;
     std::size_t m_StopsTraced = 0;
     int m_SnapBacksTraced = 0;

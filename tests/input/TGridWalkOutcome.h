@@ -51,6 +51,10 @@ enum EGridInvariant
     /// ground where there are a few, drawn once the client could know the speed (click-walks and
     /// held keys, where the line and the player leave the pace to the walk).
     DrawnAtThePace,
+    /// Once the last key held is let go, no step goes out: the world walks no more than the steps
+    /// already on their way; but for the one step of a key pressed that had none go out yet,
+    /// which it walks however short the press.
+    NothingSentAfterTheKeyUp,
     InvariantCount,
 };
 
@@ -58,7 +62,8 @@ inline const char *nameOf(EGridInvariant Invariant)
 {
     static const char *const names[] = {"ends on the target",  "drawn where the world is", "no step past",
                                         "no step twice",       "one stop per change",      "no step taken back",
-                                        "joins at the pace",   "no detour",                "drawn at the pace"};
+                                        "joins at the pace",   "no detour",                "drawn at the pace",
+                                        "nothing sent after the key-up"};
     return names[Invariant];
 }
 

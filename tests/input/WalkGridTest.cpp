@@ -26,13 +26,17 @@ struct TGridShard
 constexpr quint32 SeedsPerShard = 10000;
 /// Walks in each shard: about 20 ms each on a busy core, so that a shard stays well under the
 /// test time-out, and the grid takes about two minutes of two busy cores. The classes of the line
-/// walk 400 each; the others, whose walks take longer (slowed to a third, or a busy world's), 150.
+/// walk 400 each; the others, whose walks take longer (slowed to a third, or a busy world's), 150;
+/// but keys let go, whose walks are short, 500.
 int walksPerShard(EGridLine Line)
 {
     // VELMO_WALK_GRID_WALKS=<n> walks n in each shard instead, for a deeper look than a run of
     // the suite can afford; no more than a shard's seeds.
     if (const char *walks = std::getenv("VELMO_WALK_GRID_WALKS")) {
         return std::clamp(std::atoi(walks), 1, static_cast<int>(SeedsPerShard));
+    }
+    if (Line == EGridLine::KeysLetGo) {
+        return 500;
     }
     return static_cast<int>(Line) <= static_cast<int>(EGridLine::HeldUp) ? 400 : 150;
 }
@@ -65,7 +69,7 @@ std::optional<quint32> replayedSeed()
 std::vector<std::string> walkNames()
 {
     std::vector<std::string> names;
-    for (int walk = 0; walk <= static_cast<int>(EGridWalk::ClickOntoTheDrawnField); ++walk) {
+    for (int walk = 0; walk <= static_cast<int>(LastGridWalk); ++walk) {
         names.emplace_back(nameOf(static_cast<EGridWalk>(walk)));
     }
     return names;
@@ -187,6 +191,8 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         // A second click as the step drawn ahead begins, long after the line's delay rose while a
         // stretch sent before the rise walked on: the pings show the rise, the moves do not.
         40527, 51375, 70927,
+        // Two arrows pressed in turn while the key's steps sent before are not drawn yet.
+        440338, 460489, 471085,
     };
     for (const quint32 seed : seeds) {
         const quint32 shard = seed / SeedsPerShard;
