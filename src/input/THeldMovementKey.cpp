@@ -61,6 +61,7 @@ void THeldMovementKey::requested(qint32 Command, shared::TMilliseconds Now)
         // A press.
         m_RepeatCount = 0;
         m_StepOwed = true;
+        m_MayBeLetGo = false;
     } else {
         ++m_RepeatCount;
     }
@@ -73,6 +74,7 @@ void THeldMovementKey::holdRepeating(qint32 Command, shared::TMilliseconds Now)
     m_RepeatCount = 1;
     m_LastRequestTime = Now;
     m_StepOwed = false;
+    m_MayBeLetGo = false;
 }
 
 void THeldMovementKey::stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds LastSentAt)
@@ -91,7 +93,7 @@ bool THeldMovementKey::isRepeatDue(shared::TMilliseconds Now, shared::TMilliseco
 {
     // Due once the wait has passed, not a millisecond after: the clock counts whole milliseconds,
     // and a repeat a millisecond late misses a world that walks on a beat by a whole beat.
-    return m_Command != NoCommand && Now >= repeatAt(KeyboardDelay);
+    return m_Command != NoCommand && !m_MayBeLetGo && Now >= repeatAt(KeyboardDelay);
 }
 
 } // namespace velmo::input

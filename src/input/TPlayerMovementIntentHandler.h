@@ -109,6 +109,9 @@ public Q_SLOTS:
     /// The answer to the ping sent at SentAt came now, and ended the pings sent up to EndsUpTo
     /// over it, whose answer it may be instead.
     virtual void onPingAnswered(velmo::shared::TMilliseconds SentAt, velmo::shared::TMilliseconds EndsUpTo);
+    /// The movement key held may have been let go: its release is held back while it may be half
+    /// of the keyboard's repeat, until the repeat's press or the release itself tells (false).
+    virtual void onHeldKeyMayBeLetGo(bool MayBeLetGo);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);

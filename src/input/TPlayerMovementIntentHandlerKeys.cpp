@@ -13,14 +13,26 @@ void TPlayerMovementIntentHandler::releaseHeldKey()
     m_HeldKey.release();
 }
 
+void TPlayerMovementIntentHandler::onHeldKeyMayBeLetGo(bool MayBeLetGo)
+{
+    if (MayBeLetGo) {
+        endKeysWalkOnItsStepsSent();
+    }
+    m_HeldKey.setMayBeLetGo(MayBeLetGo);
+    if (!MayBeLetGo) {
+        // It was the keyboard's repeat: a repeat that fell due meanwhile goes now.
+        callBackAt(now());
+    }
+}
+
 void TPlayerMovementIntentHandler::endKeysWalkOnItsStepsSent()
 {
-    // Each way a key's step could still go out after the player let go passes here: the field a
-    // repeat asked for while the steps before were on their way, which was to go out when the
-    // world is due for it; the step a repeat asked for while a stop is awaited; the key's next
-    // step, which waits for the one drawn. The world walks no more than the steps already on their
-    // way. But a press walks its one step however short: a key whose step has not gone out yet
-    // keeps it.
+    // Each way a key's step could still go out after the player let go passes here, at the
+    // release, or as soon as the key handler holds a release back: the field a repeat asked for
+    // while the steps before were on their way, which was to go out when the world is due for it;
+    // the step a repeat asked for while a stop is awaited; the key's next step, which waits for
+    // the one drawn. The world walks no more than the steps already on their way. But a press
+    // walks its one step however short: a key whose step has not gone out yet keeps it.
     if (!m_Plan.isFromKey() || m_HeldKey.owesItsStep()) {
         return;
     }
@@ -100,7 +112,7 @@ void TPlayerMovementIntentHandler::stepOnWithTheHeldKey()
     // drawing than the step after the one drawn: once the key is let go, the server walks no
     // more than that.
     const std::optional<TStep> step = THeldMovementKey::stepOfCommand(m_HeldKey.command());
-    if (!step || !m_HeldKey.isRepeating() || !m_Plan.isFromKey() || m_StopWait.isWaiting() ||
+    if (!step || !m_HeldKey.isRepeating() || m_HeldKey.mayBeLetGo() || !m_Plan.isFromKey() || m_StopWait.isWaiting() ||
         !hasStepDrawnAhead() || m_Plan.hasStepsLeft() || !isNextStepDue() || isLineHeldUp()) {
         return;
     }

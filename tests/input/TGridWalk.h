@@ -383,13 +383,17 @@ private:
         switch (m_Case.m_Walk) {
         case EGridWalk::KeysInTurn:
             for (const TGridWalkCase::TKeyPress &press : m_Case.m_Presses) {
+                const qint64 pressAt = firstAt + press.m_At;
                 if (press.m_LetGoBefore) {
-                    at(firstAt + press.m_At - *press.m_LetGoBefore, true, [this] {
+                    // The next key's press lets the release held back go first.
+                    at(pressAt - *press.m_LetGoBefore, true, [this] {
                         trace("key let go");
-                        intend(std::make_shared<TMovementIntentStop>());
+                        m_Handler.onHeldKeyMayBeLetGo(true);
                     });
+                    at(std::min(pressAt, pressAt - *press.m_LetGoBefore + ReleaseHeldBackMs), true,
+                       [this] { releaseHeldBackGoes(); });
                 }
-                at(firstAt + press.m_At, true, [this, direction = press.m_Direction] { pressKey(direction); });
+                at(pressAt, true, [this, direction = press.m_Direction] { pressKey(direction); });
             }
             at(firstAt + m_Case.m_HoldMs, true, [this] { letGoOfTheKey(); });
             return;
@@ -398,16 +402,18 @@ private:
                 trace("arrow pressed with the turn modifier");
                 intend(std::make_shared<TMovementIntentRotate>(static_cast<quint8>(way / 2)));
             });
-            at(firstAt + m_Case.m_TurnFor, true, [this, way] {
-                trace("the turn modifier let go, the arrow held");
-                // The arrow walks on at the cadence of its repeats, as a key held that long.
-                m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
-                m_Record.m_Key.m_RepeatsFrom = now();
-                intend(std::make_shared<TMovementIntentDirection>(way));
-            });
             if (m_Case.m_LetGoTogetherAfter) {
-                at(firstAt + m_Case.m_TurnFor + *m_Case.m_LetGoTogetherAfter, true, [this] { letGoOfTheKey(); });
+                // Keys without the keyboard's time, as a tool may make them: nothing is held back, and
+                // the walk hears the modifier let go, then the arrow.
+                at(firstAt + m_Case.m_TurnFor, true, [this, way] { arrowWalksOnAfterTheTurn(way); });
+                at(firstAt + m_Case.m_TurnFor + *m_Case.m_LetGoTogetherAfter, true, [this] {
+                    letGoOfTheKey(false);
+                });
+                break;
             }
+            // The key handler holds the modifier's release back a moment for the arrow's; none
+            // coming, the arrow walks on.
+            at(firstAt + m_Case.m_TurnFor + ReleaseHeldBackMs, true, [this, way] { arrowWalksOnAfterTheTurn(way); });
             break;
         default:
             at(firstAt, true, [this, way] { pressKey(way); });
@@ -441,8 +447,19 @@ private:
             }
         });
     }
-    /// The last key held is let go.
-    void letGoOfTheKey()
+    /// The turn modifier is let go while the arrow stays held: the arrow walks on at the cadence of
+    /// its repeats, as a key held that long.
+    void arrowWalksOnAfterTheTurn(int Direction)
+    {
+        trace("the turn modifier let go, the arrow held");
+        m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
+        m_Record.m_Key.m_RepeatsFrom = now();
+        intend(std::make_shared<TMovementIntentDirection>(Direction));
+    }
+    /// The last key held is let go. The key handler holds the release back while it may be half of
+    /// the keyboard's repeat, and tells the walk at once; no other key coming, it lets it go once
+    /// that time is up. A key event without the keyboard's time is let go at once.
+    void letGoOfTheKey(bool Stamped = true)
     {
         if (m_Record.m_ReleasedAt) {
             return;
@@ -452,8 +469,20 @@ private:
         m_SentAtKeyUp = m_Sent.size();
         m_Record.m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
         trace("key let go, drawn on " + text(*m_Record.m_ReleasedOn));
-        intend(std::make_shared<TMovementIntentStop>());
+        if (!Stamped) {
+            intend(std::make_shared<TMovementIntentStop>());
+            return;
+        }
+        m_Handler.onHeldKeyMayBeLetGo(true);
+        at(now() + ReleaseHeldBackMs, true, [this] { releaseHeldBackGoes(); });
     }
+    void releaseHeldBackGoes()
+    {
+        intend(std::make_shared<TMovementIntentStop>());
+        m_Handler.onHeldKeyMayBeLetGo(false);
+    }
+    /// How long the key handler holds a release back for the keyboard's next word, at most.
+    static constexpr qint64 ReleaseHeldBackMs = 50;
     void clickOn(const worldmap::TWorldMapCoordinate &Field)
     {
         trace("click on " + text(Field) + ", drawn on " + text(m_pPlayer->getPosition()) + ", the world on " +
