@@ -57,6 +57,12 @@ void TGameClient::createKeyboardServices()
     });
     m_pMovementInputInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(
         m_pKeyboardStatusStorage, m_pClientOptions, m_pChatModeManager);
+    m_pKeyEventHandler->setTurnTest(
+        [interpreter = std::weak_ptr<input::TPlayerMovementInputInterpreter>(m_pMovementInputInterpreter)] {
+            const auto pInterpreter = interpreter.lock();
+            return pInterpreter && (pInterpreter->isRotateNorthPressed() || pInterpreter->isRotateEastPressed() ||
+                                    pInterpreter->isRotateSouthPressed() || pInterpreter->isRotateWestPressed());
+        });
     m_pKeyboardInputConverter = std::make_shared<input::TKeyboardInputToGameActionConverter>(m_pMovementInputInterpreter);
     connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay);

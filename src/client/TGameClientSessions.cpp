@@ -45,7 +45,9 @@
 #include "gamewindow/store/TStoreDialogController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "imbuing/imbuingdialog/TImbuingDialogController.h"
+#include "input/TKeyEventHandler.h"
 #include "input/TKeyboardStatusStorage.h"
+#include "input/TPlayerMovementIntentHandler.h"
 #include "input/actions/TGameActionQuitGame.h"
 #include "input/actions/TGameActionTryToSwitchHotkeySet.h"
 #include "market/marketdialog/TMarketController.h"
@@ -162,6 +164,18 @@ void TGameClient::autoconnectNextGameSessionInQueue()
             // Only a live session walks by the keyboard; a replay moves the recorded player.
             connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
                     &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
+            // While a key's release may be half of the keyboard's repeat, the walk sends none of
+            // the key's steps.
+            if (const auto pWalk = live->getPlayerMovementIntentHandler()) {
+                connect(m_pKeyEventHandler.get(), &input::TKeyEventHandler::movementKeyMayBeLetGo, pWalk.get(),
+                        [pWalk = pWalk.get()](bool MayBeLetGo) {
+                            try {
+                                pWalk->onHeldKeyMayBeLetGo(MayBeLetGo);
+                            } catch (const std::exception &error) {
+                                qWarning() << "The walk did not hear of a key's release held back:" << error.what();
+                            }
+                        });
+            }
             live->handMovementIntentHandlerToLogin();
             live->startGameserverLogin();
         }
@@ -178,6 +192,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> sess
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
         disconnect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
                    &TGameClient::onKeyboardStatusStorageChanged);
+        disconnect(m_pKeyEventHandler.get(), &input::TKeyEventHandler::movementKeyMayBeLetGo, nullptr, nullptr);
         // Still linked: what the session publishes as it ends (the tutorial switching its mode
         // off) must reach the client.
         m_pCurrentGameSession->disconnectSession();

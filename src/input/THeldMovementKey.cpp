@@ -57,7 +57,14 @@ std::optional<TStep> THeldMovementKey::stepOfCommand(qint32 Command)
 void THeldMovementKey::requested(qint32 Command, shared::TMilliseconds Now)
 {
     m_LastRequestTime = Now;
-    m_RepeatCount = Command == m_Command ? m_RepeatCount + 1 : 0;
+    if (Command != m_Command) {
+        // A press.
+        m_RepeatCount = 0;
+        m_StepOwed = true;
+        m_MayBeLetGo = false;
+    } else {
+        ++m_RepeatCount;
+    }
     m_Command = Command;
 }
 
@@ -66,6 +73,8 @@ void THeldMovementKey::holdRepeating(qint32 Command, shared::TMilliseconds Now)
     m_Command = Command;
     m_RepeatCount = 1;
     m_LastRequestTime = Now;
+    m_StepOwed = false;
+    m_MayBeLetGo = false;
 }
 
 void THeldMovementKey::stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds LastSentAt)
@@ -84,7 +93,7 @@ bool THeldMovementKey::isRepeatDue(shared::TMilliseconds Now, shared::TMilliseco
 {
     // Due once the wait has passed, not a millisecond after: the clock counts whole milliseconds,
     // and a repeat a millisecond late misses a world that walks on a beat by a whole beat.
-    return m_Command != NoCommand && Now >= repeatAt(KeyboardDelay);
+    return m_Command != NoCommand && !m_MayBeLetGo && Now >= repeatAt(KeyboardDelay);
 }
 
 } // namespace velmo::input

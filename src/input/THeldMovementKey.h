@@ -30,7 +30,20 @@ public:
     bool isRepeating() const { return m_Command != NoCommand && m_RepeatCount >= 1; }
     /// The key is held with Command from now on, not requested yet.
     void hold(qint32 Command) { m_Command = Command; }
-    void release() { m_Command = NoCommand; }
+    void release()
+    {
+        m_Command = NoCommand;
+        m_MayBeLetGo = false;
+    }
+    /// The key last pressed has had no step go out yet: let go, it still walks that one step, however
+    /// short the press. An arrow that walks on after a turn owes none: the press was the turn.
+    bool owesItsStep() const { return m_StepOwed; }
+    /// A step of the key went out.
+    void stepSent() { m_StepOwed = false; }
+    /// The key's release may have come, its event held back until the keyboard's repeat tells: the
+    /// key asks for no step meanwhile.
+    bool mayBeLetGo() const { return m_MayBeLetGo; }
+    void setMayBeLetGo(bool MayBeLetGo) { m_MayBeLetGo = MayBeLetGo && m_Command != NoCommand; }
     /// The key is held with Command from now on, as if it had just repeated: it is requested at
     /// the cadence of repeats, without the keyboard delay.
     void holdRepeating(qint32 Command, shared::TMilliseconds Now);
@@ -51,6 +64,8 @@ private:
     qint32 m_RepeatCount = 0;
     /// When the held command was last requested.
     shared::TMilliseconds m_LastRequestTime{0};
+    bool m_StepOwed = false;
+    bool m_MayBeLetGo = false;
 };
 
 } // namespace velmo::input

@@ -13,7 +13,8 @@ namespace {
 constexpr std::pair<int, Qt::KeyboardModifier> WalkingModifiers[] = {
     {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Alt, Qt::AltModifier}};
 /// How long a release may be half of the keyboard's repeat, its press still on its way: a busy
-/// machine reads the two apart.
+/// machine reads the two apart. As long, a modifier's release waits for the release of the arrow
+/// that turned with it, which a macro or a tool typing the chord lets go of at once.
 constexpr int RepeatPressWithinMs = 50;
 /// The modifiers that make a key press another key's than the bare key's (not the number pad's).
 constexpr Qt::KeyboardModifiers ModifiersOfAKeyPress =
@@ -26,7 +27,7 @@ TKeyEventHandler::TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> pKeyb
 {
     m_ReleaseTimer.setSingleShot(true);
     m_ReleaseTimer.setInterval(RepeatPressWithinMs);
-    connect(&m_ReleaseTimer, &QTimer::timeout, this, &TKeyEventHandler::letGoOfReleaseHeldBack);
+    connect(&m_ReleaseTimer, &QTimer::timeout, this, &TKeyEventHandler::letGoOfWhatIsHeldBack);
 }
 
 bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
@@ -48,19 +49,30 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
     const bool modifierKey = isModifierKey(pKeyEvent->key());
     const bool release = event->type() == QEvent::KeyRelease;
     const TKeyAt keyAt{key, pKeyEvent->timestamp()};
-    if (swallowsRepeatOfReleaseHeldBack(keyAt, release)) {
+    if (swallowsRepeatOfReleaseHeldBack(keyAt, release) || decidesTheModifierHeldBack(keyAt, release)) {
         return false;
     }
     if (!modifierKey) {
+        if (release && (pKeyEvent->modifiers() & ModifiersOfAKeyPress) == Qt::NoModifier &&
+            std::find(m_PressedWithModifier.begin(), m_PressedWithModifier.end(), key) != m_PressedWithModifier.end()) {
+            // Its modifiers were let go unseen: the key goes with them, as it did on their way.
+            m_pKeyboardStatusStorage->keyReleased(key);
+            forgetModifierOf(key);
+        }
         followModifiersOf(*pKeyEvent);
     }
     if (release && !modifierKey && keyAt.m_Timestamp != 0) {
         // A key held down repeats as a release and a press at one instant, which the window
         // system marks as a repeat only where it has read both; a busy machine may read the
         // press a moment later, and the key would be let go and pressed anew in the middle of a
-        // walk, its repeats starting again after the keyboard's delay.
+        // walk, its repeats starting again after the keyboard's delay. Until then the walk
+        // sends none of the key's steps: the player may have let go of it.
         m_ReleaseHeldBack = keyAt;
         m_ReleaseTimer.start();
+        if (m_pKeyboardStatusStorage->isKeyPressed(key) && m_pKeyboardStatusStorage->isExclusive(key)) {
+            m_MovementKeyReleaseHeldBack = true;
+            Q_EMIT movementKeyMayBeLetGo(true);
+        }
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
@@ -74,7 +86,7 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
             m_PressedWithModifier.push_back(key);
         }
     } else if (modifierKey) {
-        letGoOfModifier(key);
+        letGoOfModifier(keyAt);
     } else {
         m_pKeyboardStatusStorage->keyReleased(key);
         forgetModifierOf(key);
@@ -92,6 +104,10 @@ bool TKeyEventHandler::swallowsRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool
         m_ReleaseHeldBack.reset();
         m_ReleaseTimer.stop();
         m_RepeatPress = KeyAt;
+        if (std::exchange(m_MovementKeyReleaseHeldBack, false)) {
+            // The key is still held: its steps go on.
+            Q_EMIT movementKeyMayBeLetGo(false);
+        }
         return true;
     }
     if (!Release && m_RepeatPress && *m_RepeatPress == KeyAt) {
@@ -105,11 +121,50 @@ bool TKeyEventHandler::swallowsRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool
 
 void TKeyEventHandler::letGoOfReleaseHeldBack()
 {
-    m_ReleaseTimer.stop();
     if (const std::optional<TKeyAt> released = std::exchange(m_ReleaseHeldBack, std::nullopt)) {
+        m_ReleaseTimer.stop();
         m_pKeyboardStatusStorage->keyReleased(released->m_Key);
         forgetModifierOf(released->m_Key);
     }
+    if (std::exchange(m_MovementKeyReleaseHeldBack, false)) {
+        Q_EMIT movementKeyMayBeLetGo(false);
+    }
+}
+
+bool TKeyEventHandler::decidesTheModifierHeldBack(const TKeyAt &KeyAt, bool Release)
+{
+    if (!m_ModifierHeldBack) {
+        return false;
+    }
+    if (Release && *m_ModifierHeldBack == KeyAt) {
+        // The same release on its way to the next receiver.
+        return true;
+    }
+    const bool turnedWithIt = Release && std::find(m_PressedWithModifier.begin(), m_PressedWithModifier.end(),
+                                                   KeyAt.m_Key) != m_PressedWithModifier.end();
+    if (turnedWithIt) {
+        // Let go together with the modifier: the arrow has only turned, and goes first.
+        m_pKeyboardStatusStorage->keyReleased(KeyAt.m_Key);
+        forgetModifierOf(KeyAt.m_Key);
+    }
+    letGoOfModifierHeldBack();
+    return turnedWithIt;
+}
+
+void TKeyEventHandler::letGoOfModifierHeldBack()
+{
+    if (const std::optional<TKeyAt> modifier = std::exchange(m_ModifierHeldBack, std::nullopt)) {
+        m_ReleaseTimer.stop();
+        // The arrows still held walk on as bare keys.
+        m_PressedWithModifier.clear();
+        m_pKeyboardStatusStorage->keyReleased(modifier->m_Key);
+    }
+}
+
+void TKeyEventHandler::letGoOfWhatIsHeldBack()
+{
+    letGoOfReleaseHeldBack();
+    letGoOfModifierHeldBack();
 }
 
 void TKeyEventHandler::forgetModifierOf(const TKeyWithKeypadFlag &Key)
@@ -118,23 +173,33 @@ void TKeyEventHandler::forgetModifierOf(const TKeyWithKeypadFlag &Key)
                                 m_PressedWithModifier.end());
 }
 
-void TKeyEventHandler::letGoOfModifier(const TKeyWithKeypadFlag &Modifier)
+void TKeyEventHandler::letGoOfModifier(const TKeyAt &Modifier)
 {
     // A key pressed with a modifier was the modifier's press (a turn, the input line's cursor, a
     // hotkey). Let go of the modifiers a moment before it, it would walk as a bare key: it goes
-    // with the last of them, before they go, so that no step is asked for in between.
+    // with the last of them, before they go, so that no step is asked for in between. But an
+    // arrow that turned with the turn modifier walks on where it stays held: the modifier's
+    // release waits a moment for the arrow's, and goes alone where that does not come.
     const auto &modifiers = shared::tables::ModifierKeys;
     const bool othersHeld = std::any_of(modifiers.begin(), modifiers.end(), [&](const shared::tables::TKeyEntry &other) {
         const TKeyWithKeypadFlag entry{other.first, other.second};
-        return entry != Modifier && m_pKeyboardStatusStorage->isKeyPressed(entry);
+        return entry != Modifier.m_Key && m_pKeyboardStatusStorage->isKeyPressed(entry);
     });
-    if (!othersHeld) {
+    if (!othersHeld && !m_PressedWithModifier.empty()) {
+        if (m_IsTurn && m_IsTurn()) {
+            if (Modifier.m_Timestamp != 0) {
+                m_ModifierHeldBack = Modifier;
+                m_ReleaseTimer.start();
+                return;
+            }
+            m_PressedWithModifier.clear();
+        }
         for (const TKeyWithKeypadFlag &key : m_PressedWithModifier) {
             m_pKeyboardStatusStorage->keyReleased(key);
         }
         m_PressedWithModifier.clear();
     }
-    m_pKeyboardStatusStorage->keyReleased(Modifier);
+    m_pKeyboardStatusStorage->keyReleased(Modifier.m_Key);
 }
 
 void TKeyEventHandler::followModifiersOf(const QKeyEvent &KeyEvent)
@@ -147,7 +212,8 @@ void TKeyEventHandler::followModifiersOf(const QKeyEvent &KeyEvent)
         if (held && !m_pKeyboardStatusStorage->isKeyPressed(modifier)) {
             m_pKeyboardStatusStorage->keyPressed(modifier);
         } else if (!held && m_pKeyboardStatusStorage->isKeyPressed(modifier)) {
-            letGoOfModifier(modifier);
+            // Its own release unseen: when it came is not known, and nothing waits for it.
+            letGoOfModifier({modifier, 0});
         }
     }
 }

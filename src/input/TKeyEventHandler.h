@@ -12,7 +12,9 @@ class TKeyboardStatusStorage;
 /// Records every key press and release in the keyboard status storage while it is installed
 /// as an application event filter. It never consumes an event. One key press does one thing: a
 /// key press that a hotkey takes for another action is not held as a movement key, and a key
-/// pressed with a modifier does not walk on once the modifiers are let go before it.
+/// pressed with a modifier does not walk on once the modifiers are let go before it; but an arrow
+/// that turned with the turn modifier walks on where it stays held, and has only turned where both
+/// are let go together.
 class TKeyEventHandler : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,14 @@ public:
 
     /// IsHotkey tells whether a key press is a hotkey's (of an action other than walking).
     void setHotkeyTest(std::function<bool(const QKeyEvent &)> IsHotkey) { m_IsHotkey = std::move(IsHotkey); }
+    /// IsTurn tells whether the keys held now turn the character (an arrow with the turn modifier).
+    void setTurnTest(std::function<bool()> IsTurn) { m_IsTurn = std::move(IsTurn); }
+
+Q_SIGNALS:
+    /// The release of the movement key held is held back while it may be half of the keyboard's
+    /// repeat (true), until the repeat's press or the release itself tells (false): meanwhile the
+    /// player may have let go of it.
+    void movementKeyMayBeLetGo(bool MayBeLetGo);
 
 public Q_SLOTS:
     /// Right after the window becomes active, auto-repeats count as presses: a key held while
@@ -35,8 +45,6 @@ private:
     void followModifiersOf(const QKeyEvent &KeyEvent);
     /// The key's next press or its release ends what its press with a modifier meant.
     void forgetModifierOf(const TKeyWithKeypadFlag &Key);
-    /// Records the modifier let go; with the last one go the keys that were pressed with one.
-    void letGoOfModifier(const TKeyWithKeypadFlag &Modifier);
 
     /// A key let go, at the keyboard's time of the event.
     struct TKeyAt
@@ -45,19 +53,35 @@ private:
         ulong m_Timestamp = 0;
         bool operator==(const TKeyAt &Other) const { return m_Key == Other.m_Key && m_Timestamp == Other.m_Timestamp; }
     };
+    /// Records the modifier let go. With the last one go the keys that were pressed with one; but
+    /// keys that turn with it stay held, once it is sure they are not let go together with it.
+    void letGoOfModifier(const TKeyAt &Modifier);
     /// Drops the event where it is the release held back, seen again, or the press that makes it
     /// the keyboard's repeat (true); else lets the release held back go first (false).
     bool swallowsRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool Release);
     /// Records the release held back, if any.
     void letGoOfReleaseHeldBack();
+    /// Drops the event where it is the modifier's release held back, seen again, or the release of
+    /// an arrow that turned with it, which goes first (true); else lets the modifier go first.
+    bool decidesTheModifierHeldBack(const TKeyAt &KeyAt, bool Release);
+    /// Records the modifier's release held back, if any: the arrows that turned with it stay held.
+    void letGoOfModifierHeldBack();
+    /// Records whatever release is held back: the wait for what may come with it is over.
+    void letGoOfWhatIsHeldBack();
 
     std::shared_ptr<TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     /// A release that may be half of the keyboard's repeat: held back until its press comes.
     std::optional<TKeyAt> m_ReleaseHeldBack;
+    /// The release held back is the movement key's, held until then.
+    bool m_MovementKeyReleaseHeldBack = false;
+    /// The turn modifier's release, held back a moment for the release of the arrow that turned
+    /// with it.
+    std::optional<TKeyAt> m_ModifierHeldBack;
     /// The press of the keyboard's repeat last recognised, seen again on its way to each receiver.
     std::optional<TKeyAt> m_RepeatPress;
     QTimer m_ReleaseTimer;
     std::function<bool(const QKeyEvent &)> m_IsHotkey;
+    std::function<bool()> m_IsTurn;
     /// Held keys whose press carried a modifier, in the order pressed.
     TKeyWithKeypadFlagList m_PressedWithModifier;
     bool m_JustBecameActive = false;

@@ -58,6 +58,11 @@ void TKeyboardStatusStorage::setExclusiveGroup(const TKeyWithKeypadFlagList &key
     m_ExclusiveGroup = keys;
 }
 
+bool TKeyboardStatusStorage::isExclusive(const TKeyWithKeypadFlag &key) const
+{
+    return contains(m_ExclusiveGroup, key);
+}
+
 void TKeyboardStatusStorage::onApplicationStateChanged(Qt::ApplicationState NewState)
 {
     if (NewState != Qt::ApplicationActive) {

@@ -20,6 +20,8 @@ public:
     virtual std::optional<TKeyWithKeypadFlag> mostRecentlyPressedOf(const TKeyWithKeypadFlagList &keys) const;
     virtual void clear();
     virtual void setExclusiveGroup(const TKeyWithKeypadFlagList &keys);
+    /// Whether the key is one of the exclusive group (a movement key).
+    bool isExclusive(const TKeyWithKeypadFlag &key) const;
 
 Q_SIGNALS:
     void changed();

@@ -232,6 +232,9 @@ void TPlayerMovementIntentHandler::sendSteps()
         return;
     }
     m_Pings.messageSent(true);
+    if (m_Plan.isFromKey()) {
+        m_HeldKey.stepSent();
+    }
     if (path.size() > 1) {
         sendPath(path);
     } else if (path.front() >= PathStepEast && path.front() <= PathStepSouthEast) {

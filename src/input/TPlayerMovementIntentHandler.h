@@ -109,6 +109,9 @@ public Q_SLOTS:
     /// The answer to the ping sent at SentAt came now, and ended the pings sent up to EndsUpTo
     /// over it, whose answer it may be instead.
     virtual void onPingAnswered(velmo::shared::TMilliseconds SentAt, velmo::shared::TMilliseconds EndsUpTo);
+    /// The movement key held may have been let go: its release is held back while it may be half
+    /// of the keyboard's repeat, until the repeat's press or the release itself tells (false).
+    virtual void onHeldKeyMayBeLetGo(bool MayBeLetGo);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<velmo::input::IGameAction> pGameAction);
@@ -177,6 +180,8 @@ private:
     void requestMovement(qint32 Command);
     /// The movement key is let go, or another intent replaces it.
     void releaseHeldKey();
+    /// The key's walk ends where the steps already on their way end: it asks for no more.
+    void endKeysWalkOnItsStepsSent();
     /// Asks the movement timer to call onTimedCallback at When, or sooner.
     void callBackAt(shared::TMilliseconds When);
     /// Plans the next stretch from where the last step drawn ends, or, AfterStepsLeft, from where

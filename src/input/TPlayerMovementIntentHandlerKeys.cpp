@@ -9,14 +9,40 @@ namespace velmo::input {
 
 void TPlayerMovementIntentHandler::releaseHeldKey()
 {
-    if (m_HeldKey.isRepeating() && m_Plan.isFromKey() && (hasStepDrawnAhead() || m_Plan.hasStepsLeft())) {
-        // The key's repeats set its target a step on while its steps before were on their way;
-        // that step was to go out when the world is due for it. Once the key is let go the world
-        // walks no more than the steps sent: a repeat asks for nothing the key no longer holds.
-        // A press walks its step however short, which is why only a repeat's target is dropped.
-        m_Plan.endOnStepsLeft(expectedPosition());
-    }
+    endKeysWalkOnItsStepsSent();
     m_HeldKey.release();
+}
+
+void TPlayerMovementIntentHandler::onHeldKeyMayBeLetGo(bool MayBeLetGo)
+{
+    if (MayBeLetGo) {
+        endKeysWalkOnItsStepsSent();
+    }
+    m_HeldKey.setMayBeLetGo(MayBeLetGo);
+    if (!MayBeLetGo) {
+        // It was the keyboard's repeat: a repeat that fell due meanwhile goes now.
+        callBackAt(now());
+    }
+}
+
+void TPlayerMovementIntentHandler::endKeysWalkOnItsStepsSent()
+{
+    // Each way a key's step could still go out after the player let go passes here, at the
+    // release, or as soon as the key handler holds a release back: the field a repeat asked for
+    // while the steps before were on their way, which was to go out when the world is due for it;
+    // the step a repeat asked for while a stop is awaited; the key's next step, which waits for
+    // the one drawn. The world walks no more than the steps already on their way. But a press
+    // walks its one step however short: a key whose step has not gone out yet keeps it.
+    if (!m_Plan.isFromKey() || m_HeldKey.owesItsStep()) {
+        return;
+    }
+    m_PendingKeyStep.reset();
+    if (m_StopWait.isWaiting()) {
+        // The world walks what it had before it reads the stop, and no further.
+        m_Plan.clearTarget();
+        return;
+    }
+    m_Plan.endOnStepsLeft(expectedPosition());
 }
 
 void TPlayerMovementIntentHandler::requestMovement(qint32 Command)
@@ -40,15 +66,28 @@ void TPlayerMovementIntentHandler::executeMovementCommand(qint32 Command)
     if (!step) {
         return;
     }
-    worldmap::TWorldMapCoordinate from = expectedPosition();
-    if ((keyStepAheadOfDrawing() && (m_Plan.nextStep().m_Dx != step->m_Dx || m_Plan.nextStep().m_Dy != step->m_Dy)) ||
-        (!m_Plan.isFromKey() && isLastStepSentBegun())) {
-        // The key's last step went out before it was drawn, and the server walks it: a new way
-        // starts where that step ends, as it would had the key turned just after it was sent. So
-        // does a key pressed once the server has begun the last step of a walk sent.
-        from = endOfStepsSent();
+    const auto beyond = [&step](const worldmap::TWorldMapCoordinate &Field) {
+        return worldmap::TWorldMapCoordinate(Field.getX() + step->m_Dx, Field.getY() + step->m_Dy, Field.getZ());
+    };
+    worldmap::TWorldMapCoordinate target = beyond(expectedPosition());
+    if (keyStepAheadOfDrawing()) {
+        if (m_HeldKey.isRepeating()) {
+            // The key's next step goes out once the last it sent ahead of the drawing is drawn
+            // (stepOnWithTheHeldKey). Asked for by a repeat from the field drawn, it would lead
+            // elsewhere than those steps after a turn; from where they end, the repeats after a
+            // turn would send step after step ahead of a drawing that is not there yet.
+            return;
+        }
+        // The key's last steps went out before they were drawn, and the server walks them: a key
+        // pressed another way starts where they end, as it would had it been pressed just after
+        // they were sent; one pressed the way of the last of them has its step on its way.
+        const TStep last = m_Plan.stepsLeft().back();
+        const bool sameWay = last.m_Dx == step->m_Dx && last.m_Dy == step->m_Dy;
+        target = sameWay ? endOfStepsSent() : beyond(endOfStepsSent());
+    } else if (!m_Plan.isFromKey() && isLastStepSentBegun()) {
+        // So does a key pressed once the server has begun the last step of a walk sent.
+        target = beyond(endOfStepsSent());
     }
-    const worldmap::TWorldMapCoordinate target(from.getX() + step->m_Dx, from.getY() + step->m_Dy, from.getZ());
     if (m_Plan.isFromKey() && m_Plan.isTargetBeyond(target, *step)) {
         // The key's steps went out by the server's time ahead of the drawing: the repeat asks for
         // no field the key has not passed already.
@@ -73,7 +112,7 @@ void TPlayerMovementIntentHandler::stepOnWithTheHeldKey()
     // drawing than the step after the one drawn: once the key is let go, the server walks no
     // more than that.
     const std::optional<TStep> step = THeldMovementKey::stepOfCommand(m_HeldKey.command());
-    if (!step || !m_HeldKey.isRepeating() || !m_Plan.isFromKey() || m_StopWait.isWaiting() ||
+    if (!step || !m_HeldKey.isRepeating() || m_HeldKey.mayBeLetGo() || !m_Plan.isFromKey() || m_StopWait.isWaiting() ||
         !hasStepDrawnAhead() || m_Plan.hasStepsLeft() || !isNextStepDue() || isLineHeldUp()) {
         return;
     }

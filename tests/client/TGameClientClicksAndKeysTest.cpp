@@ -586,4 +586,22 @@ TEST_F(TGameClientClicksAndKeysTest, AKeyPressInTheInputLineOrTheGameDoesOneThin
     m_Server.closeClient();
 }
 
+// Ctrl with an arrow turns the character; Ctrl let go while the arrow stays held, the character
+// walks on that way, as the player holds it.
+TEST_F(TGameClientClicksAndKeysTest, CtrlLetGoWhileTheArrowStaysHeldWalksOnAfterTheTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldWithSlime());
+    const int first = m_Server.clientMessageTypes().size();
+    QTest::keyPress(&window(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(&window(), Qt::Key_Up, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return typesSince(first).contains(RotateNorth); })) << "no turn";
+    QTest::keyRelease(&window(), Qt::Key_Control, Qt::NoModifier);
+    EXPECT_TRUE(waitUntil([&] { return typesSince(first).contains(GoNorth); }))
+        << "the world was sent " << ::testing::PrintToString(typesSince(first).toVector().toStdVector());
+    QTest::keyRelease(&window(), Qt::Key_Up, Qt::NoModifier);
+    const QList<int> sent = typesSince(first);
+    EXPECT_LT(sent.indexOf(RotateNorth), sent.indexOf(GoNorth)) << "the turn comes first";
+    m_Server.closeClient();
+}
+
 } // namespace

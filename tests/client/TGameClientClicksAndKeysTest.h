@@ -22,7 +22,9 @@ namespace velmo::clienttest {
 constexpr int GoPath = 100;
 constexpr int FirstStep = 101;
 constexpr int LastStep = 109;
+constexpr int GoNorth = 101;
 constexpr int Stop = 105;
+constexpr int RotateNorth = 111;
 constexpr int Attack = 161;
 
 // The player's hands on the game screen: a hotkey pressed once more as its dialog opens, a

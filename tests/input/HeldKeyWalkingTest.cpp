@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "input/actions/TMovementIntentDirection.h"
@@ -171,6 +174,117 @@ INSTANTIATE_TEST_SUITE_P(Worlds, THeldKeyAfterARiseTest,
                          ::testing::Values(TWorldsClock{"from0_late5", 0, 5, false},
                                            TWorldsClock{"from0_lateAtRandom_jitter40", 0, 50, true, 40}),
                          clockName);
+
+/// Keys at some moment of a step, in eighths, at a pace of 150, 200 or 300 ms a step.
+class TKeyAtAMomentTest : public TWalkingOnTheWorldsClock,
+                          public ::testing::WithParamInterface<std::tuple<TWorldsClock, qint64, int>>
+{
+public:
+    static constexpr int Phases = 8;
+
+    static std::string name(const ::testing::TestParamInfo<std::tuple<TWorldsClock, qint64, int>> &Info)
+    {
+        return std::string(std::get<0>(Info.param).m_Name) + "_" + std::to_string(std::get<1>(Info.param)) +
+               "msAStep_phase" + std::to_string(std::get<2>(Info.param));
+    }
+
+protected:
+    TKeyAtAMomentTest() : TWalkingOnTheWorldsClock(std::get<0>(GetParam()))
+    {
+        enterAtSpeed(pace() == 150 ? 600 : pace() == 200 ? 400 : 220);
+    }
+    qint64 pace() const { return std::get<1>(GetParam()); }
+    /// The moment in the step, from its start.
+    qint64 moment() const { return std::get<2>(GetParam()) * pace() / Phases; }
+};
+
+/// An arrow held past the keyboard's delay and let go at some moment of a step: once the key is
+/// let go no step goes out, and the world ends on the field the character was drawn stepping
+/// onto, or on the one after where the key's step to it had gone out before.
+class TKeyLetGoTest : public TKeyAtAMomentTest
+{
+};
+
+TEST_P(TKeyLetGoTest, nothingShouldBeWalkedBeyondTheStepsOnTheirWay)
+{
+    runUntil(1000);
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition().getX() >= 106; })) << "no walk";
+    runUntil(now() + moment());
+    const TWorldMapCoordinate drawnAtTheKeyUp = m_pPlayer->getPosition();
+    const qint64 keyUp = now();
+    const std::size_t sentBefore = m_Sent.size();
+    intend(std::make_shared<TMovementIntentStop>());
+    const TWorldMapCoordinate end = standingField();
+    expectToEndOn(end);
+    EXPECT_EQ(stepsSentSince(sentBefore), std::vector<qint64>{}) << "steps sent after the key-up at " << keyUp << " ms";
+    const qint32 beyond = end.getX() - drawnAtTheKeyUp.getX();
+    EXPECT_TRUE(beyond == 0 || beyond == 1) << "the world ends " << beyond << " fields beyond the field drawn at the key-up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TKeyLetGoTest,
+                         ::testing::Combine(::testing::Values(TWorldsClock{"local_late5", 0, 5, false},
+                                                              TWorldsClock{"delayed100_late5", 100, 5, false},
+                                                              TWorldsClock{"delayed250_late5", 250, 5, false},
+                                                              TWorldsClock{"delayed150_lateAtRandom_jitter40", 150,
+                                                                           50, true, 40},
+                                                              TWorldsClock{"delayed100_onTicksOf50", 100, 0, false, 0,
+                                                                           50}),
+                                            ::testing::Values(200, 300), ::testing::Range(0, TKeyAtAMomentTest::Phases)),
+                         TKeyAtAMomentTest::name);
+
+/// Two arrows held in turn, each pressed while the other is still held: east, north at some moment
+/// of a step, east again a step later, let go a step after that; at 150 or 200 ms a step over a
+/// slow line, where the key's steps go out ahead of the drawing. Each key's steps follow those sent
+/// before: the world walks only east and north, each field once, and no step goes out after the
+/// key-up but the last key's own where it had none go out yet.
+class TKeysInTurnTest : public TKeyAtAMomentTest
+{
+};
+
+TEST_P(TKeysInTurnTest, eachKeysStepsShouldFollowThoseSentBefore)
+{
+    runUntil(1000);
+    std::vector<TWorldMapCoordinate> worldFields{m_ServerPosition};
+    m_OnServerStep = [&] { worldFields.push_back(m_ServerPosition); };
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    ASSERT_TRUE(runUntilThat([&] { return m_pPlayer->getPosition().getX() >= 103; })) << "no walk east";
+    runUntil(now() + moment());
+    intend(std::make_shared<TMovementIntentDirection>(0));
+    runUntil(now() + pace());
+    const std::size_t sentAtTheLastPress = m_Sent.size();
+    intend(std::make_shared<TMovementIntentDirection>(2));
+    runUntil(now() + pace());
+    const TWorldMapCoordinate drawnAtTheKeyUp = m_pPlayer->getPosition();
+    const std::size_t sentBefore = m_Sent.size();
+    intend(std::make_shared<TMovementIntentStop>());
+    const TWorldMapCoordinate end = standingField();
+    EXPECT_EQ(shownAt(), end);
+    m_OnServerStep = nullptr;
+    std::set<std::pair<qint32, qint32>> walked;
+    for (std::size_t field = 1; field < worldFields.size(); ++field) {
+        EXPECT_GE(worldFields[field].getX(), worldFields[field - 1].getX()) << "the world stepped back west";
+        EXPECT_LE(worldFields[field].getY(), worldFields[field - 1].getY()) << "the world stepped back south";
+        EXPECT_TRUE(walked.insert({worldFields[field].getX(), worldFields[field].getY()}).second)
+            << "the world steps onto " << worldFields[field].getX() << "," << worldFields[field].getY() << " again";
+    }
+    // But the last key's one step, where it had not gone out before: a press walks it however short.
+    const std::vector<qint64> afterTheKeyUp = stepsSentSince(sentBefore);
+    const bool stepOwed = stepsSentSince(sentAtTheLastPress).size() == afterTheKeyUp.size();
+    EXPECT_LE(afterTheKeyUp.size(), stepOwed ? 1u : 0u) << "steps sent after the key-up, at "
+                                                        << ::testing::PrintToString(afterTheKeyUp);
+    EXPECT_LE(std::max(std::abs(end.getX() - drawnAtTheKeyUp.getX()), std::abs(end.getY() - drawnAtTheKeyUp.getY())), 1)
+        << "the world ends on " << end.getX() << "," << end.getY() << ", drawn on " << drawnAtTheKeyUp.getX() << ","
+        << drawnAtTheKeyUp.getY() << " at the key-up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TKeysInTurnTest,
+                         ::testing::Combine(::testing::Values(TWorldsClock{"delayed100_late5", 100, 5, false},
+                                                              TWorldsClock{"delayed250_late5", 250, 5, false},
+                                                              TWorldsClock{"delayed250_onTicksOf50", 250, 0, false, 0,
+                                                                           50}),
+                                            ::testing::Values(150, 200), ::testing::Range(0, TKeyAtAMomentTest::Phases)),
+                         TKeyAtAMomentTest::name);
 
 /// Held keys on a line 300 ms late each way, then, once it is local, held keys again.
 class TKeysAfterASlowLineTest : public TWalkingOnTheWorldsClock

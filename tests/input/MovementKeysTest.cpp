@@ -15,35 +15,16 @@
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/TPlayerMovementInputInterpreter.h"
 #include "support/TEventLoop.h"
+#include "TMovementKeys.h"
 
 namespace velmo::input {
 namespace {
 
-/// "walk 6", "turn 0" or "stop": what an intent asks for.
-std::string describe(const std::shared_ptr<TPlayerMovementIntent> &pIntent)
-{
-    if (!pIntent) {
-        return "unchanged";
-    }
-    if (const auto pWalk = std::dynamic_pointer_cast<TMovementIntentDirection>(pIntent)) {
-        return "walk " + std::to_string(pWalk->getDirection());
-    }
-    if (const auto pTurn = std::dynamic_pointer_cast<TMovementIntentRotate>(pIntent)) {
-        return "turn " + std::to_string(pTurn->getDirection());
-    }
-    return pIntent->getType() == PlayerMovementIntentStop ? "stop" : "other";
-}
-
-/// The keyboard as the client wires it: the key handler installed by the filter manager while
-/// key tracking is on, feeding the storage that the interpreter and the converter read.
-class MovementKeysTest : public ::testing::Test
+/// The keyboard as the client wires it.
+class MovementKeysTest : public ::testing::Test, protected test::TMovementKeys
 {
 protected:
-    MovementKeysTest()
-    {
-        m_Manager.setKeyEventHandler(&m_KeyHandler, [this] { m_pStorage->clear(); });
-        m_Manager.setKeyTrackingEnabled(true);
-    }
+    MovementKeysTest() : TMovementKeys(std::make_shared<config::TClientOptions>(nullptr)) {}
 
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
     {
@@ -56,16 +37,6 @@ protected:
         QCoreApplication::sendEvent(&m_View, &event);
     }
     std::string changed() { return describe(m_Converter.changedIntent()); }
-
-    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>(nullptr);
-    std::shared_ptr<chat::TChatModeManager> m_pChatMode = std::make_shared<chat::TChatModeManager>();
-    std::shared_ptr<TKeyboardStatusStorage> m_pStorage = std::make_shared<TKeyboardStatusStorage>();
-    TKeyEventHandler m_KeyHandler{m_pStorage};
-    std::shared_ptr<TPlayerMovementInputInterpreter> m_pInterpreter =
-        std::make_shared<TPlayerMovementInputInterpreter>(m_pStorage, m_pOptions, m_pChatMode);
-    TKeyboardInputToGameActionConverter m_Converter{m_pInterpreter};
-    TEventFilterManager m_Manager;
-    QObject m_View;
 };
 
 TEST_F(MovementKeysTest, OnlyTheLastMovementKeyCountsAndAReleasedOneDoesNotReviveTheOther)

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 #include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
 #include "TGridWalkCase.h"
 #include "TGridWalkOutcome.h"
@@ -53,6 +54,9 @@ public:
         QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &m_Handler,
                          [this] { onDrawnFieldChanged(); });
         m_DrawnOn = m_pPlayer->getPosition();
+        if (Case.m_Speed > 0) {
+            enterAtSpeed(Case.m_Speed);
+        }
         if (m_Trace) {
             QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendGoPath, &m_Handler,
                              [this](const std::vector<ECreatureMoveDirection> &Steps) {
@@ -84,10 +88,19 @@ public:
         m_Record.m_WorldEnd = m_ServerPosition;
         m_Record.m_DrawnEnd = m_pPlayer->getPosition();
         m_Record.m_FieldsShowingThePlayer = fieldsShowingThePlayer();
-        for (const TSent &sent : m_Sent) {
+        for (std::size_t index = 0; index < m_Sent.size(); ++index) {
+            const TSent &sent = m_Sent[index];
             m_Record.m_Stops += sent.m_Kind == StopSent && sent.m_Time >= m_Record.m_ClickAt ? 1 : 0;
             m_Record.m_StepMessagesIgnored +=
                 m_Record.m_StepsIgnoredFrom && sent.m_Kind > 0 && sent.m_Time >= *m_Record.m_StepsIgnoredFrom ? 1 : 0;
+            if (sent.m_Kind > 0 && m_SentAtKeyUp && index >= *m_SentAtKeyUp) {
+                m_Record.m_StepsSentAfterTheKeyUp.push_back(sent.m_Time);
+            }
+        }
+        if (m_SentAtLastPress && m_SentAtKeyUp) {
+            m_Record.m_PressStepOwed = std::none_of(m_Sent.begin() + static_cast<std::ptrdiff_t>(*m_SentAtLastPress),
+                                                    m_Sent.begin() + static_cast<std::ptrdiff_t>(*m_SentAtKeyUp),
+                                                    [](const TSent &Sent) { return Sent.m_Kind > 0; });
         }
         return TGridWalkVerdict(m_Case, m_Record).judge();
     }
@@ -219,7 +232,7 @@ private:
             }
         }
         const std::size_t step = m_Record.m_WorldSteps.size();
-        const qint64 sentAt = m_Case.m_Walk == EGridWalk::HeldKey
+        const qint64 sentAt = m_Case.isKeyWalk()
                                   ? (step < singleSteps.size() ? singleSteps[step] : arrived)
                                   : clickSentAt.value_or(arrived);
         const qint64 leastLateness = m_ServerLateAtRandom ? 0 : m_ServerLateMs;
@@ -286,9 +299,12 @@ private:
         m_DrawnOn = drawn;
         if (now() >= m_Record.m_ClickAt) {
             m_Record.m_Drawn.push_back({now(), drawn});
-            if (m_Case.m_Line == EGridLine::ChangeOfMind &&
-                static_cast<int>(m_Record.m_Drawn.size()) == m_Case.m_ChangeAtStep) {
-                at(now() + m_Case.m_ChangeAfter, true, [this] { changeMindAsTheStepGoes(); });
+            if (static_cast<int>(m_Record.m_Drawn.size()) == m_Case.m_ChangeAtStep) {
+                if (m_Case.m_Line == EGridLine::ChangeOfMind) {
+                    at(now() + m_Case.m_ChangeAfter, true, [this] { changeMindAsTheStepGoes(); });
+                } else if (m_Case.isLetGoAsTheStepGoes()) {
+                    at(now() + m_Case.m_ChangeAfter, true, [this] { letGoOfTheKey(); });
+                }
             }
         }
     }
@@ -384,23 +400,14 @@ private:
             break;
         }
         m_Record.m_Target = m_Case.m_Target;
+        if (m_Case.m_Line == EGridLine::KeysLetGo) {
+            scheduleKeys();
+            return;
+        }
         if (m_Case.m_Walk == EGridWalk::HeldKey) {
             const int direction = stepDirectionBetweenCoordinates(shared::TExtent(m_Case.keyDx(), m_Case.keyDy(), 0));
-            at(m_Record.m_ClickAt, true, [this, direction] {
-                trace("key pressed");
-                m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
-                m_Record.m_Key.m_RepeatsFrom = now() + m_pOptions->getGeneralOptions()->keyboardDelayMillis();
-                intend(std::make_shared<TMovementIntentDirection>(direction));
-                // A busy machine holding the client up as the keyboard's delay runs out lets it
-                // act on the repeat no sooner than the hold ends.
-                at(m_Record.m_Key.m_RepeatsFrom, true, [this] { m_Record.m_Key.m_RepeatsFrom = now(); });
-            });
-            at(m_Record.m_ClickAt + m_Case.m_HoldMs, true, [this] {
-                m_Record.m_ReleasedOn = m_pPlayer->getPosition();
-                m_Record.m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
-                trace("key let go, drawn on " + text(*m_Record.m_ReleasedOn));
-                intend(std::make_shared<TMovementIntentStop>());
-            });
+            at(m_Record.m_ClickAt, true, [this, direction] { pressKey(direction); });
+            at(m_Record.m_ClickAt + m_Case.m_HoldMs, true, [this] { letGoOfTheKey(); });
             return;
         }
         at(m_Record.m_ClickAt, true, [this] { clickOn(m_Case.m_Target); });
@@ -414,6 +421,115 @@ private:
             });
         }
     }
+    /// The keys of the class whose keys are let go: pressed at the first click's time, and let go
+    /// at a moment of a drawn step, or after the holds the walk drew.
+    void scheduleKeys()
+    {
+        const int way = m_Case.m_Target.getX() > m_Case.m_Start.getX() ? 2 : 6;
+        const qint64 firstAt = m_Record.m_ClickAt;
+        switch (m_Case.m_Walk) {
+        case EGridWalk::KeysInTurn:
+            for (const TGridWalkCase::TKeyPress &press : m_Case.m_Presses) {
+                const qint64 pressAt = firstAt + press.m_At;
+                if (press.m_LetGoBefore) {
+                    // The next key's press lets the release held back go first.
+                    at(pressAt - *press.m_LetGoBefore, true, [this] {
+                        trace("key let go");
+                        m_Handler.onHeldKeyMayBeLetGo(true);
+                    });
+                    at(std::min(pressAt, pressAt - *press.m_LetGoBefore + ReleaseHeldBackMs), true,
+                       [this] { releaseHeldBackGoes(); });
+                }
+                at(pressAt, true, [this, direction = press.m_Direction] { pressKey(direction); });
+            }
+            at(firstAt + m_Case.m_HoldMs, true, [this] { letGoOfTheKey(); });
+            return;
+        case EGridWalk::TurnThenKey:
+            at(firstAt, true, [this, way] {
+                trace("arrow pressed with the turn modifier");
+                intend(std::make_shared<TMovementIntentRotate>(static_cast<quint8>(way / 2)));
+            });
+            if (m_Case.m_LetGoTogetherAfter) {
+                // Keys without the keyboard's time, as a tool may make them: nothing is held back, and
+                // the walk hears the modifier let go, then the arrow.
+                at(firstAt + m_Case.m_TurnFor, true, [this, way] { arrowWalksOnAfterTheTurn(way); });
+                at(firstAt + m_Case.m_TurnFor + *m_Case.m_LetGoTogetherAfter, true, [this] {
+                    letGoOfTheKey(false);
+                });
+                break;
+            }
+            // The key handler holds the modifier's release back a moment for the arrow's; none
+            // coming, the arrow walks on.
+            at(firstAt + m_Case.m_TurnFor + ReleaseHeldBackMs, true, [this, way] { arrowWalksOnAfterTheTurn(way); });
+            break;
+        default:
+            at(firstAt, true, [this, way] { pressKey(way); });
+            break;
+        }
+        // Let go as a drawn step goes; should the walk never draw that step, a while after it was due.
+        at(firstAt + m_Case.m_TurnFor + (m_Case.m_ChangeAtStep + 2) * m_Case.m_PaceMs + 2 * m_Case.m_DelayEachWay + 1000,
+           true, [this] {
+               if (!m_Record.m_ReleasedAt) {
+                   trace("the step to let go at was never drawn");
+                   letGoOfTheKey();
+               }
+           });
+    }
+    /// An arrow pressed: its first step at once, the next after the keyboard's delay. A busy machine
+    /// holding the client up as the keyboard's delay runs out lets it act on the repeat no sooner
+    /// than the hold ends.
+    void pressKey(int Direction)
+    {
+        trace("key pressed, way " + std::to_string(Direction));
+        m_Record.m_LastPressAt = now();
+        m_SentAtLastPress = m_Sent.size();
+        if (m_Record.m_Key.m_PressArrives == 0) {
+            m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
+        }
+        m_Record.m_Key.m_RepeatsFrom = now() + m_pOptions->getGeneralOptions()->keyboardDelayMillis();
+        intend(std::make_shared<TMovementIntentDirection>(Direction));
+        at(m_Record.m_Key.m_RepeatsFrom, true, [this, pressedAt = now()] {
+            if (m_Record.m_LastPressAt == pressedAt) {
+                m_Record.m_Key.m_RepeatsFrom = now();
+            }
+        });
+    }
+    /// The turn modifier is let go while the arrow stays held: the arrow walks on at the cadence of
+    /// its repeats, as a key held that long.
+    void arrowWalksOnAfterTheTurn(int Direction)
+    {
+        trace("the turn modifier let go, the arrow held");
+        m_Record.m_Key.m_PressArrives = whenASendReachesTheWorld();
+        m_Record.m_Key.m_RepeatsFrom = now();
+        intend(std::make_shared<TMovementIntentDirection>(Direction));
+    }
+    /// The last key held is let go. The key handler holds the release back while it may be half of
+    /// the keyboard's repeat, and tells the walk at once; no other key coming, it lets it go once
+    /// that time is up. A key event without the keyboard's time is let go at once.
+    void letGoOfTheKey(bool Stamped = true)
+    {
+        if (m_Record.m_ReleasedAt) {
+            return;
+        }
+        m_Record.m_ReleasedOn = m_pPlayer->getPosition();
+        m_Record.m_ReleasedAt = now();
+        m_SentAtKeyUp = m_Sent.size();
+        m_Record.m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
+        trace("key let go, drawn on " + text(*m_Record.m_ReleasedOn));
+        if (!Stamped) {
+            intend(std::make_shared<TMovementIntentStop>());
+            return;
+        }
+        m_Handler.onHeldKeyMayBeLetGo(true);
+        at(now() + ReleaseHeldBackMs, true, [this] { releaseHeldBackGoes(); });
+    }
+    void releaseHeldBackGoes()
+    {
+        intend(std::make_shared<TMovementIntentStop>());
+        m_Handler.onHeldKeyMayBeLetGo(false);
+    }
+    /// How long the key handler holds a release back for the keyboard's next word, at most.
+    static constexpr qint64 ReleaseHeldBackMs = 50;
     void clickOn(const worldmap::TWorldMapCoordinate &Field)
     {
         trace("click on " + text(Field) + ", drawn on " + text(m_pPlayer->getPosition()) + ", the world on " +
@@ -464,7 +580,8 @@ private:
             }
             // A drawn step may call for a change of mind sooner than the next event: until it has,
             // a millisecond at a time.
-            const bool mayComeSooner = m_Case.m_Line == EGridLine::ChangeOfMind && m_Record.m_ChangesOfMind == 0;
+            const bool mayComeSooner = (m_Case.m_Line == EGridLine::ChangeOfMind && m_Record.m_ChangesOfMind == 0) ||
+                                       (m_Case.isLetGoAsTheStepGoes() && !m_Record.m_ReleasedAt);
             advance(mayComeSooner ? now() + 1
                                   : std::min(Until, m_Events.empty() ? Until : m_Events.front().m_At));
         }
@@ -582,6 +699,9 @@ private:
     std::optional<TTurnBack> m_TurnedBack;
     /// The refusal class: a creature comes onto the world's next field as the world next steps.
     bool m_CreatureAtTheNextStep = false;
+    /// How many messages the client had sent as the last key was pressed, and as it was let go.
+    std::optional<std::size_t> m_SentAtLastPress;
+    std::optional<std::size_t> m_SentAtKeyUp;
     std::size_t m_SentTraced = 0;
     std::size_t m_StopsTraced = 0;
     int m_SnapBacksTraced = 0;

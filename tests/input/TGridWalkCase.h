@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -51,6 +52,10 @@ enum class EGridLine
     /// From some moment of the walk on, the world reads the steps it is sent and neither walks nor
     /// refuses them, while it answers pings.
     IgnoredSteps,
+    /// The player lets go of the keys at some moment of a step, at a pace of 150 to 600 ms a step:
+    /// a held arrow, two arrows pressed in turn, or the turn modifier let go first with the arrow
+    /// held on.
+    KeysLetGo,
 };
 
 /// The classes of the grid, in their order.
@@ -58,7 +63,8 @@ constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChang
                                        EGridLine::Stall,    EGridLine::HeldUp,     EGridLine::Speed,
                                        EGridLine::Ground,   EGridLine::Creature,   EGridLine::BusyWorld,
                                        EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Refusal,
-                                       EGridLine::Diagonal, EGridLine::IgnoredSteps};
+                                       EGridLine::Diagonal, EGridLine::IgnoredSteps,
+                                       EGridLine::KeysLetGo};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -83,6 +89,12 @@ enum class EGridWalk
     ClickBack,
     ClickAside,
     ClickOntoTheDrawnField,
+    /// Two arrows pressed in turn, the one across the other's way, each let go before the next
+    /// is pressed or after it.
+    KeysInTurn,
+    /// The turn modifier held and the arrow pressed; the modifier let go while the arrow stays
+    /// held, or both let go together.
+    TurnThenKey,
 };
 
 /// Why the world of the refusal class refuses a step.
@@ -96,6 +108,9 @@ enum class EGridRefusal
     WorldCancels,
 };
 
+/// The last of the walks.
+constexpr EGridWalk LastGridWalk = EGridWalk::TurnThenKey;
+
 enum class EGridStall
 {
     Answers,
@@ -107,7 +122,7 @@ inline const char *nameOf(EGridLine Line)
 {
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
                                         "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
-                                        "refusal",  "diagonal", "ignoredSteps"};
+                                        "refusal",  "diagonal", "ignoredSteps", "keysLetGo"};
     return names[static_cast<int>(Line)];
 }
 
@@ -120,7 +135,8 @@ inline const char *nameOf(EGridWorld World)
 inline const char *nameOf(EGridWalk Walk)
 {
     static const char *const names[] = {"click16",   "click40",    "heldKey",
-                                        "secondClick", "clickBack", "clickAside", "clickOntoTheDrawnField"};
+                                        "secondClick", "clickBack", "clickAside", "clickOntoTheDrawnField",
+                                        "keysInTurn", "turnThenKey"};
     return names[static_cast<int>(Walk)];
 }
 
@@ -183,7 +199,35 @@ struct TGridWalkCase
     qint32 m_DiagonalFields = 0;
     qint32 m_DiagonalDy = 0;
 
+    /// The world's speed for the player from the start (0: the usual one), and the time a step
+    /// takes at it on the usual ground.
+    quint16 m_Speed = 0;
+    qint64 m_PaceMs = StepMs;
+    /// An arrow of keys pressed in turn: its way (a move direction), when it is pressed, counted
+    /// from the first press, and, where the key before is let go first, how long before.
+    struct TKeyPress
+    {
+        int m_Direction;
+        qint64 m_At;
+        std::optional<qint64> m_LetGoBefore;
+    };
+    std::vector<TKeyPress> m_Presses;
+    /// The turn modifier is let go this long after the arrow was pressed with it; the arrow, where
+    /// both are let go together, this long after the modifier.
+    qint64 m_TurnFor = 0;
+    std::optional<qint64> m_LetGoTogetherAfter;
+
     bool isFall() const { return (m_Line == EGridLine::StepChange || m_Line == EGridLine::Ramp) && m_Change < 0; }
+    /// The player walks with the keys.
+    bool isKeyWalk() const
+    {
+        return m_Walk == EGridWalk::HeldKey || m_Walk == EGridWalk::KeysInTurn || m_Walk == EGridWalk::TurnThenKey;
+    }
+    /// The key is let go at a moment of a drawn step (m_ChangeAtStep, m_ChangeAfter).
+    bool isLetGoAsTheStepGoes() const
+    {
+        return m_Line == EGridLine::KeysLetGo && m_Walk != EGridWalk::KeysInTurn && !m_LetGoTogetherAfter;
+    }
     bool isChangeOfMind() const { return m_Walk == EGridWalk::SecondClick || m_Line == EGridLine::ChangeOfMind; }
     /// A held key's step: the clicked field of a key is the first field of its way.
     qint32 keyDx() const { return m_Target.getX() - m_Start.getX(); }
@@ -261,8 +305,28 @@ inline std::string describe(const TGridWalkCase &Case)
     };
     std::ostringstream text;
     text << "seed " << Case.m_Seed << ": " << nameOf(Case.m_Walk) << " from " << field(Case.m_Start);
-    if (Case.m_Walk == EGridWalk::HeldKey) {
+    if (Case.m_Walk == EGridWalk::HeldKey && !Case.isLetGoAsTheStepGoes()) {
         text << " towards " << field(Case.m_Target) << " held " << Case.m_HoldMs << " ms";
+    } else if (Case.m_Walk == EGridWalk::HeldKey || Case.m_Walk == EGridWalk::TurnThenKey) {
+        text << " towards " << field(Case.m_Target);
+        if (Case.m_Walk == EGridWalk::TurnThenKey) {
+            text << ", the turn modifier let go after " << Case.m_TurnFor << " ms";
+        }
+        if (Case.m_LetGoTogetherAfter) {
+            text << ", the key " << *Case.m_LetGoTogetherAfter << " ms after it";
+        } else {
+            text << ", let go " << Case.m_ChangeAfter << " ms into drawn step " << Case.m_ChangeAtStep;
+        }
+    } else if (Case.m_Walk == EGridWalk::KeysInTurn) {
+        static const char *const ways[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+        text << ", keys";
+        for (const TGridWalkCase::TKeyPress &press : Case.m_Presses) {
+            text << " " << ways[press.m_Direction] << " at +" << press.m_At;
+            if (press.m_LetGoBefore) {
+                text << " (the key before let go " << *press.m_LetGoBefore << " ms before)";
+            }
+        }
+        text << ", the last let go after " << Case.m_HoldMs << " ms";
     } else {
         text << " to " << field(Case.m_Target);
     }
@@ -343,8 +407,63 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::IgnoredSteps:
         text << ", the world ignores every step from" << at.substr(3);
         break;
+    case EGridLine::KeysLetGo:
+        text << ", " << Case.m_PaceMs << " ms a step";
+        break;
     }
     return text.str();
+}
+
+/// The keys of a walk of the class whose keys are let go, drawn with Uniform(From, To): the pace,
+/// the line, the presses and when the keys are let go.
+template <typename TUniform>
+void drawKeysLetGo(TGridWalkCase &Walk, quint32 Round, TUniform &Uniform)
+{
+    // The world's speed for the player, and the time a step takes at it on the usual ground.
+    static constexpr std::pair<quint16, qint64> paces[] = {{600, 150}, {400, 200}, {300, 250}, {220, 300},
+                                                           {180, 400}, {120, 500}, {100, 600}};
+    const auto [speed, pace] = paces[(Round / 2) % std::size(paces)];
+    Walk.m_Speed = speed;
+    Walk.m_PaceMs = pace;
+    Walk.m_DelayEachWay = Uniform(0, 250);
+    Walk.m_EventAfter = 0;
+    const qint32 sign = Walk.m_Target.getX() > Walk.m_Start.getX() ? 1 : -1;
+    const int way = sign > 0 ? 2 : 6;
+    switch (Walk.m_Walk) {
+    case EGridWalk::KeysInTurn: {
+        // Across the way towards the middle of the map, so that the walk stays on it.
+        Walk.m_Start = {Walk.m_Start.getX(), static_cast<qint32>(Uniform(94, 105)), 7};
+        Walk.m_Target = {Walk.m_Start.getX() + sign, Walk.m_Start.getY(), 7};
+        const int across = Walk.m_Start.getY() < 100 ? 4 : 0;
+        const int presses = static_cast<int>(Uniform(2, 5));
+        qint64 at = 0;
+        for (int press = 0; press < presses; ++press) {
+            std::optional<qint64> letGoBefore;
+            if (press > 0) {
+                at += Uniform(80, 900);
+                if (Uniform(0, 1) == 0) {
+                    letGoBefore = Uniform(0, 120);
+                }
+            }
+            Walk.m_Presses.push_back({press % 2 == 0 ? way : across, at, letGoBefore});
+        }
+        Walk.m_HoldMs = at + Uniform(80, 1500);
+        break;
+    }
+    case EGridWalk::TurnThenKey:
+        Walk.m_TurnFor = Uniform(100, 700);
+        if (Uniform(0, 2) == 0) {
+            // A macro, or a tool typing the chord: the modifier and the arrow let go in one go.
+            Walk.m_LetGoTogetherAfter = Uniform(0, 5);
+            break;
+        }
+        [[fallthrough]];
+    default:
+        // A press let go within the keyboard's delay among them.
+        Walk.m_ChangeAtStep = static_cast<int>(Uniform(1, 12));
+        Walk.m_ChangeAfter = Uniform(0, pace - 1);
+        break;
+    }
 }
 
 /// Draws the walk of the given seed: the kind of walk, the answer to a stop and the class's event
@@ -362,11 +481,14 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     walk.m_Seed = Seed;
     const bool changeOfMind = Line == EGridLine::ChangeOfMind;
     const bool diagonal = Line == EGridLine::Diagonal;
+    const bool keysLetGo = Line == EGridLine::KeysLetGo;
+    static constexpr EGridWalk keyWalks[] = {EGridWalk::HeldKey, EGridWalk::KeysInTurn, EGridWalk::TurnThenKey};
     walk.m_Walk = changeOfMind ? static_cast<EGridWalk>(static_cast<int>(EGridWalk::ClickBack) + Seed % 3)
                   : diagonal   ? (Seed % 2 == 0 ? EGridWalk::HeldKey : EGridWalk::Click16)
+                  : keysLetGo  ? keyWalks[Seed % 3]
                                : static_cast<EGridWalk>(Seed % 4);
     // The kind of walk, then the answer to a stop, then the class's own choices come round.
-    const quint32 round = changeOfMind ? Seed / 3 : diagonal ? Seed / 2 : Seed / 4;
+    const quint32 round = changeOfMind || keysLetGo ? Seed / 3 : diagonal ? Seed / 2 : Seed / 4;
     walk.m_SnapBackOnStop = round % 2 == 0;
     walk.m_IdleMs = uniform(1000, 2500);
     walk.m_DelayEachWay = uniform(0, TGridWalkCase::MaxDelay);
@@ -396,13 +518,15 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         break;
     }
     case EGridWalk::HeldKey:
+    case EGridWalk::KeysInTurn:
+    case EGridWalk::TurnThenKey:
         walk.m_HoldMs = uniform(1200, 5000);
         walk.m_Start = {sign > 0 ? 84 : 124, static_cast<qint32>(uniform(92, 107)), 7};
         walk.m_Target = {walk.m_Start.getX() + sign, walk.m_Start.getY(), 7};
         fields = static_cast<qint32>(walk.m_HoldMs / TGridWalkCase::StepMs);
         break;
     }
-    walkMs = walk.m_Walk == EGridWalk::HeldKey ? walk.m_HoldMs : fields * TGridWalkCase::StepMs;
+    walkMs = walk.isKeyWalk() ? walk.m_HoldMs : fields * TGridWalkCase::StepMs;
     if (walk.m_Walk == EGridWalk::SecondClick) {
         walk.m_SecondClickAfter = uniform(600, walkMs);
         walk.m_SecondDx = static_cast<qint32>(uniform(-4, 6)) * sign;
@@ -515,6 +639,9 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         // From before the walk to its middle: at its start, as on a world that takes no step at
         // all, or with steps queued there.
         walk.m_EventAfter = uniform(-500, walkMs / 2);
+        break;
+    case EGridLine::KeysLetGo:
+        drawKeysLetGo(walk, round, uniform);
         break;
     }
     return walk;

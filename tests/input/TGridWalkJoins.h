@@ -29,10 +29,17 @@ public:
                                          const std::optional<TKeyAtTheWorld> &Key) const
     {
         std::vector<TGap> gaps;
+        // At a pace shorter than the usual, 15% of a step no longer covers how a world late at
+        // random varies: each gap is judged without the lateness it added by chance. (A world on
+        // its beat takes a step that waited for the client at the next beat, which that wait
+        // reckons with.)
+        const bool shortPace = m_Case.worldTick() == 0 && m_Case.latenessSpread() > 0 &&
+                               m_Case.m_PaceMs < TGridWalkCase::StepMs;
         for (std::size_t step = 1; step < Steps.size(); ++step) {
             gaps.push_back({Steps[step - 1].m_At, Steps[step].m_At, "the world's step " + std::to_string(step + 1),
-                            Steps[step - 1].m_StepMs - TGridWalkCase::StepMs,
-                            Key ? keysWaitForTheClient(Steps, step, *Key, m_Case.worldTick()) : busyMachinesWait(Steps, step)});
+                            Steps[step - 1].m_StepMs - m_Case.m_PaceMs,
+                            Key ? keysWaitForTheClient(Steps, step, *Key, m_Case.worldTick()) : busyMachinesWait(Steps, step),
+                            shortPace ? Steps[step].m_LateByChance : 0});
         }
         std::vector<qint64> sorted;
         for (const TGap &gap : gaps) {
@@ -65,7 +72,7 @@ public:
             // key's walk ended before, and the release counts as its next step.
             if (last == Steps.rbegin() || Steps.empty()) {
                 gaps.push_back({Steps.empty() ? Key->m_PressArrives : last->m_At, Key->m_ReleaseArrives,
-                                "the key's release", Steps.empty() ? 0 : last->m_StepMs - TGridWalkCase::StepMs,
+                                "the key's release", Steps.empty() ? 0 : last->m_StepMs - m_Case.m_PaceMs,
                                 Steps.empty() ? 0 : releasesWaitForTheClient(Steps, *Key, m_Case.worldTick())});
             }
         }
@@ -79,7 +86,7 @@ public:
             if (at.length() * 100 > median * 115 + (fall + rampsRise(at)) * 100) {
                 fault = at.m_What + " came " + std::to_string(at.m_To - at.m_From) + " ms after the one before, at " +
                         std::to_string(at.m_To) + " ms" +
-                        (at.m_LongerStep != 0 ? ", a step of " + std::to_string(TGridWalkCase::StepMs + at.m_LongerStep) + " ms" : "") +
+                        (at.m_LongerStep != 0 ? ", a step of " + std::to_string(m_Case.m_PaceMs + at.m_LongerStep) + " ms" : "") +
                         "; median " + std::to_string(median) + " ms" +
                         (fall > 0 ? ", the delay fallen by " + std::to_string(fall) : "");
             }
@@ -169,14 +176,16 @@ private:
         qint64 m_LongerStep = 0;
         /// How long the world waited for a step that no client could have sent sooner.
         qint64 m_WaitForTheClient = 0;
+        /// How much later the world took the step than its least lateness, where that is not judged.
+        qint64 m_LateByChance = 0;
 
-        qint64 length() const { return m_To - m_From - m_LongerStep - m_WaitForTheClient; }
+        qint64 length() const { return m_To - m_From - m_LongerStep - m_WaitForTheClient - m_LateByChance; }
     };
 
     /// The world's step at its latest: its time and the most its lateness and ticks add.
     qint64 slowestWorldStep() const
     {
-        return TGridWalkCase::StepMs + (m_Case.m_World == EGridWorld::Late5 ? 5 : m_Case.latenessSpread());
+        return m_Case.m_PaceMs + (m_Case.m_World == EGridWorld::Late5 ? 5 : m_Case.latenessSpread());
     }
     qint64 eventAt() const { return std::max<qint64>(m_ClickAt + m_Case.m_EventAfter, 1); }
     /// A stall or a hold-up: the client hears of the world, and the world of the client, again a

@@ -59,6 +59,10 @@ enum EGridInvariant
     /// tries, each a stretch and the next sent ahead of the drawing) once the world went silent,
     /// and then nothing more.
     GivesUpOnStepsNeverTaken,
+    /// Once the last key held is let go, no step goes out: the world walks no more than the steps
+    /// already on their way; but for the one step of a key pressed that had none go out yet,
+    /// which it walks however short the press.
+    NothingSentAfterTheKeyUp,
     InvariantCount,
 };
 
@@ -67,7 +71,7 @@ inline const char *nameOf(EGridInvariant Invariant)
     static const char *const names[] = {"ends on the target",  "drawn where the world is", "no step past",
                                         "no step twice",       "one stop per change",      "no step taken back",
                                         "joins at the pace",   "no detour",                "drawn at the pace",
-                                        "gives up"};
+                                        "gives up",            "nothing sent after the key-up"};
     return names[Invariant];
 }
 

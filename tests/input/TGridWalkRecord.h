@@ -68,8 +68,16 @@ struct TGridWalkRecord
     worldmap::TWorldMapCoordinate m_Target;
     worldmap::TWorldMapCoordinate m_DrawnAtTheLastClick;
     int m_ChangesOfMind = 0;
-    /// Where the character was drawn as the key was let go.
+    /// Where the character was drawn as the key was let go, and when.
     std::optional<worldmap::TWorldMapCoordinate> m_ReleasedOn;
+    std::optional<qint64> m_ReleasedAt;
+    /// When the last key pressed asked for a step of its own, where one did (not an arrow that
+    /// walks on after a turn): its one step goes out however short the press.
+    std::optional<qint64> m_LastPressAt;
+    /// When each step or stretch went out after the key was let go; and whether the last key
+    /// pressed had none go out before.
+    std::vector<qint64> m_StepsSentAfterTheKeyUp;
+    bool m_PressStepOwed = false;
     TKeyAtTheWorld m_Key;
     std::vector<TGridWorldStep> m_WorldSteps;
     /// Every field the character was drawn onto after the first input.

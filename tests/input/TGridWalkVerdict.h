@@ -35,7 +35,14 @@ public:
     /// Where a walk may end: empty where the world stands well on End.
     std::string endFault(const worldmap::TWorldMapCoordinate &End) const
     {
-        if (m_Case.m_Walk != EGridWalk::HeldKey) {
+        if (m_Case.m_Walk == EGridWalk::KeysInTurn) {
+            // Keys of two ways: the one step on its way may lead either.
+            const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
+            return chebyshev(End, released) <= 1
+                       ? std::string()
+                       : "the world ends on " + text(End) + ", the key let go drawn on " + text(released);
+        }
+        if (!m_Case.isKeyWalk()) {
             // A creature on the clicked field may end the walk next to it; so does the world's refusal
             // of the step onto it, which the walk does not try again.
             const bool nextToAStoodOnTarget =
@@ -70,15 +77,18 @@ public:
                                     line == EGridLine::BusyWorld || line == EGridLine::SlowFrames ||
                                     line == EGridLine::Diagonal;
         outcome.m_Judged[NoStepTakenBack] = line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow) ||
-                                            besidesTheLine || line == EGridLine::ChangeOfMind;
+                                            besidesTheLine || line == EGridLine::ChangeOfMind || line == EGridLine::KeysLetGo;
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
         // refused step costs the round trip of its snap back.
         outcome.m_Judged[JoinsAtThePace] = !m_Case.isChangeOfMind() && line != EGridLine::Creature &&
                                            line != EGridLine::Refusal && (!m_Case.isFall() || fallWithinTheWindow);
-        outcome.m_Judged[NoDetour] = m_Case.m_Walk == EGridWalk::HeldKey || line == EGridLine::Refusal ||
+        outcome.m_Judged[NoDetour] = isOneKeyWalk() || line == EGridLine::Refusal ||
                                      (m_Case.isChangeOfMind() && line != EGridLine::Creature);
         outcome.m_Judged[DrawnAtThePace] =
-            !m_Case.isChangeOfMind() && (line == EGridLine::Steady || besidesTheLine);
+            !m_Case.isChangeOfMind() && (line == EGridLine::Steady || besidesTheLine ||
+                                         (line == EGridLine::KeysLetGo && isOneKeyWalk()));
+        outcome.m_Judged[JoinsAtThePace] = outcome.m_Judged[JoinsAtThePace] && m_Case.m_Walk != EGridWalk::KeysInTurn;
+        outcome.m_Judged[NothingSentAfterTheKeyUp] = m_Case.isKeyWalk();
         // A world that takes no step ends where it went silent, at no pace; what the walk must
         // keep there is to give up.
         const bool stepsIgnored = line == EGridLine::IgnoredSteps;
@@ -97,6 +107,7 @@ public:
         }
         outcome.m_Faults[NoStepPast] = pastFault();
         outcome.m_Faults[NoStepTwice] = twiceFault();
+        outcome.m_Faults[NothingSentAfterTheKeyUp] = keyUpFault();
         outcome.m_Stops = m_Record.m_Stops;
         if (m_Record.m_Stops > m_Record.m_ChangesOfMind) {
             outcome.m_Faults[OneStopPerChangeOfMind] = std::to_string(m_Record.m_Stops) + " stops for " +
@@ -104,9 +115,9 @@ public:
         }
         outcome.m_StepsTakenBack = m_Record.m_StepsTakenBack;
         outcome.m_Faults[NoStepTakenBack] = m_Record.m_TakenBack;
-        if (!m_Case.isChangeOfMind()) {
+        if (!m_Case.isChangeOfMind() && m_Case.m_Walk != EGridWalk::KeysInTurn) {
             const auto [largest, fault] = TGridWalkJoins(m_Case, m_Record.m_ClickAt)
-                                              .judge(m_Record.m_WorldSteps, m_Case.m_Walk == EGridWalk::HeldKey
+                                              .judge(m_Record.m_WorldSteps, isOneKeyWalk()
                                                                                 ? std::optional(m_Record.m_Key)
                                                                                 : std::nullopt);
             outcome.m_LargestJoin = largest;
@@ -145,10 +156,41 @@ private:
         }
         return m_Record.m_StepMessagesIgnored > MessagesAnAskAtMost * (1 + m_Record.m_ChangesOfMind) ? sent : std::string();
     }
+    /// A key held one way all along, after a turn or not.
+    bool isOneKeyWalk() const { return m_Case.m_Walk == EGridWalk::HeldKey || m_Case.m_Walk == EGridWalk::TurnThenKey; }
+    static qint32 chebyshev(const worldmap::TWorldMapCoordinate &From, const worldmap::TWorldMapCoordinate &To)
+    {
+        return std::max(std::abs(From.getX() - To.getX()), std::abs(From.getY() - To.getY()));
+    }
+
+    std::string keyUpFault() const
+    {
+        if (!m_Record.m_ReleasedAt) {
+            return "the key was never let go";
+        }
+        const std::vector<qint64> &after = m_Record.m_StepsSentAfterTheKeyUp;
+        const std::size_t owed = m_Record.m_PressStepOwed ? 1 : 0;
+        if (after.size() <= owed) {
+            return {};
+        }
+        return std::to_string(after.size()) + " steps sent after the key-up at " + std::to_string(*m_Record.m_ReleasedAt) +
+               " ms (drawn on " + text(m_Record.m_ReleasedOn.value_or(m_Case.m_Start)) + "), the first at " +
+               std::to_string(after.front()) + " ms" + (owed > 0 ? ", one of them the press's own" : "");
+    }
 
     std::string pastFault() const
     {
-        if (m_Case.m_Walk == EGridWalk::HeldKey) {
+        if (m_Case.m_Walk == EGridWalk::KeysInTurn) {
+            const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
+            for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
+                if (m_Record.m_ReleasedAt && step.m_At >= *m_Record.m_ReleasedAt && chebyshev(step.m_To, released) > 1) {
+                    return "the world steps onto " + text(step.m_To) + " at " + std::to_string(step.m_At) +
+                           " ms, the key let go drawn on " + text(released);
+                }
+            }
+            return {};
+        }
+        if (isOneKeyWalk()) {
             const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
             for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
                 if (keyStepsBetween(released, step.m_To).value_or(0) > 1) {
@@ -286,7 +328,7 @@ private:
             m_Case.m_Line == EGridLine::Ground && m_Record.m_ChangesOfMind > 0 ? cheapestWaysToTheTarget()
                                                                                 : std::vector<qint64>();
         for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
-            if (m_Case.m_Walk == EGridWalk::HeldKey) {
+            if (isOneKeyWalk()) {
                 if (keyStepsBetween(step.m_From, step.m_To) != 1) {
                     return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
                            std::to_string(step.m_At) + " ms, the key held the other way";
@@ -309,7 +351,8 @@ private:
     /// But for what each waited for the other through the line: the drawing, no more than a step
     /// ahead of what the world is known to have walked, leaves a field no sooner than the client
     /// hears of the world's step onto it, a line's way and as late again as a busy machine's frame
-    /// holds the news back; a held key's world waits for a step no client could send sooner.
+    /// holds the news back; a held key's world, and its drawing, wait for a step no client could
+    /// send sooner.
     std::string drawnPaceFault() const
     {
         // The drawn step, the world's, and the world's as far as a drawing could know it, each for
@@ -331,18 +374,22 @@ private:
                 drawn[step].m_At < newsOfTheSpeed) {
                 continue;
             }
-            std::vector<qint64> *pSteps = onto->m_StepMs == TGridWalkCase::StepMs ? usual : other;
+            std::vector<qint64> *pSteps = onto->m_StepMs == m_Case.m_PaceMs ? usual : other;
             // A held key's world waits on the field for a step no client could have sent sooner,
             // which a drawing held by the news can show only on the field after.
             const qint64 worldStep =
                 (onto + 1)->m_At - onto->m_At -
-                (m_Case.m_Walk == EGridWalk::HeldKey
+                (isOneKeyWalk()
                      ? TGridWalkJoins::keysWaitForTheClient(world, static_cast<std::size_t>(onto + 1 - world.begin()),
                                                             m_Record.m_Key, m_Case.worldTick())
                      : 0);
             const qint64 waitForTheNews =
                 onto->m_HeardAt ? std::max<qint64>(*onto->m_HeardAt - (drawn[step].m_At + worldStep), 0) : 0;
-            pSteps[0].push_back(drawn[step + 1].m_At - drawn[step].m_At - waitForTheNews);
+            // Nor is a held key's next step drawn before the key repeats: at a pace shorter than the
+            // keyboard's delay, the drawing waits for it as the world does.
+            const qint64 waitForTheRepeat =
+                isOneKeyWalk() ? std::max<qint64>(m_Record.m_Key.m_RepeatsFrom - (drawn[step].m_At + worldStep), 0) : 0;
+            pSteps[0].push_back(drawn[step + 1].m_At - drawn[step].m_At - std::max(waitForTheNews, waitForTheRepeat));
             pSteps[1].push_back(worldStep);
             // Beyond its step's time the world stands on a field as late as its clock makes it, at
             // random or to its next beat: a drawing that left the field before it heard of the

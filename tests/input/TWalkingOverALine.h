@@ -81,6 +81,14 @@ protected:
         m_OnFrame = [this] { watchDrawnPosition(); };
     }
 
+    /// The player enters the world at this speed, which the world walks them at and tells the
+    /// client of: on this ground, 600 walks 150 ms a step, 400 200 ms, 220 300 ms, 100 600 ms.
+    void enterAtSpeed(quint16 Speed)
+    {
+        m_pPlayer->setSpeed(Speed);
+        m_WorldSpeed = Speed;
+        m_WorldBaseSpeed = Speed;
+    }
     void click(qint32 X, qint32 Y)
     {
         intend(std::make_shared<TMovementIntentTargetCoordinate>(shared::TCoordinate(X, Y, 7), 1));

@@ -26,13 +26,17 @@ struct TGridShard
 constexpr quint32 SeedsPerShard = 10000;
 /// Walks in each shard: about 20 ms each on a busy core, so that a shard stays well under the
 /// test time-out, and the grid takes about two minutes of two busy cores. The classes of the line
-/// walk 400 each; the others, whose walks take longer (slowed to a third, or a busy world's), 150.
+/// walk 400 each; the others, whose walks take longer (slowed to a third, or a busy world's), 150;
+/// but keys let go, whose walks are short, 500.
 int walksPerShard(EGridLine Line)
 {
     // VELMO_WALK_GRID_WALKS=<n> walks n in each shard instead, for a deeper look than a run of
     // the suite can afford; no more than a shard's seeds.
     if (const char *walks = std::getenv("VELMO_WALK_GRID_WALKS")) {
         return std::clamp(std::atoi(walks), 1, static_cast<int>(SeedsPerShard));
+    }
+    if (Line == EGridLine::KeysLetGo) {
+        return 500;
     }
     return static_cast<int>(Line) <= static_cast<int>(EGridLine::HeldUp) ? 400 : 150;
 }
@@ -65,7 +69,7 @@ std::optional<quint32> replayedSeed()
 std::vector<std::string> walkNames()
 {
     std::vector<std::string> names;
-    for (int walk = 0; walk <= static_cast<int>(EGridWalk::ClickOntoTheDrawnField); ++walk) {
+    for (int walk = 0; walk <= static_cast<int>(LastGridWalk); ++walk) {
         names.emplace_back(nameOf(static_cast<EGridWalk>(walk)));
     }
     return names;
@@ -193,15 +197,26 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         // The same while a change of mind's stop is on its way, or the way after it leads back.
         290895, 451415, 471195,
     };
-    for (const quint32 seed : seeds) {
-        const quint32 shard = seed / SeedsPerShard;
-        const TGridWalkCase walk = drawGridWalk(static_cast<EGridLine>(shard / 4), static_cast<EGridWorld>(shard % 4), seed);
-        const TGridWalkOutcome outcome = TGridWalk(walk, false).run();
+    // Walks of the class of keys let go, each drawn by a seed of another class's numbers, on the
+    // world its number names.
+    static constexpr quint32 keysLetGoSeeds[] = {
+        // Two arrows pressed in turn while the key's steps sent before are not drawn yet.
+        440338, 460489, 471085,
+    };
+    const auto expectTheInvariants = [](const TGridWalkCase &Walk) {
+        const TGridWalkOutcome outcome = TGridWalk(Walk, false).run();
         for (std::size_t invariant = 0; invariant < InvariantCount; ++invariant) {
             EXPECT_FALSE(outcome.isBroken(static_cast<EGridInvariant>(invariant)))
-                << describe(walk) << ": broke \"" << nameOf(static_cast<EGridInvariant>(invariant))
+                << describe(Walk) << ": broke \"" << nameOf(static_cast<EGridInvariant>(invariant))
                 << "\": " << outcome.m_Faults[invariant];
         }
+    };
+    for (const quint32 seed : seeds) {
+        const quint32 shard = seed / SeedsPerShard;
+        expectTheInvariants(drawGridWalk(static_cast<EGridLine>(shard / 4), static_cast<EGridWorld>(shard % 4), seed));
+    }
+    for (const quint32 seed : keysLetGoSeeds) {
+        expectTheInvariants(drawGridWalk(EGridLine::KeysLetGo, static_cast<EGridWorld>(seed / SeedsPerShard % 4), seed));
     }
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <QObject>
+#include "chat/TChatModeManager.h"
+#include "config/TClientOptions.h"
+#include "input/TEventFilterManager.h"
+#include "input/TKeyEventHandler.h"
+#include "input/TKeyboardInputToGameActionConverter.h"
+#include "input/TKeyboardStatusStorage.h"
+#include "input/TPlayerMovementInputInterpreter.h"
+#include "input/actions/TMovementIntentDirection.h"
+#include "input/actions/TMovementIntentRotate.h"
+
+namespace velmo::input::test {
+
+/// The keyboard as the client wires it: the key handler installed by the filter manager while
+/// key tracking is on, feeding the storage that the interpreter and the converter read, and
+/// asking the interpreter whether the keys held turn the character.
+struct TMovementKeys
+{
+    explicit TMovementKeys(std::shared_ptr<config::TClientOptions> pOptions) : m_pOptions(std::move(pOptions))
+    {
+        m_Manager.setKeyEventHandler(&m_KeyHandler, [this] { m_pStorage->clear(); });
+        m_Manager.setKeyTrackingEnabled(true);
+        m_KeyHandler.setTurnTest([this] {
+            return m_pInterpreter->isRotateNorthPressed() || m_pInterpreter->isRotateEastPressed() ||
+                   m_pInterpreter->isRotateSouthPressed() || m_pInterpreter->isRotateWestPressed();
+        });
+    }
+
+    /// "walk 6", "turn 0" or "stop": what an intent asks for.
+    static std::string describe(const std::shared_ptr<TPlayerMovementIntent> &pIntent)
+    {
+        if (!pIntent) {
+            return "unchanged";
+        }
+        if (const auto pWalk = std::dynamic_pointer_cast<TMovementIntentDirection>(pIntent)) {
+            return "walk " + std::to_string(pWalk->getDirection());
+        }
+        if (const auto pTurn = std::dynamic_pointer_cast<TMovementIntentRotate>(pIntent)) {
+            return "turn " + std::to_string(pTurn->getDirection());
+        }
+        return pIntent->getType() == PlayerMovementIntentStop ? "stop" : "other";
+    }
+
+    std::shared_ptr<config::TClientOptions> m_pOptions;
+    std::shared_ptr<chat::TChatModeManager> m_pChatMode = std::make_shared<chat::TChatModeManager>();
+    std::shared_ptr<TKeyboardStatusStorage> m_pStorage = std::make_shared<TKeyboardStatusStorage>();
+    TKeyEventHandler m_KeyHandler{m_pStorage};
+    std::shared_ptr<TPlayerMovementInputInterpreter> m_pInterpreter =
+        std::make_shared<TPlayerMovementInputInterpreter>(m_pStorage, m_pOptions, m_pChatMode);
+    TKeyboardInputToGameActionConverter m_Converter{m_pInterpreter};
+    TEventFilterManager m_Manager;
+    QObject m_View;
+};
+
+} // namespace velmo::input::test
