@@ -402,6 +402,11 @@ void TPlayerMovementIntentHandler::onStepsDropped()
     m_AwaitingTheWordOnStepsKept = false;
     m_Timing.stepsDropped();
     m_SentAheadOfDrawing = false;
+    if (m_Plan.isFromKey() && (m_HeldKey.command() == THeldMovementKey::NoCommand || m_HeldKey.mayBeLetGo())) {
+        // The key is let go: the world walks no more than it took of the steps on their way, and
+        // nothing goes out after the key-up, a step it left untaken neither.
+        m_Plan.clearTarget();
+    }
     if (countStepNotTaken(false)) {
         // The world left a step of the walk from this field untaken again and again, as a world
         // does that neither walks nor refuses: sent again, it would be without end.
