@@ -78,6 +78,11 @@ public:
             m_Record.m_WorldSteps[step].m_HeardAt = m_MovesHeardAt[step];
             m_Record.m_WorldSteps[step].m_NewsArrivedAt = m_MovesArrivedAt[step];
         }
+        for (const TGridStand &stand : m_Stands) {
+            if (stand.m_To >= m_Record.m_ClickAt) {
+                m_Record.m_Stands.push_back(stand);
+            }
+        }
         m_Record.m_WorldEnd = m_ServerPosition;
         m_Record.m_DrawnEnd = m_pPlayer->getPosition();
         m_Record.m_FieldsShowingThePlayer = fieldsShowingThePlayer();

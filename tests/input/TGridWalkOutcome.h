@@ -51,6 +51,10 @@ enum EGridInvariant
     /// ground where there are a few, drawn once the client could know the speed (click-walks and
     /// held keys, where the line and the player leave the pace to the walk).
     DrawnAtThePace,
+    /// Once the client could know of a change of the player's speed, each step is drawn within a
+    /// slack of a one-way trip before or after the world began it, and the character stands no
+    /// longer than the slack meanwhile (click-walks and held keys).
+    DrawnInPhase,
     InvariantCount,
 };
 
@@ -58,7 +62,8 @@ inline const char *nameOf(EGridInvariant Invariant)
 {
     static const char *const names[] = {"ends on the target",  "drawn where the world is", "no step past",
                                         "no step twice",       "one stop per change",      "no step taken back",
-                                        "joins at the pace",   "no detour",                "drawn at the pace"};
+                                        "joins at the pace",   "no detour",                "drawn at the pace",
+                                        "drawn in phase"};
     return names[Invariant];
 }
 
