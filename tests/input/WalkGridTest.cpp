@@ -187,6 +187,8 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         // A second click as the step drawn ahead begins, long after the line's delay rose while a
         // stretch sent before the rise walked on: the pings show the rise, the moves do not.
         40527, 51375, 70927,
+        // A band of faster or slower ground across the way, drawn at the world's pace there.
+        250825, 270534, 270549,
     };
     for (const quint32 seed : seeds) {
         const quint32 shard = seed / SeedsPerShard;
