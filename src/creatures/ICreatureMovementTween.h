@@ -27,6 +27,10 @@ public:
     virtual void startMovement(const TCreatureMovement &movement, qint32 mode) = 0;
     /// The end of the current or last step, in session-clock milliseconds.
     virtual qint64 getEndTime() const = 0;
+    /// The step under way ends at `end` instead, drawn on from where it is shown at `now`: the
+    /// rest of it takes the time left. Nothing where it has ended by `now` or would have by `end`.
+    /// Answers when the step began by its timing from then on.
+    virtual qint64 changeEndTime(qint64 now, qint64 end) = 0;
     /// A step is under way; only ever in mode 1.
     virtual bool isStepRunning() const = 0;
     /// The step's timing has not run out yet, whatever the mode.

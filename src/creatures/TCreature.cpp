@@ -138,6 +138,24 @@ qint64 TCreature::getMovementEndTime() const
     return m_pMovementTween ? m_pMovementTween->getEndTime() : 0;
 }
 
+void TCreature::changeMovementEndTime(qint64 Now, qint64 EndTime)
+{
+    if (!m_pMovementTween || !m_pMovementTween->isStepRunning()) {
+        return;
+    }
+    const qint64 start = m_pMovementTween->changeEndTime(Now, EndTime);
+    if (m_pMovementTween->getEndTime() != EndTime) {
+        return;
+    }
+    // The walking figure's steps keep up with the step, from the phase they show now.
+    if (m_pOutfitInstance) {
+        m_pOutfitInstance->startWalkAnimation(EndTime - start, start);
+    }
+    if (m_pMountInstance) {
+        m_pMountInstance->startWalkAnimation(EndTime - start, start);
+    }
+}
+
 void TCreature::resetMovement()
 {
     createMovementTween();

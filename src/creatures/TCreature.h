@@ -93,6 +93,9 @@ public:
     /// half done (the next step then carries over what is left of this one).
     virtual bool allowsNextMovement() const;
     virtual qint64 getMovementEndTime() const;
+    /// The step under way ends at EndTime instead, drawn on from where it is shown now: a step
+    /// shown ahead of the world, which takes it at the speed it has when it begins it.
+    virtual void changeMovementEndTime(qint64 Now, qint64 EndTime);
     /// A fresh step animation at rest; tells the placeholder and refreshes the outfit.
     void resetMovement() override;
     quint16 getSpeed() const override { return m_Speed; }

@@ -104,6 +104,23 @@ qint64 TCreatureMovementTween::getEndTime() const
     return m_pTiming->getEndTime();
 }
 
+qint64 TCreatureMovementTween::changeEndTime(qint64 now, qint64 end)
+{
+    const qint64 start = m_pTiming->getStartTime();
+    const qint64 oldEnd = m_pTiming->getEndTime();
+    if (now >= oldEnd || now >= end || end == oldEnd) {
+        return start;
+    }
+    // The timing runs on from the progress shown now, so the creature neither jumps nor turns back:
+    // it began as long before now as that progress takes at the new pace.
+    const double progress = now <= start ? 0.0 : static_cast<double>(now - start) / static_cast<double>(oldEnd - start);
+    const qint64 newStart =
+        now - static_cast<qint64>(std::llround(progress * static_cast<double>(end - now) / (1.0 - progress)));
+    m_pTiming = std::make_shared<animation::TDurationTween>(newStart, end);
+    m_pTiming->update(now);
+    return newStart;
+}
+
 bool TCreatureMovementTween::hasArrived() const
 {
     return isFinished() && m_Mode == 1;

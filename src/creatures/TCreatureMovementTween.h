@@ -24,6 +24,7 @@ public:
     void startMovement(const TCreatureMovement &movement, qint32 mode) override;
     virtual qint64 getStartTime() const;
     qint64 getEndTime() const override;
+    qint64 changeEndTime(qint64 now, qint64 end) override;
     virtual bool hasArrived() const;
     virtual bool isFinished() const;
     bool isInSecondHalf() const override;

@@ -97,6 +97,7 @@ void TPlayerMovementIntentHandler::processFrame()
 
 void TPlayerMovementIntentHandler::walkOn()
 {
+    retimeStepDrawnAhead();
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
@@ -244,6 +245,7 @@ void TPlayerMovementIntentHandler::sendSteps()
         Q_EMIT (this->*steps[path.front() - PathStepEast])();
     }
     pingWhereDue();
+    keepTheDrawingInPhase();
 }
 
 void TPlayerMovementIntentHandler::onWalkStart()
@@ -533,7 +535,8 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     }
     const std::vector<TSentStep> after = m_Plan.sentStepsLeft();
     m_StopWait.stepDrawn(m_Timing.firstStepBeginsAt());
-    stepDrawnNow(position, target);
+    m_DrawnStep.setStepTime(stepDrawnNow(position, target));
+    keepTheDrawingInPhase();
     if (m_Plan.isFromKey()) {
         m_HeldKey.stepDrawn(now(), after.empty() ? sent.m_SentAt : after.back().m_SentAt);
         callBackAt(m_HeldKey.repeatAt(keyboardDelay()));
@@ -549,8 +552,8 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     }
 }
 
-void TPlayerMovementIntentHandler::stepDrawnNow(const worldmap::TWorldMapCoordinate &From,
-                                                const worldmap::TWorldMapCoordinate &To)
+shared::TMilliseconds TPlayerMovementIntentHandler::stepDrawnNow(const worldmap::TWorldMapCoordinate &From,
+                                                                const worldmap::TWorldMapCoordinate &To)
 {
     // Drawn at the speed and on the ground as they are now, from when the step was due to be
     // drawn where it follows the one before: a busy machine draws it a frame late, or a held
@@ -561,6 +564,7 @@ void TPlayerMovementIntentHandler::stepDrawnNow(const worldmap::TWorldMapCoordin
     const bool followsOn =
         now() - m_NextStepAllowedAt <= duration / 2 && m_NextStepAllowedAt - now() < nextStepDrawnEarlyBy();
     m_NextStepAllowedAt = (followsOn ? m_NextStepAllowedAt : now()) + duration;
+    return duration;
 }
 
 void TPlayerMovementIntentHandler::predictMove(qint32 Dx, qint32 Dy)

@@ -263,7 +263,16 @@ private:
     /// Puts the player creature back on the field where the server has it.
     void takeBackPrediction();
     /// The character is drawn stepping From To now: the next step is drawn once this one is.
-    void stepDrawnNow(const worldmap::TWorldMapCoordinate &From, const worldmap::TWorldMapCoordinate &To);
+    /// Answers how long the step is drawn to take.
+    shared::TMilliseconds stepDrawnNow(const worldmap::TWorldMapCoordinate &From, const worldmap::TWorldMapCoordinate &To);
+    /// The step drawn ahead takes the time of the player's speed as it is now: the world begins it
+    /// after every change of the speed the walk has heard of.
+    void retimeStepDrawnAhead();
+    /// The drawing leads the world by no more than the line's way there: the next step is drawn
+    /// no sooner than a message sent then would reach the world as it begins that step.
+    void keepTheDrawingInPhase();
+    /// The next step is drawn no sooner than NextAt, and the step drawn now takes until then.
+    void drawUntil(shared::TMilliseconds NextAt);
     /// Pings right behind a stop just sent: its answer may end the wait for the stop.
     void pingBehindStop();
     /// Pings behind what was sent, where a ping may go: none went out within a step.

@@ -18,6 +18,8 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
     if (!pPlayer || m_DrawnStep.isMovingCreature()) {
         return;
     }
+    // What came before this news is heard of before it.
+    retimeStepDrawnAhead();
     const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
     if (m_LastKnownPosition && *m_LastKnownPosition != position) {
         const qint32 dx = position.getX() - m_LastKnownPosition->getX();
@@ -109,6 +111,7 @@ void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordin
         // and the next is drawn once this one is, not as the walk's turn was, half way through it.
         stepDrawnNow(from, Position);
     }
+    keepTheDrawingInPhase();
     if (!expected && walking && !m_StopWait.isWaiting() && m_Plan.hasTarget()) {
         // The server walks the path from another field than it was planned from (a move it made
         // before it read a stop): stop it, and plan anew from the field it reports.

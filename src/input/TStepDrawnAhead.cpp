@@ -41,6 +41,7 @@ void TStepDrawnAhead::forget()
     m_Dx = 0;
     m_Dy = 0;
     m_Sent.reset();
+    m_StepTime = shared::TMilliseconds(0);
 }
 
 bool TStepDrawnAhead::isExpectedMove(const TWalkPlan &Plan, qint32 Dx, qint32 Dy) const

@@ -32,6 +32,10 @@ public:
     void draw(qint32 Dx, qint32 Dy, const TSentStep &Sent);
     /// How the step drawn ahead went out; none when none is drawn.
     const std::optional<TSentStep> &sent() const { return m_Sent; }
+    /// How long the step drawn ahead is drawn to take: the time the walk reckoned for it when it
+    /// drew it, or since, as the speed changed.
+    shared::TMilliseconds stepTime() const { return m_StepTime; }
+    void setStepTime(shared::TMilliseconds StepTime) { m_StepTime = StepTime; }
     /// The server moved the player by (Dx, Dy), or (0, 0) for none: whether that was the step
     /// drawn ahead, or no step where none was drawn. None is drawn ahead afterwards.
     bool confirm(qint32 Dx, qint32 Dy);
@@ -56,6 +60,7 @@ private:
     qint32 m_Dx = 0;
     qint32 m_Dy = 0;
     std::optional<TSentStep> m_Sent;
+    shared::TMilliseconds m_StepTime{0};
     bool m_MovingCreature = false;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -91,6 +92,13 @@ public:
     shared::TMilliseconds reachesTheServerReadyAt() const { return m_ReadyAt + shift(); }
     /// A message sent then reaches the server as it begins the first step on its way.
     shared::TMilliseconds firstStepBeginsAt() const { return beginTimes(roundTrip()).front(); }
+    /// The same for the step of that number on its way (0 the first), the line's round trip being
+    /// RoundTrip; beyond them, as the server is due for the step after them.
+    shared::TMilliseconds stepBeginsAt(std::size_t Step, shared::TMilliseconds RoundTrip) const
+    {
+        const std::vector<shared::TMilliseconds> times = beginTimes(RoundTrip);
+        return times[std::min(Step, times.size() - 1)];
+    }
     /// The same, reckoned with the pings' figure where it stands above the round trip the moves
     /// leave, as far as a move that came unusually late shows the rise and no further than moves
     /// that came early show a fall: a message held back until the server has begun that step then

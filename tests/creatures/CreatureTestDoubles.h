@@ -33,6 +33,11 @@ public:
         m_Mode = mode;
     }
     qint64 getEndTime() const override { return m_EndTime; }
+    qint64 changeEndTime(qint64 /*now*/, qint64 end) override
+    {
+        m_EndTime = end;
+        return m_StartTime;
+    }
     bool isStepRunning() const override { return m_StepRunning; }
     bool isDurationTweenRunning() const override { return m_StepRunning; }
     bool isInSecondHalf() const override { return m_InSecondHalf; }
@@ -51,6 +56,7 @@ public:
     worldmap::TWorldMapSubfieldExtent m_Displacement;
     quint8 m_Elevation = 0;
     qint32 m_Mode = 1;
+    qint64 m_StartTime = 0;
     qint64 m_EndTime = 0;
     bool m_StepRunning = false;
     bool m_InSecondHalf = true;

@@ -110,6 +110,54 @@ TEST(TCreatureMovementTweenTest, aStepStartedMidStepShouldGoOnFromWhereTheCreatu
     }
 }
 
+// A step drawn ahead of the world that the world takes at another speed than the one it was drawn
+// at: given a new end, the creature goes on from where it is drawn, never back, and arrives then,
+// no sooner; a step that carries half a field of the one before keeps carrying it.
+TEST(TCreatureMovementTweenTest, aStepGivenANewEndShouldGoOnFromWhereItIsDrawnAndArriveThen)
+{
+    struct TCase
+    {
+        const char *m_Label;
+        qint64 m_At;
+        qint64 m_NewEnd;
+        bool m_Chained = false;
+    };
+    for (const TCase &c : {TCase{"slowed at 40 %", 120, 600}, TCase{"slowed at 90 %", 270, 900},
+                           TCase{"hastened at 40 %", 120, 200}, TCase{"slowed, carrying half a field", 120, 600, true}}) {
+        TCreatureMovementTween tween;
+        if (c.m_Chained) {
+            tween.startMovement(-150, 150, {99, 100, 7}, MovementEast, 0, 0, 1);
+            tween.update(0);
+        }
+        tween.startMovement(0, 300, s_Origin, MovementEast, 0, 0, 1);
+        const double factor = tween.getDistanceFactor();
+        tween.update(c.m_At);
+        worldmap::TWorldMapSubfieldCoordinate last = drawnAt(tween);
+        tween.changeEndTime(c.m_At, c.m_NewEnd);
+        EXPECT_EQ(tween.getEndTime(), c.m_NewEnd) << c.m_Label;
+        EXPECT_DOUBLE_EQ(tween.getDistanceFactor(), factor) << c.m_Label;
+        for (qint64 time = c.m_At; time <= c.m_NewEnd; ++time) {
+            tween.update(time);
+            const worldmap::TWorldMapSubfieldCoordinate drawn = drawnAt(tween);
+            // One sub-field of truncation; a jump or a step back is more.
+            EXPECT_GE(drawn.getX(), last.getX()) << c.m_Label << " went back at " << time << " ms";
+            EXPECT_LE(drawn.getX() - last.getX(), 2) << c.m_Label << " jumped at " << time << " ms";
+            EXPECT_EQ(tween.hasArrived(), time >= c.m_NewEnd) << c.m_Label << " at " << time << " ms";
+            last = drawn;
+        }
+        EXPECT_EQ(last, tween.getDestination().toSubfieldCoordinate({0, 0, 0})) << c.m_Label;
+    }
+    // Nothing left to change: a step that has ended, or a new end already past.
+    for (const qint64 newEnd : {qint64(100), qint64(600)}) {
+        TCreatureMovementTween tween;
+        tween.startMovement(0, 300, s_Origin, MovementEast, 0, 0, 1);
+        const qint64 at = newEnd == 100 ? 150 : 300;
+        tween.update(at);
+        tween.changeEndTime(at, newEnd);
+        EXPECT_EQ(tween.getEndTime(), 300) << newEnd;
+    }
+}
+
 TEST(TCreatureMovementTweenTest, stopShouldFreezeOnTheFieldTheModeStoresTheCreatureOn)
 {
     for (const qint32 mode : {0, 1}) {

@@ -85,6 +85,11 @@ public:
         for (const auto &refused : m_StepsRefused) {
             m_Record.m_RefusedOnto.push_back(refused.second);
         }
+        for (const TGridStand &stand : m_Stands) {
+            if (stand.m_To >= m_Record.m_ClickAt) {
+                m_Record.m_Stands.push_back(stand);
+            }
+        }
         m_Record.m_WorldEnd = m_ServerPosition;
         m_Record.m_DrawnEnd = m_pPlayer->getPosition();
         m_Record.m_FieldsShowingThePlayer = fieldsShowingThePlayer();

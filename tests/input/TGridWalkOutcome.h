@@ -63,6 +63,10 @@ enum EGridInvariant
     /// already on their way; but for the one step of a key pressed that had none go out yet,
     /// which it walks however short the press.
     NothingSentAfterTheKeyUp,
+    /// Once the client could know of a change of the player's speed, each step is drawn within a
+    /// slack of a one-way trip before or after the world began it, and the character stands no
+    /// longer than the slack meanwhile (click-walks and held keys).
+    DrawnInPhase,
     InvariantCount,
 };
 
@@ -71,7 +75,8 @@ inline const char *nameOf(EGridInvariant Invariant)
     static const char *const names[] = {"ends on the target",  "drawn where the world is", "no step past",
                                         "no step twice",       "one stop per change",      "no step taken back",
                                         "joins at the pace",   "no detour",                "drawn at the pace",
-                                        "gives up",            "nothing sent after the key-up"};
+                                        "gives up",            "nothing sent after the key-up",
+                                        "drawn in phase"};
     return names[Invariant];
 }
 

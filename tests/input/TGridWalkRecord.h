@@ -48,6 +48,14 @@ struct TGridDrawnStep
     worldmap::TWorldMapCoordinate m_To;
 };
 
+/// A while the character was drawn standing, from the first frame that showed it so to the
+/// first that showed it walking again.
+struct TGridStand
+{
+    qint64 m_From;
+    qint64 m_To;
+};
+
 /// A creature the world had standing on a field, from a time until a time or for good.
 struct TGridCreatureStand
 {
@@ -82,6 +90,8 @@ struct TGridWalkRecord
     std::vector<TGridWorldStep> m_WorldSteps;
     /// Every field the character was drawn onto after the first input.
     std::vector<TGridDrawnStep> m_Drawn;
+    /// Every while the character was drawn standing after the first input.
+    std::vector<TGridStand> m_Stands;
     int m_StepsTakenBack = 0;
     /// The first step taken back.
     std::string m_TakenBack;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 #include "minimap/TMinimapTile.h"
+#include "TGridDrawnPhase.h"
 #include "TGridWalkCase.h"
 #include "TGridWalkJoins.h"
 #include "TGridWalkOutcome.h"
@@ -97,6 +98,7 @@ public:
             outcome.m_Judged[EndsOnTheTarget] = false;
             outcome.m_Judged[JoinsAtThePace] = false;
         }
+        outcome.m_Judged[DrawnInPhase] = !m_Case.isChangeOfMind() && line == EGridLine::Speed;
 
         outcome.m_Faults[EndsOnTheTarget] = m_Record.m_Stopped ? endFault(m_Record.m_WorldEnd)
                                                                : "the world never stops: on " + text(m_Record.m_WorldEnd);
@@ -126,6 +128,11 @@ public:
         outcome.m_Faults[NoDetour] = detourFault();
         outcome.m_Faults[DrawnAtThePace] = drawnPaceFault();
         outcome.m_Faults[GivesUpOnStepsNeverTaken] = givingUpFault();
+        outcome.m_Faults[DrawnInPhase] =
+            TGridDrawnPhase({m_Case.m_DelayEachWay, m_Case.jitterEachWay(), m_Case.latenessSpread()},
+                            std::max<qint64>(m_Record.m_ClickAt + m_Case.m_EventAfter, 1), m_Record.m_WorldSteps,
+                            m_Record.m_Drawn, m_Record.m_Stands, m_Case.m_Walk == EGridWalk::HeldKey)
+                .judge();
         return outcome;
     }
 

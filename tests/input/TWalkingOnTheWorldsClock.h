@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "creatures/TCreature.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentStop.h"
+#include "TGridWalkRecord.h"
 #include "TWalkingOverALine.h"
 
 namespace velmo::input::test {
@@ -59,6 +61,11 @@ protected:
                 m_DrawnSteps.emplace_back(now(), m_pPlayer->getPosition());
             }
         });
+        const auto onFrame = m_OnFrame;
+        m_OnFrame = [this, onFrame] {
+            watchTheDrawingStand();
+            onFrame();
+        };
     }
 
     void setDelayEachWay(qint64 Delay)
@@ -145,8 +152,23 @@ protected:
         expectEveryGapWithin(pace, 115, sentBefore, PaceFromStep);
     }
 
+    /// Whether the character is drawn standing on this frame, and since when.
+    void watchTheDrawingStand()
+    {
+        const bool standing = m_pPlayer->isMovementFinished();
+        if (standing && !m_StandingSince) {
+            m_StandingSince = now();
+        } else if (!standing && m_StandingSince) {
+            m_Stands.push_back({*m_StandingSince, now()});
+            m_StandingSince.reset();
+        }
+    }
+
     /// Where the character was drawn stepping onto, from when.
     std::vector<std::pair<qint64, TWorldMapCoordinate>> m_DrawnSteps;
+    /// Every while the character was drawn standing.
+    std::vector<TGridStand> m_Stands;
+    std::optional<qint64> m_StandingSince;
 };
 
 } // namespace velmo::input::test

@@ -196,6 +196,8 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         280877, 310380, 310465, 311064, 440253, 441120, 450192, 460344,
         // The same while a change of mind's stop is on its way, or the way after it leads back.
         290895, 451415, 471195,
+        // A band of faster or slower ground across the way, drawn at the world's pace there.
+        250825, 270534, 270549,
     };
     // Walks of the class of keys let go, each drawn by a seed of another class's numbers, on the
     // world its number names.

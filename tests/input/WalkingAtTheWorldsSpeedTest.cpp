@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
+#include "TGridDrawnPhase.h"
 #include "TWalkingAtTheWorldsSpeed.h"
 
 namespace velmo::input {
@@ -65,6 +66,75 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TSpeedChangeTest, ::testing::ValuesIn(speedChan
                              return std::string(Info.param.m_Clock.m_Name) + "_" + walkName(Info.param.m_Walk) + "_x" +
                                     std::to_string(static_cast<int>(Info.param.m_Factor * 10)) + "_after" +
                                     std::to_string(Info.param.m_AfterSteps);
+                         });
+
+/// The world changes the player's speed late in one of its steps: the client has drawn the step
+/// after it at the old speed, which the world takes at the new one, and hears of the change while
+/// it draws it.
+struct TLateSpeedChange
+{
+    TWorldsClock m_Clock;
+    double m_Factor;
+};
+
+void PrintTo(const TLateSpeedChange &Change, std::ostream *pStream)
+{
+    *pStream << Change.m_Clock.m_Name << "_x" << Change.m_Factor;
+}
+
+class TDrawnPhaseAfterASpeedChangeTest : public TWalkingAtTheWorldsSpeed,
+                                         public ::testing::WithParamInterface<TLateSpeedChange>
+{
+protected:
+    TDrawnPhaseAfterASpeedChangeTest() : TWalkingAtTheWorldsSpeed(GetParam().m_Clock) {}
+};
+
+TEST_P(TDrawnPhaseAfterASpeedChangeTest, theCharacterShouldBeDrawnInPhaseWithTheWorldAStepOrTwoLaterAndNeverStand)
+{
+    runUntil(1000);
+    const std::size_t movesBefore = m_ServerMoves.size();
+    const std::size_t drawnBefore = m_DrawnSteps.size();
+    click(116, 100);
+    ASSERT_TRUE(runUntilThat([&] { return m_ServerMoves.size() == movesBefore + 5; })) << "the world's fifth step";
+    runUntil(now() + StepMs - 50);
+    const qint64 changedAt = now();
+    changeThePlayersSpeed(GetParam().m_Factor);
+    expectToEndOn({116, 100, 7});
+
+    std::vector<TGridWorldStep> world;
+    for (std::size_t move = movesBefore; move < m_ServerMoves.size() && move < m_MovesHeardAt.size(); ++move) {
+        world.push_back({m_ServerMoves[move], {}, m_WorldStepsBegun[move].m_To, m_WorldStepsBegun[move].m_StepTime,
+                         0, 0, m_MovesHeardAt[move]});
+    }
+    std::vector<TGridDrawnStep> drawn;
+    for (std::size_t step = drawnBefore; step < m_DrawnSteps.size(); ++step) {
+        drawn.push_back({m_DrawnSteps[step].first, m_DrawnSteps[step].second});
+    }
+    const TWorldsClock &clock = GetParam().m_Clock;
+    const qint64 latenessSpread = clock.m_LateAtRandom ? clock.m_LateMs : clock.m_TickMs;
+    EXPECT_EQ(TGridDrawnPhase({clock.m_DelayEachWay, clock.m_JitterMs, latenessSpread}, changedAt, world, drawn, m_Stands, false)
+                  .judge(),
+              "");
+}
+
+std::vector<TLateSpeedChange> lateSpeedChanges()
+{
+    std::vector<TLateSpeedChange> changes;
+    for (const TWorldsClock &clock : {TWorldsClock{"delayed100_late5", 100, 5, false},
+                                      TWorldsClock{"delayed250_late5", 250, 5, false},
+                                      TWorldsClock{"delayed100_lateAtRandom_jitter40", 100, 50, true, 40}}) {
+        // Slowed to 600 ms a step, and to a third of the speed.
+        for (const double factor : {0.5, 0.3}) {
+            changes.push_back({clock, factor});
+        }
+    }
+    return changes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TDrawnPhaseAfterASpeedChangeTest, ::testing::ValuesIn(lateSpeedChanges()),
+                         [](const ::testing::TestParamInfo<TLateSpeedChange> &Info) {
+                             return std::string(Info.param.m_Clock.m_Name) + "_x" +
+                                    std::to_string(static_cast<int>(Info.param.m_Factor * 10));
                          });
 
 /// Ground of another speed across the way: the walk enters it and leaves it again.
