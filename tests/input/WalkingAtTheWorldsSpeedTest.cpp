@@ -104,7 +104,7 @@ TEST_P(TDrawnPhaseAfterASpeedChangeTest, theCharacterShouldBeDrawnInPhaseWithThe
     std::vector<TGridWorldStep> world;
     for (std::size_t move = movesBefore; move < m_ServerMoves.size() && move < m_MovesHeardAt.size(); ++move) {
         world.push_back({m_ServerMoves[move], {}, m_WorldStepsBegun[move].m_To, m_WorldStepsBegun[move].m_StepTime,
-                         0, 0, m_MovesHeardAt[move]});
+                         0, 0, m_MovesHeardAt[move], {}, 0});
     }
     std::vector<TGridDrawnStep> drawn;
     for (std::size_t step = drawnBefore; step < m_DrawnSteps.size(); ++step) {
