@@ -60,8 +60,7 @@ void TGameClient::createKeyboardServices()
     m_pKeyEventHandler->setTurnTest(
         [interpreter = std::weak_ptr<input::TPlayerMovementInputInterpreter>(m_pMovementInputInterpreter)] {
             const auto pInterpreter = interpreter.lock();
-            return pInterpreter && (pInterpreter->isRotateNorthPressed() || pInterpreter->isRotateEastPressed() ||
-                                    pInterpreter->isRotateSouthPressed() || pInterpreter->isRotateWestPressed());
+            return pInterpreter && pInterpreter->isAnyRotatePressed();
         });
     m_pKeyboardInputConverter = std::make_shared<input::TKeyboardInputToGameActionConverter>(m_pMovementInputInterpreter);
     connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,

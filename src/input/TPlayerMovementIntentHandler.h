@@ -291,8 +291,6 @@ private:
     /// The answer to a ping sent once the server would surely have taken the first step on its way
     /// has come, and that step is not seen taken: the server dropped it, or does not walk.
     bool isFirstStepOnItsWayLeftUntaken() const;
-    /// Counts a refusal at the field the server has the player on: the fifth there cancels.
-    void countSnapBack();
     /// Counts a step the world did not take from the field it has the player on, Refused or
     /// judged dropped: the fifth there gives the walk up, as five refusals do. A key's refusals
     /// do not count. Answers whether the walk was given up.

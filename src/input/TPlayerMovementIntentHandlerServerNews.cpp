@@ -161,7 +161,7 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         // turn, as the world will say.
         keepTheStepsSentAfterARefusal(refusedMessage);
         if (!refusedAgain) {
-            countSnapBack();
+            countStepNotTaken(true);
         }
         if (m_Plan.hasTarget() && !m_Plan.isFromKey() && !m_Plan.doStepsLeftLeadNearer()) {
             // Planned from a field the world never reached, they would take it off the way to the
@@ -178,16 +178,11 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         m_Plan.clearTarget();
     }
     if (!refusedAgain) {
-        countSnapBack();
+        countStepNotTaken(true);
     }
     if (replanFromCurrentPosition()) {
         sendPendingSteps();
     }
-}
-
-void TPlayerMovementIntentHandler::countSnapBack()
-{
-    countStepNotTaken(true);
 }
 
 bool TPlayerMovementIntentHandler::countStepNotTaken(bool Refused)

@@ -24,10 +24,7 @@ struct TMovementKeys
     {
         m_Manager.setKeyEventHandler(&m_KeyHandler, [this] { m_pStorage->clear(); });
         m_Manager.setKeyTrackingEnabled(true);
-        m_KeyHandler.setTurnTest([this] {
-            return m_pInterpreter->isRotateNorthPressed() || m_pInterpreter->isRotateEastPressed() ||
-                   m_pInterpreter->isRotateSouthPressed() || m_pInterpreter->isRotateWestPressed();
-        });
+        m_KeyHandler.setTurnTest([this] { return m_pInterpreter->isAnyRotatePressed(); });
     }
 
     /// "walk 6", "turn 0" or "stop": what an intent asks for.
