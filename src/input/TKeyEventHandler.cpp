@@ -12,10 +12,6 @@ namespace {
 /// The modifiers that turn or block walking, with the flag a key event carries for each.
 constexpr std::pair<int, Qt::KeyboardModifier> WalkingModifiers[] = {
     {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Alt, Qt::AltModifier}};
-/// How long a release may be half of the keyboard's repeat, its press still on its way: a busy
-/// machine reads the two apart. As long, a modifier's release waits for the release of the arrow
-/// that turned with it, which a macro or a tool typing the chord lets go of at once.
-constexpr int RepeatPressWithinMs = 50;
 /// The modifiers that make a key press another key's than the bare key's (not the number pad's).
 constexpr Qt::KeyboardModifiers ModifiersOfAKeyPress =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;

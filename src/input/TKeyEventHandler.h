@@ -19,6 +19,11 @@ class TKeyEventHandler : public QObject
 {
     Q_OBJECT
 public:
+    /// How long a release may be half of the keyboard's repeat, its press still on its way: a busy
+    /// machine reads the two apart. As long, a modifier's release waits for the release of the arrow
+    /// that turned with it, which a macro or a tool typing the chord lets go of at once.
+    static constexpr int RepeatPressWithinMs = 50;
+
     explicit TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> pKeyboardStatusStorage,
                               QObject *parent = nullptr);
 

@@ -42,7 +42,7 @@ class TMovementKeysToTheWalkTest : public TWalkingOnTheWorldsClock
 protected:
     static constexpr qint64 Pace = 150;
     /// How long the key handler waits for the keyboard's next word after a release, at most.
-    static constexpr qint64 HeldBackMs = 50;
+    static constexpr qint64 HeldBackMs = TKeyEventHandler::RepeatPressWithinMs;
 
     TMovementKeysToTheWalkTest() : TWalkingOnTheWorldsClock(TWorldsClock{"local_late5", 0, 5, false})
     {

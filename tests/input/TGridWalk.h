@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "input/TKeyEventHandler.h"
 #include "input/actions/TMovementIntentDirection.h"
 #include "input/actions/TMovementIntentRotate.h"
 #include "input/actions/TMovementIntentStop.h"
@@ -534,7 +535,7 @@ private:
         m_Handler.onHeldKeyMayBeLetGo(false);
     }
     /// How long the key handler holds a release back for the keyboard's next word, at most.
-    static constexpr qint64 ReleaseHeldBackMs = 50;
+    static constexpr qint64 ReleaseHeldBackMs = TKeyEventHandler::RepeatPressWithinMs;
     void clickOn(const worldmap::TWorldMapCoordinate &Field)
     {
         trace("click on " + text(Field) + ", drawn on " + text(m_pPlayer->getPosition()) + ", the world on " +

@@ -47,7 +47,7 @@ public:
             // A creature on the clicked field may end the walk next to it; so does the world's refusal
             // of the step onto it, which the walk does not try again.
             const bool nextToAStoodOnTarget =
-                std::max(std::abs(End.getX() - m_Record.m_Target.getX()), std::abs(End.getY() - m_Record.m_Target.getY())) <= 1 &&
+                chebyshev(End, m_Record.m_Target) <= 1 &&
                 (std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
                              [this](const TGridCreatureStand &Creature) { return Creature.m_Field == m_Record.m_Target; }) ||
                  wasRefusedOnto(m_Record.m_Target));
@@ -82,13 +82,13 @@ public:
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
         // refused step costs the round trip of its snap back.
         outcome.m_Judged[JoinsAtThePace] = !m_Case.isChangeOfMind() && line != EGridLine::Creature &&
-                                           line != EGridLine::Refusal && (!m_Case.isFall() || fallWithinTheWindow);
+                                           line != EGridLine::Refusal && m_Case.m_Walk != EGridWalk::KeysInTurn &&
+                                           (!m_Case.isFall() || fallWithinTheWindow);
         outcome.m_Judged[NoDetour] = isOneKeyWalk() || line == EGridLine::Refusal ||
                                      (m_Case.isChangeOfMind() && line != EGridLine::Creature);
         outcome.m_Judged[DrawnAtThePace] =
             !m_Case.isChangeOfMind() && (line == EGridLine::Steady || besidesTheLine ||
                                          (line == EGridLine::KeysLetGo && isOneKeyWalk()));
-        outcome.m_Judged[JoinsAtThePace] = outcome.m_Judged[JoinsAtThePace] && m_Case.m_Walk != EGridWalk::KeysInTurn;
         outcome.m_Judged[NothingSentAfterTheKeyUp] = m_Case.isKeyWalk();
         // A world that takes no step ends where it went silent, at no pace; what the walk must
         // keep there is to give up.
