@@ -12,6 +12,13 @@ add_library(velmo_lzma INTERFACE)
 target_include_directories(velmo_lzma SYSTEM INTERFACE "${LZMA_INCLUDE_DIR}")
 target_link_libraries(velmo_lzma INTERFACE "${LZMA_LIBRARY}")
 
+# The X server's own view of the keyboard, asked over a connection of the client's own.
+find_path(XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
+find_library(XCB_LIBRARY xcb REQUIRED)
+add_library(velmo_xcb INTERFACE)
+target_include_directories(velmo_xcb SYSTEM INTERFACE "${XCB_INCLUDE_DIR}")
+target_link_libraries(velmo_xcb INTERFACE "${XCB_LIBRARY}")
+
 find_package(ZLIB REQUIRED)
 find_package(Libzpaq REQUIRED)
 find_package(Boost REQUIRED)

@@ -18,6 +18,7 @@
 #include "input/TRecordKeyboardShortcutHandler.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "shared/TClockService.h"
+#include "TX11KeyboardState.h"
 
 namespace velmo::client {
 
@@ -25,6 +26,11 @@ void TGameClient::createKeyboardServices()
 {
     m_pKeyboardStatusStorage = std::make_shared<input::TKeyboardStatusStorage>();
     m_pKeyEventHandler = std::make_shared<input::TKeyEventHandler>(m_pKeyboardStatusStorage);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // The walk asks the keyboard before a held key's step goes out: the key's release may
+        // be read only after the step would have left.
+        m_pKeyEventHandler->setKeyboardState(std::make_shared<TX11KeyboardState>());
+    }
     if (const auto *pApplication = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
                 &input::TKeyboardStatusStorage::onApplicationStateChanged);

@@ -164,9 +164,14 @@ void TGameClient::autoconnectNextGameSessionInQueue()
             // Only a live session walks by the keyboard; a replay moves the recorded player.
             connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
                     &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
-            // While a key's release may be half of the keyboard's repeat, the walk sends none of
-            // the key's steps.
+            // While a key's release may be half of the keyboard's repeat, or the keyboard has let
+            // go of the key before its release is read, the walk sends none of the key's steps.
             if (const auto pWalk = live->getPlayerMovementIntentHandler()) {
+                pWalk->setKeyLetGoUnreadTest(
+                    [keys = std::weak_ptr<input::TKeyEventHandler>(m_pKeyEventHandler)] {
+                        const auto pKeys = keys.lock();
+                        return pKeys && pKeys->isKeyLetGoUnread();
+                    });
                 connect(m_pKeyEventHandler.get(), &input::TKeyEventHandler::movementKeyMayBeLetGo, pWalk.get(),
                         [pWalk = pWalk.get()](bool MayBeLetGo) {
                             try {

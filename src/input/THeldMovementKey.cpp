@@ -62,6 +62,7 @@ void THeldMovementKey::requested(qint32 Command, shared::TMilliseconds Now)
         m_RepeatCount = 0;
         m_StepOwed = true;
         m_MayBeLetGo = false;
+        m_LetGoUnread = false;
     } else {
         ++m_RepeatCount;
     }
@@ -75,6 +76,7 @@ void THeldMovementKey::holdRepeating(qint32 Command, shared::TMilliseconds Now)
     m_LastRequestTime = Now;
     m_StepOwed = false;
     m_MayBeLetGo = false;
+    m_LetGoUnread = false;
 }
 
 void THeldMovementKey::stepDrawn(shared::TMilliseconds Now, shared::TMilliseconds LastSentAt)
@@ -93,7 +95,7 @@ bool THeldMovementKey::isRepeatDue(shared::TMilliseconds Now, shared::TMilliseco
 {
     // Due once the wait has passed, not a millisecond after: the clock counts whole milliseconds,
     // and a repeat a millisecond late misses a world that walks on a beat by a whole beat.
-    return m_Command != NoCommand && !m_MayBeLetGo && Now >= repeatAt(KeyboardDelay);
+    return m_Command != NoCommand && !mayBeLetGo() && Now >= repeatAt(KeyboardDelay);
 }
 
 } // namespace velmo::input

@@ -34,6 +34,7 @@ public:
     {
         m_Command = NoCommand;
         m_MayBeLetGo = false;
+        m_LetGoUnread = false;
     }
     /// The key last pressed has had no step go out yet: let go, it still walks that one step, however
     /// short the press. An arrow that walks on after a turn owes none: the press was the turn.
@@ -42,8 +43,14 @@ public:
     void stepSent() { m_StepOwed = false; }
     /// The key's release may have come, its event held back until the keyboard's repeat tells: the
     /// key asks for no step meanwhile.
-    bool mayBeLetGo() const { return m_MayBeLetGo; }
+    bool mayBeLetGo() const { return m_MayBeLetGo || m_LetGoUnread; }
     void setMayBeLetGo(bool MayBeLetGo) { m_MayBeLetGo = MayBeLetGo && m_Command != NoCommand; }
+    /// The keyboard says the key is up while its release is still on its way to the client: the
+    /// key asks for no step meanwhile, as while its release is held back.
+    bool isLetGoUnread() const { return m_LetGoUnread; }
+    void setLetGoUnread(bool LetGoUnread) { m_LetGoUnread = LetGoUnread && m_Command != NoCommand; }
+    /// Whether the keyboard is worth asking: a key is held, and no release of it is held back.
+    bool mayAskTheKeyboard() const { return m_Command != NoCommand && !m_MayBeLetGo; }
     /// The key is held with Command from now on, as if it had just repeated: it is requested at
     /// the cadence of repeats, without the keyboard delay.
     void holdRepeating(qint32 Command, shared::TMilliseconds Now);
@@ -66,6 +73,7 @@ private:
     shared::TMilliseconds m_LastRequestTime{0};
     bool m_StepOwed = false;
     bool m_MayBeLetGo = false;
+    bool m_LetGoUnread = false;
 };
 
 } // namespace velmo::input

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 #include <QKeyEvent>
+#include "input/IKeyboardState.h"
 #include "input/KeyboardModifierKeys.h"
 #include "input/TKeyboardStatusStorage.h"
 #include "velmoshared/GameTables.h"
@@ -45,6 +46,7 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
     const bool modifierKey = isModifierKey(pKeyEvent->key());
     const bool release = event->type() == QEvent::KeyRelease;
     const TKeyAt keyAt{key, pKeyEvent->timestamp()};
+    followScanCodeOf(key, *pKeyEvent, release);
     if (swallowsRepeatOfReleaseHeldBack(keyAt, release) || decidesTheModifierHeldBack(keyAt, release)) {
         return false;
     }
@@ -212,6 +214,36 @@ void TKeyEventHandler::followModifiersOf(const QKeyEvent &KeyEvent)
             letGoOfModifier({modifier, 0});
         }
     }
+}
+
+void TKeyEventHandler::followScanCodeOf(const TKeyWithKeypadFlag &Key, const QKeyEvent &KeyEvent, bool Release)
+{
+    const auto same = [&Key](const auto &Entry) { return Entry.first == Key; };
+    m_ScanCodes.erase(std::remove_if(m_ScanCodes.begin(), m_ScanCodes.end(), same), m_ScanCodes.end());
+    // A key event made up by the program itself has no scan code: the keyboard cannot tell of it.
+    if (!Release && KeyEvent.nativeScanCode() != 0) {
+        m_ScanCodes.emplace_back(Key, KeyEvent.nativeScanCode());
+    }
+}
+
+bool TKeyEventHandler::isKeyLetGoUnread() const
+{
+    if (!m_pKeyboardState) {
+        return false;
+    }
+    const auto &modifiers = shared::tables::ModifierKeys;
+    return std::any_of(m_ScanCodes.begin(), m_ScanCodes.end(), [&](const auto &Entry) {
+        const TKeyWithKeypadFlag &key = Entry.first;
+        const bool walkingKey = m_pKeyboardStatusStorage->isExclusive(key) ||
+                                std::any_of(modifiers.begin(), modifiers.end(), [&key](const auto &Modifier) {
+                                    return TKeyWithKeypadFlag{Modifier.first, Modifier.second} == key;
+                                });
+        if (!walkingKey || !m_pKeyboardStatusStorage->isKeyPressed(key)) {
+            return false;
+        }
+        const std::optional<bool> down = m_pKeyboardState->isKeyDown(Entry.second);
+        return down.has_value() && !*down;
+    });
 }
 
 void TKeyEventHandler::onApplicationStateChanged(Qt::ApplicationState NewState)

@@ -2,11 +2,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <QObject>
 #include <QTimer>
 #include "input/TKeyWithKeypadFlag.h"
 class QKeyEvent;
 namespace velmo::input {
+class IKeyboardState;
 class TKeyboardStatusStorage;
 
 /// Records every key press and release in the keyboard status storage while it is installed
@@ -33,6 +35,12 @@ public:
     void setHotkeyTest(std::function<bool(const QKeyEvent &)> IsHotkey) { m_IsHotkey = std::move(IsHotkey); }
     /// IsTurn tells whether the keys held now turn the character (an arrow with the turn modifier).
     void setTurnTest(std::function<bool()> IsTurn) { m_IsTurn = std::move(IsTurn); }
+    /// The keyboard, asked whether a key held is still down.
+    void setKeyboardState(std::shared_ptr<IKeyboardState> pKeyboardState) { m_pKeyboardState = std::move(pKeyboardState); }
+
+    /// Whether the keyboard has let go of a movement key or a modifier held while its release has
+    /// not come here yet.
+    bool isKeyLetGoUnread() const;
 
 Q_SIGNALS:
     /// The release of the movement key held is held back while it may be half of the keyboard's
@@ -73,6 +81,8 @@ private:
     void letGoOfModifierHeldBack();
     /// Records whatever release is held back: the wait for what may come with it is over.
     void letGoOfWhatIsHeldBack();
+    /// Keeps the window system's scan code of a key pressed, until its release comes.
+    void followScanCodeOf(const TKeyWithKeypadFlag &Key, const QKeyEvent &KeyEvent, bool Release);
 
     std::shared_ptr<TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     /// A release that may be half of the keyboard's repeat: held back until its press comes.
@@ -90,6 +100,9 @@ private:
     /// Held keys whose press carried a modifier, in the order pressed.
     TKeyWithKeypadFlagList m_PressedWithModifier;
     bool m_JustBecameActive = false;
+    std::shared_ptr<IKeyboardState> m_pKeyboardState;
+    /// The window system's scan code of each key whose press came and whose release did not.
+    std::vector<std::pair<TKeyWithKeypadFlag, quint32>> m_ScanCodes;
 };
 
 } // namespace velmo::input

@@ -97,6 +97,7 @@ void TPlayerMovementIntentHandler::processFrame()
 
 void TPlayerMovementIntentHandler::walkOn()
 {
+    heedKeyLetGoUnread();
     retimeStepDrawnAhead();
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());

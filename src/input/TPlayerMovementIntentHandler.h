@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -75,6 +76,12 @@ public:
     /// The secure and PvP modes that walking re-sends with the tactics; without them, the ones
     /// the world is entered with.
     virtual void setPlayerTactics(std::shared_ptr<IPlayerTactics> pPlayerTactics);
+    /// IsKeyLetGoUnread tells whether the keyboard has let go of a key that walks or turns while its
+    /// release is still on its way to the client.
+    void setKeyLetGoUnreadTest(std::function<bool()> IsKeyLetGoUnread)
+    {
+        m_IsKeyLetGoUnread = std::move(IsKeyLetGoUnread);
+    }
     /// Once a frame: repeats a held movement key when due, then sends the next stretch of a
     /// path when the player is ready for it.
     virtual void processFrame();
@@ -232,6 +239,9 @@ private:
     /// step goes out when the server is due for it, from where the key's steps sent end, however
     /// late the step before is drawn on a busy machine.
     void stepOnWithTheHeldKey();
+    /// Before any of the held key's steps may go out outside a key event, asks the keyboard
+    /// whether the key is still held: a release already made waits behind this very pass.
+    void heedKeyLetGoUnread();
     /// The step drawn ahead leads no further from Target than the field it leaves: a stop that
     /// would drop it waits until the server has taken it; where it leads away, the stop goes at
     /// once, and a step the server has not taken yet is dropped and drawn back.
@@ -328,6 +338,7 @@ private:
     qint32 m_SnapBackCount = 0;
     worldmap::TWorldMapCoordinate m_SnapBackPosition;
     THeldMovementKey m_HeldKey;
+    std::function<bool()> m_IsKeyLetGoUnread;
     bool m_StepStateChanged = false;
     /// The step the player creature is drawn ahead of the server.
     TStepDrawnAhead m_DrawnStep;

@@ -25,6 +25,26 @@ void TPlayerMovementIntentHandler::onHeldKeyMayBeLetGo(bool MayBeLetGo)
     }
 }
 
+void TPlayerMovementIntentHandler::heedKeyLetGoUnread()
+{
+    // The timers and the news of a pass run before the key events read in it: a step of the key
+    // sent now would go out after the player let go. While the keyboard says the key is up, the
+    // walk does as while the key handler holds a release back, and looks again a repeat later
+    // for a keyboard that was wrong.
+    if (!m_IsKeyLetGoUnread || !m_HeldKey.mayAskTheKeyboard()) {
+        return;
+    }
+    const bool wasLetGo = m_HeldKey.isLetGoUnread();
+    const bool letGo = m_IsKeyLetGoUnread();
+    if (letGo && !wasLetGo) {
+        endKeysWalkOnItsStepsSent();
+    }
+    m_HeldKey.setLetGoUnread(letGo);
+    if (letGo || wasLetGo) {
+        callBackAt(now() + (letGo ? THeldMovementKey::RepeatInterval : shared::TMilliseconds(0)));
+    }
+}
+
 void TPlayerMovementIntentHandler::endKeysWalkOnItsStepsSent()
 {
     // Each way a key's step could still go out after the player let go passes here, at the

@@ -251,6 +251,53 @@ TEST_F(MovementKeysTest, AReleaseAndAPressAtOneInstantAreTheKeyboardsRepeat)
     }
 }
 
+// Before a key's release comes, the keyboard tells it is up: of a movement key or a modifier held,
+// which change the walk; not of another key, nor of a key event the program made itself, which
+// carries no code of the keyboard's, nor once the release has come.
+TEST_F(MovementKeysTest, TheKeyboardTellsOfAKeyThatWalksLetGoBeforeItsReleaseComes)
+{
+    struct TRow
+    {
+        const char *m_Description;
+        int m_Key;
+        Qt::KeyboardModifiers m_Modifiers;
+        quint32 m_ScanCode;
+        bool m_KeyboardLetGo;
+        bool m_ReleaseCame;
+        bool m_LetGoUnread;
+    };
+    const std::vector<TRow> rows{
+        {"an arrow held", Qt::Key_Up, Qt::NoModifier, 111, false, false, false},
+        {"an arrow let go", Qt::Key_Up, Qt::NoModifier, 111, true, false, true},
+        {"an arrow let go, its release come", Qt::Key_Up, Qt::NoModifier, 111, true, true, false},
+        {"the turn modifier let go", Qt::Key_Control, Qt::ControlModifier, 37, true, false, true},
+        {"a letter let go", Qt::Key_A, Qt::NoModifier, 38, true, false, false},
+        {"an arrow the program made", Qt::Key_Up, Qt::NoModifier, 0, true, false, false},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.m_Description);
+        m_pKeyboard->m_Down.clear();
+        QKeyEvent pressed(QEvent::KeyPress, row.m_Key, row.m_Modifiers, row.m_ScanCode, 0, 0);
+        pressed.setTimestamp(1000);
+        m_pKeyboard->press(row.m_ScanCode);
+        QCoreApplication::sendEvent(&m_View, &pressed);
+        if (row.m_KeyboardLetGo) {
+            m_pKeyboard->letGo(row.m_ScanCode);
+        }
+        QKeyEvent released(QEvent::KeyRelease, row.m_Key, Qt::NoModifier, row.m_ScanCode, 0, 0);
+        released.setTimestamp(1500);
+        if (row.m_ReleaseCame) {
+            QCoreApplication::sendEvent(&m_View, &released);
+        }
+        EXPECT_EQ(m_KeyHandler.isKeyLetGoUnread(), row.m_LetGoUnread);
+        if (!row.m_ReleaseCame) {
+            QCoreApplication::sendEvent(&m_View, &released);
+        }
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !m_pStorage->isKeyPressed({row.m_Key, false}); }))
+            << "the key stays held";
+    }
+}
+
 TEST_F(MovementKeysTest, WalkingHotkeysOfTheCurrentChatModeAddKeys)
 {
     config::THotkeyOptions hotkeys;

@@ -31,7 +31,31 @@ struct TKeyStroke
     /// The keyboard stamped it with the time of the event before: the press of the keyboard's
     /// repeat, read apart from its release.
     bool m_RepeatOfTheOneBefore = false;
+    /// The client reads it this long after the key went, busy meanwhile: what fell due in between
+    /// (the walk's timers, the world's news) comes first.
+    qint64 m_ReadLate = 0;
 };
+
+/// The window system's code of a key, as the client's keyboard gives it.
+quint32 scanCodeOf(int Key)
+{
+    switch (Key) {
+    case Qt::Key_Up:
+        return 111;
+    case Qt::Key_Down:
+        return 116;
+    case Qt::Key_Left:
+        return 113;
+    case Qt::Key_Right:
+        return 114;
+    case Qt::Key_Control:
+        return 37;
+    case Qt::Key_Shift:
+        return 50;
+    default:
+        return 38;
+    }
+}
 
 /// The keys as the client wires them to the walk: the keyboard, whose changed intents reach the
 /// movement game-action handler, and the key handler's word on a release held back, which reaches
@@ -55,6 +79,7 @@ protected:
         });
         QObject::connect(&m_Keys.m_KeyHandler, &TKeyEventHandler::movementKeyMayBeLetGo, &m_Handler,
                          &TPlayerMovementIntentHandler::onHeldKeyMayBeLetGo);
+        m_Handler.setKeyLetGoUnreadTest([this] { return m_Keys.m_KeyHandler.isKeyLetGoUnread(); });
     }
 
     /// The strokes, each at its moment, the walk running meanwhile. A release the key handler holds
@@ -69,8 +94,18 @@ protected:
             const TKeyStroke &key = Strokes[stroke];
             at += key.m_After;
             runUntil(at);
-            QKeyEvent event(key.m_Type, key.m_Key, key.m_Modifiers);
-            stampedBefore = key.m_RepeatOfTheOneBefore ? stampedBefore : now();
+            const quint32 scanCode = scanCodeOf(key.m_Key);
+            const bool repeatComes = stroke + 1 < Strokes.size() && Strokes[stroke + 1].m_RepeatOfTheOneBefore;
+            if (key.m_Type == QEvent::KeyPress) {
+                m_Keys.m_pKeyboard->press(scanCode);
+            } else if (!repeatComes) {
+                // The keyboard's repeat holds the key down throughout.
+                m_Keys.m_pKeyboard->letGo(scanCode);
+                m_SentAtTheKeyboardsLetGo = m_Sent.size();
+            }
+            runUntil(at + key.m_ReadLate);
+            QKeyEvent event(key.m_Type, key.m_Key, key.m_Modifiers, scanCode, 0, 0);
+            stampedBefore = key.m_RepeatOfTheOneBefore ? stampedBefore : at;
             event.setTimestamp(static_cast<ulong>(stampedBefore));
             // As in the client, each receiver on the event's way shows it to the key handler.
             QCoreApplication::sendEvent(&m_Keys.m_View, &event);
@@ -94,6 +129,8 @@ protected:
     std::vector<std::string> m_Published;
     /// How many messages the client had sent as the last stroke of a play came.
     std::size_t m_SentAtTheLastStroke = 0;
+    /// How many as the keyboard let go of a key last.
+    std::size_t m_SentAtTheKeyboardsLetGo = 0;
 };
 
 constexpr QEvent::Type Down = QEvent::KeyPress;
@@ -205,6 +242,53 @@ TEST_P(TArrowThroughTheKeysTest, aRepeatReadApartShouldKeepThePace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, TArrowThroughTheKeysTest, ::testing::Range(0, 8));
+
+/// An arrow held a while and let go at some moment of a step, in eighths, its release read by a
+/// client busy for a frame, a long frame or a stall (ms).
+class TArrowLetGoReadLateTest : public TMovementKeysToTheWalkTest,
+                                public ::testing::WithParamInterface<std::tuple<int, qint64>>
+{
+protected:
+    qint64 moment() const { return std::get<0>(GetParam()) * Pace / 8; }
+    qint64 readLate() const { return std::get<1>(GetParam()); }
+};
+
+// What fell due while the client was busy runs before it reads the release, the key's next step
+// among it; but the keyboard tells at once: no step goes out after the key went up.
+TEST_P(TArrowLetGoReadLateTest, noStepShouldGoOutAfterTheKeyWentUp)
+{
+    runUntil(1000);
+    TKeyStroke release{Up, Qt::Key_Up, {}, 1000 + moment()};
+    release.m_ReadLate = readLate();
+    play({{Down, Qt::Key_Up}, release});
+    standingField();
+    EXPECT_EQ(stepsSentSince(m_SentAtTheKeyboardsLetGo), std::vector<qint64>{}) << "steps sent after the key went up";
+    EXPECT_EQ(m_Published, (std::vector<std::string>{"walk 0", "stop"}));
+}
+
+// A keyboard that says a key held is up while no release comes (the window system wrong for a
+// moment) holds the key's steps back only while it says so: the walk goes on at the world's pace.
+TEST_P(TArrowLetGoReadLateTest, aKeyboardWrongForAMomentShouldHoldTheStepsOnlyThatMoment)
+{
+    runUntil(1000);
+    play({{Down, Qt::Key_Up}});
+    runUntil(2000 + moment());
+    m_Keys.m_pKeyboard->letGo(scanCodeOf(Qt::Key_Up));
+    const std::size_t sentAtTheLetGo = m_Sent.size();
+    runUntil(now() + readLate());
+    EXPECT_EQ(stepsSentSince(sentAtTheLetGo), std::vector<qint64>{}) << "steps sent while the keyboard said up";
+    m_Keys.m_pKeyboard->press(scanCodeOf(Qt::Key_Up));
+    const qint64 heldAgainAt = now();
+    const std::size_t sentAtTheHoldAgain = m_Sent.size();
+    runUntil(heldAgainAt + 1500);
+    const std::vector<qint64> steps = stepsSentSince(sentAtTheHoldAgain);
+    ASSERT_GE(steps.size(), 1500 / Pace - 2) << "steps sent in the 1.5 s after, at " << ::testing::PrintToString(steps);
+    EXPECT_LE(steps.front() - heldAgainAt, Pace) << "the first step after the keyboard said down again";
+    EXPECT_EQ(m_Published, std::vector<std::string>{"walk 0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TArrowLetGoReadLateTest,
+                         ::testing::Combine(::testing::Range(0, 8), ::testing::Values<qint64>(10, 40, 150)));
 
 } // namespace
 } // namespace velmo::input

@@ -52,6 +52,7 @@ public:
         m_ServerPosition = Case.m_Start;
         m_WorldFields.insert(key(Case.m_Start));
         m_OnServerStep = [this] { onWorldStep(); };
+        m_Handler.setKeyLetGoUnreadTest([this] { return m_KeyLetGoUnread; });
         QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &m_Handler,
                          [this] { onDrawnFieldChanged(); });
         m_DrawnOn = m_pPlayer->getPosition();
@@ -509,9 +510,11 @@ private:
         m_Record.m_Key.m_RepeatsFrom = now();
         intend(std::make_shared<TMovementIntentDirection>(Direction));
     }
-    /// The last key held is let go. The key handler holds the release back while it may be half of
-    /// the keyboard's repeat, and tells the walk at once; no other key coming, it lets it go once
-    /// that time is up. A key event without the keyboard's time is let go at once.
+    /// The last key held is let go, and the client reads its release at once or, busy, a while
+    /// later; meanwhile the keyboard tells the key is up. The key handler holds the release back
+    /// while it may be half of the keyboard's repeat, and tells the walk at once; no other key
+    /// coming, it lets it go once that time is up. A key event without the keyboard's time is let
+    /// go at once.
     void letGoOfTheKey(bool Stamped = true)
     {
         if (m_Record.m_ReleasedAt) {
@@ -522,6 +525,19 @@ private:
         m_SentAtKeyUp = m_Sent.size();
         m_Record.m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
         trace("key let go, drawn on " + text(*m_Record.m_ReleasedOn));
+        if (m_Case.m_ReadLateMs > 0) {
+            m_KeyLetGoUnread = true;
+            at(now() + m_Case.m_ReadLateMs, true, [this, Stamped] {
+                m_KeyLetGoUnread = false;
+                trace("the client reads the key's release");
+                readTheKeyUp(Stamped);
+            });
+            return;
+        }
+        readTheKeyUp(Stamped);
+    }
+    void readTheKeyUp(bool Stamped)
+    {
         if (!Stamped) {
             intend(std::make_shared<TMovementIntentStop>());
             return;
@@ -708,6 +724,8 @@ private:
     /// How many messages the client had sent as the last key was pressed, and as it was let go.
     std::optional<std::size_t> m_SentAtLastPress;
     std::optional<std::size_t> m_SentAtKeyUp;
+    /// The keyboard has let go of the key, its release not read yet.
+    bool m_KeyLetGoUnread = false;
     std::size_t m_SentTraced = 0;
     std::size_t m_StopsTraced = 0;
     int m_SnapBacksTraced = 0;

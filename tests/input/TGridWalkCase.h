@@ -216,6 +216,9 @@ struct TGridWalkCase
     /// both are let go together, this long after the modifier.
     qint64 m_TurnFor = 0;
     std::optional<qint64> m_LetGoTogetherAfter;
+    /// The client reads the last key's release this long after the keyboard let go of it, busy
+    /// meanwhile with what fell due.
+    qint64 m_ReadLateMs = 0;
 
     bool isFall() const { return (m_Line == EGridLine::StepChange || m_Line == EGridLine::Ramp) && m_Change < 0; }
     /// The player walks with the keys.
@@ -329,6 +332,9 @@ inline std::string describe(const TGridWalkCase &Case)
         text << ", the last let go after " << Case.m_HoldMs << " ms";
     } else {
         text << " to " << field(Case.m_Target);
+    }
+    if (Case.m_ReadLateMs > 0) {
+        text << ", the release read " << Case.m_ReadLateMs << " ms late";
     }
     if (Case.m_Walk == EGridWalk::SecondClick) {
         text << ", then at +" << Case.m_SecondClickAfter << " ms on the field drawn " << Case.m_SecondDx << ","
@@ -463,6 +469,10 @@ void drawKeysLetGo(TGridWalkCase &Walk, quint32 Round, TUniform &Uniform)
         Walk.m_ChangeAtStep = static_cast<int>(Uniform(1, 12));
         Walk.m_ChangeAfter = Uniform(0, pace - 1);
         break;
+    }
+    // Half of the releases come to a client busy for a frame or a few.
+    if (Uniform(0, 1) == 1) {
+        Walk.m_ReadLateMs = Uniform(5, 80);
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 #include <utility>
 #include <QObject>
 #include "chat/TChatModeManager.h"
 #include "config/TClientOptions.h"
+#include "input/IKeyboardState.h"
 #include "input/TEventFilterManager.h"
 #include "input/TKeyEventHandler.h"
 #include "input/TKeyboardInputToGameActionConverter.h"
@@ -15,9 +19,29 @@
 
 namespace velmo::input::test {
 
+/// The keyboard itself, as the window system tells of it: the keys down now, whatever key events
+/// are still on their way to the client.
+struct TKeyboardAtHand : IKeyboardState
+{
+    std::optional<bool> isKeyDown(quint32 NativeScanCode) override
+    {
+        return std::find(m_Down.begin(), m_Down.end(), NativeScanCode) != m_Down.end();
+    }
+    void press(quint32 NativeScanCode)
+    {
+        if (!*isKeyDown(NativeScanCode)) {
+            m_Down.push_back(NativeScanCode);
+        }
+    }
+    void letGo(quint32 NativeScanCode) { m_Down.erase(std::remove(m_Down.begin(), m_Down.end(), NativeScanCode), m_Down.end()); }
+
+    std::vector<quint32> m_Down;
+};
+
 /// The keyboard as the client wires it: the key handler installed by the filter manager while
 /// key tracking is on, feeding the storage that the interpreter and the converter read, and
-/// asking the interpreter whether the keys held turn the character.
+/// asking the interpreter whether the keys held turn the character and the keyboard whether a key
+/// held is still down.
 struct TMovementKeys
 {
     explicit TMovementKeys(std::shared_ptr<config::TClientOptions> pOptions) : m_pOptions(std::move(pOptions))
@@ -25,6 +49,7 @@ struct TMovementKeys
         m_Manager.setKeyEventHandler(&m_KeyHandler, [this] { m_pStorage->clear(); });
         m_Manager.setKeyTrackingEnabled(true);
         m_KeyHandler.setTurnTest([this] { return m_pInterpreter->isAnyRotatePressed(); });
+        m_KeyHandler.setKeyboardState(m_pKeyboard);
     }
 
     /// "walk 6", "turn 0" or "stop": what an intent asks for.
@@ -45,6 +70,7 @@ struct TMovementKeys
     std::shared_ptr<config::TClientOptions> m_pOptions;
     std::shared_ptr<chat::TChatModeManager> m_pChatMode = std::make_shared<chat::TChatModeManager>();
     std::shared_ptr<TKeyboardStatusStorage> m_pStorage = std::make_shared<TKeyboardStatusStorage>();
+    std::shared_ptr<TKeyboardAtHand> m_pKeyboard = std::make_shared<TKeyboardAtHand>();
     TKeyEventHandler m_KeyHandler{m_pStorage};
     std::shared_ptr<TPlayerMovementInputInterpreter> m_pInterpreter =
         std::make_shared<TPlayerMovementInputInterpreter>(m_pStorage, m_pOptions, m_pChatMode);

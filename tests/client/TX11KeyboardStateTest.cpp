@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <optional>
+#include <vector>
+#include <QGuiApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include "client/TX11KeyboardState.h"
+
+namespace velmo::client {
+namespace {
+
+/// The key codes the X server holds down now, as the keyboard state reads them.
+std::vector<quint32> keysDown(TX11KeyboardState &Keyboard)
+{
+    std::vector<quint32> down;
+    for (quint32 code = 8; code <= 255; ++code) {
+        if (Keyboard.isKeyDown(code).value_or(false)) {
+            down.push_back(code);
+        }
+    }
+    return down;
+}
+
+bool xdotool(const QStringList &Arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), Arguments) == 0;
+}
+
+// A key the X server has down reads as down, and as up once it is let go, whatever the keyboard's
+// layout gives it for a code; a code no key has, and a display that is not there, cannot tell.
+TEST(TX11KeyboardStateTest, TellsTheKeysTheServerHoldsDown)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "no X display";
+    }
+    TX11KeyboardState keyboard;
+    const std::vector<quint32> before = keysDown(keyboard);
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("Right")}));
+    std::vector<quint32> pressed;
+    for (const quint32 code : keysDown(keyboard)) {
+        if (std::find(before.begin(), before.end(), code) == before.end()) {
+            pressed.push_back(code);
+        }
+    }
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("Right")}));
+    ASSERT_EQ(pressed.size(), 1u) << "keys down after the press";
+    EXPECT_EQ(keyboard.isKeyDown(pressed.front()), std::optional<bool>(false));
+
+    for (const quint32 code : {0u, 7u, 256u}) {
+        EXPECT_EQ(keyboard.isKeyDown(code), std::nullopt) << "code " << code;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":9999");
+    TX11KeyboardState nowhere;
+    qputenv("DISPLAY", display);
+    EXPECT_EQ(nowhere.isKeyDown(pressed.front()), std::nullopt);
+}
+
+} // namespace
+} // namespace velmo::client
