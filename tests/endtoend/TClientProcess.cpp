@@ -1,4 +1,5 @@
 #include "TClientProcess.h"
+#include <signal.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
@@ -208,6 +209,51 @@ bool TClientProcess::keyClicks(const QStringList &keySequences, int pauseMs)
 {
     return focus() &&
            xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(pauseMs)} + keySequences);
+}
+
+bool TClientProcess::keyDown(const QString &key)
+{
+    return focus() && xdotool({QStringLiteral("keydown"), key});
+}
+
+bool TClientProcess::keyUp(const QString &key)
+{
+    // The release goes where the press went, whether or not the program is running.
+    return xdotool({QStringLiteral("keyup"), key});
+}
+
+bool TClientProcess::freeze()
+{
+    // Stopped in the middle of its work, the program would finish after thaw() what it had begun
+    // before: it is stopped again until its main thread was waiting for something to do.
+    const auto pid = static_cast<pid_t>(m_Process.processId());
+    const QString task = QStringLiteral("/proc/%1/task/%1/").arg(pid);
+    const auto read = [&task](const char *File) {
+        QFile file(task + QLatin1String(File));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (int attempt = 0; attempt < 1000 && isRunning(); ++attempt) {
+        if (::kill(pid, SIGSTOP) != 0) {
+            return false;
+        }
+        // The stat's third field is the thread's state, T once it has stopped.
+        const bool stopped = testsupport::waitUntil([&] { return read("stat").split(' ').value(2) == "T"; }, 5000);
+        // The system call it is in, and the number of files it waits on: the event loop's poll
+        // (7, or ppoll 271) waits on several; a round trip to the X server, on its one connection.
+        const QList<QByteArray> call = read("syscall").split(' ');
+        const bool polls = call.value(0) == "7" || call.value(0) == "271";
+        if (stopped && polls && call.value(2).toULongLong(nullptr, 16) > 1) {
+            return true;
+        }
+        ::kill(pid, SIGCONT);
+        ::usleep(static_cast<useconds_t>(attempt % 7) * 1000);
+    }
+    return false;
+}
+
+bool TClientProcess::thaw()
+{
+    return isRunning() && ::kill(static_cast<pid_t>(m_Process.processId()), SIGCONT) == 0;
 }
 
 bool TClientProcess::click(const QPoint &inWindow, int button)

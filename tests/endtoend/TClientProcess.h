@@ -68,6 +68,13 @@ public:
     /// Key sequences one after the other in one go, each the given time after the one before:
     /// the pause between them is kept to the millisecond, as two calls of keyClick cannot.
     bool keyClicks(const QStringList &keySequences, int pauseMs);
+    /// A key pressed and held, as a player's finger rests on it, and its release.
+    bool keyDown(const QString &key);
+    bool keyUp(const QString &key);
+    /// The program stops where it is, as on a machine too busy to give it a turn, until thaw():
+    /// what comes meanwhile waits for it.
+    bool freeze();
+    bool thaw();
     /// A click at a point of the window, with the left button (1) or another (3 the right one).
     bool click(const QPoint &inWindow, int button = 1);
     /// Clicks with the left button at a point of the window in one go, each the given time after

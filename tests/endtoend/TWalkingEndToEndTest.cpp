@@ -69,6 +69,37 @@ TEST_F(TEndToEndTest, ASecondClickDuringAWalkLeadsThereAndKeysAndClicksWalkAfter
     m_Client.saveScreenshot(QStringLiteral("after-second-click-walks"));
 }
 
+// The player lets go of a held arrow while the machine gives the client no turn (a long frame, a
+// busy core): when it runs again, the key's next step is due, the world's news of the step before
+// is there to read, and so is the release. The release was first: no step leaves after it.
+TEST_F(TEndToEndTest, AnArrowLetGoWhileTheClientIsBusyWalksNoFurther)
+{
+    ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
+    const auto isStep = [](int type) { return type == GoPath || (type >= GoNorth && type <= GoNorth + 8 && type != Stop); };
+    const int stepMs = TLocalWorld::stepMsAt(TLocalWorld::PlayerBaseSpeed);
+    // Back and forth, so that the walks stay on the open ground about the start.
+    for (const QString &key : {QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Right"),
+                               QStringLiteral("Left")}) {
+        const int stepsBefore = m_World.playerSteps().size();
+        ASSERT_TRUE(m_Client.keyDown(key));
+        // Held past the keyboard's delay: the key walks step after step.
+        ASSERT_TRUE(waitUntil([&] { return m_World.playerSteps().size() >= stepsBefore + 3; }, StepMs))
+            << "holding " << key.toStdString() << " does not walk";
+        ASSERT_TRUE(m_Client.freeze());
+        const bool letGo = m_Client.keyUp(key);
+        // The world walks what the client sent before it froze; then the key's next step is due.
+        const bool walked = waitUntil(
+            [&] { return m_World.clockMs() >= m_World.playerSteps().last().m_AtMs + 2 * stepMs; }, StepMs);
+        const int sentBeforeThaw = m_World.gameServer().clientMessages().size();
+        ASSERT_TRUE(m_Client.thaw());
+        ASSERT_TRUE(letGo && walked);
+        ASSERT_TRUE(waitForCharacterToStand()) << "the character does not stand after " << key.toStdString();
+        const QList<int> sent = typesSince(sentBeforeThaw);
+        EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), isStep))
+            << "a step of " << key.toStdString() << " left after the key was let go";
+    }
+}
+
 // At the window's first size only one sidebar fits, so the buttons that open and close one more
 // are disabled. With the map pane dragged as tall as it goes, the map reaches under them: a click
 // on either must not walk the character to the field beneath.
