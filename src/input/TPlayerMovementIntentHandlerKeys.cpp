@@ -34,6 +34,14 @@ void TPlayerMovementIntentHandler::heedKeyLetGoUnread()
     if (!m_IsKeyLetGoUnread || !m_HeldKey.mayAskTheKeyboard()) {
         return;
     }
+    // Asking is a round trip to the window system, and the walk runs on every frame: the keyboard
+    // is asked only where a step of the key may go out now, by the key's repeat, by the world's
+    // time, or as the wait for a stop's answer ends.
+    const bool mayStep = m_HeldKey.isLetGoUnread() || m_HeldKey.isRepeatDue(now(), keyboardDelay()) ||
+                         now() > m_Timing.sendAheadAt() || m_StopWait.isWaiting();
+    if (!mayStep) {
+        return;
+    }
     const bool wasLetGo = m_HeldKey.isLetGoUnread();
     const bool letGo = m_IsKeyLetGoUnread();
     if (letGo && !wasLetGo) {
