@@ -3,6 +3,10 @@
 namespace velmo::endtoend {
 namespace {
 
+// How often a held arrow asks for its step again once the keyboard's delay has passed, where the
+// world has not walked the last.
+constexpr int KeyRepeatMs = 50;
+
 // The player changes their mind: a click six fields east, and while the character is on its way a
 // click four fields below it. The walk east is cut and the character goes there; then an arrow
 // key steps and a click walks. The world hangs from its first step on (it takes no step and its
@@ -71,33 +75,71 @@ TEST_F(TEndToEndTest, ASecondClickDuringAWalkLeadsThereAndKeysAndClicksWalkAfter
 
 // The player lets go of a held arrow while the machine gives the client no turn (a long frame, a
 // busy core): when it runs again, the key's next step is due, the world's news of the step before
-// is there to read, and so is the release. The release was first: no step leaves after it.
+// is there to read, and so is the release. The release was first: no step leaves after it. Along
+// the open ground about the start, and held toward the neighbour standing at 102,96, whom the
+// world refuses to walk onto: the key asks again at the pace of its repeat.
 TEST_F(TEndToEndTest, AnArrowLetGoWhileTheClientIsBusyWalksNoFurther)
 {
     ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
     const auto isStep = [](int type) { return type == GoPath || (type >= GoNorth && type <= GoNorth + 8 && type != Stop); };
     const int stepMs = TLocalWorld::stepMsAt(TLocalWorld::PlayerBaseSpeed);
-    // Back and forth, so that the walks stay on the open ground about the start.
-    for (const QString &key : {QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Right"),
-                               QStringLiteral("Left")}) {
-        const int stepsBefore = m_World.playerSteps().size();
+    // When the world last heard of a step, by its clock.
+    qint64 lastStepHeardAt = 0;
+    testsupport::TTestGameServer &server = m_World.gameServer();
+    const QMetaObject::Connection hearing = QObject::connect(
+        &server, &testsupport::TTestGameServer::clientMessageReceived, &server, [&](const QByteArray &message) {
+            if (!message.isEmpty() && isStep(static_cast<quint8>(message.at(0)))) {
+                lastStepHeardAt = m_World.clockMs();
+            }
+        });
+    const auto letGoWhileFrozen = [&](const QString &key) {
+        const QList<int> typesBefore = server.clientMessageTypes();
+        const auto asksBefore = std::count_if(typesBefore.begin(), typesBefore.end(), isStep);
         ASSERT_TRUE(m_Client.keyDown(key));
-        // Held past the keyboard's delay: the key walks step after step.
-        ASSERT_TRUE(waitUntil([&] { return m_World.playerSteps().size() >= stepsBefore + 3; }, StepMs))
-            << "holding " << key.toStdString() << " does not walk";
+        // Held past the keyboard's delay: the key asks for step after step.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QList<int> types = server.clientMessageTypes();
+                return std::count_if(types.begin(), types.end(), isStep) >= asksBefore + 4;
+            },
+            StepMs))
+            << "holding " << key.toStdString() << " asks for no steps";
         ASSERT_TRUE(m_Client.freeze());
         const bool letGo = m_Client.keyUp(key);
-        // The world walks what the client sent before it froze; then the key's next step is due.
+        // The world walks what the client sent before it froze, and hears nothing for two of the
+        // key's repeats: the key's next step is due.
         const bool walked = waitUntil(
-            [&] { return m_World.clockMs() >= m_World.playerSteps().last().m_AtMs + 2 * stepMs; }, StepMs);
-        const int sentBeforeThaw = m_World.gameServer().clientMessages().size();
+            [&] {
+                const qint64 lastStep = m_World.playerSteps().isEmpty() ? 0 : m_World.playerSteps().last().m_AtMs;
+                return m_World.clockMs() >= std::max(lastStep + 2 * stepMs, lastStepHeardAt + 2 * KeyRepeatMs);
+            },
+            StepMs);
+        const int sentBeforeThaw = server.clientMessages().size();
         ASSERT_TRUE(m_Client.thaw());
         ASSERT_TRUE(letGo && walked);
         ASSERT_TRUE(waitForCharacterToStand()) << "the character does not stand after " << key.toStdString();
         const QList<int> sent = typesSince(sentBeforeThaw);
         EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), isStep))
             << "a step of " << key.toStdString() << " left after the key was let go";
+    };
+    for (const QString &key : {QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Right"),
+                               QStringLiteral("Left")}) {
+        ASSERT_NO_FATAL_FAILURE(letGoWhileFrozen(key));
     }
+    const TMapOnScreen map = mapOf(TScreenAnalysis(m_Client.grab()));
+    ASSERT_TRUE(map.isValid());
+    const shared::TCoordinate here = m_World.player().m_Position;
+    const shared::TCoordinate belowTheNeighbour(102, 97, 7);
+    ASSERT_TRUE(m_Client.click(map.field(belowTheNeighbour.getX() - here.getX(), belowTheNeighbour.getY() - here.getY())
+                                   .center()));
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == belowTheNeighbour; }, StepMs))
+        << "the click does not lead below the neighbour";
+    ASSERT_TRUE(waitForCharacterToStand());
+    for (int release = 0; release < 3; ++release) {
+        ASSERT_NO_FATAL_FAILURE(letGoWhileFrozen(QStringLiteral("Up")));
+        EXPECT_EQ(m_World.player().m_Position, belowTheNeighbour) << "the world walked onto the neighbour";
+    }
+    QObject::disconnect(hearing);
 }
 
 // At the window's first size only one sidebar fits, so the buttons that open and close one more
