@@ -35,12 +35,12 @@ void TPlayerMovementIntentHandler::heedKeyLetGoUnread()
         return;
     }
     // Asking is a round trip to the window system, and the walk runs on every frame: the keyboard
-    // is asked only where a step of the key may go out now, by the key's repeat, by the world's
-    // time while the key's walk is under way, or as the wait for a stop's answer ends. A key held
-    // toward someone standing asks anew only at its repeats.
+    // is asked only where a step of the key may go out now, by the key's repeat, where the world is
+    // due for the next step of the key's walk under way, or as the wait for a stop's answer ends.
+    // A key held toward someone standing asks anew only at its repeats.
     const bool underWay = m_Plan.isFromKey() && (m_Plan.hasTarget() || m_Plan.hasStepsLeft() || hasStepDrawnAhead());
     const bool mayStep = m_HeldKey.isLetGoUnread() || m_HeldKey.isRepeatDue(now(), keyboardDelay()) ||
-                         (underWay && now() > m_Timing.sendAheadAt()) || m_StopWait.isWaiting();
+                         (underWay && isNextStepDue()) || m_StopWait.isWaiting();
     if (!mayStep) {
         return;
     }
