@@ -194,10 +194,14 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 
 bool TPlayerMovementIntentHandler::isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const
 {
-    // The session clock reads whole milliseconds: the send and the news may each have been read
-    // up to one late.
+    // The least round trip holds as much of the line's jitter both ways as the pings it comes from
+    // had, and as much of the client's own lateness as it read their answers with: a busy machine
+    // reads them up to its longest time between frames late. The session clock reads whole
+    // milliseconds: the send and the news may each have been read up to one late.
     static constexpr shared::TMilliseconds clockGrain{2};
-    return now() - SentAt <= m_Timing.leastRoundTrip() - clockGrain;
+    const shared::TMilliseconds heldIn = 2 * std::min(m_RoundTrip.jitter(), TStepSendTiming::LineJitterAtMost) +
+                                         m_Timing.longestFrameGap() + clockGrain;
+    return now() - SentAt <= m_Timing.leastRoundTrip() - heldIn;
 }
 
 bool TPlayerMovementIntentHandler::countStepNotTaken(bool Refused)

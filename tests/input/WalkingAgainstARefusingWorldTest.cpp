@@ -26,8 +26,10 @@ std::size_t stretchesIn(const std::vector<TSent> &Sent)
 
 /// A world that cancels the walk it has, with a snap back, after the walk's second stretch went
 /// out and before it has reached the world: this far of the way there. The snap back comes
-/// sooner after that stretch went out than any answer to it could, and the world walks the
-/// stretch once it comes, from where it stands.
+/// sooner after that stretch went out than any answer to it could, by more than the line's jitter
+/// and a frame, and the world walks the stretch once it comes, from where it stands. (Later in the
+/// way there, the snap back may come as soon as a refusal of that stretch could, as far as the
+/// walk can tell: it is taken for one.)
 class TWorldCancelsWhileAStretchIsOnItsWayTest : public TWalkingOnTheWorldsClock,
                                                  public ::testing::WithParamInterface<std::tuple<TWorldsClock, int>>
 {
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          TWorldsClock{"delayed250_late5", 250, 5, false},
                                          TWorldsClock{"delayed100_onTicksOf50", 100, 0, false, 0, 50},
                                          TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40}),
-                       ::testing::Values(0, 40, 80)),
+                       ::testing::Values(0, 40)),
     [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
         return std::string(std::get<0>(Info.param).m_Name) + "_cancelledAt" + std::to_string(std::get<1>(Info.param)) +
                "PercentOfTheWayThere";
