@@ -17,13 +17,18 @@ ComboBox {
     function closePopup() {
         var list = comboBox.__popup
         if (list && list.__popupVisible) {
+            // A window counts as active while a popup of its own has the keyboard, so an active
+            // window here means that it or its open list has the keyboard. Once the list goes,
+            // nothing else gives the window the keyboard back (a list deleted with its page
+            // leaves it nowhere).
+            var window = comboBox.Window.window
+            var keyboardHere = window && window.active
             list.__dismissMenu()
             // Also takes the list's popup windows down (the menus of Qt 5.15 name it so).
             list.__dismissAndDestroy()
-            // The list had the keyboard: the window gets it back, so that the next key acts on
-            // what is in sight there.
-            var window = comboBox.Window.window
-            if (window && window.visible && !window.active) {
+            // The window gets the keyboard back, so that the next key acts on what is in sight
+            // there.
+            if (keyboardHere && window.visible) {
                 window.requestActivate()
             }
         }
@@ -35,7 +40,9 @@ ComboBox {
     // box itself closes it as soon as the box can no longer be seen or used, whatever the cause.
     onVisibleChanged: if (!visible) closePopup()
     onEnabledChanged: if (!enabled) closePopup()
-    Window.onVisibilityChanged: if (Window.visibility === Window.Hidden) closePopup()
+    // The box's own context is gone by the time a deleted box leaves its window (its list closed
+    // already, on its destruction): nothing of it can be read then.
+    Window.onVisibilityChanged: if (comboBox && comboBox.Window.visibility === Window.Hidden) closePopup()
     Component.onDestruction: closePopup()
 
     implicitWidth: 200

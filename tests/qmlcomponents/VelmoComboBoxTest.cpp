@@ -7,6 +7,7 @@
 #include "ShowQml.h"
 #include "support/DoubleClick.h"
 #include "support/TEventLoop.h"
+#include "support/TLogCapture.h"
 
 namespace velmo::testsupport {
 namespace {
@@ -145,9 +146,11 @@ protected:
 };
 
 // However the page or the window of a drop-down goes, its open list goes with it: no popup
-// window is left over what follows, and the next click and key reach the window.
+// window is left over what follows, and the next click and key reach the window. Nothing is
+// logged on the way.
 TEST_P(VelmoComboBoxViewGoesTest, anOpenListShouldGoWithTheViewItBelongsTo)
 {
+    TLogCapture log;
     QString error;
     std::unique_ptr<QQuickItem> root = showQml(m_View, PageQml, error);
     ASSERT_NE(root, nullptr) << error.toStdString();
@@ -197,6 +200,7 @@ TEST_P(VelmoComboBoxViewGoesTest, anOpenListShouldGoWithTheViewItBelongsTo)
     QWindow *popup = popupHoldingTheMouse();
     QTest::keyClick(popup ? popup : &m_View, Qt::Key_Return);
     EXPECT_EQ(root->property("returns").toInt(), 1) << "Return did not reach the window";
+    EXPECT_EQ((log.warnings() + log.criticals()).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, VelmoComboBoxViewGoesTest,
