@@ -74,10 +74,11 @@ endfunction()
 # With one shard the test is <name> alone. SECONDS is what all the cases take together, by
 # GoogleTest's own times in a run of the whole suite with eight at once: a shard is begun for
 # each VELMO_TEST_SHARD_SECONDS of it, and each shard's share is its COST, by which a first run
-# (without CTest's own record of times) starts the long ones first. TIMEOUT (120 s) is the most one case may take on two busy cores; a shard gets that and
-# ten times its share. Every case still fails by name in the shard's output: GoogleTest names
-# failures, and the test main names a case its process dies in (TCrashedCaseReport).
-# GTEST_FILTER=<pattern> in CTest's environment runs only the matching cases of every shard.
+# (without CTest's own record of times) starts the long ones first. TIMEOUT (120 s) is the most
+# one case may take on two busy cores; a shard gets that and ten times its share. Every case
+# still fails by name in the shard's output: GoogleTest names failures, and the test main names
+# a case its process dies in (TCrashedCaseReport). GTEST_FILTER=<pattern> in CTest's environment
+# runs only the matching cases of every shard.
 set(VELMO_TEST_SHARD_SECONDS 40)
 function(velmo_add_shards name)
     cmake_parse_arguments(ARG "" "SECONDS;TIMEOUT;PROCESSORS" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
@@ -113,9 +114,9 @@ endfunction()
 
 # velmo_run_on_own_display(<targets...>)
 # Every test CTest runs from these programs (their add_test commands) runs on a virtual X server
-# of its own, started and stopped around
-# the one process (tests/support/run-on-own-display). A display shared by the programs that run
-# at once refused connections under load, and their windows took each other's activation.
+# of its own, started and stopped around the one process (tests/support/run-on-own-display). A
+# display shared by the programs that run at once refused connections under load, and their
+# windows took each other's activation.
 # CMake before 3.29 has no launcher property for tests; the emulator property is the one that
 # add_test puts in front of the program. Set it before the call.
 function(velmo_run_on_own_display)
