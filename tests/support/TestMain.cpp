@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <gmock/gmock.h>
+#include "support/TCrashedCaseReport.h"
 #include "support/TestPlatform.h"
 
 // Every test program gets a QGuiApplication: Qt objects need an application instance. The GUI
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleMock(&argc, argv);
+    velmo::testsupport::TCrashedCaseReport::install();
     QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
