@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <gmock/gmock.h>
+#include "support/TCaseLeftoversDeleted.h"
 #include "support/TCrashedCaseReport.h"
 #include "support/TestPlatform.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     }
     ::testing::InitGoogleMock(&argc, argv);
     velmo::testsupport::TCrashedCaseReport::install();
+    velmo::testsupport::TCaseLeftoversDeleted::install();
     QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
