@@ -1,5 +1,6 @@
 #include "TLineRoundTrip.h"
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace velmo::input {
@@ -40,9 +41,15 @@ void TLineRoundTrip::sample(shared::TMilliseconds SentAt, shared::TMilliseconds 
 
 std::optional<shared::TMilliseconds> TLineRoundTrip::leastSince(shared::TMilliseconds Since) const
 {
+    return leastSentBetween(Since, shared::TMilliseconds(std::numeric_limits<shared::TMilliseconds::rep>::max()));
+}
+
+std::optional<shared::TMilliseconds> TLineRoundTrip::leastSentBetween(shared::TMilliseconds From,
+                                                                     shared::TMilliseconds To) const
+{
     std::optional<shared::TMilliseconds> least;
     for (const TSample &sample : m_Samples) {
-        if (sample.m_SentAt >= Since) {
+        if (sample.m_SentAt >= From && sample.m_SentAt <= To) {
             least = std::min(least.value_or(sample.m_RoundTrip), sample.m_RoundTrip);
         }
     }

@@ -27,6 +27,8 @@ public:
     /// holds up, every one of them late, raise the figure by as much, but this only by the least
     /// of their lateness; none where no such answer came.
     std::optional<shared::TMilliseconds> leastSince(shared::TMilliseconds Since) const;
+    /// The least round trip of the answers kept to pings sent from From to To; none where none.
+    std::optional<shared::TMilliseconds> leastSentBetween(shared::TMilliseconds From, shared::TMilliseconds To) const;
     /// How long a ping on its way may take before its answer is late: the figure, or the last
     /// answer where that took longer, as a line whose delay rose does, with the jitter.
     shared::TMilliseconds answerTime() const;

@@ -30,7 +30,11 @@ shared::TMilliseconds TStepSendTiming::firstStepBeginsAtByThePings() const
     // line's delay each way brings one move late by as much (the way back), beyond the server's
     // usual lateness: the pings' figure is believed that far. A busy world's answers, held up
     // while its moves keep their time, show no rise, and a stop sent by them would drop the step
-    // drawn ahead.
+    // drawn ahead. Nor where the world holds its answers up, which raises their figure as a rise
+    // of the line would: the least the line has shown, which that lateness cannot raise.
+    if (m_AnswersHeldUpAtTheMove.value_or(false)) {
+        return beginTimes(leastRoundTrip()).front();
+    }
     const shared::TMilliseconds unusuallyLate =
         std::max(latenessAtMost() - m_Pace.lateness(firstStepTime()), shared::TMilliseconds(0));
     shared::TMilliseconds figure = std::min(m_RoundTrip.figure(), roundTrip() + 2 * unusuallyLate);
@@ -75,12 +79,14 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
     if (waitedFor) {
         // The server began the step as late after the message came as it is after a step before.
         m_LastWaitedForMove = TWaitedForMove{Sent->m_SentAt, Now - Sent->m_SentAt - m_Pace.lateness(StepTime),
-                                             m_Pace.levelAt(Now).value_or(Now)};
+                                             m_Pace.levelAt(Now).value_or(Now), Now - Sent->m_SentAt};
         m_ShownByMoves = TShownByMoves{Now - Sent->m_SentAt, m_Pace.levelAt(Now).value_or(Now), Sent->m_SentAt};
         if (m_FigureWithinMoves && isRiseSince(*m_FigureWithinMoves)) {
             m_FigureWithinMoves.reset();
         }
+        m_AnswersHeldUpAtTheMove.reset();
     }
+    judgeTheAnswersByTheMove();
     if (m_ShownByMoves && m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost &&
         ((sampledAt && *sampledAt >= m_ShownByMoves->m_Since) || !isRiseSince(m_RoundTrip.figure()))) {
         m_FigureWithinMoves = m_RoundTrip.figure();
@@ -231,13 +237,13 @@ shared::TMilliseconds TStepSendTiming::sendAheadAt() const
     const shared::TMilliseconds aimed =
         dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + aimJitter(), pace(lastStep) / 2);
     // Where ping answers were held up, the round trip the aim goes by may be taken too high.
-    return m_RoundTrip.isFreeOfHoldUps() ? aimed : std::max(aimed, lastStepSurelyBegunAt());
+    return areAnswersTheLines() ? aimed : std::max(aimed, lastStepSurelyBegunAt());
 }
 
 shared::TMilliseconds TStepSendTiming::leastRoundTrip() const
 {
     shared::TMilliseconds least = roundTrip();
-    if (m_RoundTrip.isFreeOfHoldUps()) {
+    if (areAnswersTheLines()) {
         // The pings follow the line, a rise of its delay as well: the round trip they measure.
         return least;
     }
@@ -247,11 +253,17 @@ shared::TMilliseconds TStepSendTiming::leastRoundTrip() const
     shared::TMilliseconds since{std::numeric_limits<shared::TMilliseconds::rep>::min()};
     if (m_LastWaitedForMove) {
         // As much more as the line back got slower since, as the moves show it, and the line
-        // there as much, as a line's delay rises both ways.
+        // there as much, as a line's delay rises both ways; but not by what the moves' level
+        // wanders by on its own, with the world's lateness at random and the line's jitter back:
+        // taken for a rise, it would make the round trip too high, and send a stretch so early
+        // that it replaced the last step queued.
         const std::optional<shared::TMilliseconds> lastMoveAt = m_Pace.lastMoveAt();
         const shared::TMilliseconds level =
             lastMoveAt ? m_Pace.levelAt(*lastMoveAt).value_or(m_LastWaitedForMove->m_Level) : m_LastWaitedForMove->m_Level;
-        const shared::TMilliseconds slower = std::max(level - m_LastWaitedForMove->m_Level, shared::TMilliseconds(0));
+        const shared::TMilliseconds wanders =
+            std::max(latenessAtMost() - m_Pace.lateness(lastStepTime()), shared::TMilliseconds(0)) + LineJitterAtMost;
+        const shared::TMilliseconds slower =
+            std::max(level - m_LastWaitedForMove->m_Level - wanders, shared::TMilliseconds(0));
         least = std::min(least, m_LastWaitedForMove->m_RoundTrip + 2 * slower);
         since = m_LastWaitedForMove->m_SentAt;
     }
@@ -259,6 +271,30 @@ shared::TMilliseconds TStepSendTiming::leastRoundTrip() const
         least = std::min(least, *pings);
     }
     return least;
+}
+
+void TStepSendTiming::judgeTheAnswersByTheMove()
+{
+    if (!m_LastWaitedForMove || m_AnswersHeldUpAtTheMove) {
+        return;
+    }
+    // The pings sent within a step of the message the server waited for measured the line as the
+    // move did: where even the least of them took longer than the move, the world's lateness and
+    // a rise of the line's delay as steep as a line's climbs aside, the world held them up, as it
+    // may hold every answer up while it walks on time, however steadily. The verdict holds until
+    // the server waits for a message again.
+    const TWaitedForMove &move = *m_LastWaitedForMove;
+    const shared::TMilliseconds within = pace(m_Pace.lastStepTime().value_or(shared::TMilliseconds(0)));
+    const std::optional<shared::TMilliseconds> pings =
+        m_RoundTrip.leastSentBetween(move.m_SentAt - within, move.m_SentAt + within);
+    if (pings) {
+        m_AnswersHeldUpAtTheMove = *pings > move.m_MovedAfter + RiseUnshownAtMost;
+    }
+}
+
+bool TStepSendTiming::areAnswersTheLines() const
+{
+    return m_RoundTrip.isFreeOfHoldUps() && !m_AnswersHeldUpAtTheMove.value_or(false);
 }
 
 shared::TMilliseconds TStepSendTiming::lastStepSurelyBegunAt() const
@@ -283,7 +319,14 @@ shared::TMilliseconds TStepSendTiming::lastStepSurelyBegunAt() const
     }
     // The round trip the reckoning goes by may hold the line's jitter both ways, no more than a
     // line's however wide a busy world's answers spread; and the clocks of both read a tick off.
-    return begins.value_or(shared::TMilliseconds(0)) + 2 * std::min(aimJitter(), LineJitterAtMost) + ClockTicksOff;
+    // Where the world holds its answers up, they tell nothing of the line's jitter: the move it
+    // waited for, which the least round trip comes from then, may have held a line's jitter at
+    // its most both ways, and the world's lateness at its most.
+    const shared::TMilliseconds heldIn =
+        m_AnswersHeldUpAtTheMove.value_or(false)
+            ? 2 * LineJitterAtMost + std::max(lateAtMost - m_Pace.lateness(stepTime), shared::TMilliseconds(0))
+            : 2 * std::min(aimJitter(), LineJitterAtMost);
+    return begins.value_or(shared::TMilliseconds(0)) + heldIn + ClockTicksOff;
 }
 
 shared::TMilliseconds TStepSendTiming::longestFrameGap() const

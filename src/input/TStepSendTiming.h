@@ -166,6 +166,11 @@ private:
     shared::TMilliseconds aimJitter() const;
     /// The times kept from now on reckon with the round trip as it is.
     void rebase();
+    /// Holds the answers to pings sent about when the last message the server waited for went
+    /// out against the move, once they have come.
+    void judgeTheAnswersByTheMove();
+    /// The ping answers follow the line: no hold-up shows in them, nor against the moves.
+    bool areAnswersTheLines() const;
 
     const TLineRoundTrip &m_RoundTrip;
     TStepsOnTheirWay m_StepsOnTheirWay;
@@ -191,8 +196,13 @@ private:
         shared::TMilliseconds m_RoundTrip;
         /// The level the moves came at then.
         shared::TMilliseconds m_Level;
+        /// How long after the message the move came, the server's lateness in it.
+        shared::TMilliseconds m_MovedAfter;
     };
     std::optional<TWaitedForMove> m_LastWaitedForMove;
+    /// Whether the pings sent about when the message of the last move the server waited for went
+    /// out took longer than the move: none until their answers came.
+    std::optional<bool> m_AnswersHeldUpAtTheMove;
     /// How much later than it came the client may have read the server's last move.
     shared::TMilliseconds m_LastMoveReadLateBy{0};
     /// The pings' figure when it last kept within what the moves showed.

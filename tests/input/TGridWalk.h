@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <memory>
 #include <set>
@@ -162,6 +163,10 @@ private:
             break;
         case EGridLine::SlowFrames:
             drawFramesAtRandom(10, 15);
+            break;
+        case EGridLine::LatePings:
+            // From before the first ping, and for as long as the walk may take.
+            holdPingAnswers(std::numeric_limits<qint64>::max(), 50, 300);
             break;
         case EGridLine::Diagonal:
             if (m_Case.m_Walk != EGridWalk::HeldKey) {

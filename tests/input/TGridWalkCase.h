@@ -56,6 +56,8 @@ enum class EGridLine
     /// a held arrow, two arrows pressed in turn, or the turn modifier let go first with the arrow
     /// held on.
     KeysLetGo,
+    /// A busy world answers every ping 50 to 300 ms late, all along, while its moves keep the pace.
+    LatePings,
 };
 
 /// The classes of the grid, in their order.
@@ -64,7 +66,7 @@ constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChang
                                        EGridLine::Ground,   EGridLine::Creature,   EGridLine::BusyWorld,
                                        EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Refusal,
                                        EGridLine::Diagonal, EGridLine::IgnoredSteps,
-                                       EGridLine::KeysLetGo};
+                                       EGridLine::KeysLetGo, EGridLine::LatePings};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -122,7 +124,8 @@ inline const char *nameOf(EGridLine Line)
 {
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
                                         "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
-                                        "refusal",  "diagonal", "ignoredSteps", "keysLetGo"};
+                                        "refusal",  "diagonal", "ignoredSteps", "keysLetGo",
+                                        "latePings"};
     return names[static_cast<int>(Line)];
 }
 
@@ -404,6 +407,9 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::SlowFrames:
         text << ", 10 to 15 frames a second";
         break;
+    case EGridLine::LatePings:
+        text << ", every ping answered 50-300 ms late";
+        break;
     case EGridLine::Diagonal:
         if (Case.m_Walk != EGridWalk::HeldKey) {
             text << ", through a corridor " << Case.m_StraightBefore << " fields straight, " << Case.m_DiagonalFields
@@ -547,6 +553,7 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     switch (Line) {
     case EGridLine::Steady:
     case EGridLine::SlowFrames:
+    case EGridLine::LatePings:
         walk.m_EventAfter = 0;
         break;
     case EGridLine::StepChange: {

@@ -76,7 +76,7 @@ public:
         const bool fallWithinTheWindow = line == EGridLine::Ramp || -m_Case.m_Change <= m_Case.windowForAStretch();
         const bool besidesTheLine = line == EGridLine::Speed || line == EGridLine::Ground ||
                                     line == EGridLine::BusyWorld || line == EGridLine::SlowFrames ||
-                                    line == EGridLine::Diagonal;
+                                    line == EGridLine::Diagonal || line == EGridLine::LatePings;
         outcome.m_Judged[NoStepTakenBack] = line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow) ||
                                             besidesTheLine || line == EGridLine::ChangeOfMind || line == EGridLine::KeysLetGo;
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
