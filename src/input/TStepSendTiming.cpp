@@ -240,7 +240,7 @@ shared::TMilliseconds TStepSendTiming::sendAheadAt() const
     return areAnswersTheLines() ? aimed : std::max(aimed, lastStepSurelyBegunAt());
 }
 
-shared::TMilliseconds TStepSendTiming::leastRoundTrip() const
+shared::TMilliseconds TStepSendTiming::leastRoundTrip(bool AsTheMovesRise) const
 {
     shared::TMilliseconds least = roundTrip();
     if (areAnswersTheLines()) {
@@ -264,7 +264,7 @@ shared::TMilliseconds TStepSendTiming::leastRoundTrip() const
             std::max(latenessAtMost() - m_Pace.lateness(lastStepTime()), shared::TMilliseconds(0)) + LineJitterAtMost;
         const shared::TMilliseconds slower =
             std::max(level - m_LastWaitedForMove->m_Level - wanders, shared::TMilliseconds(0));
-        least = std::min(least, m_LastWaitedForMove->m_RoundTrip + 2 * slower);
+        least = std::min(least, m_LastWaitedForMove->m_RoundTrip + (AsTheMovesRise ? 2 * slower : shared::TMilliseconds(0)));
         since = m_LastWaitedForMove->m_SentAt;
     }
     if (const std::optional<shared::TMilliseconds> pings = m_RoundTrip.leastSince(since)) {

@@ -93,6 +93,9 @@ public:
     std::optional<shared::TMilliseconds> lastMoveStepTime() const { return m_Pace.lastStepTime(); }
     /// Which step the walk sent the server's last move carried out, where the walk knows it.
     const std::optional<TSentStep> &lastMoveSent() const { return m_Pace.lastMoveSent(); }
+    /// Whether the ping answers follow the line: no hold-up shows in them, nor against the move
+    /// the server last waited for. Else their figure and spread are those of a busy world.
+    bool areAnswersTheLines() const;
     /// A message sent then reaches the server just as it can take a step after its last one.
     shared::TMilliseconds reachesTheServerReadyAt() const { return m_ReadyAt + shift(); }
     /// A message sent then reaches the server as it begins the first step on its way.
@@ -118,7 +121,10 @@ public:
     /// more as the moves show the line slower since, and the least of the pings since, where less.
     /// Answers a busy world holds up raise it only by the least of their lateness, and not at all
     /// where the move shows less.
-    shared::TMilliseconds leastRoundTrip() const;
+    /// AsTheMovesRise: as much more as the moves show the line slower since that move, but for
+    /// what their level wanders by on its own; else not at all, as a drawing goes, which the
+    /// level's wandering would carry ahead of the world.
+    shared::TMilliseconds leastRoundTrip(bool AsTheMovesRise = true) const;
     /// A message sent from then on reaches the server once it has begun the last step sent, as
     /// late as its steps came of late: reckoned with the least round trip, which late ping answers
     /// cannot raise, where a round trip taken too high would send it so early that it replaced
@@ -169,8 +175,6 @@ private:
     /// Holds the answers to pings sent about when the last message the server waited for went
     /// out against the move, once they have come.
     void judgeTheAnswersByTheMove();
-    /// The ping answers follow the line: no hold-up shows in them, nor against the moves.
-    bool areAnswersTheLines() const;
 
     const TLineRoundTrip &m_RoundTrip;
     TStepsOnTheirWay m_StepsOnTheirWay;

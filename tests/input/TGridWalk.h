@@ -87,6 +87,7 @@ public:
         }
         for (const auto &refused : m_StepsRefused) {
             m_Record.m_RefusedOnto.push_back(refused.second);
+            m_Record.m_RefusedAt.push_back(refused.first);
         }
         for (const TGridStand &stand : m_Stands) {
             if (stand.m_To >= m_Record.m_ClickAt) {

@@ -63,9 +63,15 @@ enum EGridInvariant
     /// already on their way; but for the one step of a key pressed that had none go out yet,
     /// which it walks however short the press.
     NothingSentAfterTheKeyUp,
-    /// Once the client could know of a change of the player's speed, each step is drawn within a
-    /// slack of a one-way trip before or after the world began it, and the character stands no
-    /// longer than the slack meanwhile (click-walks and held keys).
+    /// From the second step drawn on, and once the client could know of a change of the player's
+    /// speed, each step is drawn within a slack of a one-way trip before or after the world began
+    /// it, at the longest delay the line has, and the character stands no longer than the slack
+    /// meanwhile, but as long as the world stood a one-way trip before, or until the news of the
+    /// world's step onto its field came. The slack: the world's lateness, the line's jitter both
+    /// ways and three of the client's frames at its slowest. Not judged while the world keeps no
+    /// pace to follow (a stall, the client held up, a rise of the delay, refused or ignored steps,
+    /// and a round trip and two steps about them), nor where the player changes their mind or
+    /// presses two keys in turn.
     DrawnInPhase,
     InvariantCount,
 };

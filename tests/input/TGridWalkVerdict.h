@@ -98,7 +98,8 @@ public:
             outcome.m_Judged[EndsOnTheTarget] = false;
             outcome.m_Judged[JoinsAtThePace] = false;
         }
-        outcome.m_Judged[DrawnInPhase] = !m_Case.isChangeOfMind() && line == EGridLine::Speed;
+        // A drawing that two keys pressed in turn or a change of mind turn keeps no phase.
+        outcome.m_Judged[DrawnInPhase] = !m_Case.isChangeOfMind() && m_Case.m_Walk != EGridWalk::KeysInTurn;
 
         outcome.m_Faults[EndsOnTheTarget] = m_Record.m_Stopped ? endFault(m_Record.m_WorldEnd)
                                                                : "the world never stops: on " + text(m_Record.m_WorldEnd);
@@ -129,14 +130,58 @@ public:
         outcome.m_Faults[DrawnAtThePace] = drawnPaceFault();
         outcome.m_Faults[GivesUpOnStepsNeverTaken] = givingUpFault();
         outcome.m_Faults[DrawnInPhase] =
-            TGridDrawnPhase({m_Case.m_DelayEachWay, m_Case.jitterEachWay(), m_Case.latenessSpread()},
-                            std::max<qint64>(m_Record.m_ClickAt + m_Case.m_EventAfter, 1), m_Record.m_WorldSteps,
-                            m_Record.m_Drawn, m_Record.m_Stands, m_Case.m_Walk == EGridWalk::HeldKey)
+            TGridDrawnPhase(phaseSlack(), line == EGridLine::Speed ? eventAt() : m_Record.m_ClickAt,
+                            m_Record.m_WorldSteps, m_Record.m_Drawn, m_Record.m_Stands,
+                            isOneKeyWalk())
                 .judge();
         return outcome;
     }
 
 private:
+    qint64 eventAt() const { return std::max<qint64>(m_Record.m_ClickAt + m_Case.m_EventAfter, 1); }
+    /// What the line of the walk leaves its drawing to err by: the longest delay each way it has,
+    /// its jitter, the world's lateness, three of the client's frames at its slowest, and the whiles
+    /// in which the world keeps no pace to follow, up to a round trip and two steps after them.
+    TPhaseSlack phaseSlack() const
+    {
+        const qint64 delay = std::max(m_Case.m_DelayEachWay, m_Case.delayAfter(LongAfterTheWalk));
+        TPhaseSlack slack{delay, m_Case.jitterEachWay(), m_Case.latenessSpread()};
+        if (m_Case.m_Line == EGridLine::SlowFrames) {
+            // 10 frames a second at the slowest.
+            slack.m_Frames = 3 * 100;
+        }
+        // The drawing leads the world by a one-way trip and a step at most, and follows its news a
+        // round trip after what the world did.
+        const qint64 settles = 2 * (delay + m_Case.jitterEachWay()) + 2 * TGridWalkCase::StepMs;
+        switch (m_Case.m_Line) {
+        case EGridLine::StepChange:
+            // A rise holds the news of the world's steps back once, and the drawing waits for it.
+            slack.m_Unjudged.push_back({eventAt(), eventAt() + settles});
+            break;
+        case EGridLine::Stall:
+        case EGridLine::HeldUp:
+            // A held key's steps sent meanwhile reach the world together, which walks them as long
+            // again after.
+            slack.m_Unjudged.push_back({eventAt() - settles, eventAt() + 2 * m_Case.m_Change + settles});
+            break;
+        case EGridLine::Creature:
+        case EGridLine::Refusal:
+        case EGridLine::IgnoredSteps:
+            // From the step drawn ahead of the world's first refusal, or of the first step it leaves
+            // untaken, on.
+            slack.m_Unjudged.push_back({std::min(eventAt(), firstRefusalAt()) - settles, std::numeric_limits<qint64>::max()});
+            break;
+        default:
+            break;
+        }
+        return slack;
+    }
+    /// Long after any walk of the grid has ended.
+    static constexpr qint64 LongAfterTheWalk = 1000000;
+    qint64 firstRefusalAt() const
+    {
+        return m_Record.m_RefusedAt.empty() ? std::numeric_limits<qint64>::max() : m_Record.m_RefusedAt.front();
+    }
     /// How many of the held key's steps lead from From to To; none where To lies off the key's way.
     std::optional<qint32> keyStepsBetween(const worldmap::TWorldMapCoordinate &From,
                                           const worldmap::TWorldMapCoordinate &To) const
