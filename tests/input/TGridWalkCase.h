@@ -58,6 +58,10 @@ enum class EGridLine
     KeysLetGo,
     /// A busy world answers every ping 50 to 300 ms late, all along, while its moves keep the pace.
     LatePings,
+    /// From some moment of a click-walk on, the world refuses every step from the field it stands
+    /// on then, with the walk's next stretch on its way or not; a held key meets a person who
+    /// stays on its way.
+    RefusedOnAField,
 };
 
 /// The classes of the grid, in their order.
@@ -66,7 +70,8 @@ constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChang
                                        EGridLine::Ground,   EGridLine::Creature,   EGridLine::BusyWorld,
                                        EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Refusal,
                                        EGridLine::Diagonal, EGridLine::IgnoredSteps,
-                                       EGridLine::KeysLetGo, EGridLine::LatePings};
+                                       EGridLine::KeysLetGo, EGridLine::LatePings,
+                                       EGridLine::RefusedOnAField};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -125,7 +130,7 @@ inline const char *nameOf(EGridLine Line)
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
                                         "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
                                         "refusal",  "diagonal", "ignoredSteps", "keysLetGo",
-                                        "latePings"};
+                                        "latePings", "refusedOnAField"};
     return names[static_cast<int>(Line)];
 }
 
@@ -410,6 +415,13 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::LatePings:
         text << ", every ping answered 50-300 ms late";
         break;
+    case EGridLine::RefusedOnAField:
+        if (Case.m_Walk == EGridWalk::HeldKey) {
+            text << ", a person " << Case.m_PersonAhead << " fields ahead for good";
+        } else {
+            text << ", every step refused from" << at.substr(3);
+        }
+        break;
     case EGridLine::Diagonal:
         if (Case.m_Walk != EGridWalk::HeldKey) {
             text << ", through a corridor " << Case.m_StraightBefore << " fields straight, " << Case.m_DiagonalFields
@@ -498,13 +510,15 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     const bool changeOfMind = Line == EGridLine::ChangeOfMind;
     const bool diagonal = Line == EGridLine::Diagonal;
     const bool keysLetGo = Line == EGridLine::KeysLetGo;
+    const bool refusedOnAField = Line == EGridLine::RefusedOnAField;
     static constexpr EGridWalk keyWalks[] = {EGridWalk::HeldKey, EGridWalk::KeysInTurn, EGridWalk::TurnThenKey};
     walk.m_Walk = changeOfMind ? static_cast<EGridWalk>(static_cast<int>(EGridWalk::ClickBack) + Seed % 3)
                   : diagonal   ? (Seed % 2 == 0 ? EGridWalk::HeldKey : EGridWalk::Click16)
                   : keysLetGo  ? keyWalks[Seed % 3]
+                  : refusedOnAField ? (Seed % 3 == 2 ? EGridWalk::HeldKey : static_cast<EGridWalk>(Seed % 2))
                                : static_cast<EGridWalk>(Seed % 4);
     // The kind of walk, then the answer to a stop, then the class's own choices come round.
-    const quint32 round = changeOfMind || keysLetGo ? Seed / 3 : diagonal ? Seed / 2 : Seed / 4;
+    const quint32 round = changeOfMind || keysLetGo || refusedOnAField ? Seed / 3 : diagonal ? Seed / 2 : Seed / 4;
     walk.m_SnapBackOnStop = round % 2 == 0;
     walk.m_IdleMs = uniform(1000, 2500);
     walk.m_DelayEachWay = uniform(0, TGridWalkCase::MaxDelay);
@@ -659,6 +673,15 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         break;
     case EGridLine::KeysLetGo:
         drawKeysLetGo(walk, round, uniform);
+        break;
+    case EGridLine::RefusedOnAField:
+        if (walk.m_Walk == EGridWalk::HeldKey) {
+            walk.m_PersonAhead = static_cast<qint32>(uniform(1, 4));
+            walk.m_EventAfter = uniform(-500, 1000);
+            break;
+        }
+        // From the world's first step to the middle of the walk: the next stretch on its way, or not.
+        walk.m_EventAfter = uniform(0, walkMs / 2);
         break;
     }
     return walk;

@@ -73,6 +73,10 @@ enum EGridInvariant
     /// and a round trip and two steps about them), nor where the player changes their mind or
     /// presses two keys in turn.
     DrawnInPhase,
+    /// Every fifth step the world refuses from one field, between two of its steps, ends the walk
+    /// with a cancel, sent as the news of that refusal comes, and no other refusal does (but where the
+    /// world leaves steps untaken, which count as refused).
+    CancelAtTheFifthRefusal,
     InvariantCount,
 };
 
@@ -82,7 +86,7 @@ inline const char *nameOf(EGridInvariant Invariant)
                                         "no step twice",       "one stop per change",      "no step taken back",
                                         "joins at the pace",   "no detour",                "drawn at the pace",
                                         "gives up",            "nothing sent after the key-up",
-                                        "drawn in phase"};
+                                        "drawn in phase", "cancel at the fifth refusal"};
     return names[Invariant];
 }
 

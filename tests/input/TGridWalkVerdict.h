@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <gtest/gtest.h>
 #include "minimap/TMinimapTile.h"
 #include "TGridDrawnPhase.h"
 #include "TGridWalkCase.h"
@@ -51,7 +52,10 @@ public:
                 (std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
                              [this](const TGridCreatureStand &Creature) { return Creature.m_Field == m_Record.m_Target; }) ||
                  wasRefusedOnto(m_Record.m_Target));
-            return End == m_Record.m_Target || nextToAStoodOnTarget
+            // A walk cancelled at the fifth refusal ends where the world refused it.
+            const bool cancelledWhereRefused = !m_Record.m_CancelsAt.empty() && !m_Record.m_RefusedFrom.empty() &&
+                                               End == m_Record.m_RefusedFrom.back();
+            return End == m_Record.m_Target || nextToAStoodOnTarget || cancelledWhereRefused
                        ? std::string()
                        : "the world ends on " + text(End) + ", not " + text(m_Record.m_Target);
         }
@@ -82,7 +86,8 @@ public:
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
         // refused step costs the round trip of its snap back.
         outcome.m_Judged[JoinsAtThePace] = !m_Case.isChangeOfMind() && line != EGridLine::Creature &&
-                                           line != EGridLine::Refusal && m_Case.m_Walk != EGridWalk::KeysInTurn &&
+                                           line != EGridLine::Refusal && line != EGridLine::RefusedOnAField &&
+                                           m_Case.m_Walk != EGridWalk::KeysInTurn &&
                                            (!m_Case.isFall() || fallWithinTheWindow);
         outcome.m_Judged[NoDetour] = isOneKeyWalk() || line == EGridLine::Refusal ||
                                      (m_Case.isChangeOfMind() && line != EGridLine::Creature);
@@ -94,6 +99,7 @@ public:
         // keep there is to give up.
         const bool stepsIgnored = line == EGridLine::IgnoredSteps;
         outcome.m_Judged[GivesUpOnStepsNeverTaken] = stepsIgnored;
+        outcome.m_Judged[CancelAtTheFifthRefusal] = !stepsIgnored;
         if (stepsIgnored) {
             outcome.m_Judged[EndsOnTheTarget] = false;
             outcome.m_Judged[JoinsAtThePace] = false;
@@ -129,6 +135,7 @@ public:
         outcome.m_Faults[NoDetour] = detourFault();
         outcome.m_Faults[DrawnAtThePace] = drawnPaceFault();
         outcome.m_Faults[GivesUpOnStepsNeverTaken] = givingUpFault();
+        outcome.m_Faults[CancelAtTheFifthRefusal] = cancelFault();
         outcome.m_Faults[DrawnInPhase] =
             TGridDrawnPhase(phaseSlack(), line == EGridLine::Speed ? eventAt() : m_Record.m_ClickAt,
                             m_Record.m_WorldSteps, m_Record.m_Drawn, m_Record.m_Stands,
@@ -167,6 +174,7 @@ private:
         case EGridLine::Creature:
         case EGridLine::Refusal:
         case EGridLine::IgnoredSteps:
+        case EGridLine::RefusedOnAField:
             // From the step drawn ahead of the world's first refusal, or of the first step it leaves
             // untaken, on.
             slack.m_Unjudged.push_back({std::min(eventAt(), firstRefusalAt()) - settles, std::numeric_limits<qint64>::max()});
@@ -175,6 +183,41 @@ private:
             break;
         }
         return slack;
+    }
+    /// When the world refused the fifth, tenth, ... step from one field with no step of its own
+    /// between, against when the client sent its cancels.
+    std::string cancelFault() const
+    {
+        std::vector<qint64> everyFifth;
+        int run = 0;
+        for (std::size_t refusal = 0; refusal < m_Record.m_RefusedAt.size(); ++refusal) {
+            const qint64 at = m_Record.m_RefusedAt[refusal];
+            const bool sameRun =
+                refusal > 0 && m_Record.m_RefusedFrom[refusal] == m_Record.m_RefusedFrom[refusal - 1] &&
+                std::none_of(m_Record.m_WorldSteps.begin(), m_Record.m_WorldSteps.end(), [&](const TGridWorldStep &Step) {
+                    return Step.m_At > m_Record.m_RefusedAt[refusal - 1] && Step.m_At < at;
+                });
+            run = sameRun ? run + 1 : 1;
+            if (run % 5 == 0) {
+                everyFifth.push_back(at);
+            }
+        }
+        const std::vector<qint64> &cancels = m_Record.m_CancelsAt;
+        const std::string told = std::to_string(m_Record.m_RefusedAt.size()) + " refusals, every fifth on one field " +
+                                 "at " + ::testing::PrintToString(everyFifth) + " ms, cancels at " +
+                                 ::testing::PrintToString(cancels) + " ms";
+        if (cancels.size() != everyFifth.size()) {
+            return told;
+        }
+        // Sent as the news of the refusal comes, a frame and the client's timer later at the most.
+        const qint64 newsAfter = std::max(m_Case.m_DelayEachWay, m_Case.delayAfter(LongAfterTheWalk)) +
+                                 m_Case.jitterEachWay() + NewsReadWithin;
+        for (std::size_t cancel = 0; cancel < cancels.size(); ++cancel) {
+            if (cancels[cancel] < everyFifth[cancel] || cancels[cancel] > everyFifth[cancel] + newsAfter) {
+                return told;
+            }
+        }
+        return {};
     }
     /// Long after any walk of the grid has ended.
     static constexpr qint64 LongAfterTheWalk = 1000000;

@@ -773,6 +773,7 @@ protected:
     {
         dropTheStepsRead();
         m_StepsRefused.push_back({now(), Onto});
+        m_StepsRefusedFrom.push_back(m_ServerPosition);
         answer({TAnswer::SnapBack, m_ServerPosition});
     }
     static constexpr quint32 FirstCreatureOnTheWayId = 100;
@@ -802,6 +803,8 @@ protected:
     }
     /// When the world refused a step, and the field it led onto.
     std::vector<std::pair<qint64, TWorldMapCoordinate>> m_StepsRefused;
+    /// The field the world stood on as it refused each of them.
+    std::vector<TWorldMapCoordinate> m_StepsRefusedFrom;
 };
 
 } // namespace velmo::input::test
