@@ -1,9 +1,23 @@
 #include "TX11KeyboardState.h"
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <poll.h>
+#include <QTimer>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace velmo::client {
+
+void TX11KeyboardState::followDisplayArgument(int Argc, char **Argv)
+{
+    for (int argument = 1; argument + 1 < Argc; ++argument) {
+        if (std::strcmp(Argv[argument], "-display") == 0 || std::strcmp(Argv[argument], "--display") == 0) {
+            qputenv("DISPLAY", Argv[argument + 1]);
+        }
+    }
+}
 
 TX11KeyboardState::TX11KeyboardState()
 {
@@ -24,15 +38,50 @@ TX11KeyboardState::~TX11KeyboardState()
 std::optional<bool> TX11KeyboardState::isKeyDown(quint32 NativeScanCode)
 {
     // X key codes run from 8 to 255, a bit each in the 32 bytes of the key map.
-    if (!m_pConnection || NativeScanCode < 8 || NativeScanCode > 255 || xcb_connection_has_error(m_pConnection) != 0) {
+    if (!m_pConnection || NativeScanCode < 8 || NativeScanCode > 255) {
         return std::nullopt;
     }
+    if (!m_AskedInThisPass) {
+        m_AskedInThisPass = true;
+        m_KeyMapOfThisPass = askTheKeyMap();
+        QTimer::singleShot(0, &m_PassEnd, [this] { m_AskedInThisPass = false; });
+    }
+    if (!m_KeyMapOfThisPass) {
+        return std::nullopt;
+    }
+    return ((*m_KeyMapOfThisPass)[NativeScanCode / 8] & (1u << (NativeScanCode % 8))) != 0;
+}
+
+std::optional<std::array<quint8, 32>> TX11KeyboardState::askTheKeyMap()
+{
+    if (xcb_connection_has_error(m_pConnection) != 0) {
+        return std::nullopt;
+    }
+    const unsigned int request = xcb_query_keymap(m_pConnection).sequence;
+    xcb_flush(m_pConnection);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerWithinMs);
+    void *pReply = nullptr;
+    xcb_generic_error_t *pError = nullptr;
+    while (xcb_poll_for_reply(m_pConnection, request, &pReply, &pError) == 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            // Its answer, should it still come, is dropped as it does.
+            xcb_discard_reply(m_pConnection, request);
+            return std::nullopt;
+        }
+        pollfd socket{xcb_get_file_descriptor(m_pConnection), POLLIN, 0};
+        ::poll(&socket, 1, static_cast<int>(left));
+    }
+    std::free(pError);
     const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> reply(
-        xcb_query_keymap_reply(m_pConnection, xcb_query_keymap(m_pConnection), nullptr), &std::free);
+        static_cast<xcb_query_keymap_reply_t *>(pReply), &std::free);
     if (!reply) {
         return std::nullopt;
     }
-    return (reply->keys[NativeScanCode / 8] & (1u << (NativeScanCode % 8))) != 0;
+    std::array<quint8, 32> keys{};
+    std::memcpy(keys.data(), reply->keys, keys.size());
+    return keys;
 }
 
 } // namespace velmo::client

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <optional>
+#include <QObject>
 #include "input/IKeyboardState.h"
 struct xcb_connection_t;
 namespace velmo::client {
@@ -9,16 +11,34 @@ namespace velmo::client {
 class TX11KeyboardState : public input::IKeyboardState
 {
 public:
+    /// How long the walk waits for the X server's answer at most: a server that does not answer by
+    /// then cannot tell, and the key events alone decide.
+    static constexpr int AnswerWithinMs = 20;
+
+    /// The platform takes the display option out of the program's arguments as the application
+    /// starts; before that, it is made the display this connection goes to as well. Without the
+    /// option, both go to the display of the environment.
+    static void followDisplayArgument(int Argc, char **Argv);
+
     /// Connects to the display the program shows its windows on; without it, it cannot tell.
     TX11KeyboardState();
     ~TX11KeyboardState() override;
     TX11KeyboardState(const TX11KeyboardState &) = delete;
     TX11KeyboardState &operator=(const TX11KeyboardState &) = delete;
 
+    /// Asks the X server once in a pass of the event loop: every key asked about in the same pass
+    /// is answered from the same map of the keys down.
     std::optional<bool> isKeyDown(quint32 NativeScanCode) override;
 
 private:
+    /// The X server's map of the keys down now, a bit each; none where it does not answer in time.
+    std::optional<std::array<quint8, 32>> askTheKeyMap();
+
     xcb_connection_t *m_pConnection = nullptr;
+    /// The answer of this pass, and where the pass ends.
+    std::optional<std::array<quint8, 32>> m_KeyMapOfThisPass;
+    bool m_AskedInThisPass = false;
+    QObject m_PassEnd;
 };
 
 } // namespace velmo::client

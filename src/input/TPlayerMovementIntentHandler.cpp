@@ -450,6 +450,13 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     if (!m_Plan.hasTarget() || !m_pTileStorage) {
         return 0;
     }
+    if (isKeyLetGo()) {
+        // The world walks no more of the key's steps than those on their way.
+        if (!AfterStepsLeft) {
+            m_Plan.clearTarget();
+        }
+        return 0;
+    }
     if (m_DrawnStep.isDiagonal() || (hasStepDrawnAhead() && m_StopWait.hasUnansweredStops())) {
         // A diagonal step still on its way: its end is not sure enough to plan from. Nor is the
         // end of any step drawn ahead while the server may not have read a stop yet: it may

@@ -452,6 +452,20 @@ TEST_P(TArrowLetGoReadLateTest, noStepShouldGoOutAfterTheKeyWentUp)
     EXPECT_EQ(m_Published, (std::vector<std::string>{"walk 0", "stop"}));
 }
 
+// So toward someone standing, whose field the world refuses the key's steps onto: a refusal the
+// client hears after the key went up walks nothing more.
+TEST_P(TArrowLetGoReadLateTest, noStepShouldGoOutAfterTheKeyWentUpTowardSomeoneStanding)
+{
+    standOnTheWay({104, 100, 7}, 0, std::nullopt, true);
+    runUntil(1000);
+    TKeyStroke release{Up, Qt::Key_Right, {}, 1000 + moment()};
+    release.m_ReadLate = readLate();
+    play({{Down, Qt::Key_Right}, release});
+    EXPECT_EQ(standingField(), TWorldMapCoordinate(103, 100, 7));
+    EXPECT_EQ(stepsSentSince(m_SentAtTheKeyboardsLetGo), std::vector<qint64>{}) << "steps sent after the key went up";
+    EXPECT_EQ(m_Published, (std::vector<std::string>{"walk 2", "stop"}));
+}
+
 // A keyboard that says a key held is up while no release comes (the window system wrong for a
 // moment) holds the key's steps back only while it says so: the walk goes on at the world's pace.
 TEST_P(TArrowLetGoReadLateTest, aKeyboardWrongForAMomentShouldHoldTheStepsOnlyThatMoment)
