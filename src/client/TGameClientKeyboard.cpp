@@ -31,9 +31,15 @@ void TGameClient::createKeyboardServices()
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // The walk asks the keyboard before a held key's step goes out: the key's release may
         // be read only after the step would have left.
-        m_pKeyEventHandler->setKeyboardState(std::make_shared<TX11KeyboardState>());
+        const auto pKeyboardState = std::make_shared<TX11KeyboardState>();
+        m_pKeyEventHandler->setKeyboardState(pKeyboardState);
         if (pApplication) {
             m_pX11KeyboardFocus = std::make_shared<TX11KeyboardFocus>();
+            pKeyboardState->setFocusTest(
+                [focus = std::weak_ptr<TX11KeyboardFocus>(m_pX11KeyboardFocus)](quint32 FocusWindow) {
+                    const auto pFocus = focus.lock();
+                    return pFocus ? pFocus->isTheProgramsWindow(FocusWindow) : std::nullopt;
+                });
             pApplication->installNativeEventFilter(m_pX11KeyboardFocus.get());
             connect(m_pX11KeyboardFocus.get(), &TX11KeyboardFocus::keyboardFocusChanged, m_pKeyEventHandler.get(),
                     &input::TKeyEventHandler::onKeyboardFocusChanged);

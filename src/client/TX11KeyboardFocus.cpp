@@ -2,6 +2,12 @@
 #include <xcb/xcb.h>
 
 namespace velmo::client {
+namespace {
+
+/// The focus of a keyboard that follows the pointer.
+constexpr quint32 PointerRoot = 1;
+
+} // namespace
 
 bool TX11KeyboardFocus::nativeEventFilter(const QByteArray &EventType, void *pMessage, long *)
 {
@@ -20,8 +26,22 @@ bool TX11KeyboardFocus::nativeEventFilter(const QByteArray &EventType, void *pMe
     if (pFocus->detail == XCB_NOTIFY_DETAIL_POINTER || pFocus->detail == XCB_NOTIFY_DETAIL_INFERIOR) {
         return false;
     }
+    if (type == XCB_FOCUS_IN) {
+        m_FocusWindow = pFocus->event;
+    }
     Q_EMIT keyboardFocusChanged(type == XCB_FOCUS_IN);
     return false;
+}
+
+std::optional<bool> TX11KeyboardFocus::isTheProgramsWindow(quint32 FocusWindow) const
+{
+    if (FocusWindow == XCB_NONE) {
+        return false;
+    }
+    if (FocusWindow == PointerRoot || !m_FocusWindow) {
+        return std::nullopt;
+    }
+    return FocusWindow == *m_FocusWindow;
 }
 
 } // namespace velmo::client

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 namespace velmo::client {
@@ -14,8 +15,17 @@ public:
 
     bool nativeEventFilter(const QByteArray &EventType, void *pMessage, long *pResult) override;
 
+    /// Whether the window the X server gives the keyboard to (0 none, 1 whatever window the pointer
+    /// is in) is the program's; nothing where it cannot tell: none of its windows has had the
+    /// keyboard yet, or the keyboard follows the pointer.
+    std::optional<bool> isTheProgramsWindow(quint32 FocusWindow) const;
+
 Q_SIGNALS:
     void keyboardFocusChanged(bool HasFocus);
+
+private:
+    /// The window of the program that got the keyboard last.
+    std::optional<quint32> m_FocusWindow;
 };
 
 } // namespace velmo::client

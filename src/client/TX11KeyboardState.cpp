@@ -57,31 +57,41 @@ std::optional<std::array<quint8, 32>> TX11KeyboardState::askTheKeyMap()
     if (xcb_connection_has_error(m_pConnection) != 0) {
         return std::nullopt;
     }
-    const unsigned int request = xcb_query_keymap(m_pConnection).sequence;
+    // Both on one round trip.
+    const unsigned int focusRequest = xcb_get_input_focus(m_pConnection).sequence;
+    const unsigned int keysRequest = xcb_query_keymap(m_pConnection).sequence;
     xcb_flush(m_pConnection);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerWithinMs);
-    void *pReply = nullptr;
-    xcb_generic_error_t *pError = nullptr;
-    while (xcb_poll_for_reply(m_pConnection, request, &pReply, &pError) == 0) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) {
-            // Its answer, should it still come, is dropped as it does.
-            xcb_discard_reply(m_pConnection, request);
-            return std::nullopt;
+    const auto answer = [this, &deadline](unsigned int Request) -> void * {
+        void *pReply = nullptr;
+        xcb_generic_error_t *pError = nullptr;
+        while (xcb_poll_for_reply(m_pConnection, Request, &pReply, &pError) == 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0) {
+                // Its answer, should it still come, is dropped as it does.
+                xcb_discard_reply(m_pConnection, Request);
+                return nullptr;
+            }
+            pollfd socket{xcb_get_file_descriptor(m_pConnection), POLLIN, 0};
+            ::poll(&socket, 1, static_cast<int>(left));
         }
-        pollfd socket{xcb_get_file_descriptor(m_pConnection), POLLIN, 0};
-        ::poll(&socket, 1, static_cast<int>(left));
-    }
-    std::free(pError);
-    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> reply(
-        static_cast<xcb_query_keymap_reply_t *>(pReply), &std::free);
-    if (!reply) {
+        std::free(pError);
+        return pReply;
+    };
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        static_cast<xcb_get_input_focus_reply_t *>(answer(focusRequest)), &std::free);
+    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keys(
+        static_cast<xcb_query_keymap_reply_t *>(answer(keysRequest)), &std::free);
+    if (!keys) {
         return std::nullopt;
     }
-    std::array<quint8, 32> keys{};
-    std::memcpy(keys.data(), reply->keys, keys.size());
-    return keys;
+    std::array<quint8, 32> down{};
+    const bool elsewhere = focus && m_IsTheProgramsWindow && m_IsTheProgramsWindow(focus->focus) == false;
+    if (!elsewhere) {
+        std::memcpy(down.data(), keys->keys, down.size());
+    }
+    return down;
 }
 
 } // namespace velmo::client

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <optional>
 #include <QObject>
 #include "input/IKeyboardState.h"
@@ -26,15 +27,25 @@ public:
     TX11KeyboardState(const TX11KeyboardState &) = delete;
     TX11KeyboardState &operator=(const TX11KeyboardState &) = delete;
 
+    /// IsTheProgramsWindow tells whether the window the X server gives the keyboard to is the
+    /// program's (nothing where it cannot tell): where it is not, every key is up for the program,
+    /// whose windows get no key event any more, a release neither.
+    void setFocusTest(std::function<std::optional<bool>(quint32 FocusWindow)> IsTheProgramsWindow)
+    {
+        m_IsTheProgramsWindow = std::move(IsTheProgramsWindow);
+    }
+
     /// Asks the X server once in a pass of the event loop: every key asked about in the same pass
     /// is answered from the same map of the keys down.
     std::optional<bool> isKeyDown(quint32 NativeScanCode) override;
 
 private:
-    /// The X server's map of the keys down now, a bit each; none where it does not answer in time.
+    /// The X server's map of the keys down now, a bit each, all up where the keyboard is another
+    /// window's; none where it does not answer in time.
     std::optional<std::array<quint8, 32>> askTheKeyMap();
 
     xcb_connection_t *m_pConnection = nullptr;
+    std::function<std::optional<bool>(quint32)> m_IsTheProgramsWindow;
     /// The answer of this pass, and where the pass ends.
     std::optional<std::array<quint8, 32>> m_KeyMapOfThisPass;
     bool m_AskedInThisPass = false;

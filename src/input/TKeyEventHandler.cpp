@@ -49,7 +49,8 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
     if (m_JustBecameActive && !mayBeOfARepeat) {
         m_JustBecameActive = false;
     }
-    if (!m_JustBecameActive && pKeyEvent->isAutoRepeat()) {
+    // Of a key already held the repeats change nothing, however it came to be held.
+    if (pKeyEvent->isAutoRepeat() && (!m_JustBecameActive || m_pKeyboardStatusStorage->isKeyPressed(key))) {
         return false;
     }
     followScanCodeOf(key, *pKeyEvent, release);

@@ -354,6 +354,12 @@ TEST_P(TKeyboardFocusTest, theKeysShouldWalkOnlyWhileTheWindowHasTheKeyboard)
     EXPECT_LE(*first - backAt, 33 + 20) << "the first step once back";
     EXPECT_GE(stepsWithin(backAt, lastStrokeAt), (lastStrokeAt - backAt) / Pace - 2)
         << "steps sent once back, at " << ::testing::PrintToString(steps);
+    EXPECT_LE(stepsWithin(backAt, lastStrokeAt), (lastStrokeAt - backAt) / Pace + 2)
+        << "steps sent once back, at " << ::testing::PrintToString(steps);
+    // From the second step once back: the first repeat after the keyboard's delay.
+    const std::size_t movesBeforeBack = static_cast<std::size_t>(
+        std::count_if(m_ServerMoves.begin(), m_ServerMoves.end(), [backAt](qint64 Move) { return Move <= backAt; }));
+    expectEveryGapWithin(paceSince(movesBeforeBack), 115, 0, 3);
     EXPECT_EQ(stepsWithin(lastStrokeAt, now() + 1), 0) << "steps sent after the key-up at " << lastStrokeAt << " ms";
 }
 
