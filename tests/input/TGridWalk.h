@@ -101,7 +101,10 @@ public:
             m_Record.m_StepMessagesIgnored +=
                 m_Record.m_StepsIgnoredFrom && sent.m_Kind > 0 && sent.m_Time >= *m_Record.m_StepsIgnoredFrom ? 1 : 0;
             if (sent.m_Kind > 0 && m_SentAtKeyUp && index >= *m_SentAtKeyUp) {
-                m_Record.m_StepsSentAfterTheKeyUp.push_back(sent.m_Time);
+                // A path counts each of its steps: the press's own step is one.
+                const int steps = sent.m_Kind > PathSent ? sent.m_Kind - PathSent : 1;
+                m_Record.m_StepsSentAfterTheKeyUp.insert(m_Record.m_StepsSentAfterTheKeyUp.end(),
+                                                         static_cast<std::size_t>(steps), sent.m_Time);
             }
         }
         if (m_SentAtLastPress && m_SentAtKeyUp) {

@@ -82,8 +82,8 @@ struct TGridWalkRecord
     /// When the last key pressed asked for a step of its own, where one did (not an arrow that
     /// walks on after a turn): its one step goes out however short the press.
     std::optional<qint64> m_LastPressAt;
-    /// When each step or stretch went out after the key was let go; and whether the last key
-    /// pressed had none go out before.
+    /// When each step went out after the key was let go, a stretch's steps each at its time; and
+    /// whether the last key pressed had none go out before.
     std::vector<qint64> m_StepsSentAfterTheKeyUp;
     bool m_PressStepOwed = false;
     TKeyAtTheWorld m_Key;
