@@ -25,7 +25,7 @@ function(velmo_add_module target)
 endfunction()
 
 # velmo_add_test(<target> [DEPENDS <targets...>] [GUI] [NO_UNITY] [RECURSE] [UNITY_EXCLUDE <files...>]
-#                [TIMEOUT <seconds>])
+#                [SECONDS <seconds>] [TIMEOUT <seconds>])
 # Builds every *.cpp of the current folder (and of its subfolders with RECURSE, whose tests then
 # include the folder's shared fixtures by their bare names) into one GoogleTest program. GUI tests need a
 # display: each test process gets a virtual X server of its own (velmo_run_on_own_display); they
@@ -34,12 +34,11 @@ endfunction()
 # unit: test files spend most of their compile time on the same GoogleTest, Qt and standard
 # templates, which a batch instantiates once. Files whose file-local names clash with another
 # file's are listed after UNITY_EXCLUDE and compiled alone; NO_UNITY compiles every file alone.
-# TIMEOUT (120 s) is what CTest gives each test of the program before it counts it as hung.
+# CTest runs the program's cases in shards, each one process (velmo_add_shards): SECONDS is what
+# its cases take together, which gives the number of shards and their cost; a case added to the
+# program lands in one of them. TIMEOUT (120 s) is the most one case may take on two busy cores.
 function(velmo_add_test target)
-    cmake_parse_arguments(ARG "GUI;NO_UNITY;RECURSE" "TIMEOUT" "DEPENDS;UNITY_EXCLUDE" ${ARGN})
-    if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 120)
-    endif()
+    cmake_parse_arguments(ARG "GUI;NO_UNITY;RECURSE" "SECONDS;TIMEOUT" "DEPENDS;UNITY_EXCLUDE" ${ARGN})
     if(ARG_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     else()
@@ -62,20 +61,64 @@ function(velmo_add_test target)
         target_link_libraries(${target} PRIVATE velmo_testsupport_display)
         velmo_run_on_own_display(${target})
     endif()
-    gtest_discover_tests(${target}
-        DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES
-        PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}"
-        DISCOVERY_MODE PRE_TEST)
+    velmo_add_shards(${target} COMMAND ${target} SECONDS "${ARG_SECONDS}" TIMEOUT "${ARG_TIMEOUT}"
+        LABELS ${labels} ENVIRONMENT ${environment})
+endfunction()
+
+# velmo_add_shards(<name> COMMAND <command...> [SECONDS <seconds>] [TIMEOUT <seconds>]
+#                  [PROCESSORS <count>] [LABELS <labels...>] [ENVIRONMENT <variable=value...>])
+# Runs the cases of a GoogleTest program as the CTest tests <name>.shard-1 ... <name>.shard-N,
+# each shard one process (and, for a program on its own display, one X server) that runs every
+# N-th case: GoogleTest's own sharding (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX). A process, an
+# application and an X server for each case cost more to start than most cases take to run.
+# With one shard the test is <name> alone. SECONDS is what all the cases take together, by
+# GoogleTest's own times in a run of the whole suite with eight at once: a shard is begun for
+# each VELMO_TEST_SHARD_SECONDS of it, and each shard's share is its COST, by which a first run
+# (without CTest's own record of times) starts the long ones first. TIMEOUT (120 s) is the most
+# one case may take on two busy cores; a shard gets that and ten times its share. Every case
+# still fails by name in the shard's output: GoogleTest names failures, and the test main names
+# a case its process dies in (TCrashedCaseReport). GTEST_FILTER=<pattern> in CTest's environment
+# runs only the matching cases of every shard.
+set(VELMO_TEST_SHARD_SECONDS 40)
+function(velmo_add_shards name)
+    cmake_parse_arguments(ARG "" "SECONDS;TIMEOUT;PROCESSORS" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
+    if(NOT ARG_SECONDS)
+        set(ARG_SECONDS 0)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    if(NOT ARG_PROCESSORS)
+        set(ARG_PROCESSORS 1)
+    endif()
+    math(EXPR shards "(${ARG_SECONDS} + ${VELMO_TEST_SHARD_SECONDS} - 1) / ${VELMO_TEST_SHARD_SECONDS}")
+    if(shards LESS 1)
+        set(shards 1)
+    endif()
+    math(EXPR share "(${ARG_SECONDS} + ${shards} - 1) / ${shards}")
+    math(EXPR timeout "${ARG_TIMEOUT} + 10 * ${share}")
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+        set(test ${name})
+        set(environment ${ARG_ENVIRONMENT})
+        if(shards GREATER 1)
+            math(EXPR number "${index} + 1")
+            set(test ${name}.shard-${number})
+            list(APPEND environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index})
+        endif()
+        add_test(NAME ${test} COMMAND ${ARG_COMMAND})
+        set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${timeout} COST ${share}
+            PROCESSORS ${ARG_PROCESSORS} ENVIRONMENT "${environment}")
+    endforeach()
 endfunction()
 
 # velmo_run_on_own_display(<targets...>)
-# Every test CTest runs from these programs (their add_test commands, and the tests that
-# gtest_discover_tests finds) runs on a virtual X server of its own, started and stopped around
-# the one process (tests/support/run-on-own-display). A display shared by the programs that run
-# at once refused connections under load, and their windows took each other's activation.
+# Every test CTest runs from these programs (their add_test commands) runs on a virtual X server
+# of its own, started and stopped around the one process (tests/support/run-on-own-display). A
+# display shared by the programs that run at once refused connections under load, and their
+# windows took each other's activation.
 # CMake before 3.29 has no launcher property for tests; the emulator property is the one that
-# add_test and gtest_discover_tests both put in front of the program. Set it before either call.
+# add_test puts in front of the program. Set it before the call.
 function(velmo_run_on_own_display)
     set_target_properties(${ARGN} PROPERTIES
         CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/run-on-own-display")

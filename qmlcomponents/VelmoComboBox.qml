@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.3
 import QtQuick.Layouts 1.2
+import QtQuick.Window 2.7
 import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -12,14 +13,37 @@ import "qrc:/qmlcomponents"
 ComboBox {
     id: comboBox
 
-    // Dismisses an open list, so that no list outlives a dialog that closes; nothing otherwise.
+    // Dismisses an open list; nothing otherwise.
     function closePopup() {
-        if (comboBox.__popup.__popupVisible) {
-            comboBox.__popup.__dismissMenu()
+        var list = comboBox.__popup
+        if (list && list.__popupVisible) {
+            // A window counts as active while a popup of its own has the keyboard, so an active
+            // window here means that it or its open list has the keyboard. Once the list goes,
+            // nothing else gives the window the keyboard back (a list deleted with its page
+            // leaves it nowhere).
+            var window = comboBox.Window.window
+            var keyboardHere = window && window.active
+            list.__dismissMenu()
             // Also takes the list's popup windows down (the menus of Qt 5.15 name it so).
-            comboBox.__popup.__dismissAndDestroy()
+            list.__dismissAndDestroy()
+            // The window gets the keyboard back, so that the next key acts on what is in sight
+            // there.
+            if (keyboardHere && window.visible) {
+                window.requestActivate()
+            }
         }
     }
+
+    // The open list is a window of its own, above the window of the box: nothing that takes the
+    // page away (a dialog closed, covered or deleted, the session's end) takes the list with it,
+    // and a list left over the items it belonged to would take the next key and click. So the
+    // box itself closes it as soon as the box can no longer be seen or used, whatever the cause.
+    onVisibleChanged: if (!visible) closePopup()
+    onEnabledChanged: if (!enabled) closePopup()
+    // The box's own context is gone by the time a deleted box leaves its window (its list closed
+    // already, on its destruction): nothing of it can be read then.
+    Window.onVisibilityChanged: if (comboBox && comboBox.Window.visibility === Window.Hidden) closePopup()
+    Component.onDestruction: closePopup()
 
     implicitWidth: 200
     implicitHeight: 18

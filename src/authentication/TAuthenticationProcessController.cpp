@@ -146,6 +146,11 @@ void TAuthenticationProcessController::onLoginStateMachineStartedShortcutToChara
 
 void TAuthenticationProcessController::resetAuthentication()
 {
+    // Back to the very start: a step asked for before (the character list) must not follow.
+    disconnect(m_StartedConnection);
+    if (isRunning()) {
+        stop();
+    }
     m_Credentials.m_AccountName.clear();
     m_Credentials.m_Password.clear();
     m_Credentials.m_SessionKey.clear();

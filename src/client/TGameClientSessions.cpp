@@ -321,6 +321,13 @@ void TGameClient::onAbortConnectClientToGameserver()
     }
     // The live session still queued behind a tutorial replay would otherwise connect in its place.
     m_SessionQueue.clear();
+    // The player ended it: once connected, the session's end would otherwise count as a lost
+    // line, and bring back the character list (whose Ok would log in again) rather than the
+    // login form.
+    if (m_pDisconnectReactionController) {
+        m_pDisconnectReactionController->setDisconnectExpected(true);
+        m_pDisconnectReactionController->setShowCharacterSelectionOnDisconnect(false);
+    }
     onGameSessionDisconnected();
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->resetAuthentication();

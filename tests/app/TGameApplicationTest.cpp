@@ -18,6 +18,7 @@
 #include "config/TClientOptions.h"
 #include "shared/TimeUnits.h"
 #include "support/LoopbackConfig.h"
+#include "support/TCrashedCaseReport.h"
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAssets.h"
 
@@ -243,6 +244,7 @@ int main(int argc, char **argv)
         "clientWindowPositionY": 5, "clientWindowWidth": 0, "clientWindowHeight": 500}})");
     options.close();
     velmo::testsupport::copyGeneratedAssets(baseFolder() + "/assets");
+    velmo::testsupport::TCrashedCaseReport::install();
     TGameApplication application(argc, argv);
     s_pApplication = &application;
     return RUN_ALL_TESTS();

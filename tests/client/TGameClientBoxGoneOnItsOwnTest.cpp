@@ -24,6 +24,8 @@ enum class EClicked
     Ok,
     /// The character's row, which enters the game on its double click.
     Row,
+    /// The box itself, once the list's Ok has brought it up and the player has seen it.
+    TheBox,
 };
 
 /// The box that the click brings up, which goes again on its own.
@@ -67,12 +69,15 @@ protected:
                    gamewindow::TGameWindowController::IngameState &&
                !isShown(m_pClient->getConnectingDialog());
     }
-    static bool isWaitBoxOnTop()
+    static gamewindow::TDialogControllerBase *waitBoxOnTop()
     {
         const auto &open = gamewindow::instances::DialogStack->getDialogs();
         return !open.empty() && dynamic_cast<const gamewindow::TWaitDialogController *>(open.back()) &&
-               open.back()->getDialogItem() && open.back()->getDialogItem()->isVisible();
+                       open.back()->getDialogItem() && open.back()->getDialogItem()->isVisible()
+                   ? open.back()
+                   : nullptr;
     }
+    static bool isWaitBoxOnTop() { return waitBoxOnTop() != nullptr; }
     /// Whether the client asked for a walk before a turn asked for after it: the server reads
     /// what is sent in the order it was sent. A walking character turns only once it stands.
     bool walkedBeforeATurn(int first)
@@ -107,7 +112,7 @@ TEST_P(TGameClientBoxGoneOnItsOwnTest, theRestOfTheBurstShouldNotReachTheMapUnde
             return QByteArray(wait);
         });
     }
-    if (Case.m_Clicked == EClicked::Ok) {
+    if (Case.m_Clicked != EClicked::Row) {
         window().resize(1100, 850);
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
@@ -117,21 +122,29 @@ TEST_P(TGameClientBoxGoneOnItsOwnTest, theRestOfTheBurstShouldNotReachTheMapUnde
     ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }));
     ASSERT_TRUE(testsupport::waitForLayout(window()));
     QQuickItem *list = characterList->getDialogItem();
-    QQuickItem *target = Case.m_Clicked == EClicked::Ok
+    QQuickItem *target = Case.m_Clicked != EClicked::Row
                              ? testsupport::visualDescendant(list, QStringLiteral("okButton"))
                              : testsupport::visualDescendant(list, QStringLiteral("characterList"));
     ASSERT_NE(target, nullptr);
     // The Ok's middle, or the middle of the list's first row, the character's.
-    const QPoint onTarget = Case.m_Clicked == EClicked::Ok
-                                ? centreOf(target)
-                                : target->mapToScene(QPointF(target->width() / 2, 8)).toPoint();
+    QPoint onTarget = Case.m_Clicked != EClicked::Row ? centreOf(target)
+                                                      : target->mapToScene(QPointF(target->width() / 2, 8)).toPoint();
+    if (Case.m_Clicked == EClicked::TheBox) {
+        testsupport::clickBurst(window(), onTarget, 1, 0);
+        const auto box = [&]() -> gamewindow::TDialogControllerBase * {
+            return Case.m_Box == EBox::Waiting ? waitBoxOnTop() : m_pClient->getConnectingDialog().get();
+        };
+        ASSERT_TRUE(waitUntil([&] { return box() && isShown(box()); }));
+        ASSERT_TRUE(testsupport::waitForLayout(window()));
+        onTarget = centreOf(box()->getDialogItem());
+    }
 
     const int before = m_Server.clientMessages().size();
     int clicked = 0;
     testsupport::clickBurst(
         window(), onTarget, Case.m_Clicks, QGuiApplication::styleHints()->mouseDoubleClickInterval() / 3, [&] {
             ++clicked;
-            if (Case.m_Box == EBox::Waiting && clicked == 1) {
+            if (Case.m_Box == EBox::Waiting && clicked == 1 && Case.m_Clicked != EClicked::TheBox) {
                 ASSERT_TRUE(waitUntil([] { return isWaitBoxOnTop(); }));
             }
             if (clicked == Case.m_GoneAfterClick) {
@@ -173,6 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
                           "third click",
                           EClicked::Row, EBox::Connecting, 2, 3},
                       TBoxGoneCase{"the Ok clicked three times, the waiting box gone after the second click",
-                                   EClicked::Ok, EBox::Waiting, 2, 3}));
+                                   EClicked::Ok, EBox::Waiting, 2, 3},
+                      // The burst begins on the box, in sight before it: the clicks were meant
+                      // for the box, and none lands on the map once it has gone.
+                      TBoxGoneCase{"the connecting box clicked three times, gone after the first click",
+                                   EClicked::TheBox, EBox::Connecting, 1, 3},
+                      TBoxGoneCase{"the connecting box clicked five times, gone after the third click",
+                                   EClicked::TheBox, EBox::Connecting, 3, 5},
+                      TBoxGoneCase{"the waiting box clicked four times, gone after the second click",
+                                   EClicked::TheBox, EBox::Waiting, 2, 4}));
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <sstream>
 #include <gtest/gtest.h>
 #include <QTest>
 #include "TGameClientTutorialTest.h"
@@ -239,6 +240,80 @@ INSTANTIATE_TEST_SUITE_P(Moments, TGameClientLogoutWhileConnectingTest,
                                            TLogoutMoment{"AfterTheLoginWentOut", true}),
                          [](const ::testing::TestParamInfo<TLogoutMoment> &info) {
                              return std::string(info.param.m_Name);
+                         });
+
+// ---------------------------------------------------------------------------------------------
+
+/// When the player cancels the "Connecting" box.
+enum class ECancelMoment
+{
+    /// Connected, the world's challenge still on its way.
+    BeforeTheWorldsChallenge,
+    /// The world has read the login; its answer is on its way.
+    AfterTheLoginWentOut,
+    /// The client has heard the world let the character in; the map is still to come.
+    AfterTheWorldLetHimIn,
+};
+
+std::ostream &operator<<(std::ostream &stream, ECancelMoment moment)
+{
+    static const char *const names[] = {"BeforeTheWorldsChallenge", "AfterTheLoginWentOut", "AfterTheWorldLetHimIn"};
+    return stream << names[static_cast<int>(moment)];
+}
+
+class TGameClientCancelWhileConnectingTest : public TGameClientSessionCutShortTest,
+                                             public ::testing::WithParamInterface<ECancelMoment>
+{
+};
+
+// Whenever the box's Cancel comes, the session ends there, nothing enters the world again, and
+// the login process begins afresh from the login form.
+TEST_P(TGameClientCancelWhileConnectingTest, EndsTheSessionAndStartsTheLoginAfresh)
+{
+    ASSERT_NO_FATAL_FAILURE(loginAsTester());
+    const auto connecting = m_pClient->getConnectingDialog();
+    switch (GetParam()) {
+    case ECancelMoment::BeforeTheWorldsChallenge:
+        ASSERT_TRUE(waitUntil([&] { return m_Server.connectionCount() == 1; }));
+        break;
+    case ECancelMoment::AfterTheLoginWentOut:
+        ASSERT_TRUE(m_Server.waitForLogin());
+        break;
+    case ECancelMoment::AfterTheWorldLetHimIn:
+        ASSERT_TRUE(waitUntil([&] { return window().title() != QStringLiteral("Velmo"); }))
+            << "the client did not hear the world let him in";
+        break;
+    }
+    ASSERT_TRUE(isShown(connecting));
+    const int requests = m_LoginService.requests().size();
+    QTest::keyClick(&window(), Qt::Key_Escape);
+
+    ASSERT_TRUE(waitUntil([&] { return sessionEnded(); })) << "the session goes on";
+    EXPECT_TRUE(waitUntil([&] { return !m_Server.isClientConnected(); })) << "the world's line stays open";
+    // Longer than any wait after which the client would try again.
+    testsupport::processEventsFor(3000);
+    EXPECT_TRUE(sessionEnded()) << "a session began again";
+    EXPECT_EQ(m_Server.connectionCount(), 1) << "the client connected again";
+    EXPECT_FALSE(isShown(m_pClient->getCharacterSelection())) << "the character list came instead of the login form";
+    EXPECT_FALSE(isShown(connecting));
+    EXPECT_FALSE(m_pClient->getGameWindowController()->isAuthenticated()) << "Cancel leads back to the login form";
+    EXPECT_EQ(window().title(), "Velmo");
+
+    // The login process starts from its beginning: the account is asked for again.
+    m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+    EXPECT_TRUE(waitUntil([&] { return isShown(m_pClient->getCharacterSelection()); }))
+        << "a new login does not lead to the character list";
+    EXPECT_EQ(m_LoginService.requests().size(), requests + 1) << "the new login did not ask the login service";
+    EXPECT_TRUE(m_Server.violations().isEmpty()) << m_Server.violations().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TGameClientCancelWhileConnectingTest,
+                         ::testing::Values(ECancelMoment::BeforeTheWorldsChallenge, ECancelMoment::AfterTheLoginWentOut,
+                                           ECancelMoment::AfterTheWorldLetHimIn),
+                         [](const ::testing::TestParamInfo<ECancelMoment> &info) {
+                             std::ostringstream name;
+                             name << info.param;
+                             return name.str();
                          });
 
 } // namespace

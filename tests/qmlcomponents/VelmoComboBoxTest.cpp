@@ -1,9 +1,13 @@
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
+#include <QTest>
 #include "ShowQml.h"
+#include "support/DoubleClick.h"
 #include "support/TEventLoop.h"
+#include "support/TLogCapture.h"
 
 namespace velmo::testsupport {
 namespace {
@@ -91,6 +95,121 @@ TEST_F(VelmoComboBoxTest, openingShouldPressFieldAndButtonTogetherAndTheListStay
     EXPECT_FALSE(popupVisible());
     EXPECT_EQ(m_pBox->property("currentText").toString(), QStringLiteral("Entry 0"));
 }
+
+/// How the view that holds an open drop-down goes.
+enum class EViewGoes
+{
+    BoxHidden,
+    PageHidden,
+    BoxDisabled,
+    PageDisabled,
+    /// Deleted as a dialog's view is when its dialog closes, without being hidden first.
+    PageDeleted,
+    WindowHidden,
+};
+
+struct TViewGoesCase
+{
+    const char *m_Name;
+    EViewGoes m_Goes;
+};
+
+void PrintTo(const TViewGoesCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+// A page with a drop-down on a window that takes clicks and keys of its own.
+const char *const PageQml = R"(
+import QtQuick 2.5
+import "qrc:/qmlcomponents"
+Item {
+    property int clicks: 0
+    property int returns: 0
+    width: 400
+    height: 300
+    focus: true
+    Keys.onReturnPressed: ++returns
+    MouseArea { anchors.fill: parent; onClicked: ++parent.clicks }
+    Item {
+        objectName: "page"
+        anchors.fill: parent
+        VelmoComboBox { objectName: "box"; x: 20; y: 20; width: 240; model: ["Knight", "Paladin", "Sorcerer", "Druid"] }
+    }
+}
+)";
+
+class VelmoComboBoxViewGoesTest : public ::testing::TestWithParam<TViewGoesCase>
+{
+protected:
+    QQuickView m_View;
+};
+
+// However the page or the window of a drop-down goes, its open list goes with it: no popup
+// window is left over what follows, and the next click and key reach the window. Nothing is
+// logged on the way.
+TEST_P(VelmoComboBoxViewGoesTest, anOpenListShouldGoWithTheViewItBelongsTo)
+{
+    TLogCapture log;
+    QString error;
+    std::unique_ptr<QQuickItem> root = showQml(m_View, PageQml, error);
+    ASSERT_NE(root, nullptr) << error.toStdString();
+    QQuickItem *page = root->findChild<QQuickItem *>(QStringLiteral("page"));
+    QPointer<QQuickItem> box = root->findChild<QQuickItem *>(QStringLiteral("box"));
+    ASSERT_TRUE(page && box);
+    root->forceActiveFocus();
+    QMetaObject::invokeMethod(box->property("__popup").value<QObject *>(), "toggleShow");
+    ASSERT_TRUE(waitUntil([] { return popupHoldingTheMouse() && popupHoldingTheMouse()->isExposed(); }))
+        << "the list does not open";
+
+    switch (GetParam().m_Goes) {
+    case EViewGoes::BoxHidden:
+        box->setVisible(false);
+        break;
+    case EViewGoes::PageHidden:
+        page->setVisible(false);
+        break;
+    case EViewGoes::BoxDisabled:
+        box->setEnabled(false);
+        break;
+    case EViewGoes::PageDisabled:
+        page->setEnabled(false);
+        break;
+    case EViewGoes::PageDeleted:
+        page->deleteLater();
+        break;
+    case EViewGoes::WindowHidden:
+        m_View.hide();
+        break;
+    }
+    EXPECT_TRUE(waitUntil([] { return popupHoldingTheMouse() == nullptr; })) << "a popup window is still visible";
+    if (box) {
+        EXPECT_FALSE(box->property("__popup").value<QObject *>()->property("__popupVisible").toBool());
+    }
+    if (GetParam().m_Goes == EViewGoes::WindowHidden) {
+        // Shown again, the window gets the focus back as from a window manager.
+        m_View.show();
+        m_View.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_View));
+    }
+
+    // The click and the key go where the window system sends them: to a popup still open, which
+    // holds the mouse and the keyboard, else to the window.
+    clickBurst(m_View, QPoint(350, 250), 1, 0);
+    EXPECT_EQ(root->property("clicks").toInt(), 1) << "the click did not reach the window";
+    QWindow *popup = popupHoldingTheMouse();
+    QTest::keyClick(popup ? popup : &m_View, Qt::Key_Return);
+    EXPECT_EQ(root->property("returns").toInt(), 1) << "Return did not reach the window";
+    EXPECT_EQ((log.warnings() + log.criticals()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, VelmoComboBoxViewGoesTest,
+                         ::testing::Values(TViewGoesCase{"the box hidden", EViewGoes::BoxHidden},
+                                           TViewGoesCase{"the page hidden", EViewGoes::PageHidden},
+                                           TViewGoesCase{"the box disabled", EViewGoes::BoxDisabled},
+                                           TViewGoesCase{"the page disabled", EViewGoes::PageDisabled},
+                                           TViewGoesCase{"the page deleted", EViewGoes::PageDeleted},
+                                           TViewGoesCase{"the window hidden", EViewGoes::WindowHidden}));
 
 } // namespace
 } // namespace velmo::testsupport

@@ -1,5 +1,7 @@
 #include <QGuiApplication>
 #include <gmock/gmock.h>
+#include "support/TCaseLeftoversDeleted.h"
+#include "support/TCrashedCaseReport.h"
 #include "support/TestPlatform.h"
 
 // Every test program gets a QGuiApplication: Qt objects need an application instance. The GUI
@@ -20,6 +22,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleMock(&argc, argv);
+    velmo::testsupport::TCrashedCaseReport::install();
+    velmo::testsupport::TCaseLeftoversDeleted::install();
     QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

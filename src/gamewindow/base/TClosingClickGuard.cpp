@@ -47,6 +47,7 @@ void TClosingClickGuard::watchMouseShield(QQuickItem *shield)
     if (!shield) {
         return;
     }
+    m_WatchedViews.insert(shield);
     connect(shield, &QQuickItem::visibleChanged, this, [this, shield] {
         if (shield->isVisible()) {
             onViewShown(*shield);
@@ -65,7 +66,7 @@ void TClosingClickGuard::onViewShown(QQuickItem &view)
         // Back from under the box that just went: the player saw it before that box came. When
         // the click closed the box, the second press was meant for the box, not for this view;
         // so it was when the box came during the burst and went on its own.
-        if (!m_DeliveringClick && !m_BurstViews.contains(coveredBy)) {
+        if (!m_DeliveringClick && !m_BurstViews.contains(coveredBy) && coveredBy != m_ClickedView) {
             cameOnTop(view);
         }
     } else {
@@ -103,6 +104,16 @@ void TClosingClickGuard::onViewHidden(QQuickItem &view)
         *burstView = false;
     }
     onViewClosed();
+    onClickedViewGone(view);
+}
+
+void TClosingClickGuard::onClickedViewGone(const QObject &view)
+{
+    // The burst's clicks were on it: the rest of the burst was meant for it, whoever took it
+    // away (the player arriving, a wait running out, the server), and lands on nothing else.
+    if (&view == m_ClickedView) {
+        m_ViewClosed = true;
+    }
 }
 
 void TClosingClickGuard::cameOnTop(const QObject &view)
@@ -133,6 +144,7 @@ void TClosingClickGuard::onFrameAboutToBeDrawn()
 
 void TClosingClickGuard::forgetView(const QObject *view)
 {
+    m_WatchedViews.remove(view);
     m_SeenViews.remove(view);
     m_ViewsAwaitingAFrame.remove(view);
     m_CoveringViews.remove(view);
@@ -141,6 +153,9 @@ void TClosingClickGuard::forgetView(const QObject *view)
     }
     m_ViewsJustHidden.removeAll(view);
     m_BurstViews.remove(view);
+    if (view == m_ClickedView) {
+        m_ClickedView = nullptr;
+    }
 }
 
 void TClosingClickGuard::watchDialog(QQuickItem *dialog)
@@ -180,6 +195,7 @@ bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
         // A drop-down shows its list in a popup window of its own, over which no shield lies.
         if (static_cast<QWindow *>(watched)->type() == Qt::Popup) {
             onViewClosed();
+            onClickedViewGone(*watched);
         }
         return false;
     }
@@ -194,6 +210,7 @@ bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
         if (!ofBurst) {
             m_ViewClosed = false;
             m_BurstViews.clear();
+            m_ClickedView = nullptr;
         }
         // Every press within reach of the one before belongs to the burst, and so, once a click
         // of it closed what it was on, to that view; unless a view that came on top meanwhile
@@ -218,10 +235,28 @@ bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::MouseButtonRelease) {
         beginClickDelivery();
         if (auto *window = qobject_cast<QQuickWindow *>(watched)) {
+            noteClickedView(*window);
             watchControlTakingTheRelease(*window);
         }
     }
     return false;
+}
+
+void TClosingClickGuard::noteClickedView(QQuickWindow &window)
+{
+    // A drop-down's list is a window of its own; elsewhere the view is the watched shield that
+    // holds the item the press went to (a shield takes every press over the window).
+    if (window.type() == Qt::Popup) {
+        m_ClickedView = &window;
+        return;
+    }
+    for (QQuickItem *item = window.mouseGrabberItem(); item; item = item->parentItem()) {
+        if (m_WatchedViews.contains(item)) {
+            m_ClickedView = item;
+            return;
+        }
+    }
+    m_ClickedView = nullptr;
 }
 
 void TClosingClickGuard::beginClickDelivery()

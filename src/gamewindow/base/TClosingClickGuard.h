@@ -15,17 +15,20 @@ namespace velmo::gamewindow {
 /// widget's close or minimise, a channel's close): every later press of the burst, each within
 /// the double-click interval and distance of the one before, lands on whatever lies there now
 /// (the map, the battle list, the widget that moved up, the next channel) and is swallowed, with
-/// its double click and its release. Any other press passes: one too late or too far from the
-/// one before, one of a burst whose clicks closed nothing (a view closed by the server, or by a
-/// dialog pushed over it), and one on a dialog that has come on top during the burst and is
-/// still in sight (a box queued behind the closed one and never drawn among them, a box the
-/// click brought up), which the player sees and means. A dialog that the box the click closed
+/// its double click and its release. So is every later press of a burst whose clicks were on a
+/// view that then went on its own (the connecting box as the character arrives, a wait box as
+/// its time runs out, a box or list the server or the session's end took away): they were meant
+/// for that view. Any other press passes: one too late or too far from the one before, one of a
+/// burst whose clicks closed nothing and whose view stays, and one on a dialog that has come on
+/// top during the burst and is still in sight (a box queued behind the closed one and never drawn
+/// among them, a box the click brought up, a box the server put over the view), which the player
+/// sees and means. A dialog that the box the click closed
 /// had hidden, and that the player saw before that box came, is no such dialog: it was there
 /// before, and the press meant the box. Nor is a view that the click of such a control brings up
 /// under the pointer (a menu). A dialog come on top during the burst that goes again on its own
 /// (the connecting box as the character arrives) leaves the rest of the burst to what the click
-/// closed, and so does the dialog back from under it. Installed on the application while it
-/// lives; it watches only what reaches the windows.
+/// closed, and so does the dialog back from under it or from under the view the burst was on.
+/// Installed on the application while it lives; it watches only what reaches the windows.
 class TClosingClickGuard : public QObject
 {
     Q_OBJECT
@@ -70,6 +73,10 @@ private:
     /// Hears the click of the control that takes this release, when it declares that its click
     /// moves what lies under the pointer.
     void watchControlTakingTheRelease(QQuickWindow &window);
+    /// Notes the view that the press of this release went to.
+    void noteClickedView(QQuickWindow &window);
+    /// The view is gone from sight, by whatever cause.
+    void onClickedViewGone(const QObject &view);
 
     ulong m_LastPressTimestamp = 0;
     Qt::MouseButton m_LastPressButton = Qt::NoButton;
@@ -92,6 +99,10 @@ private:
     QHash<const QObject *, const QObject *> m_CoveringViews;
     /// Views gone out of sight in this turn of the event loop since a view last came into sight.
     QVector<const QObject *> m_ViewsJustHidden;
+    /// The shields watched.
+    QSet<const QObject *> m_WatchedViews;
+    /// The view the last click of this burst was on (a shield or a drop-down's list), if any.
+    const QObject *m_ClickedView = nullptr;
 };
 
 } // namespace velmo::gamewindow

@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         TDoubleClickCase{"a click that turns the page", "turn", EGap::Quick, false, 1, 0},
         TDoubleClickCase{"a click that leaves the view as it was", "nothing", EGap::Quick, false, 2, 0},
         TDoubleClickCase{"clicks too far apart for a double click", "close", EGap::Slow, false, 1, 1},
-        TDoubleClickCase{"a view closed by the server between the clicks", "nothing", EGap::Quick, true, 1, 1},
+        // The clicks were meant for the view; whoever took it away, none lands on what it hid.
+        TDoubleClickCase{"a view closed by the server between the clicks", "nothing", EGap::Quick, true, 1, 0},
         // Every press of the burst after the closing click belongs to the closed view, each
         // judged by the press before it.
         TDoubleClickCase{"three clicks, the first closing the view", "close", EGap::Quick, false, 1, 0, 3},
@@ -174,6 +175,9 @@ struct TBoxBroughtUpCase
     int m_Clicks;
     /// The clicks the box takes while it is in sight.
     int m_BoxClicks;
+    /// The box was in sight, over the view, before the burst, whose clicks are all on it (the
+    /// connecting box clicked while the player waits, a wait box).
+    bool m_BegunOnTheBox = false;
 };
 
 void PrintTo(const TBoxBroughtUpCase &Case, std::ostream *out)
@@ -219,6 +223,12 @@ TEST_P(TClosingClickGuardBroughtUpTest, theRestOfTheBurstShouldNotReachWhatLiesU
     m_pView->setProperty("firstClick", QStringLiteral("box"));
     m_pView->setProperty("closingClick", Case.m_ClosingClick);
     m_pView->setProperty("boxShield", QVariant::fromValue(m_pBoxShield));
+    if (Case.m_BegunOnTheBox) {
+        // The box comes over the view, as the dialog stack shows its newest, and is drawn.
+        m_pShield->setVisible(false);
+        m_pBoxShield->setVisible(true);
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+    }
     const QPoint onButton(140, 110);
     int clicked = 0;
     testsupport::clickBurst(m_Window, onButton, Case.m_Clicks,
@@ -247,7 +257,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TBoxBroughtUpCase{"a double click that brings up the box, gone before the third click", 2,
                                         2, false, 3, 0},
                       TBoxBroughtUpCase{"the box gone with the view back from under it", 1, 1, true, 3, 0},
-                      TBoxBroughtUpCase{"a box that stays", 1, 0, false, 3, 2}));
+                      TBoxBroughtUpCase{"a box that stays", 1, 0, false, 3, 2},
+                      // The burst begins on a box already in sight, which goes on its own: the
+                      // rest of the burst was meant for the box.
+                      TBoxBroughtUpCase{"a burst on a box gone before the second click", 0, 1, false, 3, 1, true},
+                      TBoxBroughtUpCase{"a burst on a box gone after the second of four clicks", 0, 2, false, 4, 2,
+                                        true},
+                      TBoxBroughtUpCase{"a burst on a box gone with the view back from under it", 0, 1, true, 3, 1,
+                                        true},
+                      TBoxBroughtUpCase{"a burst on a box that stays", 0, 0, false, 3, 3, true}));
 
 /// What happens to the boxes of the dialog stack before and between the two clicks of a double
 /// click on the Ok of the box on top.
@@ -280,6 +298,20 @@ void PrintTo(const TBoxesCase &Case, std::ostream *out)
     *out << Case.m_Name;
 }
 
+/// Something clickable that fills Parent and counts the clicks it takes.
+std::unique_ptr<QQuickItem> clickCounter(QQmlEngine &engine, QQuickItem *parent)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.5\n"
+                      "MouseArea { property int clicks: 0; anchors.fill: parent; onClicked: ++clicks }",
+                      QUrl());
+    std::unique_ptr<QQuickItem> counter(qobject_cast<QQuickItem *>(component.create()));
+    if (counter) {
+        counter->setParentItem(parent);
+    }
+    return counter;
+}
+
 // Message boxes on the client's dialog stack over something clickable, watched by the guard as
 // the game window has them watched; the boxes say the same, so their Oks lie at one spot.
 class TClosingClickGuardBoxesTest : public ::testing::TestWithParam<TBoxesCase>
@@ -292,13 +324,8 @@ protected:
         m_Window.resize(400, 300);
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-        QQmlComponent component(&m_Engine);
-        component.setData("import QtQuick 2.5\n"
-                          "MouseArea { property int clicks: 0; anchors.fill: parent; onClicked: ++clicks }",
-                          QUrl());
-        m_pBelow.reset(qobject_cast<QQuickItem *>(component.create()));
+        m_pBelow = clickCounter(m_Engine, m_Window.contentItem());
         ASSERT_NE(m_pBelow, nullptr);
-        m_pBelow->setParentItem(m_Window.contentItem());
     }
     void TearDown() override
     {
@@ -334,11 +361,12 @@ protected:
     std::deque<int> m_Oks;
 };
 
-// The guard ends a double click only where the first click closed the view it was on: a box
-// that comes on top when the second click comes, because the first closed the box over it or
-// because it was pushed meanwhile, takes that click, and so does whatever a box closed by the
-// server uncovers. A box the player saw before the one the first click closed covered it is no
-// box come on top: the second click was meant for the one that went.
+// The guard ends a double click where the first click closed the view it was on, or where that
+// view went meanwhile: a box that comes on top when the second click comes, because the first
+// closed the box over it or because it was pushed meanwhile, takes that click; what a box closed
+// by the server uncovers does not, the click was meant for the box. A box the player saw before
+// the one the first click closed covered it is no box come on top: the second click was meant
+// for the one that went.
 TEST_P(TClosingClickGuardBoxesTest, theSecondClickShouldActUnlessTheFirstClosedWhatItWasOn)
 {
     const TBoxesCase &Case = GetParam();
@@ -380,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  EBoxes::SeenBoxShownAgainByTheOkOfASecond, 1, 1, 0},
                       TBoxesCase{"a box pushed over between the clicks", EBoxes::OnePushedOverBetween, 1, 1, 0},
                       TBoxesCase{"a box closed by the server between the clicks",
-                                 EBoxes::OneClosedByTheServerBetween, 1, 0, 1}));
+                                 EBoxes::OneClosedByTheServerBetween, 1, 0, 0}));
 
 /// A control of the views whose click moves what lies under the pointer, and what a player's
 /// double click on it did.
@@ -482,5 +510,40 @@ INSTANTIATE_TEST_SUITE_P(
                      "    }\n"
                      "}",
                      "Aldo"}));
+
+// A drop-down's list, a popup window of its own over the window, takes the first clicks of a
+// burst and then goes on its own (its dialog went with the session): the rest of the burst was
+// meant for the list, and lands on nothing under it.
+TEST(TClosingClickGuardPopupTest, theRestOfABurstOnAListGoneOnItsOwnShouldLandOnNothing)
+{
+    QQmlEngine engine;
+    TClosingClickGuard guard;
+    QQuickWindow window;
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<QQuickItem> below = clickCounter(engine, window.contentItem());
+    ASSERT_NE(below, nullptr);
+    QQuickWindow list;
+    list.setFlags(Qt::Popup);
+    list.setTransientParent(&window);
+    list.setGeometry(QRect(window.mapToGlobal(QPoint(100, 100)), QSize(120, 80)));
+    const std::unique_ptr<QQuickItem> entries = clickCounter(engine, list.contentItem());
+    ASSERT_NE(entries, nullptr);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+    testsupport::clickBurst(window, QPoint(140, 110), 4, QGuiApplication::styleHints()->mouseDoubleClickInterval() / 3,
+                            [&] {
+                                if (list.isVisible()) {
+                                    list.hide();
+                                }
+                            });
+    EXPECT_EQ(entries->property("clicks").toInt(), 1);
+    EXPECT_EQ(below->property("clicks").toInt(), 0) << "a click of the burst reached what lay under the list";
+
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(140, 110));
+    EXPECT_EQ(below->property("clicks").toInt(), 1) << "a click of its own later";
+}
 
 } // namespace
