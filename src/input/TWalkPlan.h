@@ -33,11 +33,12 @@ public:
     }
     /// Whether there is a target, and it is Field.
     bool isTarget(const worldmap::TWorldMapCoordinate &Field) const { return m_HasTarget && Field == m_Target; }
-    /// Whether there is a target, and it lies no further than a step from Field.
+    /// Whether there is a target, and it lies no further than one straight step from Field: a field
+    /// diagonally off takes two straight steps, where a press asks for one.
     bool isTargetWithinAStepOf(const worldmap::TWorldMapCoordinate &Field) const
     {
-        return m_HasTarget && m_Target.getZ() == Field.getZ() && std::abs(m_Target.getX() - Field.getX()) <= 1 &&
-               std::abs(m_Target.getY() - Field.getY()) <= 1;
+        return m_HasTarget && m_Target.getZ() == Field.getZ() &&
+               std::abs(m_Target.getX() - Field.getX()) + std::abs(m_Target.getY() - Field.getY()) <= 1;
     }
     bool mayEndOnBlockedGoal() const { return m_MayEndOnBlockedGoal; }
     bool diagonalNeighbourDirect() const { return m_DiagonalNeighbourDirect; }

@@ -107,6 +107,12 @@ public:
                                                          static_cast<std::size_t>(steps), sent.m_Time);
             }
         }
+        if (m_SentAtLastPress) {
+            for (std::size_t index = *m_SentAtLastPress; index < m_Sent.size(); ++index) {
+                const int kind = m_Sent[index].m_Kind;
+                m_Record.m_StepsSentSinceThePress += kind > PathSent ? kind - PathSent : kind > 0 ? 1 : 0;
+            }
+        }
         if (m_SentAtLastPress && m_SentAtKeyUp) {
             m_Record.m_PressStepOwed = std::none_of(m_Sent.begin() + static_cast<std::ptrdiff_t>(*m_SentAtLastPress),
                                                     m_Sent.begin() + static_cast<std::ptrdiff_t>(*m_SentAtKeyUp),
@@ -383,6 +389,7 @@ private:
             }
             break;
         case EGridLine::Refusal:
+        case EGridLine::KeyAsTheWalkGoesRound:
             at(lineAt, false, [this] {
                 if (m_Case.m_Refusal == EGridRefusal::WorldCancels) {
                     m_RefusesTheNextStep = true;
@@ -504,6 +511,26 @@ private:
             }
         });
     }
+    /// An arrow pressed while the walk goes round a creature: its press stops the click-walk, as a
+    /// change of mind; it is let go within the keyboard's delay.
+    void pressAsTheWalkGoesRound(qint64 At)
+    {
+        at(At, true, [this] {
+            ++m_Record.m_ChangesOfMind;
+            m_Record.m_WorldAtThePress = m_ServerPosition;
+            m_Record.m_DrawnAtThePress = m_pPlayer->getPosition();
+            // Away from the creature's row, where the player sees a free field: the way the walk drew
+            // where the character is on that row.
+            const qint32 creatureY = m_Record.m_Creatures.empty() ? m_ServerPosition.getY()
+                                                                  : m_Record.m_Creatures.back().m_Field.getY();
+            m_Record.m_KeyDirection = creatureY > m_ServerPosition.getY()   ? 0
+                                      : creatureY < m_ServerPosition.getY() ? 4
+                                                                            : m_Case.m_KeyDirection;
+            trace("drawn on " + text(m_pPlayer->getPosition()) + ", the world on " + text(m_ServerPosition));
+            pressKey(m_Record.m_KeyDirection);
+        });
+        at(At + m_Case.m_HoldMs, true, [this] { letGoOfTheKey(); });
+    }
     /// The turn modifier is let go while the arrow stays held: the arrow walks on at the cadence of
     /// its repeats, as a key held that long.
     void arrowWalksOnAfterTheTurn(int Direction)
@@ -605,8 +632,15 @@ private:
             }
             // A drawn step may call for a change of mind sooner than the next event: until it has,
             // a millisecond at a time.
+            if (m_Case.m_Line == EGridLine::KeyAsTheWalkGoesRound && !m_KeyPressDue && m_SnapBacksDelivered > 0) {
+                m_KeyPressDue = true;
+                pressAsTheWalkGoesRound(now() + m_Case.m_ChangeAfter);
+            }
+            // A world that refused a step lets the client hear of it any moment.
             const bool mayComeSooner = (m_Case.m_Line == EGridLine::ChangeOfMind && m_Record.m_ChangesOfMind == 0) ||
-                                       (m_Case.isLetGoAsTheStepGoes() && !m_Record.m_ReleasedAt);
+                                       (m_Case.isLetGoAsTheStepGoes() && !m_Record.m_ReleasedAt) ||
+                                       (m_Case.m_Line == EGridLine::KeyAsTheWalkGoesRound && !m_KeyPressDue &&
+                                        !m_StepsRefused.empty());
             advance(mayComeSooner ? now() + 1
                                   : std::min(Until, m_Events.empty() ? Until : m_Events.front().m_At));
         }
@@ -729,6 +763,8 @@ private:
     std::optional<std::size_t> m_SentAtKeyUp;
     /// The keyboard has let go of the key, its release not read yet.
     bool m_KeyLetGoUnread = false;
+    /// The key pressed as the walk goes round is on its way, the client having heard of the refusal.
+    bool m_KeyPressDue = false;
     std::size_t m_SentTraced = 0;
     std::size_t m_StopsTraced = 0;
     int m_SnapBacksTraced = 0;

@@ -86,6 +86,13 @@ struct TGridWalkRecord
     /// whether the last key pressed had none go out before.
     std::vector<qint64> m_StepsSentAfterTheKeyUp;
     bool m_PressStepOwed = false;
+    /// The steps the client sent from the last press on, a path's each counted; and where the world
+    /// had the player as the key went down.
+    int m_StepsSentSinceThePress = 0;
+    std::optional<worldmap::TWorldMapCoordinate> m_WorldAtThePress;
+    worldmap::TWorldMapCoordinate m_DrawnAtThePress;
+    /// That key's way (a move direction): north or south.
+    int m_KeyDirection = 0;
     TKeyAtTheWorld m_Key;
     std::vector<TGridWorldStep> m_WorldSteps;
     /// Every field the character was drawn onto after the first input.
