@@ -41,10 +41,14 @@ std::optional<bool> TX11KeyboardState::isKeyDown(quint32 NativeScanCode)
     if (!m_pConnection || NativeScanCode < 8 || NativeScanCode > 255) {
         return std::nullopt;
     }
-    if (!m_AskedInThisPass) {
+    if (!m_AskedInThisPass ||
+        std::chrono::steady_clock::now() - m_AnsweredAt > std::chrono::milliseconds(AnswerHoldsMs)) {
+        if (!m_AskedInThisPass) {
+            QTimer::singleShot(0, &m_PassEnd, [this] { m_AskedInThisPass = false; });
+        }
         m_AskedInThisPass = true;
         m_KeyMapOfThisPass = askTheKeyMap();
-        QTimer::singleShot(0, &m_PassEnd, [this] { m_AskedInThisPass = false; });
+        m_AnsweredAt = std::chrono::steady_clock::now();
     }
     if (!m_KeyMapOfThisPass) {
         return std::nullopt;
@@ -67,7 +71,8 @@ std::optional<std::array<quint8, 32>> TX11KeyboardState::askTheKeyMap()
         xcb_generic_error_t *pError = nullptr;
         while (xcb_poll_for_reply(m_pConnection, Request, &pReply, &pError) == 0) {
             const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                    .count();
             if (left <= 0) {
                 // Its answer, should it still come, is dropped as it does.
                 xcb_discard_reply(m_pConnection, Request);
@@ -83,10 +88,13 @@ std::optional<std::array<quint8, 32>> TX11KeyboardState::askTheKeyMap()
         static_cast<xcb_get_input_focus_reply_t *>(answer(focusRequest)), &std::free);
     const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keys(
         static_cast<xcb_query_keymap_reply_t *>(answer(keysRequest)), &std::free);
-    if (!keys) {
+    if (xcb_connection_has_error(m_pConnection) != 0) {
         return std::nullopt;
     }
     std::array<quint8, 32> down{};
+    if (!keys) {
+        return down;
+    }
     const bool elsewhere = focus && m_IsTheProgramsWindow && m_IsTheProgramsWindow(focus->focus) == false;
     if (!elsewhere) {
         std::memcpy(down.data(), keys->keys, down.size());

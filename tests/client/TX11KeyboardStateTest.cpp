@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 #include <QEventLoop>
@@ -45,9 +46,13 @@ TEST(TX11KeyboardStateTest, TellsTheKeysTheServerHoldsDown)
     }
     TX11KeyboardState keyboard;
     const std::vector<quint32> before = keysDown(keyboard);
+    const auto answered = std::chrono::steady_clock::now();
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("Right")}));
-    // Asked once a pass: the answer of the pass holds until it ends.
-    EXPECT_EQ(keysDown(keyboard), before) << "keys down in the same pass";
+    const auto pressedAfter = std::chrono::steady_clock::now() - answered;
+    // Asked once a pass: the answer of the pass holds until it ends, but no longer than an answer
+    // holds. The press took the X server longer than that, or not: a pass the client spent
+    // stopped or drawing reads the keyboard anew.
+    const std::vector<quint32> sameTurn = keysDown(keyboard);
     endThePass();
     std::vector<quint32> pressed;
     for (const quint32 code : keysDown(keyboard)) {
@@ -57,6 +62,12 @@ TEST(TX11KeyboardStateTest, TellsTheKeysTheServerHoldsDown)
     }
     ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("Right")}));
     ASSERT_EQ(pressed.size(), 1u) << "keys down after the press";
+    if (pressedAfter < std::chrono::milliseconds(TX11KeyboardState::AnswerHoldsMs)) {
+        EXPECT_EQ(sameTurn, before) << "keys down in the same pass, the answer still young";
+    } else {
+        EXPECT_NE(std::find(sameTurn.begin(), sameTurn.end(), pressed.front()), sameTurn.end())
+            << "the key pressed is not down in a pass that went on past the answer's age";
+    }
     endThePass();
     EXPECT_EQ(keyboard.isKeyDown(pressed.front()), std::optional<bool>(false));
 
