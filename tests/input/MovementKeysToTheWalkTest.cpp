@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 #include <QCoreApplication>
@@ -92,9 +93,11 @@ protected:
     /// How long the key handler waits for the keyboard's next word after a release, at most.
     static constexpr qint64 HeldBackMs = TKeyEventHandler::RepeatPressWithinMs;
 
-    TMovementKeysToTheWalkTest() : TWalkingOnTheWorldsClock(TWorldsClock{"local_late5", 0, 5, false})
+    explicit TMovementKeysToTheWalkTest(const TWorldsClock &Clock = TWorldsClock{"local_late5", 0, 5, false},
+                                        quint16 Speed = 600)
+        : TWalkingOnTheWorldsClock(Clock)
     {
-        enterAtSpeed(600);
+        enterAtSpeed(Speed);
         QObject::connect(m_Keys.m_pStorage.get(), &TKeyboardStatusStorage::changed, &m_Keys.m_View, [this] {
             if (const auto pIntent = m_Keys.m_Converter.changedIntent()) {
                 m_Published.push_back(TMovementKeys::describe(pIntent));
@@ -495,6 +498,69 @@ TEST_P(TArrowLetGoReadLateTest, aKeyboardWrongForAMomentShouldHoldTheStepsOnlyTh
 
 INSTANTIATE_TEST_SUITE_P(Moments, TArrowLetGoReadLateTest,
                          ::testing::Combine(::testing::Range(0, 8), ::testing::Values<qint64>(10, 40, 150)));
+
+/// A line and a pace of the player's to let an arrow go over.
+struct TLetGoLine
+{
+    TWorldsClock m_Clock;
+    /// The player's speed: 150, 300 and 600 ms a step.
+    quint16 m_Speed;
+};
+
+void PrintTo(const TLetGoLine &Line, std::ostream *pStream)
+{
+    *pStream << Line.m_Clock.m_Name << " speed " << Line.m_Speed;
+}
+
+/// An arrow held for a while, repeated by the keyboard or not, and let go at any moment of any
+/// step, its release read by a client busy for up to a long stall, over lines of 0 to 250 ms each
+/// way with jitter: a seed a walk.
+class TArrowLetGoOverALineTest : public TMovementKeysToTheWalkTest,
+                                 public ::testing::WithParamInterface<std::tuple<TLetGoLine, int>>
+{
+protected:
+    TArrowLetGoOverALineTest()
+        : TMovementKeysToTheWalkTest(std::get<0>(GetParam()).m_Clock, std::get<0>(GetParam()).m_Speed)
+    {
+    }
+};
+
+// Whatever falls due between the key-up and its reading, and wherever the walk stands in its
+// steps drawn ahead and on their way, the keyboard's word that the key is up sends no step more.
+TEST_P(TArrowLetGoOverALineTest, noStepShouldGoOutAfterTheKeyWentUp)
+{
+    std::mt19937 random(static_cast<std::mt19937::result_type>(std::get<1>(GetParam())));
+    runUntil(1000 + std::uniform_int_distribution<qint64>(0, 200)(random));
+    // The keyboard's own repeat: 250 ms then 30 a second, 600 ms then 10 a second, or none.
+    const std::pair<qint64, qint64> repeats[] = {{250, 33}, {600, 100}, {0, 0}};
+    const auto [delay, every] = repeats[std::uniform_int_distribution<int>(0, 2)(random)];
+    const qint64 held = std::uniform_int_distribution<qint64>(400, 2400)(random);
+    std::vector<TKeyStroke> strokes{{Down, Qt::Key_Up}};
+    qint64 heldSoFar = 0;
+    for (qint64 at = delay; every > 0 && at < held; at += every) {
+        strokes.push_back({Up, Qt::Key_Up, {}, at - heldSoFar, false, 0, true});
+        strokes.push_back({Down, Qt::Key_Up, {}, 0, true, 0, true});
+        heldSoFar = at;
+    }
+    TKeyStroke release{Up, Qt::Key_Up, {}, held - heldSoFar};
+    release.m_ReadLate = std::uniform_int_distribution<qint64>(0, 200)(random);
+    strokes.push_back(release);
+    play(strokes);
+    standingField();
+    EXPECT_EQ(stepsSentSince(m_SentAtTheKeyboardsLetGo), std::vector<qint64>{})
+        << "steps sent after the key went up, held " << held << " ms, repeating every " << every << " ms, read "
+        << release.m_ReadLate << " ms late";
+    EXPECT_EQ(m_Published, (std::vector<std::string>{"walk 0", "stop"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TArrowLetGoOverALineTest,
+                         ::testing::Combine(::testing::Values(TLetGoLine{{"at0", 0, 5, false}, 600},
+                                                              TLetGoLine{{"at0", 0, 5, false}, 150},
+                                                              TLetGoLine{{"at100", 100, 5, true, 20}, 300},
+                                                              TLetGoLine{{"at250", 250, 5, true, 40}, 600},
+                                                              TLetGoLine{{"at250", 250, 5, true, 40}, 300},
+                                                              TLetGoLine{{"at250", 250, 5, true, 40}, 150}),
+                                            ::testing::Range(0, 12)));
 
 } // namespace
 } // namespace velmo::input

@@ -556,7 +556,20 @@ private:
         m_Record.m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
         trace("key let go, drawn on " + text(*m_Record.m_ReleasedOn));
         if (m_Case.m_ReadLateMs > 0) {
-            m_KeyLetGoUnread = true;
+            // What the walk sends before the keyboard or the release tells of the key-up, it could
+            // not know to hold: the steps after the key-up, and the field it was let go on, count
+            // from the first of the two.
+            const bool behind = m_Case.m_KeyboardBehindMs > 0;
+            m_KeyLetGoUnread = !behind;
+            if (behind) {
+                at(now() + std::min(m_Case.m_KeyboardBehindMs, m_Case.m_ReadLateMs), true, [this] {
+                    m_KeyLetGoUnread = true;
+                    m_SentAtKeyUp = m_Sent.size();
+                    m_Record.m_ReleasedOn = m_pPlayer->getPosition();
+                    m_Record.m_ReleasedAt = now();
+                    trace("the keyboard tells the key is up, drawn on " + text(*m_Record.m_ReleasedOn));
+                });
+            }
             at(now() + m_Case.m_ReadLateMs, true, [this, Stamped] {
                 m_KeyLetGoUnread = false;
                 trace("the client reads the key's release");

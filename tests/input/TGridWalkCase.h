@@ -224,6 +224,9 @@ struct TGridWalkCase
     /// The client reads the last key's release this long after the keyboard let go of it, busy
     /// meanwhile with what fell due.
     qint64 m_ReadLateMs = 0;
+    /// The keyboard itself tells of that release this long after the key went up, a frame behind
+    /// its events: a step the walk sends meanwhile it could not know to hold.
+    qint64 m_KeyboardBehindMs = 0;
     /// A key pressed as the walk goes round, m_ChangeAfter after the client heard of the refusal
     /// and held m_HoldMs: its way (a move direction), where the world has the player on the
     /// creature's row; else away from that row.
@@ -344,6 +347,9 @@ inline std::string describe(const TGridWalkCase &Case)
     }
     if (Case.m_ReadLateMs > 0) {
         text << ", the release read " << Case.m_ReadLateMs << " ms late";
+    }
+    if (Case.m_KeyboardBehindMs > 0) {
+        text << ", the keyboard telling of it " << Case.m_KeyboardBehindMs << " ms late";
     }
     if (Case.m_Walk == EGridWalk::SecondClick) {
         text << ", then at +" << Case.m_SecondClickAfter << " ms on the field drawn " << Case.m_SecondDx << ","
@@ -681,6 +687,13 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         walk.m_KeyDirection = uniform(0, 1) == 0 ? 0 : 4;
         break;
     }
+    }
+    if (walk.m_ReadLateMs > 0) {
+        // Drawn apart from the rest, so that a seed still names the walk it named before.
+        std::mt19937 behind(Seed ^ 0x9e3779b9u);
+        if (std::uniform_int_distribution<int>(0, 1)(behind) == 1) {
+            walk.m_KeyboardBehindMs = std::uniform_int_distribution<qint64>(1, 17)(behind);
+        }
     }
     return walk;
 }
