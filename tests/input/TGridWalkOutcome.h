@@ -67,6 +67,10 @@ enum EGridInvariant
     /// slack of a one-way trip before or after the world began it, and the character stands no
     /// longer than the slack meanwhile (click-walks and held keys).
     DrawnInPhase,
+    /// A press shorter than the keyboard's delay while a click-walk goes round a creature sends one
+    /// step, and the world ends a step of the key's way from a field it stood on once the key went
+    /// down; none where the key's field is one a creature stands on, the world ending where it stood.
+    OneStepAPress,
     InvariantCount,
 };
 
@@ -76,7 +80,7 @@ inline const char *nameOf(EGridInvariant Invariant)
                                         "no step twice",       "one stop per change",      "no step taken back",
                                         "joins at the pace",   "no detour",                "drawn at the pace",
                                         "gives up",            "nothing sent after the key-up",
-                                        "drawn in phase"};
+                                        "drawn in phase",       "one step a press"};
     return names[Invariant];
 }
 

@@ -40,15 +40,13 @@ struct TKeyboardAtHand : IKeyboardState
 
 /// The keyboard as the client wires it: the key handler installed by the filter manager while
 /// key tracking is on, feeding the storage that the interpreter and the converter read, and
-/// asking the interpreter whether the keys held turn the character and the keyboard whether a key
-/// held is still down.
+/// asking the keyboard whether a key held is still down.
 struct TMovementKeys
 {
     explicit TMovementKeys(std::shared_ptr<config::TClientOptions> pOptions) : m_pOptions(std::move(pOptions))
     {
         m_Manager.setKeyEventHandler(&m_KeyHandler, [this] { m_pStorage->clear(); });
         m_Manager.setKeyTrackingEnabled(true);
-        m_KeyHandler.setTurnTest([this] { return m_pInterpreter->isAnyRotatePressed(); });
         m_KeyHandler.setKeyboardState(m_pKeyboard);
     }
 
