@@ -109,6 +109,8 @@ bool TKeyEventHandler::swallowsRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool
         m_ReleaseHeldBack.reset();
         m_ReleaseTimer.stop();
         m_RepeatPress = KeyAt;
+        // The key is held on: a modifier let go while it was held goes alone.
+        letGoOfModifierHeldBack();
         if (std::exchange(m_MovementKeyReleaseHeldBack, false)) {
             // The key is still held: its steps go on.
             Q_EMIT movementKeyMayBeLetGo(false);
@@ -119,6 +121,11 @@ bool TKeyEventHandler::swallowsRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool
     }
     if (!Release && m_RepeatPress && *m_RepeatPress == KeyAt) {
         return true;
+    }
+    if (Release && m_ModifierHeldBack && *m_ModifierHeldBack == KeyAt) {
+        // The modifier's release held back, seen again on its way to the next receiver: nothing
+        // new has come.
+        return false;
     }
     m_RepeatPress.reset();
     // Any other key event comes after the release held back.
@@ -151,6 +158,19 @@ bool TKeyEventHandler::decidesTheModifierHeldBack(const TKeyAt &KeyAt, bool Rele
     }
     const bool pressedWithIt = Release && std::find(m_PressedWithModifier.begin(), m_PressedWithModifier.end(),
                                                    KeyAt.m_Key) != m_PressedWithModifier.end();
+    if (pressedWithIt && KeyAt.m_Timestamp != 0) {
+        // The arrow's release, or the release half of its repeat whose press a busy machine reads
+        // a moment later: both wait for that press. Should it come, the arrow is held on and the
+        // modifier goes alone; should nothing come, the arrow was let go together with the
+        // modifier and goes first.
+        m_ReleaseHeldBack = KeyAt;
+        m_ReleaseTimer.start();
+        if (m_pKeyboardStatusStorage->isKeyPressed(KeyAt.m_Key) && m_pKeyboardStatusStorage->isExclusive(KeyAt.m_Key)) {
+            m_MovementKeyReleaseHeldBack = true;
+            Q_EMIT movementKeyMayBeLetGo(true);
+        }
+        return true;
+    }
     if (pressedWithIt) {
         // Let go together with the modifier: the arrow has done only what the modifier made of it,
         // and goes first.

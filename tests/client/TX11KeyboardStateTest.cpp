@@ -81,5 +81,24 @@ TEST(TX11KeyboardStateTest, TellsTheKeysTheServerHoldsDown)
     EXPECT_EQ(nowhere.isKeyDown(pressed.front()), std::nullopt);
 }
 
+// A client started with the display option shows its windows on that display, and asks its
+// keyboard there too, whatever display the environment names.
+TEST(TX11KeyboardStateTest, AsksTheDisplayTheOptionNames)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "no X display";
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":9999");
+    QByteArray program("velmoclient"), option("-display"), named(display);
+    char *arguments[] = {program.data(), option.data(), named.data()};
+    TX11KeyboardState::followDisplayArgument(3, arguments);
+    TX11KeyboardState keyboard;
+    const QByteArray followed = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display);
+    EXPECT_EQ(followed, display);
+    EXPECT_NE(keyboard.isKeyDown(38), std::nullopt) << "the keyboard of the display named cannot tell";
+}
+
 } // namespace
 } // namespace velmo::client

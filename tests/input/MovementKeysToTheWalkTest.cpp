@@ -219,6 +219,9 @@ struct TTurnRow
     /// From which of the world's steps on: a walk the modifier blocked begins as a key pressed
     /// anew, its first repeat after the keyboard's delay.
     std::size_t m_PaceFromStep = 2;
+    /// The modifier let go first, the arrow's repeat comes this long after, its press read 20 ms
+    /// after its release by a busy machine (0: no repeat comes in between).
+    qint64 m_RepeatReadApartAfter = 0;
 };
 
 void PrintTo(const TTurnRow &Row, std::ostream *pStream)
@@ -250,7 +253,14 @@ TEST_P(TTurnModifierLetGoTest, theWalkShouldDoWhatTheKeysAsk)
     first.m_After = 400;
     second.m_After = row.m_Between;
     const qint64 firstLetGoAt = now() + 10 + first.m_After;
-    play({{Down, row.m_Modifier, modifier}, {Down, row.m_Arrow, modifier, 10}, first, second});
+    std::vector<TKeyStroke> strokes{{Down, row.m_Modifier, modifier}, {Down, row.m_Arrow, modifier, 10}, first};
+    if (row.m_RepeatReadApartAfter > 0) {
+        strokes.push_back({Up, row.m_Arrow, {}, row.m_RepeatReadApartAfter});
+        strokes.push_back({Down, row.m_Arrow, {}, 20, true});
+        second.m_After -= row.m_RepeatReadApartAfter + 20;
+    }
+    strokes.push_back(second);
+    play(strokes);
     standingField();
     EXPECT_EQ(m_Published, row.m_Published);
     const std::vector<qint64> steps = stepsSentSince(sentBefore);
@@ -281,7 +291,18 @@ INSTANTIATE_TEST_SUITE_P(
         TTurnRow{"altBlocks", Qt::Key_Alt, Qt::Key_Down, true, 10, {}, false},
         TTurnRow{"altLetGoFirstDownHeld", Qt::Key_Alt, Qt::Key_Down, false, 1500, {"walk 4", "stop"}, true, 3},
         TTurnRow{"altLetGoTogetherAltFirst", Qt::Key_Alt, Qt::Key_Down, false, 3, {}, false},
-        TTurnRow{"altLetGoTogetherDownFirst", Qt::Key_Alt, Qt::Key_Down, true, 3, {}, false}),
+        TTurnRow{"altLetGoTogetherDownFirst", Qt::Key_Alt, Qt::Key_Down, true, 3, {}, false},
+        // The arrow's repeat right after the modifier is let go, read apart: the arrow is held.
+        TTurnRow{"ctrlLetGoUpHeldItsRepeatReadApart", Qt::Key_Control, Qt::Key_Up, false, 1500,
+                 {"turn 0", "walk 0", "stop"}, true, 2, 24},
+        TTurnRow{"shiftLetGoFirstUpHeldItsRepeatReadApart", Qt::Key_Shift, Qt::Key_Up, false, 1500,
+                 {"walk 0", "stop"}, true, 3, 24},
+        TTurnRow{"altLetGoFirstDownHeldItsRepeatReadApart", Qt::Key_Alt, Qt::Key_Down, false, 1500,
+                 {"walk 4", "stop"}, true, 3, 24},
+        // The arrow let go a moment after the modifier, while it waits for it: nothing more.
+        TTurnRow{"ctrlLetGoTogetherUpWithinTheWait", Qt::Key_Control, Qt::Key_Up, false, 40, {"turn 0", "stop"},
+                 false},
+        TTurnRow{"shiftLetGoTogetherUpWithinTheWait", Qt::Key_Shift, Qt::Key_Up, false, 40, {}, false}),
     [](const ::testing::TestParamInfo<TTurnRow> &Info) { return std::string(Info.param.m_Description); });
 
 /// Strokes one after the other.
@@ -561,6 +582,69 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TArrowLetGoOverALineTest,
                                                               TLetGoLine{{"at250", 250, 5, true, 40}, 300},
                                                               TLetGoLine{{"at250", 250, 5, true, 40}, 150}),
                                             ::testing::Range(0, 12)));
+
+/// What the walk is doing while an arrow is held 2 s, over a line of 250 ms each way.
+enum class EAskWhile
+{
+    AlongAFreeWay,
+    TowardSomeoneStanding,
+    TheKeyboardSaysUp,
+    AStopIsAwaited,
+};
+
+struct TAskRow
+{
+    const char *m_Description;
+    EAskWhile m_While;
+};
+
+void PrintTo(const TAskRow &Row, std::ostream *pStream)
+{
+    *pStream << Row.m_Description;
+}
+
+class TKeyboardAskedTest : public TMovementKeysToTheWalkTest, public ::testing::WithParamInterface<TAskRow>
+{
+protected:
+    TKeyboardAskedTest() : TMovementKeysToTheWalkTest(TWorldsClock{"at250", 250, 5, true, 40}, 600) {}
+};
+
+// Each ask is a round trip to the window system, made while the walk runs every frame: it is asked
+// at most once a repeat, and once more for each step of the key as it is planned, whatever the
+// walk waits for meanwhile.
+TEST_P(TKeyboardAskedTest, theKeyboardShouldBeAskedAtMostOnceARepeatAndAStep)
+{
+    constexpr qint64 HeldMs = 2000;
+    runUntil(1000);
+    if (GetParam().m_While == EAskWhile::TowardSomeoneStanding) {
+        standOnTheWay({100, 98, 7}, 0, std::nullopt, true);
+    }
+    if (GetParam().m_While == EAskWhile::AStopIsAwaited) {
+        click(110, 100);
+        runUntil(1600);
+    }
+    const int asksBefore = m_Keys.m_pKeyboard->m_Asks;
+    const std::size_t sentBefore = m_Sent.size();
+    play({{Down, Qt::Key_Up}});
+    if (GetParam().m_While == EAskWhile::TheKeyboardSaysUp) {
+        // The window system wrong for the whole hold: no release comes.
+        runUntil(now() + 300);
+        m_Keys.m_pKeyboard->letGo(scanCodeOf(Qt::Key_Up));
+    }
+    runUntil(now() + HeldMs - (GetParam().m_While == EAskWhile::TheKeyboardSaysUp ? 300 : 0));
+    const int asks = m_Keys.m_pKeyboard->m_Asks - asksBefore;
+    const auto steps = static_cast<int>(stepsSentSince(sentBefore).size());
+    EXPECT_LE(asks, HeldMs / 50 + steps + 2) << steps << " steps sent";
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, TKeyboardAskedTest,
+                         ::testing::Values(TAskRow{"alongAFreeWay", EAskWhile::AlongAFreeWay},
+                                           TAskRow{"towardSomeoneStanding", EAskWhile::TowardSomeoneStanding},
+                                           TAskRow{"theKeyboardSaysUp", EAskWhile::TheKeyboardSaysUp},
+                                           TAskRow{"aStopIsAwaited", EAskWhile::AStopIsAwaited}),
+                         [](const ::testing::TestParamInfo<TAskRow> &Info) {
+                             return std::string(Info.param.m_Description);
+                         });
 
 } // namespace
 } // namespace velmo::input
