@@ -118,6 +118,7 @@ class TVelmoFileSystemHelper;
 class TVelmoUrlTools;
 }
 namespace velmo::client {
+class TX11KeyboardFocus;
 
 /// The composition root of the game services and controllers that live as long as the client
 /// window. Holds the current game session, drives the per-frame work and says when the
@@ -397,6 +398,8 @@ private:
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<input::TKeyEventHandler> m_pKeyEventHandler;
+    /// On the X server only: the keyboard going to another window, as the server tells it.
+    std::shared_ptr<TX11KeyboardFocus> m_pX11KeyboardFocus;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<const input::THotkeyActionTable> m_pHotkeyActionTable;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;

@@ -18,6 +18,7 @@
 #include "input/TRecordKeyboardShortcutHandler.h"
 #include "input/actions/TGameActionPlayerMovementIntent.h"
 #include "shared/TClockService.h"
+#include "TX11KeyboardFocus.h"
 #include "TX11KeyboardState.h"
 
 namespace velmo::client {
@@ -26,12 +27,25 @@ void TGameClient::createKeyboardServices()
 {
     m_pKeyboardStatusStorage = std::make_shared<input::TKeyboardStatusStorage>();
     m_pKeyEventHandler = std::make_shared<input::TKeyEventHandler>(m_pKeyboardStatusStorage);
+    auto *pApplication = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // The walk asks the keyboard before a held key's step goes out: the key's release may
         // be read only after the step would have left.
-        m_pKeyEventHandler->setKeyboardState(std::make_shared<TX11KeyboardState>());
+        const auto pKeyboardState = std::make_shared<TX11KeyboardState>();
+        m_pKeyEventHandler->setKeyboardState(pKeyboardState);
+        if (pApplication) {
+            m_pX11KeyboardFocus = std::make_shared<TX11KeyboardFocus>();
+            pKeyboardState->setFocusTest(
+                [focus = std::weak_ptr<TX11KeyboardFocus>(m_pX11KeyboardFocus)](quint32 FocusWindow) {
+                    const auto pFocus = focus.lock();
+                    return pFocus ? pFocus->isTheProgramsWindow(FocusWindow) : std::nullopt;
+                });
+            pApplication->installNativeEventFilter(m_pX11KeyboardFocus.get());
+            connect(m_pX11KeyboardFocus.get(), &TX11KeyboardFocus::keyboardFocusChanged, m_pKeyEventHandler.get(),
+                    &input::TKeyEventHandler::onKeyboardFocusChanged);
+        }
     }
-    if (const auto *pApplication = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    if (pApplication) {
         connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
                 &input::TKeyboardStatusStorage::onApplicationStateChanged);
         connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyEventHandler.get(),
@@ -63,11 +77,6 @@ void TGameClient::createKeyboardServices()
     });
     m_pMovementInputInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(
         m_pKeyboardStatusStorage, m_pClientOptions, m_pChatModeManager);
-    m_pKeyEventHandler->setTurnTest(
-        [interpreter = std::weak_ptr<input::TPlayerMovementInputInterpreter>(m_pMovementInputInterpreter)] {
-            const auto pInterpreter = interpreter.lock();
-            return pInterpreter && pInterpreter->isAnyRotatePressed();
-        });
     m_pKeyboardInputConverter = std::make_shared<input::TKeyboardInputToGameActionConverter>(m_pMovementInputInterpreter);
     connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay);

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QtGlobal>
 #include "client/TGameApplication.h"
+#include "client/TX11KeyboardState.h"
 #include "shared/Logging.h"
 
 int main(int argc, char **argv)
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     // Registered by a static initialiser already; again here in case a linker dropped it. A
     // second registration of the same data does nothing.
     Q_INIT_RESOURCE(qmlcomponents);
+    velmo::client::TX11KeyboardState::followDisplayArgument(argc, argv);
     try {
         velmo::client::TGameApplication application(argc, argv);
         if (!application.loadClientWindow()) {

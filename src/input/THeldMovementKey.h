@@ -51,6 +51,13 @@ public:
     void setLetGoUnread(bool LetGoUnread) { m_LetGoUnread = LetGoUnread && m_Command != NoCommand; }
     /// Whether the keyboard is worth asking: a key is held, and no release of it is held back.
     bool mayAskTheKeyboard() const { return m_Command != NoCommand && !m_MayBeLetGo; }
+    /// The keyboard was asked at Now.
+    void keyboardAsked(shared::TMilliseconds Now) { m_KeyboardAskedAt = Now; }
+    /// A repeat has passed since the keyboard was last asked.
+    bool mayAskTheKeyboardAgain(shared::TMilliseconds Now) const
+    {
+        return !m_KeyboardAskedAt || Now >= *m_KeyboardAskedAt + RepeatInterval;
+    }
     /// The key is held with Command from now on, as if it had just repeated: it is requested at
     /// the cadence of repeats, without the keyboard delay.
     void holdRepeating(qint32 Command, shared::TMilliseconds Now);
@@ -74,6 +81,7 @@ private:
     bool m_StepOwed = false;
     bool m_MayBeLetGo = false;
     bool m_LetGoUnread = false;
+    std::optional<shared::TMilliseconds> m_KeyboardAskedAt;
 };
 
 } // namespace velmo::input

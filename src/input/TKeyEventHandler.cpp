@@ -33,12 +33,6 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
         return false;
     }
     const auto *pKeyEvent = static_cast<QKeyEvent *>(event);
-    if (m_JustBecameActive && !pKeyEvent->isAutoRepeat()) {
-        m_JustBecameActive = false;
-    }
-    if (!m_JustBecameActive && pKeyEvent->isAutoRepeat()) {
-        return false;
-    }
     // The arrows on the keypad and off it are one set of keys.
     const TKeyWithKeypadFlag key{
         pKeyEvent->key(),
@@ -46,6 +40,19 @@ bool TKeyEventHandler::eventFilter(QObject *, QEvent *event)
     const bool modifierKey = isModifierKey(pKeyEvent->key());
     const bool release = event->type() == QEvent::KeyRelease;
     const TKeyAt keyAt{key, pKeyEvent->timestamp()};
+    // The window system marks the keyboard's repeat only where it has read both its halves; a
+    // release is held back below until it is known whether it is one. Only the player's own key
+    // events end the while right after the window became active.
+    const bool mayBeOfARepeat =
+        pKeyEvent->isAutoRepeat() || (release && !modifierKey && keyAt.m_Timestamp != 0) ||
+        (!release && ((m_ReleaseHeldBack && *m_ReleaseHeldBack == keyAt) || (m_RepeatPress && *m_RepeatPress == keyAt)));
+    if (m_JustBecameActive && !mayBeOfARepeat) {
+        m_JustBecameActive = false;
+    }
+    // Of a key already held the repeats change nothing, however it came to be held.
+    if (pKeyEvent->isAutoRepeat() && (!m_JustBecameActive || m_pKeyboardStatusStorage->isKeyPressed(key))) {
+        return false;
+    }
     followScanCodeOf(key, *pKeyEvent, release);
     if (swallowsRepeatOfReleaseHeldBack(keyAt, release) || decidesTheModifierHeldBack(keyAt, release)) {
         return false;
@@ -102,14 +109,23 @@ bool TKeyEventHandler::swallowsRepeatOfReleaseHeldBack(const TKeyAt &KeyAt, bool
         m_ReleaseHeldBack.reset();
         m_ReleaseTimer.stop();
         m_RepeatPress = KeyAt;
+        // The key is held on: a modifier let go while it was held goes alone.
+        letGoOfModifierHeldBack();
         if (std::exchange(m_MovementKeyReleaseHeldBack, false)) {
             // The key is still held: its steps go on.
             Q_EMIT movementKeyMayBeLetGo(false);
         }
-        return true;
+        // A key held while the window got the keyboard back comes as its repeats only: the first
+        // of them is its press here.
+        return !(m_JustBecameActive && !m_pKeyboardStatusStorage->isKeyPressed(KeyAt.m_Key));
     }
     if (!Release && m_RepeatPress && *m_RepeatPress == KeyAt) {
         return true;
+    }
+    if (Release && m_ModifierHeldBack && *m_ModifierHeldBack == KeyAt) {
+        // The modifier's release held back, seen again on its way to the next receiver: nothing
+        // new has come.
+        return false;
     }
     m_RepeatPress.reset();
     // Any other key event comes after the release held back.
@@ -121,6 +137,8 @@ void TKeyEventHandler::letGoOfReleaseHeldBack()
 {
     if (const std::optional<TKeyAt> released = std::exchange(m_ReleaseHeldBack, std::nullopt)) {
         m_ReleaseTimer.stop();
+        // The player's own release, not the keyboard's repeat.
+        m_JustBecameActive = false;
         m_pKeyboardStatusStorage->keyReleased(released->m_Key);
         forgetModifierOf(released->m_Key);
     }
@@ -138,15 +156,29 @@ bool TKeyEventHandler::decidesTheModifierHeldBack(const TKeyAt &KeyAt, bool Rele
         // The same release on its way to the next receiver.
         return true;
     }
-    const bool turnedWithIt = Release && std::find(m_PressedWithModifier.begin(), m_PressedWithModifier.end(),
+    const bool pressedWithIt = Release && std::find(m_PressedWithModifier.begin(), m_PressedWithModifier.end(),
                                                    KeyAt.m_Key) != m_PressedWithModifier.end();
-    if (turnedWithIt) {
-        // Let go together with the modifier: the arrow has only turned, and goes first.
+    if (pressedWithIt && KeyAt.m_Timestamp != 0) {
+        // The arrow's release, or the release half of its repeat whose press a busy machine reads
+        // a moment later: both wait for that press. Should it come, the arrow is held on and the
+        // modifier goes alone; should nothing come, the arrow was let go together with the
+        // modifier and goes first.
+        m_ReleaseHeldBack = KeyAt;
+        m_ReleaseTimer.start();
+        if (m_pKeyboardStatusStorage->isKeyPressed(KeyAt.m_Key) && m_pKeyboardStatusStorage->isExclusive(KeyAt.m_Key)) {
+            m_MovementKeyReleaseHeldBack = true;
+            Q_EMIT movementKeyMayBeLetGo(true);
+        }
+        return true;
+    }
+    if (pressedWithIt) {
+        // Let go together with the modifier: the arrow has done only what the modifier made of it,
+        // and goes first.
         m_pKeyboardStatusStorage->keyReleased(KeyAt.m_Key);
         forgetModifierOf(KeyAt.m_Key);
     }
     letGoOfModifierHeldBack();
-    return turnedWithIt;
+    return pressedWithIt;
 }
 
 void TKeyEventHandler::letGoOfModifierHeldBack()
@@ -173,27 +205,25 @@ void TKeyEventHandler::forgetModifierOf(const TKeyWithKeypadFlag &Key)
 
 void TKeyEventHandler::letGoOfModifier(const TKeyAt &Modifier)
 {
-    // A key pressed with a modifier was the modifier's press (a turn, the input line's cursor, a
-    // hotkey). Let go of the modifiers a moment before it, it would walk as a bare key: it goes
-    // with the last of them, before they go, so that no step is asked for in between. But an
-    // arrow that turned with the turn modifier walks on where it stays held: the modifier's
-    // release waits a moment for the arrow's, and goes alone where that does not come.
+    // A key pressed with a modifier was the modifier's press (a turn, a walk the modifier blocks,
+    // the input line's cursor). Held on once the modifier is let go, it is a bare key, and walks;
+    // let go together with the modifier, it has only done what the modifier made of it: the
+    // modifier's release waits a moment for the key's, which goes first, and goes alone where that
+    // does not come. A key a hotkey took was never held here.
     const auto &modifiers = shared::tables::ModifierKeys;
     const bool othersHeld = std::any_of(modifiers.begin(), modifiers.end(), [&](const shared::tables::TKeyEntry &other) {
         const TKeyWithKeypadFlag entry{other.first, other.second};
         return entry != Modifier.m_Key && m_pKeyboardStatusStorage->isKeyPressed(entry);
     });
-    if (!othersHeld && !m_PressedWithModifier.empty()) {
-        if (m_IsTurn && m_IsTurn()) {
-            if (Modifier.m_Timestamp != 0) {
-                m_ModifierHeldBack = Modifier;
-                m_ReleaseTimer.start();
-                return;
-            }
-            m_PressedWithModifier.clear();
-        }
-        for (const TKeyWithKeypadFlag &key : m_PressedWithModifier) {
-            m_pKeyboardStatusStorage->keyReleased(key);
+    if (!othersHeld) {
+        const bool keyHeld = std::any_of(m_PressedWithModifier.begin(), m_PressedWithModifier.end(),
+                                         [this](const TKeyWithKeypadFlag &Key) {
+                                             return m_pKeyboardStatusStorage->isKeyPressed(Key);
+                                         });
+        if (keyHeld && Modifier.m_Timestamp != 0) {
+            m_ModifierHeldBack = Modifier;
+            m_ReleaseTimer.start();
+            return;
         }
         m_PressedWithModifier.clear();
     }
@@ -248,7 +278,26 @@ bool TKeyEventHandler::isKeyLetGoUnread() const
 
 void TKeyEventHandler::onApplicationStateChanged(Qt::ApplicationState NewState)
 {
-    m_JustBecameActive = NewState == Qt::ApplicationActive;
+    onKeyboardFocusChanged(NewState == Qt::ApplicationActive);
+}
+
+void TKeyEventHandler::onKeyboardFocusChanged(bool HasFocus)
+{
+    m_JustBecameActive = HasFocus;
+    if (HasFocus) {
+        return;
+    }
+    // What was held back waits for key events that go elsewhere now.
+    m_ReleaseTimer.stop();
+    m_ReleaseHeldBack.reset();
+    m_ModifierHeldBack.reset();
+    m_RepeatPress.reset();
+    m_PressedWithModifier.clear();
+    m_ScanCodes.clear();
+    m_pKeyboardStatusStorage->clear();
+    if (std::exchange(m_MovementKeyReleaseHeldBack, false)) {
+        Q_EMIT movementKeyMayBeLetGo(false);
+    }
 }
 
 } // namespace velmo::input

@@ -13,17 +13,16 @@ class TKeyboardStatusStorage;
 
 /// Records every key press and release in the keyboard status storage while it is installed
 /// as an application event filter. It never consumes an event. One key press does one thing: a
-/// key press that a hotkey takes for another action is not held as a movement key, and a key
-/// pressed with a modifier does not walk on once the modifiers are let go before it; but an arrow
-/// that turned with the turn modifier walks on where it stays held, and has only turned where both
-/// are let go together.
+/// key press that a hotkey takes for another action is not held as a movement key, and an arrow
+/// pressed with a modifier walks on where it stays held once the modifier is let go, but has only
+/// done what the modifier made of it (a turn, nothing) where both are let go together.
 class TKeyEventHandler : public QObject
 {
     Q_OBJECT
 public:
     /// How long a release may be half of the keyboard's repeat, its press still on its way: a busy
     /// machine reads the two apart. As long, a modifier's release waits for the release of the arrow
-    /// that turned with it, which a macro or a tool typing the chord lets go of at once.
+    /// pressed with it, which a macro or a tool typing the chord lets go of at once.
     static constexpr int RepeatPressWithinMs = 50;
 
     explicit TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> pKeyboardStatusStorage,
@@ -33,8 +32,6 @@ public:
 
     /// IsHotkey tells whether a key press is a hotkey's (of an action other than walking).
     void setHotkeyTest(std::function<bool(const QKeyEvent &)> IsHotkey) { m_IsHotkey = std::move(IsHotkey); }
-    /// IsTurn tells whether the keys held now turn the character (an arrow with the turn modifier).
-    void setTurnTest(std::function<bool()> IsTurn) { m_IsTurn = std::move(IsTurn); }
     /// The keyboard, asked whether a key held is still down.
     void setKeyboardState(std::shared_ptr<IKeyboardState> pKeyboardState) { m_pKeyboardState = std::move(pKeyboardState); }
 
@@ -52,6 +49,10 @@ public Q_SLOTS:
     /// Right after the window becomes active, auto-repeats count as presses: a key held while
     /// the window was activated is seen as held.
     void onApplicationStateChanged(Qt::ApplicationState NewState);
+    /// The window lost the keyboard (false): the key events, the releases among them, go
+    /// elsewhere now, and every key counts as let go at once. The application's state says so
+    /// only a while later. Or the window got the keyboard back (true), as when it becomes active.
+    void onKeyboardFocusChanged(bool HasFocus);
 
 private:
     /// Makes the held Shift, Control and Alt those the key event carries.
@@ -75,9 +76,9 @@ private:
     /// Records the release held back, if any.
     void letGoOfReleaseHeldBack();
     /// Drops the event where it is the modifier's release held back, seen again, or the release of
-    /// an arrow that turned with it, which goes first (true); else lets the modifier go first.
+    /// an arrow pressed with it, which goes first (true); else lets the modifier go first.
     bool decidesTheModifierHeldBack(const TKeyAt &KeyAt, bool Release);
-    /// Records the modifier's release held back, if any: the arrows that turned with it stay held.
+    /// Records the modifier's release held back, if any: the arrows pressed with it stay held.
     void letGoOfModifierHeldBack();
     /// Records whatever release is held back: the wait for what may come with it is over.
     void letGoOfWhatIsHeldBack();
@@ -89,14 +90,12 @@ private:
     std::optional<TKeyAt> m_ReleaseHeldBack;
     /// The release held back is the movement key's, held until then.
     bool m_MovementKeyReleaseHeldBack = false;
-    /// The turn modifier's release, held back a moment for the release of the arrow that turned
-    /// with it.
+    /// A modifier's release, held back a moment for the release of the arrow pressed with it.
     std::optional<TKeyAt> m_ModifierHeldBack;
     /// The press of the keyboard's repeat last recognised, seen again on its way to each receiver.
     std::optional<TKeyAt> m_RepeatPress;
     QTimer m_ReleaseTimer;
     std::function<bool(const QKeyEvent &)> m_IsHotkey;
-    std::function<bool()> m_IsTurn;
     /// Held keys whose press carried a modifier, in the order pressed.
     TKeyWithKeypadFlagList m_PressedWithModifier;
     bool m_JustBecameActive = false;

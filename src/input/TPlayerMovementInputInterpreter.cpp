@@ -149,11 +149,6 @@ bool TPlayerMovementInputInterpreter::isRotateWestPressed() const
     return isRotatePressed(m_West);
 }
 
-bool TPlayerMovementInputInterpreter::isAnyRotatePressed() const
-{
-    return isRotateNorthPressed() || isRotateEastPressed() || isRotateSouthPressed() || isRotateWestPressed();
-}
-
 bool TPlayerMovementInputInterpreter::isAnyModifierPressed() const
 {
     const auto &modifiers = shared::tables::ModifierKeys;

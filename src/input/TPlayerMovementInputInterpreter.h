@@ -35,8 +35,6 @@ public:
     virtual bool isRotateEastPressed() const;
     virtual bool isRotateSouthPressed() const;
     virtual bool isRotateWestPressed() const;
-    /// The keys held turn the character, whichever way: an arrow with the turn modifier.
-    bool isAnyRotatePressed() const;
 
 public Q_SLOTS:
     /// Rebuilds the key lists from the current hotkey set; also after a chat mode change.

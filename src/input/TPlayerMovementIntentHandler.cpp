@@ -345,10 +345,12 @@ bool TPlayerMovementIntentHandler::endStopWait()
     const bool drawnStepDropped = m_DrawnStepDropped || hasStepDrawnAhead();
     m_DrawnStepDropped = false;
     takeBackPrediction();
-    if (m_PendingKeyStep && !drawnStepDropped) {
-        // The key steps from where the server stopped; where that is short of the field the
-        // character was shown on, from that field, as the player saw it when pressing the key.
-        const worldmap::TWorldMapCoordinate expected = expectedPosition();
+    const worldmap::TWorldMapCoordinate expected = expectedPosition();
+    if (m_PendingKeyStep && !(drawnStepDropped && m_Plan.isTargetWithinAStepOf(expected))) {
+        // The key steps from where the server stopped. Where that is short of the field the
+        // character was shown on as the key went down, from that field, as the player saw it, but
+        // never further than a step from where the server has the player: a press asks for one.
+        const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
         setAutoWalkTarget(expected.getX() + m_PendingKeyStep->m_Dx, expected.getY() + m_PendingKeyStep->m_Dy,
                           expected.getZ(), m_Plan.mayEndOnBlockedGoal(), m_Plan.diagonalNeighbourDirect());
     }
@@ -448,6 +450,13 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
     }
     m_StopWait.endWait();
     if (!m_Plan.hasTarget() || !m_pTileStorage) {
+        return 0;
+    }
+    if (isKeyLetGo()) {
+        // The world walks no more of the key's steps than those on their way.
+        if (!AfterStepsLeft) {
+            m_Plan.clearTarget();
+        }
         return 0;
     }
     if (m_DrawnStep.isDiagonal() || (hasStepDrawnAhead() && m_StopWait.hasUnansweredStops())) {

@@ -242,6 +242,11 @@ private:
     /// Before any of the held key's steps may go out outside a key event, asks the keyboard
     /// whether the key is still held: a release already made waits behind this very pass.
     void heedKeyLetGoUnread();
+    /// Asks the keyboard whether the key held is up, and heeds the answer.
+    bool askTheKeyboard();
+    /// The key whose walk the plan is has been let go, by the key handler's word or the keyboard's,
+    /// and owes no step: none of its steps may go out any more.
+    bool isKeyLetGo();
     /// The step drawn ahead leads no further from Target than the field it leaves: a stop that
     /// would drop it waits until the server has taken it; where it leads away, the stop goes at
     /// once, and a step the server has not taken yet is dropped and drawn back.

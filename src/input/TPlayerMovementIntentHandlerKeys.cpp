@@ -35,17 +35,23 @@ void TPlayerMovementIntentHandler::heedKeyLetGoUnread()
         return;
     }
     // Asking is a round trip to the window system, and the walk runs on every frame: the keyboard
-    // is asked only where a step of the key may go out now, by the key's repeat, where the world is
-    // due for the next step of the key's walk under way, or as the wait for a stop's answer ends.
-    // A key held toward someone standing asks anew only at its repeats.
+    // is asked at the key's repeats, and else at most once a repeat where the world is due for the
+    // next step of the key's walk under way, as the wait for a stop's answer goes on, or while it
+    // says the key is up. Each of the key's steps asks it again as it is planned.
     const bool underWay = m_Plan.isFromKey() && (m_Plan.hasTarget() || m_Plan.hasStepsLeft() || hasStepDrawnAhead());
-    const bool mayStep = m_HeldKey.isLetGoUnread() || m_HeldKey.isRepeatDue(now(), keyboardDelay()) ||
-                         (underWay && isNextStepDue()) || m_StopWait.isWaiting();
-    if (!mayStep) {
-        return;
+    const bool mayStep = m_HeldKey.isRepeatDue(now(), keyboardDelay()) ||
+                         (m_HeldKey.mayAskTheKeyboardAgain(now()) &&
+                          (m_HeldKey.isLetGoUnread() || (underWay && isNextStepDue()) || m_StopWait.isWaiting()));
+    if (mayStep) {
+        askTheKeyboard();
     }
+}
+
+bool TPlayerMovementIntentHandler::askTheKeyboard()
+{
     const bool wasLetGo = m_HeldKey.isLetGoUnread();
     const bool letGo = m_IsKeyLetGoUnread();
+    m_HeldKey.keyboardAsked(now());
     if (letGo && !wasLetGo) {
         endKeysWalkOnItsStepsSent();
     }
@@ -53,6 +59,20 @@ void TPlayerMovementIntentHandler::heedKeyLetGoUnread()
     if (letGo || wasLetGo) {
         callBackAt(now() + (letGo ? THeldMovementKey::RepeatInterval : shared::TMilliseconds(0)));
     }
+    return letGo;
+}
+
+bool TPlayerMovementIntentHandler::isKeyLetGo()
+{
+    // The one gate every step of a key passes as it is planned, whatever asked for it: a repeat,
+    // the world due for the next step, a stop's answer, a refusal's.
+    if (!m_Plan.isFromKey() || m_HeldKey.owesItsStep()) {
+        return false;
+    }
+    if (m_HeldKey.command() == THeldMovementKey::NoCommand || m_HeldKey.mayBeLetGo()) {
+        return true;
+    }
+    return m_IsKeyLetGoUnread && m_HeldKey.mayAskTheKeyboard() && askTheKeyboard();
 }
 
 void TPlayerMovementIntentHandler::endKeysWalkOnItsStepsSent()

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 #include <QtGlobal>
@@ -32,6 +33,13 @@ public:
     }
     /// Whether there is a target, and it is Field.
     bool isTarget(const worldmap::TWorldMapCoordinate &Field) const { return m_HasTarget && Field == m_Target; }
+    /// Whether there is a target, and it lies no further than one straight step from Field: a field
+    /// diagonally off takes two straight steps, where a press asks for one.
+    bool isTargetWithinAStepOf(const worldmap::TWorldMapCoordinate &Field) const
+    {
+        return m_HasTarget && m_Target.getZ() == Field.getZ() &&
+               std::abs(m_Target.getX() - Field.getX()) + std::abs(m_Target.getY() - Field.getY()) <= 1;
+    }
     bool mayEndOnBlockedGoal() const { return m_MayEndOnBlockedGoal; }
     bool diagonalNeighbourDirect() const { return m_DiagonalNeighbourDirect; }
     /// A new target; FromKey: a movement key's step.

@@ -183,6 +183,93 @@ TEST_F(MovementKeysTest, AutoRepeatsCountOnlyRightAfterTheWindowBecameActive)
     EXPECT_FALSE(m_pStorage->isKeyPressed({Qt::Key_Up, false}));
 }
 
+// The keyboard goes to another window and comes back; meanwhile the key events go there. A key held
+// while the window gets the keyboard back comes as the keyboard's repeats only (a release and a
+// press at one instant, marked as a repeat where the window system read both together): the first
+// of them is its press. Repeats count so only until the player's own next key event.
+TEST_F(MovementKeysTest, AKeyHeldAsTheKeyboardComesBackCountsAsPressedAtItsFirstRepeat)
+{
+    struct TStroke
+    {
+        QEvent::Type m_Type; ///< KeyPress, KeyRelease, or FocusOut and FocusIn for the keyboard going and back.
+        int m_Key = 0;
+        ulong m_Timestamp = 0;
+        bool m_AutoRepeat = false;
+    };
+    struct TRow
+    {
+        const char *m_Description;
+        std::vector<TStroke> m_Strokes;
+        std::vector<std::string> m_Published;
+        bool m_HeldAtTheEnd;
+    };
+    const QEvent::Type down = QEvent::KeyPress;
+    const QEvent::Type up = QEvent::KeyRelease;
+    const TStroke out{QEvent::FocusOut};
+    const TStroke in{QEvent::FocusIn};
+    const std::vector<TRow> rows{
+        {"a repeat after the keyboard came back",
+         {{down, Qt::Key_Up, 1000}, out, in, {up, Qt::Key_Up, 2000, true}, {down, Qt::Key_Up, 2000, true}},
+         {"walk 0", "stop", "walk 0"},
+         true},
+        {"a repeat read apart after the keyboard came back",
+         {{down, Qt::Key_Up, 1000}, out, in, {up, Qt::Key_Up, 2000}, {down, Qt::Key_Up, 2000}},
+         {"walk 0", "stop", "walk 0"},
+         true},
+        {"repeats of a key pressed while another window had the keyboard",
+         {out, in, {up, Qt::Key_Left, 2000, true}, {down, Qt::Key_Left, 2000, true},
+          {up, Qt::Key_Left, 2033, true}, {down, Qt::Key_Left, 2033, true}},
+         {"walk 6"},
+         true},
+        {"the key let go after the keyboard came back, before it repeated",
+         {{down, Qt::Key_Up, 1000}, out, in, {up, Qt::Key_Up, 2000}},
+         {"walk 0", "stop"},
+         false},
+        {"repeats once another key was pressed and let go",
+         {out, in, {down, Qt::Key_A, 2000}, {up, Qt::Key_A, 2010}, {up, Qt::Key_Up, 2033, true},
+          {down, Qt::Key_Up, 2033, true}},
+         {},
+         false},
+        {"repeats while the window has the keyboard",
+         {{up, Qt::Key_Up, 2000, true}, {down, Qt::Key_Up, 2000, true}},
+         {},
+         false},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.m_Description);
+        m_KeyHandler.onKeyboardFocusChanged(false);
+        m_KeyHandler.onKeyboardFocusChanged(true);
+        press(Qt::Key_Z);
+        release(Qt::Key_Z);
+        m_Converter.changedIntent();
+        std::vector<std::string> published;
+        const QMetaObject::Connection publishing =
+            QObject::connect(m_pStorage.get(), &TKeyboardStatusStorage::changed, &m_View, [&] {
+                if (const auto pIntent = m_Converter.changedIntent()) {
+                    published.push_back(describe(pIntent));
+                }
+            });
+        int heldKey = 0;
+        for (const TStroke &stroke : row.m_Strokes) {
+            if (stroke.m_Type == QEvent::FocusOut || stroke.m_Type == QEvent::FocusIn) {
+                m_KeyHandler.onKeyboardFocusChanged(stroke.m_Type == QEvent::FocusIn);
+                continue;
+            }
+            heldKey = stroke.m_Key == Qt::Key_A ? heldKey : stroke.m_Key;
+            QKeyEvent event(stroke.m_Type, stroke.m_Key, Qt::NoModifier, QString(), stroke.m_AutoRepeat);
+            event.setTimestamp(stroke.m_Timestamp);
+            QCoreApplication::sendEvent(&m_View, &event);
+        }
+        // Whatever release is held back decides within its while.
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return m_pStorage->isKeyPressed({heldKey, false}) == row.m_HeldAtTheEnd; }))
+            << "the key held at the end: " << !row.m_HeldAtTheEnd;
+        QObject::disconnect(publishing);
+        EXPECT_EQ(published, row.m_Published);
+        m_KeyHandler.onKeyboardFocusChanged(false);
+    }
+}
+
 /// A key event at a time of the keyboard's clock, seen by one receiver or more on its way.
 struct TTimedKey
 {

@@ -107,7 +107,16 @@ public:
             m_Record.m_StepMessagesIgnored +=
                 m_Record.m_StepsIgnoredFrom && sent.m_Kind > 0 && sent.m_Time >= *m_Record.m_StepsIgnoredFrom ? 1 : 0;
             if (sent.m_Kind > 0 && m_SentAtKeyUp && index >= *m_SentAtKeyUp) {
-                m_Record.m_StepsSentAfterTheKeyUp.push_back(sent.m_Time);
+                // A path counts each of its steps: the press's own step is one.
+                const int steps = sent.m_Kind > PathSent ? sent.m_Kind - PathSent : 1;
+                m_Record.m_StepsSentAfterTheKeyUp.insert(m_Record.m_StepsSentAfterTheKeyUp.end(),
+                                                         static_cast<std::size_t>(steps), sent.m_Time);
+            }
+        }
+        if (m_SentAtLastPress) {
+            for (std::size_t index = *m_SentAtLastPress; index < m_Sent.size(); ++index) {
+                const int kind = m_Sent[index].m_Kind;
+                m_Record.m_StepsSentSinceThePress += kind > PathSent ? kind - PathSent : kind > 0 ? 1 : 0;
             }
         }
         if (m_SentAtLastPress && m_SentAtKeyUp) {
@@ -391,6 +400,7 @@ private:
             }
             break;
         case EGridLine::Refusal:
+        case EGridLine::KeyAsTheWalkGoesRound:
             at(lineAt, false, [this] {
                 if (m_Case.m_Refusal == EGridRefusal::WorldCancels) {
                     m_RefusesTheNextStep = true;
@@ -520,6 +530,26 @@ private:
             }
         });
     }
+    /// An arrow pressed while the walk goes round a creature: its press stops the click-walk, as a
+    /// change of mind; it is let go within the keyboard's delay.
+    void pressAsTheWalkGoesRound(qint64 At)
+    {
+        at(At, true, [this] {
+            ++m_Record.m_ChangesOfMind;
+            m_Record.m_WorldAtThePress = m_ServerPosition;
+            m_Record.m_DrawnAtThePress = m_pPlayer->getPosition();
+            // Away from the creature's row, where the player sees a free field: the way the walk drew
+            // where the character is on that row.
+            const qint32 creatureY = m_Record.m_Creatures.empty() ? m_ServerPosition.getY()
+                                                                  : m_Record.m_Creatures.back().m_Field.getY();
+            m_Record.m_KeyDirection = creatureY > m_ServerPosition.getY()   ? 0
+                                      : creatureY < m_ServerPosition.getY() ? 4
+                                                                            : m_Case.m_KeyDirection;
+            trace("drawn on " + text(m_pPlayer->getPosition()) + ", the world on " + text(m_ServerPosition));
+            pressKey(m_Record.m_KeyDirection);
+        });
+        at(At + m_Case.m_HoldMs, true, [this] { letGoOfTheKey(); });
+    }
     /// The turn modifier is let go while the arrow stays held: the arrow walks on at the cadence of
     /// its repeats, as a key held that long.
     void arrowWalksOnAfterTheTurn(int Direction)
@@ -545,7 +575,20 @@ private:
         m_Record.m_Key.m_ReleaseArrives = whenASendReachesTheWorld();
         trace("key let go, drawn on " + text(*m_Record.m_ReleasedOn));
         if (m_Case.m_ReadLateMs > 0) {
-            m_KeyLetGoUnread = true;
+            // What the walk sends before the keyboard or the release tells of the key-up, it could
+            // not know to hold: the steps after the key-up, and the field it was let go on, count
+            // from the first of the two.
+            const bool behind = m_Case.m_KeyboardBehindMs > 0;
+            m_KeyLetGoUnread = !behind;
+            if (behind) {
+                at(now() + std::min(m_Case.m_KeyboardBehindMs, m_Case.m_ReadLateMs), true, [this] {
+                    m_KeyLetGoUnread = true;
+                    m_SentAtKeyUp = m_Sent.size();
+                    m_Record.m_ReleasedOn = m_pPlayer->getPosition();
+                    m_Record.m_ReleasedAt = now();
+                    trace("the keyboard tells the key is up, drawn on " + text(*m_Record.m_ReleasedOn));
+                });
+            }
             at(now() + m_Case.m_ReadLateMs, true, [this, Stamped] {
                 m_KeyLetGoUnread = false;
                 trace("the client reads the key's release");
@@ -621,8 +664,15 @@ private:
             }
             // A drawn step may call for a change of mind sooner than the next event: until it has,
             // a millisecond at a time.
+            if (m_Case.m_Line == EGridLine::KeyAsTheWalkGoesRound && !m_KeyPressDue && m_SnapBacksDelivered > 0) {
+                m_KeyPressDue = true;
+                pressAsTheWalkGoesRound(now() + m_Case.m_ChangeAfter);
+            }
+            // A world that refused a step lets the client hear of it any moment.
             const bool mayComeSooner = (m_Case.m_Line == EGridLine::ChangeOfMind && m_Record.m_ChangesOfMind == 0) ||
-                                       (m_Case.isLetGoAsTheStepGoes() && !m_Record.m_ReleasedAt);
+                                       (m_Case.isLetGoAsTheStepGoes() && !m_Record.m_ReleasedAt) ||
+                                       (m_Case.m_Line == EGridLine::KeyAsTheWalkGoesRound && !m_KeyPressDue &&
+                                        !m_StepsRefused.empty());
             advance(mayComeSooner ? now() + 1
                                   : std::min(Until, m_Events.empty() ? Until : m_Events.front().m_At));
         }
@@ -745,6 +795,8 @@ private:
     std::optional<std::size_t> m_SentAtKeyUp;
     /// The keyboard has let go of the key, its release not read yet.
     bool m_KeyLetGoUnread = false;
+    /// The key pressed as the walk goes round is on its way, the client having heard of the refusal.
+    bool m_KeyPressDue = false;
     std::size_t m_SentTraced = 0;
     std::size_t m_StopsTraced = 0;
     int m_SnapBacksTraced = 0;

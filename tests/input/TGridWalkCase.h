@@ -62,6 +62,10 @@ enum class EGridLine
     /// on then, with the walk's next stretch on its way or not; a held key meets a person who
     /// stays on its way.
     RefusedOnAField,
+    /// A click-walk, and a creature that comes onto the world's next field as it steps and stands
+    /// there 0.3 to 1.5 s: the walk goes round it. Within two round trips after the client hears of
+    /// the refusal, the player presses an arrow across the way for less than the keyboard's delay.
+    KeyAsTheWalkGoesRound,
 };
 
 /// The classes of the grid, in their order.
@@ -71,7 +75,7 @@ constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChang
                                        EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Refusal,
                                        EGridLine::Diagonal, EGridLine::IgnoredSteps,
                                        EGridLine::KeysLetGo, EGridLine::LatePings,
-                                       EGridLine::RefusedOnAField};
+                                       EGridLine::RefusedOnAField, EGridLine::KeyAsTheWalkGoesRound};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -130,7 +134,7 @@ inline const char *nameOf(EGridLine Line)
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
                                         "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
                                         "refusal",  "diagonal", "ignoredSteps", "keysLetGo",
-                                        "latePings", "refusedOnAField"};
+                                        "latePings", "refusedOnAField", "keyAsTheWalkGoesRound"};
     return names[static_cast<int>(Line)];
 }
 
@@ -227,6 +231,13 @@ struct TGridWalkCase
     /// The client reads the last key's release this long after the keyboard let go of it, busy
     /// meanwhile with what fell due.
     qint64 m_ReadLateMs = 0;
+    /// The keyboard itself tells of that release this long after the key went up, a frame behind
+    /// its events: a step the walk sends meanwhile it could not know to hold.
+    qint64 m_KeyboardBehindMs = 0;
+    /// A key pressed as the walk goes round, m_ChangeAfter after the client heard of the refusal
+    /// and held m_HoldMs: its way (a move direction), where the world has the player on the
+    /// creature's row; else away from that row.
+    int m_KeyDirection = 0;
 
     bool isFall() const { return (m_Line == EGridLine::StepChange || m_Line == EGridLine::Ramp) && m_Change < 0; }
     /// The player walks with the keys.
@@ -344,6 +355,9 @@ inline std::string describe(const TGridWalkCase &Case)
     if (Case.m_ReadLateMs > 0) {
         text << ", the release read " << Case.m_ReadLateMs << " ms late";
     }
+    if (Case.m_KeyboardBehindMs > 0) {
+        text << ", the keyboard telling of it " << Case.m_KeyboardBehindMs << " ms late";
+    }
     if (Case.m_Walk == EGridWalk::SecondClick) {
         text << ", then at +" << Case.m_SecondClickAfter << " ms on the field drawn " << Case.m_SecondDx << ","
              << Case.m_SecondDy << " away";
@@ -434,6 +448,11 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::KeysLetGo:
         text << ", " << Case.m_PaceMs << " ms a step";
         break;
+    case EGridLine::KeyAsTheWalkGoesRound:
+        text << ", a creature onto the world's next field as it steps" << at << ", standing there " << Case.m_Change
+             << " ms; an arrow across the way pressed " << Case.m_ChangeAfter
+             << " ms after the client hears of the refusal, held " << Case.m_HoldMs << " ms";
+        break;
     }
     return text.str();
 }
@@ -511,11 +530,13 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     const bool diagonal = Line == EGridLine::Diagonal;
     const bool keysLetGo = Line == EGridLine::KeysLetGo;
     const bool refusedOnAField = Line == EGridLine::RefusedOnAField;
+    const bool keyAsTheWalkGoesRound = Line == EGridLine::KeyAsTheWalkGoesRound;
     static constexpr EGridWalk keyWalks[] = {EGridWalk::HeldKey, EGridWalk::KeysInTurn, EGridWalk::TurnThenKey};
     walk.m_Walk = changeOfMind ? static_cast<EGridWalk>(static_cast<int>(EGridWalk::ClickBack) + Seed % 3)
                   : diagonal   ? (Seed % 2 == 0 ? EGridWalk::HeldKey : EGridWalk::Click16)
                   : keysLetGo  ? keyWalks[Seed % 3]
                   : refusedOnAField ? (Seed % 3 == 2 ? EGridWalk::HeldKey : static_cast<EGridWalk>(Seed % 2))
+                  : keyAsTheWalkGoesRound ? EGridWalk::Click16
                                : static_cast<EGridWalk>(Seed % 4);
     // The kind of walk, then the answer to a stop, then the class's own choices come round.
     const quint32 round = changeOfMind || keysLetGo || refusedOnAField ? Seed / 3 : diagonal ? Seed / 2 : Seed / 4;
@@ -683,6 +704,25 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         // From the world's first step to the middle of the walk: the next stretch on its way, or not.
         walk.m_EventAfter = uniform(0, walkMs / 2);
         break;
+    case EGridLine::KeyAsTheWalkGoesRound: {
+        walk.m_DelayEachWay = uniform(50, 250);
+        walk.m_Refusal = EGridRefusal::StepsAsideLater;
+        walk.m_Change = TGridWalkCase::StepMs + walk.latenessSpread() + 5 + uniform(300, 1500);
+        // In the first half of the way, so that the way round has fields left to walk.
+        walk.m_EventAfter = uniform(0, walkMs / 2);
+        walk.m_ChangeAfter = uniform(0, 4 * (walk.m_DelayEachWay + walk.jitterEachWay()));
+        walk.m_HoldMs = uniform(20, 220);
+        // Across the way, north or south.
+        walk.m_KeyDirection = uniform(0, 1) == 0 ? 0 : 4;
+        break;
+    }
+    }
+    if (walk.m_ReadLateMs > 0) {
+        // Drawn apart from the rest, so that a seed still names the walk it named before.
+        std::mt19937 behind(Seed ^ 0x9e3779b9u);
+        if (std::uniform_int_distribution<int>(0, 1)(behind) == 1) {
+            walk.m_KeyboardBehindMs = std::uniform_int_distribution<qint64>(1, 17)(behind);
+        }
     }
     return walk;
 }

@@ -77,6 +77,10 @@ enum EGridInvariant
     /// with a cancel, sent as the news of that refusal comes, and no other refusal does (but where the
     /// world leaves steps untaken, which count as refused).
     CancelAtTheFifthRefusal,
+    /// A press shorter than the keyboard's delay while a click-walk goes round a creature sends one
+    /// step, and the world ends a step of the key's way from a field it stood on once the key went
+    /// down; none where the key's field is one a creature stands on, the world ending where it stood.
+    OneStepAPress,
     InvariantCount,
 };
 
@@ -86,7 +90,7 @@ inline const char *nameOf(EGridInvariant Invariant)
                                         "no step twice",       "one stop per change",      "no step taken back",
                                         "joins at the pace",   "no detour",                "drawn at the pace",
                                         "gives up",            "nothing sent after the key-up",
-                                        "drawn in phase", "cancel at the fifth refusal"};
+                                        "drawn in phase", "cancel at the fifth refusal", "one step a press"};
     return names[Invariant];
 }
 

@@ -82,10 +82,17 @@ struct TGridWalkRecord
     /// When the last key pressed asked for a step of its own, where one did (not an arrow that
     /// walks on after a turn): its one step goes out however short the press.
     std::optional<qint64> m_LastPressAt;
-    /// When each step or stretch went out after the key was let go; and whether the last key
-    /// pressed had none go out before.
+    /// When each step went out after the key was let go, a stretch's steps each at its time; and
+    /// whether the last key pressed had none go out before.
     std::vector<qint64> m_StepsSentAfterTheKeyUp;
     bool m_PressStepOwed = false;
+    /// The steps the client sent from the last press on, a path's each counted; and where the world
+    /// had the player as the key went down.
+    int m_StepsSentSinceThePress = 0;
+    std::optional<worldmap::TWorldMapCoordinate> m_WorldAtThePress;
+    worldmap::TWorldMapCoordinate m_DrawnAtThePress;
+    /// That key's way (a move direction): north or south.
+    int m_KeyDirection = 0;
     TKeyAtTheWorld m_Key;
     std::vector<TGridWorldStep> m_WorldSteps;
     /// Every field the character was drawn onto after the first input.

@@ -37,6 +37,9 @@ public:
     /// Where a walk may end: empty where the world stands well on End.
     std::string endFault(const worldmap::TWorldMapCoordinate &End) const
     {
+        if (m_Case.m_Line == EGridLine::KeyAsTheWalkGoesRound) {
+            return pressEndFault(End);
+        }
         if (m_Case.m_Walk == EGridWalk::KeysInTurn) {
             // Keys of two ways: the one step on its way may lead either.
             const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
@@ -106,6 +109,21 @@ public:
         }
         // A drawing that two keys pressed in turn or a change of mind turn keeps no phase.
         outcome.m_Judged[DrawnInPhase] = !m_Case.isChangeOfMind() && m_Case.m_Walk != EGridWalk::KeysInTurn;
+        // A press as the walk goes round ends the click-walk wherever the walk round had come: the
+        // press's own step is what it is held to, and that nothing more leaves after its key-up.
+        const bool pressAsItGoesRound = line == EGridLine::KeyAsTheWalkGoesRound;
+        outcome.m_Judged[OneStepAPress] = pressAsItGoesRound;
+        if (pressAsItGoesRound) {
+            outcome.m_Judged[NoStepPast] = false;
+            outcome.m_Judged[JoinsAtThePace] = false;
+            outcome.m_Judged[NoDetour] = false;
+            // The press may rightly send the player back over a step of the walk round: the player's
+            // own way, not the walk's.
+            outcome.m_Judged[NoStepTwice] = false;
+            outcome.m_Judged[NothingSentAfterTheKeyUp] = true;
+            // The press changes the walk's mind: the drawing follows the player's key, not a pace.
+            outcome.m_Judged[DrawnInPhase] = false;
+        }
 
         outcome.m_Faults[EndsOnTheTarget] = m_Record.m_Stopped ? endFault(m_Record.m_WorldEnd)
                                                                : "the world never stops: on " + text(m_Record.m_WorldEnd);
@@ -117,6 +135,7 @@ public:
         outcome.m_Faults[NoStepPast] = pastFault();
         outcome.m_Faults[NoStepTwice] = twiceFault();
         outcome.m_Faults[NothingSentAfterTheKeyUp] = keyUpFault();
+        outcome.m_Faults[OneStepAPress] = pressStepsFault();
         outcome.m_Stops = m_Record.m_Stops;
         if (m_Record.m_Stops > m_Record.m_ChangesOfMind) {
             outcome.m_Faults[OneStopPerChangeOfMind] = std::to_string(m_Record.m_Stops) + " stops for " +
@@ -256,6 +275,69 @@ private:
     static qint32 chebyshev(const worldmap::TWorldMapCoordinate &From, const worldmap::TWorldMapCoordinate &To)
     {
         return std::max(std::abs(From.getX() - To.getX()), std::abs(From.getY() - To.getY()));
+    }
+
+    /// The way of the key pressed as the walk goes round.
+    worldmap::TWorldMapCoordinate pressedStepFrom(const worldmap::TWorldMapCoordinate &Field, qint32 Sign) const
+    {
+        const qint32 dy = m_Record.m_KeyDirection == 0 ? -1 : 1;
+        return {Field.getX(), Field.getY() + Sign * dy, Field.getZ()};
+    }
+    /// The fields the world stood on from the press on.
+    std::vector<worldmap::TWorldMapCoordinate> fieldsSinceThePress() const
+    {
+        std::vector<worldmap::TWorldMapCoordinate> fields{*m_Record.m_WorldAtThePress};
+        for (const TGridWorldStep &step : m_Record.m_WorldSteps) {
+            if (step.m_At >= m_Record.m_LastPressAt.value_or(0)) {
+                fields.push_back(step.m_To);
+            }
+        }
+        return fields;
+    }
+    /// The key's field from End holds a creature, or the world refused the step onto it.
+    bool isPressedStepBlockedFrom(const worldmap::TWorldMapCoordinate &End) const
+    {
+        const worldmap::TWorldMapCoordinate onto = pressedStepFrom(End, 1);
+        return wasRefusedOnto(onto) ||
+               std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
+                           [&onto](const TGridCreatureStand &Creature) { return Creature.m_Field == onto; });
+    }
+    /// The field the press asked for, a step from where the character was drawn as the key went
+    /// down, is where the world stopped: no step is left to send.
+    bool isPressedFieldReachedWithoutAStep(const worldmap::TWorldMapCoordinate &End) const
+    {
+        return End == pressedStepFrom(m_Record.m_DrawnAtThePress, 1) && End == *m_Record.m_WorldAtThePress;
+    }
+    std::string pressEndFault(const worldmap::TWorldMapCoordinate &End) const
+    {
+        if (!m_Record.m_WorldAtThePress) {
+            return "the key was never pressed: the client never heard of a refusal";
+        }
+        const std::vector<worldmap::TWorldMapCoordinate> stood = fieldsSinceThePress();
+        const auto stoodOn = [&stood](const worldmap::TWorldMapCoordinate &Field) {
+            return std::find(stood.begin(), stood.end(), Field) != stood.end();
+        };
+        if (stoodOn(pressedStepFrom(End, -1)) || isPressedFieldReachedWithoutAStep(End) ||
+            (stoodOn(End) && isPressedStepBlockedFrom(End))) {
+            return {};
+        }
+        return "the world ends on " + text(End) + ", a step of the key's way from none of the fields it stood on " +
+               "since the press (on " + text(*m_Record.m_WorldAtThePress) + " then)";
+    }
+    std::string pressStepsFault() const
+    {
+        if (!m_Record.m_WorldAtThePress) {
+            return "the key was never pressed: the client never heard of a refusal";
+        }
+        const int steps = m_Record.m_StepsSentSinceThePress;
+        if (steps == 1 ||
+            (steps == 0 && (isPressedStepBlockedFrom(m_Record.m_WorldEnd) ||
+                            isPressedFieldReachedWithoutAStep(m_Record.m_WorldEnd)))) {
+            return {};
+        }
+        return std::to_string(steps) + " steps sent for one press at " + std::to_string(*m_Record.m_LastPressAt) +
+               " ms held " + std::to_string(m_Case.m_HoldMs) + " ms, the world then on " +
+               text(*m_Record.m_WorldAtThePress) + ", at the end on " + text(m_Record.m_WorldEnd);
     }
 
     std::string keyUpFault() const

@@ -25,30 +25,31 @@ struct TKeyboardAtHand : IKeyboardState
 {
     std::optional<bool> isKeyDown(quint32 NativeScanCode) override
     {
+        ++m_Asks;
         return std::find(m_Down.begin(), m_Down.end(), NativeScanCode) != m_Down.end();
     }
     void press(quint32 NativeScanCode)
     {
-        if (!*isKeyDown(NativeScanCode)) {
+        if (std::find(m_Down.begin(), m_Down.end(), NativeScanCode) == m_Down.end()) {
             m_Down.push_back(NativeScanCode);
         }
     }
     void letGo(quint32 NativeScanCode) { m_Down.erase(std::remove(m_Down.begin(), m_Down.end(), NativeScanCode), m_Down.end()); }
 
     std::vector<quint32> m_Down;
+    /// How often the client asked, each a round trip to the window system.
+    int m_Asks = 0;
 };
 
 /// The keyboard as the client wires it: the key handler installed by the filter manager while
 /// key tracking is on, feeding the storage that the interpreter and the converter read, and
-/// asking the interpreter whether the keys held turn the character and the keyboard whether a key
-/// held is still down.
+/// asking the keyboard whether a key held is still down.
 struct TMovementKeys
 {
     explicit TMovementKeys(std::shared_ptr<config::TClientOptions> pOptions) : m_pOptions(std::move(pOptions))
     {
         m_Manager.setKeyEventHandler(&m_KeyHandler, [this] { m_pStorage->clear(); });
         m_Manager.setKeyTrackingEnabled(true);
-        m_KeyHandler.setTurnTest([this] { return m_pInterpreter->isAnyRotatePressed(); });
         m_KeyHandler.setKeyboardState(m_pKeyboard);
     }
 
