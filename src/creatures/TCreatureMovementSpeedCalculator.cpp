@@ -29,32 +29,17 @@ void TCreatureMovementSpeedCalculator::setBeatDuration(quint16 BeatDuration)
     m_BeatDuration = BeatDuration;
 }
 
-shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDurationWithDiagonalFactor(
-    const TCreature &Creature, const worldmap::TWorldMapExtent &Step, quint16 GroundWaypoints) const
-{
-    return stepDuration(Creature, Step, GroundWaypoints, true);
-}
-
-shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDuration(const TCreature &Creature,
-                                                                        const worldmap::TWorldMapExtent &Step,
-                                                                        quint16 GroundWaypoints) const
-{
-    return stepDuration(Creature, Step, GroundWaypoints, false);
-}
-
-shared::TMilliseconds TCreatureMovementSpeedCalculator::stepDuration(const worldmap::IWorldMapCreature &Creature,
-                                                                     const worldmap::TWorldMapExtent &Step,
-                                                                     quint16 GroundWaypoints, bool DiagonalFactor) const
+shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDurationAtSpeed(quint16 Speed,
+                                                                              const worldmap::TWorldMapExtent &Step,
+                                                                              quint16 GroundWaypoints) const
 {
     const int direction = input::stepDirectionBetweenCoordinates(Step);
-    quint16 ground = GroundWaypoints;
-    if (DiagonalFactor && direction % 2 == 1)
-        ground = static_cast<quint16>(ground * 3);
-    const double effectiveSpeed = getEffectiveSpeed(Creature.getSpeed());
+    const double ground = GroundWaypoints * (direction % 2 == 1 ? 3.0 : 1.0);
+    const double effectiveSpeed = getEffectiveSpeed(Speed);
     // Before the login's formula and beat arrive a duration cannot be computed; the step then
     // ends at once rather than dividing by zero.
     if (effectiveSpeed == 0.0 || m_BeatDuration == 0) {
-        qWarning() << "No step duration for speed" << Creature.getSpeed() << "and beat" << m_BeatDuration
+        qWarning() << "No step duration for speed" << Speed << "and beat" << m_BeatDuration
                    << "; the step is not animated.";
         return shared::TMilliseconds(0);
     }
@@ -63,11 +48,17 @@ shared::TMilliseconds TCreatureMovementSpeedCalculator::stepDuration(const world
     return shared::TMilliseconds(static_cast<qint64>(duration));
 }
 
+shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDurationWithDiagonalFactor(
+    const TCreature &Creature, const worldmap::TWorldMapExtent &Step, quint16 GroundWaypoints) const
+{
+    return getStepDurationAtSpeed(Creature.getSpeed(), Step, GroundWaypoints);
+}
+
 shared::TMilliseconds TCreatureMovementSpeedCalculator::getStepDuration(const worldmap::IWorldMapCreature &Creature,
                                                                         const worldmap::TWorldMapExtent &Step,
                                                                         quint16 GroundWaypoints) const
 {
-    return stepDuration(Creature, Step, GroundWaypoints, true);
+    return getStepDurationAtSpeed(Creature.getSpeed(), Step, GroundWaypoints);
 }
 
 } // namespace velmo::creatures

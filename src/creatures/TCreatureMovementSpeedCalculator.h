@@ -21,26 +21,22 @@ public:
     virtual double getFormulaB() const { return m_FormulaB; }
     virtual double getFormulaC() const { return m_FormulaC; }
     virtual quint16 getBeatDuration() const { return m_BeatDuration; }
-    /// As getStepDuration, a diagonal step costing three times the ground's walking cost: how long
-    /// a step takes the world, as the path search costs a diagonal, and as the map draws every
-    /// step, the player's own walk included.
+    /// How long a step of a creature of Speed takes onto ground of GroundWaypoints walking cost,
+    /// a diagonal step costing three times the ground's: as the world takes it, as the path search
+    /// costs a diagonal, and as the map draws every step. The one rule for a step's time: the
+    /// creature's, the player's own walk included, and that of a world played for the client.
+    /// Step is a unit step (anything else throws std::invalid_argument).
+    virtual shared::TMilliseconds getStepDurationAtSpeed(quint16 Speed, const worldmap::TWorldMapExtent &Step,
+                                                         quint16 GroundWaypoints) const;
+    /// The same at the creature's speed.
     virtual shared::TMilliseconds getStepDurationWithDiagonalFactor(const TCreature &Creature,
                                                                     const worldmap::TWorldMapExtent &Step,
                                                                     quint16 GroundWaypoints) const;
-    /// Step is a unit step (anything else throws std::invalid_argument); GroundWaypoints the
-    /// destination ground's walking cost. A diagonal step costs what a straight one does, which is
-    /// not how long the world takes it.
-    virtual shared::TMilliseconds getStepDuration(const TCreature &Creature, const worldmap::TWorldMapExtent &Step,
-                                                  quint16 GroundWaypoints) const;
-    /// The world map asks for its creatures; their steps are timed with the diagonal factor.
+    /// The world map asks for its creatures.
     shared::TMilliseconds getStepDuration(const worldmap::IWorldMapCreature &Creature,
                                           const worldmap::TWorldMapExtent &Step, quint16 GroundWaypoints) const override;
 
 private:
-    shared::TMilliseconds stepDuration(const worldmap::IWorldMapCreature &Creature,
-                                       const worldmap::TWorldMapExtent &Step, quint16 GroundWaypoints,
-                                       bool DiagonalFactor) const;
-
     double m_FormulaA = 0.0;
     double m_FormulaB = 0.0;
     double m_FormulaC = 0.0;

@@ -1,5 +1,6 @@
 #include "TLineRoundTrip.h"
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace velmo::input {
@@ -24,6 +25,11 @@ void TLineRoundTrip::sample(shared::TMilliseconds SentAt, shared::TMilliseconds 
             if (m_Rises.size() > RisesKept) {
                 m_Rises.pop_front();
             }
+            if (-m_Rises.back() > HeldUpFall) {
+                m_AnswersSinceAHoldUp = 0;
+            } else if (m_AnswersSinceAHoldUp) {
+                ++*m_AnswersSinceAHoldUp;
+            }
         }
         m_LastMeasure = sample.m_RoundTrip;
     }
@@ -31,6 +37,23 @@ void TLineRoundTrip::sample(shared::TMilliseconds SentAt, shared::TMilliseconds 
     if (m_Samples.size() > SamplesKept) {
         m_Samples.pop_front();
     }
+}
+
+std::optional<shared::TMilliseconds> TLineRoundTrip::leastSince(shared::TMilliseconds Since) const
+{
+    return leastSentBetween(Since, shared::TMilliseconds(std::numeric_limits<shared::TMilliseconds::rep>::max()));
+}
+
+std::optional<shared::TMilliseconds> TLineRoundTrip::leastSentBetween(shared::TMilliseconds From,
+                                                                     shared::TMilliseconds To) const
+{
+    std::optional<shared::TMilliseconds> least;
+    for (const TSample &sample : m_Samples) {
+        if (sample.m_SentAt >= From && sample.m_SentAt <= To) {
+            least = std::min(least.value_or(sample.m_RoundTrip), sample.m_RoundTrip);
+        }
+    }
+    return least;
 }
 
 shared::TMilliseconds TLineRoundTrip::answerTime() const
@@ -44,6 +67,11 @@ bool TLineRoundTrip::isAnsweringSteadily(shared::TMilliseconds Within) const
     return m_Rises.size() >= SteadyAnswers &&
            std::all_of(m_Rises.end() - SteadyAnswers, m_Rises.end(),
                        [Within](shared::TMilliseconds Rise) { return Rise <= Within && -Rise <= Within; });
+}
+
+bool TLineRoundTrip::isFreeOfHoldUps() const
+{
+    return isJitterMeasured() && (!m_AnswersSinceAHoldUp || *m_AnswersSinceAHoldUp >= FreeAfterAnswers);
 }
 
 bool TLineRoundTrip::isAnsweringAtRandom(shared::TMilliseconds Within) const

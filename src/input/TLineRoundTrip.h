@@ -23,6 +23,12 @@ public:
     /// Since when the pings the figure comes from went out: it measures the line as it has been
     /// since then; none before the first answer.
     std::optional<shared::TMilliseconds> figureSince() const { return m_FigureSince; }
+    /// The least round trip of the answers kept to pings sent from Since on: answers a busy world
+    /// holds up, every one of them late, raise the figure by as much, but this only by the least
+    /// of their lateness; none where no such answer came.
+    std::optional<shared::TMilliseconds> leastSince(shared::TMilliseconds Since) const;
+    /// The least round trip of the answers kept to pings sent from From to To; none where none.
+    std::optional<shared::TMilliseconds> leastSentBetween(shared::TMilliseconds From, shared::TMilliseconds To) const;
     /// How long a ping on its way may take before its answer is late: the figure, or the last
     /// answer where that took longer, as a line whose delay rose does, with the jitter.
     shared::TMilliseconds answerTime() const;
@@ -38,6 +44,12 @@ public:
     /// Whether each of the last few answers took no more than Within longer or shorter than the
     /// one before: the answers follow the line, not a world that holds them up at random.
     bool isAnsweringSteadily(shared::TMilliseconds Within) const;
+    /// Whether the answers follow the line: enough came for the jitter to show, and none came more
+    /// than HeldUpFall sooner than the one before, ever, or for a long run of answers since.
+    /// Answers held up, by a busy world or a stall of the line, come that much sooner once the
+    /// hold-up ends, while a rise of the line's delay only lengthens them; and a busy world's
+    /// answers held up at random may look steady for a few in a row.
+    bool isFreeOfHoldUps() const;
     /// Whether of the last few answers one took more than Within longer than the one before, and
     /// one more than Within shorter: answers held up at random, as a busy world holds them, where
     /// a rise of the line's delay only lengthens them.
@@ -67,6 +79,12 @@ private:
     std::optional<shared::TMilliseconds> m_FigureSince;
     /// How much longer than the answer before each of the last answers came.
     std::deque<shared::TMilliseconds> m_Rises;
+    /// An answer this much sooner than the one before ends a hold-up.
+    static constexpr shared::TMilliseconds HeldUpFall{100};
+    /// Answers after a hold-up's end that show the answers follow the line again.
+    static constexpr int FreeAfterAnswers = 2 * static_cast<int>(RisesKept);
+    /// Answers since the last hold-up ended; none while none has.
+    std::optional<int> m_AnswersSinceAHoldUp;
     /// The round trip of the last answer not held up together with the one before.
     std::optional<shared::TMilliseconds> m_LastMeasure;
 };

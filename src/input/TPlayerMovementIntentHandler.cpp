@@ -690,6 +690,8 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_Plan.clear();
     m_StopWait.endWait();
     m_PendingKeyStep.reset();
+    // Steps kept after a refusal belonged to the walk ended: the next walk waits for no word on them.
+    m_AwaitingTheWordOnStepsKept = false;
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
@@ -701,7 +703,6 @@ void TPlayerMovementIntentHandler::stopAutoWalkAndPrediction()
     // The player was put elsewhere: what the server still answers to stops sent before is moot.
     m_StopWait.clear();
     m_DrawnStep.forget();
-    m_AwaitingTheWordOnStepsKept = false;
     if (player()) {
         m_StepStateChanged = false;
     }

@@ -307,9 +307,12 @@ private:
     /// has come, and that step is not seen taken: the server dropped it, or does not walk.
     bool isFirstStepOnItsWayLeftUntaken() const;
     /// Counts a step the world did not take from the field it has the player on, Refused or
-    /// judged dropped: the fifth there gives the walk up, as five refusals do. A key's refusals
-    /// do not count. Answers whether the walk was given up.
+    /// judged dropped: the fifth there gives the walk up, with the attack and the following, as
+    /// five refusals do; a key's steps the world neither walks nor refuses only end the key's
+    /// walk. Answers whether the walk was given up.
     bool countStepNotTaken(bool Refused);
+    /// News that came now cannot answer a message sent then: the line's round trip is longer.
+    bool isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const;
     /// The server refused the first step on its way, and dropped it with the rest of its message,
     /// the first Refused of those on their way; those of messages sent after it are still on
     /// their way.
@@ -373,8 +376,6 @@ private:
     bool m_SentAheadOfDrawing = false;
     /// The target being set is a movement key's step.
     bool m_TargetFromKey = false;
-    /// When the walk last heard of a refused step.
-    std::optional<shared::TMilliseconds> m_RefusalHeardAt;
     /// Steps sent after one the world refused are on their way, and the world has not said yet
     /// whether it walks them or refuses them in turn: nothing more goes out meanwhile.
     bool m_AwaitingTheWordOnStepsKept = false;

@@ -47,7 +47,11 @@ void TPlayerMovementIntentHandler::keepTheDrawingInPhase()
     // two pings show it), and a round trip taken too short would hold the drawing, and a held
     // key's next step that waits for it, back behind a world on time.
     const auto pPlayer = player();
-    if (!pPlayer || !canReckonTheServersSteps() || m_StopWait.isWaiting()) {
+    // Where the answers do not follow the line, as a busy world's held up, a ping overdue tells
+    // nothing of it: the moves still tell where the world is.
+    const bool byThePings = m_Timing.areAnswersTheLines();
+    const bool reckonable = byThePings ? canReckonTheServersSteps() : m_RoundTrip.isMeasured();
+    if (!pPlayer || !reckonable || m_StopWait.isWaiting()) {
         return;
     }
     if (hasStepDrawnAhead() && !m_Plan.isFromKey()) {
@@ -59,9 +63,14 @@ void TPlayerMovementIntentHandler::keepTheDrawingInPhase()
         const shared::TMilliseconds roundTrip = std::min(m_Timing.roundTrip(), m_RoundTrip.figure());
         drawUntil(m_Timing.stepBeginsAt(0, roundTrip) + roundTrip);
     }
-    const shared::TMilliseconds roundTrip = std::max(m_Timing.roundTrip(), m_RoundTrip.figure());
-    const shared::TMilliseconds inPhaseAt =
-        m_Timing.stepBeginsAt(hasStepDrawnAhead() ? 1 : 0, roundTrip) - m_RoundTrip.jitter();
+    // But where the world holds its answers up, their figure and their spread are the world's, not
+    // the line's, and would draw each step ahead of the world by as much as it holds them: by the
+    // least round trip the line has shown, which they cannot raise, and with no allowance for a
+    // jitter they cannot tell.
+    const shared::TMilliseconds roundTrip =
+        byThePings ? std::max(m_Timing.roundTrip(), m_RoundTrip.figure()) : m_Timing.leastRoundTrip(false);
+    const shared::TMilliseconds jitter = byThePings ? m_RoundTrip.jitter() : shared::TMilliseconds(0);
+    const shared::TMilliseconds inPhaseAt = m_Timing.stepBeginsAt(hasStepDrawnAhead() ? 1 : 0, roundTrip) - jitter;
     if (inPhaseAt > m_NextStepAllowedAt) {
         drawUntil(m_NextStepAllowedAt + (inPhaseAt - m_NextStepAllowedAt) / 2);
     }

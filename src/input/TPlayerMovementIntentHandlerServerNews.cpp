@@ -128,6 +128,8 @@ void TPlayerMovementIntentHandler::setLastKnownPosition(const worldmap::TWorldMa
 
 void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
+    const shared::TMilliseconds nextStepAllowedBefore = m_NextStepAllowedAt;
+    const bool awaitingTheWordBefore = m_AwaitingTheWordOnStepsKept;
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
     m_AwaitingTheWordOnStepsKept = false;
     switch (m_StopWait.onSnapBack()) {
@@ -146,12 +148,21 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     case TStopAnswerWait::ESnapBack::Refusal:
         break;
     }
-    // The world refused the first step on its way, and dropped the rest of that step's message.
     const std::vector<TSentStep> onTheirWay = m_DrawnStep.sentStepsOnTheirWay(m_Plan);
-    // A step that went out before the walk heard of the refusal before, which the world refused
-    // in turn, is no new try at that field.
-    const bool refusedAgain = !onTheirWay.empty() && m_RefusalHeardAt && onTheirWay.front().m_SentAt < *m_RefusalHeardAt;
-    m_RefusalHeardAt = now();
+    if (!onTheirWay.empty() && isSoonerThanAnyAnswer(onTheirWay.front().m_SentAt)) {
+        // No answer to the first step on its way can have come yet: the world cancelled what it
+        // had before, and stands where it last put the player. The steps on their way reach it
+        // after that, and it walks them from there, or refuses them in turn: taken for refused,
+        // they would be sent again, and walked twice.
+        if (countStepNotTaken(true)) {
+            takeBackPrediction();
+            return;
+        }
+        m_NextStepAllowedAt = nextStepAllowedBefore;
+        m_AwaitingTheWordOnStepsKept = awaitingTheWordBefore;
+        return;
+    }
+    // The world refused the first step on its way, and dropped the rest of that step's message.
     std::size_t refusedMessage = 1;
     while (refusedMessage < onTheirWay.size() && onTheirWay[refusedMessage].m_Index != 0) {
         ++refusedMessage;
@@ -160,9 +171,7 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         // Messages sent after it reach the world after it refused: they are walked, or refused in
         // turn, as the world will say.
         keepTheStepsSentAfterARefusal(refusedMessage);
-        if (!refusedAgain) {
-            countStepNotTaken(true);
-        }
+        countStepNotTaken(true);
         if (m_Plan.hasTarget() && !m_Plan.isFromKey() && !m_Plan.doStepsLeftLeadNearer()) {
             // Planned from a field the world never reached, they would take it off the way to the
             // field clicked, or past it, as after a change of mind back: a stop drops what it has
@@ -177,26 +186,29 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         // on the way is walked round, from where the world stands.
         m_Plan.clearTarget();
     }
-    if (!refusedAgain) {
-        countStepNotTaken(true);
-    }
+    countStepNotTaken(true);
     if (replanFromCurrentPosition()) {
         sendPendingSteps();
     }
 }
 
+bool TPlayerMovementIntentHandler::isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const
+{
+    // The least round trip holds as much of the line's jitter both ways as the pings it comes from
+    // had, and as much of the client's own lateness as it read their answers with: a busy machine
+    // reads them up to its longest time between frames late. The session clock reads whole
+    // milliseconds: the send and the news may each have been read up to one late.
+    static constexpr shared::TMilliseconds clockGrain{2};
+    const shared::TMilliseconds heldIn = 2 * std::min(m_RoundTrip.jitter(), TStepSendTiming::LineJitterAtMost) +
+                                         m_Timing.longestFrameGap() + clockGrain;
+    return now() - SentAt <= m_Timing.leastRoundTrip() - heldIn;
+}
+
 bool TPlayerMovementIntentHandler::countStepNotTaken(bool Refused)
 {
+    // Every refusal on the field counts, a key's step as a click's, and one of a stretch sent
+    // before the refusal before was heard of too: the world refused each.
     const bool fromKey = m_Plan.wasLastTargetFromKey();
-    if (Refused && fromKey) {
-        // Each step of a key, held or pressed again, is the player's own ask, refused anew while
-        // whoever or whatever stands there stays: the character just stands. Only a walk that
-        // tries again by itself gives up, and the cancel that ends it would end the player's
-        // attack and following too. A key's step the world leaves untaken is sent again by the
-        // walk itself, and counts.
-        m_SnapBackCount = 0;
-        return false;
-    }
     const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
     if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
         ++m_SnapBackCount;
@@ -209,8 +221,9 @@ bool TPlayerMovementIntentHandler::countStepNotTaken(bool Refused)
     }
     m_SnapBackCount = 0;
     clearAutoWalk();
-    if (fromKey) {
-        // The key asks for nothing more until it is pressed anew; what else the player does goes on.
+    if (fromKey && !Refused) {
+        // A world that neither walks nor refuses a key's steps: the key asks for nothing more
+        // until it is pressed anew; what else the player does goes on.
         m_HeldKey.release();
         return true;
     }

@@ -1,5 +1,6 @@
 #include "TStepSendTiming.h"
 #include <algorithm>
+#include <limits>
 
 namespace velmo::input {
 
@@ -29,7 +30,11 @@ shared::TMilliseconds TStepSendTiming::firstStepBeginsAtByThePings() const
     // line's delay each way brings one move late by as much (the way back), beyond the server's
     // usual lateness: the pings' figure is believed that far. A busy world's answers, held up
     // while its moves keep their time, show no rise, and a stop sent by them would drop the step
-    // drawn ahead.
+    // drawn ahead. Nor where the world holds its answers up, which raises their figure as a rise
+    // of the line would: the least the line has shown, which that lateness cannot raise.
+    if (m_AnswersHeldUpAtTheMove.value_or(false)) {
+        return beginTimes(leastRoundTrip()).front();
+    }
     const shared::TMilliseconds unusuallyLate =
         std::max(latenessAtMost() - m_Pace.lateness(firstStepTime()), shared::TMilliseconds(0));
     shared::TMilliseconds figure = std::min(m_RoundTrip.figure(), roundTrip() + 2 * unusuallyLate);
@@ -42,7 +47,7 @@ shared::TMilliseconds TStepSendTiming::firstStepBeginsAtByThePings() const
 
 shared::TMilliseconds TStepSendTiming::lastStepBeginsAt() const
 {
-    const std::vector<shared::TMilliseconds> times = beginTimes(roundTrip());
+    const std::vector<shared::TMilliseconds> times = beginTimes(leastRoundTrip());
     return times.size() > 1 ? times[times.size() - 2] : times.back() - pace(lastStepTime());
 }
 
@@ -72,11 +77,16 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
     const bool queued = m_Pace.moveSeen(Now, StepTime, Sent, roundTrip());
     const std::optional<shared::TMilliseconds> sampledAt = m_RoundTrip.figureSince();
     if (waitedFor) {
+        // The server began the step as late after the message came as it is after a step before.
+        m_LastWaitedForMove = TWaitedForMove{Sent->m_SentAt, Now - Sent->m_SentAt - m_Pace.lateness(StepTime),
+                                             m_Pace.levelAt(Now).value_or(Now), Now - Sent->m_SentAt};
         m_ShownByMoves = TShownByMoves{Now - Sent->m_SentAt, m_Pace.levelAt(Now).value_or(Now), Sent->m_SentAt};
         if (m_FigureWithinMoves && isRiseSince(*m_FigureWithinMoves)) {
             m_FigureWithinMoves.reset();
         }
+        m_AnswersHeldUpAtTheMove.reset();
     }
+    judgeTheAnswersByTheMove();
     if (m_ShownByMoves && m_RoundTrip.figure() <= *roundTripShownByMoves() + RiseUnshownAtMost &&
         ((sampledAt && *sampledAt >= m_ShownByMoves->m_Since) || !isRiseSince(m_RoundTrip.figure()))) {
         m_FigureWithinMoves = m_RoundTrip.figure();
@@ -103,6 +113,7 @@ void TStepSendTiming::serverStepped(shared::TMilliseconds Now, shared::TMillisec
     // after one a busy machine read up to a frame late: taken for a fall, it would hold the next
     // stretch back until the world had waited for it.
     m_ShownAtMost = m_Pace.roundTripAtMost(std::max(StepTime / 6, m_RoundTrip.jitter()) + clientHeldUpBy(Now));
+    m_LastMoveReadLateBy = clientHeldUpBy(Now);
     m_ReadAt.reset();
     rebase();
     // The newest news of the server: it took this step a one-way trip ago, and takes the ones
@@ -223,7 +234,99 @@ shared::TMilliseconds TStepSendTiming::sendAheadAt() const
         return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + longestFrameGap() + aimJitter(),
                                   pace(lastStep));
     }
-    return dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + aimJitter(), pace(lastStep) / 2);
+    const shared::TMilliseconds aimed =
+        dueAt() - std::min(m_Pace.lateness(lastStep) + clientLate + aimJitter(), pace(lastStep) / 2);
+    // Where ping answers were held up, the round trip the aim goes by may be taken too high.
+    return areAnswersTheLines() ? aimed : std::max(aimed, lastStepSurelyBegunAt());
+}
+
+shared::TMilliseconds TStepSendTiming::leastRoundTrip(bool AsTheMovesRise) const
+{
+    shared::TMilliseconds least = roundTrip();
+    if (areAnswersTheLines()) {
+        // The pings follow the line, a rise of its delay as well: the round trip they measure.
+        return least;
+    }
+    // A move the server waited for went the way there and back once, as a ping does, but is not
+    // held up where a busy server holds its answers up; pings sent before its message measured
+    // the line before it, which may have been faster then.
+    shared::TMilliseconds since{std::numeric_limits<shared::TMilliseconds::rep>::min()};
+    if (m_LastWaitedForMove) {
+        // As much more as the line back got slower since, as the moves show it, and the line
+        // there as much, as a line's delay rises both ways; but not by what the moves' level
+        // wanders by on its own, with the world's lateness at random and the line's jitter back:
+        // taken for a rise, it would make the round trip too high, and send a stretch so early
+        // that it replaced the last step queued.
+        const std::optional<shared::TMilliseconds> lastMoveAt = m_Pace.lastMoveAt();
+        const shared::TMilliseconds level =
+            lastMoveAt ? m_Pace.levelAt(*lastMoveAt).value_or(m_LastWaitedForMove->m_Level) : m_LastWaitedForMove->m_Level;
+        const shared::TMilliseconds wanders =
+            std::max(latenessAtMost() - m_Pace.lateness(lastStepTime()), shared::TMilliseconds(0)) + LineJitterAtMost;
+        const shared::TMilliseconds slower =
+            std::max(level - m_LastWaitedForMove->m_Level - wanders, shared::TMilliseconds(0));
+        least = std::min(least, m_LastWaitedForMove->m_RoundTrip + (AsTheMovesRise ? 2 * slower : shared::TMilliseconds(0)));
+        since = m_LastWaitedForMove->m_SentAt;
+    }
+    if (const std::optional<shared::TMilliseconds> pings = m_RoundTrip.leastSince(since)) {
+        least = std::min(least, *pings);
+    }
+    return least;
+}
+
+void TStepSendTiming::judgeTheAnswersByTheMove()
+{
+    if (!m_LastWaitedForMove || m_AnswersHeldUpAtTheMove) {
+        return;
+    }
+    // The pings sent within a step of the message the server waited for measured the line as the
+    // move did: where even the least of them took longer than the move, the world's lateness and
+    // a rise of the line's delay as steep as a line's climbs aside, the world held them up, as it
+    // may hold every answer up while it walks on time, however steadily. The verdict holds until
+    // the server waits for a message again.
+    const TWaitedForMove &move = *m_LastWaitedForMove;
+    const shared::TMilliseconds within = pace(m_Pace.lastStepTime().value_or(shared::TMilliseconds(0)));
+    const std::optional<shared::TMilliseconds> pings =
+        m_RoundTrip.leastSentBetween(move.m_SentAt - within, move.m_SentAt + within);
+    if (pings) {
+        m_AnswersHeldUpAtTheMove = *pings > move.m_MovedAfter + RiseUnshownAtMost;
+    }
+}
+
+bool TStepSendTiming::areAnswersTheLines() const
+{
+    return m_RoundTrip.isFreeOfHoldUps() && !m_AnswersHeldUpAtTheMove.value_or(false);
+}
+
+shared::TMilliseconds TStepSendTiming::lastStepSurelyBegunAt() const
+{
+    // Not by the reckoning of the server's usual pace, which aims a little early: by the latest
+    // the server may begin each step. It began the step of its last move no later than the move
+    // came, and each step after it no later than as late as the latest of its steps so far after
+    // the one before, nor than that late after the step's message reached it; a message sent then
+    // reaches it no sooner than the least round trip after the move.
+    const shared::TMilliseconds lateAtMost = std::max(latenessAtMost(), shared::TMilliseconds(0));
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Pace.lastMoveAt();
+    std::optional<shared::TMilliseconds> begins;
+    if (lastMoveAt) {
+        // A busy machine may have read the move that much late.
+        begins = *lastMoveAt - m_LastMoveReadLateBy - leastRoundTrip();
+    }
+    shared::TMilliseconds stepTime = m_Pace.lastStepTime().value_or(shared::TMilliseconds(0));
+    for (const TStepOnItsWay &step : m_StepsOnTheirWay()) {
+        const shared::TMilliseconds read = step.m_SentAt + lateAtMost;
+        begins = begins ? std::max(*begins + stepTime + lateAtMost, read) : read;
+        stepTime = step.m_StepTime;
+    }
+    // The round trip the reckoning goes by may hold the line's jitter both ways, no more than a
+    // line's however wide a busy world's answers spread; and the clocks of both read a tick off.
+    // Where the world holds its answers up, they tell nothing of the line's jitter: the move it
+    // waited for, which the least round trip comes from then, may have held a line's jitter at
+    // its most both ways, and the world's lateness at its most.
+    const shared::TMilliseconds heldIn =
+        m_AnswersHeldUpAtTheMove.value_or(false)
+            ? 2 * LineJitterAtMost + std::max(lateAtMost - m_Pace.lateness(stepTime), shared::TMilliseconds(0))
+            : 2 * std::min(aimJitter(), LineJitterAtMost);
+    return begins.value_or(shared::TMilliseconds(0)) + heldIn + ClockTicksOff;
 }
 
 shared::TMilliseconds TStepSendTiming::longestFrameGap() const

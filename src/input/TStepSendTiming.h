@@ -36,6 +36,11 @@ public:
     /// frames and timers of client and server may be that late; the client's own as late as the
     /// longest time between its last frames, where that is longer.
     static constexpr shared::TMilliseconds AimBeforeDue{50};
+    /// How far the clocks and timers of client and server may read off, which a message aimed to
+    /// reach the server after it began a step keeps clear of.
+    static constexpr shared::TMilliseconds ClockTicksOff{20};
+    /// A line's jitter each way at most: answers that spread wider are held up by a busy world.
+    static constexpr shared::TMilliseconds LineJitterAtMost{50};
     /// A rise of the pings' figure at once by no more than this is believed though the moves do
     /// not show it: a line whose delay climbs steadily shows as lateness of the server's steps.
     static constexpr shared::TMilliseconds RiseUnshownAtMost{50};
@@ -88,6 +93,9 @@ public:
     std::optional<shared::TMilliseconds> lastMoveStepTime() const { return m_Pace.lastStepTime(); }
     /// Which step the walk sent the server's last move carried out, where the walk knows it.
     const std::optional<TSentStep> &lastMoveSent() const { return m_Pace.lastMoveSent(); }
+    /// Whether the ping answers follow the line: no hold-up shows in them, nor against the move
+    /// the server last waited for. Else their figure and spread are those of a busy world.
+    bool areAnswersTheLines() const;
     /// A message sent then reaches the server just as it can take a step after its last one.
     shared::TMilliseconds reachesTheServerReadyAt() const { return m_ReadyAt + shift(); }
     /// A message sent then reaches the server as it begins the first step on its way.
@@ -108,8 +116,23 @@ public:
     /// How long the first step on its way takes, as the speed and the ground are now; the step of
     /// the server's last move where none is on its way.
     shared::TMilliseconds firstStepTime() const;
-    /// A message sent from then on reaches the server once it has begun the last step sent: a
-    /// stretch drops none of them.
+    /// The round trip where no ping answer of late was held up, as a line's are not; else the
+    /// least the line has shown of late: that of the last move the server waited for, as much
+    /// more as the moves show the line slower since, and the least of the pings since, where less.
+    /// Answers a busy world holds up raise it only by the least of their lateness, and not at all
+    /// where the move shows less.
+    /// AsTheMovesRise: as much more as the moves show the line slower since that move, but for
+    /// what their level wanders by on its own; else not at all, as a drawing goes, which the
+    /// level's wandering would carry ahead of the world.
+    shared::TMilliseconds leastRoundTrip(bool AsTheMovesRise = true) const;
+    /// A message sent from then on reaches the server once it has begun the last step sent, as
+    /// late as its steps came of late: reckoned with the least round trip, which late ping answers
+    /// cannot raise, where a round trip taken too high would send it so early that it replaced
+    /// that step. Taken too low, the message only goes out later: a join late by the error at
+    /// worst.
+    shared::TMilliseconds lastStepSurelyBegunAt() const;
+    /// A message sent from then on reaches the server once it has begun the last step sent, by
+    /// its usual pace and the least round trip, which late ping answers cannot raise.
     shared::TMilliseconds lastStepBeginsAt() const;
     /// When the next step or stretch goes out: to reach the server a little before it is due for
     /// it, and after it has begun the last step sent.
@@ -149,6 +172,9 @@ private:
     shared::TMilliseconds aimJitter() const;
     /// The times kept from now on reckon with the round trip as it is.
     void rebase();
+    /// Holds the answers to pings sent about when the last message the server waited for went
+    /// out against the move, once they have come.
+    void judgeTheAnswersByTheMove();
 
     const TLineRoundTrip &m_RoundTrip;
     TStepsOnTheirWay m_StepsOnTheirWay;
@@ -165,6 +191,24 @@ private:
     /// The round trip at most, as the server's last moves show it.
     std::optional<shared::TMilliseconds> m_ShownAtMost;
     std::optional<TShownByMoves> m_ShownByMoves;
+    /// The last move the server waited for: when the message of its step went out, and the round
+    /// trip from it to the move. A rise of the line since makes the next join late, and the
+    /// server wait for it: that move shows the rise.
+    struct TWaitedForMove
+    {
+        shared::TMilliseconds m_SentAt;
+        shared::TMilliseconds m_RoundTrip;
+        /// The level the moves came at then.
+        shared::TMilliseconds m_Level;
+        /// How long after the message the move came, the server's lateness in it.
+        shared::TMilliseconds m_MovedAfter;
+    };
+    std::optional<TWaitedForMove> m_LastWaitedForMove;
+    /// Whether the pings sent about when the message of the last move the server waited for went
+    /// out took longer than the move: none until their answers came.
+    std::optional<bool> m_AnswersHeldUpAtTheMove;
+    /// How much later than it came the client may have read the server's last move.
+    shared::TMilliseconds m_LastMoveReadLateBy{0};
     /// The pings' figure when it last kept within what the moves showed.
     std::optional<shared::TMilliseconds> m_FigureWithinMoves;
     /// The pings' jitter when they last answered steadily.

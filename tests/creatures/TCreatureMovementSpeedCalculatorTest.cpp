@@ -54,13 +54,15 @@ TEST_F(TCreatureMovementSpeedCalculatorTest, diagonalStepsOnTheMapShouldCostThre
     m_Calculator.setFormula(0.0, 1.0, 219.6);
     m_Calculator.setBeatDuration(50);
     const worldmap::IWorldMapCreature &onMap = *m_pCreature;
-    struct TCase { worldmap::TWorldMapExtent m_Step; qint64 m_OnMap; qint64 m_Plain; };
-    for (const TCase &c : {TCase{{1, 0, 0}, 700, 700}, TCase{{1, 1, 0}, 2050, 700}, TCase{{-1, -1, 0}, 2050, 700},
-                           TCase{{0, -1, 0}, 700, 700}}) {
-        EXPECT_EQ(m_Calculator.getStepDuration(onMap, c.m_Step, 150).count(), c.m_OnMap) << c.m_Step.getX() << c.m_Step.getY();
-        EXPECT_EQ(m_Calculator.getStepDuration(*m_pCreature, c.m_Step, 150).count(), c.m_Plain);
+    struct TCase { worldmap::TWorldMapExtent m_Step; qint64 m_Duration; };
+    for (const TCase &c : {TCase{{1, 0, 0}, 700}, TCase{{1, 1, 0}, 2050}, TCase{{-1, -1, 0}, 2050},
+                           TCase{{0, -1, 0}, 700}}) {
+        // The map's creatures, the player's own walk and a world played for the client alike.
+        EXPECT_EQ(m_Calculator.getStepDuration(onMap, c.m_Step, 150).count(), c.m_Duration) << c.m_Step.getX() << c.m_Step.getY();
+        EXPECT_EQ(m_Calculator.getStepDurationWithDiagonalFactor(*m_pCreature, c.m_Step, 150).count(), c.m_Duration);
+        EXPECT_EQ(m_Calculator.getStepDurationAtSpeed(220, c.m_Step, 150).count(), c.m_Duration);
     }
-    EXPECT_THROW(m_Calculator.getStepDuration(*m_pCreature, {2, 0, 0}, 150), std::invalid_argument);
+    EXPECT_THROW(m_Calculator.getStepDuration(onMap, {2, 0, 0}, 150), std::invalid_argument);
     EXPECT_DOUBLE_EQ(m_Calculator.getFormulaC(), 219.6);
     EXPECT_EQ(m_Calculator.getBeatDuration(), 50);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <memory>
 #include <set>
@@ -84,8 +85,10 @@ public:
             m_Record.m_WorldSteps[step].m_HeardAt = m_MovesHeardAt[step];
             m_Record.m_WorldSteps[step].m_NewsArrivedAt = m_MovesArrivedAt[step];
         }
-        for (const auto &refused : m_StepsRefused) {
-            m_Record.m_RefusedOnto.push_back(refused.second);
+        for (std::size_t refused = 0; refused < m_StepsRefused.size(); ++refused) {
+            m_Record.m_RefusedOnto.push_back(m_StepsRefused[refused].second);
+            m_Record.m_RefusedAt.push_back(m_StepsRefused[refused].first);
+            m_Record.m_RefusedFrom.push_back(m_StepsRefusedFrom[refused]);
         }
         for (const TGridStand &stand : m_Stands) {
             if (stand.m_To >= m_Record.m_ClickAt) {
@@ -98,6 +101,9 @@ public:
         for (std::size_t index = 0; index < m_Sent.size(); ++index) {
             const TSent &sent = m_Sent[index];
             m_Record.m_Stops += sent.m_Kind == StopSent && sent.m_Time >= m_Record.m_ClickAt ? 1 : 0;
+            if (sent.m_Kind == CancelSent) {
+                m_Record.m_CancelsAt.push_back(sent.m_Time);
+            }
             m_Record.m_StepMessagesIgnored +=
                 m_Record.m_StepsIgnoredFrom && sent.m_Kind > 0 && sent.m_Time >= *m_Record.m_StepsIgnoredFrom ? 1 : 0;
             if (sent.m_Kind > 0 && m_SentAtKeyUp && index >= *m_SentAtKeyUp) {
@@ -164,6 +170,7 @@ private:
             break;
         }
         case EGridLine::Creature:
+        case EGridLine::RefusedOnAField:
             if (m_Case.m_Walk == EGridWalk::HeldKey) {
                 const qint64 from = std::max<qint64>(m_Case.m_IdleMs + m_Case.m_EventAfter, 0);
                 standHere({m_Case.m_Start.getX() + sign * m_Case.m_PersonAhead, m_Case.m_Start.getY(), 7}, from, true);
@@ -171,6 +178,10 @@ private:
             break;
         case EGridLine::SlowFrames:
             drawFramesAtRandom(10, 15);
+            break;
+        case EGridLine::LatePings:
+            // From before the first ping, and for as long as the walk may take.
+            holdPingAnswers(std::numeric_limits<qint64>::max(), 50, 300);
             break;
         case EGridLine::Diagonal:
             if (m_Case.m_Walk != EGridWalk::HeldKey) {
@@ -398,6 +409,14 @@ private:
                     m_CreatureAtTheNextStep = true;
                 }
             });
+            break;
+        case EGridLine::RefusedOnAField:
+            if (m_Case.m_Walk != EGridWalk::HeldKey) {
+                at(lineAt, false, [this] {
+                    m_RefusesEveryStepFrom = m_ServerPosition;
+                    trace("the world refuses every step from " + text(m_ServerPosition));
+                });
+            }
             break;
         case EGridLine::IgnoredSteps:
             at(lineAt, false, [this] {

@@ -56,6 +56,12 @@ enum class EGridLine
     /// a held arrow, two arrows pressed in turn, or the turn modifier let go first with the arrow
     /// held on.
     KeysLetGo,
+    /// A busy world answers every ping 50 to 300 ms late, all along, while its moves keep the pace.
+    LatePings,
+    /// From some moment of a click-walk on, the world refuses every step from the field it stands
+    /// on then, with the walk's next stretch on its way or not; a held key meets a person who
+    /// stays on its way.
+    RefusedOnAField,
     /// A click-walk, and a creature that comes onto the world's next field as it steps and stands
     /// there 0.3 to 1.5 s: the walk goes round it. Within two round trips after the client hears of
     /// the refusal, the player presses an arrow across the way for less than the keyboard's delay.
@@ -68,7 +74,8 @@ constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChang
                                        EGridLine::Ground,   EGridLine::Creature,   EGridLine::BusyWorld,
                                        EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Refusal,
                                        EGridLine::Diagonal, EGridLine::IgnoredSteps,
-                                       EGridLine::KeysLetGo, EGridLine::KeyAsTheWalkGoesRound};
+                                       EGridLine::KeysLetGo, EGridLine::LatePings,
+                                       EGridLine::RefusedOnAField, EGridLine::KeyAsTheWalkGoesRound};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -127,7 +134,7 @@ inline const char *nameOf(EGridLine Line)
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
                                         "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
                                         "refusal",  "diagonal", "ignoredSteps", "keysLetGo",
-                                        "keyAsTheWalkGoesRound"};
+                                        "latePings", "refusedOnAField", "keyAsTheWalkGoesRound"};
     return names[static_cast<int>(Line)];
 }
 
@@ -419,6 +426,16 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::SlowFrames:
         text << ", 10 to 15 frames a second";
         break;
+    case EGridLine::LatePings:
+        text << ", every ping answered 50-300 ms late";
+        break;
+    case EGridLine::RefusedOnAField:
+        if (Case.m_Walk == EGridWalk::HeldKey) {
+            text << ", a person " << Case.m_PersonAhead << " fields ahead for good";
+        } else {
+            text << ", every step refused from" << at.substr(3);
+        }
+        break;
     case EGridLine::Diagonal:
         if (Case.m_Walk != EGridWalk::HeldKey) {
             text << ", through a corridor " << Case.m_StraightBefore << " fields straight, " << Case.m_DiagonalFields
@@ -512,15 +529,17 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     const bool changeOfMind = Line == EGridLine::ChangeOfMind;
     const bool diagonal = Line == EGridLine::Diagonal;
     const bool keysLetGo = Line == EGridLine::KeysLetGo;
+    const bool refusedOnAField = Line == EGridLine::RefusedOnAField;
     const bool keyAsTheWalkGoesRound = Line == EGridLine::KeyAsTheWalkGoesRound;
     static constexpr EGridWalk keyWalks[] = {EGridWalk::HeldKey, EGridWalk::KeysInTurn, EGridWalk::TurnThenKey};
     walk.m_Walk = changeOfMind ? static_cast<EGridWalk>(static_cast<int>(EGridWalk::ClickBack) + Seed % 3)
                   : diagonal   ? (Seed % 2 == 0 ? EGridWalk::HeldKey : EGridWalk::Click16)
                   : keysLetGo  ? keyWalks[Seed % 3]
+                  : refusedOnAField ? (Seed % 3 == 2 ? EGridWalk::HeldKey : static_cast<EGridWalk>(Seed % 2))
                   : keyAsTheWalkGoesRound ? EGridWalk::Click16
                                : static_cast<EGridWalk>(Seed % 4);
     // The kind of walk, then the answer to a stop, then the class's own choices come round.
-    const quint32 round = changeOfMind || keysLetGo ? Seed / 3 : diagonal ? Seed / 2 : Seed / 4;
+    const quint32 round = changeOfMind || keysLetGo || refusedOnAField ? Seed / 3 : diagonal ? Seed / 2 : Seed / 4;
     walk.m_SnapBackOnStop = round % 2 == 0;
     walk.m_IdleMs = uniform(1000, 2500);
     walk.m_DelayEachWay = uniform(0, TGridWalkCase::MaxDelay);
@@ -569,6 +588,7 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     switch (Line) {
     case EGridLine::Steady:
     case EGridLine::SlowFrames:
+    case EGridLine::LatePings:
         walk.m_EventAfter = 0;
         break;
     case EGridLine::StepChange: {
@@ -674,6 +694,15 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         break;
     case EGridLine::KeysLetGo:
         drawKeysLetGo(walk, round, uniform);
+        break;
+    case EGridLine::RefusedOnAField:
+        if (walk.m_Walk == EGridWalk::HeldKey) {
+            walk.m_PersonAhead = static_cast<qint32>(uniform(1, 4));
+            walk.m_EventAfter = uniform(-500, 1000);
+            break;
+        }
+        // From the world's first step to the middle of the walk: the next stretch on its way, or not.
+        walk.m_EventAfter = uniform(0, walkMs / 2);
         break;
     case EGridLine::KeyAsTheWalkGoesRound: {
         walk.m_DelayEachWay = uniform(50, 250);

@@ -63,10 +63,20 @@ enum EGridInvariant
     /// already on their way; but for the one step of a key pressed that had none go out yet,
     /// which it walks however short the press.
     NothingSentAfterTheKeyUp,
-    /// Once the client could know of a change of the player's speed, each step is drawn within a
-    /// slack of a one-way trip before or after the world began it, and the character stands no
-    /// longer than the slack meanwhile (click-walks and held keys).
+    /// From the second step drawn on, and once the client could know of a change of the player's
+    /// speed, each step is drawn within a slack of a one-way trip before or after the world began
+    /// it, at the longest delay the line has, and the character stands no longer than the slack
+    /// meanwhile, but as long as the world stood a one-way trip before, or until the news of the
+    /// world's step onto its field came. The slack: the world's lateness, the line's jitter both
+    /// ways and three of the client's frames at its slowest. Not judged while the world keeps no
+    /// pace to follow (a stall, the client held up, a rise of the delay, refused or ignored steps,
+    /// and a round trip and two steps about them), nor where the player changes their mind or
+    /// presses two keys in turn.
     DrawnInPhase,
+    /// Every fifth step the world refuses from one field, between two of its steps, ends the walk
+    /// with a cancel, sent as the news of that refusal comes, and no other refusal does (but where the
+    /// world leaves steps untaken, which count as refused).
+    CancelAtTheFifthRefusal,
     /// A press shorter than the keyboard's delay while a click-walk goes round a creature sends one
     /// step, and the world ends a step of the key's way from a field it stood on once the key went
     /// down; none where the key's field is one a creature stands on, the world ending where it stood.
@@ -80,7 +90,7 @@ inline const char *nameOf(EGridInvariant Invariant)
                                         "no step twice",       "one stop per change",      "no step taken back",
                                         "joins at the pace",   "no detour",                "drawn at the pace",
                                         "gives up",            "nothing sent after the key-up",
-                                        "drawn in phase",       "one step a press"};
+                                        "drawn in phase", "cancel at the fifth refusal", "one step a press"};
     return names[Invariant];
 }
 

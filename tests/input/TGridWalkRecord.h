@@ -103,8 +103,13 @@ struct TGridWalkRecord
     /// The first step taken back.
     std::string m_TakenBack;
     std::vector<TGridCreatureStand> m_Creatures;
-    /// The fields the world refused a step onto.
+    /// The fields the world refused a step onto, and when.
     std::vector<worldmap::TWorldMapCoordinate> m_RefusedOnto;
+    std::vector<qint64> m_RefusedAt;
+    /// The field the world stood on as it refused each.
+    std::vector<worldmap::TWorldMapCoordinate> m_RefusedFrom;
+    /// When the client sent each cancel.
+    std::vector<qint64> m_CancelsAt;
     /// How the walk ended: the world standing still, and on which field, the character drawn on
     /// which, and on how many fields the map shows it.
     bool m_Stopped = false;

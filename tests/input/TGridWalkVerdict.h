@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <gtest/gtest.h>
 #include "minimap/TMinimapTile.h"
 #include "TGridDrawnPhase.h"
 #include "TGridWalkCase.h"
@@ -54,7 +55,10 @@ public:
                 (std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
                              [this](const TGridCreatureStand &Creature) { return Creature.m_Field == m_Record.m_Target; }) ||
                  wasRefusedOnto(m_Record.m_Target));
-            return End == m_Record.m_Target || nextToAStoodOnTarget
+            // A walk cancelled at the fifth refusal ends where the world refused it.
+            const bool cancelledWhereRefused = !m_Record.m_CancelsAt.empty() && !m_Record.m_RefusedFrom.empty() &&
+                                               End == m_Record.m_RefusedFrom.back();
+            return End == m_Record.m_Target || nextToAStoodOnTarget || cancelledWhereRefused
                        ? std::string()
                        : "the world ends on " + text(End) + ", not " + text(m_Record.m_Target);
         }
@@ -79,13 +83,14 @@ public:
         const bool fallWithinTheWindow = line == EGridLine::Ramp || -m_Case.m_Change <= m_Case.windowForAStretch();
         const bool besidesTheLine = line == EGridLine::Speed || line == EGridLine::Ground ||
                                     line == EGridLine::BusyWorld || line == EGridLine::SlowFrames ||
-                                    line == EGridLine::Diagonal;
+                                    line == EGridLine::Diagonal || line == EGridLine::LatePings;
         outcome.m_Judged[NoStepTakenBack] = line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow) ||
                                             besidesTheLine || line == EGridLine::ChangeOfMind || line == EGridLine::KeysLetGo;
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
         // refused step costs the round trip of its snap back.
         outcome.m_Judged[JoinsAtThePace] = !m_Case.isChangeOfMind() && line != EGridLine::Creature &&
-                                           line != EGridLine::Refusal && m_Case.m_Walk != EGridWalk::KeysInTurn &&
+                                           line != EGridLine::Refusal && line != EGridLine::RefusedOnAField &&
+                                           m_Case.m_Walk != EGridWalk::KeysInTurn &&
                                            (!m_Case.isFall() || fallWithinTheWindow);
         outcome.m_Judged[NoDetour] = isOneKeyWalk() || line == EGridLine::Refusal ||
                                      (m_Case.isChangeOfMind() && line != EGridLine::Creature);
@@ -97,11 +102,13 @@ public:
         // keep there is to give up.
         const bool stepsIgnored = line == EGridLine::IgnoredSteps;
         outcome.m_Judged[GivesUpOnStepsNeverTaken] = stepsIgnored;
+        outcome.m_Judged[CancelAtTheFifthRefusal] = !stepsIgnored;
         if (stepsIgnored) {
             outcome.m_Judged[EndsOnTheTarget] = false;
             outcome.m_Judged[JoinsAtThePace] = false;
         }
-        outcome.m_Judged[DrawnInPhase] = !m_Case.isChangeOfMind() && line == EGridLine::Speed;
+        // A drawing that two keys pressed in turn or a change of mind turn keeps no phase.
+        outcome.m_Judged[DrawnInPhase] = !m_Case.isChangeOfMind() && m_Case.m_Walk != EGridWalk::KeysInTurn;
         // A press as the walk goes round ends the click-walk wherever the walk round had come: the
         // press's own step is what it is held to, and that nothing more leaves after its key-up.
         const bool pressAsItGoesRound = line == EGridLine::KeyAsTheWalkGoesRound;
@@ -114,6 +121,8 @@ public:
             // own way, not the walk's.
             outcome.m_Judged[NoStepTwice] = false;
             outcome.m_Judged[NothingSentAfterTheKeyUp] = true;
+            // The press changes the walk's mind: the drawing follows the player's key, not a pace.
+            outcome.m_Judged[DrawnInPhase] = false;
         }
 
         outcome.m_Faults[EndsOnTheTarget] = m_Record.m_Stopped ? endFault(m_Record.m_WorldEnd)
@@ -145,15 +154,96 @@ public:
         outcome.m_Faults[NoDetour] = detourFault();
         outcome.m_Faults[DrawnAtThePace] = drawnPaceFault();
         outcome.m_Faults[GivesUpOnStepsNeverTaken] = givingUpFault();
+        outcome.m_Faults[CancelAtTheFifthRefusal] = cancelFault();
         outcome.m_Faults[DrawnInPhase] =
-            TGridDrawnPhase({m_Case.m_DelayEachWay, m_Case.jitterEachWay(), m_Case.latenessSpread()},
-                            std::max<qint64>(m_Record.m_ClickAt + m_Case.m_EventAfter, 1), m_Record.m_WorldSteps,
-                            m_Record.m_Drawn, m_Record.m_Stands, m_Case.m_Walk == EGridWalk::HeldKey)
+            TGridDrawnPhase(phaseSlack(), line == EGridLine::Speed ? eventAt() : m_Record.m_ClickAt,
+                            m_Record.m_WorldSteps, m_Record.m_Drawn, m_Record.m_Stands,
+                            isOneKeyWalk())
                 .judge();
         return outcome;
     }
 
 private:
+    qint64 eventAt() const { return std::max<qint64>(m_Record.m_ClickAt + m_Case.m_EventAfter, 1); }
+    /// What the line of the walk leaves its drawing to err by: the longest delay each way it has,
+    /// its jitter, the world's lateness, three of the client's frames at its slowest, and the whiles
+    /// in which the world keeps no pace to follow, up to a round trip and two steps after them.
+    TPhaseSlack phaseSlack() const
+    {
+        const qint64 delay = std::max(m_Case.m_DelayEachWay, m_Case.delayAfter(LongAfterTheWalk));
+        TPhaseSlack slack{delay, m_Case.jitterEachWay(), m_Case.latenessSpread()};
+        if (m_Case.m_Line == EGridLine::SlowFrames) {
+            // 10 frames a second at the slowest.
+            slack.m_Frames = 3 * 100;
+        }
+        // The drawing leads the world by a one-way trip and a step at most, and follows its news a
+        // round trip after what the world did.
+        const qint64 settles = 2 * (delay + m_Case.jitterEachWay()) + 2 * TGridWalkCase::StepMs;
+        switch (m_Case.m_Line) {
+        case EGridLine::StepChange:
+            // A rise holds the news of the world's steps back once, and the drawing waits for it.
+            slack.m_Unjudged.push_back({eventAt(), eventAt() + settles});
+            break;
+        case EGridLine::Stall:
+        case EGridLine::HeldUp:
+            // A held key's steps sent meanwhile reach the world together, which walks them as long
+            // again after.
+            slack.m_Unjudged.push_back({eventAt() - settles, eventAt() + 2 * m_Case.m_Change + settles});
+            break;
+        case EGridLine::Creature:
+        case EGridLine::Refusal:
+        case EGridLine::IgnoredSteps:
+        case EGridLine::RefusedOnAField:
+            // From the step drawn ahead of the world's first refusal, or of the first step it leaves
+            // untaken, on.
+            slack.m_Unjudged.push_back({std::min(eventAt(), firstRefusalAt()) - settles, std::numeric_limits<qint64>::max()});
+            break;
+        default:
+            break;
+        }
+        return slack;
+    }
+    /// When the world refused the fifth, tenth, ... step from one field with no step of its own
+    /// between, against when the client sent its cancels.
+    std::string cancelFault() const
+    {
+        std::vector<qint64> everyFifth;
+        int run = 0;
+        for (std::size_t refusal = 0; refusal < m_Record.m_RefusedAt.size(); ++refusal) {
+            const qint64 at = m_Record.m_RefusedAt[refusal];
+            const bool sameRun =
+                refusal > 0 && m_Record.m_RefusedFrom[refusal] == m_Record.m_RefusedFrom[refusal - 1] &&
+                std::none_of(m_Record.m_WorldSteps.begin(), m_Record.m_WorldSteps.end(), [&](const TGridWorldStep &Step) {
+                    return Step.m_At > m_Record.m_RefusedAt[refusal - 1] && Step.m_At < at;
+                });
+            run = sameRun ? run + 1 : 1;
+            if (run % 5 == 0) {
+                everyFifth.push_back(at);
+            }
+        }
+        const std::vector<qint64> &cancels = m_Record.m_CancelsAt;
+        const std::string told = std::to_string(m_Record.m_RefusedAt.size()) + " refusals, every fifth on one field " +
+                                 "at " + ::testing::PrintToString(everyFifth) + " ms, cancels at " +
+                                 ::testing::PrintToString(cancels) + " ms";
+        if (cancels.size() != everyFifth.size()) {
+            return told;
+        }
+        // Sent as the news of the refusal comes, a frame and the client's timer later at the most.
+        const qint64 newsAfter = std::max(m_Case.m_DelayEachWay, m_Case.delayAfter(LongAfterTheWalk)) +
+                                 m_Case.jitterEachWay() + NewsReadWithin;
+        for (std::size_t cancel = 0; cancel < cancels.size(); ++cancel) {
+            if (cancels[cancel] < everyFifth[cancel] || cancels[cancel] > everyFifth[cancel] + newsAfter) {
+                return told;
+            }
+        }
+        return {};
+    }
+    /// Long after any walk of the grid has ended.
+    static constexpr qint64 LongAfterTheWalk = 1000000;
+    qint64 firstRefusalAt() const
+    {
+        return m_Record.m_RefusedAt.empty() ? std::numeric_limits<qint64>::max() : m_Record.m_RefusedAt.front();
+    }
     /// How many of the held key's steps lead from From to To; none where To lies off the key's way.
     std::optional<qint32> keyStepsBetween(const worldmap::TWorldMapCoordinate &From,
                                           const worldmap::TWorldMapCoordinate &To) const

@@ -254,7 +254,7 @@ protected:
             answer({TAnswer::SnapBack, m_ServerPosition});
         } else if (const TWorldMapCoordinate onto(m_ServerPosition.getX() + dx[direction],
                                                   m_ServerPosition.getY() + dy[direction], m_ServerPosition.getZ());
-                   isStoodOnInTheWorld(onto) || m_RefusesTheNextStep) {
+                   isStoodOnInTheWorld(onto) || m_RefusesTheNextStep || m_ServerPosition == m_RefusesEveryStepFrom) {
             m_StepsRefusedForCreatures += m_RefusesTheNextStep ? 0 : 1;
             m_RefusesTheNextStep = false;
             refuseTheStep(onto);
@@ -535,10 +535,8 @@ protected:
             return m_ServerStepMs;
         }
         // The formula and beat the world told the client at login, at the world's own speed.
-        const double effectiveSpeed = m_pSpeed->getEffectiveSpeed(m_WorldSpeed);
-        const double beat = m_pSpeed->getBeatDuration();
-        const double waypoints = m_WorldGroundAt(m_ServerPosition) * (Diagonal ? 3.0 : 1.0);
-        return static_cast<qint64>(std::ceil(std::floor(waypoints * 1000.0 / effectiveSpeed) / beat) * beat);
+        return m_pSpeed->getStepDurationAtSpeed(m_WorldSpeed, {1, Diagonal ? 1 : 0, 0}, m_WorldGroundAt(m_ServerPosition))
+            .count();
     }
     /// From now until Until the world is busy: each ping it reads is answered HeldMs later, at
     /// random between the two, in order with the other ping answers, while its moves keep their
@@ -773,12 +771,9 @@ protected:
     /// rest of the walk it had read; what is still on the line comes afterwards as ever.
     void refuseTheStep(const TWorldMapCoordinate &Onto)
     {
-        m_ServerSteps.erase(std::remove_if(m_ServerSteps.begin(), m_ServerSteps.end(),
-                                           [this](const auto &Message) {
-                                               return Message.first <= now() && Message.second >= 0;
-                                           }),
-                            m_ServerSteps.end());
+        dropTheStepsRead();
         m_StepsRefused.push_back({now(), Onto});
+        m_StepsRefusedFrom.push_back(m_ServerPosition);
         answer({TAnswer::SnapBack, m_ServerPosition});
     }
     static constexpr quint32 FirstCreatureOnTheWayId = 100;
@@ -789,8 +784,27 @@ protected:
     /// The world refuses the next step it tries, for a reason the client cannot see, as it
     /// refuses one onto a creature.
     bool m_RefusesTheNextStep = false;
+    /// The world refuses every step it tries from this field, for a reason the client cannot see.
+    std::optional<TWorldMapCoordinate> m_RefusesEveryStepFrom;
+    /// The world cancels the walk it has: it drops the steps that have reached it, and tells the
+    /// client with a snap back, whatever is still on the line; it stands where it last stepped.
+    void cancelTheWalk()
+    {
+        dropTheStepsRead();
+        answer({TAnswer::SnapBack, m_ServerPosition});
+    }
+    void dropTheStepsRead()
+    {
+        m_ServerSteps.erase(std::remove_if(m_ServerSteps.begin(), m_ServerSteps.end(),
+                                           [this](const auto &Message) {
+                                               return Message.first <= now() && Message.second >= 0;
+                                           }),
+                            m_ServerSteps.end());
+    }
     /// When the world refused a step, and the field it led onto.
     std::vector<std::pair<qint64, TWorldMapCoordinate>> m_StepsRefused;
+    /// The field the world stood on as it refused each of them.
+    std::vector<TWorldMapCoordinate> m_StepsRefusedFrom;
 };
 
 } // namespace velmo::input::test

@@ -136,7 +136,9 @@ TEST_P(TCreatureOnTheWayTest, theWalkShouldGoRoundItToTheFieldClickedOrAKeyStand
     EXPECT_EQ(standingField(), end);
     EXPECT_EQ(shownAt(), end);
     EXPECT_EQ(timesOf(StopSent), std::vector<qint64>{}) << "stops";
-    EXPECT_EQ(timesOf(CancelSent), std::vector<qint64>{}) << "cancels";
+    // Every fifth refusal on one field ends the walk with a cancel: only a key's steps toward
+    // whoever stays, asked for again and again, are refused that often here.
+    EXPECT_EQ(timesOf(CancelSent).size(), m_StepsRefused.size() / 5) << "cancels, of refusals " << m_StepsRefused.size();
     EXPECT_EQ(m_pCreatures->getAttackTargetId(), 7u);
     if (row().m_AskedBy != EAskedBy::HeldKey) {
         // Once the walk has heard of a refusal, it goes round the creature: only a stretch sent

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -47,6 +48,35 @@ INSTANTIATE_TEST_SUITE_P(Worlds, TBusyWorldTest,
                                                               TWorldsClock{"delayed250_lateAtRandom_jitter40", 250,
                                                                            50, true, 40}),
                                             ::testing::Range(1, 61)),
+                         [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
+                             return std::string(std::get<0>(Info.param).m_Name) + "_seed" +
+                                    std::to_string(std::get<1>(Info.param));
+                         });
+
+/// A busy world all along: every ping answer comes 50 to 300 ms late, at random, from before the
+/// walk to its end, while the world's moves keep their pace. The walk must still never send a
+/// stretch that reaches the world before it began the last step it had queued: such a stretch
+/// replaces that step, and the last field drawn is taken back.
+class TPingsLateAllAlongTest : public TBusyWorldTest
+{
+};
+
+TEST_P(TPingsLateAllAlongTest, aStretchShouldNeverReplaceTheLastStepQueued)
+{
+    holdPingAnswers(std::numeric_limits<qint64>::max(), 50, 300);
+    runUntil(1000);
+    expectToWalkAtThePaceTo({84, 100, 7}, 16);
+    expectToWalkAtThePaceTo({124, 100, 7}, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, TPingsLateAllAlongTest,
+                         ::testing::Combine(::testing::Values(TWorldsClock{"local_lateAtRandom_jitter40", 0, 50, true, 40},
+                                                              TWorldsClock{"local_onTicksOf50", 0, 0, false, 0, 50},
+                                                              TWorldsClock{"delayed100_late5", 100, 5, false},
+                                                              TWorldsClock{"delayed100_onTicksOf50", 100, 0, false, 0, 50},
+                                                              TWorldsClock{"delayed250_lateAtRandom_jitter40", 250,
+                                                                           50, true, 40}),
+                                            ::testing::Range(1, 9)),
                          [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
                              return std::string(std::get<0>(Info.param).m_Name) + "_seed" +
                                     std::to_string(std::get<1>(Info.param));

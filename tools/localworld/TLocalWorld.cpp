@@ -14,6 +14,8 @@
 #include "TLocalWorldTextMessage.h"
 #include "TLocalWorldStore.h"
 #include "assetgenerator/TSyntheticAppearanceCatalogue.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "worldmap/TWorldMapExtent.h"
 #include "support/LoopbackConfig.h"
 #include "support/THttpResponder.h"
 #include "support/TTestGameServer.h"
@@ -91,6 +93,9 @@ constexpr testsupport::TSpeedFormula SpeedFormula{100, 10, 0};
 constexpr int GroundWaypoints = 150;
 
 constexpr int PingIntervalMs = 10000;
+/// How late a busy world answers a ping, at least and at most.
+constexpr int LatePingAnswerLeastMs = 50;
+constexpr int LatePingAnswerMostMs = 300;
 constexpr int MonsterIntervalMs = 1500;
 constexpr int NeighbourIntervalMs = 7000;
 constexpr int MonsterRange = 3;
@@ -206,12 +211,13 @@ void TLocalWorld::setPlayerSpeed(quint16 speed)
 
 int TLocalWorld::stepMsAt(quint16 speed, bool diagonal)
 {
-    // As the client reckons it: the formula's speed, the ground's cost over it, up to a whole beat.
-    const double effective =
-        std::trunc(SpeedFormula.m_A * std::log(speed + SpeedFormula.m_B) + SpeedFormula.m_C + 0.5);
-    const double waypoints = GroundWaypoints * (diagonal ? 3.0 : 1.0);
-    const double beats = std::ceil(std::floor(waypoints * 1000.0 / effective) / testsupport::TTestGameServer::BeatMs);
-    return static_cast<int>(beats) * testsupport::TTestGameServer::BeatMs;
+    // As the client reckons it, by the formula and the beat the login hands it.
+    creatures::TCreatureMovementSpeedCalculator calculator;
+    calculator.setFormula(SpeedFormula.m_A, SpeedFormula.m_B, SpeedFormula.m_C);
+    calculator.setBeatDuration(testsupport::TTestGameServer::BeatMs);
+    return static_cast<int>(
+        calculator.getStepDurationAtSpeed(speed, worldmap::TWorldMapExtent(1, diagonal ? 1 : 0, 0), GroundWaypoints)
+            .count());
 }
 
 bool TLocalWorld::keepSessionKeyIn(const QString &path, QString &error)
@@ -399,7 +405,7 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
     if (type == QuitGame) {
         leaveGame(QStringLiteral("%1 logged out"));
     } else if (type == ClientPing) {
-        send(TWire{PingBack});
+        answerPing();
     } else if (type == GoPath) {
         QList<int> steps;
         for (int count = reader.u8(); count > 0 && reader.isGood(); --count) {
@@ -601,6 +607,23 @@ void TLocalWorld::onNeighbourTimer()
 {
     say(NeighbourId, QString::fromLatin1(NeighbourLines[m_NeighbourLine]));
     m_NeighbourLine = (m_NeighbourLine + 1) % static_cast<int>(std::size(NeighbourLines));
+}
+
+void TLocalWorld::answerPing()
+{
+    if (!m_LatePingAnswers) {
+        send(TWire{PingBack});
+        return;
+    }
+    const qint64 at = std::max(clockMs() + LatePingAnswerLeastMs +
+                                   QRandomGenerator::global()->bounded(LatePingAnswerMostMs - LatePingAnswerLeastMs + 1),
+                               m_LastPingAnswerAt);
+    m_LastPingAnswerAt = at;
+    QTimer::singleShot(static_cast<int>(at - clockMs()), this, [this] {
+        if (m_InGame) {
+            send(TWire{PingBack});
+        }
+    });
 }
 
 void TLocalWorld::onPingTimer()

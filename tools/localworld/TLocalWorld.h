@@ -134,6 +134,10 @@ public:
     void setRefuseSteps(bool refuse) { m_RefuseSteps = refuse; }
     /// The world's clock: milliseconds since it was made.
     qint64 clockMs() const { return m_Clock.elapsed(); }
+    /// As a busy server's: each ping of the client is answered 50 to 300 milliseconds late, a new
+    /// lateness for each, the answers in the order of the pings, while the character's steps keep
+    /// their time.
+    void setLatePingAnswers(bool late) { m_LatePingAnswers = late; }
     /// Every step the player's character took, in order, with the time it was due on the
     /// world's clock. The world walks at its own pace: a step follows the one before it after
     /// StepMs at the earliest, however soon the client asks for it.
@@ -174,6 +178,8 @@ private:
     void onStepTimer();
     void onMonsterTimer();
     void onNeighbourTimer();
+    /// Answers a ping of the client: at once, or late as a busy server.
+    void answerPing();
     void onPingTimer();
 
     void handleTalk(const QByteArray &message);
@@ -232,6 +238,9 @@ private:
     int m_NeighbourLine = 0;
     bool m_AmbientActivity = true;
     int m_AnswerDelayMs = 0;
+    bool m_LatePingAnswers = false;
+    /// When the last ping answer held late goes out: the next one goes no sooner.
+    qint64 m_LastPingAnswerAt = 0;
     bool m_RefuseSteps = false;
 };
 

@@ -59,9 +59,13 @@ int main(int argc, char **argv)
         QStringLiteral("Makes each step late by a random time of up to this many milliseconds more, such as a "
                        "server's tick (default 0)."),
         QStringLiteral("milliseconds"), QStringLiteral("0"));
+    const QCommandLineOption latePingAnswersOption(
+        QStringLiteral("late-ping-answers"),
+        QStringLiteral("Answers each ping of the client 50 to 300 milliseconds late, a new lateness for each, as a "
+                       "busy server does while the character's steps keep their time."));
     for (const QCommandLineOption *option :
          {&portOption, &configOption, &sessionOption, &delayOption, &jitterOption, &delayFileOption, &speedFileOption,
-          &lateStepsOption, &randomLateStepsOption}) {
+          &lateStepsOption, &randomLateStepsOption, &latePingAnswersOption}) {
         parser.addOption(*option);
     }
     parser.process(application);
@@ -113,6 +117,7 @@ int main(int argc, char **argv)
     world.gameServer().setDelays(delay, delay);
     world.gameServer().setJitter(jitter);
     world.setLateSteps(lateSteps, randomLateSteps);
+    world.setLatePingAnswers(parser.isSet(latePingAnswersOption));
     if (parser.isSet(delayFileOption)) {
         world.followDelayFile(parser.value(delayFileOption));
     }
