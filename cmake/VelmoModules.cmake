@@ -22,6 +22,7 @@ function(velmo_add_module target)
     if(VELMO_UNITY_BUILD)
         velmo_compile_in_batches(${target} "${sources}" "${ARG_UNITY_EXCLUDE}")
     endif()
+    velmo_use_precompiled_headers(MODULE ${target})
 endfunction()
 
 # velmo_add_test(<target> [DEPENDS <targets...>] [GUI] [NO_UNITY] [RECURSE] [UNITY_EXCLUDE <files...>]
@@ -53,6 +54,7 @@ function(velmo_add_test target)
     if(VELMO_UNITY_BUILD AND NOT ARG_NO_UNITY)
         velmo_compile_in_batches(${target} "${sources}" "${ARG_UNITY_EXCLUDE}")
     endif()
+    velmo_use_precompiled_headers(TEST ${target})
     set(labels unit)
     set(environment "")
     if(ARG_GUI)
@@ -201,6 +203,25 @@ function(velmo_compile_in_batches target sources excluded)
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
+# velmo_compile_sources_in_batches(<target> [UNITY_EXCLUDE <files...>])
+# With VELMO_UNITY_BUILD, the *.cpp files the target was made with compile in batches
+# (velmo_compile_in_batches), for targets made with a list of their own rather than by
+# velmo_add_module or velmo_add_test.
+function(velmo_compile_sources_in_batches target)
+    cmake_parse_arguments(ARG "" "" "UNITY_EXCLUDE" ${ARGN})
+    if(NOT VELMO_UNITY_BUILD)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    set(absolute "")
+    foreach(source IN LISTS sources)
+        get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${folder}")
+        list(APPEND absolute "${source}")
+    endforeach()
+    velmo_compile_in_batches(${target} "${absolute}" "${ARG_UNITY_EXCLUDE}")
+endfunction()
+
 # velmo_optimize_as_test(<targets...>)
 # Test programs and their support code take VELMO_TEST_OPTIMIZATION in place of the build type's
 # level (a later -O wins); a Debug build keeps -O0.
@@ -208,4 +229,123 @@ function(velmo_optimize_as_test)
     foreach(target IN LISTS ARGN)
         target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${VELMO_TEST_OPTIMIZATION}>)
     endforeach()
+endfunction()
+
+# Precompiled headers (VELMO_PRECOMPILED_HEADERS, GCC): the standard, Qt and GoogleTest headers
+# that most files include are parsed once for each kind of target, by a target of their own
+# (velmo_pch_module, velmo_pch_test, velmo_pch_test_widgets), whose precompiled header the
+# targets of that kind reuse; every file of such a target then begins with these headers. GCC
+# takes a precompiled header only where the file's options match the ones it was made with (the
+# same -O level class, -fPIC, and the same values of every macro the headers look at, such as
+# QT_NO_DEBUG, QT_GUI_LIB or QT_WIDGETS_LIB in QtTest's); elsewhere it parses the headers as text
+# and warns (-Winvalid-pch), which costs time but changes nothing. So the module kind is made
+# with the program's flags and only QtCore's definitions, the test kinds with the tests'
+# optimisation and the definitions of the test support's Qt and GoogleTest, and tests that link
+# QtWidgets (whose QTEST_MAIN differs) take a kind of their own.
+# The headers are named as Qt installs them (<QtQuick/QQuickItem>), so that they are found from
+# Qt's base include folder in any target. Each header here is parsed for every file of its kind
+# whether the file includes it or not, and a loaded precompiled header still instantiates the
+# templates its headers use: a header earns its place when most files of the kind include it.
+# Only system headers: a project header here would rebuild every file whenever it changes.
+set(VELMO_PRECOMPILED_MODULE_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map> <memory> <optional> <set>
+    <stdexcept> <string> <tuple> <utility> <vector>
+    <QtCore/QByteArray> <QtCore/QCoreApplication> <QtCore/QDateTime> <QtCore/QDebug> <QtCore/QDir>
+    <QtCore/QFile> <QtCore/QJsonArray> <QtCore/QJsonDocument> <QtCore/QJsonObject> <QtCore/QList>
+    <QtCore/QLoggingCategory> <QtCore/QMetaType> <QtCore/QObject> <QtCore/QPointer> <QtCore/QString>
+    <QtCore/QStringList> <QtCore/QTimer> <QtCore/QUrl> <QtCore/QVariant>
+    <QtGui/QColor> <QtGui/QImage>
+    <QtQml/QQmlComponent> <QtQml/QQmlContext> <QtQml/QQmlEngine> <QtQuick/QQuickItem> <QtQuick/QQuickWindow>)
+set(VELMO_PRECOMPILED_TEST_HEADERS ${VELMO_PRECOMPILED_MODULE_HEADERS}
+    <QtTest/QSignalSpy> <QtTest/QTest> <gtest/gtest.h>)
+
+# velmo_add_precompiled_headers(MODULE|TEST|TEST_WIDGETS)
+# Makes the target that precompiles the headers of one kind. Call it after the folder's compile
+# options and definitions, which it takes over.
+function(velmo_add_precompiled_headers kind)
+    if(NOT VELMO_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    string(TOLOWER "velmo_pch_${kind}" target)
+    add_library(${target} OBJECT "${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeaders.cpp")
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    if(kind STREQUAL "MODULE")
+        target_link_libraries(${target} PRIVATE Qt5::Core)
+        target_precompile_headers(${target} PRIVATE ${VELMO_PRECOMPILED_MODULE_HEADERS})
+    else()
+        target_link_libraries(${target} PRIVATE Qt5::Core Qt5::Gui Qt5::Network Qt5::Test GTest::gtest)
+        if(kind STREQUAL "TEST_WIDGETS")
+            target_link_libraries(${target} PRIVATE Qt5::Widgets)
+        endif()
+        velmo_optimize_as_test(${target})
+        target_precompile_headers(${target} PRIVATE ${VELMO_PRECOMPILED_TEST_HEADERS})
+    endif()
+endfunction()
+
+# velmo_use_precompiled_headers(MODULE|TEST <targets...>)
+# The targets' files begin with the precompiled headers of their kind: MODULE for code built with
+# the program's flags, TEST for code built with velmo_optimize_as_test that links the test support
+# (a target whose usage requirements bring QtWidgets takes TEST_WIDGETS instead). Targets that
+# compile nothing are skipped, and so is a program's meta-object file.
+function(velmo_use_precompiled_headers kind)
+    if(NOT VELMO_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    foreach(target IN LISTS ARGN)
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+            continue()
+        endif()
+        set(owner ${kind})
+        if(kind STREQUAL "TEST")
+            velmo_uses_widgets(${target} widgets)
+            if(widgets)
+                set(owner TEST_WIDGETS)
+            endif()
+        endif()
+        string(TOLOWER "velmo_pch_${owner}" owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+        # A program's meta-object file is mostly empty (test and benchmark classes seldom have
+        # signals): loading the precompiled header would cost it more than it saves.
+        if(type STREQUAL "EXECUTABLE")
+            get_target_property(folder ${target} BINARY_DIR)
+            set_source_files_properties("${folder}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
+    endforeach()
+endfunction()
+
+# velmo_uses_widgets(<target> <out>)
+# Whether the compile definitions <target> gets from what it links include QtWidgets' (as far
+# as the targets it links are known yet).
+function(velmo_uses_widgets target out)
+    set(seen "")
+    set(pending ${target})
+    set(found FALSE)
+    while(pending)
+        list(POP_FRONT pending current)
+        if(current IN_LIST seen OR NOT TARGET ${current})
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(aliased ${current} ALIASED_TARGET)
+        if(aliased)
+            set(current ${aliased})
+        endif()
+        if(current STREQUAL "Qt5::Widgets")
+            set(found TRUE)
+            break()
+        endif()
+        get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+        if(current STREQUAL target)
+            get_target_property(links ${current} LINK_LIBRARIES)
+        endif()
+        foreach(link IN LISTS links)
+            # $<LINK_ONLY:...> brings no definitions; other generator expressions are not followed.
+            if(NOT link MATCHES "^\\$<")
+                list(APPEND pending ${link})
+            endif()
+        endforeach()
+    endwhile()
+    set(${out} ${found} PARENT_SCOPE)
 endfunction()
