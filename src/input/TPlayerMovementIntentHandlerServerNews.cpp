@@ -454,6 +454,18 @@ std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::stepsTakenBy(
     // step of its last move takes what it took when the server began it, which may be longer than
     // the steps after it take now.
     shared::TMilliseconds by = *readAt;
+    if (m_AwaitingTheWordOnStepsKept && m_StepsKeptMayBeRefused) {
+        // Steps kept after a snap back that may have been a cancel: a world that cancelled had
+        // nothing queued before them, and began the first of them as it read them, or as the step
+        // of its last move ended, as late as its steps come at the most; a world that refused
+        // left them untaken for good. A step more, as waited out for steps judged dropped
+        // otherwise, would only put off walking round what the world refused.
+        const shared::TMilliseconds first = steps.front().m_StepTime;
+        if (const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt()) {
+            by = std::max(by, *lastMoveAt + m_Timing.pace(m_Timing.lastMoveStepTime().value_or(first)));
+        }
+        return by + std::max(m_Timing.latenessAtMost() - (m_Timing.pace(first) - first), shared::TMilliseconds(0));
+    }
     if (const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt()) {
         const shared::TMilliseconds stepOfTheMove = m_Timing.lastMoveStepTime().value_or(steps.front().m_StepTime);
         by = std::max(by, *lastMoveAt + std::max(m_Timing.pace(stepOfTheMove) - m_Timing.pace(steps.front().m_StepTime),
