@@ -504,7 +504,8 @@ void TPlayerMovementIntentHandler::stepAlongPath()
     if (!pPlayer || m_StopWait.isWaiting() || pPlayer->isDead() || !m_Plan.hasStepsLeft()) {
         return;
     }
-    if (hasStepDrawnAhead()) {
+    if (hasStepDrawnAhead() || (m_AwaitingTheWordOnStepsKept && m_StepsKeptMayBeRefused)) {
+        // Steps the world may have refused are drawn by its moves, should it walk them.
         m_StepStateChanged = true;
         return;
     }

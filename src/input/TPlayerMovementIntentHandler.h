@@ -313,6 +313,21 @@ private:
     bool countStepNotTaken(bool Refused);
     /// News that came now cannot answer a message sent then: the line's round trip is longer.
     bool isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const;
+    /// News that came now may answer a message sent then, or have left the server before that
+    /// message reached it: it comes within the line's jitter, a frame and the clock's grain of
+    /// the least round trip after it; or any may, the line not measured yet.
+    bool isWithinTheJitterOfAnAnswer(shared::TMilliseconds SentAt) const;
+    /// How far either way of the least round trip an answer may come, as far as the walk can tell
+    /// now: the line's jitter both ways, Jitter at most, the longest frame gap and the clock's
+    /// grain.
+    shared::TMilliseconds answerLeeway(shared::TMilliseconds Jitter) const;
+    /// A snap back came within the jitter of an answer to the first step on its way: the world
+    /// refused it, or cancelled its walk as the message with it was on its way. The steps on
+    /// their way are kept, undrawn, until the world walks them, or its pings show the first of
+    /// them left untaken.
+    void keepTheStepsOfARefusalOrACancel();
+    /// The world left the first of the steps kept so untaken: it refused it.
+    void onStepsKeptRefused();
     /// The server refused the first step on its way, and dropped it with the rest of its message,
     /// the first Refused of those on their way; those of messages sent after it are still on
     /// their way.
@@ -379,6 +394,10 @@ private:
     /// Steps sent after one the world refused are on their way, and the world has not said yet
     /// whether it walks them or refuses them in turn: nothing more goes out meanwhile.
     bool m_AwaitingTheWordOnStepsKept = false;
+    /// Those steps are the ones a snap back that may have refused the first of them came after,
+    /// counted as a refusal as it came: the world's word that it left them untaken only resolves
+    /// it. They are not drawn meanwhile.
+    bool m_StepsKeptMayBeRefused = false;
 };
 
 } // namespace velmo::input

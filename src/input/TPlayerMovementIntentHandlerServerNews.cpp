@@ -162,6 +162,22 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         m_AwaitingTheWordOnStepsKept = awaitingTheWordBefore;
         return;
     }
+    if (!onTheirWay.empty() && !m_Plan.isFromKey() && isWithinTheJitterOfAnAnswer(onTheirWay.front().m_SentAt)) {
+        // As soon as a refusal of the first step on its way could come, and as soon as a cancel
+        // could that left the world before that step reached it: which it was, only what the
+        // world does with the step tells. Taken for a refusal, the way sent anew from the field
+        // the world stands on is walked from a field further on where it was a cancel, the world
+        // walking the message on its way meanwhile: the walk ends a field past the one clicked.
+        // A stop would cost every refusal a stop. So the refusal counts now, as refusals do, the
+        // fifth ending the walk as its news comes, and the steps stay on their way until the
+        // world walks them or is seen to have left the first of them untaken.
+        if (countStepNotTaken(true)) {
+            takeBackPrediction();
+            return;
+        }
+        keepTheStepsOfARefusalOrACancel();
+        return;
+    }
     // The world refused the first step on its way, and dropped the rest of that step's message.
     std::size_t refusedMessage = 1;
     while (refusedMessage < onTheirWay.size() && onTheirWay[refusedMessage].m_Index != 0) {
@@ -192,16 +208,33 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     }
 }
 
-bool TPlayerMovementIntentHandler::isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const
+shared::TMilliseconds TPlayerMovementIntentHandler::answerLeeway(shared::TMilliseconds Jitter) const
 {
     // The least round trip holds as much of the line's jitter both ways as the pings it comes from
     // had, and as much of the client's own lateness as it read their answers with: a busy machine
     // reads them up to its longest time between frames late. The session clock reads whole
     // milliseconds: the send and the news may each have been read up to one late.
     static constexpr shared::TMilliseconds clockGrain{2};
-    const shared::TMilliseconds heldIn = 2 * std::min(m_RoundTrip.jitter(), TStepSendTiming::LineJitterAtMost) +
-                                         m_Timing.longestFrameGap() + clockGrain;
-    return now() - SentAt <= m_Timing.leastRoundTrip() - heldIn;
+    return 2 * std::min(Jitter, TStepSendTiming::LineJitterAtMost) + m_Timing.longestFrameGap() + clockGrain;
+}
+
+bool TPlayerMovementIntentHandler::isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const
+{
+    return now() - SentAt <= m_Timing.leastRoundTrip() - answerLeeway(m_RoundTrip.jitter());
+}
+
+bool TPlayerMovementIntentHandler::isWithinTheJitterOfAnAnswer(shared::TMilliseconds SentAt) const
+{
+    // Reckoned from the line as the news comes, as the sooner bound is: a cancel that left the
+    // world just before the message reached it comes no later than the message's own answer
+    // would, which the same leeway holds. Before any ping has measured the line, as with the
+    // walk's first stretch, the walk cannot tell when an answer could come at all; and before
+    // they have shown the line's spread, which a few of them read as next to none, an answer may
+    // come as late as the most jitter a line has makes it.
+    const shared::TMilliseconds jitter =
+        m_RoundTrip.isJitterMeasured() ? m_RoundTrip.jitter() : TStepSendTiming::LineJitterAtMost;
+    return !isSoonerThanAnyAnswer(SentAt) &&
+           (!m_RoundTrip.isMeasured() || now() - SentAt <= m_Timing.leastRoundTrip() + answerLeeway(jitter));
 }
 
 bool TPlayerMovementIntentHandler::countStepNotTaken(bool Refused)
@@ -251,8 +284,47 @@ void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Ref
     const auto pPlayer = player();
     m_Plan.keepStepsAfterARefusal(dropped, pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate());
     m_AwaitingTheWordOnStepsKept = true;
+    m_StepsKeptMayBeRefused = false;
     m_StepStateChanged = true;
     callBackAt(m_NextStepAllowedAt + shared::TMilliseconds(1));
+}
+
+void TPlayerMovementIntentHandler::keepTheStepsOfARefusalOrACancel()
+{
+    // A refusal is by far the likelier: the character drawn stepping into a field the world
+    // refused, a creature's, would stand there a step and a round trip. So the step drawn ahead
+    // is taken back at once, and leads the steps left again: were it a cancel, the world's move
+    // of it is still the walk's next step, and draws it as it comes. Nothing is drawn ahead of
+    // the world's word, and nothing more goes out until it has come.
+    if (hasStepDrawnAhead() && m_DrawnStep.sent()) {
+        const TStep step = stepsOnTheirWay().front();
+        const TSentStep sent = *m_DrawnStep.sent();
+        takeBackPrediction();
+        m_Plan.stepTakenBack(step, sent);
+    }
+    m_AwaitingTheWordOnStepsKept = true;
+    m_StepsKeptMayBeRefused = true;
+    m_StepStateChanged = true;
+    callBackAt(m_NextStepAllowedAt + shared::TMilliseconds(1));
+}
+
+void TPlayerMovementIntentHandler::onStepsKeptRefused()
+{
+    // The snap back was the refusal it was counted for as it came: the world dropped the message
+    // with the step it refused. The walk does now what it does at a refusal, counting it no
+    // second time: a step refused onto the field clicked ends the walk, and one on the way is
+    // walked round, from where the world stands.
+    m_AwaitingTheWordOnStepsKept = false;
+    m_Timing.stepsDropped();
+    m_SentAheadOfDrawing = false;
+    if (isRefusalOfTheStepOntoTheTarget()) {
+        m_Plan.clearTarget();
+    }
+    takeBackPrediction();
+    m_Plan.clearPath();
+    if (replan() == 1) {
+        sendPendingSteps();
+    }
 }
 
 bool TPlayerMovementIntentHandler::isRefusalOfTheStepOntoTheTarget() const
@@ -382,6 +454,18 @@ std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::stepsTakenBy(
     // step of its last move takes what it took when the server began it, which may be longer than
     // the steps after it take now.
     shared::TMilliseconds by = *readAt;
+    if (m_AwaitingTheWordOnStepsKept && m_StepsKeptMayBeRefused) {
+        // Steps kept after a snap back that may have been a cancel: a world that cancelled had
+        // nothing queued before them, and began the first of them as it read them, or as the step
+        // of its last move ended, as late as its steps come at the most; a world that refused
+        // left them untaken for good. A step more, as waited out for steps judged dropped
+        // otherwise, would only put off walking round what the world refused.
+        const shared::TMilliseconds first = steps.front().m_StepTime;
+        if (const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt()) {
+            by = std::max(by, *lastMoveAt + m_Timing.pace(m_Timing.lastMoveStepTime().value_or(first)));
+        }
+        return by + std::max(m_Timing.latenessAtMost() - (m_Timing.pace(first) - first), shared::TMilliseconds(0));
+    }
     if (const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt()) {
         const shared::TMilliseconds stepOfTheMove = m_Timing.lastMoveStepTime().value_or(steps.front().m_StepTime);
         by = std::max(by, *lastMoveAt + std::max(m_Timing.pace(stepOfTheMove) - m_Timing.pace(steps.front().m_StepTime),
@@ -405,6 +489,10 @@ bool TPlayerMovementIntentHandler::isFirstStepOnItsWayLeftUntaken() const
 
 void TPlayerMovementIntentHandler::onStepsDropped()
 {
+    if (m_AwaitingTheWordOnStepsKept && m_StepsKeptMayBeRefused) {
+        onStepsKeptRefused();
+        return;
+    }
     // A stretch that reached the server before its last step of the stretch before replaced
     // that step, or the server dropped them otherwise: it stands where it last put the player.
     // The character is drawn there, and the walk goes on from there to the target.

@@ -239,6 +239,24 @@ private:
         }
     }
 
+    /// The world cancels its walk the class's while after a stretch is seen on its way to it, and
+    /// before it comes; looked at again each millisecond until one is.
+    void cancelOnceAStretchIsOnItsWay()
+    {
+        const auto stretch = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
+            return Message.second == PathToServer && Message.first > now();
+        });
+        if (stretch == m_ServerSteps.end()) {
+            if (m_Record.m_WorldSteps.empty() || m_Record.m_WorldSteps.back().m_To != m_Record.m_Target) {
+                at(now() + 1, false, [this] { cancelOnceAStretchIsOnItsWay(); });
+            }
+            return;
+        }
+        at(std::min(now() + m_Case.m_ChangeAfter, stretch->first - 1), false, [this] {
+            trace("the world cancels its walk");
+            cancelTheWalk();
+        });
+    }
     void onWorldStep()
     {
         const worldmap::TWorldMapCoordinate from =
@@ -409,6 +427,9 @@ private:
                     m_CreatureAtTheNextStep = true;
                 }
             });
+            break;
+        case EGridLine::CancelsInFlight:
+            at(lineAt, false, [this] { cancelOnceAStretchIsOnItsWay(); });
             break;
         case EGridLine::RefusedOnAField:
             if (m_Case.m_Walk != EGridWalk::HeldKey) {

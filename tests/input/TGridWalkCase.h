@@ -66,6 +66,10 @@ enum class EGridLine
     /// there 0.3 to 1.5 s: the walk goes round it. Within two round trips after the client hears of
     /// the refusal, the player presses an arrow across the way for less than the keyboard's delay.
     KeyAsTheWalkGoesRound,
+    /// From some moment of a click-walk on, the world cancels the walk it has, at a moment of its
+    /// step, while the walk's next stretch is on its way to it: it walks that stretch from where it
+    /// stands.
+    CancelsInFlight,
 };
 
 /// The classes of the grid, in their order.
@@ -75,7 +79,8 @@ constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChang
                                        EGridLine::SlowFrames, EGridLine::ChangeOfMind, EGridLine::Refusal,
                                        EGridLine::Diagonal, EGridLine::IgnoredSteps,
                                        EGridLine::KeysLetGo, EGridLine::LatePings,
-                                       EGridLine::RefusedOnAField, EGridLine::KeyAsTheWalkGoesRound};
+                                       EGridLine::RefusedOnAField, EGridLine::KeyAsTheWalkGoesRound,
+                                       EGridLine::CancelsInFlight};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -134,7 +139,8 @@ inline const char *nameOf(EGridLine Line)
     static const char *const names[] = {"steady",   "stepChange", "ramp",      "stall",      "heldUp",      "speed",
                                         "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
                                         "refusal",  "diagonal", "ignoredSteps", "keysLetGo",
-                                        "latePings", "refusedOnAField", "keyAsTheWalkGoesRound"};
+                                        "latePings", "refusedOnAField", "keyAsTheWalkGoesRound",
+                                        "cancelsInFlight"};
     return names[static_cast<int>(Line)];
 }
 
@@ -429,6 +435,10 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::LatePings:
         text << ", every ping answered 50-300 ms late";
         break;
+    case EGridLine::CancelsInFlight:
+        text << ", the world cancels its walk from" << at.substr(3) << ", " << Case.m_ChangeAfter
+             << " ms after it sees the next stretch on its way";
+        break;
     case EGridLine::RefusedOnAField:
         if (Case.m_Walk == EGridWalk::HeldKey) {
             text << ", a person " << Case.m_PersonAhead << " fields ahead for good";
@@ -531,15 +541,19 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     const bool keysLetGo = Line == EGridLine::KeysLetGo;
     const bool refusedOnAField = Line == EGridLine::RefusedOnAField;
     const bool keyAsTheWalkGoesRound = Line == EGridLine::KeyAsTheWalkGoesRound;
+    const bool cancelsInFlight = Line == EGridLine::CancelsInFlight;
     static constexpr EGridWalk keyWalks[] = {EGridWalk::HeldKey, EGridWalk::KeysInTurn, EGridWalk::TurnThenKey};
     walk.m_Walk = changeOfMind ? static_cast<EGridWalk>(static_cast<int>(EGridWalk::ClickBack) + Seed % 3)
                   : diagonal   ? (Seed % 2 == 0 ? EGridWalk::HeldKey : EGridWalk::Click16)
                   : keysLetGo  ? keyWalks[Seed % 3]
                   : refusedOnAField ? (Seed % 3 == 2 ? EGridWalk::HeldKey : static_cast<EGridWalk>(Seed % 2))
                   : keyAsTheWalkGoesRound ? EGridWalk::Click16
+                  : cancelsInFlight ? static_cast<EGridWalk>(Seed % 2)
                                : static_cast<EGridWalk>(Seed % 4);
     // The kind of walk, then the answer to a stop, then the class's own choices come round.
-    const quint32 round = changeOfMind || keysLetGo || refusedOnAField ? Seed / 3 : diagonal ? Seed / 2 : Seed / 4;
+    const quint32 round = changeOfMind || keysLetGo || refusedOnAField ? Seed / 3
+                          : diagonal || cancelsInFlight                ? Seed / 2
+                                                                       : Seed / 4;
     walk.m_SnapBackOnStop = round % 2 == 0;
     walk.m_IdleMs = uniform(1000, 2500);
     walk.m_DelayEachWay = uniform(0, TGridWalkCase::MaxDelay);
@@ -694,6 +708,11 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         break;
     case EGridLine::KeysLetGo:
         drawKeysLetGo(walk, round, uniform);
+        break;
+    case EGridLine::CancelsInFlight:
+        // From the world's first step to the middle of the walk, at any moment of a step.
+        walk.m_EventAfter = uniform(0, walkMs / 2);
+        walk.m_ChangeAfter = uniform(0, TGridWalkCase::StepMs - 1);
         break;
     case EGridLine::RefusedOnAField:
         if (walk.m_Walk == EGridWalk::HeldKey) {

@@ -90,9 +90,10 @@ public:
         // refused step costs the round trip of its snap back.
         outcome.m_Judged[JoinsAtThePace] = !m_Case.isChangeOfMind() && line != EGridLine::Creature &&
                                            line != EGridLine::Refusal && line != EGridLine::RefusedOnAField &&
+                                           line != EGridLine::CancelsInFlight &&
                                            m_Case.m_Walk != EGridWalk::KeysInTurn &&
                                            (!m_Case.isFall() || fallWithinTheWindow);
-        outcome.m_Judged[NoDetour] = isOneKeyWalk() || line == EGridLine::Refusal ||
+        outcome.m_Judged[NoDetour] = isOneKeyWalk() || line == EGridLine::Refusal || line == EGridLine::CancelsInFlight ||
                                      (m_Case.isChangeOfMind() && line != EGridLine::Creature);
         outcome.m_Judged[DrawnAtThePace] =
             !m_Case.isChangeOfMind() && (line == EGridLine::Steady || besidesTheLine ||
@@ -194,6 +195,7 @@ private:
         case EGridLine::Refusal:
         case EGridLine::IgnoredSteps:
         case EGridLine::RefusedOnAField:
+        case EGridLine::CancelsInFlight:
             // From the step drawn ahead of the world's first refusal, or of the first step it leaves
             // untaken, on.
             slack.m_Unjudged.push_back({std::min(eventAt(), firstRefusalAt()) - settles, std::numeric_limits<qint64>::max()});
@@ -510,7 +512,9 @@ private:
                     return "the world steps " + text(step.m_From) + " -> " + text(step.m_To) + " at " +
                            std::to_string(step.m_At) + " ms, the key held the other way";
                 }
-            } else if ((m_Record.m_ChangesOfMind > 0 || m_Case.m_Line == EGridLine::Refusal) && !isBeforeTheRiseIsKnown() &&
+            } else if ((m_Record.m_ChangesOfMind > 0 || m_Case.m_Line == EGridLine::Refusal ||
+                        m_Case.m_Line == EGridLine::CancelsInFlight) &&
+                       !isBeforeTheRiseIsKnown() &&
                        step.leastAt() > m_Record.m_StopCouldArriveBy && step.m_At > m_Record.m_LastClickAt &&
                        step.m_To != m_Record.m_DrawnAtTheLastClick && !isNearer(step, cheapest) &&
                        !isRoundACreatureShown(step)) {

@@ -64,6 +64,45 @@ INSTANTIATE_TEST_SUITE_P(
                "PercentOfTheWayThere";
     });
 
+/// A world that cancels the walk it has, with a snap back, just before the walk's second stretch
+/// reaches it: less than the line's jitter and a frame before, so that the snap back comes as
+/// soon after the stretch went out as a refusal of its first step could. The world drops nothing
+/// of that stretch, which reaches it after the cancel, and walks it from where it stands.
+class TWorldCancelsAsAStretchReachesItTest : public TWalkingOnTheWorldsClock,
+                                              public ::testing::WithParamInterface<std::tuple<TWorldsClock, int>>
+{
+protected:
+    TWorldCancelsAsAStretchReachesItTest() : TWalkingOnTheWorldsClock(std::get<0>(GetParam())) {}
+};
+
+TEST_P(TWorldCancelsAsAStretchReachesItTest, theWalkShouldEndOnTheClickedField)
+{
+    runUntil(1000);
+    click(116, 100);
+    ASSERT_TRUE(runUntilThat([this] { return stretchesIn(m_Sent) >= 2; })) << "no second stretch";
+    const qint64 sentAt = m_Sent.back().m_Time;
+    const qint64 wayThere = std::get<0>(GetParam()).m_DelayEachWay;
+    runUntil(sentAt + wayThere - std::get<1>(GetParam()));
+    ASSERT_EQ(stretchesIn(m_Sent), 2u) << "a stretch went out before the world cancelled";
+    cancelTheWalk();
+    // Taken for a refusal of that stretch, the snap back would have the walk send the way anew
+    // from the field the world stands on, which the world then walks from a field further on.
+    expectToEndOn({116, 100, 7}, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, TWorldCancelsAsAStretchReachesItTest,
+    ::testing::Combine(::testing::Values(TWorldsClock{"delayed50_late5", 50, 5, false},
+                                         TWorldsClock{"delayed100_late5", 100, 5, false},
+                                         TWorldsClock{"delayed250_late5", 250, 5, false},
+                                         TWorldsClock{"delayed100_onTicksOf50", 100, 0, false, 0, 50},
+                                         TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40}),
+                       ::testing::Values(2, 8)),
+    [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
+        return std::string(std::get<0>(Info.param).m_Name) + "_cancelled" + std::to_string(std::get<1>(Info.param)) +
+               "MsBeforeItComes";
+    });
+
 /// How the player walks into refusals on one field.
 enum class EIntoRefusals
 {
