@@ -20,7 +20,7 @@ function(velmo_add_module target)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
     if(VELMO_UNITY_BUILD)
-        velmo_compile_in_batches(${target} "${sources}" "${ARG_UNITY_EXCLUDE}")
+        velmo_compile_in_batches(${target} 8 "${sources}" "${ARG_UNITY_EXCLUDE}")
     endif()
     velmo_use_precompiled_headers(MODULE ${target})
 endfunction()
@@ -31,9 +31,9 @@ endfunction()
 # include the folder's shared fixtures by their bare names) into one GoogleTest program. GUI tests need a
 # display: each test process gets a virtual X server of its own (velmo_run_on_own_display); they
 # carry the "gui" label.
-# With VELMO_UNITY_BUILD the sources are compiled in batches of 8, each batch as one translation
-# unit: test files spend most of their compile time on the same GoogleTest, Qt and standard
-# templates, which a batch instantiates once. Files whose file-local names clash with another
+# With VELMO_UNITY_BUILD the sources are compiled in batches of VELMO_TEST_BATCH_FILES, each batch
+# as one translation unit: test files spend most of their compile time on the same GoogleTest, Qt
+# and standard templates, which a batch instantiates once. Files whose file-local names clash with another
 # file's are listed after UNITY_EXCLUDE and compiled alone; NO_UNITY compiles every file alone.
 # CTest runs the program's cases in shards, each one process (velmo_add_shards): SECONDS is what
 # its cases take together, which gives the number of shards and their cost; a case added to the
@@ -52,7 +52,7 @@ function(velmo_add_test target)
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
     velmo_optimize_as_test(${target})
     if(VELMO_UNITY_BUILD AND NOT ARG_NO_UNITY)
-        velmo_compile_in_batches(${target} "${sources}" "${ARG_UNITY_EXCLUDE}")
+        velmo_compile_in_batches(${target} ${VELMO_TEST_BATCH_FILES} "${sources}" "${ARG_UNITY_EXCLUDE}")
     endif()
     velmo_use_precompiled_headers(TEST ${target})
     set(labels unit)
@@ -165,13 +165,13 @@ function(velmo_add_graphics_pack target manifest folder pack)
     add_custom_target(${target} ALL DEPENDS "${pack}")
 endfunction()
 
-# velmo_compile_in_batches(<target> <sources> <excluded file names>)
-# Compiles the *.cpp files of <sources> in batches of 8, each batch one translation unit that
-# includes its files. CMake's own UNITY_BUILD names them by absolute path, so a batch would be
+# velmo_compile_in_batches(<target> <files a batch> <sources> <excluded file names>)
+# Compiles the *.cpp files of <sources> in batches of <files a batch>, each batch one translation
+# unit that includes its files. CMake's own UNITY_BUILD names them by absolute path, so a batch would be
 # cached for one checkout only; these batches name them relative to the batch file, so their
 # text is the same in every checkout (with the build folder at the same place in it) and ccache
 # shares them like any other source. A changed file recompiles its batch.
-function(velmo_compile_in_batches target sources excluded)
+function(velmo_compile_in_batches target files sources excluded)
     set(folder "${CMAKE_CURRENT_BINARY_DIR}/${target}_batches")
     set(batches "")
     set(text "")
@@ -187,7 +187,7 @@ function(velmo_compile_in_batches target sources excluded)
             set_source_files_properties("${source}" PROPERTIES HEADER_FILE_ONLY ON)
             math(EXPR count "${count} + 1")
         endif()
-        if(count EQUAL 8 OR (remaining EQUAL 0 AND count GREATER 0))
+        if(count EQUAL files OR (remaining EQUAL 0 AND count GREATER 0))
             list(LENGTH batches index)
             set(batch "${folder}/batch_${index}.cpp")
             # Written only when the text changes, so a new configure recompiles nothing.
@@ -204,9 +204,9 @@ function(velmo_compile_in_batches target sources excluded)
 endfunction()
 
 # velmo_compile_sources_in_batches(<target> [UNITY_EXCLUDE <files...>])
-# With VELMO_UNITY_BUILD, the *.cpp files the target was made with compile in batches
-# (velmo_compile_in_batches), for targets made with a list of their own rather than by
-# velmo_add_module or velmo_add_test.
+# With VELMO_UNITY_BUILD, the *.cpp files the target was made with compile in batches as test
+# programs' do (velmo_compile_in_batches), for test code made with a list of its own rather than
+# by velmo_add_test.
 function(velmo_compile_sources_in_batches target)
     cmake_parse_arguments(ARG "" "" "UNITY_EXCLUDE" ${ARGN})
     if(NOT VELMO_UNITY_BUILD)
@@ -219,7 +219,7 @@ function(velmo_compile_sources_in_batches target)
         get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${folder}")
         list(APPEND absolute "${source}")
     endforeach()
-    velmo_compile_in_batches(${target} "${absolute}" "${ARG_UNITY_EXCLUDE}")
+    velmo_compile_in_batches(${target} ${VELMO_TEST_BATCH_FILES} "${absolute}" "${ARG_UNITY_EXCLUDE}")
 endfunction()
 
 # velmo_optimize_as_test(<targets...>)

@@ -10,8 +10,8 @@
 namespace velmo::chat {
 namespace {
 
-const QColor Red(248, 96, 96);
-const QColor Yellow(240, 240, 0);
+const QColor TextRed(248, 96, 96);
+const QColor TextYellow(240, 240, 0);
 
 class TTextStorageTest : public ::testing::Test
 {
@@ -29,15 +29,15 @@ protected:
 
 TEST_F(TTextStorageTest, aMessageArrivingAtAnIdleQueueShouldStayTwiceAsLong)
 {
-    m_Storage.addCentreMessage(QStringLiteral("0123456789"), Red);
+    m_Storage.addCentreMessage(QStringLiteral("0123456789"), TextRed);
     EXPECT_TRUE(m_Storage.isCentreMessageActive());
     frameAt(1000);
-    m_Storage.addCentreMessage(QStringLiteral("abcdefghij"), Yellow);
+    m_Storage.addCentreMessage(QStringLiteral("abcdefghij"), TextYellow);
     frameAt(6999);
     EXPECT_EQ(m_Storage.centreMessageText(), QStringLiteral("0123456789")) << "(10 x 50 + 3000) x 2 = 7000 ms";
     frameAt(7000);
     EXPECT_EQ(m_Storage.centreMessageText(), QStringLiteral("abcdefghij")) << "the waiting one follows";
-    EXPECT_EQ(m_Storage.centreMessageColour(), Yellow);
+    EXPECT_EQ(m_Storage.centreMessageColour(), TextYellow);
     frameAt(10499);
     EXPECT_TRUE(m_Storage.isCentreMessageActive()) << "3500 ms: it arrived while the first was shown";
     frameAt(10500);
@@ -47,14 +47,14 @@ TEST_F(TTextStorageTest, aMessageArrivingAtAnIdleQueueShouldStayTwiceAsLong)
 TEST_F(TTextStorageTest, aPrivateMessageShouldNameItsSpeakerAndCountOnlyItsText)
 {
     const QString text(20, QLatin1Char('x'));
-    m_Storage.addPrivateMessage(QStringLiteral("Gerda"), text, Red);
+    m_Storage.addPrivateMessage(QStringLiteral("Gerda"), text, TextRed);
     EXPECT_EQ(m_Storage.privateMessageText(), QStringLiteral("Gerda:\n") + text);
     frameAt(3999);
     EXPECT_TRUE(m_Storage.isPrivateMessageActive()) << "(20 x 25 + 1500) x 2 = 4000 ms";
     frameAt(4000);
     EXPECT_FALSE(m_Storage.isPrivateMessageActive());
 
-    m_Storage.addCentreMessageFromSpeaker(QStringLiteral("Gerda"), QStringLiteral("abc"), Red);
+    m_Storage.addCentreMessageFromSpeaker(QStringLiteral("Gerda"), QStringLiteral("abc"), TextRed);
     EXPECT_EQ(m_Storage.centreMessageText(), QStringLiteral("Gerda:\nabc"));
     frameAt(4000 + 6299);
     EXPECT_TRUE(m_Storage.isCentreMessageActive()) << "(3 x 50 + 3000) x 2 = 6300 ms";
@@ -97,14 +97,15 @@ TEST_P(TTextStorageQueueTest, aTenthPendingMessageShouldDropTheOldestPendingOneN
 
 INSTANTIATE_TEST_SUITE_P(
     Queues, TTextStorageQueueTest,
-    ::testing::Values(
-        TQueueCase{"centre", [](TTextStorage &storage, const QString &text) { storage.addCentreMessage(text, Red); },
-                   [](const TTextStorage &storage) { return storage.centreMessageText(); }},
-        TQueueCase{"private",
-                   [](TTextStorage &storage, const QString &text) {
-                       storage.addPrivateMessage(QStringLiteral("Gerda"), text, Red);
-                   },
-                   [](const TTextStorage &storage) { return storage.privateMessageText(); }}));
+    ::testing::Values(TQueueCase{
+                          "centre",
+                          [](TTextStorage &storage, const QString &text) { storage.addCentreMessage(text, TextRed); },
+                          [](const TTextStorage &storage) { return storage.centreMessageText(); }},
+                      TQueueCase{"private",
+                                 [](TTextStorage &storage, const QString &text) {
+                                     storage.addPrivateMessage(QStringLiteral("Gerda"), text, TextRed);
+                                 },
+                                 [](const TTextStorage &storage) { return storage.privateMessageText(); }}));
 
 struct TNpcLineCase
 {
@@ -122,7 +123,7 @@ class TNpcLineDurationTest : public TTextStorageTest, public ::testing::WithPara
 
 TEST_P(TNpcLineDurationTest, anNpcLineShouldStayFourSecondsAndAFractionPerCharacter)
 {
-    m_Storage.startNpcBubble(QStringLiteral("Oswald"), Yellow, {100, 100, 7});
+    m_Storage.startNpcBubble(QStringLiteral("Oswald"), TextYellow, {100, 100, 7});
     m_Storage.addNpcBubbleText(QStringLiteral("Oswald"), QString(GetParam().m_Length, QLatin1Char('a')));
     frameAt(GetParam().m_Duration - 1);
     EXPECT_TRUE(m_Storage.isNpcBubbleActive());
@@ -136,26 +137,26 @@ INSTANTIATE_TEST_SUITE_P(Lengths, TNpcLineDurationTest,
 TEST_F(TTextStorageTest, theNpcBubbleShouldShowOnlyItsNpcsLinesEscapedWithColouredKeywords)
 {
     const testsupport::TIdTextsTranslation texts;
-    m_Storage.startNpcBubble(QStringLiteral("<i>Oswald</i>"), Yellow, {100, 100, 7});
+    m_Storage.startNpcBubble(QStringLiteral("<i>Oswald</i>"), TextYellow, {100, 100, 7});
     m_Storage.addNpcBubbleText(QStringLiteral("<i>Oswald</i>"), QStringLiteral("hi"));
     EXPECT_EQ(m_Storage.npcBubbleText(), QStringLiteral("speech_npc_header &lt;i&gt;Oswald&lt;/i&gt; %2<br>\nhi"))
         << "a name is shown as it is, never read as markup";
 
-    m_Storage.startNpcBubble(QStringLiteral("Oswald"), Yellow, {100, 100, 7});
+    m_Storage.startNpcBubble(QStringLiteral("Oswald"), TextYellow, {100, 100, 7});
     m_Storage.addNpcBubbleText(QStringLiteral("Gerda"), QStringLiteral("I am not the NPC"));
     EXPECT_FALSE(m_Storage.isNpcBubbleActive());
     EXPECT_EQ(m_Storage.npcBubblePendingCount(), 0);
 
     m_Storage.addNpcBubbleText(QStringLiteral("Oswald"), QStringLiteral("<b>1 < 2</b> {trade}"));
     EXPECT_TRUE(m_Storage.isNpcBubbleActive());
-    EXPECT_EQ(m_Storage.npcBubbleColour(), Yellow);
+    EXPECT_EQ(m_Storage.npcBubbleColour(), TextYellow);
     EXPECT_TRUE(m_Storage.npcBubbleText().endsWith(
         QStringLiteral("<br>\n&lt;b&gt;1 &lt; 2&lt;/b&gt; <font color=\"#20a0ff\">trade</font>")))
         << m_Storage.npcBubbleText().toStdString();
 
     m_Storage.addNpcBubbleText(QStringLiteral("Oswald"), QStringLiteral("second"));
     EXPECT_EQ(m_Storage.npcBubblePendingCount(), 1);
-    m_Storage.startNpcBubble(QStringLiteral("Bertha"), Red, {10, 10, 7});
+    m_Storage.startNpcBubble(QStringLiteral("Bertha"), TextRed, {10, 10, 7});
     EXPECT_EQ(m_Storage.npcName(), QStringLiteral("Bertha"));
     EXPECT_EQ(m_Storage.npcBubblePendingCount(), 0) << "a new NPC drops the waiting lines";
     EXPECT_FALSE(m_Storage.isNpcBubbleActive());
@@ -166,7 +167,7 @@ TEST_F(TTextStorageTest, walkingAwayFromTheNpcShouldDropItsWaitingLinesButNotThe
     auto pPlayer = std::make_shared<creatures::TCreature>();
     pPlayer->setPosition({100, 100, 7});
     m_Storage.onPlayerCreatureAddedToGameSession(pPlayer);
-    m_Storage.startNpcBubble(QStringLiteral("Oswald"), Yellow, {100, 100, 7});
+    m_Storage.startNpcBubble(QStringLiteral("Oswald"), TextYellow, {100, 100, 7});
     for (const char *line : {"one", "two", "three"}) {
         m_Storage.addNpcBubbleText(QStringLiteral("Oswald"), QString::fromLatin1(line));
     }
@@ -186,19 +187,19 @@ TEST_F(TTextStorageTest, walkingAwayFromTheNpcShouldDropItsWaitingLinesButNotThe
 
 TEST_F(TTextStorageTest, oneSpeakerYellingTwiceFromOneFieldShouldGetOneBubble)
 {
-    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Yell, QStringLiteral("help"), Yellow,
+    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Yell, QStringLiteral("help"), TextYellow,
                                   {100, 100, 7});
-    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Yell, QStringLiteral("now"), Yellow,
+    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Yell, QStringLiteral("now"), TextYellow,
                                   {100, 100, 7});
     ASSERT_EQ(m_Storage.speechBubbleCount(), 1);
     const auto pBubble = m_Storage.speechBubbleAt(0);
     EXPECT_EQ(pBubble->lines().size(), 2u);
     EXPECT_TRUE(pBubble->text().endsWith(QStringLiteral("HELP\nNOW")));
 
-    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Yell, QStringLiteral("here"), Yellow,
+    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Yell, QStringLiteral("here"), TextYellow,
                                   {101, 100, 7});
     EXPECT_EQ(m_Storage.speechBubbleCount(), 2) << "a step to another field";
-    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QStringLiteral("here"), Yellow,
+    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QStringLiteral("here"), TextYellow,
                                   {101, 100, 7});
     EXPECT_EQ(m_Storage.speechBubbleCount(), 3) << "another volume";
     EXPECT_THROW(m_Storage.speechBubbleAt(3), std::out_of_range);
@@ -218,7 +219,7 @@ TEST_F(TTextStorageTest, aBubbleHeaderShouldNameTheSpeakerAndTheVolumeButNotForM
                  {ESpeechVolume::WithoutHeader, "hi"},
                  {ESpeechVolume::Cast, "speech_bubble_volume_cast Gerda %2\nhi"}};
     for (const auto &bubble : cases) {
-        m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), bubble.m_Volume, QStringLiteral("hi"), Yellow,
+        m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), bubble.m_Volume, QStringLiteral("hi"), TextYellow,
                                       {100, 100, 7});
         EXPECT_EQ(m_Storage.speechBubbleAt(m_Storage.speechBubbleCount() - 1)->text(), bubble.m_Text);
     }
@@ -229,10 +230,10 @@ TEST_F(TTextStorageTest, theEleventhSpeakerShouldReplaceTheBubbleEndingFirst)
     // Speaker 4 says the shortest text, so its bubble ends first.
     for (int speaker = 0; speaker < 10; ++speaker) {
         const QString text(speaker == 4 ? 1 : 20, QLatin1Char('a'));
-        m_Storage.addSpeechBubbleText(QStringLiteral("S%1").arg(speaker), ESpeechVolume::Say, text, Yellow,
+        m_Storage.addSpeechBubbleText(QStringLiteral("S%1").arg(speaker), ESpeechVolume::Say, text, TextYellow,
                                       {100, 100, 7});
     }
-    m_Storage.addSpeechBubbleText(QStringLiteral("S10"), ESpeechVolume::Say, QStringLiteral("a"), Yellow,
+    m_Storage.addSpeechBubbleText(QStringLiteral("S10"), ESpeechVolume::Say, QStringLiteral("a"), TextYellow,
                                   {100, 100, 7});
     ASSERT_EQ(m_Storage.speechBubbleCount(), 10);
     QStringList speakers;
@@ -244,10 +245,10 @@ TEST_F(TTextStorageTest, theEleventhSpeakerShouldReplaceTheBubbleEndingFirst)
 
 TEST_F(TTextStorageTest, bubbleLinesShouldExpireOnTheirOwnButOnlyFromTheFront)
 {
-    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QString(100, QLatin1Char('a')), Yellow,
-                                  {100, 100, 7});
+    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QString(100, QLatin1Char('a')),
+                                  TextYellow, {100, 100, 7});
     frameAt(100);
-    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QStringLiteral("b"), Yellow,
+    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QStringLiteral("b"), TextYellow,
                                   {100, 100, 7});
     frameAt(4000);
     ASSERT_TRUE(m_Storage.hasSpeechBubbles());
@@ -258,7 +259,7 @@ TEST_F(TTextStorageTest, bubbleLinesShouldExpireOnTheirOwnButOnlyFromTheFront)
 
 TEST_F(TTextStorageTest, clearingTheOldestTextShouldNeverTakeTheStatusLine)
 {
-    m_Storage.setStatusLine(QStringLiteral("status"), Red);
+    m_Storage.setStatusLine(QStringLiteral("status"), TextRed);
     m_Storage.clearOldestText();
     EXPECT_TRUE(m_Storage.isStatusLineActive());
     EXPECT_EQ(m_Storage.statusLineText(), QStringLiteral("status"));
@@ -270,15 +271,15 @@ TEST_F(TTextStorageTest, clearingTheOldestTextShouldNeverTakeTheStatusLine)
 
 TEST_F(TTextStorageTest, clearingTheOldestTextShouldTakeTheTextsInTheOrderTheyAppeared)
 {
-    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QStringLiteral("first"), Yellow,
+    m_Storage.addSpeechBubbleText(QStringLiteral("Gerda"), ESpeechVolume::Say, QStringLiteral("first"), TextYellow,
                                   {100, 100, 7});
     frameAt(10);
-    m_Storage.addCentreMessage(QStringLiteral("second"), Red);
-    m_Storage.setInfoText(QStringLiteral("second too"), Red); // same start: the info text goes first
+    m_Storage.addCentreMessage(QStringLiteral("second"), TextRed);
+    m_Storage.setInfoText(QStringLiteral("second too"), TextRed); // same start: the info text goes first
     frameAt(20);
-    m_Storage.startNpcBubble(QStringLiteral("Oswald"), Yellow, {100, 100, 7});
+    m_Storage.startNpcBubble(QStringLiteral("Oswald"), TextYellow, {100, 100, 7});
     m_Storage.addNpcBubbleText(QStringLiteral("Oswald"), QStringLiteral("third"));
-    m_Storage.addCentreMessage(QStringLiteral("waiting"), Red);
+    m_Storage.addCentreMessage(QStringLiteral("waiting"), TextRed);
 
     m_Storage.clearOldestText();
     m_Storage.clearOldestText(); // a cleared line is not shown any more, even before the next frame

@@ -33,7 +33,7 @@ constexpr int AcceptTrade = 127;
 constexpr int RejectTrade = 128;
 constexpr int CloseContainer = 135;
 
-QRectF sceneRectOf(const QQuickItem *pItem)
+QRectF tradeSceneRectOf(const QQuickItem *pItem)
 {
     return pItem ? pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())) : QRectF();
 }
@@ -129,9 +129,10 @@ protected:
     QRectF sightOf(const QQuickItem *pWidget)
     {
         const auto *pContent = pWidget->findChild<QQuickItem *>(QStringLiteral("sidebarWidgetContent"));
-        QRectF sight = sceneRectOf(pContent) & sceneRectOf(lowerPane()) & QRectF(0, 0, window().width(), window().height());
+        QRectF sight = tradeSceneRectOf(pContent) & tradeSceneRectOf(lowerPane()) &
+                       QRectF(0, 0, window().width(), window().height());
         if (const QQuickItem *pSign = signOf(pWidget); pSign && pSign->isVisible()) {
-            sight.setBottom(std::min(sight.bottom(), sceneRectOf(pSign).top()));
+            sight.setBottom(std::min(sight.bottom(), tradeSceneRectOf(pSign).top()));
         }
         return sight;
     }
@@ -152,7 +153,7 @@ protected:
                                 pScroller->height();
             const QQuickItem *pSign = signOf(pTrade);
             const bool signSeen = pSign && pSign->isVisible() &&
-                                  (sceneRectOf(pSign) & sceneRectOf(lowerPane())) == sceneRectOf(pSign);
+                                  (tradeSceneRectOf(pSign) & tradeSceneRectOf(lowerPane())) == tradeSceneRectOf(pSign);
             if (below > 0.5 && !signSeen) {
                 unsigned_ += QStringLiteral("%1: %2 px below, %3 px high; ")
                                  .arg(pTrade->objectName()).arg(below).arg(pTrade->height());
@@ -173,7 +174,7 @@ protected:
             // Where the player clicks it, its centre, and its whole height: the test client's
             // text ids are wider than the words, which pushes a button a little to the right.
             const QRectF sight = sightOf(pWidget);
-            const QRectF item = sceneRectOf(pItem);
+            const QRectF item = tradeSceneRectOf(pItem);
             if (sight.contains(item.center()) && sight.top() <= item.top() && item.bottom() <= sight.bottom()) {
                 return true;
             }
@@ -184,8 +185,8 @@ protected:
                               << ", seen " << describe(sight).toStdString() << ", and no sign of more below";
                 return false;
             }
-            const QPoint at =
-                up ? QPointF(sight.center().x(), sight.top() + 2).toPoint() : sceneRectOf(pSign).center().toPoint();
+            const QPoint at = up ? QPointF(sight.center().x(), sight.top() + 2).toPoint()
+                                 : tradeSceneRectOf(pSign).center().toPoint();
             QWheelEvent wheel(at, window().mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(&window(), &wheel);
@@ -201,8 +202,8 @@ protected:
         if (!pItem) {
             return QStringLiteral("no first row in %1").arg(pWidget->objectName());
         }
-        const QRectF sight = sightOf(pWidget) & sceneRectOf(pListView);
-        const QRectF row = sceneRectOf(pItem);
+        const QRectF sight = sightOf(pWidget) & tradeSceneRectOf(pListView);
+        const QRectF row = tradeSceneRectOf(pItem);
         if (sight.contains(row)) {
             return {};
         }
@@ -243,7 +244,7 @@ protected:
     /// The player clicks on Item's centre.
     void clickOn(const QQuickItem *pItem)
     {
-        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, sceneRectOf(pItem).center().toPoint());
+        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, tradeSceneRectOf(pItem).center().toPoint());
     }
 
     /// The player picks the first good, turns the wheel over the trade's sign of more below until
@@ -437,10 +438,10 @@ TEST_F(TGameClientTradeSidebarTest, TheWheelOverASqueezedNPCTradesAmountScrollsI
     ASSERT_TRUE(waitUntil([&] { return pAmount->property("value").toInt() == 1; }));
     ASSERT_TRUE(wheelIntoSight(pTrade, pOk));
     ASSERT_TRUE(testsupport::waitForLayout(window()));
-    ASSERT_TRUE(sightOf(pTrade).contains(sceneRectOf(pGroove).center())) << "the slider is out of sight";
+    ASSERT_TRUE(sightOf(pTrade).contains(tradeSceneRectOf(pGroove).center())) << "the slider is out of sight";
 
     const qreal scrolled = pScroller->property("contentY").toReal();
-    const QPoint onGroove = sceneRectOf(pGroove).center().toPoint();
+    const QPoint onGroove = tradeSceneRectOf(pGroove).center().toPoint();
     QWheelEvent wheel(onGroove, window().mapToGlobal(onGroove), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&window(), &wheel);
@@ -587,8 +588,9 @@ protected:
         window().resize(800, Height);
         ASSERT_TRUE(waitUntil([&] {
             return window().height() == Height && sidebarSettled() && testsupport::waitForLayout(window());
-        })) << "the column does not fit the window " << Height << " px high: its widgets "
-            << sceneRectOf(lowerPane()).top() << " to " << sceneRectOf(lowerPane()).bottom() << ", the NPC trade "
+        })) << "the column does not fit the window "
+            << Height << " px high: its widgets " << tradeSceneRectOf(lowerPane()).top() << " to "
+            << tradeSceneRectOf(lowerPane()).bottom() << ", the NPC trade "
             << widgets().getNPCTradeController()->getWidgetQuickItem()->height() << " and the player trade "
             << m_pPlayerTrade->getWidgetQuickItem()->height() << " px high";
     }
@@ -599,8 +601,8 @@ protected:
     {
         return pWidget && pWidget->isVisible() && !sightOf(pWidget).isEmpty() &&
                (!AtItsSmallest || pWidget->height() >= pWidget->property("minHeight").toReal()) &&
-               sceneRectOf(lowerPane()).contains(sceneRectOf(pWidget)) &&
-               QRectF(0, 0, window().width(), window().height()).contains(sceneRectOf(pWidget));
+               tradeSceneRectOf(lowerPane()).contains(tradeSceneRectOf(pWidget)) &&
+               QRectF(0, 0, window().width(), window().height()).contains(tradeSceneRectOf(pWidget));
     }
 
     int sentOf(int MessageType) { return m_Server.clientMessageTypes().count(MessageType); }
@@ -705,9 +707,11 @@ TEST_P(TGameClientTwoTradesInShorterWindowsTest, TheTradesStayUsableAndWhatThePl
     ASSERT_TRUE(waitUntil([&] { return widgets().getVipWidgetController() == nullptr && sidebarSettled(); }));
     const auto *pGold = pNPCTrade->findChild<QQuickItem *>(QStringLiteral("goldText"));
     EXPECT_TRUE(waitUntil([&] {
-        return testsupport::waitForLayout(window()) && pNPCTrade->height() == pNPCTrade->property("initialHeight").toReal() &&
-               sightOf(pNPCTrade).contains(sceneRectOf(pGold));
-    })) << "the NPC trade " << pNPCTrade->height() << " px high, its gold line at " << describe(sceneRectOf(pGold)).toStdString()
+        return testsupport::waitForLayout(window()) &&
+               pNPCTrade->height() == pNPCTrade->property("initialHeight").toReal() &&
+               sightOf(pNPCTrade).contains(tradeSceneRectOf(pGold));
+    })) << "the NPC trade "
+        << pNPCTrade->height() << " px high, its gold line at " << describe(tradeSceneRectOf(pGold)).toStdString()
         << ", seen " << describe(sightOf(pNPCTrade)).toStdString();
     saveScreenshot(QStringLiteral("%1-npc-trade-alone-800x600").arg(name));
     EXPECT_EQ(sentOf(CloseNPCTrade), 0);

@@ -26,7 +26,7 @@ using testsupport::waitUntil;
 
 constexpr quint8 NoExtraByte = 0xFF;
 
-class TLiveSession : public TGameserverGameSession
+class TLiveDialogsSession : public TGameserverGameSession
 {
 public:
     using TGameserverGameSession::m_pLoginProtocolMessageHandler;
@@ -36,12 +36,12 @@ public:
 class TServerDialogsSessionTest : public ::testing::Test
 {
 protected:
-    std::shared_ptr<TLiveSession> loggedInLiveSession()
+    std::shared_ptr<TLiveDialogsSession> loggedInLiveSession()
     {
         const auto pMetaInfo = testsupport::testServerMetaInfo(m_Server);
-        auto pSession = std::make_shared<TLiveSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
-            velmo::testsupport::generatedAppearanceInstanceFactory(),
-            m_pOptions, nullptr, nullptr);
+        auto pSession = std::make_shared<TLiveDialogsSession>(m_pFiles, velmo::testsupport::loadGeneratedAppearances(),
+                                                              velmo::testsupport::generatedAppearanceInstanceFactory(),
+                                                              m_pOptions, nullptr, nullptr);
         pSession->initializeWithMetaInfo(pMetaInfo);
         pSession->startGameserverLogin();
         EXPECT_TRUE(m_Server.waitForLogin());

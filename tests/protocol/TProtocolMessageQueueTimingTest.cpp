@@ -11,7 +11,7 @@ namespace pp = protobuf::protocol;
 using testsupport::processEventsFor;
 using testsupport::waitUntil;
 
-const QString Received = QStringLiteral("receivedMessage");
+const QString ReceivedSignal = QStringLiteral("receivedMessage");
 
 TEST(TProtocolMessageQueueTimingTest, withoutLagDeliveryShouldHappenInsideTheEnqueueCall)
 {
@@ -19,7 +19,7 @@ TEST(TProtocolMessageQueueTimingTest, withoutLagDeliveryShouldHappenInsideTheEnq
     auto queue = std::make_shared<TProtocolMessageQueue>(std::make_shared<TProtocolMessageQueueConfiguration>());
     TQueueSignalRecorder recorder(*queue);
     queue->enqueueGameserverMessage(serverMessageWith({"GameserverMessagePing"}));
-    EXPECT_EQ(recorder.m_Names, QStringList({Received, "receivedPingMessage"}));
+    EXPECT_EQ(recorder.m_Names, QStringList({ReceivedSignal, "receivedPingMessage"}));
     queue->sendPingBack(pp::GameclientMessagePingBack{});
     EXPECT_EQ(recorder.m_Names.last(), "clientMessageReadyToProcess");
 
@@ -34,7 +34,7 @@ TEST(TProtocolMessageQueueTimingTest, nullConfigurationShouldMeanNoLag)
     TQueueSignalRecorder recorder(queue);
     queue.enqueueGameserverMessage(serverMessageWith({"GameserverMessagePing"}));
     queue.sendPing(pp::GameclientMessagePing{});
-    EXPECT_EQ(recorder.m_Names, QStringList({Received, "receivedPingMessage", "clientMessageReadyToProcess"}));
+    EXPECT_EQ(recorder.m_Names, QStringList({ReceivedSignal, "receivedPingMessage", "clientMessageReadyToProcess"}));
 }
 
 // The later messages come well inside the lag, and a timer they restarted would fire a lag after
@@ -59,8 +59,8 @@ TEST(TProtocolMessageQueueTimingTest, lagShouldCountFromTheFirstMessageOfABatch)
     ASSERT_TRUE(waitUntil([&] { return !recorder.m_Names.isEmpty(); }, 3 * LagMs));
     const qint64 deliveredAfter = clock.elapsed();
     // All three in the one run, in enqueue order.
-    EXPECT_EQ(recorder.m_Names, QStringList({Received, "receivedPingMessage", Received, "receivedLoginErrorMessage",
-                                             Received, "receivedPingBackMessage"}));
+    EXPECT_EQ(recorder.m_Names, QStringList({ReceivedSignal, "receivedPingMessage", ReceivedSignal,
+                                             "receivedLoginErrorMessage", ReceivedSignal, "receivedPingBackMessage"}));
     EXPECT_GE(deliveredAfter, LagMs - 2);
     EXPECT_LT(deliveredAfter, lastEnqueuedAfter + LagMs) << "the later messages restarted the lag";
 }
@@ -87,7 +87,8 @@ TEST(TProtocolMessageQueueTimingTest, messageEnqueuedByASlotShouldGoOutInTheSame
                          [&] { queue->enqueueGameserverMessage(serverMessageWith({"GameserverMessagePingBack"})); });
         queue->enqueueGameserverMessage(serverMessageWith({"GameserverMessagePing"}));
         ASSERT_TRUE(waitUntil([&] { return !recorder.m_Names.isEmpty(); })) << lag;
-        EXPECT_EQ(recorder.m_Names, QStringList({Received, "receivedPingMessage", Received, "receivedPingBackMessage"}))
+        EXPECT_EQ(recorder.m_Names,
+                  QStringList({ReceivedSignal, "receivedPingMessage", ReceivedSignal, "receivedPingBackMessage"}))
             << lag;
     }
 }

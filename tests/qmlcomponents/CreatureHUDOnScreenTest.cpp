@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include "BasicRenderLoop.h"
 #include "support/TEventLoop.h"
 #include "support/TReplayTestSession.h"
 #include "config/TClientOptions.h"
@@ -18,11 +19,6 @@ namespace proto = protobuf::protocol;
 
 constexpr quint32 PlayerId = 9;
 constexpr quint32 GroundObject = 100;
-
-const bool s_SceneGraphEnvironment = [] {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    return true;
-}();
 
 void addCreature(proto::MapField &Field, quint32 Id, const char *Name, proto::ECreatureType Type)
 {

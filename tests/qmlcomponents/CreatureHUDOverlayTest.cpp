@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include "BasicRenderLoop.h"
 #include "support/TEventLoop.h"
 #include "support/TOverlayInWindow.h"
 #include "support/TCreatureHUDSessionDouble.h"
@@ -14,11 +15,6 @@
 
 namespace velmo::worldmap {
 namespace {
-
-const bool s_SceneGraphEnvironment = [] {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    return true;
-}();
 
 using THUDSession = testsupport::TCreatureHUDSessionDouble;
 

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
+#include "BasicRenderLoop.h"
 #include "renderer/RendererTestSheets.h"
 #include "config/TClientOptions.h"
 #include "qmlcomponents/TLightmapPaintedItem.h"
@@ -29,11 +30,6 @@
 namespace velmo::worldmap {
 namespace {
 using namespace renderertest;
-
-const bool s_SceneGraphEnvironment = [] {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    return true;
-}();
 
 bool softwareSceneGraph()
 {

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include "BasicRenderLoop.h"
 #include "support/TEventLoop.h"
 #include "support/TOverlayInWindow.h"
 #include "support/TWorldMapSessionDouble.h"
@@ -17,11 +18,6 @@
 
 namespace velmo::worldmap {
 namespace {
-
-const bool s_SceneGraphEnvironment = [] {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    return true;
-}();
 
 std::shared_ptr<input::TGameActionAddGUITutorialMarker> markerAt(std::shared_ptr<input::IGameActionContext> pLocation)
 {

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QSGSimpleTextureNode>
 #include <QSGTexture>
+#include "BasicRenderLoop.h"
 #include "support/TEventLoop.h"
 #include "support/TGeneratedAppearances.h"
 #include "support/TGeneratedAssets.h"
@@ -39,11 +40,6 @@
 namespace velmo::worldmap {
 namespace {
 using TMap = testsupport::TFullMapReplay;
-
-const bool s_SceneGraphEnvironment = [] {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    return true;
-}();
 
 /// A session of the replay kind fed with the server's map, player and ambient light, shown by
 /// the map window pane that its controller updates once a prepared frame, as in the client.

@@ -13,7 +13,7 @@ using velmo::testsupport::waitUntil;
 namespace {
 
 constexpr std::uint64_t Capacity = 100;
-constexpr auto GenerousWait = std::chrono::seconds(10);
+constexpr auto BudgetWaitAtMost = std::chrono::seconds(10);
 
 /// How a holder tries to give back more than it holds.
 struct TOverRelease
@@ -92,14 +92,14 @@ TEST(TMemoryBudgetTest, aCancelledReservationShouldLeaveTheLineAtOnceForTheNextI
     ASSERT_TRUE(waitUntil([&] { return budget.waiting() == 2; })) << "the second reservation never waited";
 
     cancellation.cancel();
-    ASSERT_EQ(cancelled.wait_for(GenerousWait), std::future_status::ready) << "the cancelled one still waits";
+    ASSERT_EQ(cancelled.wait_for(BudgetWaitAtMost), std::future_status::ready) << "the cancelled one still waits";
     EXPECT_FALSE(cancelled.get());
     EXPECT_EQ(budget.waiting(), 1u);
     EXPECT_FALSE(cancelledShare.reserve(1, &cancellation)) << "a reservation that arrives cancelled";
     EXPECT_EQ(cancelledShare.held(), 0u);
 
     whole.release();
-    ASSERT_EQ(next.wait_for(GenerousWait), std::future_status::ready) << "the next in line was not served";
+    ASSERT_EQ(next.wait_for(BudgetWaitAtMost), std::future_status::ready) << "the next in line was not served";
     EXPECT_TRUE(next.get());
     EXPECT_EQ(budget.reserved(), Capacity);
 }

@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// A control of the views whose click moves what lies under the pointer, and what a player's
 /// double click on it did.
-struct TControlCase
+struct TGuardedControlCase
 {
     const char *m_Name;
     /// A scene with the control named "control" and the list "acted" of what the clicks did.
@@ -420,12 +420,12 @@ struct TControlCase
     const char *m_ActedOnce;
 };
 
-void PrintTo(const TControlCase &Case, std::ostream *out)
+void PrintTo(const TGuardedControlCase &Case, std::ostream *out)
 {
     *out << Case.m_Name;
 }
 
-class TClosingClickGuardControlsTest : public ::testing::TestWithParam<TControlCase>
+class TClosingClickGuardControlsTest : public ::testing::TestWithParam<TGuardedControlCase>
 {
 protected:
     QQmlEngine m_Engine;
@@ -465,51 +465,51 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, TClosingClickGuardControlsTest,
     ::testing::Values(
         // The widgets of a column, each with its close in its caption bar: the next moves up.
-        TControlCase{"a widget's close",
-                     "Column {\n"
-                     "    property var acted: []\n"
-                     "    Repeater {\n"
-                     "        model: ['Battle', 'VIP', 'Skills']\n"
-                     "        Item {\n"
-                     "            id: widget\n"
-                     "            width: 200; height: 60\n"
-                     "            VelmoIconButton {\n"
-                     "                objectName: index === 0 ? 'control' : ''\n"
-                     "                x: 180; width: 16; height: 16\n"
-                     "                clickMovesWhatIsUnderThePointer: true\n"
-                     "                onClicked: { acted.push(modelData); widget.visible = false }\n"
-                     "            }\n"
-                     "        }\n"
-                     "    }\n"
-                     "}",
-                     "Battle"},
+        TGuardedControlCase{"a widget's close",
+                            "Column {\n"
+                            "    property var acted: []\n"
+                            "    Repeater {\n"
+                            "        model: ['Battle', 'VIP', 'Skills']\n"
+                            "        Item {\n"
+                            "            id: widget\n"
+                            "            width: 200; height: 60\n"
+                            "            VelmoIconButton {\n"
+                            "                objectName: index === 0 ? 'control' : ''\n"
+                            "                x: 180; width: 16; height: 16\n"
+                            "                clickMovesWhatIsUnderThePointer: true\n"
+                            "                onClicked: { acted.push(modelData); widget.visible = false }\n"
+                            "            }\n"
+                            "        }\n"
+                            "    }\n"
+                            "}",
+                            "Battle"},
         // The console's close acts on the current channel; the next one becomes current.
-        TControlCase{"a channel's close",
-                     "Item {\n"
-                     "    property var channels: ['Trade', 'Help', 'Loot']\n"
-                     "    property var acted: []\n"
-                     "    VelmoIconButton {\n"
-                     "        objectName: 'control'\n"
-                     "        x: 100; y: 100; width: 16; height: 16\n"
-                     "        clickMovesWhatIsUnderThePointer: true\n"
-                     "        onClicked: { acted.push(channels[0]); channels = channels.slice(1) }\n"
-                     "    }\n"
-                     "}",
-                     "Trade"},
+        TGuardedControlCase{"a channel's close",
+                            "Item {\n"
+                            "    property var channels: ['Trade', 'Help', 'Loot']\n"
+                            "    property var acted: []\n"
+                            "    VelmoIconButton {\n"
+                            "        objectName: 'control'\n"
+                            "        x: 100; y: 100; width: 16; height: 16\n"
+                            "        clickMovesWhatIsUnderThePointer: true\n"
+                            "        onClicked: { acted.push(channels[0]); channels = channels.slice(1) }\n"
+                            "    }\n"
+                            "}",
+                            "Trade"},
         // A row that goes away on its click: the one after it takes its place.
-        TControlCase{"a row that goes away",
-                     "ListView {\n"
-                     "    property var acted: []\n"
-                     "    width: 200; height: 200\n"
-                     "    model: ListModel { ListElement { name: 'Aldo' } ListElement { name: 'Mirela' } }\n"
-                     "    delegate: MouseArea {\n"
-                     "        objectName: index === 0 ? 'control' : ''\n"
-                     "        property bool clickMovesWhatIsUnderThePointer: true\n"
-                     "        width: 200; height: 20\n"
-                     "        onClicked: { ListView.view.acted.push(name); ListView.view.model.remove(index) }\n"
-                     "    }\n"
-                     "}",
-                     "Aldo"}));
+        TGuardedControlCase{"a row that goes away",
+                            "ListView {\n"
+                            "    property var acted: []\n"
+                            "    width: 200; height: 200\n"
+                            "    model: ListModel { ListElement { name: 'Aldo' } ListElement { name: 'Mirela' } }\n"
+                            "    delegate: MouseArea {\n"
+                            "        objectName: index === 0 ? 'control' : ''\n"
+                            "        property bool clickMovesWhatIsUnderThePointer: true\n"
+                            "        width: 200; height: 20\n"
+                            "        onClicked: { ListView.view.acted.push(name); ListView.view.model.remove(index) }\n"
+                            "    }\n"
+                            "}",
+                            "Aldo"}));
 
 // A drop-down's list, a popup window of its own over the window, takes the first clicks of a
 // burst and then goes on its own (its dialog went with the session): the rest of the burst was
