@@ -190,8 +190,10 @@ TEST_P(VelmoComboBoxViewGoesTest, anOpenListShouldGoWithTheViewItBelongsTo)
         // Shown again, the window gets the focus back as from a window manager.
         m_View.show();
         m_View.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_View));
     }
+    // The window system hands the keyboard back when it gets to it, as a player's next key finds
+    // it: a key sent here goes straight to the window, and the window takes it only once active.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_View)) << "the window did not get the keyboard back";
 
     // The click and the key go where the window system sends them: to a popup still open, which
     // holds the mouse and the keyboard, else to the window.
