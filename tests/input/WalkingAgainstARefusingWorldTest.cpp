@@ -24,6 +24,13 @@ std::size_t stretchesIn(const std::vector<TSent> &Sent)
         std::count_if(Sent.begin(), Sent.end(), [](const TSent &Message) { return Message.m_Kind > PathSent; }));
 }
 
+/// The worlds that cancel their walk while a stretch is on its way: lines of 50 to 250 ms, steps
+/// a little late, on ticks, or late at random over a jittery line.
+const TWorldsClock CancellingWorlds[] = {
+    TWorldsClock{"delayed50_late5", 50, 5, false}, TWorldsClock{"delayed100_late5", 100, 5, false},
+    TWorldsClock{"delayed250_late5", 250, 5, false}, TWorldsClock{"delayed100_onTicksOf50", 100, 0, false, 0, 50},
+    TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40}};
+
 /// A world that cancels the walk it has, with a snap back, after the walk's second stretch went
 /// out and before it has reached the world: this far of the way there. The snap back comes
 /// sooner after that stretch went out than any answer to it could, by more than the line's jitter
@@ -51,25 +58,19 @@ TEST_P(TWorldCancelsWhileAStretchIsOnItsWayTest, theWalkShouldEndOnTheClickedFie
     expectToEndOn({116, 100, 7}, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worlds, TWorldCancelsWhileAStretchIsOnItsWayTest,
-    ::testing::Combine(::testing::Values(TWorldsClock{"delayed50_late5", 50, 5, false},
-                                         TWorldsClock{"delayed100_late5", 100, 5, false},
-                                         TWorldsClock{"delayed250_late5", 250, 5, false},
-                                         TWorldsClock{"delayed100_onTicksOf50", 100, 0, false, 0, 50},
-                                         TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40}),
-                       ::testing::Values(0, 40)),
-    [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
-        return std::string(std::get<0>(Info.param).m_Name) + "_cancelledAt" + std::to_string(std::get<1>(Info.param)) +
-               "PercentOfTheWayThere";
-    });
+INSTANTIATE_TEST_SUITE_P(Worlds, TWorldCancelsWhileAStretchIsOnItsWayTest,
+                         ::testing::Combine(::testing::ValuesIn(CancellingWorlds), ::testing::Values(0, 40)),
+                         [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
+                             return std::string(std::get<0>(Info.param).m_Name) + "_cancelledAt" +
+                                    std::to_string(std::get<1>(Info.param)) + "PercentOfTheWayThere";
+                         });
 
 /// A world that cancels the walk it has, with a snap back, just before the walk's second stretch
 /// reaches it: less than the line's jitter and a frame before, so that the snap back comes as
 /// soon after the stretch went out as a refusal of its first step could. The world drops nothing
 /// of that stretch, which reaches it after the cancel, and walks it from where it stands.
 class TWorldCancelsAsAStretchReachesItTest : public TWalkingOnTheWorldsClock,
-                                              public ::testing::WithParamInterface<std::tuple<TWorldsClock, int>>
+                                             public ::testing::WithParamInterface<std::tuple<TWorldsClock, int>>
 {
 protected:
     TWorldCancelsAsAStretchReachesItTest() : TWalkingOnTheWorldsClock(std::get<0>(GetParam())) {}
@@ -90,18 +91,12 @@ TEST_P(TWorldCancelsAsAStretchReachesItTest, theWalkShouldEndOnTheClickedField)
     expectToEndOn({116, 100, 7}, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worlds, TWorldCancelsAsAStretchReachesItTest,
-    ::testing::Combine(::testing::Values(TWorldsClock{"delayed50_late5", 50, 5, false},
-                                         TWorldsClock{"delayed100_late5", 100, 5, false},
-                                         TWorldsClock{"delayed250_late5", 250, 5, false},
-                                         TWorldsClock{"delayed100_onTicksOf50", 100, 0, false, 0, 50},
-                                         TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40}),
-                       ::testing::Values(2, 8)),
-    [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
-        return std::string(std::get<0>(Info.param).m_Name) + "_cancelled" + std::to_string(std::get<1>(Info.param)) +
-               "MsBeforeItComes";
-    });
+INSTANTIATE_TEST_SUITE_P(Worlds, TWorldCancelsAsAStretchReachesItTest,
+                         ::testing::Combine(::testing::ValuesIn(CancellingWorlds), ::testing::Values(2, 8)),
+                         [](const ::testing::TestParamInfo<std::tuple<TWorldsClock, int>> &Info) {
+                             return std::string(std::get<0>(Info.param).m_Name) + "_cancelled" +
+                                    std::to_string(std::get<1>(Info.param)) + "MsBeforeItComes";
+                         });
 
 /// How the player walks into refusals on one field.
 enum class EIntoRefusals
@@ -129,9 +124,8 @@ void PrintTo(const TRefusalsOnOneField &Row, std::ostream *pStream)
 /// The world refuses step after step from one field: at the fifth refusal there, whichever try it
 /// answers, the walk ends, with the attack and the following, and a cancel goes out; the count
 /// then starts again.
-class TFifthRefusalOnOneFieldTest
-    : public TWalkingOnTheWorldsClock,
-      public ::testing::WithParamInterface<std::tuple<TRefusalsOnOneField, TWorldsClock>>
+class TFifthRefusalOnOneFieldTest : public TWalkingOnTheWorldsClock,
+                                    public ::testing::WithParamInterface<std::tuple<TRefusalsOnOneField, TWorldsClock>>
 {
 protected:
     TFifthRefusalOnOneFieldTest() : TWalkingOnTheWorldsClock(std::get<1>(GetParam()))
@@ -194,15 +188,13 @@ TEST_P(TFifthRefusalOnOneFieldTest, everyFifthRefusalShouldEndTheWalkAttackAndFo
 
 INSTANTIATE_TEST_SUITE_P(
     Walks, TFifthRefusalOnOneFieldTest,
-    ::testing::Combine(::testing::Values(TRefusalsOnOneField{"clickWithAStretchOnItsWay",
-                                                             EIntoRefusals::ClickWithAStretchOnItsWay},
-                                         TRefusalsOnOneField{"keyHeldIntoAPerson", EIntoRefusals::KeyHeldIntoAPerson},
-                                         TRefusalsOnOneField{"keyPressedIntoAPerson",
-                                                             EIntoRefusals::KeyPressedIntoAPerson}),
-                       ::testing::Values(TWorldsClock{"local_late5", 0, 5, false},
-                                         TWorldsClock{"delayed100_late5", 100, 5, false},
-                                         TWorldsClock{"delayed250_late5", 250, 5, false},
-                                         TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40})),
+    ::testing::Combine(
+        ::testing::Values(TRefusalsOnOneField{"clickWithAStretchOnItsWay", EIntoRefusals::ClickWithAStretchOnItsWay},
+                          TRefusalsOnOneField{"keyHeldIntoAPerson", EIntoRefusals::KeyHeldIntoAPerson},
+                          TRefusalsOnOneField{"keyPressedIntoAPerson", EIntoRefusals::KeyPressedIntoAPerson}),
+        ::testing::Values(TWorldsClock{"local_late5", 0, 5, false}, TWorldsClock{"delayed100_late5", 100, 5, false},
+                          TWorldsClock{"delayed250_late5", 250, 5, false},
+                          TWorldsClock{"delayed250_lateAtRandom_jitter40", 250, 50, true, 40})),
     [](const ::testing::TestParamInfo<std::tuple<TRefusalsOnOneField, TWorldsClock>> &Info) {
         return std::string(std::get<0>(Info.param).m_Name) + "_" + std::get<1>(Info.param).m_Name;
     });
