@@ -44,6 +44,14 @@ ComboBox {
     // already, on its destruction): nothing of it can be read then.
     Window.onVisibilityChanged: if (comboBox && comboBox.Window.visibility === Window.Hidden) closePopup()
     Component.onDestruction: closePopup()
+    // The list's window is placed beside the box once, as it opens: a box that then stands
+    // elsewhere on the screen (its window resized, maximised or moved, the page laid out or
+    // scrolled anew, the dialog centred again) would leave the list over what took its place.
+    ScreenPlaceWatch {
+        target: comboBox
+        active: !!comboBox.__popup && comboBox.__popup.__popupVisible
+        onPlaceLeft: comboBox.closePopup()
+    }
 
     implicitWidth: 200
     implicitHeight: 18

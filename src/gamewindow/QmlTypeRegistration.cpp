@@ -13,6 +13,7 @@
 #include "qmlcomponents/TLightmapPaintedItem.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTextureRegionQuickItem.h"
+#include "qmlcomponents/TScreenPlaceWatch.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "qmlcomponents/TWheelPassThrough.h"
@@ -51,6 +52,7 @@ void registerQmlTypes()
     qmlRegisterType<qmlcomponents::TTooltipQuickItem>(QmlModuleUri, 1, 0, "Tooltip");
     qmlRegisterType<qmlcomponents::TTutorialMarkerQuickItem>(QmlModuleUri, 1, 0, "VelmoTutorialMarker");
     qmlRegisterType<qmlcomponents::TWheelPassThrough>(QmlModuleUri, 1, 0, "WheelPassThrough");
+    qmlRegisterType<qmlcomponents::TScreenPlaceWatch>(QmlModuleUri, 1, 0, "ScreenPlaceWatch");
     // Enumeration carriers: the store views read TOffer.STATE_NONE and THistoryEntry's types.
     qmlRegisterType<store::TQmlStoreOffer>(QmlModuleUri, 1, 0, "TOffer");
     qmlRegisterType<store::TQmlTransactionHistoryEntry>(QmlModuleUri, 1, 0, "THistoryEntry");

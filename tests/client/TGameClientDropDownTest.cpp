@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include "TGameClientLoginTest.h"
@@ -13,6 +14,7 @@
 #include "support/DoubleClick.h"
 #include "support/TLayoutWait.h"
 #include "support/VisualDescendant.h"
+#include "support/WindowSystemGeometry.h"
 
 using namespace velmo;
 using testsupport::TWire;
@@ -462,5 +464,93 @@ INSTANTIATE_TEST_SUITE_P(
                       TDropDownGoesCase{Imbuement, EViewGoes::WindowClosed},
                       TDropDownGoesCase{Imbuement, EViewGoes::CtrlL},
                       TDropDownGoesCase{Imbuement, EViewGoes::WorldsDialogOver}));
+
+/// How a window manager changes the client's window at a key or a drag.
+enum class EWindowChanges
+{
+    Maximised,
+    /// A tiling key: the window takes the left half of the screen.
+    TiledLeft,
+    /// The title bar dragged.
+    Moved,
+};
+
+struct TWindowChangesCase
+{
+    TDropDownCase m_DropDown;
+    EWindowChanges m_Changes;
+};
+
+const TDropDownCase &dropDownOf(const TWindowChangesCase &Case)
+{
+    return Case.m_DropDown;
+}
+
+void PrintTo(const TWindowChangesCase &Case, std::ostream *out)
+{
+    static const char *const ways[] = {"the window maximised", "the window tiled left", "the window moved"};
+    *out << Case.m_DropDown.m_Name << ", " << ways[static_cast<int>(Case.m_Changes)];
+}
+
+// However the window system changes the window while a drop-down's list is open, the list does
+// not stay behind over what the dialog, centred again, leaves there: it closes, the window has
+// the keyboard back, and the first click acts on what is in sight, the dialog's own button.
+using TGameClientDropDownWindowChangesTest = TDropDownInTheWorldTest<TWindowChangesCase>;
+
+TEST_P(TGameClientDropDownWindowChangesTest, theOpenListShouldCloseAndTheFirstClickActOnWhatIsInSight)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
+    QQuickItem *dialogItem = nullptr;
+    QQuickItem *dropDown = openDropDown(&dialogItem);
+    ASSERT_NE(dropDown, nullptr);
+    const QPointer<QQuickItem> dialog(dialogItem);
+    QWindow *popup = nullptr;
+    QQuickItem *label = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openList(*dropDown, 0, popup, label));
+
+    const QRect screen = window().screen()->availableGeometry();
+    QRect geometry = window().geometry();
+    switch (GetParam().m_Changes) {
+    case EWindowChanges::Maximised:
+        geometry = screen;
+        break;
+    case EWindowChanges::TiledLeft:
+        geometry = QRect(screen.topLeft(), QSize(screen.width() / 2, screen.height()));
+        break;
+    case EWindowChanges::Moved:
+        geometry.translate(90, 70);
+        break;
+    }
+    ASSERT_TRUE(testsupport::setGeometryAsTheWindowSystem(window(), geometry));
+    EXPECT_TRUE(waitUntil([] { return testsupport::popupHoldingTheMouse() == nullptr; }))
+        << "a popup window is still visible";
+    EXPECT_TRUE(waitUntil([this] { return window().isActive(); })) << "the window did not get the keyboard back";
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+
+    // The options' Cancel, the imbuing's Close: where the window system sends the click (to a
+    // list still open, else to the window), it closes the dialog.
+    QQuickItem *button =
+        entryLabel(dialog, QString::fromLatin1(dropDownOf(GetParam()).m_OptionsTab >= 0 ? "cancel" : "close"));
+    ASSERT_NE(button, nullptr);
+    testsupport::clickBurst(window(), centreOf(*button), 1, 0);
+    EXPECT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); })) << "the click did not close the dialog";
+    EXPECT_TRUE(waitUntil([] { return testsupport::popupHoldingTheMouse() == nullptr; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TGameClientDropDownWindowChangesTest,
+    ::testing::Values(TWindowChangesCase{MouseControls, EWindowChanges::Maximised},
+                      TWindowChangesCase{MouseControls, EWindowChanges::TiledLeft},
+                      TWindowChangesCase{BarStyle, EWindowChanges::Maximised},
+                      TWindowChangesCase{BarStyle, EWindowChanges::Moved},
+                      TWindowChangesCase{Renderer, EWindowChanges::Maximised},
+                      TWindowChangesCase{Renderer, EWindowChanges::TiledLeft},
+                      TWindowChangesCase{HotkeyPresets, EWindowChanges::Maximised},
+                      TWindowChangesCase{HotkeyPresets, EWindowChanges::TiledLeft},
+                      TWindowChangesCase{HotkeyPresets, EWindowChanges::Moved},
+                      TWindowChangesCase{ImbuementGroup, EWindowChanges::Maximised},
+                      TWindowChangesCase{ImbuementGroup, EWindowChanges::TiledLeft},
+                      TWindowChangesCase{Imbuement, EWindowChanges::Maximised},
+                      TWindowChangesCase{Imbuement, EWindowChanges::Moved}));
 
 } // namespace

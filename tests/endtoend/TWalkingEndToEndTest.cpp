@@ -190,6 +190,34 @@ TEST_F(TEndToEndTest, AClickOnADisabledSidebarButtonDoesNotWalkToTheFieldBeneath
     }
 }
 
+// A newcomer told to open the clay pot on the road south-west of the start walks beside it by a
+// click and clicks it, as the tutorial taught with its chest: the world is asked to open the pot,
+// not to walk onto it, and its window shows the knife it holds among the sidebars.
+TEST_F(TEndToEndTest, AClickOnTheClayPotBesideTheCharacterOpensIt)
+{
+    constexpr int UseObject = 130;
+    ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
+    // The pot lies three fields west and three south of the start; the road east of it is free.
+    const shared::TCoordinate besideThePot(98, 103, 7);
+    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(-2, 3).center()));
+    ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == besideThePot; }, StepMs))
+        << "the click beside the pot does not walk there";
+    ASSERT_TRUE(waitForCharacterToStand());
+
+    const int beforeClick = m_World.gameServer().clientMessages().size();
+    ASSERT_TRUE(m_Client.click(mapOf(TScreenAnalysis(m_Client.grab())).field(-1, 0).center()));
+    const bool opened = waitUntil([&] { return typesSince(beforeClick).contains(UseObject); }, StepMs);
+    const QList<int> sent = typesSince(beforeClick);
+    ASSERT_TRUE(opened) << "the click on the pot does not open it; sent: "
+                        << ::testing::PrintToString(std::vector<int>(sent.begin(), sent.end()));
+    EXPECT_TRUE(waitForFrame(
+        [](const TScreenAnalysis &screen) { return knifePixels(screen, sidebarSide(screen.image())) > 0; }))
+        << "no window of the pot with its knife";
+    m_Client.saveScreenshot(QStringLiteral("clay-pot-opened"));
+    EXPECT_FALSE(sent.contains(GoPath)) << "the click on the pot walks";
+    EXPECT_TRUE(m_World.player().m_Position == besideThePot) << "the character stepped";
+}
+
 // A player not sure the first click took clicks the character list's Ok three times, 120 ms
 // apart, with the window large enough for the Ok to lie over the map of the game behind it. The
 // world lets the character in at once, and the box that said "Connecting" goes before the burst

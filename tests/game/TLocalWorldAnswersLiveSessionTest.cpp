@@ -1,3 +1,4 @@
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -25,11 +26,13 @@
 #include "container/TContainer.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerStorage.h"
+#include "creatures/TCreatureStorage.h"
 #include "creatures/TGameActionRequestVipDataUpdate.h"
 #include "creatures/TVipStorage.h"
 #include "game/TPlayerData.h"
 #include "input/actions/TGameActionAddNewVip.h"
 #include "input/actions/EGameActionType.h"
+#include "input/actions/GameActionSelection.h"
 #include "input/actions/TGameActionBrowseField.h"
 #include "input/actions/TGameActionChatChannel.h"
 #include "input/actions/TGameActionCreature.h"
@@ -238,6 +241,49 @@ TEST_F(TLocalWorldAnswersLiveSessionTest, theClayPotShouldOpenAndTakeObjectsInAn
     EXPECT_TRUE(framesUntil([&] { return !window(0).has_value(); })) << "a second Open closes the window";
     m_pSession->getContainerProtocolMessageHandler()->requestCloseContainer(1);
     EXPECT_TRUE(framesUntil([&] { return !window(1).has_value(); })) << "the close button's request";
+}
+
+// With the default mouse controls a left click does what the map offers as its smart click there.
+// From the road, three fields east of the clay pot and three north of the Mimic, a monster that
+// looks like a pot: a click on the pot opens it, as the tutorial's chest opens, and the character
+// stays; a click on the Mimic attacks it, pot or not.
+TEST_F(TLocalWorldAnswersLiveSessionTest, aPlainClickShouldOpenThePotAndAttackTheMimicThatLooksLikeOne)
+{
+    const TWorldMapCoordinate onTheRoad(100, 103, 7);
+    publish(input::createTargetCoordinateMovementGameAction({100, 103, 7}, 1));
+    ASSERT_TRUE(framesUntil([&] { return player()->getPosition() == onTheRoad && player()->allowsNextMovement(); }));
+    const auto containerNamed = [this](const QString &name) {
+        for (quint8 id = 0; id < 16; ++id) {
+            const auto pContainer = m_pSession->getContainerStorage()->getContainer(id);
+            if (pContainer && pContainer->getName() == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const struct
+    {
+        const char *m_What;
+        TWorldMapCoordinate m_Field;
+        std::function<bool()> m_Done;
+    } cases[] = {
+        {"the clay pot opens", PotField, [&] { return containerNamed(QStringLiteral("clay pot")); }},
+        {"the Mimic is attacked", {100, 106, 7},
+         [this] { return m_pSession->getCreatureStorage()->getAttackTargetId() == TLocalWorld::FirstMonsterId + 2; }},
+    };
+    for (const auto &click : cases) {
+        SCOPED_TRACE(click.m_What);
+        const int floor = click.m_Field.getZ();
+        std::shared_ptr<input::IGameAction> pSmartClick = input::findGameActionOfType(
+            m_pSession->getWorldMapGameActionProvider()->collectGameActions((click.m_Field.getX() + floor) * 32 + 16,
+                                                                           (click.m_Field.getY() + floor) * 32 + 16),
+            input::GameActionTypeSmartClick);
+        ASSERT_NE(pSmartClick, nullptr);
+        const shared::TCoordinate standing = m_World.player().m_Position;
+        publish(pSmartClick);
+        EXPECT_TRUE(framesUntil(click.m_Done));
+        EXPECT_EQ(m_World.player().m_Position, standing) << "the click walked";
+    }
 }
 
 // "Message to Mirela" opens the conversation, in which she answers; a name the world does not

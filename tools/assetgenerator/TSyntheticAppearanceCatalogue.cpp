@@ -141,8 +141,10 @@ proto::Appearances TSyntheticAppearanceCatalogue::standardCatalogue()
     proto::Appearance &rope = object(catalogue, MultiUseObject, Art::RopeSprite);
     rope.mutable_flags()->set_usable(true);
     rope.mutable_flags()->set_multiuse(true);
+    // The demo's clay pot: a click opens it, as it opens the tutorial's chest.
     proto::Appearance &bag = object(catalogue, ContainerObject, Art::BagSprite);
     bag.mutable_flags()->set_container(true);
+    bag.mutable_flags()->mutable_default_action()->set_action(shared_proto::PLAYER_ACTION_OPEN);
     sell(bag, shared_proto::ITEM_CATEGORY_CONTAINERS, "bag");
     proto::Appearance &book = object(catalogue, WritableObject, Art::BookSprite);
     book.mutable_flags()->mutable_write()->set_max_text_length(512);
