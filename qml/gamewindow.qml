@@ -8,8 +8,8 @@ import "qrc:/qmlcomponents"
 import "qrc:/qml"
 
 // The whole content of the client window: the start screen (menu, logos, message of the day and
-// login form over the window's title picture) or, in state "INGAME", the game screen. The
-// game-window controller drives the state.
+// login form over the window's title picture) or, in the in-game state, the game screen. The
+// game-window controller drives the state; its names are the shared ones of DisplayTexts.
 Item {
     id: gameWindowScreen
 
@@ -47,7 +47,7 @@ Item {
         if (dialogHoldsKeyboard) {
             return
         }
-        if (state === "INGAME") {
+        if (state === DisplayTexts.gameWindowStateInGame) {
             chat.keepChatInputFocus = true
         } else {
             setFocusToAccountNameTextField()
@@ -64,7 +64,7 @@ Item {
     /// Sends what was typed, if anything, and always empties the form: typed credentials never
     /// stay in it.
     function loginKeyPressed() {
-        if (state !== "INGAME") {
+        if (state !== DisplayTexts.gameWindowStateInGame) {
             loginClicked()
         }
     }
@@ -78,7 +78,7 @@ Item {
     visible: true
     anchors.fill: parent
     focus: true
-    state: isSet(controller) ? controller.gameWindowState : ""
+    state: isSet(controller) ? controller.gameWindowState : DisplayTexts.gameWindowStateOutside
 
     onActiveFocusChanged: {
         if (activeFocus) {
@@ -96,11 +96,11 @@ Item {
     states: [
         // Declared, so that its script runs whenever the view comes back from the game.
         State {
-            name: ""
+            name: DisplayTexts.gameWindowStateOutside
             StateChangeScript { script: gameWindowScreen.takeKeyboardForState() }
         },
         State {
-            name: "INGAME"
+            name: DisplayTexts.gameWindowStateInGame
             PropertyChanges { target: buttonMenu; visible: false }
             PropertyChanges { target: dunMarkLogo; visible: false }
             PropertyChanges { target: loginMask; visible: false }

@@ -3,7 +3,8 @@ import com.dunmark.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // Where a dragged game object can be dropped. The object stays with the drag controller; only
-// drags that carry its format are accepted, so files from the desktop are refused.
+// drags that carry its format (the one the drag controller gives them) are accepted, so files
+// from the desktop are refused.
 DropArea {
-    keys: ["application/x-move-velmo-object"]
+    keys: [DisplayTexts.moveObjectMimeType]
 }

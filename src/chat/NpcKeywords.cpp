@@ -2,13 +2,14 @@
 #include <QColor>
 #include <QRegExp>
 #include <QTextDocument>
+#include "velmoshared/DisplayTexts.h"
 
 namespace velmo::chat {
 
 void colorNpcKeywords(QString &Text, const QColor &Color)
 {
-    Text.replace(QLatin1Char('{'), QStringLiteral("<font color=\"%1\">").arg(Color.name()));
-    Text.replace(QLatin1Char('}'), QStringLiteral("</font>"));
+    Text.replace(QLatin1Char('{'), shared::texts::FontColorStart.arg(Color.name()));
+    Text.replace(QLatin1Char('}'), shared::texts::FontColorEnd);
 }
 
 void linkNpcKeywords(QString &Text, const QColor &Color)
@@ -16,10 +17,11 @@ void linkNpcKeywords(QString &Text, const QColor &Color)
     // Built once: the patterns run for every NPC line of the console.
     static const QRegExp adjacentKeywords(QStringLiteral("\\}(\\s*)\\{"));
     static const QRegExp keyword(QStringLiteral("\\{([^\\}]*)\\}"));
-    const QString linkOpening =
-        QStringLiteral("<a href=\"\\1\" style=\"color:%1; text-decoration:none\">").arg(Color.name());
+    // The captured keyword is the link's target (\1 in the opening fragment) and its text.
+    const QString link =
+        shared::texts::KeywordLinkStart.arg(Color.name()) + QStringLiteral("\\1") + shared::texts::KeywordLinkEnd;
     Text.replace(adjacentKeywords, QStringLiteral("\\1"));
-    Text.replace(keyword, linkOpening + QStringLiteral("\\1</a>"));
+    Text.replace(keyword, link);
 }
 
 QString htmlToPlainText(const QString &Html)

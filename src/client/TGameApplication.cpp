@@ -28,6 +28,7 @@
 #include "shared/QNetworkAccessManagerWrapper.h"
 #include "shared/TDownloadPool.h"
 #include "shared/TFileSystemHelper.h"
+#include "velmoshared/ClientColors.h"
 #include "velmoshared/ClientFileNames.h"
 #include "velmoshared/HardwareIdentity.h"
 #include "velmoshared/RootContextPropertyNames.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int s_WindowChangedReactionMs = 50;
 const QUrl s_ClientWindowUrl(QStringLiteral("qrc:/qml/clientwindow.qml"));
-const QColor s_WindowColor(QStringLiteral("#041020"));
 
 QScreen *findScreenByName(QQuickWindow *window, const QString &name)
 {
@@ -166,7 +166,7 @@ bool TGameApplication::loadClientWindow()
                                                  m_pClientWindow->contentItem());
     TTextureAtlasProbe::probeWhenReady(m_pClientWindow, QSize(static_cast<int>(m_pConfig->getQsgAtlasWidth()),
                                                               static_cast<int>(m_pConfig->getQsgAtlasHeight())));
-    m_pClientWindow->setColor(s_WindowColor);
+    m_pClientWindow->setColor(shared::colors::GameWindowOutside);
     initClientWindow();
     return true;
 }

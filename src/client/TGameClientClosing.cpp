@@ -11,6 +11,7 @@
 #include "input/actions/TGameActionQuitGame.h"
 #include "input/actions/TGameActionSetStatusLine.h"
 #include "tutorial/TTutorialSessiondumpGameSession.h"
+#include "velmoshared/ClientColors.h"
 #include "velmoshared/ClientFileNames.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
 
@@ -84,7 +85,7 @@ void TGameClient::onSpritesheetUncompressFailed(sprites::TSpritesheetID Spritesh
 {
     qWarning() << "Sprite sheet" << SpritesheetID << "could not be unpacked; patching at the next start";
     const QString text = qtTrId("asset_file_corrupted_please_restart");
-    const QColor color(248, 96, 96, 255);
+    const QColor &color = shared::colors::ErrorText;
     Q_EMIT publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, color));
     Q_EMIT publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(input::GameActionTypeAddTextMessageToChat, text, color));
     shared::TVelmoFileSystemHelper::createForcePatchMarker();

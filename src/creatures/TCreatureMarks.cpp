@@ -1,5 +1,5 @@
 #include "TCreatureMarks.h"
-#include "creatures/CreatureFrameColors.h"
+#include "velmoshared/ClientColors.h"
 #include "creatures/CreatureMarkSettings.h"
 
 namespace velmo::creatures {
@@ -22,7 +22,7 @@ bool TCreatureMarks::isTimedMarkShown() const
 QList<QColor> TCreatureMarks::collectFrameColors(bool skipHighlight) const
 {
     QList<QColor> colors;
-    if (isMarkFrameVisible() && !(skipHighlight && m_FrameColor == creatureFrameHighlightColor)) {
+    if (isMarkFrameVisible() && !(skipHighlight && m_FrameColor == shared::colors::FrameHighlight)) {
         colors.append(m_FrameColor);
     }
     if (isPvpFrameVisible()) {

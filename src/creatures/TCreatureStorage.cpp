@@ -1,6 +1,6 @@
 #include "TCreatureStorage.h"
 #include <stdexcept>
-#include "creatures/CreatureFrameColors.h"
+#include "velmoshared/ClientColors.h"
 #include "creatures/TCreature.h"
 
 namespace velmo::creatures {
@@ -64,9 +64,9 @@ void TCreatureStorage::setHighlightedCreatureId(quint32 id)
     if (const auto pPrevious = getCreature(m_HighlightedCreatureId)) {
         pPrevious->clearFrameColor();
         if (m_HighlightedCreatureId == m_AttackTargetId) {
-            pPrevious->setFrameColor(creatureFrameAttackColor);
+            pPrevious->setFrameColor(shared::colors::FrameAttackTarget);
         } else if (m_HighlightedCreatureId == m_FollowTargetId) {
-            pPrevious->setFrameColor(creatureFrameFollowColor);
+            pPrevious->setFrameColor(shared::colors::FrameFollowTarget);
         }
     }
     const auto pNext = getCreature(id);
@@ -76,22 +76,24 @@ void TCreatureStorage::setHighlightedCreatureId(quint32 id)
     }
     m_HighlightedCreatureId = id;
     if (id == m_AttackTargetId) {
-        pNext->setFrameColor(creatureFrameAttackHighlightColor);
+        pNext->setFrameColor(shared::colors::FrameAttackTargetHighlighted);
     } else if (id == m_FollowTargetId) {
-        pNext->setFrameColor(creatureFrameFollowHighlightColor);
+        pNext->setFrameColor(shared::colors::FrameFollowTargetHighlighted);
     } else {
-        pNext->setFrameColor(creatureFrameHighlightColor);
+        pNext->setFrameColor(shared::colors::FrameHighlight);
     }
 }
 
 void TCreatureStorage::setFollowTargetId(quint32 id)
 {
-    setTarget(id, m_FollowTargetId, m_AttackTargetId, creatureFrameFollowColor, creatureFrameFollowHighlightColor);
+    setTarget(id, m_FollowTargetId, m_AttackTargetId, shared::colors::FrameFollowTarget,
+              shared::colors::FrameFollowTargetHighlighted);
 }
 
 void TCreatureStorage::setAttackTargetId(quint32 id)
 {
-    setTarget(id, m_AttackTargetId, m_FollowTargetId, creatureFrameAttackColor, creatureFrameAttackHighlightColor);
+    setTarget(id, m_AttackTargetId, m_FollowTargetId, shared::colors::FrameAttackTarget,
+              shared::colors::FrameAttackTargetHighlighted);
 }
 
 void TCreatureStorage::setTarget(quint32 id, quint32 &target, quint32 &otherTarget, const QColor &color,
@@ -102,7 +104,7 @@ void TCreatureStorage::setTarget(quint32 id, quint32 &target, quint32 &otherTarg
         if (id != 0 || target != m_HighlightedCreatureId) {
             pPrevious->clearFrameColor();
         } else {
-            pPrevious->setFrameColor(creatureFrameHighlightColor);
+            pPrevious->setFrameColor(shared::colors::FrameHighlight);
         }
     }
     if (const auto pOther = getCreature(otherTarget)) {

@@ -11,6 +11,7 @@
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TLightmapPaintedItem.h"
+#include "qmlcomponents/TQmlDisplayTexts.h"
 #include "qmlcomponents/TScreenPlaceWatch.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTextureRegionQuickItem.h"
@@ -44,6 +45,10 @@ void registerQmlTypes()
                                                     [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                         return new TQmlSidebarColumnRule();
                                                     });
+    // The views read the shared texts they hand to Qt or compare with a controller's from here.
+    qmlRegisterSingletonType<qmlcomponents::TQmlDisplayTexts>(
+        QmlModuleUri, 1, 0, "DisplayTexts",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new qmlcomponents::TQmlDisplayTexts(); });
     qmlRegisterType<qmlcomponents::TAppearanceInstanceSpriteViewerQuickItem>(QmlModuleUri, 1, 0, "AppearanceInstanceSpriteViewer");
     qmlRegisterType<qmlcomponents::TDynamicallyLoadedImageQuickItem>(QmlModuleUri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<qmlcomponents::TLenshelpQuickItem>(QmlModuleUri, 1, 0, "Lenshelp");

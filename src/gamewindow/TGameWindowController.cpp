@@ -18,6 +18,7 @@
 #include "gamewindow/base/TDragAndDropController.h"
 #include "gamewindow/base/TMessageDialogController.h"
 #include "gamewindow/base/TTargetSelectionController.h"
+#include "velmoshared/ClientColors.h"
 #include "velmoshared/RootContextPropertyNames.h"
 
 namespace velmo::gamewindow {
@@ -25,7 +26,6 @@ namespace {
 
 const QUrl GameWindowUrl(QStringLiteral("qrc:/qml/gamewindow.qml"));
 const QColor IngameWindowColor(Qt::black);
-const QColor LoginWindowColor(QStringLiteral("#041020"));
 
 } // namespace
 
@@ -117,12 +117,12 @@ void TGameWindowController::createDragAndDropAndTargetSelection(QQmlEngine *engi
 
 void TGameWindowController::setIngameState()
 {
-    if (m_GameWindowState == QLatin1String(IngameState)) {
+    if (m_GameWindowState == shared::texts::GameWindowStateInGame) {
         return;
     }
     setRootItemProperty("backgroundImageVisible", false);
     setInGameFilters(true);
-    m_GameWindowState = QString::fromLatin1(IngameState);
+    m_GameWindowState = shared::texts::GameWindowStateInGame;
     setWindowColor(IngameWindowColor);
     Q_EMIT gameWindowStateChanged();
 }
@@ -130,13 +130,13 @@ void TGameWindowController::setIngameState()
 void TGameWindowController::setLoginState()
 {
     updateMessageOfTheDay();
-    if (m_GameWindowState == QLatin1String(LoginState)) {
+    if (m_GameWindowState == shared::texts::GameWindowStateOutside) {
         return;
     }
     setRootItemProperty("backgroundImageVisible", true);
     setInGameFilters(false);
-    m_GameWindowState = QString::fromLatin1(LoginState);
-    setWindowColor(LoginWindowColor);
+    m_GameWindowState = shared::texts::GameWindowStateOutside;
+    setWindowColor(shared::colors::GameWindowOutside);
     Q_EMIT gameWindowStateChanged();
 }
 

@@ -12,6 +12,7 @@
 #include "gamewindow/base/TDragAndDropController.h"
 #include "gamewindow/base/TMessageDialogController.h"
 #include "gamewindow/base/TTargetSelectionController.h"
+#include "velmoshared/DisplayTexts.h"
 class QColor;
 class QQmlEngine;
 namespace velmo::config { class TClientOptions; }
@@ -28,15 +29,13 @@ namespace velmo::gamewindow {
 class TGameWindowController : public QObject
 {
     Q_OBJECT
-    /// "" on the login form, "INGAME" in the game.
+    /// GameWindowStateOutside on the login form, GameWindowStateInGame in the game (the shared
+    /// display texts).
     Q_PROPERTY(QString gameWindowState READ gameWindowState NOTIFY gameWindowStateChanged)
     /// Plain text; the default text when the web service has nothing.
     Q_PROPERTY(QString messageOfTheDay READ messageOfTheDay NOTIFY messageOfTheDayChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY authenticatedStateChanged)
 public:
-    static constexpr const char *LoginState = "";
-    static constexpr const char *IngameState = "INGAME";
-
     /// Starts downloading the message of the day at once.
     TGameWindowController(std::shared_ptr<game::TGameActionRouter> gameActionRouter, QQmlEngine *engine,
                           std::shared_ptr<config::TClientOptions> clientOptions, QQuickItem *rootItem,
@@ -112,7 +111,7 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     QPointer<QQuickItem> m_pRootItem;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
-    QString m_GameWindowState = QString::fromLatin1(LoginState);
+    QString m_GameWindowState = shared::texts::GameWindowStateOutside;
     QPointer<TMessageDialogController> m_pKeepRendererDialog;
     bool m_IsAuthenticated = false;
     QPointer<QQuickItem> m_pGameWindowItem;

@@ -25,6 +25,7 @@
 #include "input/actions/TLocationWorldMapCoordinateContext.h"
 #include "protocol/ProtobufPositionHelpers.h"
 #include "protocol/TGameActionContextHelper.h"
+#include "velmoshared/ClientColors.h"
 
 namespace velmo::input {
 namespace {
@@ -191,7 +192,7 @@ void TGenericGameActionHandler::handleThankYouAction(std::shared_ptr<TGameAction
     message.set_chat_message_id(pAction->getChatMessageId());
     Q_EMIT sendThankYou(message);
     const QString text = qtTrId("thank_you_for_your_feedback");
-    const QColor color(240, 240, 240);
+    const QColor &color = shared::colors::DefaultText;
     Q_EMIT publishGameAction(std::make_shared<TGameActionAddTextMessage>(GameActionTypeAddTextMessageToChat, text, color));
     Q_EMIT publishGameAction(
         std::make_shared<TGameActionAddTextMessage>(GameActionTypeAddTextMessageToMapwindow, text, color));

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TObjectAppearanceInstance.h"
+#include "velmoshared/DisplayTexts.h"
 
 namespace velmo::market {
 namespace {
@@ -89,7 +90,7 @@ std::shared_ptr<appearances::TAppearanceInstance> TMarketAppearanceStorage::crea
 QString TMarketAppearanceStorage::getName(quint16 typeId) const
 {
     const appearances::TAppearanceType *pType = findType(typeId);
-    return pType ? pType->marketProperties()->m_Name : QStringLiteral("unknown item");
+    return pType ? pType->marketProperties()->m_Name : shared::texts::UnknownItem;
 }
 
 quint32 TMarketAppearanceStorage::getMaximumOfferAmount(quint16 typeId) const

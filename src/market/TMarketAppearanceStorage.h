@@ -28,7 +28,7 @@ public:
     virtual std::vector<const appearances::TAppearanceType *> findByCategory(EMarketCategory category) const;
     /// An object instance at (0, 0, 0) from time 0; null without a factory.
     virtual std::shared_ptr<appearances::TAppearanceInstance> createInstance(quint16 typeId) const;
-    /// The market name, or "unknown item".
+    /// The market name, or the shared text for an unknown item.
     virtual QString getName(quint16 typeId) const;
     /// 64000 for a cumulative type, 2000 for another, 0 for a type that is not traded.
     virtual quint32 getMaximumOfferAmount(quint16 typeId) const;

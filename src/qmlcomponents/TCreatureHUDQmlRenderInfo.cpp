@@ -1,12 +1,11 @@
 #include "TCreatureHUDQmlRenderInfo.h"
 #include <algorithm>
 #include "shared/ColorHelpers.h"
+#include "velmoshared/ClientColors.h"
 #include "velmoshared/resourceshelper/ImageSources.h"
 
 namespace velmo::worldmap {
 namespace {
-
-const QColor s_CoveredColor(192, 192, 192);
 
 /// The server's percentages are not trusted to stay within 0 to 100.
 double fractionOf(quint8 Percent)
@@ -32,7 +31,7 @@ double TCreatureHUDQmlRenderInfo::manaPercent() const
 
 QColor TCreatureHUDQmlRenderInfo::healthColor() const
 {
-    QColor base = s_CoveredColor;
+    QColor base = shared::colors::CreatureHud;
     if (!m_Info.m_Covered) {
         base = shared::healthBarColor(m_Info.m_ShowHealthBar ? float(healthPercent()) : 1.0F);
     }

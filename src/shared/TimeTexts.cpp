@@ -79,7 +79,7 @@ QString formatDateTimeWithMilliseconds(const QDateTime &dateTime)
 
 QString joinLengthVariants(const QStringList &variants)
 {
-    return variants.join(QChar(0x009c));
+    return variants.join(LengthVariantSeparator);
 }
 
 } // namespace velmo::shared

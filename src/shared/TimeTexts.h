@@ -22,6 +22,9 @@ QString formatMinutesAndSeconds(qint64 seconds);
 QString formatRemainingTime(qint64 milliseconds);
 /// "yyyy-MM-dd hh:mm:ss,zzz".
 QString formatDateTimeWithMilliseconds(const QDateTime &dateTime);
+/// Separates the length variants of one text (U+009C, from the UTF-8 bytes C2 9C); a text item
+/// shows the longest variant that fits.
+inline const QString LengthVariantSeparator = QString::fromUtf8("\xC2\x9C");
 /// The variants of one text; a text item shows the longest that fits.
 QString joinLengthVariants(const QStringList &variants);
 

@@ -3,10 +3,13 @@
 #include <QJsonObject>
 #include "shared/TimeTexts.h"
 #include "velmoshared/HardwareIdentity.h"
+#include "velmoshared/WebDocumentKeys.h"
 #include "systemsurvey/TFPSHistory.h"
 
 namespace velmo::systemsurvey {
 namespace {
+
+namespace keys = shared::webkeys;
 
 /// Rounds half up; rates are never negative.
 int roundedFps(double fps)
@@ -25,17 +28,17 @@ QJsonDocument TFPSHistoryToJsonConverter::convert(const TFPSHistory &history, in
     QJsonArray samples;
     for (const TFPSSample &sample : history.samples()) {
         samples.append(QJsonObject{
-            {QStringLiteral("maxFPS"), roundedFps(sample.m_MaximumFps)},
-            {QStringLiteral("minFPS"), roundedFps(sample.m_MinimumFps)},
-            {QStringLiteral("averageFPS"), roundedFps(sample.m_AverageFps)},
-            {QStringLiteral("timeStamp"), shared::formatDateTimeWithMilliseconds(sample.m_TimeStamp)},
+            {keys::MaxFPS, roundedFps(sample.m_MaximumFps)},
+            {keys::MinFPS, roundedFps(sample.m_MinimumFps)},
+            {keys::AverageFPS, roundedFps(sample.m_AverageFps)},
+            {keys::TimeStamp, shared::formatDateTimeWithMilliseconds(sample.m_TimeStamp)},
         });
     }
     return QJsonDocument(QJsonObject{
-        {QStringLiteral("dataType"), 1},
-        {QStringLiteral("clientID"), m_ClientId},
-        {QStringLiteral("FPSHistory"), samples},
-        {QStringLiteral("renderer"), rendererId},
+        {keys::DataType, 1},
+        {keys::ClientID, m_ClientId},
+        {keys::FPSHistory, samples},
+        {keys::Renderer, rendererId},
     });
 }
 

@@ -3,6 +3,7 @@
 #include "authentication/LoginServiceUrl.h"
 #include "shared/TJsonDocumentHttpPostSender.h"
 #include "tutorial/TutorialLogging.h"
+#include "velmoshared/WebDocumentKeys.h"
 
 namespace velmo::tutorial {
 
@@ -25,9 +26,9 @@ void TTutorialProgressUploader::uploadTutorialProgress(const QString &progress)
         return;
     }
     QJsonObject document;
-    document.insert(QStringLiteral("clientsessionid"), m_ClientSessionId);
-    document.insert(QStringLiteral("charactername"), m_CharacterName);
-    document.insert(QStringLiteral("progress"), progress);
+    document.insert(shared::webkeys::ClientSessionId, m_ClientSessionId);
+    document.insert(shared::webkeys::CharacterName, m_CharacterName);
+    document.insert(shared::webkeys::Progress, progress);
     upload(m_Url, QJsonDocument(document));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <QColor>
-// Colours shared by the chat, the HUD, the creature frames and the skills widget.
+// Colours shared by the chat, the HUD, the creature frames, the skills widget and the window.
 namespace velmo::shared::colors {
 
 inline const QColor DefaultText(240, 240, 240);
@@ -27,5 +27,7 @@ inline const QColor SkillGreen(0, 255, 0);
 
 inline const QColor ImageStripError(Qt::red);
 inline const QColor CreatureHud(192, 192, 192);
+/// The client window outside the game: from its creation and in the game window's login state.
+inline const QColor GameWindowOutside(0x04, 0x10, 0x20);
 
 } // namespace velmo::shared::colors

@@ -1,6 +1,7 @@
 #pragma once
 #include <QRegExp>
 #include <QString>
+#include "shared/TimeTexts.h"
 // Display texts, text patterns and rich-text fragments shared across modules.
 namespace velmo::shared::texts {
 
@@ -8,8 +9,9 @@ inline const QString ImageProviderUrlPattern = QStringLiteral("image://%1/%2");
 inline const QString DynamicImageLoading = QStringLiteral(":/images/dynamic/dynamic-image-loading.png");
 inline const QString DynamicImageError = QStringLiteral(":/images/dynamic/dynamic-image-error.png");
 inline const QString MoveObjectMimeType = QStringLiteral("application/x-move-velmo-object");
-/// Separates the length variants of one text; the view shows the longest that fits.
-inline const QString LengthVariantSeparator = QString::fromUtf8("\xC2\x9C");
+/// Separates the length variants of one text; the view shows the longest that fits. Kept with the
+/// time texts, which join the variants and sit below this library.
+inline const QString &LengthVariantSeparator = velmo::shared::LengthVariantSeparator;
 /// One character that is not allowed in a link ("+-_" is a range from '+' to '_').
 inline const QRegExp IllegalUrlCharacter(QStringLiteral("[^a-zA-Z0-9$+-_.;:/?&=]"), Qt::CaseSensitive);
 inline const QString GameWindowStateInGame = QStringLiteral("INGAME");

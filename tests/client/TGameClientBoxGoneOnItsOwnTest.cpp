@@ -8,6 +8,7 @@
 #include "gamewindow/dialogs/TWaitDialogController.h"
 #include "support/DoubleClick.h"
 #include "support/TLayoutWait.h"
+#include "velmoshared/DisplayTexts.h"
 
 using namespace velmo;
 using namespace velmo::clienttest;
@@ -65,8 +66,7 @@ protected:
     {
         m_pSession = m_pClient->getCurrentGameSession();
         return m_pSession && !m_pSession->getPlayerCreature().expired() &&
-               m_pClient->getGameWindowController()->gameWindowState() ==
-                   gamewindow::TGameWindowController::IngameState &&
+               m_pClient->getGameWindowController()->gameWindowState() == shared::texts::GameWindowStateInGame &&
                !isShown(m_pClient->getConnectingDialog());
     }
     static gamewindow::TDialogControllerBase *waitBoxOnTop()

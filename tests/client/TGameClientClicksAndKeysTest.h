@@ -15,6 +15,7 @@
 #include "support/TWindowActivation.h"
 #include "support/TWire.h"
 #include "support/VisualDescendant.h"
+#include "velmoshared/DisplayTexts.h"
 
 namespace velmo::clienttest {
 
@@ -72,8 +73,7 @@ protected:
         m_Server.sendMessages(fields);
         ASSERT_TRUE(testsupport::waitUntil([&] { return !m_pSession->getPlayerCreature().expired(); }));
         ASSERT_TRUE(testsupport::waitUntil([&] {
-            return m_pClient->getGameWindowController()->gameWindowState() ==
-                   gamewindow::TGameWindowController::IngameState;
+            return m_pClient->getGameWindowController()->gameWindowState() == shared::texts::GameWindowStateInGame;
         }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
         ASSERT_TRUE(testsupport::activateWindow(window()));

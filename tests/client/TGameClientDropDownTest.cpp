@@ -15,6 +15,7 @@
 #include "support/TLayoutWait.h"
 #include "support/VisualDescendant.h"
 #include "support/WindowSystemGeometry.h"
+#include "velmoshared/DisplayTexts.h"
 
 using namespace velmo;
 using testsupport::TWire;
@@ -339,8 +340,7 @@ TEST_P(TGameClientDropDownGoesTest, theOpenListShouldGoWithItsViewAndTheFirstCli
     ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
     placePlayerOnGround(PlayerId);
     ASSERT_TRUE(waitUntil([&] {
-        return m_pClient->getGameWindowController()->gameWindowState() ==
-               gamewindow::TGameWindowController::IngameState;
+        return m_pClient->getGameWindowController()->gameWindowState() == shared::texts::GameWindowStateInGame;
     }));
     const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         // Where the window system sends it: to an open popup, which holds the keyboard, else to

@@ -63,6 +63,7 @@
 #include "support/TWindowActivation.h"
 #include "velmoshared/TCrashHandler.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
+#include "velmoshared/DisplayTexts.h"
 
 using namespace velmo;
 using clienttest::TGameClientLoginTest;
@@ -204,8 +205,7 @@ TEST_F(TGameClientLoginTest, ReturnInTheGameScreenAfterADialogClosedTalksAndKeep
     }));
     placePlayerOnGround(PlayerId);
     ASSERT_TRUE(waitUntil([&] {
-        return m_pClient->getGameWindowController()->gameWindowState() ==
-               gamewindow::TGameWindowController::IngameState;
+        return m_pClient->getGameWindowController()->gameWindowState() == shared::texts::GameWindowStateInGame;
     }));
     ASSERT_TRUE(testsupport::activateWindow(window()));
     const auto pSession = m_pClient->getCurrentGameSession();

@@ -13,6 +13,7 @@
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
 #include "support/TLayoutWait.h"
+#include "velmoshared/DisplayTexts.h"
 
 using namespace velmo;
 using testsupport::waitUntil;
@@ -91,7 +92,7 @@ TEST_P(TGameClientLoginLayoutTest, EveryStoredWidgetThatFitsShowsAndTheLayoutIsS
     }));
     placePlayerOnGround(0x10000001);
     ASSERT_TRUE(waitUntil([&] {
-        return m_pClient->getGameWindowController()->gameWindowState() == gamewindow::TGameWindowController::IngameState;
+        return m_pClient->getGameWindowController()->gameWindowState() == shared::texts::GameWindowStateInGame;
     }));
     std::vector<bool> shown;
     EXPECT_TRUE(waitUntil([&] {

@@ -69,6 +69,7 @@
 #include "tutorial/TSessiondumpHintsProcessor.h"
 #include "tutorial/TTutorialSessiondumpGameSession.h"
 #include "velmoshared/TVelmoFileSystemHelper.h"
+#include "velmoshared/DisplayTexts.h"
 
 using namespace velmo;
 using clienttest::TGameClientLoginTest;
@@ -429,8 +430,7 @@ TEST_F(TGameClientLoginTest, ArrowKeysOnTheWindowAndAWalkToAFieldReachTheServerA
     ASSERT_TRUE(waitUntil([&] { return !pSession->getPlayerCreature().expired(); }));
     const auto pPlayer = pSession->getPlayerCreature().lock();
     ASSERT_TRUE(waitUntil([&] {
-        return m_pClient->getGameWindowController()->gameWindowState() ==
-               gamewindow::TGameWindowController::IngameState;
+        return m_pClient->getGameWindowController()->gameWindowState() == shared::texts::GameWindowStateInGame;
     }));
     const int before = m_Server.clientMessages().size();
     const auto typesSince = [&](int First) { return m_Server.clientMessageTypes().mid(First); };

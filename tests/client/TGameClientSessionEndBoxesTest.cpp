@@ -30,6 +30,7 @@
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "velmoprotobuf/server-messages.pb.h"
+#include "velmoshared/DisplayTexts.h"
 
 // What a session leaves behind when it ends with a box open: every box a dialog or a widget of
 // the game opened goes with the session, whichever way the session ends; a key recorder stops
@@ -148,8 +149,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
         placePlayerOnGround(PlayerId);
         ASSERT_TRUE(waitUntil([&] {
-            return m_pClient->getGameWindowController()->gameWindowState() ==
-                       gamewindow::TGameWindowController::IngameState &&
+            return m_pClient->getGameWindowController()->gameWindowState() == shared::texts::GameWindowStateInGame &&
                    !TDialogControllerBase::isAnyDialogOpen();
         }));
     }

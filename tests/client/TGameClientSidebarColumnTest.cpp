@@ -16,6 +16,7 @@
 #include "gamewindow/trade/TPlayerTradeController.h"
 #include "input/actions/TGameActionToggleWidget.h"
 #include "support/TLayoutWait.h"
+#include "velmoshared/DisplayTexts.h"
 
 using namespace velmo;
 using testsupport::TWire;
@@ -40,8 +41,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enterWorldOnScreen());
         placePlayerOnGround(0x10000001);
         ASSERT_TRUE(waitUntil([&] {
-            return m_pClient->getGameWindowController()->gameWindowState() ==
-                   gamewindow::TGameWindowController::IngameState;
+            return m_pClient->getGameWindowController()->gameWindowState() == shared::texts::GameWindowStateInGame;
         }));
         ASSERT_TRUE(changeTheWindowTo(WindowHeight));
     }

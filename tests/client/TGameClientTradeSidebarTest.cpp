@@ -18,6 +18,7 @@
 #include "gamewindow/trade/TPlayerTradeController.h"
 #include "input/actions/TGameActionToggleWidget.h"
 #include "support/TLayoutWait.h"
+#include "velmoshared/DisplayTexts.h"
 
 using namespace velmo;
 using testsupport::TWire;
@@ -64,8 +65,7 @@ protected:
         constexpr quint32 PlayerId = 0x10000001;
         placePlayerOnGround(PlayerId);
         ASSERT_TRUE(waitUntil([&] {
-            return m_pClient->getGameWindowController()->gameWindowState() ==
-                   gamewindow::TGameWindowController::IngameState;
+            return m_pClient->getGameWindowController()->gameWindowState() == shared::texts::GameWindowStateInGame;
         }));
         window().resize(800, WindowHeight);
         ASSERT_TRUE(waitUntil([&] { return window().height() == WindowHeight && sidebarSettled(); }));

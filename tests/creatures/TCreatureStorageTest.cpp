@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "CreatureTestDoubles.h"
-#include "creatures/CreatureFrameColors.h"
+#include "velmoshared/ClientColors.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 
@@ -34,10 +34,10 @@ struct TTargetKind
 };
 
 const TTargetKind s_TargetKinds[] = {
-    {"attack", &TCreatureStorage::setAttackTargetId, &TCreatureStorage::getAttackTargetId, creatureFrameAttackColor,
-     creatureFrameAttackHighlightColor},
-    {"follow", &TCreatureStorage::setFollowTargetId, &TCreatureStorage::getFollowTargetId, creatureFrameFollowColor,
-     creatureFrameFollowHighlightColor},
+    {"attack", &TCreatureStorage::setAttackTargetId, &TCreatureStorage::getAttackTargetId,
+     shared::colors::FrameAttackTarget, shared::colors::FrameAttackTargetHighlighted},
+    {"follow", &TCreatureStorage::setFollowTargetId, &TCreatureStorage::getFollowTargetId,
+     shared::colors::FrameFollowTarget, shared::colors::FrameFollowTargetHighlighted},
 };
 
 TEST_F(TCreatureStorageTest, targetShouldBeLighterWhileHighlighted)
@@ -50,7 +50,7 @@ TEST_F(TCreatureStorageTest, targetShouldBeLighterWhileHighlighted)
         EXPECT_EQ(frameOf(1), kind.m_HighlightColor);
         m_Storage.setHighlightedCreatureId(2);
         EXPECT_EQ(frameOf(1), kind.m_Color);
-        EXPECT_EQ(frameOf(2), creatureFrameHighlightColor);
+        EXPECT_EQ(frameOf(2), shared::colors::FrameHighlight);
         m_Storage.setHighlightedCreatureId(1);
         EXPECT_EQ(frameOf(1), kind.m_HighlightColor);
         EXPECT_FALSE(hasFrame(2));
@@ -61,7 +61,7 @@ TEST_F(TCreatureStorageTest, targetShouldBeLighterWhileHighlighted)
         (m_Storage.*kind.m_Set)(3);
         EXPECT_EQ(frameOf(3), kind.m_HighlightColor);
         (m_Storage.*kind.m_Set)(0);
-        EXPECT_EQ(frameOf(3), creatureFrameHighlightColor) << "clearing the target keeps the highlight";
+        EXPECT_EQ(frameOf(3), shared::colors::FrameHighlight) << "clearing the target keeps the highlight";
         EXPECT_EQ((m_Storage.*kind.m_Get)(), 0u);
         m_Storage.setHighlightedCreatureId(0);
         EXPECT_FALSE(hasFrame(3));
@@ -74,7 +74,7 @@ TEST_F(TCreatureStorageTest, followingAndAttackingShouldExcludeEachOther)
     m_Storage.setFollowTargetId(2);
     EXPECT_EQ(m_Storage.getAttackTargetId(), 0u);
     EXPECT_FALSE(hasFrame(1));
-    EXPECT_EQ(frameOf(2), creatureFrameFollowColor);
+    EXPECT_EQ(frameOf(2), shared::colors::FrameFollowTarget);
 
     m_Storage.setAttackTargetId(99);
     EXPECT_EQ(m_Storage.getAttackTargetId(), 0u) << "an unknown id is no target";
@@ -84,7 +84,7 @@ TEST_F(TCreatureStorageTest, followingAndAttackingShouldExcludeEachOther)
     m_Storage.setFollowTargetId(3);
     m_Storage.setAttackTargetId(3);
     EXPECT_EQ(m_Storage.getFollowTargetId(), 0u);
-    EXPECT_EQ(frameOf(3), creatureFrameAttackColor) << "switching from following to attacking one creature";
+    EXPECT_EQ(frameOf(3), shared::colors::FrameAttackTarget) << "switching from following to attacking one creature";
 }
 
 TEST_F(TCreatureStorageTest, aReannouncedTargetShouldKeepItsFrameOnTheNewObject)

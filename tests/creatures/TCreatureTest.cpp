@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include "CreatureTestDoubles.h"
-#include "creatures/CreatureFrameColors.h"
+#include "velmoshared/ClientColors.h"
 #include "creatures/CreatureMarkSettings.h"
 #include "creatures/MovementDirections.h"
 #include "creatures/TCreature.h"
@@ -128,12 +128,12 @@ TEST_F(TCreatureTest, timedMarkShouldShowForTheDisplayTime)
 TEST_F(TCreatureTest, frameSwitchesShouldHideTheirColours)
 {
     const QColor pvp(Qt::yellow);
-    m_pCreature->setFrameColor(creatureFrameAttackColor);
+    m_pCreature->setFrameColor(shared::colors::FrameAttackTarget);
     m_pCreature->setMarkColor(pvp);
-    EXPECT_EQ(m_pCreature->getFrameColors(), (QList<QColor>{creatureFrameAttackColor, pvp}));
+    EXPECT_EQ(m_pCreature->getFrameColors(), (QList<QColor>{shared::colors::FrameAttackTarget, pvp}));
 
     instances::ShowFramesPvp = false;
-    EXPECT_EQ(m_pCreature->getFrameColors(), QList<QColor>{creatureFrameAttackColor});
+    EXPECT_EQ(m_pCreature->getFrameColors(), QList<QColor>{shared::colors::FrameAttackTarget});
     instances::ShowFramesPvp = true;
 
     instances::ShowFrames = false;
@@ -148,10 +148,11 @@ TEST_F(TCreatureTest, frameSwitchesShouldHideTheirColours)
 
 TEST_F(TCreatureTest, exceptHighlightShouldDropOnlyTheWhiteFrame)
 {
-    for (const QColor &frame : {creatureFrameHighlightColor, creatureFrameAttackColor, creatureFrameFollowColor}) {
+    for (const QColor &frame :
+         {shared::colors::FrameHighlight, shared::colors::FrameAttackTarget, shared::colors::FrameFollowTarget}) {
         m_pCreature->setFrameColor(frame);
         instances::HighlightMouseTarget = true;
-        const bool white = frame == creatureFrameHighlightColor;
+        const bool white = frame == shared::colors::FrameHighlight;
         EXPECT_EQ(m_pCreature->getFrameColorsExceptHighlight(), white ? QList<QColor>{} : QList<QColor>{frame})
             << frame.name().toStdString();
         instances::HighlightMouseTarget = false;

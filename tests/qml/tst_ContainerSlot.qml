@@ -19,7 +19,7 @@ TestCase {
         Rectangle {
             width: 8
             height: 8
-            Drag.keys: ["application/x-move-velmo-object"]
+            Drag.keys: [DisplayTexts.moveObjectMimeType]
             Drag.hotSpot.x: 4
             Drag.hotSpot.y: 4
         }

@@ -236,9 +236,10 @@ TestCase {
 
     function test_nothingAvailableHidesTheRows() {
         var view = openDialog()
-        view.controller.imbuementCategories = [""]
-        view.controller.imbuementNamesForCategory = [""]
-        view.controller.currentImbuementData = imbuement({ name: "", description: "Nothing to imbue.",
+        // As the controller publishes it: each list holds the single entry "-".
+        view.controller.imbuementCategories = ["-"]
+        view.controller.imbuementNamesForCategory = ["-"]
+        view.controller.currentImbuementData = imbuement({ name: "-", description: "Nothing to imbue.",
                                                             isDummyWhenNoImbuementAvailable: true,
                                                             enoughAstralSourcesForImbuement: false })
         view.updateImbuementComboBoxes(0, 0)
@@ -250,6 +251,7 @@ TestCase {
         verify(!part(view, "imbueButton").enabled)
         mouseMove(part(view, "imbueButton"), 10, 10)
         compare(hoverText(view), "", "no help for what cannot be seen")
+        screenshot(view, "imbuing-nothing-available")
     }
 
     function test_anOccupiedSlotShowsItsTimeAndClearButton() {

@@ -10,13 +10,14 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include "qmlcomponents/ItemLookup.h"
+#include "velmoshared/DisplayTexts.h"
 namespace velmo::gamewindow {
 
 TDragAndDropControllerEventFilter::TDragAndDropControllerEventFilter(QQuickItem *rootItem, QObject *parent)
     : QObject(parent), m_pRootItem(rootItem), m_pMimeData(std::make_unique<QMimeData>())
 {
     // The format alone says what is dragged; the object itself stays with the controller.
-    m_pMimeData->setData(QString::fromLatin1(MimeType), QByteArray());
+    m_pMimeData->setData(shared::texts::MoveObjectMimeType, QByteArray());
 }
 
 TDragAndDropControllerEventFilter::~TDragAndDropControllerEventFilter()
@@ -78,8 +79,8 @@ bool TDragAndDropControllerEventFilter::eventFilter(QObject *watched, QEvent *ev
 
 void TDragAndDropControllerEventFilter::followMouse(const QMouseEvent &mouse)
 {
-    QQuickItem *found = qmlcomponents::findDropAreaAt(mouse.windowPos(), m_pRootItem,
-                                                      {QString::fromLatin1(MimeType)});
+    QQuickItem *found =
+        qmlcomponents::findDropAreaAt(mouse.windowPos(), m_pRootItem, {shared::texts::MoveObjectMimeType});
     if (m_pCurrentDropTarget && m_pCurrentDropTarget != found) {
         leaveCurrentDropTarget();
     }

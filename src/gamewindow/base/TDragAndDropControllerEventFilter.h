@@ -15,8 +15,6 @@ class TDragAndDropControllerEventFilter : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *MimeType = "application/x-move-velmo-object";
-
     TDragAndDropControllerEventFilter(QQuickItem *rootItem, QObject *parent = nullptr);
     ~TDragAndDropControllerEventFilter() override;
 

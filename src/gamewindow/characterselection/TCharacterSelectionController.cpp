@@ -1,5 +1,4 @@
 #include "TCharacterSelectionController.h"
-#include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTimer>
@@ -9,6 +8,8 @@
 #include "gamewindow/characterselection/TCharacterInformationModelData.h"
 #include "gamewindow/characterselection/TPreventAutoCloseEventFilter.h"
 #include "input/actions/TGameActionOpenGetPremiumUrl.h"
+#include "velmoshared/ClientColors.h"
+#include "velmoshared/DisplayTexts.h"
 
 namespace velmo::gamewindow {
 namespace {
@@ -124,8 +125,8 @@ QString TCharacterSelectionController::getAccountPremiumStatus() const
     QString warningStart;
     QString warningEnd;
     if (m_PremiumDays < PremiumDaysWithoutWarning) {
-        warningStart = QStringLiteral("<font color=%1>").arg(QColor(248, 96, 96).name());
-        warningEnd = QStringLiteral("</font>");
+        warningStart = shared::texts::FontColorStart.arg(shared::colors::ErrorText.name());
+        warningEnd = shared::texts::FontColorEnd;
     }
     const QString days = m_PremiumDays == 1 ? qtTrId("characterselection_status_premiumtime").arg(1)
                                             : qtTrId("characterselection_status_premiumtime_plural").arg(m_PremiumDays);

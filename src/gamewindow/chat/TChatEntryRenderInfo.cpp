@@ -1,6 +1,7 @@
 #include "gamewindow/chat/TChatEntryRenderInfo.h"
 #include <algorithm>
 #include "velmoshared/ClientColors.h"
+#include "velmoshared/DisplayTexts.h"
 #include "chat/NpcKeywords.h"
 #include "chat/TChatEntry.h"
 
@@ -52,8 +53,10 @@ void TChatEntryRenderInfo::updateFormat(const chat::TChatEntry &Entry, bool Show
     }
 
     m_PlainLength = prefixLength + bodyLength;
-    m_Text = QStringLiteral("<p style=\"margin-left:%1px; text-indent:-%1px\"><font color=\"%2\">%3</font></p>")
-                 .arg(QString::number(HangingIndentPixels), Entry.getColor().name(), prefix + body);
+    // Joined, not filled in: a "%" in the text is never taken for a placeholder.
+    m_Text = shared::texts::ChatLineParagraphStart.arg(HangingIndentPixels) +
+             shared::texts::FontColorStart.arg(Entry.getColor().name()) + prefix + body + shared::texts::FontColorEnd +
+             shared::texts::ChatLineParagraphEnd;
     m_SelectionStart = 0;
     m_SelectionEnd = 0;
     m_SelectionAnchor = 0;

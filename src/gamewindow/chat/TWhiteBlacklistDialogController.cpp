@@ -6,6 +6,7 @@
 #include "gamewindow/chat/TWhiteBlacklistQmlEntry.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/IGameAction.h"
+#include "velmoshared/DisplayTexts.h"
 
 namespace velmo::gamewindow {
 namespace {
@@ -45,7 +46,7 @@ chat::TWhiteBlacklist::TEntryList entriesOf(const QList<TWhiteBlacklistQmlEntry 
     chat::TWhiteBlacklist::TEntryList entries;
     for (const TWhiteBlacklistQmlEntry *row : rows) {
         const QString name = row->getName();
-        if (name.isEmpty() || name == TWhiteBlacklistQmlEntry::newEntryName()) {
+        if (name.isEmpty() || name == shared::texts::NewListEntry) {
             continue;
         }
         entries.push_back({name, row->isPermanently()});
@@ -161,7 +162,9 @@ void TWhiteBlacklistDialogController::addNewEntry(TRows &rows, const char *sourc
     for (TWhiteBlacklistQmlEntry *row : rows) {
         row->setEditmodeEnabled(false);
     }
-    rows.append(makeRow(TWhiteBlacklistQmlEntry::newEntryName(), false, true));
+    // The name a fresh row carries until the player types one; a row still carrying it is never
+    // stored.
+    rows.append(makeRow(shared::texts::NewListEntry, false, true));
     publishRows(rows, sourceProperty);
 }
 

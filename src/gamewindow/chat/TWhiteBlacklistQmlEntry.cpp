@@ -1,11 +1,6 @@
 #include "gamewindow/chat/TWhiteBlacklistQmlEntry.h"
 namespace velmo::gamewindow {
 
-QString TWhiteBlacklistQmlEntry::newEntryName()
-{
-    return QStringLiteral("new entry");
-}
-
 TWhiteBlacklistQmlEntry::TWhiteBlacklistQmlEntry(const QString &name, bool permanently, bool editmodeEnabled)
     : m_Name(name), m_Permanently(permanently), m_EditmodeEnabled(editmodeEnabled)
 {

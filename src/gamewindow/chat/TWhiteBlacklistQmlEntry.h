@@ -12,9 +12,6 @@ class TWhiteBlacklistQmlEntry : public QObject
     Q_PROPERTY(bool permanently READ isPermanently WRITE setPermanently NOTIFY changed)
     Q_PROPERTY(bool editmodeEnabled READ isEditmodeEnabled WRITE setEditmodeEnabled NOTIFY edditmodeEnabledChanged)
 public:
-    /// The name a freshly added row carries until the player types one; never stored.
-    static QString newEntryName();
-
     TWhiteBlacklistQmlEntry(const QString &name, bool permanently, bool editmodeEnabled = false);
 
     QString getName() const { return m_Name; }

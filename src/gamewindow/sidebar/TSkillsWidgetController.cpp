@@ -19,6 +19,7 @@
 #include "shared/NumberTexts.h"
 #include "gamewindow/base/TContextMenuController.h"
 #include "gamewindow/base/TContextMenuEntryItem.h"
+#include "velmoshared/ClientColors.h"
 
 namespace velmo::gamewindow {
 namespace {
@@ -53,11 +54,12 @@ constexpr quint32 StaminaMalusThreshold = 840;
 constexpr double StaminaFull = 2520;
 constexpr double OfflineTrainingFull = 720;
 
-const QColor DefaultBarColor(192, 0, 0);
-const QColor SkillBarColor(0, 192, 0);
-const QColor StaminaPremiumBarColor(0, 255, 0);
-const QColor StaminaNormalBarColor(192, 96, 0);
-const QColor NoStaminaBarColor(255, 0, 0);
+// The bars' colours, by what they stand for here.
+const QColor &DefaultBarColor = shared::colors::SkillDarkRed;
+const QColor &SkillBarColor = shared::colors::SkillDarkGreen;
+const QColor &StaminaPremiumBarColor = shared::colors::SkillGreen;
+const QColor &StaminaNormalBarColor = shared::colors::SkillOrange;
+const QColor &NoStaminaBarColor = shared::colors::SkillRed;
 
 /// What one update shows in a row; a row whose data is not known yet keeps these defaults.
 struct TRowValues

@@ -19,6 +19,7 @@
 #include "imbuing/imbuingdialog/TQmlImbuementData.h"
 #include "imbuing/imbuingdialog/TQmlImbuementSlots.h"
 #include "input/actions/TGameActionOpenStoreWithServiceType.h"
+#include "velmoshared/DisplayTexts.h"
 #include "velmoshared/resourceshelper/ImageSources.h"
 
 namespace velmo::gamewindow {
@@ -201,7 +202,7 @@ void TImbuingDialogController::showImbuementChoices()
         m_ImbuementCategories.append(category);
     }
     if (m_ImbuementCategories.isEmpty()) {
-        m_ImbuementCategories.append(QString());
+        m_ImbuementCategories.append(shared::texts::EmptyChoice);
     }
     m_pExistingSlot.reset();
     const imbuing::TImbuementInfo *pStillOffered =
@@ -213,7 +214,10 @@ void TImbuingDialogController::showImbuementChoices()
         m_pCurrentImbuement.reset();
         m_ImbuementsOfCategory = pStorage->imbuementsOfCategory(m_ImbuementCategories.front());
         if (m_ImbuementsOfCategory.empty()) {
+            // Listed under the empty choice, as what it stands for.
             imbuing::TImbuementInfo placeholder;
+            placeholder.m_Name = shared::texts::EmptyChoice;
+            placeholder.m_Category = shared::texts::EmptyChoice;
             placeholder.m_Description = qtTrId("imbuing_nothing_available");
             m_ImbuementsOfCategory.push_back(placeholder);
         }

@@ -1,13 +1,22 @@
 #include "TQmlImbuementData.h"
 #include "shared/NumberTexts.h"
+#include "velmoshared/DisplayTexts.h"
 
 namespace velmo::imbuing {
+namespace {
 
-TQmlImbuementData::TQmlImbuementData(TImbuementInfo Imbuement, QList<QObject *> AstralSources,
-                                     bool EnoughAstralSources, QObject *parent)
+/// The controller lists its placeholder under the empty choice, named as the choice itself.
+bool isPlaceholder(const TImbuementInfo &Imbuement)
+{
+    return Imbuement.m_Name == shared::texts::EmptyChoice && Imbuement.m_Category == shared::texts::EmptyChoice;
+}
+
+} // namespace
+
+TQmlImbuementData::TQmlImbuementData(TImbuementInfo Imbuement, QList<QObject *> AstralSources, bool EnoughAstralSources,
+                                     QObject *parent)
     : QObject(parent), m_Imbuement(std::move(Imbuement)), m_AstralSources(std::move(AstralSources)),
-      m_EnoughAstralSources(EnoughAstralSources),
-      m_IsDummy(m_Imbuement.m_Name.isEmpty() && m_Imbuement.m_Category.isEmpty())
+      m_EnoughAstralSources(EnoughAstralSources), m_IsDummy(isPlaceholder(m_Imbuement))
 {
     for (QObject *pSource : m_AstralSources) {
         pSource->setParent(this);

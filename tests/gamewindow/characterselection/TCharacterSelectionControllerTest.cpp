@@ -213,7 +213,7 @@ TEST_P(TCharacterSelectionStatusTest, StatusTextAndPremiumOfferFollowTheAccount)
     EXPECT_EQ(m_pSelection->property("showGetPremiumButton").toBool(), status.m_GetPremium);
 }
 
-const QString Warn = QStringLiteral("<font color=#f86060>");
+const QString Warn = QStringLiteral("<font color=\"#f86060\">");
 INSTANTIATE_TEST_SUITE_P(
     Accounts, TCharacterSelectionStatusTest,
     ::testing::Values(

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include "support/TEventLoop.h"
-#include "gamewindow/base/TDragAndDropControllerEventFilter.h"
+#include "velmoshared/DisplayTexts.h"
 using namespace velmo;
 
 namespace {
@@ -85,7 +85,7 @@ protected:
     void dropObjectAt(int X, int Y)
     {
         QMimeData data;
-        data.setData(QLatin1String(gamewindow::TDragAndDropControllerEventFilter::MimeType), QByteArray());
+        data.setData(shared::texts::MoveObjectMimeType, QByteArray());
         const QPoint point = scene(X, Y);
         QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::NoButton, Qt::NoModifier);
         QGuiApplication::sendEvent(&m_Window, &enter);

@@ -182,8 +182,12 @@ TEST_F(TImbuingDialogControllerTest, nothingOfferedShouldShowThePlaceholder)
         std::map<QString, QString>{{"imbuing_nothing_available", "Nothing to imbue"}});
     receiveRefresh(refreshMessage(3031, {{}, {}, {}}, {}, {}));
 
-    EXPECT_EQ(m_pController->getImbuementCategories(), QStringList{QString()});
-    EXPECT_EQ(m_pController->getImbuementNamesForCategory(), QStringList{QString()});
+    // Each choice list holds the single entry "-", and so does the placeholder's name.
+    EXPECT_EQ(m_pController->getImbuementCategories(), QStringList{"-"});
+    EXPECT_EQ(m_pController->getImbuementNamesForCategory(), QStringList{"-"});
+    EXPECT_EQ(viewProperty("categoriesCombobox", "currentText").toString(), QStringLiteral("-"));
+    EXPECT_EQ(viewProperty("imbuementCombobox", "currentText").toString(), QStringLiteral("-"));
+    EXPECT_EQ(data("name").toString(), QStringLiteral("-"));
     EXPECT_TRUE(data("isDummyWhenNoImbuementAvailable").toBool());
     EXPECT_EQ(data("description").toString(), QStringLiteral("Nothing to imbue"));
     EXPECT_FALSE(viewProperty("categoriesCombobox", "enabled").toBool());
