@@ -33,6 +33,12 @@ FocusScope {
     function isSet(value) {
         return value !== null && value !== undefined
     }
+    /// Gives the keys to the line or the row, as the chat mode has it, in this turn: a key read
+    /// straight after reaches them.
+    function takeKeyboard() {
+        chatInputLayout.refreshActiveFocus()
+        chatInput.refreshActiveFocus()
+    }
 
     focus: true
 

@@ -42,13 +42,16 @@ Item {
         chat.keepChatInputFocus = false
     }
     /// The chat input in the game, the account field on the start screen; nothing while a dialog
-    /// holds the keyboard, which keeps it whatever state the view enters meanwhile.
+    /// holds the keyboard, which keeps it whatever state the view enters meanwhile. The chat takes
+    /// it at once: a key the player types as the game screen comes is read right after this
+    /// turn, and would otherwise reach whatever had the keyboard on the start screen.
     function takeKeyboardForState() {
         if (dialogHoldsKeyboard) {
             return
         }
         if (state === DisplayTexts.gameWindowStateInGame) {
             chat.keepChatInputFocus = true
+            chat.takeKeyboard()
         } else {
             setFocusToAccountNameTextField()
         }

@@ -217,6 +217,39 @@ TEST_F(TGameWindowControllerTest, ChatInputFocusFollowsTheDialogs)
     EXPECT_TRUE(chat->property("keepChatInputFocus").toBool());
 }
 
+// The character enters: the box over the start screen gives the keyboard back and the game screen
+// comes, in the one turn in which the client hears of the player (the box first), or the other
+// way round. A key the player typed as the game appeared waits behind that turn and is read
+// straight after it: it belongs to the game's input row, never to the hidden account field.
+class TKeyAsTheGameAppearsTest : public TGameWindowControllerTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(TKeyAsTheGameAppearsTest, ReachesTheChatInputRow)
+{
+    TGameWindowController &controller = makeController();
+    QQuickItem *account = viewChild("accountNameTextField");
+    QQuickItem *chatInputRow = viewChild("chatInputLayout");
+    ASSERT_TRUE(testsupport::waitUntil([account] { return account->hasActiveFocus(); }));
+    controller.onRequestReleaseFocusFromChatInput();
+    const bool boxGoesFirst = GetParam();
+    if (boxGoesFirst) {
+        controller.onRequestBindFocusToChatInput();
+        controller.setIngameState();
+    } else {
+        controller.setIngameState();
+        controller.onRequestBindFocusToChatInput();
+    }
+    QTest::keyClick(m_pWindow.get(), Qt::Key_S);
+    EXPECT_EQ(account->property("text").toString().toStdString(), "") << "the key went into the hidden account field";
+    EXPECT_TRUE(chatInputRow->hasActiveFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TKeyAsTheGameAppearsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &order) {
+                             return order.param ? std::string("BoxFirst") : std::string("GameFirst");
+                         });
+
 // What each control of the start screen leads to: a request signal or a web-page action.
 struct TControlCase
 {
