@@ -688,11 +688,19 @@ bool TPlayerMovementIntentHandler::replanFromCurrentPosition()
 
 void TPlayerMovementIntentHandler::clearAutoWalk()
 {
-    m_Plan.clear();
+    if (stepsOnTheirWay().empty()) {
+        m_Plan.clear();
+        m_AwaitingTheWordOnStepsKept = false;
+        m_StepsKeptMayBeRefused = false;
+    } else {
+        // The steps already on their way are the world's to walk, refuse or drop, whatever ends the
+        // walk: it ends where they end, and follows what the world does with them, as it waits for
+        // its word on those it may have refused. Forgotten, they would leave a key held on, or the
+        // player's next click, to go on from a field the world walks on from.
+        m_Plan.endOnStepsLeft(expectedPosition());
+    }
     m_StopWait.endWait();
     m_PendingKeyStep.reset();
-    // Steps kept after a refusal belonged to the walk ended: the next walk waits for no word on them.
-    m_AwaitingTheWordOnStepsKept = false;
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
@@ -700,10 +708,12 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
 
 void TPlayerMovementIntentHandler::stopAutoWalkAndPrediction()
 {
-    clearAutoWalk();
-    // The player was put elsewhere: what the server still answers to stops sent before is moot.
-    m_StopWait.clear();
+    // The player was put elsewhere: the steps sent lead nowhere, and what the server still answers
+    // to stops sent before is moot.
     m_DrawnStep.forget();
+    m_Plan.clearPath();
+    clearAutoWalk();
+    m_StopWait.clear();
     if (player()) {
         m_StepStateChanged = false;
     }
