@@ -199,6 +199,9 @@ private:
     void sendPendingSteps();
     void sendSteps();
     void sendPendingTurn();
+    /// The walk asks for no more than the steps on their way, and the last of them faces the player
+    /// the way of Direction (0 north, 1 east, 2 south, 3 west).
+    bool doesTheWalkEndFacing(quint8 Direction) const;
     void onWalkStart();
     /// Tells the server to drop the rest of the steps it was sent, these of which it may not
     /// have carried out yet, and waits for its answer.
