@@ -160,15 +160,20 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
             requestMovement(command);
         }
     } else if (const auto *pRotate = dynamic_cast<const TMovementIntentRotate *>(pCurrent)) {
-        if (isUnderWay()) {
+        // The key's walk ends on its steps on their way: the turn comes after them.
+        releaseHeldKey();
+        if (isUnderWay() && !doesTheWalkEndFacing(pRotate->getDirection())) {
             // Steps asked for before may not be carried out yet: the turn follows them, once
             // their moves are back. Sent right behind them, it would overtake them at a server
-            // whose steps come a little late, which turns the player at once and walks after.
+            // whose steps come a little late, which turns the player at once and walks after,
+            // each step facing the player its own way.
             m_PendingTurn = pRotate->getDirection();
         } else {
+            // The last step on its way faces the player the turn's way: the server may turn the
+            // player before it, as it reads the turn, and the step leaves the player facing so.
+            m_PendingTurn.reset();
             sendRotate(pRotate->getDirection());
         }
-        releaseHeldKey();
     } else {
         releaseHeldKey();
     }
@@ -214,6 +219,22 @@ void TPlayerMovementIntentHandler::sendPendingSteps()
 {
     onWalkStart();
     sendSteps();
+}
+
+bool TPlayerMovementIntentHandler::doesTheWalkEndFacing(quint8 Direction) const
+{
+    // Nothing more goes out than the steps already on their way; a diagonal step faces the player
+    // as the server has it.
+    if (m_StopWait.isWaiting() || (m_Plan.hasTarget() && !m_Plan.endsOnItsStepsSent())) {
+        return false;
+    }
+    const std::vector<TStep> steps = stepsOnTheirWay();
+    if (steps.empty() || std::abs(steps.back().m_Dx) + std::abs(steps.back().m_Dy) != 1) {
+        return false;
+    }
+    const TStep &last = steps.back();
+    const quint8 facing = last.m_Dy < 0 ? 0 : last.m_Dx > 0 ? 1 : last.m_Dy > 0 ? 2 : 3;
+    return facing == Direction;
 }
 
 bool TPlayerMovementIntentHandler::isUnderWay() const
@@ -688,11 +709,19 @@ bool TPlayerMovementIntentHandler::replanFromCurrentPosition()
 
 void TPlayerMovementIntentHandler::clearAutoWalk()
 {
-    m_Plan.clear();
+    if (stepsOnTheirWay().empty()) {
+        m_Plan.clear();
+        m_AwaitingTheWordOnStepsKept = false;
+        m_StepsKeptMayBeRefused = false;
+    } else {
+        // The steps already on their way are the world's to walk, refuse or drop, whatever ends the
+        // walk: it ends where they end, and follows what the world does with them, as it waits for
+        // its word on those it may have refused. Forgotten, they would leave a key held on, or the
+        // player's next click, to go on from a field the world walks on from.
+        m_Plan.endOnStepsLeft(expectedPosition());
+    }
     m_StopWait.endWait();
     m_PendingKeyStep.reset();
-    // Steps kept after a refusal belonged to the walk ended: the next walk waits for no word on them.
-    m_AwaitingTheWordOnStepsKept = false;
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
@@ -700,10 +729,12 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
 
 void TPlayerMovementIntentHandler::stopAutoWalkAndPrediction()
 {
-    clearAutoWalk();
-    // The player was put elsewhere: what the server still answers to stops sent before is moot.
-    m_StopWait.clear();
+    // The player was put elsewhere: the steps sent lead nowhere, and what the server still answers
+    // to stops sent before is moot.
     m_DrawnStep.forget();
+    m_Plan.clearPath();
+    clearAutoWalk();
+    m_StopWait.clear();
     if (player()) {
         m_StepStateChanged = false;
     }

@@ -199,6 +199,9 @@ private:
     void sendPendingSteps();
     void sendSteps();
     void sendPendingTurn();
+    /// The walk asks for no more than the steps on their way, and the last of them faces the player
+    /// the way of Direction (0 north, 1 east, 2 south, 3 west).
+    bool doesTheWalkEndFacing(quint8 Direction) const;
     void onWalkStart();
     /// Tells the server to drop the rest of the steps it was sent, these of which it may not
     /// have carried out yet, and waits for its answer.
@@ -306,11 +309,22 @@ private:
     /// The answer to a ping sent once the server would surely have taken the first step on its way
     /// has come, and that step is not seen taken: the server dropped it, or does not walk.
     bool isFirstStepOnItsWayLeftUntaken() const;
-    /// Counts a step the world did not take from the field it has the player on, Refused or
-    /// judged dropped: the fifth there gives the walk up, with the attack and the following, as
-    /// five refusals do; a key's steps the world neither walks nor refuses only end the key's
-    /// walk. Answers whether the walk was given up.
-    bool countStepNotTaken(bool Refused);
+    /// Counts a step the world did not take from the field it has the player on, refused or judged
+    /// dropped, and every other snap back there: answers whether it is the fifth there, which gives
+    /// the walk up (giveUpTheWalk).
+    bool countStepNotTaken();
+    /// Gives the walk up at the fifth step not taken on one field: with the attack and the
+    /// following and a cancel, as five refusals do; a key's steps the world neither walks nor
+    /// refuses (not Refused) only end the key's walk. The steps already on their way are the
+    /// world's: the walk ends where they end.
+    void giveUpTheWalk(bool Refused);
+    /// A held key's step, the first on its way, may have come to a world that cancelled its walk
+    /// just before rather than refused the step: it came while the world walked the key's step
+    /// before, and the map shows no one on its field.
+    bool mayBeTheWorldsCancelOfTheKeysWalk(const TSentStep &Step) const;
+    /// The map shows a creature in the way on the field: one the player cannot pass, not the
+    /// player's own drawn there.
+    bool isSomeoneShownOn(const worldmap::TWorldMapCoordinate &Field) const;
     /// News that came now cannot answer a message sent then: the line's round trip is longer.
     bool isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const;
     /// News that came now may answer a message sent then, or have left the server before that
@@ -321,17 +335,21 @@ private:
     /// now: the line's jitter both ways, Jitter at most, the longest frame gap and the clock's
     /// grain.
     shared::TMilliseconds answerLeeway(shared::TMilliseconds Jitter) const;
+    /// The line's jitter each way, or the most a line has until the pings have shown its spread.
+    shared::TMilliseconds lineJitterAsFarAsKnown() const;
     /// A snap back came within the jitter of an answer to the first step on its way: the world
     /// refused it, or cancelled its walk as the message with it was on its way. The steps on
-    /// their way are kept, undrawn, until the world walks them, or its pings show the first of
-    /// them left untaken.
-    void keepTheStepsOfARefusalOrACancel();
+    /// their way are kept, undrawn but for a held key's step drawn ahead, until the world walks
+    /// them, or its pings show the first of them left untaken. NextStepAllowedBefore: when the
+    /// step drawn was to be drawn to its end.
+    void keepTheStepsOfARefusalOrACancel(shared::TMilliseconds NextStepAllowedBefore);
     /// The world left the first of the steps kept so untaken: it refused it.
     void onStepsKeptRefused();
     /// The server refused the first step on its way, and dropped it with the rest of its message,
     /// the first Refused of those on their way; those of messages sent after it are still on
-    /// their way.
-    void keepTheStepsSentAfterARefusal(std::size_t Refused);
+    /// their way. InDoubt: they were kept after a snap back that may have refused the first of
+    /// them already. NextStepAllowedBefore: when the step drawn was to be drawn to its end.
+    void keepTheStepsSentAfterARefusal(std::size_t Refused, bool InDoubt, shared::TMilliseconds NextStepAllowedBefore);
     /// The step the server refused is the one onto the target.
     bool isRefusalOfTheStepOntoTheTarget() const;
     /// The server dropped the steps on their way: the walk goes on from where it stands.

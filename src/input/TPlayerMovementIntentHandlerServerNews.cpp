@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 #include "creatures/TCreature.h"
+#include "input/THeldMovementKey.h"
 #include "input/TPlayerMovementIntentHandler.h"
 #include "input/actions/EGameActionType.h"
 #include "input/actions/TGameActionCreature.h"
+#include "worldmap/IWorldMapCreature.h"
+#include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 
 // What the server tells the walk: where it moved the player, and the steps it refused.
@@ -58,8 +61,12 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
 {
     // The world walks: the steps sent after a refusal, or others it had, which the walk goes on
-    // from.
-    m_AwaitingTheWordOnStepsKept = false;
+    // from. But of a held key's steps kept after a snap back that may have been a cancel, each
+    // leading the same way, the move does not tell which the world walks, the first or one sent
+    // after it, where it refused the first: only its moves of them all, or its pings showing the
+    // last of them untaken, do.
+    m_AwaitingTheWordOnStepsKept = m_AwaitingTheWordOnStepsKept && m_StepsKeptMayBeRefused && m_Plan.wasLastTargetFromKey() &&
+                                   m_DrawnStep.sentStepsOnTheirWay(m_Plan).size() > 1;
     const bool drawnStep = m_DrawnStep.isStep(Dx, Dy);
     // Which step sent the server took, where the walk knows it: the one drawn ahead, or the next
     // of the stretch when the server took it before it was drawn.
@@ -153,29 +160,30 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         // No answer to the first step on its way can have come yet: the world cancelled what it
         // had before, and stands where it last put the player. The steps on their way reach it
         // after that, and it walks them from there, or refuses them in turn: taken for refused,
-        // they would be sent again, and walked twice.
-        if (countStepNotTaken(true)) {
-            takeBackPrediction();
-            return;
+        // they would be sent again, and walked twice. The fifth snap back there ends the walk on
+        // them.
+        if (countStepNotTaken()) {
+            giveUpTheWalk(true);
         }
         m_NextStepAllowedAt = nextStepAllowedBefore;
         m_AwaitingTheWordOnStepsKept = awaitingTheWordBefore;
         return;
     }
-    if (!onTheirWay.empty() && !m_Plan.isFromKey() && isWithinTheJitterOfAnAnswer(onTheirWay.front().m_SentAt)) {
+    if (!onTheirWay.empty() && isWithinTheJitterOfAnAnswer(onTheirWay.front().m_SentAt) &&
+        (!m_Plan.wasLastTargetFromKey() || mayBeTheWorldsCancelOfTheKeysWalk(onTheirWay.front()))) {
         // As soon as a refusal of the first step on its way could come, and as soon as a cancel
         // could that left the world before that step reached it: which it was, only what the
         // world does with the step tells. Taken for a refusal, the way sent anew from the field
         // the world stands on is walked from a field further on where it was a cancel, the world
-        // walking the message on its way meanwhile: the walk ends a field past the one clicked.
-        // A stop would cost every refusal a stop. So the refusal counts now, as refusals do, the
-        // fifth ending the walk as its news comes, and the steps stay on their way until the
-        // world walks them or is seen to have left the first of them untaken.
-        if (countStepNotTaken(true)) {
-            takeBackPrediction();
-            return;
+        // walking the message on its way meanwhile: the walk ends a field past the one clicked,
+        // a held key's a field past the one it was let go on. A stop would cost every refusal a
+        // stop. So the refusal counts now, as refusals do, the fifth ending the walk as its news
+        // comes, and the steps stay on their way until the world walks them or is seen to have
+        // left the first of them untaken.
+        if (countStepNotTaken()) {
+            giveUpTheWalk(true);
         }
-        keepTheStepsOfARefusalOrACancel();
+        keepTheStepsOfARefusalOrACancel(nextStepAllowedBefore);
         return;
     }
     // The world refused the first step on its way, and dropped the rest of that step's message.
@@ -186,9 +194,14 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     if (refusedMessage < onTheirWay.size()) {
         // Messages sent after it reach the world after it refused: they are walked, or refused in
         // turn, as the world will say.
-        keepTheStepsSentAfterARefusal(refusedMessage);
-        countStepNotTaken(true);
-        if (m_Plan.hasTarget() && !m_Plan.isFromKey() && !m_Plan.doStepsLeftLeadNearer()) {
+        keepTheStepsSentAfterARefusal(refusedMessage, awaitingTheWordBefore && m_StepsKeptMayBeRefused,
+                                      nextStepAllowedBefore);
+        if (countStepNotTaken()) {
+            giveUpTheWalk(true);
+            return;
+        }
+        if (m_Plan.hasTarget() && !m_Plan.isFromKey() && !m_Plan.endsOnItsStepsSent() &&
+            !m_Plan.doStepsLeftLeadNearer()) {
             // Planned from a field the world never reached, they would take it off the way to the
             // field clicked, or past it, as after a change of mind back: a stop drops what it has
             // not walked of them, and the walk goes on from where it stops.
@@ -196,16 +209,61 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         }
         return;
     }
-    if (m_Plan.isFromKey() || isRefusalOfTheStepOntoTheTarget()) {
+    if (m_Plan.isFromKey() || m_Plan.endsOnItsStepsSent() || isRefusalOfTheStepOntoTheTarget()) {
         // A key walks its own steps, and none round a field it was refused; nor is a walk onto a
-        // field refused tried again by itself: whoever stands there may well stay. A step refused
-        // on the way is walked round, from where the world stands.
+        // field refused tried again by itself: whoever stands there may well stay; nor one given
+        // up. A step refused on the way is walked round, from where the world stands.
         m_Plan.clearTarget();
     }
-    countStepNotTaken(true);
+    if (countStepNotTaken()) {
+        // Nothing of the refused step's message is on its way any longer.
+        m_Plan.clearPath();
+        takeBackPrediction();
+        giveUpTheWalk(true);
+        return;
+    }
     if (replanFromCurrentPosition()) {
         sendPendingSteps();
     }
+}
+
+bool TPlayerMovementIntentHandler::mayBeTheWorldsCancelOfTheKeysWalk(const TSentStep &Step) const
+{
+    // A world cancels a walk it has: one that stood as the key's step came, as when it refused the
+    // key's try before, had none, and refused it. Nor is it a cancel where the map shows someone on
+    // the field the step leads onto: whoever stands there refused it, as they refuse the key's
+    // next try, which goes out at once.
+    if (!player() || isSomeoneShownOn(Step.m_To)) {
+        return false;
+    }
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt();
+    if (!lastMoveAt) {
+        return false;
+    }
+    // The world had a step under way as this one came: its last move heard of had not come yet
+    // when the step left, or that move's step, begun a one-way trip before the news of it, was not
+    // done a one-way trip after the step left, as late as the line's jitter, a frame and the
+    // clock's grain make it.
+    const std::optional<TSentStep> &lastMoveSent = m_Timing.lastMoveSent();
+    if (lastMoveSent && lastMoveSent->m_SentAt < Step.m_SentAt && *lastMoveAt > Step.m_SentAt) {
+        return true;
+    }
+    const shared::TMilliseconds lastStep = m_Timing.lastMoveStepTime().value_or(m_Timing.lastStepTime());
+    return *lastMoveAt + m_Timing.pace(lastStep) + m_Timing.latenessAtMost() + answerLeeway(lineJitterAsFarAsKnown()) >=
+           Step.m_SentAt + m_Timing.leastRoundTrip();
+}
+
+bool TPlayerMovementIntentHandler::isSomeoneShownOn(const worldmap::TWorldMapCoordinate &Field) const
+{
+    // The character drawn stepping there is no one in the way.
+    const std::shared_ptr<worldmap::TWorldMapField> pField = m_pWorldMapStorage->getField(Field);
+    if (!pField) {
+        return false;
+    }
+    const std::vector<std::shared_ptr<worldmap::IWorldMapCreature>> creatures = pField->getCreatures();
+    return std::any_of(creatures.begin(), creatures.end(), [](const std::shared_ptr<worldmap::IWorldMapCreature> &Creature) {
+        return Creature->isUnpassable() && !Creature->isOwnPlayer();
+    });
 }
 
 shared::TMilliseconds TPlayerMovementIntentHandler::answerLeeway(shared::TMilliseconds Jitter) const
@@ -220,7 +278,9 @@ shared::TMilliseconds TPlayerMovementIntentHandler::answerLeeway(shared::TMillis
 
 bool TPlayerMovementIntentHandler::isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const
 {
-    return now() - SentAt <= m_Timing.leastRoundTrip() - answerLeeway(m_RoundTrip.jitter());
+    // Until the pings have shown the line's spread, the least of a few of them may lie well above
+    // the line's least: a refusal comes as soon after its step as the line's jitter lets it.
+    return now() - SentAt <= m_Timing.leastRoundTrip() - answerLeeway(lineJitterAsFarAsKnown());
 }
 
 bool TPlayerMovementIntentHandler::isWithinTheJitterOfAnAnswer(shared::TMilliseconds SentAt) const
@@ -231,17 +291,20 @@ bool TPlayerMovementIntentHandler::isWithinTheJitterOfAnAnswer(shared::TMillisec
     // walk's first stretch, the walk cannot tell when an answer could come at all; and before
     // they have shown the line's spread, which a few of them read as next to none, an answer may
     // come as late as the most jitter a line has makes it.
-    const shared::TMilliseconds jitter =
-        m_RoundTrip.isJitterMeasured() ? m_RoundTrip.jitter() : TStepSendTiming::LineJitterAtMost;
     return !isSoonerThanAnyAnswer(SentAt) &&
-           (!m_RoundTrip.isMeasured() || now() - SentAt <= m_Timing.leastRoundTrip() + answerLeeway(jitter));
+           (!m_RoundTrip.isMeasured() ||
+            now() - SentAt <= m_Timing.leastRoundTrip() + answerLeeway(lineJitterAsFarAsKnown()));
 }
 
-bool TPlayerMovementIntentHandler::countStepNotTaken(bool Refused)
+shared::TMilliseconds TPlayerMovementIntentHandler::lineJitterAsFarAsKnown() const
+{
+    return m_RoundTrip.isJitterMeasured() ? m_RoundTrip.jitter() : TStepSendTiming::LineJitterAtMost;
+}
+
+bool TPlayerMovementIntentHandler::countStepNotTaken()
 {
     // Every refusal on the field counts, a key's step as a click's, and one of a stretch sent
     // before the refusal before was heard of too: the world refused each.
-    const bool fromKey = m_Plan.wasLastTargetFromKey();
     const worldmap::TWorldMapCoordinate lastKnown = m_LastKnownPosition.value_or(worldmap::TWorldMapCoordinate());
     if (m_SnapBackCount > 0 && lastKnown == m_SnapBackPosition) {
         ++m_SnapBackCount;
@@ -253,20 +316,26 @@ bool TPlayerMovementIntentHandler::countStepNotTaken(bool Refused)
         return false;
     }
     m_SnapBackCount = 0;
+    return true;
+}
+
+void TPlayerMovementIntentHandler::giveUpTheWalk(bool Refused)
+{
+    const bool fromKey = m_Plan.wasLastTargetFromKey();
     clearAutoWalk();
     if (fromKey && !Refused) {
         // A world that neither walks nor refuses a key's steps: the key asks for nothing more
         // until it is pressed anew; what else the player does goes on.
         m_HeldKey.release();
-        return true;
+        return;
     }
     Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopAttacking, 0));
     Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GameActionTypeStopFollowing, 0));
     Q_EMIT sendCancel();
-    return true;
 }
 
-void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Refused)
+void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Refused, bool InDoubt,
+                                                                 shared::TMilliseconds NextStepAllowedBefore)
 {
     // The world reads each message sent after the refused one's anew, once it has refused: it
     // walks it from where it stands, once whoever stood there has gone or where it refused for
@@ -277,26 +346,49 @@ void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Ref
     // by the world's news as any step sent; and nothing more goes out until the world has said
     // what it does with them.
     std::size_t dropped = Refused;
+    std::optional<TStep> drawn;
+    const shared::TMilliseconds drawnStepTime = m_DrawnStep.stepTime();
     if (hasStepDrawnAhead()) {
-        takeBackPrediction();
+        drawn = stepsOnTheirWay().front();
+        m_DrawnStep.forget();
         --dropped;
     }
     const auto pPlayer = player();
     m_Plan.keepStepsAfterARefusal(dropped, pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate());
     m_AwaitingTheWordOnStepsKept = true;
-    m_StepsKeptMayBeRefused = false;
+    // Where the snap back before may have been a refusal of the first step then on its way, this
+    // one may be of the steps sent after it: they stay in doubt, undrawn.
+    m_StepsKeptMayBeRefused = InDoubt;
+    if (drawn && m_Plan.wasLastTargetFromKey() && m_Plan.hasStepsLeft() && m_Plan.nextStep().m_Dx == drawn->m_Dx &&
+        m_Plan.nextStep().m_Dy == drawn->m_Dy) {
+        // A held key's next step leads from the field the world stands on where the one refused
+        // was drawn: the character stays drawn there, for that step, in doubt or not, as a key's
+        // step kept in doubt stays drawn.
+        m_DrawnStep.draw(drawn->m_Dx, drawn->m_Dy, m_Plan.nextSent());
+        m_DrawnStep.setStepTime(drawnStepTime);
+        m_Plan.advance();
+        m_StopWait.stepDrawn(m_Timing.firstStepBeginsAt());
+        m_NextStepAllowedAt = NextStepAllowedBefore;
+    } else if (drawn) {
+        predictMove(0, 0);
+    }
     m_StepStateChanged = true;
     callBackAt(m_NextStepAllowedAt + shared::TMilliseconds(1));
 }
 
-void TPlayerMovementIntentHandler::keepTheStepsOfARefusalOrACancel()
+void TPlayerMovementIntentHandler::keepTheStepsOfARefusalOrACancel(shared::TMilliseconds NextStepAllowedBefore)
 {
-    // A refusal is by far the likelier: the character drawn stepping into a field the world
-    // refused, a creature's, would stand there a step and a round trip. So the step drawn ahead
-    // is taken back at once, and leads the steps left again: were it a cancel, the world's move
-    // of it is still the walk's next step, and draws it as it comes. Nothing is drawn ahead of
-    // the world's word, and nothing more goes out until it has come.
-    if (hasStepDrawnAhead() && m_DrawnStep.sent()) {
+    // For a click-walk a refusal is by far the likelier: the character drawn stepping into a field
+    // the world refused, a creature's, would stand there a step and a round trip. So the step drawn
+    // ahead is taken back at once, and leads the steps left again: were it a cancel, the world's
+    // move of it is still the walk's next step, and draws it as it comes. A held key's step kept so
+    // leads onto a field the map shows free, where a world that walked the key's steps one after
+    // the other cancelled as likely: it stays drawn, as the world's move of it shows it, and is
+    // taken back only once the world is seen to have left it untaken. Nothing more is drawn ahead
+    // of the world's word, and nothing more goes out until it has come.
+    if (m_Plan.wasLastTargetFromKey()) {
+        m_NextStepAllowedAt = NextStepAllowedBefore;
+    } else if (hasStepDrawnAhead() && m_DrawnStep.sent()) {
         const TStep step = stepsOnTheirWay().front();
         const TSentStep sent = *m_DrawnStep.sent();
         takeBackPrediction();
@@ -312,12 +404,13 @@ void TPlayerMovementIntentHandler::onStepsKeptRefused()
 {
     // The snap back was the refusal it was counted for as it came: the world dropped the message
     // with the step it refused. The walk does now what it does at a refusal, counting it no
-    // second time: a step refused onto the field clicked ends the walk, and one on the way is
-    // walked round, from where the world stands.
+    // second time: a key's refused step ends the key's walk, as does one refused onto the field
+    // clicked, or of a walk given up, and one on the way is walked round, from where the world
+    // stands.
     m_AwaitingTheWordOnStepsKept = false;
     m_Timing.stepsDropped();
     m_SentAheadOfDrawing = false;
-    if (isRefusalOfTheStepOntoTheTarget()) {
+    if (m_Plan.isFromKey() || m_Plan.endsOnItsStepsSent() || isRefusalOfTheStepOntoTheTarget()) {
         m_Plan.clearTarget();
     }
     takeBackPrediction();
@@ -501,14 +594,24 @@ void TPlayerMovementIntentHandler::onStepsDropped()
     m_AwaitingTheWordOnStepsKept = false;
     m_Timing.stepsDropped();
     m_SentAheadOfDrawing = false;
-    if (m_Plan.isFromKey() && (m_HeldKey.command() == THeldMovementKey::NoCommand || m_HeldKey.mayBeLetGo())) {
-        // The key is let go: the world walks no more than it took of the steps on their way, and
-        // nothing goes out after the key-up, a step it left untaken neither.
+    const std::optional<TStep> keysStep = THeldMovementKey::stepOfCommand(m_HeldKey.command());
+    const auto pPlayer = player();
+    if (m_Plan.isFromKey() && keysStep && !m_HeldKey.mayBeLetGo() && pPlayer) {
+        // A key walks its own steps: the next from where the world stands, the key's way, and
+        // none round a field it was refused, wherever the steps left untaken were to end.
+        const worldmap::TWorldMapCoordinate from = playerPosition(*pPlayer);
+        m_Plan.setTarget({from.getX() + keysStep->m_Dx, from.getY() + keysStep->m_Dy, from.getZ()}, true,
+                         keysStep->m_Dx != 0 && keysStep->m_Dy != 0, true);
+    } else if (m_Plan.isFromKey() || m_Plan.endsOnItsStepsSent()) {
+        // Let go, the key walks no more than the world took of its steps on their way, and nothing
+        // goes out after the key-up, a step the world left untaken neither. A walk given up ends
+        // where the world stands.
         m_Plan.clearTarget();
     }
-    if (countStepNotTaken(false)) {
+    if (countStepNotTaken()) {
         // The world left a step of the walk from this field untaken again and again, as a world
         // does that neither walks nor refuses: sent again, it would be without end.
+        giveUpTheWalk(false);
         return;
     }
     m_HoldFirstStepForServer = true;

@@ -20,6 +20,7 @@ void TWalkPlan::setTarget(const worldmap::TWorldMapCoordinate &Target, bool MayE
                           bool DiagonalNeighbourDirect, bool FromKey)
 {
     m_FromKey = FromKey;
+    m_EndsOnStepsSent = false;
     m_Target = Target;
     m_HasTarget = true;
     m_ReachesTarget = false;
@@ -150,13 +151,15 @@ worldmap::TWorldMapCoordinate TWalkPlan::rebaseStepsLeft(const worldmap::TWorldM
 void TWalkPlan::endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start)
 {
     m_Target = rebaseStepsLeft(Start);
+    m_HasTarget = true;
     m_ReachesTarget = true;
+    m_EndsOnStepsSent = true;
 }
 
 void TWalkPlan::keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWorldMapCoordinate &Start)
 {
     m_NextIndex = std::min(m_NextIndex + Dropped, m_Path.size());
-    if (m_FromKey) {
+    if (m_FromKey || m_EndsOnStepsSent) {
         endOnStepsLeft(Start);
         return;
     }

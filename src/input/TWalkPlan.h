@@ -49,6 +49,9 @@ public:
     bool isFromKey() const { return m_HasTarget && m_FromKey; }
     /// The last target, reached, refused or still ahead, was a movement key's step.
     bool wasLastTargetFromKey() const { return m_FromKey; }
+    /// The walk asks for nothing beyond the steps it sent: it ends where they end, a step of them
+    /// refused or dropped ends it where the world stands.
+    bool endsOnItsStepsSent() const { return m_HasTarget && m_EndsOnStepsSent; }
     void clearTarget() { m_HasTarget = false; }
 
     /// Plans the next stretch from Start, and answers the path search's result. NotThereYet: the
@@ -95,11 +98,11 @@ public:
     /// Where the steps left end, the first of them taken from Start.
     worldmap::TWorldMapCoordinate endOfStepsLeft(const worldmap::TWorldMapCoordinate &Start) const;
     /// The walk ends where the steps left end, the first taken from Start: the steps of a key let
-    /// go, or a movement key's steps after one the server refused.
+    /// go, a movement key's steps after one the server refused, or those of a walk given up.
     void endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start);
     /// The server refused a step and dropped Dropped steps left with it: the rest, sent after it,
-    /// lead on from Start, where it has the player. A movement key's walk ends where they end; a
-    /// walk to a target goes on towards it from there.
+    /// lead on from Start, where it has the player. A movement key's walk, or one that ends on its
+    /// steps sent, ends where they end; a walk to a target goes on towards it from there.
     void keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWorldMapCoordinate &Start);
     /// The step drawn ahead, Step, sent as Sent, is taken back from the drawing while the server
     /// may still walk it: it leads the steps left again, which its move is then judged by.
@@ -135,6 +138,7 @@ private:
     bool m_MayEndOnBlockedGoal = false;
     bool m_DiagonalNeighbourDirect = false;
     bool m_FromKey = false;
+    bool m_EndsOnStepsSent = false;
     std::vector<int> m_Path;
     /// For each step, how it went out.
     std::vector<TSentStep> m_Sent;

@@ -222,6 +222,8 @@ struct TTurnRow
     /// The modifier let go first, the arrow's repeat comes this long after, its press read 20 ms
     /// after its release by a busy machine (0: no repeat comes in between).
     qint64 m_RepeatReadApartAfter = 0;
+    /// The general options make Shift or Alt turn, as Ctrl does by default.
+    bool m_ModifierTurns = false;
 };
 
 void PrintTo(const TTurnRow &Row, std::ostream *pStream)
@@ -241,6 +243,10 @@ class TTurnModifierLetGoTest : public TMovementKeysToTheWalkTest, public ::testi
 TEST_P(TTurnModifierLetGoTest, theWalkShouldDoWhatTheKeysAsk)
 {
     const TTurnRow &row = GetParam();
+    if (row.m_ModifierTurns) {
+        const auto pGeneral = m_pOptions->getGeneralOptions();
+        row.m_Modifier == Qt::Key_Shift ? pGeneral->setRotateWithShift(true) : pGeneral->setRotateWithAlt(true);
+    }
     runUntil(1000);
     const std::size_t sentBefore = m_Sent.size();
     const Qt::KeyboardModifiers modifier = row.m_Modifier == Qt::Key_Control ? Qt::ControlModifier
@@ -280,6 +286,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TTurnRow{"ctrlLetGoUpHeld", Qt::Key_Control, Qt::Key_Up, false, 1500, {"turn 0", "walk 0", "stop"}, true},
         TTurnRow{"ctrlLetGoDownHeld", Qt::Key_Control, Qt::Key_Down, false, 1500, {"turn 2", "walk 4", "stop"}, true},
+        TTurnRow{"ctrlLetGoLeftHeld", Qt::Key_Control, Qt::Key_Left, false, 1500, {"turn 3", "walk 6", "stop"}, true},
+        TTurnRow{"ctrlLetGoRightHeld", Qt::Key_Control, Qt::Key_Right, false, 1500, {"turn 1", "walk 2", "stop"}, true},
+        // Shift or Alt made to turn by the options: as Ctrl, every arrow alike.
+        TTurnRow{"turningShiftLetGoUpHeld", Qt::Key_Shift, Qt::Key_Up, false, 1500, {"turn 0", "walk 0", "stop"}, true, 2,
+                 0, true},
+        TTurnRow{"turningShiftLetGoRightHeld", Qt::Key_Shift, Qt::Key_Right, false, 1500,
+                 {"turn 1", "walk 2", "stop"}, true, 2, 0, true},
+        TTurnRow{"turningAltLetGoDownHeld", Qt::Key_Alt, Qt::Key_Down, false, 1500, {"turn 2", "walk 4", "stop"}, true, 2,
+                 0, true},
+        TTurnRow{"turningAltLetGoLeftHeld", Qt::Key_Alt, Qt::Key_Left, false, 1500, {"turn 3", "walk 6", "stop"}, true, 2,
+                 0, true},
+        TTurnRow{"turningAltLetGoTogetherAltFirst", Qt::Key_Alt, Qt::Key_Left, false, 3, {"turn 3", "stop"}, false, 2, 0,
+                 true},
         TTurnRow{"letGoTogetherCtrlFirst", Qt::Key_Control, Qt::Key_Up, false, 3, {"turn 0", "stop"}, false},
         TTurnRow{"letGoTogetherUpFirst", Qt::Key_Control, Qt::Key_Up, true, 3, {"turn 0", "stop"}, false},
         TTurnRow{"letGoTogetherInOneInstant", Qt::Key_Control, Qt::Key_Up, false, 0, {"turn 0", "stop"}, false},

@@ -179,6 +179,12 @@ private:
         case EGridLine::SlowFrames:
             drawFramesAtRandom(10, 15);
             break;
+        case EGridLine::SnapBacksAtOnePlace:
+            if (m_Case.m_SnapBacks.m_Kind == TSnapBacksAtOnePlace::EKind::KeyIntoAPersonWhoLetsThrough) {
+                standHere({m_Case.m_Start.getX() + sign * m_Case.m_SnapBacks.m_PersonAhead, m_Case.m_Start.getY(), 7}, 0,
+                          true);
+            }
+            break;
         case EGridLine::LatePings:
             // From before the first ping, and for as long as the walk may take.
             holdPingAnswers(std::numeric_limits<qint64>::max(), 50, 300);
@@ -252,10 +258,77 @@ private:
             }
             return;
         }
-        at(std::min(now() + m_Case.m_ChangeAfter, stretch->first - 1), false, [this] {
-            trace("the world cancels its walk");
-            cancelTheWalk();
+        at(std::min(now() + m_Case.m_ChangeAfter, stretch->first - 1), false, [this] { worldCancels(); });
+    }
+    /// The world cancels its walk of its own accord.
+    void worldCancels()
+    {
+        trace("the world cancels its walk");
+        m_Record.m_WorldCancelsAt.push_back(now());
+        m_Record.m_WorldCancelledOn.push_back(m_ServerPosition);
+        const auto dropped = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
+            return Message.second >= 0 && Message.first <= now();
         });
+        if (dropped != m_ServerSteps.end()) {
+            static constexpr qint32 dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
+            static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
+            m_Record.m_DroppedOnto.push_back(
+                {m_ServerPosition.getX() + dx[dropped->second], m_ServerPosition.getY() + dy[dropped->second], 7});
+        }
+        cancelTheWalk();
+    }
+    /// The world cancels the walk it has: steps it read and has not taken, or the step it took
+    /// last still under way; where it has none, as soon as it has, until Until.
+    void cancelOnceTheWorldHasAWalk(qint64 Until)
+    {
+        const bool stepsRead = std::any_of(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
+            return Message.second >= 0 && Message.first <= now();
+        });
+        const bool stepUnderWay = !m_Record.m_WorldSteps.empty() &&
+                                  now() < m_Record.m_WorldSteps.back().m_At + m_Record.m_WorldSteps.back().m_StepMs;
+        if (stepsRead || stepUnderWay) {
+            worldCancels();
+        } else if (now() < Until) {
+            at(now() + 1, false, [this, Until] { cancelOnceTheWorldHasAWalk(Until); });
+        }
+    }
+    /// The world of the class that snaps back at one place: a click-walk's refuses every step from
+    /// its field for a while from the class's moment, each cancel of its own at its time.
+    void scheduleSnapBacksAtOnePlace(qint64 LineAt)
+    {
+        const TSnapBacksAtOnePlace &snapBacks = m_Case.m_SnapBacks;
+        const qint64 from = snapBacks.isKeyWalk() ? m_Record.m_ClickAt : LineAt;
+        const qint64 until = from + (snapBacks.isKeyWalk() ? m_Case.m_HoldMs : snapBacks.m_RefusingMs);
+        for (const qint64 after : snapBacks.m_CancelsAfter) {
+            at(from + after, false, [this, until] { cancelOnceTheWorldHasAWalk(until); });
+        }
+        if (snapBacks.m_Kind == TSnapBacksAtOnePlace::EKind::ClickRefusedAndCancelled) {
+            at(LineAt, false, [this] {
+                m_RefusesEveryStepFrom = m_ServerPosition;
+                trace("the world refuses every step from " + text(m_ServerPosition));
+            });
+            at(LineAt + snapBacks.m_RefusingMs, false, [this] {
+                m_RefusesEveryStepFrom.reset();
+                trace("the world lets the walk through");
+            });
+        }
+    }
+    /// The person of the class steps aside once they have refused the class's tries, and the key
+    /// is let go a while after.
+    bool isThePersonToLetThrough()
+    {
+        if (m_Case.m_Line != EGridLine::SnapBacksAtOnePlace || m_PersonLeaves ||
+            m_Case.m_SnapBacks.m_Kind != TSnapBacksAtOnePlace::EKind::KeyIntoAPersonWhoLetsThrough) {
+            return false;
+        }
+        if (static_cast<int>(m_StepsRefused.size()) >= m_Case.m_SnapBacks.m_Refusals) {
+            m_PersonLeaves = now() + m_Case.m_SnapBacks.m_LeavesAfterMs;
+            m_CreaturesOnTheWay.back().m_Until = m_PersonLeaves;
+            m_Record.m_Creatures.back().m_Until = m_PersonLeaves;
+            trace("the person steps aside at " + std::to_string(*m_PersonLeaves) + " ms");
+            at(*m_PersonLeaves + m_Case.m_SnapBacks.m_HeldAfterMs, true, [this] { letGoOfTheKey(); });
+        }
+        return true;
     }
     void onWorldStep()
     {
@@ -331,6 +404,9 @@ private:
         const bool atOnceTowardsTheNewTarget =
             m_Record.m_ChangesOfMind > 0 && now() - m_Record.m_LastClickAt <= TurnBackAtOnceMs &&
             TGridWalkVerdict::distance(drawn, m_Record.m_Target) < TGridWalkVerdict::distance(m_DrawnOn, m_Record.m_Target);
+        if (m_DrawnBefore && drawn == *m_DrawnBefore) {
+            m_Record.m_TakeBacks.push_back({m_DrawnOn, drawn, now()});
+        }
         if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn))) {
             if (!atOnceTowardsTheNewTarget) {
                 takenBack("drawn back from " + text(m_DrawnOn) + " to " + text(drawn) + " at " + std::to_string(now()) +
@@ -430,6 +506,9 @@ private:
             break;
         case EGridLine::CancelsInFlight:
             at(lineAt, false, [this] { cancelOnceAStretchIsOnItsWay(); });
+            break;
+        case EGridLine::SnapBacksAtOnePlace:
+            scheduleSnapBacksAtOnePlace(lineAt);
             break;
         case EGridLine::RefusedOnAField:
             if (m_Case.m_Walk != EGridWalk::HeldKey) {
@@ -690,7 +769,8 @@ private:
                 pressAsTheWalkGoesRound(now() + m_Case.m_ChangeAfter);
             }
             // A world that refused a step lets the client hear of it any moment.
-            const bool mayComeSooner = (m_Case.m_Line == EGridLine::ChangeOfMind && m_Record.m_ChangesOfMind == 0) ||
+            const bool mayComeSooner = isThePersonToLetThrough() ||
+                                       (m_Case.m_Line == EGridLine::ChangeOfMind && m_Record.m_ChangesOfMind == 0) ||
                                        (m_Case.isLetGoAsTheStepGoes() && !m_Record.m_ReleasedAt) ||
                                        (m_Case.m_Line == EGridLine::KeyAsTheWalkGoesRound && !m_KeyPressDue &&
                                         !m_StepsRefused.empty());
@@ -818,6 +898,8 @@ private:
     bool m_KeyLetGoUnread = false;
     /// The key pressed as the walk goes round is on its way, the client having heard of the refusal.
     bool m_KeyPressDue = false;
+    /// When the person of the class whose world snaps back at one place steps aside.
+    std::optional<qint64> m_PersonLeaves;
     std::size_t m_SentTraced = 0;
     std::size_t m_StopsTraced = 0;
     int m_SnapBacksTraced = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 #include <QtGlobal>
 #include "worldmap/TWorldMapCoordinate.h"
+#include "TGridSnapBacksAtOnePlace.h"
 
 namespace velmo::input::test {
 
@@ -70,6 +71,11 @@ enum class EGridLine
     /// step, while the walk's next stretch is on its way to it: it walks that stretch from where it
     /// stands.
     CancelsInFlight,
+    /// The world snaps the player back again and again at one place: a click-walk's world refuses
+    /// every step from its field for a while and cancels its walk there meanwhile; a held key's
+    /// world cancels its walk at any moment; a held key meets a person who refuses a few tries and
+    /// then steps aside.
+    SnapBacksAtOnePlace,
 };
 
 /// The classes of the grid, in their order.
@@ -80,7 +86,7 @@ constexpr EGridLine EveryGridLine[] = {EGridLine::Steady,   EGridLine::StepChang
                                        EGridLine::Diagonal, EGridLine::IgnoredSteps,
                                        EGridLine::KeysLetGo, EGridLine::LatePings,
                                        EGridLine::RefusedOnAField, EGridLine::KeyAsTheWalkGoesRound,
-                                       EGridLine::CancelsInFlight};
+                                       EGridLine::CancelsInFlight, EGridLine::SnapBacksAtOnePlace};
 
 /// The world's clock: its steps 5 ms late, late at random up to 50 ms, on its own 50 ms ticks, or
 /// late at random up to 50 ms over a line that adds up to 40 ms to each message either way.
@@ -140,7 +146,7 @@ inline const char *nameOf(EGridLine Line)
                                         "ground",   "creature",   "busyWorld", "slowFrames", "changeOfMind",
                                         "refusal",  "diagonal", "ignoredSteps", "keysLetGo",
                                         "latePings", "refusedOnAField", "keyAsTheWalkGoesRound",
-                                        "cancelsInFlight"};
+                                        "cancelsInFlight", "snapBacksAtOnePlace"};
     return names[static_cast<int>(Line)];
 }
 
@@ -244,6 +250,8 @@ struct TGridWalkCase
     /// and held m_HoldMs: its way (a move direction), where the world has the player on the
     /// creature's row; else away from that row.
     int m_KeyDirection = 0;
+    /// The class whose world snaps the player back at one place: what it does.
+    TSnapBacksAtOnePlace m_SnapBacks;
 
     bool isFall() const { return (m_Line == EGridLine::StepChange || m_Line == EGridLine::Ramp) && m_Change < 0; }
     /// The player walks with the keys.
@@ -458,6 +466,9 @@ inline std::string describe(const TGridWalkCase &Case)
     case EGridLine::KeysLetGo:
         text << ", " << Case.m_PaceMs << " ms a step";
         break;
+    case EGridLine::SnapBacksAtOnePlace:
+        text << (Case.m_SnapBacks.isKeyWalk() ? "" : at) << Case.m_SnapBacks.describe();
+        break;
     case EGridLine::KeyAsTheWalkGoesRound:
         text << ", a creature onto the world's next field as it steps" << at << ", standing there " << Case.m_Change
              << " ms; an arrow across the way pressed " << Case.m_ChangeAfter
@@ -542,6 +553,7 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     const bool refusedOnAField = Line == EGridLine::RefusedOnAField;
     const bool keyAsTheWalkGoesRound = Line == EGridLine::KeyAsTheWalkGoesRound;
     const bool cancelsInFlight = Line == EGridLine::CancelsInFlight;
+    const bool snapBacksAtOnePlace = Line == EGridLine::SnapBacksAtOnePlace;
     static constexpr EGridWalk keyWalks[] = {EGridWalk::HeldKey, EGridWalk::KeysInTurn, EGridWalk::TurnThenKey};
     walk.m_Walk = changeOfMind ? static_cast<EGridWalk>(static_cast<int>(EGridWalk::ClickBack) + Seed % 3)
                   : diagonal   ? (Seed % 2 == 0 ? EGridWalk::HeldKey : EGridWalk::Click16)
@@ -549,9 +561,10 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
                   : refusedOnAField ? (Seed % 3 == 2 ? EGridWalk::HeldKey : static_cast<EGridWalk>(Seed % 2))
                   : keyAsTheWalkGoesRound ? EGridWalk::Click16
                   : cancelsInFlight ? static_cast<EGridWalk>(Seed % 2)
+                  : snapBacksAtOnePlace ? (Seed % 3 == 0 ? static_cast<EGridWalk>((Seed / 3) % 2) : EGridWalk::HeldKey)
                                : static_cast<EGridWalk>(Seed % 4);
     // The kind of walk, then the answer to a stop, then the class's own choices come round.
-    const quint32 round = changeOfMind || keysLetGo || refusedOnAField ? Seed / 3
+    const quint32 round = changeOfMind || keysLetGo || refusedOnAField || snapBacksAtOnePlace ? Seed / 3
                           : diagonal || cancelsInFlight                ? Seed / 2
                                                                        : Seed / 4;
     walk.m_SnapBackOnStop = round % 2 == 0;
@@ -723,6 +736,18 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
         // From the world's first step to the middle of the walk: the next stretch on its way, or not.
         walk.m_EventAfter = uniform(0, walkMs / 2);
         break;
+    case EGridLine::SnapBacksAtOnePlace: {
+        using EKind = TSnapBacksAtOnePlace::EKind;
+        const EKind kind = static_cast<EKind>(Seed % 3);
+        // A click-walk's world begins to refuse from its first step to the middle of the walk.
+        walk.m_EventAfter = uniform(0, walkMs / 2);
+        walk.m_SnapBacks = TSnapBacksAtOnePlace::draw(kind, walkMs, 2 * walk.m_DelayEachWay, uniform);
+        if (kind == EKind::KeyIntoAPersonWhoLetsThrough) {
+            // Let go once the person has let the key through; this only should they never.
+            walk.m_HoldMs = 20000;
+        }
+        break;
+    }
     case EGridLine::KeyAsTheWalkGoesRound: {
         walk.m_DelayEachWay = uniform(50, 250);
         walk.m_Refusal = EGridRefusal::StepsAsideLater;

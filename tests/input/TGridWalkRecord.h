@@ -56,6 +56,15 @@ struct TGridStand
     qint64 m_To;
 };
 
+/// The character drawn back from a field onto the one it came from, off a field the world had not
+/// stood on: when.
+struct TGridTakeBack
+{
+    worldmap::TWorldMapCoordinate m_From;
+    worldmap::TWorldMapCoordinate m_To;
+    qint64 m_At;
+};
+
 /// A creature the world had standing on a field, from a time until a time or for good.
 struct TGridCreatureStand
 {
@@ -102,12 +111,19 @@ struct TGridWalkRecord
     int m_StepsTakenBack = 0;
     /// The first step taken back.
     std::string m_TakenBack;
+    /// Every step taken back.
+    std::vector<TGridTakeBack> m_TakeBacks;
     std::vector<TGridCreatureStand> m_Creatures;
     /// The fields the world refused a step onto, and when.
     std::vector<worldmap::TWorldMapCoordinate> m_RefusedOnto;
     std::vector<qint64> m_RefusedAt;
     /// The field the world stood on as it refused each.
     std::vector<worldmap::TWorldMapCoordinate> m_RefusedFrom;
+    /// The fields the steps the world dropped as it cancelled its walk led onto, the first of each.
+    std::vector<worldmap::TWorldMapCoordinate> m_DroppedOnto;
+    /// When the world cancelled its walk of its own accord, and the field it stood on then.
+    std::vector<qint64> m_WorldCancelsAt;
+    std::vector<worldmap::TWorldMapCoordinate> m_WorldCancelledOn;
     /// When the client sent each cancel.
     std::vector<qint64> m_CancelsAt;
     /// How the walk ended: the world standing still, and on which field, the character drawn on

@@ -56,19 +56,23 @@ public:
                              [this](const TGridCreatureStand &Creature) { return Creature.m_Field == m_Record.m_Target; }) ||
                  wasRefusedOnto(m_Record.m_Target));
             // A walk cancelled at the fifth refusal ends where the world refused it.
-            const bool cancelledWhereRefused = !m_Record.m_CancelsAt.empty() && !m_Record.m_RefusedFrom.empty() &&
-                                               End == m_Record.m_RefusedFrom.back();
+            const bool cancelledWhereRefused =
+                !m_Record.m_CancelsAt.empty() &&
+                ((!m_Record.m_RefusedFrom.empty() && End == m_Record.m_RefusedFrom.back()) ||
+                 (!m_Record.m_WorldCancelledOn.empty() && End == m_Record.m_WorldCancelledOn.back()));
             return End == m_Record.m_Target || nextToAStoodOnTarget || cancelledWhereRefused
                        ? std::string()
                        : "the world ends on " + text(End) + ", not " + text(m_Record.m_Target);
         }
         const worldmap::TWorldMapCoordinate released = m_Record.m_ReleasedOn.value_or(m_Case.m_Start);
         const std::optional<qint32> beyond = keyStepsBetween(released, End);
-        // A person on the field drawn at the release, or the world refused that step otherwise.
+        // A person on the field drawn at the release, or the world refused that step otherwise, or
+        // dropped it as it cancelled its walk.
         const bool refused =
             std::any_of(m_Record.m_Creatures.begin(), m_Record.m_Creatures.end(),
                         [&released](const TGridCreatureStand &Creature) { return Creature.m_Field == released; }) ||
-            wasRefusedOnto(released);
+            wasRefusedOnto(released) ||
+            std::find(m_Record.m_DroppedOnto.begin(), m_Record.m_DroppedOnto.end(), released) != m_Record.m_DroppedOnto.end();
         if (beyond && (*beyond == 0 || *beyond == 1 || (refused && *beyond == -1))) {
             return {};
         }
@@ -88,7 +92,9 @@ public:
                                             besidesTheLine || line == EGridLine::ChangeOfMind || line == EGridLine::KeysLetGo;
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
         // refused step costs the round trip of its snap back.
-        outcome.m_Judged[JoinsAtThePace] = !m_Case.isChangeOfMind() && line != EGridLine::Creature &&
+        const bool snapBacksAtOnePlace = line == EGridLine::SnapBacksAtOnePlace;
+        outcome.m_Judged[NoStepTakenBack] = outcome.m_Judged[NoStepTakenBack] || snapBacksAtOnePlace;
+        outcome.m_Judged[JoinsAtThePace] = !snapBacksAtOnePlace && !m_Case.isChangeOfMind() && line != EGridLine::Creature &&
                                            line != EGridLine::Refusal && line != EGridLine::RefusedOnAField &&
                                            line != EGridLine::CancelsInFlight &&
                                            m_Case.m_Walk != EGridWalk::KeysInTurn &&
@@ -143,7 +149,10 @@ public:
                                                        std::to_string(m_Record.m_ChangesOfMind) + " changes of mind";
         }
         outcome.m_StepsTakenBack = m_Record.m_StepsTakenBack;
-        outcome.m_Faults[NoStepTakenBack] = m_Record.m_TakenBack;
+        // Where the world snaps back, a step drawn onto a field it then refused or dropped is taken
+        // back as it must be: only a drawing that goes back from a step the world takes is wrong.
+        outcome.m_Faults[NoStepTakenBack] =
+            snapBacksAtOnePlace ? TSnapBacksAtOnePlaceVerdict(m_Record).takenBackInVain(m_Case.m_DelayEachWay) : m_Record.m_TakenBack;
         if (!m_Case.isChangeOfMind() && m_Case.m_Walk != EGridWalk::KeysInTurn) {
             const auto [largest, fault] = TGridWalkJoins(m_Case, m_Record.m_ClickAt)
                                               .judge(m_Record.m_WorldSteps, isOneKeyWalk()
@@ -200,23 +209,36 @@ private:
             // untaken, on.
             slack.m_Unjudged.push_back({std::min(eventAt(), firstRefusalAt()) - settles, std::numeric_limits<qint64>::max()});
             break;
+        case EGridLine::SnapBacksAtOnePlace:
+            slack.m_Unjudged = TSnapBacksAtOnePlaceVerdict(m_Record).unjudged(settles, TGridWalkCase::StepMs);
+            break;
         default:
             break;
         }
         return slack;
     }
-    /// When the world refused the fifth, tenth, ... step from one field with no step of its own
-    /// between, against when the client sent its cancels.
+    /// When the world snapped the player back the fifth, tenth, ... time on one field with no step
+    /// of its own between, by a refusal or a cancel of its own alike, against when the client sent
+    /// its cancels.
     std::string cancelFault() const
     {
+        std::vector<std::pair<qint64, worldmap::TWorldMapCoordinate>> snapBacks;
+        for (std::size_t refusal = 0; refusal < m_Record.m_RefusedAt.size(); ++refusal) {
+            snapBacks.push_back({m_Record.m_RefusedAt[refusal], m_Record.m_RefusedFrom[refusal]});
+        }
+        for (std::size_t cancel = 0; cancel < m_Record.m_WorldCancelsAt.size(); ++cancel) {
+            snapBacks.push_back({m_Record.m_WorldCancelsAt[cancel], m_Record.m_WorldCancelledOn[cancel]});
+        }
+        std::stable_sort(snapBacks.begin(), snapBacks.end(),
+                         [](const auto &Left, const auto &Right) { return Left.first < Right.first; });
         std::vector<qint64> everyFifth;
         int run = 0;
-        for (std::size_t refusal = 0; refusal < m_Record.m_RefusedAt.size(); ++refusal) {
-            const qint64 at = m_Record.m_RefusedAt[refusal];
+        for (std::size_t snapBack = 0; snapBack < snapBacks.size(); ++snapBack) {
+            const qint64 at = snapBacks[snapBack].first;
             const bool sameRun =
-                refusal > 0 && m_Record.m_RefusedFrom[refusal] == m_Record.m_RefusedFrom[refusal - 1] &&
+                snapBack > 0 && snapBacks[snapBack].second == snapBacks[snapBack - 1].second &&
                 std::none_of(m_Record.m_WorldSteps.begin(), m_Record.m_WorldSteps.end(), [&](const TGridWorldStep &Step) {
-                    return Step.m_At > m_Record.m_RefusedAt[refusal - 1] && Step.m_At < at;
+                    return Step.m_At > snapBacks[snapBack - 1].first && Step.m_At < at;
                 });
             run = sameRun ? run + 1 : 1;
             if (run % 5 == 0) {
@@ -224,7 +246,7 @@ private:
             }
         }
         const std::vector<qint64> &cancels = m_Record.m_CancelsAt;
-        const std::string told = std::to_string(m_Record.m_RefusedAt.size()) + " refusals, every fifth on one field " +
+        const std::string told = std::to_string(snapBacks.size()) + " snap backs, every fifth on one field " +
                                  "at " + ::testing::PrintToString(everyFifth) + " ms, cancels at " +
                                  ::testing::PrintToString(cancels) + " ms";
         if (cancels.size() != everyFifth.size()) {

@@ -198,6 +198,10 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         290895, 451415, 471195,
         // A band of faster or slower ground across the way, drawn at the world's pace there.
         250825, 270534, 270549,
+        // A held key's two steps onto a person refused, the second one's news of it taken for the
+        // first's: the pings show it untaken, and the key walks on from where the world stands,
+        // not round the person.
+        670589, 670970,
     };
     // Walks of the class of keys let go, each drawn by a seed of another class's numbers, on the
     // world its number names.
