@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "input/actions/TGameActionQuitGame.h"
 #include "input/actions/TMovementIntentTargetCoordinate.h"
 #include "localworld/TLocalWorldNumberFile.h"
+#include "protocol/TProtocolMessageQueue.h"
 #include "support/TLogCapture.h"
 #include "support/TTestGameServer.h"
 
@@ -329,6 +331,92 @@ TEST_F(TLocalWorldLiveSessionTest, theSpeedFileShouldHasteTheWorldsStepsFromTheN
                 std::all_of(gaps.begin(), hasted, [](qint64 Gap) { return Gap == TLocalWorld::StepMs; }) &&
                 std::all_of(hasted, gaps.end(), [&](qint64 Gap) { return Gap == hastedStepMs; }))
         << "the gaps between the world's steps: " << ::testing::PrintToString(gaps) << ", hasted " << hastedStepMs;
+}
+
+/// A world that cancels the character's walk now and then, as a server does for reasons of its
+/// own, within this while of the walk's first step asked for; what it does is timed on its clock.
+class TLocalWorldCancelsWalksTest : public TLocalWorldLiveSessionTest
+{
+protected:
+    static constexpr int Within = 700;
+
+    void SetUp() override
+    {
+        TLocalWorldLiveSessionTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        m_World.setCancelWalks(Within);
+        QObject::connect(&m_World, &TLocalWorld::event, &m_World, [this](const QString &Line) {
+            if (Line.contains(QLatin1String("cancels"))) {
+                m_CancelsAt.push_back(m_World.clockMs());
+            }
+        });
+        QObject::connect(m_pSession->getProtocolMessageQueue().get(),
+                         &protocol::TProtocolMessageQueue::receivedSnapBackMessage, m_pSession.get(),
+                         [this] { ++m_SnapBacksHeard; });
+    }
+    shared::TCoordinate worldPosition() const { return m_World.player().m_Position; }
+    /// The world's steps from the one at that index on, with their times.
+    std::string stepsFrom(int First) const
+    {
+        std::string steps;
+        for (const tools::TLocalStep &step : m_World.playerSteps().mid(First)) {
+            steps += " " + std::to_string(step.m_To.getX()) + "," + std::to_string(step.m_To.getY()) + "@" +
+                     std::to_string(step.m_AtMs);
+        }
+        return steps + ", cancels at " + ::testing::PrintToString(m_CancelsAt);
+    }
+
+    std::vector<qint64> m_CancelsAt;
+    int m_SnapBacksHeard = 0;
+};
+
+// Paths of ten steps sent to the world one after another, east, west and east, each once the one
+// before was cancelled: each is cut short by a cancel of its own, which the client hears as a snap
+// back, and after which the world takes no step of what it had.
+TEST_F(TLocalWorldCancelsWalksTest, aCancelShouldDropTheStepsTheWorldHasAndTellTheClient)
+{
+    const int first = m_World.playerSteps().size();
+    for (std::size_t walk = 1; walk <= 3; ++walk) {
+        const qint32 from = worldPosition().getX();
+        m_pSession->getPlayerProtocolMessageHandler()->sendGoPath(std::vector<creatures::EMovementDirection>(
+            10, walk % 2 == 1 ? creatures::MovementEast : creatures::MovementWest));
+        ASSERT_TRUE(framesUntil([&] { return m_CancelsAt.size() == walk && m_SnapBacksHeard == int(walk); }, 10000))
+            << "walk " << walk << ": cancels and snap backs heard " << m_SnapBacksHeard << ";" << stepsFrom(first);
+        const shared::TCoordinate cancelledOn = worldPosition();
+        const qint64 cancelledAt = m_CancelsAt.back();
+        // Past the time the world's next step of the path was due.
+        ASSERT_TRUE(framesUntil([&] { return m_World.clockMs() > cancelledAt + TLocalWorld::StepMs + 50; }));
+        EXPECT_EQ(worldPosition(), cancelledOn) << "walk " << walk << ": the world walked on;" << stepsFrom(first);
+        EXPECT_LT(std::abs(worldPosition().getX() - from), 10) << "walk " << walk << " was not cut short;" << stepsFrom(first);
+    }
+}
+
+// Single steps east and back, each asked for once the one before is done: a cancel drawn for one
+// may fall while the world takes it, never once the character stands (as it does for four sevenths
+// of the while).
+TEST_F(TLocalWorldCancelsWalksTest, aCancelShouldComeOnlyWhileTheCharacterWalks)
+{
+    const int first = m_World.playerSteps().size();
+    constexpr int Steps = 6;
+    for (int step = 0; step < Steps; ++step) {
+        const int steps = m_World.playerSteps().size();
+        m_pSession->getPlayerProtocolMessageHandler()->sendGoPath(
+            {step % 2 == 0 ? creatures::MovementEast : creatures::MovementWest});
+        ASSERT_TRUE(framesUntil([&] { return m_World.playerSteps().size() > steps; })) << stepsFrom(first);
+        // Past the while of the cancel drawn for it.
+        const qint64 askedBy = m_World.playerSteps().back().m_AtMs;
+        ASSERT_TRUE(framesUntil([&] { return m_World.clockMs() > askedBy + Within + 50; }));
+    }
+    ASSERT_EQ(m_World.playerSteps().size(), first + Steps) << stepsFrom(first);
+    for (const qint64 cancelledAt : m_CancelsAt) {
+        const auto stepBefore = std::find_if(m_World.playerSteps().rbegin(), m_World.playerSteps().rend(),
+                                             [&](const tools::TLocalStep &Step) { return Step.m_AtMs <= cancelledAt; });
+        EXPECT_TRUE(stepBefore != m_World.playerSteps().rend() && cancelledAt < stepBefore->m_AtMs + TLocalWorld::StepMs)
+            << "a cancel while the character stood;" << stepsFrom(first);
+    }
+    EXPECT_EQ(m_SnapBacksHeard, static_cast<int>(m_CancelsAt.size()));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "TLocalWorldLook.h"
 #include "TLocalWorldMessageReader.h"
 #include "TLocalWorldNumberFile.h"
+#include "TLocalWorldPathStep.h"
 #include "TLocalWorldSessionKeyFile.h"
 #include "TLocalWorldTextMessage.h"
 #include "TLocalWorldStore.h"
@@ -48,7 +49,6 @@ constexpr int PlayerDataCurrent = 160;
 constexpr int Talk = 170;
 constexpr int Channels = 171;
 constexpr int OpenChannel = 172;
-constexpr int SnapBack = 181;
 constexpr int CreatureSpeed = 143;
 
 // Client message types.
@@ -113,18 +113,6 @@ constexpr TChannel WorldChannels[] = {{3, "World Chat"}, {5, "Trade"}};
 const char *const NeighbourLines[] = {"Lovely day for a walk.", "Mind the slimes near the torches.",
                                       "The terrace to the north-east has the best view."};
 
-/// Path step directions as the client numbers them: 1 east, counter-clockwise to 8 south-east.
-struct TStep
-{
-    int m_Dx;
-    int m_Dy;
-};
-TStep stepOf(int pathDirection)
-{
-    static const TStep steps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    return pathDirection >= 1 && pathDirection <= 8 ? steps[pathDirection - 1] : TStep{0, 0};
-}
-
 /// The path direction of a single-step message (north, east, south, west, then the diagonals).
 int pathDirectionOfStepMessage(quint8 type)
 {
@@ -176,6 +164,8 @@ TLocalWorld::TLocalWorld(quint16 loginPort, QObject *parent)
     connect(&m_NeighbourTimer, &QTimer::timeout, this, &TLocalWorld::onNeighbourTimer);
     m_PingTimer.setInterval(PingIntervalMs);
     connect(&m_PingTimer, &QTimer::timeout, this, &TLocalWorld::onPingTimer);
+    m_CancelTimer.setSingleShot(true);
+    connect(&m_CancelTimer, &QTimer::timeout, this, &TLocalWorld::onCancelTimer);
 }
 
 TLocalWorld::~TLocalWorld() = default;
@@ -379,7 +369,7 @@ void TLocalWorld::leaveGame(const QString &what)
 void TLocalWorld::endGame(const QString &what)
 {
     m_InGame = false;
-    for (QTimer *timer : {&m_StepTimer, &m_MonsterTimer, &m_NeighbourTimer, &m_PingTimer}) {
+    for (QTimer *timer : {&m_StepTimer, &m_MonsterTimer, &m_NeighbourTimer, &m_PingTimer, &m_CancelTimer}) {
         timer->stop();
     }
     Q_EMIT event(what.arg(QString::fromStdString(player().m_Name)));
@@ -417,15 +407,20 @@ void TLocalWorld::handleClientMessage(const QByteArray &message)
                          .arg(steps.size()));
         queueSteps(steps, true);
     } else if (type >= GoNorth && type <= GoNorthWest && type != Stop) {
-        queueSteps({pathDirectionOfStepMessage(type)}, false);
+        const int direction = pathDirectionOfStepMessage(type);
+        // As with paths: where a held key's steps come against the world's own moves, and its
+        // cancels, can be read off the log.
+        Q_EMIT event(QStringLiteral("%1 is sent a step %2")
+                         .arg(QString::fromStdString(player().m_Name),
+                              QLatin1String(TLocalWorldPathStep::ofDirection(direction).m_Name)));
+        queueSteps({direction}, false);
     } else if (type == Stop || type == Cancel) {
         Q_EMIT event(QStringLiteral("%1 is told to stop").arg(QString::fromStdString(player().m_Name)));
         // The rest of the path is dropped (Escape and the Stop button cancel, which stops a walk
         // as well). The client may have drawn the player on the next of those steps already: a
         // snap back tells it that the player stands where it last stood.
         if (!m_PendingSteps.isEmpty()) {
-            m_PendingSteps.clear();
-            send(TWire{SnapBack}.u8(player().m_Direction));
+            dropTheWalk();
         }
     } else if (type == ClientTalk) {
         handleTalk(message);
@@ -506,94 +501,14 @@ void TLocalWorld::handleTalk(const QByteArray &message)
     }
 }
 
-void TLocalWorld::setLateSteps(int milliseconds, int randomUpToMs)
-{
-    m_LateStepsMs = std::max(0, milliseconds);
-    m_RandomLateStepsMs = std::max(0, randomUpToMs);
-    drawNextStepLateness();
-}
-
-void TLocalWorld::drawNextStepLateness()
-{
-    m_NextStepLatenessMs =
-        m_LateStepsMs + (m_RandomLateStepsMs > 0 ? QRandomGenerator::global()->bounded(m_RandomLateStepsMs + 1) : 0);
-}
-
-void TLocalWorld::queueSteps(const QList<int> &directions, bool replace)
-{
-    if (m_PendingSteps.isEmpty()) {
-        // Until the world takes the step it waits to take, later messages do not put it off.
-        m_StepAskedForAtMs = m_Clock.elapsed();
-    }
-    if (replace) {
-        m_PendingSteps.clear();
-    }
-    m_PendingSteps.append(directions);
-    scheduleNextStep();
-}
-
-void TLocalWorld::scheduleNextStep()
-{
-    if (m_PendingSteps.isEmpty()) {
-        m_StepTimer.stop();
-        return;
-    }
-    const qint64 now = m_Clock.elapsed();
-    m_NextStepDueMs =
-        std::max({m_StepAskedForAtMs, m_LastStepAtMs + m_LastStepMs, m_StepsHeldUntilMs}) + m_NextStepLatenessMs;
-    if (m_NextStepDueMs > now) {
-        m_StepTimer.start(static_cast<int>(m_NextStepDueMs - now));
-        return;
-    }
-    // A step the world can take now goes out with the message that asked for it.
-    m_StepTimer.stop();
-    onStepTimer();
-}
-
-void TLocalWorld::onStepTimer()
-{
-    if (m_PendingSteps.isEmpty() || m_Clock.elapsed() < m_NextStepDueMs) {
-        scheduleNextStep();
-        return;
-    }
-    const TStep step = stepOf(m_PendingSteps.takeFirst());
-    if (m_RefuseSteps || !moveCreature(m_Creatures.first(), step.m_Dx, step.m_Dy)) {
-        m_PendingSteps.clear();
-        send(TWire{SnapBack}.u8(player().m_Direction));
-        return;
-    }
-    // The world's pace goes by the time the step was due: a timer that fires late here slows
-    // this process, not the world's walking.
-    m_LastStepAtMs = m_NextStepDueMs;
-    // A change of speed from now on counts from the next step, as the world began this one at
-    // the speed it had.
-    m_LastStepMs = stepMsAt(m_PlayerSpeed, step.m_Dx != 0 && step.m_Dy != 0);
-    m_PlayerSteps.append({player().m_Position, m_NextStepDueMs});
-    drawNextStepLateness();
-    scheduleNextStep();
-}
-
-void TLocalWorld::stall(int milliseconds)
-{
-    m_StepsHeldUntilMs = m_Clock.elapsed() + std::max(0, milliseconds);
-    m_pGame->stallAnswers(milliseconds);
-    scheduleNextStep();
-}
-
-void TLocalWorld::endStall()
-{
-    m_StepsHeldUntilMs = m_Clock.elapsed();
-    m_pGame->endStall();
-    scheduleNextStep();
-}
-
 void TLocalWorld::onMonsterTimer()
 {
     for (TLocalCreature &monster : m_Creatures) {
         if (monster.m_Type != TLocalCreature::Monster || QRandomGenerator::global()->bounded(2) == 0) {
             continue;
         }
-        const TStep step = stepOf(1 + 2 * static_cast<int>(QRandomGenerator::global()->bounded(4)));
+        const TLocalWorldPathStep step =
+            TLocalWorldPathStep::ofDirection(1 + 2 * static_cast<int>(QRandomGenerator::global()->bounded(4)));
         const TLocalCreature home = startingCreatures().value(static_cast<int>(&monster - m_Creatures.data()));
         const TCoordinate target(monster.m_Position.getX() + step.m_Dx, monster.m_Position.getY() + step.m_Dy,
                                  monster.m_Position.getZ());

@@ -132,6 +132,13 @@ public:
     void setLateSteps(int milliseconds, int randomUpToMs = 0);
     /// For tests of the client's walking: every step the client asks for is refused.
     void setRefuseSteps(bool refuse) { m_RefuseSteps = refuse; }
+    /// As a server cancels the character's walk now and then for reasons of its own: while the
+    /// character walks (it has steps to take, or is in the middle of one), the world drops the
+    /// steps it has and tells the client with a snap back, at a random moment within this many
+    /// milliseconds of the first step message it reads, and again within as long of the first it
+    /// reads after each cancel. What is still on the line reaches the world afterwards and is
+    /// walked. Each cancel is told by event(). 0 (the default): never.
+    void setCancelWalks(int withinMs);
     /// The world's clock: milliseconds since it was made.
     qint64 clockMs() const { return m_Clock.elapsed(); }
     /// As a busy server's: each ping of the client is answered 50 to 300 milliseconds late, a new
@@ -189,6 +196,10 @@ private:
     /// The field described anew, when the player sees it.
     void sendField(const shared::TCoordinate &field);
     void queueSteps(const QList<int> &directions, bool replace);
+    /// Drops the steps the character was still to take and tells the client with a snap back, as
+    /// a server does when it refuses a step or stops a walk: the character stands where it is.
+    void dropTheWalk();
+    void onCancelTimer();
     /// Sets the step timer for the next queued step: a step's time after the last one, or at
     /// once when that has passed (and the world does not hang), and then as late as the world's
     /// steps are.
@@ -242,6 +253,9 @@ private:
     /// When the last ping answer held late goes out: the next one goes no sooner.
     qint64 m_LastPingAnswerAt = 0;
     bool m_RefuseSteps = false;
+    /// Drawn at the first step message read while none is drawn; fires the world's cancel.
+    QTimer m_CancelTimer;
+    int m_CancelWalksWithinMs = 0;
 };
 
 } // namespace velmo::tools

@@ -63,9 +63,16 @@ int main(int argc, char **argv)
         QStringLiteral("late-ping-answers"),
         QStringLiteral("Answers each ping of the client 50 to 300 milliseconds late, a new lateness for each, as a "
                        "busy server does while the character's steps keep their time."));
+    const QCommandLineOption cancelWalksOption(
+        QStringLiteral("cancel-walks"),
+        QStringLiteral("Cancels the character's walk now and then, as a server does for reasons of its own: drops "
+                       "the steps the world has and sends a snap back, at a random moment within this many "
+                       "milliseconds of a walk's first step asked for, and of the first after each cancel (default "
+                       "0: never)."),
+        QStringLiteral("milliseconds"), QStringLiteral("0"));
     for (const QCommandLineOption *option :
          {&portOption, &configOption, &sessionOption, &delayOption, &jitterOption, &delayFileOption, &speedFileOption,
-          &lateStepsOption, &randomLateStepsOption, &latePingAnswersOption}) {
+          &lateStepsOption, &randomLateStepsOption, &latePingAnswersOption, &cancelWalksOption}) {
         parser.addOption(*option);
     }
     parser.process(application);
@@ -86,8 +93,9 @@ int main(int argc, char **argv)
     int jitter = 0;
     int lateSteps = 0;
     int randomLateSteps = 0;
+    int cancelWalksWithin = 0;
     if (!timeOf(delayOption, delay) || !timeOf(jitterOption, jitter) || !timeOf(lateStepsOption, lateSteps) ||
-        !timeOf(randomLateStepsOption, randomLateSteps)) {
+        !timeOf(randomLateStepsOption, randomLateSteps) || !timeOf(cancelWalksOption, cancelWalksWithin)) {
         return 2;
     }
 
@@ -118,6 +126,7 @@ int main(int argc, char **argv)
     world.gameServer().setJitter(jitter);
     world.setLateSteps(lateSteps, randomLateSteps);
     world.setLatePingAnswers(parser.isSet(latePingAnswersOption));
+    world.setCancelWalks(cancelWalksWithin);
     if (parser.isSet(delayFileOption)) {
         world.followDelayFile(parser.value(delayFileOption));
     }
@@ -155,6 +164,10 @@ int main(int argc, char **argv)
     }
     if (lateSteps > 0 || randomLateSteps > 0) {
         std::printf("each step is %d ms late, and up to %d ms more\n", lateSteps, randomLateSteps);
+    }
+    if (cancelWalksWithin > 0) {
+        std::printf("the character's walk is cancelled within %d ms of its start, and again after each cancel\n",
+                    cancelWalksWithin);
     }
     std::fflush(stdout);
     return application.exec();
