@@ -8,33 +8,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include "client/TX11KeyboardState.h"
+#include "X11KeyboardTestSupport.h"
 
 namespace velmo::client {
 namespace {
 
-/// The key codes the X server holds down now, as the keyboard state reads them.
-std::vector<quint32> keysDown(TX11KeyboardState &Keyboard)
-{
-    std::vector<quint32> down;
-    for (quint32 code = 8; code <= 255; ++code) {
-        if (Keyboard.isKeyDown(code).value_or(false)) {
-            down.push_back(code);
-        }
-    }
-    return down;
-}
+using namespace test;
 
 bool xdotool(const QStringList &Arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), Arguments) == 0;
-}
-
-/// Lets the event loop run once round: the pass of the event loop the keyboard was asked in ends.
-void endThePass()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // A key the X server has down reads as down, and as up once it is let go, whatever the keyboard's
@@ -54,12 +37,7 @@ TEST(TX11KeyboardStateTest, TellsTheKeysTheServerHoldsDown)
     // stopped or drawing reads the keyboard anew.
     const std::vector<quint32> sameTurn = keysDown(keyboard);
     endThePass();
-    std::vector<quint32> pressed;
-    for (const quint32 code : keysDown(keyboard)) {
-        if (std::find(before.begin(), before.end(), code) == before.end()) {
-            pressed.push_back(code);
-        }
-    }
+    const std::vector<quint32> pressed = keysDownSince(keyboard, before);
     ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("Right")}));
     ASSERT_EQ(pressed.size(), 1u) << "keys down after the press";
     if (pressedAfter < std::chrono::milliseconds(TX11KeyboardState::AnswerHoldsMs)) {
