@@ -36,7 +36,9 @@ const TWorldsClock CancellingWorlds[] = {
 /// sooner after that stretch went out than any answer to it could, by more than the line's jitter
 /// and a frame, and the world walks the stretch once it comes, from where it stands. (Later in the
 /// way there, the snap back may come as soon as a refusal of that stretch could, as far as the
-/// walk can tell: it is taken for one.)
+/// walk can tell: it counts as a refusal on the field, toward the fifth, and the step drawn ahead
+/// is taken back, but the stretch stays on its way until the world's word on it, its move or its
+/// pings showing the stretch's first step untaken; TWorldCancelsAsAStretchReachesItTest.)
 class TWorldCancelsWhileAStretchIsOnItsWayTest : public TWalkingOnTheWorldsClock,
                                                  public ::testing::WithParamInterface<std::tuple<TWorldsClock, int>>
 {

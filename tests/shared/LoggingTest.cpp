@@ -1,12 +1,15 @@
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "shared/Logging.h"
 
-// Logging is process-wide and can be configured once, so everything is checked in one test
-// (CTest runs each test in a process of its own).
-TEST(LoggingTest, configureLoggingShouldRouteQtMessagesIntoTheCappedFile)
+namespace {
+
+void checkTheLogging()
 {
     QTemporaryDir dir;
     const QString logPath = dir.filePath("client.log");
@@ -43,4 +46,31 @@ TEST(LoggingTest, configureLoggingShouldRouteQtMessagesIntoTheCappedFile)
     } catch (const std::runtime_error &error) {
         EXPECT_STREQ(error.what(), "CurrentQtMessageHandler != nullptr");
     }
+}
+
+} // namespace
+
+// Logging is the process's and is configured once: the message handler, the file logger and its
+// flags stay for whatever the process runs after. CTest runs this program's cases a few to a
+// process (its shards), and a run may repeat a case in one process; so everything is checked in a
+// process of its own, which GoogleTest starts anew for it, and which tells what failed there.
+TEST(LoggingTest, configureLoggingShouldRouteQtMessagesIntoTheCappedFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::testing::TestPartResultArray failures;
+            {
+                const ::testing::ScopedFakeTestPartResultReporter reporter(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+                checkTheLogging();
+            }
+            for (int index = 0; index < failures.size(); ++index) {
+                const ::testing::TestPartResult &failure = failures.GetTestPartResult(index);
+                std::fprintf(stderr, "%s:%d: %s\n", failure.file_name(), failure.line_number(), failure.message());
+            }
+            std::fflush(nullptr);
+            std::_Exit(failures.size() == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
