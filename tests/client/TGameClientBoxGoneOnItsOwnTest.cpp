@@ -27,6 +27,8 @@ enum class EClicked
     Row,
     /// The box itself, once the list's Ok has brought it up and the player has seen it.
     TheBox,
+    /// The box's Cancel, likewise.
+    TheBoxCancel,
 };
 
 /// The box that the click brings up, which goes again on its own.
@@ -37,6 +39,19 @@ enum class EBox
     /// The world's waiting list: its countdown ends, the client logs in again behind a new
     /// connecting box, and the character arrives.
     Waiting,
+    /// "Please Wait - Trying to reconnect", after the world refused the connection: its
+    /// countdown ends, the client connects again behind a new connecting box, and the character
+    /// arrives.
+    Reconnection,
+};
+
+/// When, in the click of the burst at which it goes, the box goes.
+enum class EGoes
+{
+    /// Between the release and the next press.
+    AfterTheRelease,
+    /// While the button is down.
+    WhileHeld,
 };
 
 struct TBoxGoneCase
@@ -44,9 +59,10 @@ struct TBoxGoneCase
     const char *m_Name;
     EClicked m_Clicked;
     EBox m_Box;
-    /// The box is gone, and the character in the world, after this click of the burst.
-    int m_GoneAfterClick;
+    /// The box is gone, and the character in the world, at this click of the burst.
+    int m_GoesAtClick;
     int m_Clicks;
+    EGoes m_Goes = EGoes::AfterTheRelease;
 };
 
 void PrintTo(const TBoxGoneCase &Case, std::ostream *out)
@@ -78,6 +94,7 @@ protected:
                    : nullptr;
     }
     static bool isWaitBoxOnTop() { return waitBoxOnTop() != nullptr; }
+    static bool isTheBox(EClicked Clicked) { return Clicked == EClicked::TheBox || Clicked == EClicked::TheBoxCancel; }
     /// Whether the client asked for a walk before a turn asked for after it: the server reads
     /// what is sent in the order it was sent. A walking character turns only once it stands.
     bool walkedBeforeATurn(int first)
@@ -93,15 +110,19 @@ protected:
     }
 };
 
-// The burst's click on the character list closes the list and brings up a box; the box goes
-// again on its own, as the world lets the character in, while the burst goes on. The clicks
-// after it belong to the list the burst closed, and none reaches the map now under the
-// pointer; a click of its own later walks there.
+// The burst's click on the character list closes the list and brings up a box, or the burst
+// is on the box; the box goes again on its own, as the world lets the character in, while the
+// burst goes on, a button held down on the box included. The clicks after it belong to the
+// list the burst closed or to the box, and none reaches the map now under the pointer; a click
+// of its own later walks there.
 TEST_P(TGameClientBoxGoneOnItsOwnTest, theRestOfTheBurstShouldNotReachTheMapUnderTheClosedList)
 {
     const TBoxGoneCase &Case = GetParam();
     m_LoginService.setDefaultResponse({200, loginAnswer()});
     answerLoginWithMap(100, testsupport::TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}));
+    if (Case.m_Box == EBox::Reconnection) {
+        m_Server.refuseConnections(1);
+    }
     if (Case.m_Box == EBox::Waiting) {
         m_Server.setLoginCheck([this](const testsupport::TReceivedLogin &) {
             if (m_Server.connectionCount() > 1) {
@@ -129,39 +150,55 @@ TEST_P(TGameClientBoxGoneOnItsOwnTest, theRestOfTheBurstShouldNotReachTheMapUnde
     // The Ok's middle, or the middle of the list's first row, the character's.
     QPoint onTarget = Case.m_Clicked != EClicked::Row ? centreOf(target)
                                                       : target->mapToScene(QPointF(target->width() / 2, 8)).toPoint();
-    if (Case.m_Clicked == EClicked::TheBox) {
+    if (isTheBox(Case.m_Clicked)) {
         testsupport::clickBurst(window(), onTarget, 1, 0);
         const auto box = [&]() -> gamewindow::TDialogControllerBase * {
-            return Case.m_Box == EBox::Waiting ? waitBoxOnTop() : m_pClient->getConnectingDialog().get();
+            return Case.m_Box != EBox::Connecting ? waitBoxOnTop() : m_pClient->getConnectingDialog().get();
         };
         ASSERT_TRUE(waitUntil([&] { return box() && isShown(box()); }));
         ASSERT_TRUE(testsupport::waitForLayout(window()));
-        onTarget = centreOf(box()->getDialogItem());
+        QQuickItem *onBox = Case.m_Clicked == EClicked::TheBoxCancel
+                                ? testsupport::visualDescendant(box()->getDialogItem(), QStringLiteral("messageDialogButton"))
+                                : box()->getDialogItem();
+        ASSERT_NE(onBox, nullptr);
+        onTarget = centreOf(onBox);
     }
 
     const int before = m_Server.clientMessages().size();
-    int clicked = 0;
-    testsupport::clickBurst(
-        window(), onTarget, Case.m_Clicks, QGuiApplication::styleHints()->mouseDoubleClickInterval() / 3, [&] {
-            ++clicked;
-            if (Case.m_Box == EBox::Waiting && clicked == 1 && Case.m_Clicked != EClicked::TheBox) {
-                ASSERT_TRUE(waitUntil([] { return isWaitBoxOnTop(); }));
-            }
-            if (clicked == Case.m_GoneAfterClick) {
-                const int logins = Case.m_Box == EBox::Waiting ? 2 : 1;
-                ASSERT_TRUE(
-                    waitUntil([&] { return m_Server.connectionCount() == logins && m_Server.hasLogin(); }, 20000))
-                    << "the client did not log in again after the wait";
-                // The character arrives, on ground that reaches every field of the map.
-                placePlayerOnGround(PlayerId, 92, 94, 109, 107);
-                ASSERT_TRUE(waitUntil([&] { return isInTheWorld(); }));
-            }
-            ASSERT_TRUE(testsupport::waitForLayout(window()));
-        });
+    bool gone = false;
+    const auto boxGoes = [&] {
+        const int logins = Case.m_Box == EBox::Waiting ? 2 : 1;
+        ASSERT_TRUE(waitUntil([&] { return m_Server.connectionCount() == logins && m_Server.hasLogin(); }, 20000))
+            << "the client did not log in again after the wait";
+        // The character arrives, on ground that reaches every field of the map.
+        placePlayerOnGround(PlayerId, 92, 94, 109, 107);
+        ASSERT_TRUE(waitUntil([&] { return isInTheWorld(); }));
+        gone = true;
+    };
+    testsupport::TBurstMoments moments;
+    moments.m_WhileHeld = [&](int click) {
+        if (click == Case.m_GoesAtClick && Case.m_Goes == EGoes::WhileHeld) {
+            boxGoes();
+        }
+    };
+    moments.m_BetweenClicks = [&](int click) {
+        if (Case.m_Box == EBox::Waiting && click == 1 && !isTheBox(Case.m_Clicked)) {
+            ASSERT_TRUE(waitUntil([] { return isWaitBoxOnTop(); }));
+        }
+        if (click == Case.m_GoesAtClick && Case.m_Goes == EGoes::AfterTheRelease) {
+            boxGoes();
+        }
+        ASSERT_TRUE(testsupport::waitForLayout(window()));
+    };
+    testsupport::clickBurst(window(), onTarget, Case.m_Clicks,
+                            QGuiApplication::styleHints()->mouseDoubleClickInterval() / 3, moments);
+    if (!gone) {
+        boxGoes(); // after the burst's last click
+    }
     ASSERT_TRUE(isInTheWorld()) << "the burst did not enter the game";
     QQuickItem *map = gameItem("mapWindow");
     ASSERT_TRUE(map->contains(map->mapFromScene(onTarget)))
-        << "the list's " << (Case.m_Clicked == EClicked::Ok ? "Ok" : "row") << " does not lie over the map";
+        << "the spot clicked does not lie over the map";
     EXPECT_FALSE(walkedBeforeATurn(before)) << "a click of the burst walked on the map under the list";
 
     const int beforeClick = m_Server.clientMessages().size();
@@ -194,6 +231,121 @@ INSTANTIATE_TEST_SUITE_P(
                       TBoxGoneCase{"the connecting box clicked five times, gone after the third click",
                                    EClicked::TheBox, EBox::Connecting, 3, 5},
                       TBoxGoneCase{"the waiting box clicked four times, gone after the second click",
-                                   EClicked::TheBox, EBox::Waiting, 2, 4}));
+                                   EClicked::TheBox, EBox::Waiting, 2, 4},
+                      // The box goes while the button is down on it: the release finds nothing,
+                      // and the rest of the burst was still meant for the box.
+                      TBoxGoneCase{"the connecting box double-clicked, gone while the first click is held",
+                                   EClicked::TheBox, EBox::Connecting, 1, 2, EGoes::WhileHeld},
+                      TBoxGoneCase{"the connecting box clicked three times, gone while the second click is held",
+                                   EClicked::TheBox, EBox::Connecting, 2, 3, EGoes::WhileHeld},
+                      TBoxGoneCase{"the connecting box's Cancel double-clicked, gone while the first click is held",
+                                   EClicked::TheBoxCancel, EBox::Connecting, 1, 2, EGoes::WhileHeld},
+                      TBoxGoneCase{"the reconnection box double-clicked, gone while the first click is held",
+                                   EClicked::TheBox, EBox::Reconnection, 1, 2, EGoes::WhileHeld},
+                      TBoxGoneCase{"the reconnection box clicked three times, gone after the first click",
+                                   EClicked::TheBox, EBox::Reconnection, 1, 3},
+                      // A burst the box outlives, and one long press across its going: nothing
+                      // of them is left to land on the map.
+                      TBoxGoneCase{"the connecting box double-clicked, gone after the second click",
+                                   EClicked::TheBox, EBox::Connecting, 2, 2},
+                      TBoxGoneCase{"the connecting box pressed once, gone while held", EClicked::TheBox,
+                                   EBox::Connecting, 1, 1, EGoes::WhileHeld}));
+
+/// A burst on the login's wait box, which the character list replaces as the login service
+/// answers.
+struct TLoginWaitCase
+{
+    const char *m_Name;
+    int m_Clicks;
+    EGoes m_Goes;
+};
+
+void PrintTo(const TLoginWaitCase &Case, std::ostream *out)
+{
+    *out << Case.m_Name;
+}
+
+class TGameClientLoginWaitBoxGoneTest : public TGameClientClicksAndKeysTest,
+                                        public ::testing::WithParamInterface<TLoginWaitCase>
+{
+protected:
+    /// An account with a dozen characters, whose rows fill the list.
+    QByteArray dozenCharactersAnswer() const
+    {
+        QByteArray characters;
+        for (const char *name : {"Tester", "Aldo", "Bria", "Corin", "Dalia", "Eno", "Fara", "Gil", "Hena", "Ivo",
+                                 "Jora", "Kell"}) {
+            characters += QByteArray(characters.isEmpty() ? "" : ", ") + R"({"name": ")" + name + R"(", "worldid": 1})";
+        }
+        QByteArray answer = loginAnswer();
+        answer.replace(R"([{"name": "Tester", "worldid": 1}])", "[" + characters + "]");
+        return answer;
+    }
+    static gamewindow::TDialogControllerBase *shownBoxOnTop()
+    {
+        const auto &open = gamewindow::instances::DialogStack->getDialogs();
+        return !open.empty() && isShown(open.back()) ? open.back() : nullptr;
+    }
+};
+
+// The login service takes its time, and the player clicks the wait box; the character list
+// comes in its place while the burst goes on, a button held down on the box included. The rest
+// of the burst was meant for the wait box: none of its clicks reaches the list, whose double
+// click on a row would enter the game; the list takes the clicks of the next burst.
+TEST_P(TGameClientLoginWaitBoxGoneTest, theRestOfTheBurstShouldNotReachTheCharacterListInItsPlace)
+{
+    const TLoginWaitCase &Case = GetParam();
+    m_LoginService.setDefaultResponse({200, dozenCharactersAnswer(), "application/json", 1000});
+    answerLoginWithMap(100, testsupport::TTestGameServer::loginSuccessMessage(PlayerId, {100, 10, 0}));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(testsupport::activateWindow(window()));
+    m_pClient->getGameWindowController()->loginPressed("tester", "secret");
+    auto *characterList = m_pClient->getCharacterSelection().get();
+    ASSERT_TRUE(waitUntil([&] { return shownBoxOnTop() != nullptr; }));
+    ASSERT_NE(shownBoxOnTop(), characterList);
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    const QPoint onBox = centreOf(shownBoxOnTop()->getDialogItem());
+
+    bool replaced = false;
+    const auto listComes = [&] {
+        ASSERT_TRUE(waitUntil([&] { return isShown(characterList); }, 10000));
+        ASSERT_TRUE(testsupport::waitForLayout(window()));
+        replaced = true;
+    };
+    testsupport::TBurstMoments moments;
+    moments.m_WhileHeld = [&](int click) {
+        if (click == 1 && Case.m_Goes == EGoes::WhileHeld) {
+            listComes();
+        }
+    };
+    moments.m_BetweenClicks = [&](int click) {
+        if (click == 1 && Case.m_Goes == EGoes::AfterTheRelease) {
+            listComes();
+        }
+        ASSERT_TRUE(testsupport::waitForLayout(window()));
+    };
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    testsupport::clickBurst(window(), onBox, Case.m_Clicks, interval / 3, moments);
+    ASSERT_TRUE(replaced);
+    ASSERT_TRUE(testsupport::waitForLayout(window()));
+    ASSERT_TRUE(isShown(characterList) && !isShown(m_pClient->getConnectingDialog()))
+        << "a click of the burst chose a character";
+    QQuickItem *rows = testsupport::visualDescendant(characterList->getDialogItem(), QStringLiteral("characterList"));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_TRUE(rows->contains(rows->mapFromScene(onBox))) << "the wait box's middle does not lie on the list's rows";
+
+    testsupport::doubleClick(window(), onBox, interval / 3);
+    EXPECT_TRUE(waitUntil([&] { return m_Server.hasLogin(); }, 10000)) << "a double click of its own later on a row";
+    m_Server.closeClient();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TGameClientLoginWaitBoxGoneTest,
+    ::testing::Values(TLoginWaitCase{"the wait box double-clicked, replaced while the first click is held", 2,
+                                     EGoes::WhileHeld},
+                      TLoginWaitCase{"the wait box clicked three times, replaced while the first click is held", 3,
+                                     EGoes::WhileHeld},
+                      TLoginWaitCase{"the wait box clicked three times, replaced after the first click", 3,
+                                     EGoes::AfterTheRelease}));
 
 } // namespace

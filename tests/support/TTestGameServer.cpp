@@ -366,6 +366,12 @@ bool TTestGameServer::waitForLogin(int timeoutMs)
 void TTestGameServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_pServer->nextPendingConnection()) {
+        if (m_RefusedConnections > 0) {
+            --m_RefusedConnections;
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         ++m_ConnectionCount;
         if (m_LoginCheck && isClientConnected() && m_Stage == EStage::Game) {
             dropCandidate();

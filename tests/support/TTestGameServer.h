@@ -105,6 +105,9 @@ public:
     /// goes on now, in its order, as late as the delays still make it.
     void endStall();
 
+    /// The next Count connections are cut as they come, before the server says a word, as by a
+    /// world that is down: the client takes it for a failed connection. They are not counted.
+    void refuseConnections(int count) { m_RefusedConnections = count; }
     int connectionCount() const { return m_ConnectionCount; }
     bool isClientConnected() const;
     /// The bytes before the first line feed.
@@ -177,6 +180,7 @@ private:
     EStage m_Stage = EStage::WorldLine;
     QByteArray m_Incoming;
     int m_ConnectionCount = 0;
+    int m_RefusedConnections = 0;
 
     quint32 m_ChallengeWord = 0x5A17C0DE;
     quint8 m_ChallengeByte = 0x42;

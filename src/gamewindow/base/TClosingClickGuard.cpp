@@ -13,6 +13,14 @@
 namespace velmo::gamewindow {
 namespace {
 
+/// Posted as a press or release is handed on: it has been delivered once this comes.
+const QEvent::Type ClickDelivered = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+bool isPopup(const QObject &window)
+{
+    return static_cast<const QWindow &>(window).type() == Qt::Popup;
+}
+
 /// The signal named clicked of the item, whatever it carries; an invalid method without one.
 QMetaMethod clickedSignal(const QObject &item)
 {
@@ -47,15 +55,21 @@ void TClosingClickGuard::watchMouseShield(QQuickItem *shield)
     if (!shield) {
         return;
     }
-    m_WatchedViews.insert(shield);
+    m_WatchedViews.insert(shield, shield->isVisible());
     connect(shield, &QQuickItem::visibleChanged, this, [this, shield] {
+        m_WatchedViews.insert(shield, shield->isVisible());
         if (shield->isVisible()) {
             onViewShown(*shield);
         } else {
             onViewHidden(*shield);
         }
     });
-    connect(shield, &QObject::destroyed, this, [this](QObject *view) { forgetView(view); });
+    connect(shield, &QObject::destroyed, this, [this](QObject *view) {
+        if (m_WatchedViews.value(view)) {
+            onViewGone(*view);
+        }
+        forgetView(view);
+    });
 }
 
 void TClosingClickGuard::onViewShown(QQuickItem &view)
@@ -99,20 +113,26 @@ void TClosingClickGuard::onViewHidden(QQuickItem &view)
         QMetaObject::invokeMethod(this, [this] { m_ViewsJustHidden.clear(); }, Qt::QueuedConnection);
     }
     m_ViewsJustHidden.append(&view);
+    onViewGone(view);
+}
+
+void TClosingClickGuard::onViewGone(const QObject &view)
+{
     const auto burstView = m_BurstViews.find(&view);
+    const bool hadTheBurst = &view == m_ClickedView || (burstView != m_BurstViews.end() && *burstView);
     if (burstView != m_BurstViews.end()) {
         *burstView = false;
     }
-    onViewClosed();
-    onClickedViewGone(view);
-}
-
-void TClosingClickGuard::onClickedViewGone(const QObject &view)
-{
-    // The burst's clicks were on it: the rest of the burst was meant for it, whoever took it
-    // away (the player arriving, a wait running out, the server), and lands on nothing else.
-    if (&view == m_ClickedView) {
+    if (m_DeliveringClick) {
+        // The click closed it: the burst's next presses go to a view the click brought up, or
+        // to nothing.
         m_ViewClosed = true;
+    } else if (hadTheBurst) {
+        // Its clicks were on it, or it lay on top to take them, and it went on its own (the
+        // player arriving, a wait running out, the server, the session's end), a button held
+        // down on it included: the rest of the burst was meant for it, and lands on nothing, not
+        // even on a view that came in its place, which the player had no time to see.
+        m_ViewWentOnItsOwn = true;
     }
 }
 
@@ -187,15 +207,23 @@ void TClosingClickGuard::onControlClicked()
 bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    // The window hands the event on to its items; each press counts once, as the window's.
-    if (!watched || !watched->isWindowType()) {
+    if (!watched) {
+        return false;
+    }
+    // The window hands the event on to its items; each press counts once, as the window's. The
+    // items it hands a press to tell which view the press went to: the last one takes it.
+    if (!watched->isWindowType()) {
+        if (type == QEvent::MouseButtonPress && m_DeliveringClick) {
+            if (const auto *item = qobject_cast<const QQuickItem *>(watched)) {
+                noteClickedView(*item);
+            }
+        }
         return false;
     }
     if (type == QEvent::Hide) {
         // A drop-down shows its list in a popup window of its own, over which no shield lies.
-        if (static_cast<QWindow *>(watched)->type() == Qt::Popup) {
-            onViewClosed();
-            onClickedViewGone(*watched);
+        if (isPopup(*watched)) {
+            onViewGone(*watched);
         }
         return false;
     }
@@ -209,19 +237,21 @@ bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
         const bool ofBurst = isNextPressOfBurst(*mouse);
         if (!ofBurst) {
             m_ViewClosed = false;
+            m_ViewWentOnItsOwn = false;
             m_BurstViews.clear();
-            m_ClickedView = nullptr;
         }
-        // Every press within reach of the one before belongs to the burst, and so, once a click
-        // of it closed what it was on, to that view; unless a view that came on top meanwhile
-        // is there to take it.
-        const bool swallow = m_ViewClosed && !isBurstViewInSight();
+        // Every press within reach of the one before belongs to the burst, and so, once the
+        // view that had it went on its own, to that view; once a click of it closed what it was
+        // on, to that view too, unless a view that came on top meanwhile is there to take it.
+        const bool swallow = m_ViewWentOnItsOwn || (m_ViewClosed && !isBurstViewInSight());
         m_LastPressTimestamp = mouse->timestamp();
         m_LastPressButton = button;
         m_LastPressPosition = mouse->screenPos();
         if (swallow) {
             m_SwallowedButtons |= button;
         } else {
+            // A drop-down's list is a window of its own; elsewhere the items say.
+            m_ClickedView = isPopup(*watched) ? watched : nullptr;
             beginClickDelivery();
         }
         return swallow;
@@ -235,35 +265,44 @@ bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::MouseButtonRelease) {
         beginClickDelivery();
         if (auto *window = qobject_cast<QQuickWindow *>(watched)) {
-            noteClickedView(*window);
+            // A list that the press opened takes the release: the click was on the list.
+            if (isPopup(*window)) {
+                m_ClickedView = window;
+            }
             watchControlTakingTheRelease(*window);
         }
     }
     return false;
 }
 
-void TClosingClickGuard::noteClickedView(QQuickWindow &window)
+void TClosingClickGuard::noteClickedView(const QQuickItem &taker)
 {
-    // A drop-down's list is a window of its own; elsewhere the view is the watched shield that
-    // holds the item the press went to (a shield takes every press over the window).
-    if (window.type() == Qt::Popup) {
-        m_ClickedView = &window;
-        return;
-    }
-    for (QQuickItem *item = window.mouseGrabberItem(); item; item = item->parentItem()) {
+    // The watched shield that holds it (a shield takes every press over the window); in a
+    // list's window, the list noted as the press came.
+    for (const QQuickItem *item = &taker; item; item = item->parentItem()) {
         if (m_WatchedViews.contains(item)) {
             m_ClickedView = item;
             return;
         }
     }
-    m_ClickedView = nullptr;
+    if (!taker.window() || !isPopup(*taker.window())) {
+        m_ClickedView = nullptr;
+    }
 }
 
 void TClosingClickGuard::beginClickDelivery()
 {
     m_DeliveringClick = true;
-    // Posted events run once the press or release has been delivered.
-    QMetaObject::invokeMethod(this, [this] { m_DeliveringClick = false; }, Qt::QueuedConnection);
+    // Ahead of whatever already waits in the event loop, which the world did, not the click: it
+    // comes once the press or release and what it did at once have run.
+    QCoreApplication::postEvent(this, new QEvent(ClickDelivered), Qt::HighEventPriority);
+}
+
+void TClosingClickGuard::customEvent(QEvent *event)
+{
+    if (event->type() == ClickDelivered) {
+        m_DeliveringClick = false;
+    }
 }
 
 void TClosingClickGuard::watchControlTakingTheRelease(QQuickWindow &window)

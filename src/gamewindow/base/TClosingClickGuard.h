@@ -11,24 +11,25 @@ class QQuickWindow;
 namespace velmo::gamewindow {
 
 /// Ends a burst of clicks where one of its clicks closed a menu, a dialog or a drop-down's list,
-/// turned a dialog's page or clicked a control that moves what lies under the pointer (a
-/// widget's close or minimise, a channel's close): every later press of the burst, each within
-/// the double-click interval and distance of the one before, lands on whatever lies there now
-/// (the map, the battle list, the widget that moved up, the next channel) and is swallowed, with
-/// its double click and its release. So is every later press of a burst whose clicks were on a
-/// view that then went on its own (the connecting box as the character arrives, a wait box as
-/// its time runs out, a box or list the server or the session's end took away): they were meant
-/// for that view. Any other press passes: one too late or too far from the one before, one of a
-/// burst whose clicks closed nothing and whose view stays, and one on a dialog that has come on
-/// top during the burst and is still in sight (a box queued behind the closed one and never drawn
-/// among them, a box the click brought up, a box the server put over the view), which the player
-/// sees and means. A dialog that the box the click closed
-/// had hidden, and that the player saw before that box came, is no such dialog: it was there
-/// before, and the press meant the box. Nor is a view that the click of such a control brings up
-/// under the pointer (a menu). A dialog come on top during the burst that goes again on its own
-/// (the connecting box as the character arrives) leaves the rest of the burst to what the click
-/// closed, and so does the dialog back from under it or from under the view the burst was on.
-/// Installed on the application while it lives; it watches only what reaches the windows.
+/// turned a dialog's page or clicked a control that moves what lies under the pointer (a widget's
+/// close or minimise, a channel's close): every later press of the burst, each within the
+/// double-click interval and distance of the one before, lands on whatever lies there now (the map,
+/// the battle list, the widget that moved up, the next channel) and is swallowed, with its double
+/// click and its release. So is every later press of a burst on a view that went on its own while
+/// the burst was under way (the connecting box as the character arrives, a wait box as its time
+/// runs out, a box or list the server or the session's end took away), from its first press on: a
+/// button held down on the view as it goes included, and whatever comes in its place (the character
+/// list after the login's wait box, "Connection Lost" after a dialog, the store's answer after its
+/// Processing box) takes nothing of the burst; it takes the next burst. The burst is on the view
+/// that holds the item its last press reached (a shield, or a list's window), and on a view that
+/// came on top during it to take it. Any other press passes: one too late or too far from the one
+/// before, one of a burst whose clicks closed nothing and whose view stays, and one on a dialog
+/// that has come on top during the burst and is still in sight (a box queued behind the closed one
+/// and never drawn among them, a box the click brought up), which the player sees and means. A
+/// dialog that the box the click closed had hidden, and that the player saw before that box came,
+/// is no such dialog: it was there before, and the press meant the box. Nor is a view that the
+/// click of such a control brings up under the pointer (a menu). Installed on the application while
+/// it lives; it watches only what reaches the windows and their items.
 class TClosingClickGuard : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+protected:
+    void customEvent(QEvent *event) override;
+
 public Q_SLOTS:
     /// What the click being delivered was on is gone from under the mouse.
     void onViewClosed();
@@ -68,24 +72,28 @@ private:
     void cameOnTop(const QObject &view);
     bool isBurstViewInSight() const;
     bool isNextPressOfBurst(const QMouseEvent &press) const;
-    /// What closes until the events a press or release sets off have run was closed by it.
+    /// What closes while a press or release is being delivered was closed by it.
     void beginClickDelivery();
     /// Hears the click of the control that takes this release, when it declares that its click
     /// moves what lies under the pointer.
     void watchControlTakingTheRelease(QQuickWindow &window);
-    /// Notes the view that the press of this release went to.
-    void noteClickedView(QQuickWindow &window);
-    /// The view is gone from sight, by whatever cause.
-    void onClickedViewGone(const QObject &view);
+    /// Notes the view that holds the item the press is being handed to.
+    void noteClickedView(const QQuickItem &taker);
+    /// The view is gone from sight, by whatever cause: hidden, deleted in sight, a list's window
+    /// closed.
+    void onViewGone(const QObject &view);
 
     ulong m_LastPressTimestamp = 0;
     Qt::MouseButton m_LastPressButton = Qt::NoButton;
     QPointF m_LastPressPosition;
     /// A click of this burst closed what it was on.
     bool m_ViewClosed = false;
+    /// The view that had this burst (its clicks were on it, or it lay on top to take them) went
+    /// without its click: the rest of the burst lands on nothing.
+    bool m_ViewWentOnItsOwn = false;
     /// Views that came on top during this burst, each with whether it is still in sight.
     QHash<const QObject *, bool> m_BurstViews;
-    /// A press or release is being delivered, with what it sets off.
+    /// A press or release is being delivered, with what it does at once.
     bool m_DeliveringClick = false;
     QMetaObject::Connection m_ControlClicked;
     /// Buttons whose press was swallowed and whose release is still to come.
@@ -99,8 +107,8 @@ private:
     QHash<const QObject *, const QObject *> m_CoveringViews;
     /// Views gone out of sight in this turn of the event loop since a view last came into sight.
     QVector<const QObject *> m_ViewsJustHidden;
-    /// The shields watched.
-    QSet<const QObject *> m_WatchedViews;
+    /// The shields watched, each with whether it is in sight.
+    QHash<const QObject *, bool> m_WatchedViews;
     /// The view the last click of this burst was on (a shield or a drop-down's list), if any.
     const QObject *m_ClickedView = nullptr;
 };

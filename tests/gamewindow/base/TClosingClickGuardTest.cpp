@@ -9,6 +9,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
+#include "CreatedQmlItem.h"
 #include "gamewindow/base/DialogInstances.h"
 #include "gamewindow/base/TClosingClickGuard.h"
 #include "gamewindow/base/TDialogStackController.h"
@@ -98,15 +99,7 @@ protected:
 
     QQuickItem *create(const QByteArray &qml, QQuickItem *parent)
     {
-        QQmlComponent component(&m_Engine);
-        component.setData(qml, QUrl());
-        auto *item = qobject_cast<QQuickItem *>(component.create());
-        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
-        if (item) {
-            item->setParent(&m_Engine);
-            item->setParentItem(parent);
-        }
-        return item;
+        return testsupport::createQmlItem(m_Engine, qml, parent);
     }
 
     QQmlEngine m_Engine;
@@ -362,11 +355,11 @@ protected:
 };
 
 // The guard ends a double click where the first click closed the view it was on, or where that
-// view went meanwhile: a box that comes on top when the second click comes, because the first
-// closed the box over it or because it was pushed meanwhile, takes that click; what a box closed
-// by the server uncovers does not, the click was meant for the box. A box the player saw before
-// the one the first click closed covered it is no box come on top: the second click was meant
-// for the one that went.
+// view went meanwhile: a box that comes on top when the second click comes because the first
+// closed the box over it takes that click; a box pushed over the one clicked meanwhile does not,
+// nor does what a box closed by the server uncovers: the click was meant for the box that went.
+// A box the player saw before the one the first click closed covered it is no box come on top:
+// the second click was meant for the one that went.
 TEST_P(TClosingClickGuardBoxesTest, theSecondClickShouldActUnlessTheFirstClosedWhatItWasOn)
 {
     const TBoxesCase &Case = GetParam();
@@ -406,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TBoxesCase{"a box seen before a second covered it", EBoxes::SeenBoxCoveredByASecond, 0, 1, 0},
                       TBoxesCase{"a seen box shown again by the Ok of a second",
                                  EBoxes::SeenBoxShownAgainByTheOkOfASecond, 1, 1, 0},
-                      TBoxesCase{"a box pushed over between the clicks", EBoxes::OnePushedOverBetween, 1, 1, 0},
+                      TBoxesCase{"a box pushed over between the clicks", EBoxes::OnePushedOverBetween, 1, 0, 0},
                       TBoxesCase{"a box closed by the server between the clicks",
                                  EBoxes::OneClosedByTheServerBetween, 1, 0, 0}));
 
