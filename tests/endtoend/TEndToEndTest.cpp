@@ -124,8 +124,9 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
     // Closing the window asks whether to log out; Return logs out, and once the server has
     // closed the connection the start screen shows the character list again.
     const int beforeLogout = m_World.gameServer().clientMessages().size();
+    const QImage beforeClose = m_Client.grab();
     ASSERT_TRUE(m_Client.requestClose());
-    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand)) << "no exit dialog";
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, beforeClose)) << "no exit dialog";
     m_Client.saveScreenshot(QStringLiteral("exit-dialog"));
     QElapsedTimer sinceLogout;
     sinceLogout.start();
@@ -153,15 +154,17 @@ TEST_F(TEndToEndTest, LoginTalkWalkAndLogoutInTheRealClientProgram)
 // the start screen. What the player types there reaches no field of the hidden login form behind
 // it (an account, Tab, a password and Return would log in), and Return answers the box: the
 // character list opens. The character enters again, and the box of the ended game never shows
-// over the new one.
+// over the new one. The client is held as the world drops it, as a busy machine holds it: the
+// box comes late, over a game whose road is as grey as a box.
 TEST_F(TEndToEndTest, TheConnectionLostBoxTakesTheKeysAndReturnClosesIt)
 {
     ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
     const int loginRequests = m_World.loginService().requests().size();
 
-    m_World.dropPlayer();
+    const QImage game = m_Client.grab();
+    ASSERT_NO_FATAL_FAILURE(askWhileHeld([&] { m_World.dropPlayer(); }));
     QImage lost;
-    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, &lost)) << "no box about the lost connection";
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, game, &lost)) << "no box about the lost connection";
     m_Client.saveScreenshot(QStringLiteral("connection-lost"));
     // A strip of the box, which lies inside it; the game's ground may have the dialogs' grey too.
     const QImage box = lost.copy(middleBand(lost));
@@ -186,13 +189,15 @@ TEST_F(TEndToEndTest, TheConnectionLostBoxTakesTheKeysAndReturnClosesIt)
 // The player closes the window and the exit warning asks whether to leave or log out; the game
 // ends under it. The warning belonged to that game: once the box about the lost connection is
 // answered and the character has entered again, it never shows, and the Return of the next chat
-// line sends the line instead of logging the character out.
+// line sends the line instead of logging the character out. The client is held as the window's
+// close comes: the warning comes late.
 TEST_F(TEndToEndTest, TheExitWarningOfAnEndedGameNeverReturnsOverTheNextOne)
 {
     ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
-    ASSERT_TRUE(m_Client.requestClose());
+    const QImage game = m_Client.grab();
+    ASSERT_NO_FATAL_FAILURE(askWhileHeld([&] { ASSERT_TRUE(m_Client.requestClose()); }));
     QImage warned;
-    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, &warned)) << "no exit warning";
+    ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, game, &warned)) << "no exit warning";
     m_Client.saveScreenshot(QStringLiteral("exit-warning"));
     const QImage warning = warned.copy(middleBand(warned));
     const auto showsWarning = [&warning](const TScreenAnalysis &screen) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QResource>
+#include <QTimer>
 #include "LocalWorldPlayer.h"
 #include "TClientProcess.h"
 #include "TScreenAnalysis.h"
@@ -56,6 +58,7 @@ class TEndToEndTest : public ::testing::Test
 protected:
     void TearDown() override
     {
+        m_Client.thaw(); // a test that failed while it held the client
         if (HasFailure()) {
             m_Client.saveScreenshot(QStringLiteral("failure"));
             std::cerr << "client output:\n" << m_Client.readLog().toStdString() << std::endl;
@@ -299,13 +302,60 @@ protected:
     /// too, so the dialog is looked for, not just a frame that stays.
     bool waitForDialogOver(QRect (*band)(const QImage &), QImage *frame = nullptr, int timeoutMs = StartUpMs)
     {
-        return waitForFrame(
-                   [&](const TScreenAnalysis &screen) {
-                       const QRect area = band(screen.image());
-                       return screen.count(area, &TEndToEndTest::isDialogGrey) > area.width() * area.height() / 2;
-                   },
-                   nullptr, timeoutMs) &&
-               waitForSettledFrame(frame, timeoutMs, band);
+        return waitForDialogOver(band, QImage(), frame, timeoutMs);
+    }
+
+    /// The same for a dialog that comes over the game: the map's own ground may be as grey as a
+    /// dialog under the band (the road through the middle of the world), and a client that has
+    /// not yet drawn the dialog holds that still. The dialog is what covers most of the band
+    /// the screen showed before it was asked for.
+    bool waitForDialogOver(QRect (*band)(const QImage &), const QImage &before, QImage *frame = nullptr,
+                           int timeoutMs = StartUpMs)
+    {
+        const auto covered = [&](const QImage &window) {
+            const QRect area = band(window);
+            const TScreenAnalysis screen(window);
+            return screen.count(area, &TEndToEndTest::isDialogGrey) > area.width() * area.height() / 2 &&
+                   (before.isNull() || changedPixels(window, before, area) > area.width() * area.height() / 2);
+        };
+        QImage settled;
+        if (!waitForFrame([&](const TScreenAnalysis &screen) { return covered(screen.image()); }, nullptr,
+                          timeoutMs) ||
+            !waitForSettledFrame(&settled, timeoutMs, band) || !covered(settled)) {
+            return false;
+        }
+        if (frame != nullptr) {
+            *frame = settled;
+        }
+        return true;
+    }
+
+    /// Asks the client for a dialog while it is held where it is, as a machine too busy to give it
+    /// a turn holds it, and lets it go while the test looks for the dialog: longer than a screen
+    /// needs to count as settled, the dialog comes late.
+    void askWhileHeld(const std::function<void()> &ask)
+    {
+        ASSERT_TRUE(m_Client.freeze());
+        ask();
+        QTimer::singleShot(3 * SettleMs, &m_HoldEnd, [this] { m_Client.thaw(); });
+    }
+
+    /// The pixels of the area that differ between two frames by more than a frame's noise.
+    static int changedPixels(const QImage &window, const QImage &before, const QRect &area)
+    {
+        constexpr int ChannelTolerance = 6;
+        const QRect clipped = area.intersected(window.rect()).intersected(before.rect());
+        int changed = 0;
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+            for (int x = clipped.left(); x <= clipped.right(); ++x) {
+                const QRgb now = window.pixel(x, y);
+                const QRgb then = before.pixel(x, y);
+                changed += std::abs(qRed(now) - qRed(then)) > ChannelTolerance ||
+                           std::abs(qGreen(now) - qGreen(then)) > ChannelTolerance ||
+                           std::abs(qBlue(now) - qBlue(then)) > ChannelTolerance;
+            }
+        }
+        return changed;
     }
 
     /// The map as the frame shows it; the split view may still move while the game screen builds.
@@ -392,6 +442,8 @@ protected:
 
     TLocalWorld m_World;
     endtoend::TClientProcess m_Client;
+    /// Ends a hold of the client; a test that ends first takes the hold's end with it.
+    QObject m_HoldEnd;
 };
 
 } // namespace velmo::endtoend

@@ -90,8 +90,9 @@ protected:
     /// The exit question, then its Exit: the program ends with the game still on.
     void exitFromTheQuestion()
     {
+        const QImage game = m_Client.grab();
         ASSERT_TRUE(m_Client.requestClose());
-        ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand)) << "no exit question";
+        ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, game)) << "no exit question";
         ASSERT_TRUE(m_Client.keyClick(QStringLiteral("e")));
     }
 
@@ -140,18 +141,22 @@ TEST_P(TSessionEndEndToEndTest, TheProgramExitsCleanlyAfterTheGameEnds)
         ASSERT_NO_FATAL_FAILURE(openMuch(false));
         ASSERT_NO_FATAL_FAILURE(exitFromTheQuestion());
         break;
-    case EGameEnd::ClosedWindow:
+    case EGameEnd::ClosedWindow: {
+        const QImage game = m_Client.grab();
         ASSERT_TRUE(m_Client.requestClose());
-        ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand)) << "no exit question";
+        ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, game)) << "no exit question";
         ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
         ASSERT_NO_FATAL_FAILURE(closeAtTheCharacterList());
         break;
-    case EGameEnd::WorldEnds:
+    }
+    case EGameEnd::WorldEnds: {
+        const QImage game = m_Client.grab();
         m_World.dropPlayer();
-        ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand)) << "no box about the lost connection";
+        ASSERT_TRUE(waitForDialogOver(&TEndToEndTest::middleBand, game)) << "no box about the lost connection";
         ASSERT_TRUE(m_Client.keyClick(QStringLiteral("Return")));
         ASSERT_NO_FATAL_FAILURE(closeAtTheCharacterList());
         break;
+    }
     }
     expectCleanExit();
 }
