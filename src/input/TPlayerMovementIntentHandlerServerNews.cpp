@@ -137,6 +137,7 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     const shared::TMilliseconds nextStepAllowedBefore = m_NextStepAllowedAt;
     const bool awaitingTheWordBefore = m_AwaitingTheWordOnStepsKept;
+    m_LastSnapBackAt = now();
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
     m_AwaitingTheWordOnStepsKept = false;
     switch (m_StopWait.onSnapBack()) {
@@ -170,16 +171,18 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         return;
     }
     if (!onTheirWay.empty() && isWithinTheJitterOfAnAnswer(onTheirWay.front().m_SentAt) &&
-        (!m_Plan.wasLastTargetFromKey() || mayBeTheWorldsCancelOfTheKeysWalk(onTheirWay.front()))) {
+        mayBeTheWorldsCancel(onTheirWay.front())) {
         // As soon as a refusal of the first step on its way could come, and as soon as a cancel
-        // could that left the world before that step reached it: which it was, only what the
-        // world does with the step tells. Taken for a refusal, the way sent anew from the field
-        // the world stands on is walked from a field further on where it was a cancel, the world
-        // walking the message on its way meanwhile: the walk ends a field past the one clicked,
-        // a held key's a field past the one it was let go on. A stop would cost every refusal a
-        // stop. So the refusal counts now, as refusals do, the fifth ending the walk as its news
-        // comes, and the steps stay on their way until the world walks them or is seen to have
-        // left the first of them untaken.
+        // could that left the world before that step reached it, where the world may still have
+        // been walking then: which it was, only what the world does with the step tells. Taken
+        // for a refusal, the way sent anew from the field the world stands on is walked from a
+        // field further on where it was a cancel, the world walking the message on its way
+        // meanwhile: the walk ends a field past the one clicked, a held key's a field past the
+        // one it was let go on. A stop would cost every refusal a stop. So the refusal counts
+        // now, as refusals do, the fifth ending the walk as its news comes, and the steps stay on
+        // their way until the world walks them or is seen to have left the first of them untaken.
+        // A world that stood as they reached it had no walk to cancel: it refused them, and the
+        // walk goes round as the news comes.
         if (countStepNotTaken()) {
             giveUpTheWalk(true);
         }
@@ -253,6 +256,11 @@ bool TPlayerMovementIntentHandler::mayBeTheWorldsCancelOfTheKeysWalk(const TSent
            Step.m_SentAt + m_Timing.leastRoundTrip();
 }
 
+bool TPlayerMovementIntentHandler::mayBeTheWorldsCancel(const TSentStep &Step) const
+{
+    return m_Plan.wasLastTargetFromKey() ? mayBeTheWorldsCancelOfTheKeysWalk(Step) : Step.m_ToAWorldThatMayWalk;
+}
+
 bool TPlayerMovementIntentHandler::isSomeoneShownOn(const worldmap::TWorldMapCoordinate &Field) const
 {
     // The character drawn stepping there is no one in the way.
@@ -299,6 +307,27 @@ bool TPlayerMovementIntentHandler::isWithinTheJitterOfAnAnswer(shared::TMillisec
 shared::TMilliseconds TPlayerMovementIntentHandler::lineJitterAsFarAsKnown() const
 {
     return m_RoundTrip.isJitterMeasured() ? m_RoundTrip.jitter() : TStepSendTiming::LineJitterAtMost;
+}
+
+bool TPlayerMovementIntentHandler::mayTheWorldWalkAsAMessageSentNowArrives() const
+{
+    if (!sentStepsOnTheirWay().empty()) {
+        // It may be walking them, or have them queued.
+        return true;
+    }
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt();
+    if (!lastMoveAt || (m_LastSnapBackAt && *m_LastSnapBackAt >= *lastMoveAt)) {
+        // It has not moved, or has stood since it refused a step or dropped its walk.
+        return false;
+    }
+    // It began the step of its last move a way back before the news came, and the message reaches
+    // it a way there after now: within that step where the news came less than the step's time
+    // before now and the round trip. Its lateness only puts off a step queued behind, which it has
+    // none of. By the least round trip, and by the news as a busy machine read it, late: both err
+    // towards a world still walking, whose word costs a wait, where a cancel taken for a refusal
+    // makes the walk end a field past the one clicked.
+    const shared::TMilliseconds stepOfTheMove = m_Timing.lastMoveStepTime().value_or(shared::TMilliseconds(0));
+    return now() + m_Timing.leastRoundTrip() < *lastMoveAt + stepOfTheMove;
 }
 
 bool TPlayerMovementIntentHandler::countStepNotTaken()

@@ -94,10 +94,11 @@ void TWalkPlan::searchAhead(const worldmap::TWorldMapCoordinate &Start, const IP
     m_SearchedAhead = std::move(ahead);
 }
 
-void TWalkPlan::newStepsSent(shared::TMilliseconds SentAt)
+void TWalkPlan::newStepsSent(shared::TMilliseconds SentAt, bool ToAWorldThatMayWalk)
 {
     for (std::size_t index = m_NewFrom; index < m_Sent.size(); ++index) {
         m_Sent[index].m_SentAt = SentAt;
+        m_Sent[index].m_ToAWorldThatMayWalk = ToAWorldThatMayWalk;
     }
 }
 
@@ -159,6 +160,10 @@ void TWalkPlan::endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start)
 void TWalkPlan::keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWorldMapCoordinate &Start)
 {
     m_NextIndex = std::min(m_NextIndex + Dropped, m_Path.size());
+    // The world dropped its walk as it refused, and reads these once it has, or dropped them too.
+    for (std::size_t index = m_NextIndex; index < m_Sent.size(); ++index) {
+        m_Sent[index].m_ToAWorldThatMayWalk = false;
+    }
     if (m_FromKey || m_EndsOnStepsSent) {
         endOnStepsLeft(Start);
         return;

@@ -69,8 +69,9 @@ public:
     {
         return m_SearchedAhead && m_SearchedAhead->m_Start == Start;
     }
-    /// The steps planned last go out at SentAt.
-    void newStepsSent(shared::TMilliseconds SentAt);
+    /// The steps planned last go out at SentAt; ToAWorldThatMayWalk: the world may still be
+    /// walking as they reach it.
+    void newStepsSent(shared::TMilliseconds SentAt, bool ToAWorldThatMayWalk);
     /// The server put the player on Position.
     void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.

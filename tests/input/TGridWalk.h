@@ -246,7 +246,8 @@ private:
     }
 
     /// The world cancels its walk the class's while after a stretch is seen on its way to it, and
-    /// before it comes; looked at again each millisecond until one is.
+    /// before it comes; looked at again each millisecond until one is, and where the world stands
+    /// then: it has no walk to cancel.
     void cancelOnceAStretchIsOnItsWay()
     {
         const auto stretch = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
@@ -258,7 +259,13 @@ private:
             }
             return;
         }
-        at(std::min(now() + m_Case.m_ChangeAfter, stretch->first - 1), false, [this] { worldCancels(); });
+        at(std::min(now() + m_Case.m_ChangeAfter, stretch->first - 1), false, [this] {
+            if (!isTheWorldWalking()) {
+                at(now() + 1, false, [this] { cancelOnceAStretchIsOnItsWay(); });
+                return;
+            }
+            worldCancels();
+        });
     }
     /// The world cancels its walk of its own accord.
     void worldCancels()
@@ -281,12 +288,7 @@ private:
     /// last still under way; where it has none, as soon as it has, until Until.
     void cancelOnceTheWorldHasAWalk(qint64 Until)
     {
-        const bool stepsRead = std::any_of(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
-            return Message.second >= 0 && Message.first <= now();
-        });
-        const bool stepUnderWay = !m_Record.m_WorldSteps.empty() &&
-                                  now() < m_Record.m_WorldSteps.back().m_At + m_Record.m_WorldSteps.back().m_StepMs;
-        if (stepsRead || stepUnderWay) {
+        if (isTheWorldWalking()) {
             worldCancels();
         } else if (now() < Until) {
             at(now() + 1, false, [this, Until] { cancelOnceTheWorldHasAWalk(Until); });
@@ -329,6 +331,16 @@ private:
             at(*m_PersonLeaves + m_Case.m_SnapBacks.m_HeldAfterMs, true, [this] { letGoOfTheKey(); });
         }
         return true;
+    }
+    /// The world has a walk: steps it read and has not taken, or the step it took last still under
+    /// way.
+    bool isTheWorldWalking() const
+    {
+        const bool stepsRead = std::any_of(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
+            return Message.second >= 0 && Message.first <= now();
+        });
+        return stepsRead || (!m_Record.m_WorldSteps.empty() &&
+                             now() < m_Record.m_WorldSteps.back().m_At + m_Record.m_WorldSteps.back().m_StepMs);
     }
     void onWorldStep()
     {
