@@ -346,7 +346,7 @@ private:
     bool mayBeTheWorldsCancel(const TSentStep &Step) const;
     /// A snap back came within the jitter of an answer to the first step on its way: the world
     /// refused it, or cancelled its walk as the message with it was on its way. The steps on
-    /// their way are kept, undrawn but for a held key's step drawn ahead, until the world walks
+    /// their way are kept, none drawn beyond the one drawn ahead, until the world walks
     /// them, or its pings show the first of them left untaken. NextStepAllowedBefore: when the
     /// step drawn was to be drawn to its end.
     void keepTheStepsOfARefusalOrACancel(shared::TMilliseconds NextStepAllowedBefore);

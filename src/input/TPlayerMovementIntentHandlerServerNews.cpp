@@ -377,22 +377,28 @@ void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Ref
     std::size_t dropped = Refused;
     std::optional<TStep> drawn;
     const shared::TMilliseconds drawnStepTime = m_DrawnStep.stepTime();
+    const auto pPlayer = player();
+    // Where the map shows someone on the field drawn, the world refused the step onto them, and
+    // refuses it again: the character is not drawn standing on another's field meanwhile.
+    const bool drawnOntoSomeone =
+        hasStepDrawnAhead() && pPlayer && isSomeoneShownOn(m_DrawnStep.endFrom(playerPosition(*pPlayer)));
     if (hasStepDrawnAhead()) {
         drawn = stepsOnTheirWay().front();
         m_DrawnStep.forget();
         --dropped;
     }
-    const auto pPlayer = player();
     m_Plan.keepStepsAfterARefusal(dropped, pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate());
     m_AwaitingTheWordOnStepsKept = true;
     // Where the snap back before may have been a refusal of the first step then on its way, this
     // one may be of the steps sent after it: they stay in doubt, undrawn.
     m_StepsKeptMayBeRefused = InDoubt;
-    if (drawn && m_Plan.wasLastTargetFromKey() && m_Plan.hasStepsLeft() && m_Plan.nextStep().m_Dx == drawn->m_Dx &&
-        m_Plan.nextStep().m_Dy == drawn->m_Dy) {
-        // A held key's next step leads from the field the world stands on where the one refused
-        // was drawn: the character stays drawn there, for that step, in doubt or not, as a key's
-        // step kept in doubt stays drawn.
+    if (drawn && (m_Plan.wasLastTargetFromKey() || !drawnOntoSomeone) && m_Plan.hasStepsLeft() &&
+        m_Plan.nextStep().m_Dx == drawn->m_Dx && m_Plan.nextStep().m_Dy == drawn->m_Dy) {
+        // The next step kept leads from the field the world stands on where the one refused was
+        // drawn: the world's next try is that step, whether it refused it or cancelled the walk it
+        // had. The character stays drawn there, for that step, in doubt or not, as a key's step
+        // kept in doubt stays drawn: taken back, it would be drawn again as the world takes it
+        // after a cancel.
         m_DrawnStep.draw(drawn->m_Dx, drawn->m_Dy, m_Plan.nextSent());
         m_DrawnStep.setStepTime(drawnStepTime);
         m_Plan.advance();
@@ -407,22 +413,12 @@ void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Ref
 
 void TPlayerMovementIntentHandler::keepTheStepsOfARefusalOrACancel(shared::TMilliseconds NextStepAllowedBefore)
 {
-    // For a click-walk a refusal is by far the likelier: the character drawn stepping into a field
-    // the world refused, a creature's, would stand there a step and a round trip. So the step drawn
-    // ahead is taken back at once, and leads the steps left again: were it a cancel, the world's
-    // move of it is still the walk's next step, and draws it as it comes. A held key's step kept so
-    // leads onto a field the map shows free, where a world that walked the key's steps one after
-    // the other cancelled as likely: it stays drawn, as the world's move of it shows it, and is
-    // taken back only once the world is seen to have left it untaken. Nothing more is drawn ahead
-    // of the world's word, and nothing more goes out until it has come.
-    if (m_Plan.wasLastTargetFromKey()) {
-        m_NextStepAllowedAt = NextStepAllowedBefore;
-    } else if (hasStepDrawnAhead() && m_DrawnStep.sent()) {
-        const TStep step = stepsOnTheirWay().front();
-        const TSentStep sent = *m_DrawnStep.sent();
-        takeBackPrediction();
-        m_Plan.stepTakenBack(step, sent);
-    }
+    // The world walked as the steps reached it: a cancel is as likely as a refusal. The step drawn
+    // ahead stays drawn, as the world takes it after a cancel: taken back now, it would be drawn
+    // again as the world's move of it comes, there and back and there within a round trip. After
+    // a refusal it is taken back once the world is seen to have left it untaken. Nothing more is
+    // drawn ahead of that word, and nothing more goes out until it has come.
+    m_NextStepAllowedAt = NextStepAllowedBefore;
     m_AwaitingTheWordOnStepsKept = true;
     m_StepsKeptMayBeRefused = true;
     m_StepStateChanged = true;

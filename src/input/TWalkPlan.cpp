@@ -172,28 +172,6 @@ void TWalkPlan::keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWor
     m_ReachesTarget = rebaseStepsLeft(Start) == m_Target;
 }
 
-void TWalkPlan::stepTakenBack(const TStep &Step, const TSentStep &Sent)
-{
-    int code = 1;
-    while (code < 8 && (stepOfPathCode(code).m_Dx != Step.m_Dx || stepOfPathCode(code).m_Dy != Step.m_Dy)) {
-        ++code;
-    }
-    if (m_NextIndex > 0 && m_Path[m_NextIndex - 1] == code && m_Sent[m_NextIndex - 1].m_SentAt == Sent.m_SentAt &&
-        m_Sent[m_NextIndex - 1].m_Index == Sent.m_Index) {
-        // Drawn from this stretch: it is its next step again.
-        --m_NextIndex;
-        return;
-    }
-    // Drawn from the stretch before, which the one planned after it replaced here: it goes in
-    // front of the steps sent after it, the steps planned last staying those planned last.
-    m_NextIndex = std::min(m_NextIndex, m_Path.size());
-    m_Path.insert(m_Path.begin() + static_cast<std::ptrdiff_t>(m_NextIndex), code);
-    m_Sent.insert(m_Sent.begin() + static_cast<std::ptrdiff_t>(m_NextIndex), Sent);
-    if (m_NewFrom >= m_NextIndex) {
-        ++m_NewFrom;
-    }
-}
-
 bool TWalkPlan::doStepsLeftLeadNearer() const
 {
     const auto fieldsTo = [this](const worldmap::TWorldMapCoordinate &Field) {

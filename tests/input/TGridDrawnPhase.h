@@ -104,13 +104,14 @@ public:
     }
 
 private:
-    /// How long the world stood between From and To: after each step's time, until its next step.
+    /// How long the world stood between From and To: after each step's time, until its next step,
+    /// or on after its last, as a world does that refuses every step from a field.
     qint64 worldStandsWithin(qint64 From, qint64 To) const
     {
         qint64 stood = 0;
-        for (std::size_t step = 0; step + 1 < m_World.size(); ++step) {
+        for (std::size_t step = 0; step < m_World.size(); ++step) {
             const qint64 standsFrom = std::max(m_World[step].m_At + m_World[step].m_StepMs, From);
-            const qint64 standsTo = std::min(m_World[step + 1].m_At, To);
+            const qint64 standsTo = step + 1 < m_World.size() ? std::min(m_World[step + 1].m_At, To) : To;
             stood += std::max<qint64>(standsTo - standsFrom, 0);
         }
         return stood;

@@ -89,6 +89,7 @@ public:
             m_Record.m_RefusedOnto.push_back(m_StepsRefused[refused].second);
             m_Record.m_RefusedAt.push_back(m_StepsRefused[refused].first);
             m_Record.m_RefusedFrom.push_back(m_StepsRefusedFrom[refused]);
+            m_Record.m_RefusedArrivedAt.push_back(m_StepsRefusedArrivedAt[refused]);
         }
         for (const TGridStand &stand : m_Stands) {
             if (stand.m_To >= m_Record.m_ClickAt) {
@@ -373,6 +374,16 @@ private:
         m_WorldFields.insert(key(m_ServerPosition));
         trace("the world steps " + text(from) + " -> " + text(m_ServerPosition) + " (" +
               std::to_string(m_WorldStepsBegun.back().m_StepTime) + " ms)");
+        if (m_TakenBackPending) {
+            const TTurnBack back = *m_TakenBackPending;
+            m_TakenBackPending.reset();
+            const bool refusedSince = !m_StepsRefused.empty() && m_StepsRefused.back().first >= back.m_At;
+            if (from == back.m_To && m_ServerPosition == back.m_From && !refusedSince) {
+                takenBack("drawn back from " + text(back.m_From) + " to " + text(back.m_To) + " at " +
+                          std::to_string(back.m_At) + " ms, and the world steps onto it at " + std::to_string(now()) +
+                          " ms");
+            }
+        }
         if (m_CreatureAtTheNextStep) {
             m_CreatureAtTheNextStep = false;
             standOnTheWorldsNextField();
@@ -420,7 +431,9 @@ private:
             m_Record.m_TakeBacks.push_back({m_DrawnOn, drawn, now()});
         }
         if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn))) {
-            if (!atOnceTowardsTheNewTarget) {
+            if (isTakenBackJudgedByTheWorldsNextStep()) {
+                m_TakenBackPending = TTurnBack{m_DrawnOn, drawn, now()};
+            } else if (!atOnceTowardsTheNewTarget) {
                 takenBack("drawn back from " + text(m_DrawnOn) + " to " + text(drawn) + " at " + std::to_string(now()) +
                           " ms, the world on " + text(m_ServerPosition));
             } else {
@@ -440,6 +453,13 @@ private:
                 }
             }
         }
+    }
+    /// Once the world has cancelled its walk or refused a step, a step drawn ahead of its word is
+    /// taken back where it refused or dropped it: in vain only where the world then takes it after all.
+    bool isTakenBackJudgedByTheWorldsNextStep() const
+    {
+        return (m_Case.m_Line == EGridLine::CancelsInFlight || m_Case.m_Line == EGridLine::RefusedOnAField) &&
+               (!m_Record.m_WorldCancelsAt.empty() || !m_StepsRefused.empty());
     }
     /// The click of a change of mind, reckoned from the way the character is drawn going.
     void changeMindAsTheStepGoes()
@@ -901,6 +921,8 @@ private:
         qint64 m_At;
     };
     std::optional<TTurnBack> m_TurnedBack;
+    /// A step taken back once the world cancelled or refused, judged by the world's next step.
+    std::optional<TTurnBack> m_TakenBackPending;
     /// The refusal class: a creature comes onto the world's next field as the world next steps.
     bool m_CreatureAtTheNextStep = false;
     /// How many messages the client had sent as the last key was pressed, and as it was let go.

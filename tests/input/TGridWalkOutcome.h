@@ -81,6 +81,10 @@ enum EGridInvariant
     /// step, and the world ends a step of the key's way from a field it stood on once the key went
     /// down; none where the key's field is one a creature stands on, the world ending where it stood.
     OneStepAPress,
+    /// Where the world refused a click-walk's step whose message it read while it stood, it stands
+    /// no longer than the way round, sent as the news of the refusal comes, takes to reach it, or
+    /// than its own wait to try again, as late as its steps come (TGridStandsAfterRefusals).
+    WalksRoundAsTheNewsComes,
     InvariantCount,
 };
 
@@ -90,7 +94,8 @@ inline const char *nameOf(EGridInvariant Invariant)
                                         "no step twice",       "one stop per change",      "no step taken back",
                                         "joins at the pace",   "no detour",                "drawn at the pace",
                                         "gives up",            "nothing sent after the key-up",
-                                        "drawn in phase", "cancel at the fifth refusal", "one step a press"};
+                                        "drawn in phase", "cancel at the fifth refusal", "one step a press",
+                                        "walks round at once"};
     return names[Invariant];
 }
 

@@ -117,8 +117,9 @@ struct TGridWalkRecord
     /// The fields the world refused a step onto, and when.
     std::vector<worldmap::TWorldMapCoordinate> m_RefusedOnto;
     std::vector<qint64> m_RefusedAt;
-    /// The field the world stood on as it refused each.
+    /// The field the world stood on as it refused each, and when the message of the step reached it.
     std::vector<worldmap::TWorldMapCoordinate> m_RefusedFrom;
+    std::vector<qint64> m_RefusedArrivedAt;
     /// The fields the steps the world dropped as it cancelled its walk led onto, the first of each.
     std::vector<worldmap::TWorldMapCoordinate> m_DroppedOnto;
     /// When the world cancelled its walk of its own accord, and the field it stood on then.
