@@ -278,10 +278,10 @@ shared::TMilliseconds TPlayerMovementIntentHandler::answerLeeway(shared::TMillis
 {
     // The least round trip holds as much of the line's jitter both ways as the pings it comes from
     // had, and as much of the client's own lateness as it read their answers with: a busy machine
-    // reads them up to its longest time between frames late. The session clock reads whole
-    // milliseconds: the send and the news may each have been read up to one late.
-    static constexpr shared::TMilliseconds clockGrain{2};
-    return 2 * std::min(Jitter, TStepSendTiming::LineJitterAtMost) + m_Timing.longestFrameGap() + clockGrain;
+    // reads them up to its longest time between frames late. Both it and the span since the send
+    // are read off the client's own clock.
+    return 2 * std::min(Jitter, TStepSendTiming::LineJitterAtMost) + m_Timing.longestFrameGap() +
+           TStepSendTiming::SessionClockGrain;
 }
 
 bool TPlayerMovementIntentHandler::isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const
