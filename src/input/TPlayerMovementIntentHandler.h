@@ -341,9 +341,6 @@ private:
     /// or the step of the world's last move, since which it refused nothing, may last until then.
     /// Else the world stands as it reads the message, and has no walk to cancel.
     bool mayTheWorldWalkAsAMessageSentNowArrives() const;
-    /// The snap back may be the world's cancel of a walk it had as Step reached it: a stretch's
-    /// steps were judged so as they left, a key's step alone is judged as the snap back comes.
-    bool mayBeTheWorldsCancel(const TSentStep &Step) const;
     /// A snap back came within the jitter of an answer to the first step on its way: the world
     /// refused it, or cancelled its walk as the message with it was on its way. The steps on
     /// their way are kept, none drawn beyond the one drawn ahead, until the world walks

@@ -170,8 +170,12 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         m_AwaitingTheWordOnStepsKept = awaitingTheWordBefore;
         return;
     }
-    if (!onTheirWay.empty() && isWithinTheJitterOfAnAnswer(onTheirWay.front().m_SentAt) &&
-        mayBeTheWorldsCancel(onTheirWay.front())) {
+    // A world that stood as a stretch reached it had no walk to cancel. A key's steps go out one
+    // by one as the key repeats: whether the world walked as one came is judged as the news comes.
+    const bool mayBeACancel = !onTheirWay.empty() && (m_Plan.wasLastTargetFromKey()
+                                                          ? mayBeTheWorldsCancelOfTheKeysWalk(onTheirWay.front())
+                                                          : onTheirWay.front().m_ToAWorldThatMayWalk);
+    if (mayBeACancel && isWithinTheJitterOfAnAnswer(onTheirWay.front().m_SentAt)) {
         // As soon as a refusal of the first step on its way could come, and as soon as a cancel
         // could that left the world before that step reached it, where the world may still have
         // been walking then: which it was, only what the world does with the step tells. Taken
@@ -254,11 +258,6 @@ bool TPlayerMovementIntentHandler::mayBeTheWorldsCancelOfTheKeysWalk(const TSent
     const shared::TMilliseconds lastStep = m_Timing.lastMoveStepTime().value_or(m_Timing.lastStepTime());
     return *lastMoveAt + m_Timing.pace(lastStep) + m_Timing.latenessAtMost() + answerLeeway(lineJitterAsFarAsKnown()) >=
            Step.m_SentAt + m_Timing.leastRoundTrip();
-}
-
-bool TPlayerMovementIntentHandler::mayBeTheWorldsCancel(const TSentStep &Step) const
-{
-    return m_Plan.wasLastTargetFromKey() ? mayBeTheWorldsCancelOfTheKeysWalk(Step) : Step.m_ToAWorldThatMayWalk;
 }
 
 bool TPlayerMovementIntentHandler::isSomeoneShownOn(const worldmap::TWorldMapCoordinate &Field) const

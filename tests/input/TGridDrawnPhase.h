@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ struct TPhaseSlack
     /// client held up, a step refused or ignored, and a round trip and two steps after): what is
     /// drawn in them, or a stand that reaches into them, is not judged.
     std::vector<std::pair<qint64, qint64>> m_Unjudged = {};
+    /// When the client heard of each snap back: one that may refuse the step on its way or cancel
+    /// the world's walk before it, as a world's news alone tells, leaves the drawing standing until
+    /// that news.
+    std::vector<qint64> m_SnapBacksHeardAt = {};
 
     static constexpr qint64 ThreeFrames = 50;
 };
@@ -117,9 +122,19 @@ private:
         return stood;
     }
     /// The stand ended as the news of the world's step onto the field it stood on came, a few frames
-    /// after at the most.
+    /// after at the most; or it began as a snap back was heard, within a few frames, and ended as
+    /// the news of a step of the world came.
     bool isWaitForTheNews(const TGridStand &Stand, qint64 Frames) const
     {
+        const bool fromASnapBack =
+            std::any_of(m_Slack.m_SnapBacksHeardAt.begin(), m_Slack.m_SnapBacksHeardAt.end(),
+                        [&](qint64 HeardAt) { return std::abs(Stand.m_From - HeardAt) <= Frames; });
+        const bool endsAtTheNews = std::any_of(m_World.begin(), m_World.end(), [&](const TGridWorldStep &Step) {
+            return Step.m_HeardAt && *Step.m_HeardAt <= Stand.m_To && *Step.m_HeardAt >= Stand.m_To - Frames;
+        });
+        if (fromASnapBack && endsAtTheNews) {
+            return true;
+        }
         const auto stoodOn = std::find_if(m_Drawn.rbegin(), m_Drawn.rend(),
                                           [&Stand](const TGridDrawnStep &Step) { return Step.m_At <= Stand.m_From; });
         if (stoodOn == m_Drawn.rend()) {

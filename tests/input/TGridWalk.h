@@ -53,6 +53,11 @@ public:
         m_ServerPosition = Case.m_Start;
         m_WorldFields.insert(key(Case.m_Start));
         m_OnServerStep = [this] { onWorldStep(); };
+        m_OnGameMessage = [this] {
+            if (m_SnapBacksDelivered > static_cast<int>(m_Record.m_SnapBacksHeardAt.size())) {
+                m_Record.m_SnapBacksHeardAt.push_back(now());
+            }
+        };
         m_Handler.setKeyLetGoUnreadTest([this] { return m_KeyLetGoUnread; });
         QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &m_Handler,
                          [this] { onDrawnFieldChanged(); });
@@ -282,6 +287,7 @@ private:
             static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
             m_Record.m_DroppedOnto.push_back(
                 {m_ServerPosition.getX() + dx[dropped->second], m_ServerPosition.getY() + dy[dropped->second], 7});
+            m_Record.m_DroppedArrivedAt.push_back(dropped->first);
         }
         cancelTheWalk();
     }
@@ -430,7 +436,10 @@ private:
         if (m_DrawnBefore && drawn == *m_DrawnBefore) {
             m_Record.m_TakeBacks.push_back({m_DrawnOn, drawn, now()});
         }
-        if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn))) {
+        if (m_TakenBackPending && drawn == m_TakenBackPending->m_From && now() == m_TakenBackPending->m_At) {
+            // Drawn on again before a frame could show it taken back.
+            m_TakenBackPending.reset();
+        } else if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn))) {
             if (isTakenBackJudgedByTheWorldsNextStep()) {
                 m_TakenBackPending = TTurnBack{m_DrawnOn, drawn, now()};
             } else if (!atOnceTowardsTheNewTarget) {

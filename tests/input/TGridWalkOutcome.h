@@ -67,11 +67,12 @@ enum EGridInvariant
     /// speed, each step is drawn within a slack of a one-way trip before or after the world began
     /// it, at the longest delay the line has, and the character stands no longer than the slack
     /// meanwhile, but as long as the world stood a one-way trip before, or until the news of the
-    /// world's step onto its field came. The slack: the world's lateness, the line's jitter both
-    /// ways and three of the client's frames at its slowest. Not judged while the world keeps no
-    /// pace to follow (a stall, the client held up, a rise of the delay, refused or ignored steps,
-    /// and a round trip and two steps about them), nor where the player changes their mind or
-    /// presses two keys in turn.
+    /// world's step onto its field came, or from the news of a snap back, which may be a refusal
+    /// or a cancel, until the news of the world's next step. The slack: the world's lateness, the
+    /// line's jitter both ways and three of the client's frames at its slowest. Not judged while
+    /// the world keeps no pace to follow (a stall, the client held up, a rise of the delay, refused
+    /// or ignored steps, and a round trip and two steps about them), nor where the player changes
+    /// their mind or presses two keys in turn.
     DrawnInPhase,
     /// Every fifth step the world refuses from one field, between two of its steps, ends the walk
     /// with a cancel, sent as the news of that refusal comes, and no other refusal does (but where the

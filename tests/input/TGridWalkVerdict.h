@@ -92,8 +92,9 @@ public:
         // From the world's cancel or first refusal on, a step taken back counts where the world then
         // takes it after all (TGridWalk).
         outcome.m_Judged[NoStepTakenBack] = line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow) ||
-                                            besidesTheLine || line == EGridLine::ChangeOfMind || line == EGridLine::KeysLetGo ||
-                                            line == EGridLine::CancelsInFlight || line == EGridLine::RefusedOnAField;
+                                            besidesTheLine || line == EGridLine::ChangeOfMind ||
+                                            line == EGridLine::KeysLetGo || line == EGridLine::CancelsInFlight ||
+                                            line == EGridLine::RefusedOnAField;
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
         // refused step costs the round trip of its snap back.
         const bool snapBacksAtOnePlace = line == EGridLine::SnapBacksAtOnePlace;
@@ -189,6 +190,7 @@ private:
     {
         const qint64 delay = std::max(m_Case.m_DelayEachWay, m_Case.delayAfter(LongAfterTheWalk));
         TPhaseSlack slack{delay, m_Case.jitterEachWay(), m_Case.latenessSpread()};
+        slack.m_SnapBacksHeardAt = m_Record.m_SnapBacksHeardAt;
         if (m_Case.m_Line == EGridLine::SlowFrames) {
             // 10 frames a second at the slowest.
             slack.m_Frames = 3 * 100;

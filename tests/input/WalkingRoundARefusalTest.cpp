@@ -86,10 +86,11 @@ protected:
 
 TEST_P(TRefusalOfAWayToAStandingWorldTest, theWayRoundShouldLeaveAsTheRefusalIsHeard)
 {
-    runUntil(1000);
     if (world().m_LatePings) {
+        // All along: the connection's first ping, before the walk, is answered late too.
         holdPingAnswers(std::numeric_limits<qint64>::max(), 50, 300);
     }
+    runUntil(1000);
     m_RefusesEveryStepFrom = TWorldMapCoordinate(row().m_FromX, 100, 7);
     const auto onFrame = m_OnFrame;
     m_OnFrame = [this, onFrame] {
