@@ -490,13 +490,15 @@ int TPlayerMovementIntentHandler::planNextStretch(bool AfterStepsLeft)
         return 0;
     }
     const worldmap::TWorldMapCoordinate from = AfterStepsLeft ? endOfStepsSent() : expectedPosition();
+    // Judged before the new steps join those on their way.
+    const bool toAWorldThatMayWalk = mayTheWorldWalkAsAMessageSentNowArrives();
     const int result =
         m_Plan.planFrom(from, walkCosts(), m_StopWait.hasUnansweredStops() || hasStepDrawnAhead() || AfterStepsLeft,
                         AfterStepsLeft);
     const std::vector<int> newSteps = m_Plan.newSteps();
     if (result > 0 && !newSteps.empty()) {
         // They go out as soon as the path search is done, which can take a while.
-        m_Plan.newStepsSent(now());
+        m_Plan.newStepsSent(now(), toAWorldThatMayWalk);
         stepAlongPath();
         return 1;
     }

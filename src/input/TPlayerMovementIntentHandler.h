@@ -337,9 +337,13 @@ private:
     shared::TMilliseconds answerLeeway(shared::TMilliseconds Jitter) const;
     /// The line's jitter each way, or the most a line has until the pings have shown its spread.
     shared::TMilliseconds lineJitterAsFarAsKnown() const;
+    /// A message sent now may reach a world still walking: steps sent before are not seen taken,
+    /// or the step of the world's last move, since which it refused nothing, may last until then.
+    /// Else the world stands as it reads the message, and has no walk to cancel.
+    bool mayTheWorldWalkAsAMessageSentNowArrives() const;
     /// A snap back came within the jitter of an answer to the first step on its way: the world
     /// refused it, or cancelled its walk as the message with it was on its way. The steps on
-    /// their way are kept, undrawn but for a held key's step drawn ahead, until the world walks
+    /// their way are kept, none drawn beyond the one drawn ahead, until the world walks
     /// them, or its pings show the first of them left untaken. NextStepAllowedBefore: when the
     /// step drawn was to be drawn to its end.
     void keepTheStepsOfARefusalOrACancel(shared::TMilliseconds NextStepAllowedBefore);
@@ -378,6 +382,9 @@ private:
     std::optional<worldmap::TWorldMapCoordinate> m_LastKnownPosition;
     qint32 m_SnapBackCount = 0;
     worldmap::TWorldMapCoordinate m_SnapBackPosition;
+    /// When the last snap back came: the world has dropped its walk and stood since, where it has
+    /// not moved since.
+    std::optional<shared::TMilliseconds> m_LastSnapBackAt;
     THeldMovementKey m_HeldKey;
     std::function<bool()> m_IsKeyLetGoUnread;
     bool m_StepStateChanged = false;

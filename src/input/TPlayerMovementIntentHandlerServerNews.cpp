@@ -137,6 +137,7 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
 {
     const shared::TMilliseconds nextStepAllowedBefore = m_NextStepAllowedAt;
     const bool awaitingTheWordBefore = m_AwaitingTheWordOnStepsKept;
+    m_LastSnapBackAt = now();
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
     m_AwaitingTheWordOnStepsKept = false;
     switch (m_StopWait.onSnapBack()) {
@@ -169,17 +170,23 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
         m_AwaitingTheWordOnStepsKept = awaitingTheWordBefore;
         return;
     }
-    if (!onTheirWay.empty() && isWithinTheJitterOfAnAnswer(onTheirWay.front().m_SentAt) &&
-        (!m_Plan.wasLastTargetFromKey() || mayBeTheWorldsCancelOfTheKeysWalk(onTheirWay.front()))) {
+    // A world that stood as a stretch reached it had no walk to cancel. A key's steps go out one
+    // by one as the key repeats: whether the world walked as one came is judged as the news comes.
+    const bool mayBeACancel = !onTheirWay.empty() && (m_Plan.wasLastTargetFromKey()
+                                                          ? mayBeTheWorldsCancelOfTheKeysWalk(onTheirWay.front())
+                                                          : onTheirWay.front().m_ToAWorldThatMayWalk);
+    if (mayBeACancel && isWithinTheJitterOfAnAnswer(onTheirWay.front().m_SentAt)) {
         // As soon as a refusal of the first step on its way could come, and as soon as a cancel
-        // could that left the world before that step reached it: which it was, only what the
-        // world does with the step tells. Taken for a refusal, the way sent anew from the field
-        // the world stands on is walked from a field further on where it was a cancel, the world
-        // walking the message on its way meanwhile: the walk ends a field past the one clicked,
-        // a held key's a field past the one it was let go on. A stop would cost every refusal a
-        // stop. So the refusal counts now, as refusals do, the fifth ending the walk as its news
-        // comes, and the steps stay on their way until the world walks them or is seen to have
-        // left the first of them untaken.
+        // could that left the world before that step reached it, where the world may still have
+        // been walking then: which it was, only what the world does with the step tells. Taken
+        // for a refusal, the way sent anew from the field the world stands on is walked from a
+        // field further on where it was a cancel, the world walking the message on its way
+        // meanwhile: the walk ends a field past the one clicked, a held key's a field past the
+        // one it was let go on. A stop would cost every refusal a stop. So the refusal counts
+        // now, as refusals do, the fifth ending the walk as its news comes, and the steps stay on
+        // their way until the world walks them or is seen to have left the first of them untaken.
+        // A world that stood as they reached it had no walk to cancel: it refused them, and the
+        // walk goes round as the news comes.
         if (countStepNotTaken()) {
             giveUpTheWalk(true);
         }
@@ -270,10 +277,10 @@ shared::TMilliseconds TPlayerMovementIntentHandler::answerLeeway(shared::TMillis
 {
     // The least round trip holds as much of the line's jitter both ways as the pings it comes from
     // had, and as much of the client's own lateness as it read their answers with: a busy machine
-    // reads them up to its longest time between frames late. The session clock reads whole
-    // milliseconds: the send and the news may each have been read up to one late.
-    static constexpr shared::TMilliseconds clockGrain{2};
-    return 2 * std::min(Jitter, TStepSendTiming::LineJitterAtMost) + m_Timing.longestFrameGap() + clockGrain;
+    // reads them up to its longest time between frames late. Both it and the span since the send
+    // are read off the client's own clock.
+    return 2 * std::min(Jitter, TStepSendTiming::LineJitterAtMost) + m_Timing.longestFrameGap() +
+           TStepSendTiming::SessionClockGrain;
 }
 
 bool TPlayerMovementIntentHandler::isSoonerThanAnyAnswer(shared::TMilliseconds SentAt) const
@@ -299,6 +306,27 @@ bool TPlayerMovementIntentHandler::isWithinTheJitterOfAnAnswer(shared::TMillisec
 shared::TMilliseconds TPlayerMovementIntentHandler::lineJitterAsFarAsKnown() const
 {
     return m_RoundTrip.isJitterMeasured() ? m_RoundTrip.jitter() : TStepSendTiming::LineJitterAtMost;
+}
+
+bool TPlayerMovementIntentHandler::mayTheWorldWalkAsAMessageSentNowArrives() const
+{
+    if (!sentStepsOnTheirWay().empty()) {
+        // It may be walking them, or have them queued.
+        return true;
+    }
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt();
+    if (!lastMoveAt || (m_LastSnapBackAt && *m_LastSnapBackAt >= *lastMoveAt)) {
+        // It has not moved, or has stood since it refused a step or dropped its walk.
+        return false;
+    }
+    // It began the step of its last move a way back before the news came, and the message reaches
+    // it a way there after now: within that step where the news came less than the step's time
+    // before now and the round trip. Its lateness only puts off a step queued behind, which it has
+    // none of. By the least round trip, and by the news as a busy machine read it, late: both err
+    // towards a world still walking, whose word costs a wait, where a cancel taken for a refusal
+    // makes the walk end a field past the one clicked.
+    const shared::TMilliseconds stepOfTheMove = m_Timing.lastMoveStepTime().value_or(shared::TMilliseconds(0));
+    return now() + m_Timing.leastRoundTrip() < *lastMoveAt + stepOfTheMove;
 }
 
 bool TPlayerMovementIntentHandler::countStepNotTaken()
@@ -348,22 +376,28 @@ void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Ref
     std::size_t dropped = Refused;
     std::optional<TStep> drawn;
     const shared::TMilliseconds drawnStepTime = m_DrawnStep.stepTime();
+    const auto pPlayer = player();
+    // Where the map shows someone on the field drawn, the world refused the step onto them, and
+    // refuses it again: the character is not drawn standing on another's field meanwhile.
+    const bool drawnOntoSomeone =
+        hasStepDrawnAhead() && pPlayer && isSomeoneShownOn(m_DrawnStep.endFrom(playerPosition(*pPlayer)));
     if (hasStepDrawnAhead()) {
         drawn = stepsOnTheirWay().front();
         m_DrawnStep.forget();
         --dropped;
     }
-    const auto pPlayer = player();
     m_Plan.keepStepsAfterARefusal(dropped, pPlayer ? playerPosition(*pPlayer) : worldmap::TWorldMapCoordinate());
     m_AwaitingTheWordOnStepsKept = true;
     // Where the snap back before may have been a refusal of the first step then on its way, this
     // one may be of the steps sent after it: they stay in doubt, undrawn.
     m_StepsKeptMayBeRefused = InDoubt;
-    if (drawn && m_Plan.wasLastTargetFromKey() && m_Plan.hasStepsLeft() && m_Plan.nextStep().m_Dx == drawn->m_Dx &&
-        m_Plan.nextStep().m_Dy == drawn->m_Dy) {
-        // A held key's next step leads from the field the world stands on where the one refused
-        // was drawn: the character stays drawn there, for that step, in doubt or not, as a key's
-        // step kept in doubt stays drawn.
+    if (drawn && (m_Plan.wasLastTargetFromKey() || !drawnOntoSomeone) && m_Plan.hasStepsLeft() &&
+        m_Plan.nextStep().m_Dx == drawn->m_Dx && m_Plan.nextStep().m_Dy == drawn->m_Dy) {
+        // The next step kept leads from the field the world stands on where the one refused was
+        // drawn: the world's next try is that step, whether it refused it or cancelled the walk it
+        // had. The character stays drawn there, for that step, in doubt or not, as a key's step
+        // kept in doubt stays drawn: taken back, it would be drawn again as the world takes it
+        // after a cancel.
         m_DrawnStep.draw(drawn->m_Dx, drawn->m_Dy, m_Plan.nextSent());
         m_DrawnStep.setStepTime(drawnStepTime);
         m_Plan.advance();
@@ -378,22 +412,12 @@ void TPlayerMovementIntentHandler::keepTheStepsSentAfterARefusal(std::size_t Ref
 
 void TPlayerMovementIntentHandler::keepTheStepsOfARefusalOrACancel(shared::TMilliseconds NextStepAllowedBefore)
 {
-    // For a click-walk a refusal is by far the likelier: the character drawn stepping into a field
-    // the world refused, a creature's, would stand there a step and a round trip. So the step drawn
-    // ahead is taken back at once, and leads the steps left again: were it a cancel, the world's
-    // move of it is still the walk's next step, and draws it as it comes. A held key's step kept so
-    // leads onto a field the map shows free, where a world that walked the key's steps one after
-    // the other cancelled as likely: it stays drawn, as the world's move of it shows it, and is
-    // taken back only once the world is seen to have left it untaken. Nothing more is drawn ahead
-    // of the world's word, and nothing more goes out until it has come.
-    if (m_Plan.wasLastTargetFromKey()) {
-        m_NextStepAllowedAt = NextStepAllowedBefore;
-    } else if (hasStepDrawnAhead() && m_DrawnStep.sent()) {
-        const TStep step = stepsOnTheirWay().front();
-        const TSentStep sent = *m_DrawnStep.sent();
-        takeBackPrediction();
-        m_Plan.stepTakenBack(step, sent);
-    }
+    // The world walked as the steps reached it: a cancel is as likely as a refusal. The step drawn
+    // ahead stays drawn, as the world takes it after a cancel: taken back now, it would be drawn
+    // again as the world's move of it comes, there and back and there within a round trip. After
+    // a refusal it is taken back once the world is seen to have left it untaken. Nothing more is
+    // drawn ahead of that word, and nothing more goes out until it has come.
+    m_NextStepAllowedAt = NextStepAllowedBefore;
     m_AwaitingTheWordOnStepsKept = true;
     m_StepsKeptMayBeRefused = true;
     m_StepStateChanged = true;

@@ -13,6 +13,10 @@ struct TSentStep
     std::size_t m_Index;
     worldmap::TWorldMapCoordinate m_From;
     worldmap::TWorldMapCoordinate m_To;
+    /// The world may still have been walking as the message reached it, as far as the walk could
+    /// tell: a snap back as soon as an answer to it could come may be a cancel of that walk. A
+    /// world that stood has no walk to cancel: its snap back is a refusal.
+    bool m_ToAWorldThatMayWalk = true;
 };
 
 } // namespace velmo::input

@@ -32,7 +32,7 @@ shared::TMilliseconds TStepSendTiming::firstStepBeginsAtByThePings() const
     // while its moves keep their time, show no rise, and a stop sent by them would drop the step
     // drawn ahead. Nor where the world holds its answers up, which raises their figure as a rise
     // of the line would: the least the line has shown, which that lateness cannot raise.
-    if (m_AnswersHeldUpAtTheMove.value_or(false)) {
+    if (answers() == EAnswers::HeldUpByTheWorld) {
         return beginTimes(leastRoundTrip()).front();
     }
     const shared::TMilliseconds unusuallyLate =
@@ -292,9 +292,14 @@ void TStepSendTiming::judgeTheAnswersByTheMove()
     }
 }
 
-bool TStepSendTiming::areAnswersTheLines() const
+TStepSendTiming::EAnswers TStepSendTiming::answers() const
 {
-    return m_RoundTrip.isFreeOfHoldUps() && !m_AnswersHeldUpAtTheMove.value_or(false);
+    // The line's own hold-ups end with a fall of the answers' figure, which the pings alone show;
+    // a busy world's may keep as steady as a line's, which only the move it waited for shows.
+    if (m_AnswersHeldUpAtTheMove.value_or(false)) {
+        return EAnswers::HeldUpByTheWorld;
+    }
+    return m_RoundTrip.isFreeOfHoldUps() ? EAnswers::TheLines : EAnswers::NotShownTheLines;
 }
 
 shared::TMilliseconds TStepSendTiming::lastStepSurelyBegunAt() const
@@ -323,10 +328,10 @@ shared::TMilliseconds TStepSendTiming::lastStepSurelyBegunAt() const
     // waited for, which the least round trip comes from then, may have held a line's jitter at
     // its most both ways, and the world's lateness at its most.
     const shared::TMilliseconds heldIn =
-        m_AnswersHeldUpAtTheMove.value_or(false)
+        answers() == EAnswers::HeldUpByTheWorld
             ? 2 * LineJitterAtMost + std::max(lateAtMost - m_Pace.lateness(stepTime), shared::TMilliseconds(0))
             : 2 * std::min(aimJitter(), LineJitterAtMost);
-    return begins.value_or(shared::TMilliseconds(0)) + heldIn + ClockTicksOff;
+    return begins.value_or(shared::TMilliseconds(0)) + heldIn + TimersOffAtMost;
 }
 
 shared::TMilliseconds TStepSendTiming::longestFrameGap() const

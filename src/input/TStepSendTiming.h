@@ -36,9 +36,14 @@ public:
     /// frames and timers of client and server may be that late; the client's own as late as the
     /// longest time between its last frames, where that is longer.
     static constexpr shared::TMilliseconds AimBeforeDue{50};
-    /// How far the clocks and timers of client and server may read off, which a message aimed to
-    /// reach the server after it began a step keeps clear of.
-    static constexpr shared::TMilliseconds ClockTicksOff{20};
+    /// How far the world's step timer and the client's timers may fire off the times the walk
+    /// reckons for them: a message aimed to reach the world once it has begun a step keeps that
+    /// clear of it. A margin between two machines' timers, not the grain below.
+    static constexpr shared::TMilliseconds TimersOffAtMost{20};
+    /// How far off a span the client reads off its session clock may be: the clock reads whole
+    /// milliseconds, and each of the two readings may be up to one late. The grain of the client's
+    /// own clock, which no timer of the world's adds to.
+    static constexpr shared::TMilliseconds SessionClockGrain{2};
     /// A line's jitter each way at most: answers that spread wider are held up by a busy world.
     static constexpr shared::TMilliseconds LineJitterAtMost{50};
     /// A rise of the pings' figure at once by no more than this is believed though the moves do
@@ -93,9 +98,19 @@ public:
     std::optional<shared::TMilliseconds> lastMoveStepTime() const { return m_Pace.lastStepTime(); }
     /// Which step the walk sent the server's last move carried out, where the walk knows it.
     const std::optional<TSentStep> &lastMoveSent() const { return m_Pace.lastMoveSent(); }
-    /// Whether the ping answers follow the line: no hold-up shows in them, nor against the move
-    /// the server last waited for. Else their figure and spread are those of a busy world.
-    bool areAnswersTheLines() const;
+    /// What the ping answers tell of the line, judged here alone, whatever the walk reckons by them.
+    enum class EAnswers
+    {
+        /// They follow the line: their figure and spread are its own.
+        TheLines,
+        /// The move the world last waited for shows them held up: a busy world's, however steady.
+        HeldUpByTheWorld,
+        /// They have not shown yet that they follow the line: too few for its spread, or a
+        /// hold-up of theirs ended of late.
+        NotShownTheLines,
+    };
+    EAnswers answers() const;
+    bool areAnswersTheLines() const { return answers() == EAnswers::TheLines; }
     /// A message sent then reaches the server just as it can take a step after its last one.
     shared::TMilliseconds reachesTheServerReadyAt() const { return m_ReadyAt + shift(); }
     /// A message sent then reaches the server as it begins the first step on its way.

@@ -94,10 +94,11 @@ void TWalkPlan::searchAhead(const worldmap::TWorldMapCoordinate &Start, const IP
     m_SearchedAhead = std::move(ahead);
 }
 
-void TWalkPlan::newStepsSent(shared::TMilliseconds SentAt)
+void TWalkPlan::newStepsSent(shared::TMilliseconds SentAt, bool ToAWorldThatMayWalk)
 {
     for (std::size_t index = m_NewFrom; index < m_Sent.size(); ++index) {
         m_Sent[index].m_SentAt = SentAt;
+        m_Sent[index].m_ToAWorldThatMayWalk = ToAWorldThatMayWalk;
     }
 }
 
@@ -159,34 +160,16 @@ void TWalkPlan::endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start)
 void TWalkPlan::keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWorldMapCoordinate &Start)
 {
     m_NextIndex = std::min(m_NextIndex + Dropped, m_Path.size());
+    // The world dropped its walk as it refused, and reads these once it has, or dropped them too.
+    for (std::size_t index = m_NextIndex; index < m_Sent.size(); ++index) {
+        m_Sent[index].m_ToAWorldThatMayWalk = false;
+    }
     if (m_FromKey || m_EndsOnStepsSent) {
         endOnStepsLeft(Start);
         return;
     }
     // The stretch after them is planned from where they end now.
     m_ReachesTarget = rebaseStepsLeft(Start) == m_Target;
-}
-
-void TWalkPlan::stepTakenBack(const TStep &Step, const TSentStep &Sent)
-{
-    int code = 1;
-    while (code < 8 && (stepOfPathCode(code).m_Dx != Step.m_Dx || stepOfPathCode(code).m_Dy != Step.m_Dy)) {
-        ++code;
-    }
-    if (m_NextIndex > 0 && m_Path[m_NextIndex - 1] == code && m_Sent[m_NextIndex - 1].m_SentAt == Sent.m_SentAt &&
-        m_Sent[m_NextIndex - 1].m_Index == Sent.m_Index) {
-        // Drawn from this stretch: it is its next step again.
-        --m_NextIndex;
-        return;
-    }
-    // Drawn from the stretch before, which the one planned after it replaced here: it goes in
-    // front of the steps sent after it, the steps planned last staying those planned last.
-    m_NextIndex = std::min(m_NextIndex, m_Path.size());
-    m_Path.insert(m_Path.begin() + static_cast<std::ptrdiff_t>(m_NextIndex), code);
-    m_Sent.insert(m_Sent.begin() + static_cast<std::ptrdiff_t>(m_NextIndex), Sent);
-    if (m_NewFrom >= m_NextIndex) {
-        ++m_NewFrom;
-    }
 }
 
 bool TWalkPlan::doStepsLeftLeadNearer() const

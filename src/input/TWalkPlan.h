@@ -69,8 +69,9 @@ public:
     {
         return m_SearchedAhead && m_SearchedAhead->m_Start == Start;
     }
-    /// The steps planned last go out at SentAt.
-    void newStepsSent(shared::TMilliseconds SentAt);
+    /// The steps planned last go out at SentAt; ToAWorldThatMayWalk: the world may still be
+    /// walking as they reach it.
+    void newStepsSent(shared::TMilliseconds SentAt, bool ToAWorldThatMayWalk);
     /// The server put the player on Position.
     void serverPutPlayerOn(const worldmap::TWorldMapCoordinate &Position, bool ServerMayWalkOn);
     /// The last stretch planned ends on the target.
@@ -101,12 +102,10 @@ public:
     /// go, a movement key's steps after one the server refused, or those of a walk given up.
     void endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start);
     /// The server refused a step and dropped Dropped steps left with it: the rest, sent after it,
-    /// lead on from Start, where it has the player. A movement key's walk, or one that ends on its
+    /// lead on from Start, where it has the player, and reach a world that stands since. A
+    /// movement key's walk, or one that ends on its
     /// steps sent, ends where they end; a walk to a target goes on towards it from there.
     void keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWorldMapCoordinate &Start);
-    /// The step drawn ahead, Step, sent as Sent, is taken back from the drawing while the server
-    /// may still walk it: it leads the steps left again, which its move is then judged by.
-    void stepTakenBack(const TStep &Step, const TSentStep &Sent);
     /// Each of the steps left brings the player nearer the target, by the fields between.
     bool doStepsLeftLeadNearer() const;
     /// The next step is drawn or carried out.

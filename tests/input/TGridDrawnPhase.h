@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ struct TPhaseSlack
     /// client held up, a step refused or ignored, and a round trip and two steps after): what is
     /// drawn in them, or a stand that reaches into them, is not judged.
     std::vector<std::pair<qint64, qint64>> m_Unjudged = {};
+    /// When the client heard of each snap back: one that may refuse the step on its way or cancel
+    /// the world's walk before it, as a world's news alone tells, leaves the drawing standing until
+    /// that news.
+    std::vector<qint64> m_SnapBacksHeardAt = {};
 
     static constexpr qint64 ThreeFrames = 50;
 };
@@ -104,21 +109,32 @@ public:
     }
 
 private:
-    /// How long the world stood between From and To: after each step's time, until its next step.
+    /// How long the world stood between From and To: after each step's time, until its next step,
+    /// or on after its last, as a world does that refuses every step from a field.
     qint64 worldStandsWithin(qint64 From, qint64 To) const
     {
         qint64 stood = 0;
-        for (std::size_t step = 0; step + 1 < m_World.size(); ++step) {
+        for (std::size_t step = 0; step < m_World.size(); ++step) {
             const qint64 standsFrom = std::max(m_World[step].m_At + m_World[step].m_StepMs, From);
-            const qint64 standsTo = std::min(m_World[step + 1].m_At, To);
+            const qint64 standsTo = step + 1 < m_World.size() ? std::min(m_World[step + 1].m_At, To) : To;
             stood += std::max<qint64>(standsTo - standsFrom, 0);
         }
         return stood;
     }
     /// The stand ended as the news of the world's step onto the field it stood on came, a few frames
-    /// after at the most.
+    /// after at the most; or it began as a snap back was heard, within a few frames, and ended as
+    /// the news of a step of the world came.
     bool isWaitForTheNews(const TGridStand &Stand, qint64 Frames) const
     {
+        const bool fromASnapBack =
+            std::any_of(m_Slack.m_SnapBacksHeardAt.begin(), m_Slack.m_SnapBacksHeardAt.end(),
+                        [&](qint64 HeardAt) { return std::abs(Stand.m_From - HeardAt) <= Frames; });
+        const bool endsAtTheNews = std::any_of(m_World.begin(), m_World.end(), [&](const TGridWorldStep &Step) {
+            return Step.m_HeardAt && *Step.m_HeardAt <= Stand.m_To && *Step.m_HeardAt >= Stand.m_To - Frames;
+        });
+        if (fromASnapBack && endsAtTheNews) {
+            return true;
+        }
         const auto stoodOn = std::find_if(m_Drawn.rbegin(), m_Drawn.rend(),
                                           [&Stand](const TGridDrawnStep &Step) { return Step.m_At <= Stand.m_From; });
         if (stoodOn == m_Drawn.rend()) {

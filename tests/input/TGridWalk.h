@@ -53,6 +53,11 @@ public:
         m_ServerPosition = Case.m_Start;
         m_WorldFields.insert(key(Case.m_Start));
         m_OnServerStep = [this] { onWorldStep(); };
+        m_OnGameMessage = [this] {
+            if (m_SnapBacksDelivered > static_cast<int>(m_Record.m_SnapBacksHeardAt.size())) {
+                m_Record.m_SnapBacksHeardAt.push_back(now());
+            }
+        };
         m_Handler.setKeyLetGoUnreadTest([this] { return m_KeyLetGoUnread; });
         QObject::connect(m_pPlayer.get(), &creatures::TCreature::positionWasUpdated, &m_Handler,
                          [this] { onDrawnFieldChanged(); });
@@ -89,6 +94,7 @@ public:
             m_Record.m_RefusedOnto.push_back(m_StepsRefused[refused].second);
             m_Record.m_RefusedAt.push_back(m_StepsRefused[refused].first);
             m_Record.m_RefusedFrom.push_back(m_StepsRefusedFrom[refused]);
+            m_Record.m_RefusedArrivedAt.push_back(m_StepsRefusedArrivedAt[refused]);
         }
         for (const TGridStand &stand : m_Stands) {
             if (stand.m_To >= m_Record.m_ClickAt) {
@@ -246,7 +252,8 @@ private:
     }
 
     /// The world cancels its walk the class's while after a stretch is seen on its way to it, and
-    /// before it comes; looked at again each millisecond until one is.
+    /// before it comes; looked at again each millisecond until one is, and where the world stands
+    /// then: it has no walk to cancel.
     void cancelOnceAStretchIsOnItsWay()
     {
         const auto stretch = std::find_if(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
@@ -258,7 +265,13 @@ private:
             }
             return;
         }
-        at(std::min(now() + m_Case.m_ChangeAfter, stretch->first - 1), false, [this] { worldCancels(); });
+        at(std::min(now() + m_Case.m_ChangeAfter, stretch->first - 1), false, [this] {
+            if (!isTheWorldWalking()) {
+                at(now() + 1, false, [this] { cancelOnceAStretchIsOnItsWay(); });
+                return;
+            }
+            worldCancels();
+        });
     }
     /// The world cancels its walk of its own accord.
     void worldCancels()
@@ -274,6 +287,7 @@ private:
             static constexpr qint32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
             m_Record.m_DroppedOnto.push_back(
                 {m_ServerPosition.getX() + dx[dropped->second], m_ServerPosition.getY() + dy[dropped->second], 7});
+            m_Record.m_DroppedArrivedAt.push_back(dropped->first);
         }
         cancelTheWalk();
     }
@@ -281,12 +295,7 @@ private:
     /// last still under way; where it has none, as soon as it has, until Until.
     void cancelOnceTheWorldHasAWalk(qint64 Until)
     {
-        const bool stepsRead = std::any_of(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
-            return Message.second >= 0 && Message.first <= now();
-        });
-        const bool stepUnderWay = !m_Record.m_WorldSteps.empty() &&
-                                  now() < m_Record.m_WorldSteps.back().m_At + m_Record.m_WorldSteps.back().m_StepMs;
-        if (stepsRead || stepUnderWay) {
+        if (isTheWorldWalking()) {
             worldCancels();
         } else if (now() < Until) {
             at(now() + 1, false, [this, Until] { cancelOnceTheWorldHasAWalk(Until); });
@@ -330,6 +339,16 @@ private:
         }
         return true;
     }
+    /// The world has a walk: steps it read and has not taken, or the step it took last still under
+    /// way.
+    bool isTheWorldWalking() const
+    {
+        const bool stepsRead = std::any_of(m_ServerSteps.begin(), m_ServerSteps.end(), [this](const auto &Message) {
+            return Message.second >= 0 && Message.first <= now();
+        });
+        return stepsRead || (!m_Record.m_WorldSteps.empty() &&
+                             now() < m_Record.m_WorldSteps.back().m_At + m_Record.m_WorldSteps.back().m_StepMs);
+    }
     void onWorldStep()
     {
         const worldmap::TWorldMapCoordinate from =
@@ -361,6 +380,16 @@ private:
         m_WorldFields.insert(key(m_ServerPosition));
         trace("the world steps " + text(from) + " -> " + text(m_ServerPosition) + " (" +
               std::to_string(m_WorldStepsBegun.back().m_StepTime) + " ms)");
+        if (m_TakenBackPending) {
+            const TTurnBack back = *m_TakenBackPending;
+            m_TakenBackPending.reset();
+            const bool refusedSince = !m_StepsRefused.empty() && m_StepsRefused.back().first >= back.m_At;
+            if (from == back.m_To && m_ServerPosition == back.m_From && !refusedSince) {
+                takenBack("drawn back from " + text(back.m_From) + " to " + text(back.m_To) + " at " +
+                          std::to_string(back.m_At) + " ms, and the world steps onto it at " + std::to_string(now()) +
+                          " ms");
+            }
+        }
         if (m_CreatureAtTheNextStep) {
             m_CreatureAtTheNextStep = false;
             standOnTheWorldsNextField();
@@ -407,8 +436,13 @@ private:
         if (m_DrawnBefore && drawn == *m_DrawnBefore) {
             m_Record.m_TakeBacks.push_back({m_DrawnOn, drawn, now()});
         }
-        if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn))) {
-            if (!atOnceTowardsTheNewTarget) {
+        if (m_TakenBackPending && drawn == m_TakenBackPending->m_From && now() == m_TakenBackPending->m_At) {
+            // Drawn on again before a frame could show it taken back.
+            m_TakenBackPending.reset();
+        } else if (m_DrawnBefore && drawn == *m_DrawnBefore && !m_WorldFields.count(key(m_DrawnOn))) {
+            if (isTakenBackJudgedByTheWorldsNextStep()) {
+                m_TakenBackPending = TTurnBack{m_DrawnOn, drawn, now()};
+            } else if (!atOnceTowardsTheNewTarget) {
                 takenBack("drawn back from " + text(m_DrawnOn) + " to " + text(drawn) + " at " + std::to_string(now()) +
                           " ms, the world on " + text(m_ServerPosition));
             } else {
@@ -428,6 +462,13 @@ private:
                 }
             }
         }
+    }
+    /// Once the world has cancelled its walk or refused a step, a step drawn ahead of its word is
+    /// taken back where it refused or dropped it: in vain only where the world then takes it after all.
+    bool isTakenBackJudgedByTheWorldsNextStep() const
+    {
+        return (m_Case.m_Line == EGridLine::CancelsInFlight || m_Case.m_Line == EGridLine::RefusedOnAField) &&
+               (!m_Record.m_WorldCancelsAt.empty() || !m_StepsRefused.empty());
     }
     /// The click of a change of mind, reckoned from the way the character is drawn going.
     void changeMindAsTheStepGoes()
@@ -889,6 +930,8 @@ private:
         qint64 m_At;
     };
     std::optional<TTurnBack> m_TurnedBack;
+    /// A step taken back once the world cancelled or refused, judged by the world's next step.
+    std::optional<TTurnBack> m_TakenBackPending;
     /// The refusal class: a creature comes onto the world's next field as the world next steps.
     bool m_CreatureAtTheNextStep = false;
     /// How many messages the client had sent as the last key was pressed, and as it was let go.

@@ -67,11 +67,12 @@ enum EGridInvariant
     /// speed, each step is drawn within a slack of a one-way trip before or after the world began
     /// it, at the longest delay the line has, and the character stands no longer than the slack
     /// meanwhile, but as long as the world stood a one-way trip before, or until the news of the
-    /// world's step onto its field came. The slack: the world's lateness, the line's jitter both
-    /// ways and three of the client's frames at its slowest. Not judged while the world keeps no
-    /// pace to follow (a stall, the client held up, a rise of the delay, refused or ignored steps,
-    /// and a round trip and two steps about them), nor where the player changes their mind or
-    /// presses two keys in turn.
+    /// world's step onto its field came, or from the news of a snap back, which may be a refusal
+    /// or a cancel, until the news of the world's next step. The slack: the world's lateness, the
+    /// line's jitter both ways and three of the client's frames at its slowest. Not judged while
+    /// the world keeps no pace to follow (a stall, the client held up, a rise of the delay, refused
+    /// or ignored steps, and a round trip and two steps about them), nor where the player changes
+    /// their mind or presses two keys in turn.
     DrawnInPhase,
     /// Every fifth step the world refuses from one field, between two of its steps, ends the walk
     /// with a cancel, sent as the news of that refusal comes, and no other refusal does (but where the
@@ -81,6 +82,10 @@ enum EGridInvariant
     /// step, and the world ends a step of the key's way from a field it stood on once the key went
     /// down; none where the key's field is one a creature stands on, the world ending where it stood.
     OneStepAPress,
+    /// Where the world refused a click-walk's step whose message it read while it stood, it stands
+    /// no longer than the way round, sent as the news of the refusal comes, takes to reach it, or
+    /// than its own wait to try again, as late as its steps come (TGridStandsAfterRefusals).
+    WalksRoundAsTheNewsComes,
     InvariantCount,
 };
 
@@ -90,7 +95,8 @@ inline const char *nameOf(EGridInvariant Invariant)
                                         "no step twice",       "one stop per change",      "no step taken back",
                                         "joins at the pace",   "no detour",                "drawn at the pace",
                                         "gives up",            "nothing sent after the key-up",
-                                        "drawn in phase", "cancel at the fifth refusal", "one step a press"};
+                                        "drawn in phase", "cancel at the fifth refusal", "one step a press",
+                                        "walks round at once"};
     return names[Invariant];
 }
 

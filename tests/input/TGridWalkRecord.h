@@ -117,15 +117,19 @@ struct TGridWalkRecord
     /// The fields the world refused a step onto, and when.
     std::vector<worldmap::TWorldMapCoordinate> m_RefusedOnto;
     std::vector<qint64> m_RefusedAt;
-    /// The field the world stood on as it refused each.
+    /// The field the world stood on as it refused each, and when the message of the step reached it.
     std::vector<worldmap::TWorldMapCoordinate> m_RefusedFrom;
-    /// The fields the steps the world dropped as it cancelled its walk led onto, the first of each.
+    std::vector<qint64> m_RefusedArrivedAt;
+    /// The fields the steps the world dropped as it cancelled its walk led onto, the first of each,
+    /// and when the message of that step reached it.
     std::vector<worldmap::TWorldMapCoordinate> m_DroppedOnto;
+    std::vector<qint64> m_DroppedArrivedAt;
     /// When the world cancelled its walk of its own accord, and the field it stood on then.
     std::vector<qint64> m_WorldCancelsAt;
     std::vector<worldmap::TWorldMapCoordinate> m_WorldCancelledOn;
-    /// When the client sent each cancel.
+    /// When the client sent each cancel, and when it heard of each snap back.
     std::vector<qint64> m_CancelsAt;
+    std::vector<qint64> m_SnapBacksHeardAt;
     /// How the walk ended: the world standing still, and on which field, the character drawn on
     /// which, and on how many fields the map shows it.
     bool m_Stopped = false;

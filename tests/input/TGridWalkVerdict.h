@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include "minimap/TMinimapTile.h"
 #include "TGridDrawnPhase.h"
+#include "TGridStandsAfterRefusals.h"
 #include "TGridWalkCase.h"
 #include "TGridWalkJoins.h"
 #include "TGridWalkOutcome.h"
@@ -88,8 +89,12 @@ public:
         const bool besidesTheLine = line == EGridLine::Speed || line == EGridLine::Ground ||
                                     line == EGridLine::BusyWorld || line == EGridLine::SlowFrames ||
                                     line == EGridLine::Diagonal || line == EGridLine::LatePings;
+        // From the world's cancel or first refusal on, a step taken back counts where the world then
+        // takes it after all (TGridWalk).
         outcome.m_Judged[NoStepTakenBack] = line == EGridLine::Steady || (m_Case.isFall() && fallWithinTheWindow) ||
-                                            besidesTheLine || line == EGridLine::ChangeOfMind || line == EGridLine::KeysLetGo;
+                                            besidesTheLine || line == EGridLine::ChangeOfMind ||
+                                            line == EGridLine::KeysLetGo || line == EGridLine::CancelsInFlight ||
+                                            line == EGridLine::RefusedOnAField;
         // A fall beyond the window may make a stretch overtake, which costs its join as well; a
         // refused step costs the round trip of its snap back.
         const bool snapBacksAtOnePlace = line == EGridLine::SnapBacksAtOnePlace;
@@ -120,6 +125,8 @@ public:
         // press's own step is what it is held to, and that nothing more leaves after its key-up.
         const bool pressAsItGoesRound = line == EGridLine::KeyAsTheWalkGoesRound;
         outcome.m_Judged[OneStepAPress] = pressAsItGoesRound;
+        // A key walks its own steps, none round a field it was refused.
+        outcome.m_Judged[WalksRoundAsTheNewsComes] = !m_Case.isKeyWalk();
         if (pressAsItGoesRound) {
             outcome.m_Judged[NoStepPast] = false;
             outcome.m_Judged[JoinsAtThePace] = false;
@@ -165,6 +172,7 @@ public:
         outcome.m_Faults[DrawnAtThePace] = drawnPaceFault();
         outcome.m_Faults[GivesUpOnStepsNeverTaken] = givingUpFault();
         outcome.m_Faults[CancelAtTheFifthRefusal] = cancelFault();
+        outcome.m_Faults[WalksRoundAsTheNewsComes] = TGridStandsAfterRefusals(m_Case, m_Record).judge();
         outcome.m_Faults[DrawnInPhase] =
             TGridDrawnPhase(phaseSlack(), line == EGridLine::Speed ? eventAt() : m_Record.m_ClickAt,
                             m_Record.m_WorldSteps, m_Record.m_Drawn, m_Record.m_Stands,
@@ -182,6 +190,7 @@ private:
     {
         const qint64 delay = std::max(m_Case.m_DelayEachWay, m_Case.delayAfter(LongAfterTheWalk));
         TPhaseSlack slack{delay, m_Case.jitterEachWay(), m_Case.latenessSpread()};
+        slack.m_SnapBacksHeardAt = m_Record.m_SnapBacksHeardAt;
         if (m_Case.m_Line == EGridLine::SlowFrames) {
             // 10 frames a second at the slowest.
             slack.m_Frames = 3 * 100;
@@ -203,8 +212,6 @@ private:
         case EGridLine::Creature:
         case EGridLine::Refusal:
         case EGridLine::IgnoredSteps:
-        case EGridLine::RefusedOnAField:
-        case EGridLine::CancelsInFlight:
             // From the step drawn ahead of the world's first refusal, or of the first step it leaves
             // untaken, on.
             slack.m_Unjudged.push_back({std::min(eventAt(), firstRefusalAt()) - settles, std::numeric_limits<qint64>::max()});

@@ -257,7 +257,7 @@ protected:
                    isStoodOnInTheWorld(onto) || m_RefusesTheNextStep || m_ServerPosition == m_RefusesEveryStepFrom) {
             m_StepsRefusedForCreatures += m_RefusesTheNextStep ? 0 : 1;
             m_RefusesTheNextStep = false;
-            refuseTheStep(onto);
+            refuseTheStep(onto, arrived);
         } else {
             m_ServerPosition = {m_ServerPosition.getX() + dx[direction], m_ServerPosition.getY() + dy[direction],
                                 m_ServerPosition.getZ()};
@@ -768,12 +768,14 @@ protected:
         }
     }
     /// A server refuses a step onto an occupied field, or for a reason of its own, and drops the
-    /// rest of the walk it had read; what is still on the line comes afterwards as ever.
-    void refuseTheStep(const TWorldMapCoordinate &Onto)
+    /// rest of the walk it had read; what is still on the line comes afterwards as ever. The
+    /// step's message reached it at Arrived.
+    void refuseTheStep(const TWorldMapCoordinate &Onto, qint64 Arrived)
     {
         dropTheStepsRead();
         m_StepsRefused.push_back({now(), Onto});
         m_StepsRefusedFrom.push_back(m_ServerPosition);
+        m_StepsRefusedArrivedAt.push_back(Arrived);
         answer({TAnswer::SnapBack, m_ServerPosition});
     }
     static constexpr quint32 FirstCreatureOnTheWayId = 100;
@@ -803,8 +805,9 @@ protected:
     }
     /// When the world refused a step, and the field it led onto.
     std::vector<std::pair<qint64, TWorldMapCoordinate>> m_StepsRefused;
-    /// The field the world stood on as it refused each of them.
+    /// The field the world stood on as it refused each of them, and when their messages reached it.
     std::vector<TWorldMapCoordinate> m_StepsRefusedFrom;
+    std::vector<qint64> m_StepsRefusedArrivedAt;
 };
 
 } // namespace velmo::input::test
