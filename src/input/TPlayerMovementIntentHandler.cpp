@@ -76,6 +76,7 @@ void TPlayerMovementIntentHandler::setPlayerCreature(std::weak_ptr<creatures::TC
         connect(pPlayer.get(), &creatures::TCreature::positionWasUpdated, this,
                 &TPlayerMovementIntentHandler::onPlayerPositionUpdated);
         setLastKnownPosition(pPlayer->getPosition());
+        m_SpeedSeen = pPlayer->getSpeed();
     }
 }
 
@@ -99,6 +100,7 @@ void TPlayerMovementIntentHandler::walkOn()
 {
     heedKeyLetGoUnread();
     retimeStepDrawnAhead();
+    heedAChangeOfSpeed();
     if (m_HeldKey.isRepeatDue(now(), keyboardDelay())) {
         requestMovement(m_HeldKey.command());
     }
@@ -255,10 +257,12 @@ void TPlayerMovementIntentHandler::sendSteps()
         return;
     }
     m_Pings.messageSent(true);
+    m_LastStretchReadFirst = false;
     if (m_Plan.isFromKey()) {
         m_HeldKey.stepSent();
     }
-    if (path.size() > 1) {
+    if (path.size() > 1 || m_NextStretchReplaces) {
+        m_NextStretchReplaces = false;
         sendPath(path);
     } else if (path.front() >= PathStepEast && path.front() <= PathStepSouthEast) {
         // Path step codes run from 1 east counter-clockwise to 8 south-east.
@@ -317,6 +321,7 @@ void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TSentStep> StepsO
     // would walk on meanwhile.
     const quint64 stop = m_Pings.messageSent(false);
     Q_EMIT sendStop();
+    m_LastStretchReadFirst = false;
     m_DrawnStepDropped = false;
     // The stop's answer is the world's word on steps kept after a refusal.
     m_AwaitingTheWordOnStepsKept = false;
@@ -726,6 +731,8 @@ void TPlayerMovementIntentHandler::clearAutoWalk()
     m_PendingKeyStep.reset();
     m_HoldFirstStepForServer = false;
     m_SentAheadOfDrawing = false;
+    m_NextStretchReplaces = false;
+    m_LastStretchReadFirst = false;
     m_pCurrentIntent = std::make_shared<TMovementIntentStop>();
 }
 

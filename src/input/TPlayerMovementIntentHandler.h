@@ -358,6 +358,30 @@ private:
     bool isRefusalOfTheStepOntoTheTarget() const;
     /// The server dropped the steps on their way: the walk goes on from where it stands.
     void onStepsDropped();
+    /// The world walks the steps sent as they come: no stop or refusal has it stand.
+    bool isWalkingTheStepsSent() const;
+    /// How many of the steps on their way came with messages sent before the last one, where that
+    /// one is a stretch (a path, which replaces what the world has not begun yet); none else.
+    std::size_t stepsBeforeTheLastStretch() const;
+    /// The world's move by (Dx, Dy) is the last stretch's first step, the world having read the
+    /// stretch before it began those sent before it (the answer to a ping behind the stretch came
+    /// first, or the move leads another way than the first step on its way); or the step after
+    /// the one expected, both the stretch's. Answers how many steps on their way the world leaves
+    /// untaken so; none else.
+    std::size_t stepsSkippedToTheLastStretch(qint32 Dx, qint32 Dy) const;
+    /// The world's move by (Dx, Dy), just heard, is the last stretch's: the Skipped steps on their
+    /// way before it the world never takes.
+    void onStepsSkippedToTheLastStretch(std::size_t Skipped, qint32 Dx, qint32 Dy);
+    /// The player's speed has changed since the walk last looked: where it is slower, the steps on
+    /// their way take longer than the last stretch was timed by.
+    void heedAChangeOfSpeed();
+    /// The world, slower than the walk reckoned as it sent the last stretch, may not have begun
+    /// the last steps sent before it as the stretch reached it, which then replaced them: it walks
+    /// as many steps fewer, on the same fields where they and the stretch lead one way. Those it
+    /// may leave off are left off the walk's reckoning, and the next stretch, sent as a stretch
+    /// even of a step, reaches the world while it takes the step before them: it replaces what is
+    /// left of them either way.
+    void leaveOffWhatTheLastStretchMayHaveReplaced();
     void confirmStep(qint32 Dx, qint32 Dy);
     void showStatusText(const char *TextId);
     shared::TMilliseconds now() const;
@@ -423,6 +447,15 @@ private:
     /// counted as a refusal as it came: the world's word that it left them untaken only resolves
     /// it. They are not drawn meanwhile.
     bool m_StepsKeptMayBeRefused = false;
+    /// The answer to a ping sent after the last stretch came before the world was seen to begin
+    /// the steps sent before it: it read the stretch first, and its next move is the stretch's,
+    /// unless it walks no more.
+    bool m_LastStretchReadFirst = false;
+    /// The player's speed as the walk last looked at it.
+    std::optional<quint16> m_SpeedSeen;
+    /// The next stretch replaces steps the world may have queued: it goes as a stretch even of a
+    /// step, which a world queues behind what it has.
+    bool m_NextStretchReplaces = false;
 };
 
 } // namespace velmo::input

@@ -23,6 +23,7 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
     }
     // What came before this news is heard of before it.
     retimeStepDrawnAhead();
+    heedAChangeOfSpeed();
     const worldmap::TWorldMapCoordinate position = pPlayer->getPosition();
     if (m_LastKnownPosition && *m_LastKnownPosition != position) {
         const qint32 dx = position.getX() - m_LastKnownPosition->getX();
@@ -60,6 +61,11 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated()
 
 void TPlayerMovementIntentHandler::onServerStep(const worldmap::TWorldMapCoordinate &Position, qint32 Dx, qint32 Dy)
 {
+    if (const std::size_t skipped = stepsSkippedToTheLastStretch(Dx, Dy)) {
+        // The world read the last stretch before it began a step sent before it.
+        onStepsSkippedToTheLastStretch(skipped, Dx, Dy);
+    }
+    m_LastStretchReadFirst = false;
     // The world walks: the steps sent after a refusal, or others it had, which the walk goes on
     // from. But of a held key's steps kept after a snap back that may have been a cancel, each
     // leading the same way, the move does not tell which the world walks, the first or one sent
@@ -477,6 +483,10 @@ void TPlayerMovementIntentHandler::onPingAnswered(shared::TMilliseconds SentAt, 
         // The server read the steps sent last a one-way trip ago, and had not taken any of those
         // on their way before: a line held up made it read them later than the walk reckoned.
         m_Timing.stepsRead(now());
+        // Every move it made before has come in: steps sent before a stretch that are still on
+        // their way it had not begun as it read the stretch, which replaced them. Unless it walks
+        // no more, which only its silence would tell: so its next move, the stretch's, settles it.
+        m_LastStretchReadFirst = stepsBeforeTheLastStretch() > 0;
     }
     // Every move the server made before reading the ping has come in, and every answer to a stop
     // read before it.

@@ -142,6 +142,131 @@ bool TPlayerMovementIntentHandler::isLastStepSentBegun() const
            !isStepOntoSomeoneOnItsWay();
 }
 
+bool TPlayerMovementIntentHandler::isWalkingTheStepsSent() const
+{
+    // A stop or a refusal has the world stand, and is told otherwise.
+    return !m_StopWait.isWaiting() && !m_StopWait.hasUnansweredStops() && !m_AwaitingTheWordOnStepsKept;
+}
+
+std::size_t TPlayerMovementIntentHandler::stepsBeforeTheLastStretch() const
+{
+    // The last message begins with its first step: all of it is on its way while steps sent
+    // before it are. A single step goes out alone, and the world queues it behind what it has.
+    const std::vector<TSentStep> onTheirWay = sentStepsOnTheirWay();
+    std::size_t last = 0;
+    for (std::size_t step = 1; step < onTheirWay.size(); ++step) {
+        if (onTheirWay[step].m_Index == 0) {
+            last = step;
+        }
+    }
+    return isWalkingTheStepsSent() && last > 0 && onTheirWay.size() - last >= 2 ? last : 0;
+}
+
+std::size_t TPlayerMovementIntentHandler::stepsSkippedToTheLastStretch(qint32 Dx, qint32 Dy) const
+{
+    const std::vector<TStep> steps = stepsOnTheirWay();
+    const auto leads = [Dx, Dy](const TStep &Step) { return Step.m_Dx == Dx && Step.m_Dy == Dy; };
+    const std::vector<TSentStep> sent = sentStepsOnTheirWay();
+    const std::size_t before = stepsBeforeTheLastStretch();
+    if (before > 0 && leads(steps[before]) &&
+        (m_LastStretchReadFirst || (!leads(steps.front()) && !isSoonerThanAnyAnswer(sent[before].m_SentAt)))) {
+        // The stretch's first step: the world read the stretch before it began those sent before
+        // it, as the answer to a ping behind the stretch showed, or as the way of the move shows.
+        return before;
+    }
+    // The step after the one expected, both the last stretch's: where a step it replaced and its
+    // first led the same way, the walk took the move of the one for the other's, and the world
+    // shows itself a step further on where the stretch turns.
+    const bool stretchesOn = steps.size() >= 2 && sent[1].m_Index > 0 && sent[1].m_SentAt == sent[0].m_SentAt;
+    return isWalkingTheStepsSent() && stretchesOn && !leads(steps[0]) && leads(steps[1]) &&
+                   !isSoonerThanAnyAnswer(sent[1].m_SentAt)
+               ? 1
+               : 0;
+}
+
+void TPlayerMovementIntentHandler::onStepsSkippedToTheLastStretch(std::size_t Skipped, qint32 Dx, qint32 Dy)
+{
+    // A stretch replaces what the world has not begun when it reads it, and is walked from the
+    // field the world stands on then: the one the first of the replaced steps leads from. So it
+    // goes where a stretch left on a reckoning of the world's pace that the world belied after it
+    // went: a slowing of the player the walk had not heard of yet, or steps that came sooner than
+    // the world's lateness made them. The steps skipped are forgotten, and the stretch's own lead
+    // on from that field: the move is judged as the stretch's, the next stretch is planned from
+    // where it truly ends, and nothing more is drawn that the world will not walk. A step drawn
+    // ahead among them is the stretch's where it leads the way of the move, and drawn as it is;
+    // else it is forgotten as drawn: the move has put the player creature where the world has it.
+    const auto pPlayer = player();
+    if (!pPlayer || Skipped == 0) {
+        return;
+    }
+    std::size_t dropped = Skipped;
+    const bool drawnIsTheMove = m_DrawnStep.isStep(Dx, Dy);
+    if (hasStepDrawnAhead()) {
+        m_DrawnStep.forget();
+        --dropped;
+    }
+    // As after a refusal of the first of them, but the world walks on.
+    m_Plan.skipSteps(dropped, playerPosition(*pPlayer));
+    if (drawnIsTheMove && m_Plan.hasStepsLeft()) {
+        m_DrawnStep.draw(Dx, Dy, m_Plan.nextSent());
+        m_Plan.advance();
+    }
+}
+
+void TPlayerMovementIntentHandler::heedAChangeOfSpeed()
+{
+    const auto pPlayer = player();
+    if (!pPlayer) {
+        return;
+    }
+    const bool slower = m_SpeedSeen && pPlayer->getSpeed() < *m_SpeedSeen;
+    m_SpeedSeen = pPlayer->getSpeed();
+    if (slower) {
+        leaveOffWhatTheLastStretchMayHaveReplaced();
+    }
+}
+
+void TPlayerMovementIntentHandler::leaveOffWhatTheLastStretchMayHaveReplaced()
+{
+    // The world tells of the change in order with its moves: the steps on their way it has not
+    // been seen to begin take the new time, and it may begin the last of those sent before the
+    // stretch later than the stretch reaches it, however well the stretch was aimed by the pace
+    // the world had.
+    const std::size_t before = stepsBeforeTheLastStretch();
+    if (before == 0) {
+        return;
+    }
+    const shared::TMilliseconds stretchSentAt = sentStepsOnTheirWay()[before].m_SentAt;
+    std::size_t first = before;
+    while (first > 0 && stretchSentAt < m_Timing.stepSurelyBegunAt(first - 1)) {
+        --first;
+    }
+    const std::size_t uncertain = before - first;
+    const std::vector<TStep> steps = stepsOnTheirWay();
+    if (uncertain == 0 || steps.size() - before <= uncertain) {
+        return;
+    }
+    // Where they and the stretch lead one way, the world walks the same fields whichever it did:
+    // where they turn, its moves show which, as they lead the way of one or the other.
+    const TStep way = steps[first];
+    if (!std::all_of(steps.begin() + static_cast<std::ptrdiff_t>(first), steps.end(),
+                     [&way](const TStep &Step) { return Step.m_Dx == way.m_Dx && Step.m_Dy == way.m_Dy; })) {
+        return;
+    }
+    // The next stretch must reach the world after it has surely begun the step before those left
+    // off, and before it may begin the first of them, had it walked them all; else it is left to
+    // the world's word, as before.
+    const std::size_t firstLeftOff = steps.size() - uncertain;
+    const shared::TMilliseconds due =
+        m_Timing.stepBeginsAt(firstLeftOff, m_Timing.roundTrip()) - TStepSendTiming::AimBeforeDue;
+    if (std::max(now(), m_Timing.stepSurelyBegunAt(firstLeftOff - 1)) >= due) {
+        return;
+    }
+    m_Plan.leaveOffTheLast(uncertain);
+    m_NextStretchReplaces = true;
+    callBackAt(now() + shared::TMilliseconds(1));
+}
+
 bool TPlayerMovementIntentHandler::keyStepAheadOfDrawing() const
 {
     return m_Plan.isFromKey() && m_Plan.hasStepsLeft() && !m_StopWait.isWaiting();

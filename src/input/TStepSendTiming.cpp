@@ -302,7 +302,7 @@ TStepSendTiming::EAnswers TStepSendTiming::answers() const
     return m_RoundTrip.isFreeOfHoldUps() ? EAnswers::TheLines : EAnswers::NotShownTheLines;
 }
 
-shared::TMilliseconds TStepSendTiming::lastStepSurelyBegunAt() const
+shared::TMilliseconds TStepSendTiming::stepSurelyBegunAt(std::size_t Step) const
 {
     // Not by the reckoning of the server's usual pace, which aims a little early: by the latest
     // the server may begin each step. It began the step of its last move no later than the move
@@ -317,10 +317,11 @@ shared::TMilliseconds TStepSendTiming::lastStepSurelyBegunAt() const
         begins = *lastMoveAt - m_LastMoveReadLateBy - leastRoundTrip();
     }
     shared::TMilliseconds stepTime = m_Pace.lastStepTime().value_or(shared::TMilliseconds(0));
-    for (const TStepOnItsWay &step : m_StepsOnTheirWay()) {
-        const shared::TMilliseconds read = step.m_SentAt + lateAtMost;
+    const std::vector<TStepOnItsWay> steps = m_StepsOnTheirWay();
+    for (std::size_t step = 0; step < steps.size() && step <= Step; ++step) {
+        const shared::TMilliseconds read = steps[step].m_SentAt + lateAtMost;
         begins = begins ? std::max(*begins + stepTime + lateAtMost, read) : read;
-        stepTime = step.m_StepTime;
+        stepTime = steps[step].m_StepTime;
     }
     // The round trip the reckoning goes by may hold the line's jitter both ways, no more than a
     // line's however wide a busy world's answers spread; and the clocks of both read a tick off.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 #include "input/TLineRoundTrip.h"
@@ -145,7 +146,12 @@ public:
     /// cannot raise, where a round trip taken too high would send it so early that it replaced
     /// that step. Taken too low, the message only goes out later: a join late by the error at
     /// worst.
-    shared::TMilliseconds lastStepSurelyBegunAt() const;
+    shared::TMilliseconds lastStepSurelyBegunAt() const
+    {
+        return stepSurelyBegunAt(std::numeric_limits<std::size_t>::max());
+    }
+    /// The same for the step of that number on its way (0 the first); beyond them, for the last.
+    shared::TMilliseconds stepSurelyBegunAt(std::size_t Step) const;
     /// A message sent from then on reaches the server once it has begun the last step sent, by
     /// its usual pace and the least round trip, which late ping answers cannot raise.
     shared::TMilliseconds lastStepBeginsAt() const;

@@ -159,17 +159,32 @@ void TWalkPlan::endOnStepsLeft(const worldmap::TWorldMapCoordinate &Start)
 
 void TWalkPlan::keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWorldMapCoordinate &Start)
 {
-    m_NextIndex = std::min(m_NextIndex + Dropped, m_Path.size());
     // The world dropped its walk as it refused, and reads these once it has, or dropped them too.
-    for (std::size_t index = m_NextIndex; index < m_Sent.size(); ++index) {
+    for (std::size_t index = std::min(m_NextIndex + Dropped, m_Path.size()); index < m_Sent.size(); ++index) {
         m_Sent[index].m_ToAWorldThatMayWalk = false;
     }
+    skipSteps(Dropped, Start);
+}
+
+void TWalkPlan::skipSteps(std::size_t Skipped, const worldmap::TWorldMapCoordinate &Start)
+{
+    m_NextIndex = std::min(m_NextIndex + Skipped, m_Path.size());
     if (m_FromKey || m_EndsOnStepsSent) {
         endOnStepsLeft(Start);
         return;
     }
     // The stretch after them is planned from where they end now.
     m_ReachesTarget = rebaseStepsLeft(Start) == m_Target;
+}
+
+void TWalkPlan::leaveOffTheLast(std::size_t Steps)
+{
+    const std::size_t kept = std::max(m_Path.size() - std::min(Steps, m_Path.size()), m_NextIndex);
+    m_Path.erase(m_Path.begin() + static_cast<std::ptrdiff_t>(kept), m_Path.end());
+    m_Sent.erase(m_Sent.begin() + static_cast<std::ptrdiff_t>(kept), m_Sent.end());
+    m_NewFrom = std::min(m_NewFrom, kept);
+    m_ReachesTarget = false;
+    m_SearchedAhead.reset();
 }
 
 bool TWalkPlan::doStepsLeftLeadNearer() const

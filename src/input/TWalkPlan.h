@@ -106,6 +106,13 @@ public:
     /// movement key's walk, or one that ends on its
     /// steps sent, ends where they end; a walk to a target goes on towards it from there.
     void keepStepsAfterARefusal(std::size_t Dropped, const worldmap::TWorldMapCoordinate &Start);
+    /// The world never takes the next Skipped steps and walks the rest from Start, where it has the
+    /// player: as after a refusal, but the world read the rest while it walked.
+    void skipSteps(std::size_t Skipped, const worldmap::TWorldMapCoordinate &Start);
+    /// The last Steps steps of the stretch are left off the walk's reckoning, which no longer ends
+    /// on the target: the next stretch, planned from where the others end, replaces them at the
+    /// world, whether or not it was to walk them.
+    void leaveOffTheLast(std::size_t Steps);
     /// Each of the steps left brings the player nearer the target, by the fields between.
     bool doStepsLeftLeadNearer() const;
     /// The next step is drawn or carried out.

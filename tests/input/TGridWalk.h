@@ -191,10 +191,6 @@ private:
                           true);
             }
             break;
-        case EGridLine::LatePings:
-            // From before the first ping, and for as long as the walk may take.
-            holdPingAnswers(std::numeric_limits<qint64>::max(), 50, 300);
-            break;
         case EGridLine::Diagonal:
             if (m_Case.m_Walk != EGridWalk::HeldKey) {
                 layCorridor();
@@ -202,6 +198,10 @@ private:
             break;
         default:
             break;
+        }
+        if (m_Case.m_PingsLate) {
+            // From before the first ping, and for as long as the walk may take.
+            holdPingAnswers(std::numeric_limits<qint64>::max(), 50, 300);
         }
     }
     /// Walls all round the corridor of a click, so that its only way leads through it.

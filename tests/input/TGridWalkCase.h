@@ -98,6 +98,10 @@ enum class EGridWorld
     LateAtRandomJittery,
 };
 
+/// The worlds of the grid, in their order.
+constexpr EGridWorld EveryGridWorld[] = {EGridWorld::Late5, EGridWorld::LateAtRandom, EGridWorld::OnTicks,
+                                         EGridWorld::LateAtRandomJittery};
+
 /// What the player does.
 enum class EGridWalk
 {
@@ -223,6 +227,9 @@ struct TGridWalkCase
     qint32 m_DiagonalFields = 0;
     qint32 m_DiagonalDy = 0;
 
+    /// The world answers every ping 50 to 300 ms late, all along, while its moves keep the pace:
+    /// the class of late pings, or a busy world beside another class's doing.
+    bool m_PingsLate = false;
     /// The world's speed for the player from the start (0: the usual one), and the time a step
     /// takes at it on the usual ground.
     quint16 m_Speed = 0;
@@ -441,7 +448,6 @@ inline std::string describe(const TGridWalkCase &Case)
         text << ", 10 to 15 frames a second";
         break;
     case EGridLine::LatePings:
-        text << ", every ping answered 50-300 ms late";
         break;
     case EGridLine::CancelsInFlight:
         text << ", the world cancels its walk from" << at.substr(3) << ", " << Case.m_ChangeAfter
@@ -474,6 +480,9 @@ inline std::string describe(const TGridWalkCase &Case)
              << " ms; an arrow across the way pressed " << Case.m_ChangeAfter
              << " ms after the client hears of the refusal, held " << Case.m_HoldMs << " ms";
         break;
+    }
+    if (Case.m_PingsLate) {
+        text << ", every ping answered 50-300 ms late";
     }
     return text.str();
 }
@@ -617,6 +626,7 @@ inline TGridWalkCase drawGridWalk(EGridLine Line, EGridWorld World, quint32 Seed
     case EGridLine::SlowFrames:
     case EGridLine::LatePings:
         walk.m_EventAfter = 0;
+        walk.m_PingsLate = Line == EGridLine::LatePings;
         break;
     case EGridLine::StepChange: {
         const qint64 size = uniform(50, 250);

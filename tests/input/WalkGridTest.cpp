@@ -7,6 +7,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "TGridWalk.h"
+#include "TGridWalkChecks.h"
 #include "TWalkGridTable.h"
 
 namespace velmo::input {
@@ -54,16 +55,6 @@ std::string shardName(const TGridShard &Shard)
 void PrintTo(const TGridShard &Shard, std::ostream *pStream)
 {
     *pStream << shardName(Shard);
-}
-
-/// A single walk to replay, with what happened on its way: VELMO_WALK_GRID_SEED=<seed>.
-std::optional<quint32> replayedSeed()
-{
-    const char *pSeed = std::getenv("VELMO_WALK_GRID_SEED");
-    if (!pSeed || !*pSeed) {
-        return std::nullopt;
-    }
-    return static_cast<quint32>(std::strtoul(pSeed, nullptr, 10));
 }
 
 std::vector<std::string> walkNames()
@@ -122,7 +113,7 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
     const quint32 firstSeed = shardIndex(shard.m_Line, shard.m_World) * SeedsPerShard;
     quint32 from = firstSeed;
     quint32 to = firstSeed + static_cast<quint32>(walksPerShard(shard.m_Line));
-    const std::optional<quint32> replay = replayedSeed();
+    const std::optional<quint32> replay = replayedGridSeed();
     if (replay) {
         if (*replay < firstSeed || *replay >= firstSeed + SeedsPerShard) {
             GTEST_SKIP() << "replaying another shard's walk";
@@ -130,8 +121,6 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
         from = *replay;
         to = *replay + 1;
     }
-    // VELMO_WALK_GRID_LIST=1 names every broken walk, not only a few.
-    const bool listAll = std::getenv("VELMO_WALK_GRID_LIST") != nullptr;
     TWalkGridTable table(walkNames());
     for (quint32 seed = from; seed < to; ++seed) {
         const TGridWalkCase walk = drawGridWalk(shard.m_Line, shard.m_World, seed);
@@ -141,26 +130,10 @@ TEST_P(TWalkGridTest, everyWalkShouldKeepTheWalkingInvariants)
         const TGridWalkOutcome outcome = TGridWalk(walk, replay.has_value()).run();
         table.add(static_cast<std::size_t>(walk.m_Walk), walk, outcome);
         pSummary->add(walk, outcome);
-        for (std::size_t invariant = 0; listAll && invariant < InvariantCount; ++invariant) {
-            if (outcome.isBroken(static_cast<EGridInvariant>(invariant))) {
-                std::cout << "broken \"" << nameOf(static_cast<EGridInvariant>(invariant)) << "\": " << describe(walk)
-                          << ": " << outcome.m_Faults[invariant] << "\n";
-            }
-        }
+        listWhereBroken(walk, outcome);
     }
     table.print(std::cout, shardName(shard));
-    for (std::size_t invariant = 0; invariant < InvariantCount; ++invariant) {
-        const auto which = static_cast<EGridInvariant>(invariant);
-        if (table.broken(which) == 0) {
-            continue;
-        }
-        std::string examples;
-        for (const std::string &example : table.examples(which)) {
-            examples += "\n    " + example;
-        }
-        ADD_FAILURE() << table.broken(which) << " walks broke \"" << nameOf(which) << "\", among them:" << examples
-                      << "\n  replay one with VELMO_WALK_GRID_SEED=<seed>";
-    }
+    expectNoWalkBroken(table);
 }
 
 /// Walks beyond those a run of the suite reaches, found broken by a deeper run and mended since:
@@ -209,14 +182,6 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
         // Two arrows pressed in turn while the key's steps sent before are not drawn yet.
         440338, 460489, 471085,
     };
-    const auto expectTheInvariants = [](const TGridWalkCase &Walk) {
-        const TGridWalkOutcome outcome = TGridWalk(Walk, false).run();
-        for (std::size_t invariant = 0; invariant < InvariantCount; ++invariant) {
-            EXPECT_FALSE(outcome.isBroken(static_cast<EGridInvariant>(invariant)))
-                << describe(Walk) << ": broke \"" << nameOf(static_cast<EGridInvariant>(invariant))
-                << "\": " << outcome.m_Faults[invariant];
-        }
-    };
     for (const quint32 seed : seeds) {
         const quint32 shard = seed / SeedsPerShard;
         expectTheInvariants(drawGridWalk(static_cast<EGridLine>(shard / 4), static_cast<EGridWorld>(shard % 4), seed));
@@ -230,8 +195,7 @@ std::vector<TGridShard> everyShard()
 {
     std::vector<TGridShard> shards;
     for (const EGridLine line : EveryGridLine) {
-        for (const EGridWorld world :
-             {EGridWorld::Late5, EGridWorld::LateAtRandom, EGridWorld::OnTicks, EGridWorld::LateAtRandomJittery}) {
+        for (const EGridWorld world : EveryGridWorld) {
             shards.push_back({line, world});
         }
     }
