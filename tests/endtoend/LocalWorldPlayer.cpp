@@ -10,19 +10,19 @@
 namespace velmo::endtoend {
 namespace {
 
-/// Waits until a dialog covers the band (at the given height of the window, in percent) and
-/// the band holds still: the dialog is built and takes keys.
-bool waitForDialogAt(const TClientProcess &client, int heightPercent)
+/// Waits until a dialog covers the band and the band holds still: the dialog is built and takes
+/// keys.
+bool waitForDialogOver(const TClientProcess &client, QRect (*band)(const QImage &))
 {
     return client
         .settled(
-            [heightPercent](const QImage &window) -> std::optional<QImage> {
+            [band](const QImage &window) -> std::optional<QImage> {
                 if (window.isNull()) {
                     return std::nullopt;
                 }
-                const QRect band(window.width() / 2 - 100, window.height() * heightPercent / 100, 200, 6);
-                const int grey = TScreenAnalysis(window).count(band, &TScreenAnalysis::isDialogGround);
-                return grey > band.width() * band.height() / 2 ? std::optional<QImage>(window.copy(band)) : std::nullopt;
+                const QRect area = band(window);
+                const int grey = TScreenAnalysis(window).count(area, &TScreenAnalysis::isDialogGround);
+                return grey > area.width() * area.height() / 2 ? std::optional<QImage>(window.copy(area)) : std::nullopt;
             },
             StartUpMs)
         .has_value();
@@ -30,13 +30,29 @@ bool waitForDialogAt(const TClientProcess &client, int heightPercent)
 
 } // namespace
 
+QRect loginFormBand(const QImage &window)
+{
+    return {window.width() / 2 - 100, window.height() / 3, 200, 6};
+}
+
+QRect characterListBand(const QImage &window)
+{
+    // 60 pixels below the middle: inside the list's rows, 12 below the box that asks to wait.
+    return {window.width() / 2 - 100, window.height() / 2 + 60, 200, 6};
+}
+
+bool waitForCharacterList(const TClientProcess &client)
+{
+    return waitForDialogOver(client, &characterListBand);
+}
+
 bool openCharacterList(TClientProcess &client)
 {
-    // The login form covers a third of the way down; the character list lower down too.
-    return waitForDialogAt(client, 33) && client.typeText(QString::fromLatin1(tools::TLocalWorld::AccountName)) &&
+    return waitForDialogOver(client, &loginFormBand) &&
+           client.typeText(QString::fromLatin1(tools::TLocalWorld::AccountName)) &&
            client.keyClick(QStringLiteral("Tab")) &&
            client.typeText(QString::fromLatin1(tools::TLocalWorld::Password)) &&
-           client.keyClick(QStringLiteral("Return")) && waitForDialogAt(client, 55);
+           client.keyClick(QStringLiteral("Return")) && waitForCharacterList(client);
 }
 
 bool logInAsWanderer(TClientProcess &client, const tools::TLocalWorld &world)

@@ -288,12 +288,9 @@ protected:
 
     /// A band across the upper middle of the window, which the login form and the character list
     /// cover.
-    static QRect loginFormBand(const QImage &window) { return {window.width() / 2 - 100, window.height() / 3, 200, 6}; }
-    /// A band lower down, which only the character list of the two covers.
-    static QRect characterListBand(const QImage &window)
-    {
-        return {window.width() / 2 - 100, window.height() * 11 / 20, 200, 6};
-    }
+    static QRect loginFormBand(const QImage &window) { return endtoend::loginFormBand(window); }
+    /// A band lower down, which only the character list covers (not the box that asks to wait).
+    static QRect characterListBand(const QImage &window) { return endtoend::characterListBand(window); }
 
     static bool isDialogGrey(QRgb pixel) { return TScreenAnalysis::isDialogGround(pixel); }
 

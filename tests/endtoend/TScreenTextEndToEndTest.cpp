@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include "LocalWorldPlayer.h"
 #include "TClientProcess.h"
 #include "TScreenAnalysis.h"
 #include "localworld/TLocalWorld.h"
@@ -229,12 +230,9 @@ TEST_F(TScreenTextEndToEndTest, NoScreenShowsAPictureNameOrATextId)
     std::cout << "[ benchmark ] program start to the settled start screen: " << sinceStart.elapsed() << " ms" << std::endl;
     expectNoNames(screen, QStringLiteral("text-start-screen"));
 
-    // The character list.
-    ASSERT_TRUE(m_Client.typeText(QString::fromLatin1(TLocalWorld::AccountName)) && m_Client.keyClick(QStringLiteral("Tab")) &&
-                m_Client.typeText(QString::fromLatin1(TLocalWorld::Password)) && m_Client.keyClick(QStringLiteral("Return")));
-    // The typed keys and the login request take their time on a loaded machine: more than the
-    // step of a few seconds that answers a click.
-    ASSERT_TRUE(waitUntil([&] { return m_World.loginService().requests().size() == 1; }, StartUpMs));
+    // The character list. The box that asks to wait while the login service answers holds still
+    // too, for as long as the answer takes on a loaded machine: the list itself is waited for.
+    ASSERT_TRUE(endtoend::openCharacterList(m_Client)) << "no character list";
     screen = settledAfter(screen, StartUpMs, false);
     expectNoNames(screen, QStringLiteral("text-character-list"));
     EXPECT_TRUE(m_Texts.last().contains(QLatin1String("wanderer"))) << "OCR does not read the character's name: "

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QResource>
 #include <QSet>
+#include "LocalWorldPlayer.h"
 #include "TClientProcess.h"
 #include "TScreenAnalysis.h"
 #include "localworld/TLocalWorld.h"
@@ -113,8 +114,9 @@ protected:
             ADD_FAILURE() << "the login service heard nothing";
             return {};
         }
-        // In the character list the first letter picks the character.
-        if (!waitForSettledScreen()) {
+        // In the character list the first letter picks the character; the box that asks to wait
+        // while the login service answers holds still too, and is not the list.
+        if (!endtoend::waitForCharacterList(m_Client)) {
             ADD_FAILURE() << "no character list";
             return {};
         }

@@ -71,12 +71,11 @@ void operator delete(void *pBlock) noexcept
 using namespace velmo::sprites;
 using velmo::shared::TCompressedBlobCodec;
 using velmo::shared::TLZMACompressedReadOnlyMemoryBlob;
+using velmo::testsupport::GenerousWaitMs;
 using velmo::testsupport::waitUntil;
 using velmo::tools::TCompressedBlobWriter;
 
 namespace {
-
-constexpr int GenerousWaitMs = 10000;
 
 /// Counts, while it lives, the blocks of its size that are held.
 class TLiveBlocksOfSize
@@ -297,9 +296,16 @@ TEST_P(TSpritesheetBesideHostileTest, aSheetAskedForWhileAHostileOneDecodesShoul
     ASSERT_TRUE(waitUntil([&] { return zpaqBudget().reserved() > held || failed.count() > 0; }, GenerousWaitMs))
         << "the hostile decode never began";
 
+    // The real sheet takes about a second of the processor, which a loaded machine stretches to many
+    // seconds: what tells that it waited for the hostile one is that it waited for memory, seen on
+    // every turn while it decodes; the bound only ends a run where it never comes.
     TSpritesheetPointer real;
-    EXPECT_TRUE(waitUntil([&] { return (real = manager.getSpritesheet("real")) != nullptr; }, GenerousWaitMs))
-        << "the real sheet waits for the hostile one";
+    bool waitedForMemory = false;
+    EXPECT_TRUE(waitUntil([&] {
+        waitedForMemory = waitedForMemory || zpaqBudget().waiting() > 0;
+        return (real = manager.getSpritesheet("real")) != nullptr;
+    })) << "the real sheet never came";
+    EXPECT_FALSE(waitedForMemory) << "the real sheet waits for the hostile one";
     EXPECT_TRUE(isSheetOf(real, Qt::green));
     decompressor->cancelDecoding();
     EXPECT_TRUE(waitUntil([&] { return zpaqBudget().reserved() <= held && zpaqBudget().waiting() == 0; },
