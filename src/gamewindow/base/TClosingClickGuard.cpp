@@ -244,7 +244,7 @@ bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
         // view that had it went on its own, to that view; once a click of it closed what it was
         // on, to that view too, unless a view that came on top meanwhile is there to take it.
         const bool swallow = m_ViewWentOnItsOwn || (m_ViewClosed && !isBurstViewInSight());
-        m_LastPressTimestamp = mouse->timestamp();
+        m_BurstTimestamp = mouse->timestamp();
         m_LastPressButton = button;
         m_LastPressPosition = mouse->screenPos();
         if (swallow) {
@@ -255,6 +255,12 @@ bool TClosingClickGuard::eventFilter(QObject *watched, QEvent *event)
             beginClickDelivery();
         }
         return swallow;
+    }
+    if (type == QEvent::MouseButtonRelease && m_ViewWentOnItsOwn && button == m_LastPressButton) {
+        // The window system counts a double click from press to press, but a click held down as
+        // the view went ended only here: however long it was held, a press soon after was still
+        // meant for the view, not for what now lies there.
+        m_BurstTimestamp = mouse->timestamp();
     }
     if (m_SwallowedButtons & button) {
         if (type == QEvent::MouseButtonRelease) {
@@ -334,14 +340,14 @@ void TClosingClickGuard::watchControlTakingTheRelease(QQuickWindow &window)
 
 bool TClosingClickGuard::isNextPressOfBurst(const QMouseEvent &press) const
 {
-    // The window system's rule for a double click, from the press before: the same button
-    // again, soon enough and near enough.
+    // The window system's rule for a double click, from the press before (or from where the
+    // click held as its view went ended): the same button again, soon enough and near enough.
     const QStyleHints *hints = QGuiApplication::styleHints();
     const ulong interval = static_cast<ulong>(hints->mouseDoubleClickInterval());
     const qreal distance = hints->mouseDoubleClickDistance();
     const QPointF moved = press.screenPos() - m_LastPressPosition;
-    return press.button() == m_LastPressButton && press.timestamp() >= m_LastPressTimestamp &&
-           press.timestamp() - m_LastPressTimestamp < interval && std::abs(moved.x()) <= distance &&
+    return press.button() == m_LastPressButton && press.timestamp() >= m_BurstTimestamp &&
+           press.timestamp() - m_BurstTimestamp < interval && std::abs(moved.x()) <= distance &&
            std::abs(moved.y()) <= distance;
 }
 

@@ -83,7 +83,9 @@ private:
     /// closed.
     void onViewGone(const QObject &view);
 
-    ulong m_LastPressTimestamp = 0;
+    /// What the burst's next press is measured from: its last press, or, once the view that had
+    /// it went on its own, the release of a click held down as it went or after.
+    ulong m_BurstTimestamp = 0;
     Qt::MouseButton m_LastPressButton = Qt::NoButton;
     QPointF m_LastPressPosition;
     /// A click of this burst closed what it was on.

@@ -69,7 +69,8 @@ struct TViewGoneCase
     int m_GoesAtClick = 1;
     int m_GapMs = 0;
     int m_PressedMs = 0;
-    /// The press after the going comes beyond the double-click interval: a burst of its own.
+    /// The press after the going comes beyond the double-click interval from the press and the
+    /// release before it: a burst of its own.
     bool m_SlowAfter = false;
 };
 
@@ -222,7 +223,7 @@ TEST_P(TClosingClickGuardViewGoneTest, theRestOfABurstOnAViewGoneOnItsOwnShouldL
     testsupport::TBurstMoments moments;
     moments.m_BeforePress = [&](int click) {
         if (click == Case.m_GoesAtClick + 1 && Case.m_SlowAfter) {
-            QTest::lastMouseTimestamp += interval + 50 - Case.m_GapMs;
+            QTest::lastMouseTimestamp += interval + 50 - (Case.m_GapMs - Case.m_PressedMs);
         }
         if (click == Case.m_GoesAtClick && Case.m_Moment == EMoment::AtThePress) {
             QMetaObject::invokeMethod(&m_Window, goes, Qt::QueuedConnection);
@@ -260,6 +261,63 @@ TEST_P(TClosingClickGuardViewGoneTest, theRestOfABurstOnAViewGoneOnItsOwnShouldL
 
 // Every view, way and moment, four bursts each.
 INSTANTIATE_TEST_SUITE_P(Seeds, TClosingClickGuardViewGoneTest, ::testing::Range(0, 4 * Views * Ways * Moments));
+
+/// A click held down on the box as it goes, and the next press after its release, with the
+/// times the window system stamps on them: a busy window system stamps the release and the next
+/// press together, late.
+struct THeldAcrossCase
+{
+    const char *m_Name;
+    int m_PressedMs;
+    /// From the release to the next press.
+    int m_ReleaseToPressMs;
+    /// The box goes while the first click is held, else after its release.
+    bool m_GoesWhileHeld;
+    /// Clicks that reach what lay under the box.
+    int m_BelowClicks;
+};
+
+// The window system counts a double click from press to press; a click held on the box as it
+// goes ends only at its release, and the player's next press measured from there still belongs
+// to the box, however long the button was down. Measured from the press alone, it counted as a
+// click of its own and reached the map now under the pointer.
+TEST_F(TClosingClickGuardViewGoneTest, aPressSoonAfterTheReleaseOfAClickHeldAsTheBoxWentShouldLandOnNothing)
+{
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const THeldAcrossCase Cases[] = {
+        {"held near the whole interval, the next press 30 ms after the release", interval - 20, 30, true, 0},
+        {"released and pressed again in the same instant, late", interval + 6, 0, true, 0},
+        {"held longer than the interval, the next press soon after", interval + 200, 60, true, 0},
+        {"the next press beyond the interval from the release: a click of its own", interval - 20, interval + 20,
+         true, 1},
+        {"the box gone after the release, the next press beyond the interval from the first", interval - 20, 30,
+         false, 1},
+    };
+    for (const THeldAcrossCase &Case : Cases) {
+        SCOPED_TRACE(Case.m_Name);
+        m_pShield->setVisible(true);
+        m_pBelow->setProperty("clicks", 0);
+        ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        const auto goes = [&] {
+            m_pShield->setVisible(false);
+            ASSERT_TRUE(testsupport::waitForLayout(m_Window));
+        };
+        testsupport::TBurstMoments moments;
+        moments.m_WhileHeld = [&](int click) {
+            if (click == 1 && Case.m_GoesWhileHeld) {
+                goes();
+            }
+        };
+        moments.m_BetweenClicks = [&](int) {
+            if (!Case.m_GoesWhileHeld) {
+                goes();
+            }
+        };
+        testsupport::clickBurst(m_Window, QPoint(ButtonX + 40, ButtonY + 10), 2,
+                                Case.m_PressedMs + Case.m_ReleaseToPressMs, moments, Case.m_PressedMs);
+        EXPECT_EQ(clicksOn(m_pBelow), Case.m_BelowClicks) << "a press after the held click reached what lay under the box";
+    }
+}
 
 } // namespace viewgone
 } // namespace
