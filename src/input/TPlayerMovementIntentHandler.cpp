@@ -291,9 +291,12 @@ void TPlayerMovementIntentHandler::walkTo(qint32 X, qint32 Y, qint32 Z, bool May
     case 2:
         onWalkStart();
         if (hasStepDrawnAhead() && !m_StopWait.isStepDrawnAtTheServer(now()) && !isBackOntoTheServersField({X, Y, Z}) &&
-            (isStepDrawnOnTheWayTo({X, Y, Z}) || (canReckonTheServersSteps() && !isStopAheadOfTheStepDrawn()))) {
+            (isStepDrawnOnTheWayTo({X, Y, Z}) ||
+             (canReckonTheServersSteps() && !isStopAheadOfTheStepDrawn() && !mayAStopStillDropTheStepDrawn()))) {
             // The server may well take the step drawn ahead before it reads a stop sent now: the
-            // stop waits until it has, and the step stands.
+            // stop waits until it has, and the step stands. Not a step that leads away, where the
+            // world may still keep a wait after a refusal: the stop goes at once, and may drop it;
+            // where it comes too late, the step stays drawn until the world's word.
             m_StopWait.deferStop();
             sendDeferredStopWhenDue();
         } else {
@@ -335,6 +338,12 @@ void TPlayerMovementIntentHandler::sendStopAndWait(std::vector<TSentStep> StepsO
 void TPlayerMovementIntentHandler::sendDeferredStopWhenDue()
 {
     // Not held until the step drawn ahead is done: by then the server would be on the next one.
+    // But past a wait the world may keep after a refusal: sent before, the stop could drop the
+    // step it leaves be.
+    if (mayAStopStillDropTheStepDrawn()) {
+        callBackAt(*worldsWaitAfterItsRefusalEndsAt() + shared::TMilliseconds(1));
+        return;
+    }
     const TStopAnswerWait::TNext next = m_StopWait.next(now(), hasStepDrawnAhead());
     if (next.m_Next == TStopAnswerWait::ENext::Wait) {
         if (next.m_Until) {
@@ -445,9 +454,10 @@ int TPlayerMovementIntentHandler::setAutoWalkTarget(qint32 X, qint32 Y, qint32 Z
     }
     if (!m_Plan.hasStepsLeft()) {
         // Only the step drawn ahead is on its way: the new way follows it, unless it leads away
-        // and a stop sent now surely reaches the server before it begins that step.
+        // and a stop sent now surely reaches the server before it begins that step, or may,
+        // the world still in a wait after a refusal.
         return hasStepDrawnAhead() && !isStepDrawnOnTheWayTo(target) &&
-                       (!canReckonTheServersSteps() || isStopAheadOfTheStepDrawn())
+                       (!canReckonTheServersSteps() || isStopAheadOfTheStepDrawn() || mayAStopStillDropTheStepDrawn())
                    ? 2
                    : 0;
     }

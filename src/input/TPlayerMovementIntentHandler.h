@@ -341,6 +341,14 @@ private:
     /// or the step of the world's last move, since which it refused nothing, may last until then.
     /// Else the world stands as it reads the message, and has no walk to cancel.
     bool mayTheWorldWalkAsAMessageSentNowArrives() const;
+    /// Until when a stop sent may still reach the world before it begins the step drawn ahead, that
+    /// step having gone to a world that stood since its snap back: some worlds try the next step
+    /// they are sent as they read it after a refusal, others keep a step's wait first, as if they
+    /// had taken the one they refused, as late as their steps come. Which, the walk cannot tell by
+    /// its pace. None where the world has moved since.
+    std::optional<shared::TMilliseconds> worldsWaitAfterItsRefusalEndsAt() const;
+    /// A stop sent now may still drop the step drawn ahead by that wait.
+    bool mayAStopStillDropTheStepDrawn() const;
     /// A snap back came within the jitter of an answer to the first step on its way: the world
     /// refused it, or cancelled its walk as the message with it was on its way. The steps on
     /// their way are kept, none drawn beyond the one drawn ahead, until the world walks
@@ -409,6 +417,9 @@ private:
     /// When the last snap back came: the world has dropped its walk and stood since, where it has
     /// not moved since.
     std::optional<shared::TMilliseconds> m_LastSnapBackAt;
+    /// How long the step the world was to take as it snapped back takes: the wait a world may keep
+    /// after refusing it.
+    shared::TMilliseconds m_LastSnapBackStepTime{0};
     THeldMovementKey m_HeldKey;
     std::function<bool()> m_IsKeyLetGoUnread;
     bool m_StepStateChanged = false;

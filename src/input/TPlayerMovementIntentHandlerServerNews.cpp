@@ -144,6 +144,8 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 /*Direction*/)
     const shared::TMilliseconds nextStepAllowedBefore = m_NextStepAllowedAt;
     const bool awaitingTheWordBefore = m_AwaitingTheWordOnStepsKept;
     m_LastSnapBackAt = now();
+    // The first step on its way is the one refused, if any; else the world stood as it snapped back.
+    m_LastSnapBackStepTime = m_Timing.firstStepTime();
     m_NextStepAllowedAt = now() + shared::TMilliseconds(1);
     m_AwaitingTheWordOnStepsKept = false;
     switch (m_StopWait.onSnapBack()) {
@@ -333,6 +335,26 @@ bool TPlayerMovementIntentHandler::mayTheWorldWalkAsAMessageSentNowArrives() con
     // makes the walk end a field past the one clicked.
     const shared::TMilliseconds stepOfTheMove = m_Timing.lastMoveStepTime().value_or(shared::TMilliseconds(0));
     return now() + m_Timing.leastRoundTrip() < *lastMoveAt + stepOfTheMove;
+}
+
+std::optional<shared::TMilliseconds> TPlayerMovementIntentHandler::worldsWaitAfterItsRefusalEndsAt() const
+{
+    const std::optional<shared::TMilliseconds> lastMoveAt = m_Timing.lastMoveAt();
+    if (!m_LastSnapBackAt || (lastMoveAt && *lastMoveAt > *m_LastSnapBackAt)) {
+        return std::nullopt;
+    }
+    // The world refused a way back before the news came, and may begin its next step a step after
+    // that, as late as its steps come: a message sent a way there before then reaches it first. By
+    // the least round trip and the leeway of an answer, both erring towards a world still in its
+    // wait: a stop sent then that comes after all leaves the step drawn to the world's word.
+    return *m_LastSnapBackAt + m_LastSnapBackStepTime + m_Timing.latenessAtMost() +
+           answerLeeway(lineJitterAsFarAsKnown()) - m_Timing.leastRoundTrip();
+}
+
+bool TPlayerMovementIntentHandler::mayAStopStillDropTheStepDrawn() const
+{
+    const std::optional<shared::TMilliseconds> endsAt = worldsWaitAfterItsRefusalEndsAt();
+    return hasStepDrawnAhead() && endsAt && now() < *endsAt;
 }
 
 bool TPlayerMovementIntentHandler::countStepNotTaken()

@@ -143,8 +143,9 @@ TEST(TWalkGridRows, walksOnceBrokenShouldKeepTheWalkingInvariants)
     static constexpr quint32 seeds[] = {
         // A person on a held key's way leaves while the key's step onto their field is on its way.
         280298, 281098, 281498, 290766, 291338, 310430, 310494, 311054,
-        // A click onto the field the world stands on while its step onto the next is refused.
-        301099,
+        // A click onto the field the world stands on while its step onto the next is refused, or
+        // while the way round goes to a world that may still keep a wait after its refusal.
+        301099, 300595,
         // A refusal of a stretch sent before the way round, heard after a change of mind's stop.
         280803, 281207,
         // A busy world's ping answers held up at random while a click-walk goes on.

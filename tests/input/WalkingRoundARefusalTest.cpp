@@ -133,5 +133,61 @@ INSTANTIATE_TEST_SUITE_P(
                (world.m_LatePings ? "_latePings" : "");
     });
 
+/// A click back onto the field the world stands on, one to eight eighths of a step after its refusal
+/// of a click-walk's step was heard, the way round on its way and its first step drawn. Some worlds try
+/// the next step they are sent as they read it after a refusal; this one keeps a step's wait first,
+/// as if it had taken the step it refused. Whether it has begun the way round's first step by then,
+/// the walk cannot tell by its pace: where a stop sent at the click reaches the world before it
+/// begins that step, the world never steps off the field clicked.
+class TBackOntoTheWorldsFieldAfterARefusalTest : public TWalkingOnTheWorldsClock,
+                                                 public ::testing::WithParamInterface<std::tuple<int, TWorldsClock>>
+{
+protected:
+    TBackOntoTheWorldsFieldAfterARefusalTest() : TWalkingOnTheWorldsClock(std::get<1>(GetParam())) {}
+};
+
+TEST_P(TBackOntoTheWorldsFieldAfterARefusalTest, theWorldShouldStepOffOnlyWhereAStopAtTheClickCouldNotStopIt)
+{
+    runUntil(1000);
+    m_RefusesEveryStepFrom = TWorldMapCoordinate(105, 100, 7);
+    click(116, 100);
+    ASSERT_TRUE(runUntilThat([&] { return !m_StepsRefused.empty(); })) << "no refusal";
+    m_RefusesEveryStepFrom.reset();
+    ASSERT_TRUE(runUntilThat([&] { return m_SnapBacksDelivered > 0; })) << "the refusal never heard";
+    runUntil(now() + std::get<0>(GetParam()) * StepMs / 8);
+    const TWorldMapCoordinate field = m_ServerPosition;
+    const qint64 stopThereBy = now() + m_AnswerDelay + m_JitterMs;
+    std::string fault;
+    TWorldMapCoordinate from = field;
+    m_OnServerStep = [&] {
+        const bool offTheField = from == field;
+        from = m_ServerPosition;
+        if (fault.empty() && offTheField && now() > stopThereBy) {
+            fault = "the world steps off " + std::to_string(field.getX()) + "," + std::to_string(field.getY()) +
+                    " at " + std::to_string(now()) + " ms; a stop sent at the click was there by " +
+                    std::to_string(stopThereBy) + " ms";
+        }
+    };
+    click(field.getX(), field.getY());
+    const bool settled = runUntilThat([&] { return m_ServerPosition == field && isSettled(); }, 20000);
+    m_OnServerStep = nullptr;
+    EXPECT_TRUE(settled) << "the world has the player on " << m_ServerPosition.getX() << "," << m_ServerPosition.getY();
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(shownAt(), field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eighths, TBackOntoTheWorldsFieldAfterARefusalTest,
+    ::testing::Combine(::testing::Range(1, 9),
+                       ::testing::Values(TWorldsClock{"local_late5", 0, 5, false},
+                                         TWorldsClock{"delayed100_late5", 100, 5, false},
+                                         TWorldsClock{"delayed105_onTicksOf50", 105, 0, false, 0, 50},
+                                         TWorldsClock{"delayed125_late5", 125, 5, false},
+                                         TWorldsClock{"delayed250_late5", 250, 5, false},
+                                         TWorldsClock{"delayed100_lateAtRandom_jitter40", 100, 50, true, 40})),
+    [](const ::testing::TestParamInfo<std::tuple<int, TWorldsClock>> &Info) {
+        return "eighth" + std::to_string(std::get<0>(Info.param)) + "_" + std::get<1>(Info.param).m_Name;
+    });
+
 } // namespace
 } // namespace velmo::input
