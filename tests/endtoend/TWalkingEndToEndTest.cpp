@@ -81,6 +81,12 @@ TEST_F(TEndToEndTest, ASecondClickDuringAWalkLeadsThereAndKeysAndClicksWalkAfter
 TEST_F(TEndToEndTest, AnArrowLetGoWhileTheClientIsBusyWalksNoFurther)
 {
     ASSERT_NO_FATAL_FAILURE(enterStillWorldAsWanderer());
+    // The map keeps its place in the window; it is read here, at the start, where ground shows all
+    // round. A few fields east the world's edge shows black at the map's right, which the reading
+    // takes for the map's end: the fields it gives are too small, and a click meant below the
+    // neighbour lands a field up and left of it.
+    const TMapOnScreen map = mapOf(TScreenAnalysis(m_Client.grab()));
+    ASSERT_TRUE(map.isValid());
     const auto isStep = [](int type) { return type == GoPath || (type >= GoNorth && type <= GoNorth + 8 && type != Stop); };
     const int stepMs = TLocalWorld::stepMsAt(TLocalWorld::PlayerBaseSpeed);
     // When the world last heard of a step, by its clock.
@@ -126,15 +132,29 @@ TEST_F(TEndToEndTest, AnArrowLetGoWhileTheClientIsBusyWalksNoFurther)
                                QStringLiteral("Left")}) {
         ASSERT_NO_FATAL_FAILURE(letGoWhileFrozen(key));
     }
-    const TMapOnScreen map = mapOf(TScreenAnalysis(m_Client.grab()));
-    ASSERT_TRUE(map.isValid());
-    const shared::TCoordinate here = m_World.player().m_Position;
     const shared::TCoordinate belowTheNeighbour(102, 97, 7);
+    // The arrows walked the character along its row as far as their repeats took it, which may
+    // be further from the field below the neighbour than the map shows: it walks back along that
+    // row by clicks within the map's reach first.
+    constexpr int Reach = FieldsAcross / 2 - 1;
+    for (int hop = 0; hop < 4 && std::abs(m_World.player().m_Position.getX() - belowTheNeighbour.getX()) > Reach;
+         ++hop) {
+        const shared::TCoordinate from = m_World.player().m_Position;
+        const int dx = std::clamp(belowTheNeighbour.getX() - from.getX(), -Reach, Reach);
+        const shared::TCoordinate along(from.getX() + dx, from.getY(), from.getZ());
+        ASSERT_TRUE(m_Client.click(map.field(dx, 0).center()));
+        ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == along; }, StepMs))
+            << "the click does not lead back along the row";
+        ASSERT_TRUE(waitForCharacterToStand());
+    }
+    const shared::TCoordinate here = m_World.player().m_Position;
     ASSERT_TRUE(m_Client.click(map.field(belowTheNeighbour.getX() - here.getX(), belowTheNeighbour.getY() - here.getY())
                                    .center()));
     ASSERT_TRUE(waitUntil([&] { return m_World.player().m_Position == belowTheNeighbour; }, StepMs))
         << "the click does not lead below the neighbour";
+    // A walk that passes the field on its way to another would end elsewhere.
     ASSERT_TRUE(waitForCharacterToStand());
+    ASSERT_EQ(m_World.player().m_Position, belowTheNeighbour) << "the click led past the field below the neighbour";
     for (int release = 0; release < 3; ++release) {
         ASSERT_NO_FATAL_FAILURE(letGoWhileFrozen(QStringLiteral("Up")));
         EXPECT_EQ(m_World.player().m_Position, belowTheNeighbour) << "the world walked onto the neighbour";
