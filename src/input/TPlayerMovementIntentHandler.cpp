@@ -223,22 +223,6 @@ void TPlayerMovementIntentHandler::sendPendingSteps()
     sendSteps();
 }
 
-bool TPlayerMovementIntentHandler::doesTheWalkEndFacing(quint8 Direction) const
-{
-    // Nothing more goes out than the steps already on their way; a diagonal step faces the player
-    // as the server has it.
-    if (m_StopWait.isWaiting() || (m_Plan.hasTarget() && !m_Plan.endsOnItsStepsSent())) {
-        return false;
-    }
-    const std::vector<TStep> steps = stepsOnTheirWay();
-    if (steps.empty() || std::abs(steps.back().m_Dx) + std::abs(steps.back().m_Dy) != 1) {
-        return false;
-    }
-    const TStep &last = steps.back();
-    const quint8 facing = last.m_Dy < 0 ? 0 : last.m_Dx > 0 ? 1 : last.m_Dy > 0 ? 2 : 3;
-    return facing == Direction;
-}
-
 bool TPlayerMovementIntentHandler::isUnderWay() const
 {
     if (m_Plan.hasStepsLeft() || hasStepDrawnAhead() || m_StopWait.isWaiting()) {

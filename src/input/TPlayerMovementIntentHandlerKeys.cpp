@@ -1,7 +1,9 @@
+#include <cstdlib>
 #include <optional>
 #include <QScopedValueRollback>
 #include "input/THeldMovementKey.h"
 #include "input/TPlayerMovementIntentHandler.h"
+#include "shared/GameFormulas.h"
 #include "worldmap/TWorldMapCoordinate.h"
 
 // A movement key's steps: the press, its repeats while held, and the release.
@@ -175,6 +177,23 @@ void TPlayerMovementIntentHandler::stepOnWithTheHeldKey()
     const QScopedValueRollback<bool> fromKey(m_TargetFromKey, true);
     m_HeldKey.requested(m_HeldKey.command(), now());
     walkTo(target.getX(), target.getY(), target.getZ(), true, step->m_Dx != 0 && step->m_Dy != 0);
+}
+
+bool TPlayerMovementIntentHandler::doesTheWalkEndFacing(quint8 Direction) const
+{
+    // Nothing more goes out than the steps already on their way; a diagonal step faces the player
+    // as the server has it.
+    if (m_StopWait.isWaiting() || (m_Plan.hasTarget() && !m_Plan.endsOnItsStepsSent())) {
+        return false;
+    }
+    const std::vector<TStep> steps = stepsOnTheirWay();
+    if (steps.empty() || std::abs(steps.back().m_Dx) + std::abs(steps.back().m_Dy) != 1) {
+        return false;
+    }
+    const TStep &last = steps.back();
+    const int facing =
+        shared::lookDirectionFromMovementDirection(-1, shared::unitStepMovementDirection(last.m_Dx, last.m_Dy));
+    return facing == Direction;
 }
 
 } // namespace velmo::input
